@@ -1,0 +1,32 @@
+#pragma once
+// Operating-system queries the engine needs: a steady high-resolution clock,
+// physical and available memory, and free disk space.
+
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+
+// Ticks of a steady clock and how many of them make one second.
+int64_t CounterTicks();
+int64_t CounterFrequency();
+
+struct MemoryInfo {
+  uint64_t totalBytes = 0;
+  uint64_t availableBytes = 0;
+  bool valid = false;
+};
+// Physical memory of the machine and how much of it can be had without
+// swapping (MemAvailable, or free plus buffers on kernels without it).
+MemoryInfo QueryMemory();
+
+struct DiskInfo {
+  uint64_t totalBytes = 0;
+  uint64_t freeBytes = 0;
+  bool valid = false;
+};
+// Size and free space of the volume holding the path (a UTF-8 path; it need
+// not exist yet: its nearest existing parent folder is asked instead).
+DiskInfo QueryDisk(const std::string &path);
+
+}  // namespace Platform

@@ -1,0 +1,5 @@
+#pragma once
+// The image engine: plain functions over process-wide state and raw buffers.
+// This header gathers the engine's public interface.
+
+#include "engine/core/platform.h"

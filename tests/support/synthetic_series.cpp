@@ -1,0 +1,119 @@
+#include "tests/support/synthetic_series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace TestSupport {
+
+SyntheticScene::SyntheticScene(int width, int height, uint32_t seed)
+    : m_width(width), m_height(height), m_seed(seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (double &phase : m_phase) phase = unit(rng) * 2.0 * std::numbers::pi;
+  const int discs = 6 + static_cast<int>(rng() % 5);
+  const double scale = std::min(width, height);
+  for (int i = 0; i < discs; ++i) {
+    Disc d;
+    d.cx = unit(rng) * width;
+    d.cy = unit(rng) * height;
+    d.radius = (0.04 + 0.12 * unit(rng)) * scale;
+    // Some discs are light sources far above the exposure range of the
+    // middle exposure, some are deep shadows.
+    const double level = std::exp2(-6.0 + 12.0 * unit(rng));
+    d.colour = {level * (0.6 + 0.4 * unit(rng)), level * (0.6 + 0.4 * unit(rng)),
+                level * (0.6 + 0.4 * unit(rng))};
+    m_discs.push_back(d);
+  }
+}
+
+Rgb SyntheticScene::radiance(double x, double y) const {
+  const double u = x / std::max(1, m_width);
+  const double v = y / std::max(1, m_height);
+  // Background: a horizontal brightness ramp over eight stops with a fine
+  // texture, so that every region has detail for alignment.
+  const double ramp = std::exp2(-4.0 + 8.0 * u);
+  const double texture = 1.0 + 0.25 * std::sin(x * 0.37 + m_phase[0]) * std::sin(y * 0.29 + m_phase[1]) +
+                         0.15 * std::sin((x + y) * 0.11 + m_phase[2]);
+  Rgb c{ramp * texture * (0.8 + 0.2 * std::sin(v * 5.0 + m_phase[3])),
+        ramp * texture * (0.8 + 0.2 * std::sin(v * 4.0 + m_phase[4])),
+        ramp * texture * (0.8 + 0.2 * std::sin(v * 3.0 + m_phase[5]))};
+  for (const Disc &d : m_discs) {
+    const double dx = x - d.cx, dy = y - d.cy;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist < d.radius) {
+      // Soft one-pixel rim keeps the map continuous.
+      const double a = std::clamp(d.radius - dist, 0.0, 1.0);
+      c.r = c.r * (1 - a) + d.colour.r * a;
+      c.g = c.g * (1 - a) + d.colour.g * a;
+      c.b = c.b * (1 - a) + d.colour.b * a;
+    }
+  }
+  return c;
+}
+
+double ResponseCurve(double linear) { return std::pow(std::clamp(linear, 0.0, 1.0), 1.0 / 2.2); }
+
+Rgb ExpectedPixel(const SyntheticScene &scene, const ExposureSetup &setup, int x, int y) {
+  // Invert the placement: exposure point q = R (p - c) + c + s, so
+  // p = R^-1 (q - c - s) + c. Pixel centres sit at +0.5.
+  const double cx = scene.width() * 0.5, cy = scene.height() * 0.5;
+  const double qx = x + 0.5 - cx - setup.shiftX;
+  const double qy = y + 0.5 - cy - setup.shiftY;
+  const double a = -setup.rotationDeg * std::numbers::pi / 180.0;
+  const double px = std::cos(a) * qx - std::sin(a) * qy + cx;
+  const double py = std::sin(a) * qx + std::cos(a) * qy + cy;
+  const Rgb rad = scene.radiance(px, py);
+  const double gain = std::exp2(setup.ev);
+  return {ResponseCurve(rad.r * gain), ResponseCurve(rad.g * gain), ResponseCurve(rad.b * gain)};
+}
+
+SyntheticExposure RenderExposure(const SyntheticScene &scene, const ExposureSetup &setup, int bitsPerChannel) {
+  SyntheticExposure e;
+  e.setup = setup;
+  e.width = scene.width();
+  e.height = scene.height();
+  e.bitsPerChannel = bitsPerChannel == 8 ? 8 : 16;
+  const size_t n = static_cast<size_t>(e.width) * e.height * 3;
+  e.rgb48.resize(n);
+  if (e.bitsPerChannel == 8) e.rgb8.resize(n);
+  for (int y = 0; y < e.height; ++y) {
+    for (int x = 0; x < e.width; ++x) {
+      const Rgb v = ExpectedPixel(scene, setup, x, y);
+      const double ch[3] = {v.r, v.g, v.b};
+      const size_t o = (static_cast<size_t>(y) * e.width + x) * 3;
+      for (int k = 0; k < 3; ++k) {
+        if (e.bitsPerChannel == 8) {
+          const auto q = static_cast<uint8_t>(std::lround(ch[k] * 255.0));
+          e.rgb8[o + k] = q;
+          e.rgb48[o + k] = static_cast<uint16_t>(q << 8);
+        } else {
+          e.rgb48[o + k] = static_cast<uint16_t>(std::lround(ch[k] * 65535.0));
+        }
+      }
+    }
+  }
+  return e;
+}
+
+SyntheticSeries RenderSeries(const SeriesRequest &request) {
+  SyntheticSeries series{SyntheticScene(request.width, request.height, request.seed), {}};
+  const int count = std::clamp(request.count, 1, 19);
+  std::mt19937 rng(request.seed * 2654435761u + 17u);
+  std::uniform_real_distribution<double> signedUnit(-1.0, 1.0);
+  const int middle = (count - 1) / 2;
+  for (int i = 0; i < count; ++i) {
+    ExposureSetup setup;
+    setup.ev = (i - middle) * request.evStep;
+    if (i != middle) {
+      setup.shiftX = std::round(signedUnit(rng) * request.maxShift);
+      setup.shiftY = std::round(signedUnit(rng) * request.maxShift);
+      setup.rotationDeg = signedUnit(rng) * request.maxRotationDeg;
+    }
+    series.exposures.push_back(RenderExposure(series.scene, setup, request.bitsPerChannel));
+  }
+  return series;
+}
+
+}  // namespace TestSupport
