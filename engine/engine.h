@@ -3,3 +3,4 @@
 // This header gathers the engine's public interface.
 
 #include "engine/core/platform.h"
+#include "engine/core/types.h"

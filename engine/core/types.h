@@ -1,0 +1,15 @@
+#pragma once
+// Result codes and calculation modes shared by every engine function.
+
+// Engine result codes (signed 32-bit).
+#define MP_SUCCESS 0          // done (also when a kernel found nothing to do)
+#define MP_OUTOFMEMORY (-1)   // allocating a working buffer failed
+#define MP_ZEROPOINTER (-2)   // a source or destination pointer was null
+#define MP_NORESOLUTION (-7)  // the picture has no usable size
+#define MP_NOPATH (-8)        // a required file path is missing
+
+// Calculation modes.
+#define MP_CALCMODE_NONE 0        // no mode; as force mode: no forcing
+#define MP_CALCMODE_CPU 1         // kernels run on the CPU
+#define MP_CALCMODE_OPENCL_CPU 2  // kernels run through OpenCL on a CPU device
+#define MP_CALCMODE_OPENCL_GPU 3  // kernels run through OpenCL on a GPU device
