@@ -4,3 +4,4 @@
 
 #include "engine/core/platform.h"
 #include "engine/core/types.h"
+#include "engine/core/params.h"
