@@ -5,3 +5,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/types.h"
 #include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/core/slots.h"
+#include "engine/core/tables.h"

@@ -1,0 +1,16 @@
+#pragma once
+// Seam for the artistic filters: the fractal kernel that engine start-up
+// runs once to make the position-picker picture. The artistic family
+// replaces this file with its full kernel (bands on the task pool, layer
+// method and geometry blend).
+
+struct MP_Params;
+
+// Renders the Mandelbrot set over the RGB48 picture with the record's rows
+// 0..7 (iterations, zoom, colour offset, spread, twirl, anti-aliasing,
+// centre, colour). This least form writes the effect colour directly, as the
+// plain fade at full opacity does, on the calling thread. Returns
+// MP_ZEROPOINTER for a null picture or record, else MP_SUCCESS.
+int MP_calcPixelMandelbrot(int width, int height, unsigned short *source,
+                           unsigned short *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
