@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/seams/colour_module_seam.h"
+#include "engine/core/seams/preview_display_seam.h"
+#include "engine/core/seams/stencil_seam.h"
+#include "engine/engine.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+namespace {
+class StartUpTables : public EngineFixture {};
+
+const unsigned short *PickerPixel(int x, int y) {
+  return MP_PositionPickerPicture + (y * MP_POSITIONPICKER_SIZE + x) * 3;
+}
+}  // namespace
+
+TEST_F(StartUpTables, LookupTablesHoldTheirFunctionsAtTheEnds) {
+  EXPECT_EQ(MP_LUTExp[0], 1.0f);
+  EXPECT_NEAR(MP_LUTExp[65535], std::exp(-1.0), 1e-6);
+  EXPECT_EQ(MP_LUTSqrt[65535], 1.0f);
+  EXPECT_NEAR(MP_LUTSqrt[16384], 0.5, 1e-4);
+  EXPECT_EQ(MP_LUTSqrtInt[0], 0);
+  EXPECT_EQ(MP_LUTSqrtInt[65535], 65535);
+  EXPECT_NEAR(MP_LUTCubeRoot[8192], std::pow(8192 / 65535.0, 0.33333), 1e-5);
+  EXPECT_NEAR(MP_LUTFourthRoot[4096], std::pow(4096 / 65535.0, 0.25), 1e-5);
+  EXPECT_EQ(MP_LUTLog2[0], 0.001f);  // log2(1) = 0 is replaced
+  EXPECT_NEAR(MP_LUTLog2[65535], 1.0, 1e-6);
+  EXPECT_EQ(MP_LUTInvLength[0], 1e8f);
+  EXPECT_NEAR(MP_LUTInvLength[196607], 1.0 / std::sqrt(3.0), 1e-6);
+  EXPECT_EQ(MP_LUTSoftPow[0], 0.0f);
+  EXPECT_EQ(MP_LUTSoftPow[262143], 65535.0f);
+  // 2 * x^0.2 reaches 1 at x = 1/32: saturated from entry 8192 on.
+  EXPECT_EQ(MP_LUTSoftPow[8192], 65535.0f);
+  EXPECT_LT(MP_LUTSoftPow[8190], 65535.0f);
+  EXPECT_NEAR(MP_LUTSin[4096], 1.0, 1e-6);
+  EXPECT_NEAR(MP_LUTCos[8192], -1.0, 1e-6);
+  EXPECT_NEAR(MP_LUTSin[1000] * MP_LUTSin[1000] + MP_LUTCos[1000] * MP_LUTCos[1000], 1.0, 1e-6);
+}
+
+TEST_F(StartUpTables, ColourWheelPictureAndFunction) {
+  struct Case {
+    float x, y, r, g, b;
+  };
+  const Case cases[] = {
+      {0.5f, 0.5f, 1, 1, 1},          // centre: white
+      {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},  // straight up: red, half saturation and value
+      {0, 0, 0, 0, 0},                // outside the disc: black
+      {1.0f, 0.5f, 0, 0, 0},          // on the rim: value 0
+      {0.75f, 0.5f, 0.375f, 0.5f, 0.25f},  // hue 180 + 90 - 360 = 90: sector 1
+  };
+  for (const Case &c : cases) {
+    float r = -1, g = -1, b = -1;
+    MP_UI_ColorWheelToRGB(c.x, c.y, &r, &g, &b);
+    EXPECT_NEAR(r, c.r, 1e-5) << c.x << "," << c.y;
+    EXPECT_NEAR(g, c.g, 1e-5) << c.x << "," << c.y;
+    EXPECT_NEAR(b, c.b, 1e-5) << c.x << "," << c.y;
+  }
+  MP_UI_ColorWheelToRGB(0.3f, 0.3f, nullptr, nullptr, nullptr);
+
+  const unsigned short *centre = MP_ColorWheelPicture + (40 * 80 + 40) * 3;
+  EXPECT_EQ(centre[0], 65535);
+  EXPECT_EQ(centre[1], 65535);
+  EXPECT_EQ(centre[2], 65535);
+  const unsigned short *up = MP_ColorWheelPicture + (20 * 80 + 40) * 3;  // (0.5, 0.25)
+  EXPECT_EQ(up[0], 32767);
+  EXPECT_EQ(up[1], 16383);
+  const unsigned short *corner = MP_ColorWheelPicture;
+  EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+}
+
+TEST_F(StartUpTables, ColourModuleHsvTableHoldsTruncatedHsvPerCell) {
+  auto cell = [](int r, int g, int b) { return MP_CM_HSVTable + (r * 16384 + g * 128 + b) * 3; };
+  const unsigned short *red = cell(127, 0, 0);
+  EXPECT_EQ(red[0], 0);
+  EXPECT_EQ(red[1], 65535);
+  EXPECT_EQ(red[2], 65535);
+  const unsigned short *blue = cell(0, 0, 127);
+  EXPECT_NEAR(blue[0], 43690, 1);  // 2/3 of a turn
+  EXPECT_EQ(blue[1], 65535);
+  const unsigned short *grey = cell(64, 64, 64);
+  EXPECT_EQ(grey[0], 0);
+  EXPECT_EQ(grey[1], 0);
+  EXPECT_NEAR(grey[2], 64 * 0.007874016 * 65535, 1);
+  const unsigned short *black = cell(0, 0, 0);
+  EXPECT_EQ(black[0] + black[1] + black[2], 0);
+  // Yellow (1, 1, 0) lies at 1/6 of a turn, cyan at 1/2.
+  EXPECT_NEAR(cell(127, 127, 0)[0], 65535 / 6.0, 1);
+  EXPECT_NEAR(cell(0, 127, 127)[0], 65535 / 2.0, 1);
+}
+
+TEST_F(StartUpTables, StencilColourDirectionsAreUnitVectorsBelow255) {
+  EXPECT_EQ(g_StencilChromaTable[0], 0u);
+  // (31/32, 0, 0): 255 * 0.96875 / 0.96975 = 254.7.
+  EXPECT_EQ(g_StencilChromaTable[31 * 1024], 254u << 16);
+  for (uint32_t entry : {g_StencilChromaTable[31 * 1024 + 31 * 32 + 31],
+                         g_StencilChromaTable[5 * 1024 + 17 * 32 + 9]}) {
+    const double r = (entry >> 16) & 0xFF, g = (entry >> 8) & 0xFF, b = entry & 0xFF;
+    EXPECT_NEAR(std::sqrt(r * r + g * g + b * b), 255.0, 3.0);
+  }
+}
+
+TEST_F(StartUpTables, PositionPickerPictureShowsTheWholeFractal) {
+  // Centred at (-0.65, 0): the middle lies in the main cardioid (black),
+  // the corners far outside (coloured).
+  const unsigned short *middle = PickerPixel(125, 125);
+  EXPECT_EQ(middle[0] + middle[1] + middle[2], 0);
+  const unsigned short *corner = PickerPixel(0, 0);
+  EXPECT_GT(corner[0] + corner[1] + corner[2], 0);
+  // Row 125 lies on the real axis, so rows y and 250 - y mirror each other.
+  for (int y = 1; y < 125; y += 7)
+    for (int x = 0; x < 250; x += 3)
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(PickerPixel(x, y)[k], PickerPixel(x, 250 - y)[k]) << x << "," << y;
+}
