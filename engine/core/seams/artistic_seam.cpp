@@ -40,6 +40,9 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short *source,
   const double dX = 2.0 * 1.65 / zoom / width;
   const double dY = 2.0 * 1.65 / ratio / zoom / height;
   const double spreads[3] = {spread * twirl, spread, spread * (2.0 - twirl)};
+  // Row 8: layer method (slot 0) and opacity in percent (slot 1); this least
+  // form fades the fractal over the picture by the opacity only.
+  const double opacity = std::clamp(static_cast<double>(p[8][1]) / 100.0, 0.0, 1.0);
 
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -74,10 +77,13 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short *source,
           }
         }
       }
-      unsigned short *out = destination + (static_cast<size_t>(y) * width + x) * 3;
+      const size_t index = (static_cast<size_t>(y) * width + x) * 3;
+      const unsigned short *in = source + index;
+      unsigned short *out = destination + index;
       for (int k = 0; k < 3; ++k) {
-        const double c = std::clamp(sum[k] / (alias * alias), 0.0, 1.0);
-        out[k] = static_cast<unsigned short>(c * 65535.0);
+        const double effect = std::clamp(sum[k] / (alias * alias), 0.0, 1.0);
+        const double c = (1.0 - opacity) * (in[k] / 65535.0) + opacity * effect;
+        out[k] = static_cast<unsigned short>(std::clamp(c, 0.0, 1.0) * 65535.0);
       }
     }
   }

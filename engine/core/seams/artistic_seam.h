@@ -8,9 +8,11 @@ struct MP_Params;
 
 // Renders the Mandelbrot set over the RGB48 picture with the record's rows
 // 0..7 (iterations, zoom, colour offset, spread, twirl, anti-aliasing,
-// centre, colour). This least form writes the effect colour directly, as the
-// plain fade at full opacity does, on the calling thread. Returns
-// MP_ZEROPOINTER for a null picture or record, else MP_SUCCESS.
+// centre, colour) over an RGB48 picture. This least form runs on the calling
+// thread and fades the fractal over the source by the opacity of row 8
+// (slot 1, percent) whatever the layer method; source and destination may be
+// the same buffer. Returns MP_ZEROPOINTER for a null picture or record, else
+// MP_SUCCESS.
 int MP_calcPixelMandelbrot(int width, int height, unsigned short *source,
                            unsigned short *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
