@@ -9,3 +9,5 @@
 #include "engine/core/state.h"
 #include "engine/core/slots.h"
 #include "engine/core/tables.h"
+#include "engine/pipeline/kernel_catalogue.h"
+#include "engine/pipeline/post_processing.h"

@@ -1,0 +1,11 @@
+#include "engine/pipeline/current_series_seam.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<CExposureSeries *> g_currentSeries{nullptr};
+}
+
+void PP_SetCurrentSeries(CExposureSeries *series) { g_currentSeries.store(series); }
+
+CExposureSeries *PP_CurrentSeries() { return g_currentSeries.load(); }

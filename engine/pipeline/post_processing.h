@@ -1,0 +1,164 @@
+#pragma once
+// The post-processing operator stack: an ordered list of filter operators,
+// each with its kernel name, switches and parameter slots, plus the small
+// header of a preset (display name, category, search tag, time stamp) and the
+// finishing settings pushed in by the assistant panels. The same class reads
+// and writes preset files (INI settings, see post_processing_preset.cpp).
+
+#include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
+#include <QtCore/QVector>
+
+#include <cstdint>
+
+#include "engine/core/params.h"
+
+class CExposureSeries;
+
+// Operator types, the type words of the operator definitions.
+enum EOperatorType {
+  eOP_TONEMAPPING = 0,  // "tonemapping"
+  eOP_ENHANCE = 1,      // "enhance"
+  eOP_GEOMETRY = 2,     // "geometry"
+  eOP_EXPOSURE = 3,     // "exposure"
+  eOP_COLOR = 4,        // "color"
+  eOP_SMOOTH = 5,       // "smooth"
+  eOP_ARTWORK = 6,      // "artwork"
+  eOP_MASK = 7,         // "mask"
+  eOP_AI = 8            // "ai"
+};
+
+// Control kind of a parameter slot; a kind uses only its leading values.
+enum EParameterKind {
+  eSLIDER = 0,  // [0] slider value as a fraction of the slider's range
+  ePOS = 1,     // [0] x, [1] y as fractions of the image
+  eSPLINE = 2,  // up to six curve points, [2i] x, [2i+1] y
+  eCOLOR = 3,   // up to five values; [2..4] red, green, blue fractions
+  eLINE = 4,    // [0] x1, [1] y1, [2] x2, [3] y2
+  eCOMBO = 5,   // [0] layer blend method (0 normal), [1] opacity in percent
+  eGEO = 6      // 32 geometry sets of 8 values; a set is in use when its first value is not 0
+};
+
+// One parameter slot: the control kind followed by the values, contiguous so
+// that a slot is copied as one block. Slot k becomes row k of the kernel
+// record's parameter table (without the kind word).
+struct SOperatorParameter {
+  int32_t eType = eSLIDER;
+  float fValues[MP_MAX_PARAMETERSETS] = {};
+};
+static_assert(sizeof(SOperatorParameter) == (1 + MP_MAX_PARAMETERSETS) * sizeof(float),
+              "a slot is the kind word followed by 256 floats");
+
+// Slot array of an operator. Operators hold at most MP_MAX_PARAMETER slots,
+// so that many live inside the record; more would spill to the heap.
+using COperatorParameters = QVarLengthArray<SOperatorParameter, MP_MAX_PARAMETER>;
+
+// One operator of a stack.
+struct SPostProcessingOperator {
+  QString Kernel;               // "MP_calcPixel" + filter name; identity and executor name
+  uint32_t uiKernelHash = 0;    // CPostProcessing::kernelHash(Kernel)
+  QString name;                 // display name from the operator definitions (not stored)
+  int eType = eOP_TONEMAPPING;  // EOperatorType
+  bool bActive = true;          // takes part in runs
+  int iprecalcSmooth = 0;       // above 0: a local-contrast pre-step runs first
+  bool bReadBWPoint = false;    // measure lummin/lummax before the kernel
+  bool bCalcBW = false;         // a black/white-point step runs after the kernel
+  bool bCalcGradation = false;  // carried from the definition and through preset files
+  bool bPano = false;           // the definition's pano attribute (not stored)
+  COperatorParameters pfValues; // parameter slots in kernel order
+};
+
+// Outcome of reading or writing a preset file.
+enum class EPresetStatus {
+  Ok,               // read or written completely
+  MissingEffect,    // an operator's kernel is unknown to the catalogue; it was left out, the rest loaded
+  TooManySlots,     // an operator had more slots than a kernel record has rows; it was left out
+  FileMissing,      // no path, or no file at the path; the stack in memory is unchanged
+  FileUnreadable,   // the file cannot be read, is too large or holds too many operators; stack unchanged
+  WriteFailed       // the file could not be written; a file already there is unchanged
+};
+
+// Result of a preset operation; tests true only when everything succeeded,
+// so `if (!stack.LoadPreset())` keeps meaning "something went wrong".
+struct SPresetResult {
+  EPresetStatus eStatus = EPresetStatus::Ok;
+  explicit operator bool() const { return eStatus == EPresetStatus::Ok; }
+};
+
+class CPostProcessing {
+ public:
+  CPostProcessing();
+  virtual ~CPostProcessing();
+
+  // Header and display names. Names of presets outside the category "user"
+  // are translated in the context "PPPreset", categories in "PPPresetCategory".
+  void setDisplayName(const QString &name) { m_sDisplayName = name; }
+  QString getDisplayName() const;
+  void setCategory(const QString &category) { m_sCategory = category; }
+  QString getFullDisplayName() const;
+  void setFilePath(const QString &path) { m_sFilePath = path; }
+  QString translatedSearchTag() const { return m_sSearchTagTranslated; }
+
+  // Finishing settings pushed in by the panels.
+  void setGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+  void setGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+  void setFilmType(int type) { m_iFilmType = type; }
+  void setStructureSettings(int type, float v0, float v1, float v2, float v3, float v4, bool show,
+                            int c0, int c1, int c2, int c3);
+
+  // Attaches the series the stack works on and makes it the current series.
+  void setExposureSeries(CExposureSeries *series);
+
+  // Icon code of an operator's list entry: the blend method 0..4 of its
+  // eCOMBO slot, bit 0x80 when a geometry set is in use; 0xFFFF when the
+  // index is out of range, the operator has no slots or no eCOMBO slot.
+  int layerIconCode(int index) const;
+
+  // Whether the operator's kernel would change the image with its values.
+  bool hasEffect(const SPostProcessingOperator &op) const;
+
+  // Copies slot k of the operator into parameter row k of the record, for
+  // k below MP_MAX_PARAMETER; rows past the operator's slots are left as
+  // they are. Slots beyond the record's rows are never copied.
+  static void copyParameterRows(const SPostProcessingOperator &op, MP_Params &record);
+
+  // The hash the operator's uiKernelHash holds (Qt's string hash, 32 bits).
+  static uint32_t kernelHash(const QString &kernel);
+
+  // Preset files (INI settings).
+  SPresetResult LoadPreset();
+  SPresetResult AppendPreset(const QString &path);
+  SPresetResult SavePreset(bool asUserPreset);
+  SPresetResult SavePresetAs(const QString &path, bool asUserPreset);
+  static QString parameterGroupName(int slot);
+
+  // Largest number of operators a preset file may hold.
+  static constexpr int kMaxPresetOperators = 1024;
+  // Largest preset file read, bytes.
+  static constexpr qint64 kMaxPresetFileBytes = 64 * 1024 * 1024;
+
+  QVector<SPostProcessingOperator> m_vOperators;
+  QString m_sDisplayName;
+  QString m_sCategory;
+  QString m_sFilePath;
+  bool m_bAppendMode = false;
+  bool m_bForceUpdate = false;
+  bool m_bModified = false;
+  bool m_bFinishingModified = false;
+  int m_iTimeStamp = 0;  // seconds since 1970 (UTC), stored as unsigned 32 bits
+  float m_fGreyScaleColor = 0.0f;
+  float m_fGreyScaleSaturation = 0.0f;
+  int m_iStructureType = 0;
+  float m_fStructureValues[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  bool m_bShowStructure = false;
+  int m_iFilmType = 0;
+  float m_fFilmIntensity = 0.0f;  // written at the start of every run
+  float m_fFilmGrain = 0.0f;      // written at the start of every run
+  CExposureSeries *m_pExposureSeries = nullptr;  // not owned
+  QString m_sSearchTagTranslated;
+  QString m_sSearchTag;
+
+ private:
+  SPresetResult writePreset(const QString &path, bool asUserPreset) const;
+};
