@@ -11,3 +11,8 @@
 #include "engine/core/tables.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
+#include "engine/core/taskpool.h"
+#include "engine/core/progress_hook.h"
+#include "engine/core/kernel_dispatch.h"
+#include "engine/framework/kernel_extent.h"
+#include "engine/framework/colorspace.h"

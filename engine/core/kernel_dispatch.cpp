@@ -1,0 +1,494 @@
+#include "engine/core/kernel_dispatch.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/progress_hook.h"
+#include "engine/core/types.h"
+
+namespace {
+
+struct KernelEntry {
+  const char* name;
+  MP_KernelFunc func;
+};
+
+// The smoothing family's shared Gaussian routine takes a mode before the
+// seven kernel arguments; this entry calls it with mode 4.
+int gaussAuraEntry(int width, int height, const unsigned short* source, unsigned short* destination,
+                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
+  // Until the smoothing family is built the routine is the identity.
+  return MP_IdentityKernel(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                           params);
+}
+
+// Kernel names and their CPU functions, grouped by family in table order. No
+// name occurs twice and none is the beginning of another. A family that is
+// built replaces MP_IdentityKernel in its lines with its own functions.
+const KernelEntry kKernels[] = {
+    // exposure preparation (5)
+    {"MP_calcPixelCombinedPrePass", MP_IdentityKernel},
+    {"MP_calcPixelRAWGeometry", MP_IdentityKernel},
+    {"MP_calcPixelSyntheticExposePicture", MP_IdentityKernel},
+    {"MP_calcPixelReExposePicture", MP_IdentityKernel},
+    {"MP_calcPixelColorSpaceConversion", MP_IdentityKernel},
+    // HDR merge operators (15)
+    {"MP_calcPixelHDRaverage", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRentropy", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRdistance", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRrgrbgb", MP_IdentityKernel},
+    {"MP_calcPixelHDRlumentropy", MP_IdentityKernel},
+    {"MP_calcPixelHDRlumrgb", MP_IdentityKernel},
+    {"MP_calcPixelHDRlinear", MP_IdentityKernel},
+    {"MP_calcPixelHDRloglinear", MP_IdentityKernel},
+    {"MP_calcPixelHDRquadriclinear", MP_IdentityKernel},
+    {"MP_calcPixelHDRsatlig", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRabsdist", MP_IdentityKernel},
+    {"MP_calcPixelHDRdetail", MP_IdentityKernel},
+    {"MP_calcPixelHDRrgbdetail", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_IdentityKernel},
+    {"MP_calcPixelFastHDRmaxentropy", MP_IdentityKernel},
+    // focus stacking (13)
+    {"MP_calcPixelHDRfocusstackpsflum", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpsfrgb", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstacklin", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstacklum", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackrgb", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackvar", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackmse", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackmce", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_IdentityKernel},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_IdentityKernel},
+    // tone-mapping operators (22)
+    {"MP_calcPixelTMmeandiff", MP_IdentityKernel},
+    {"MP_calcPixelTMmeanlog", MP_IdentityKernel},
+    {"MP_calcPixelTMmeanlin", MP_IdentityKernel},
+    {"MP_calcPixelTMmeanexp", MP_IdentityKernel},
+    {"MP_calcPixelTMfattal", MP_IdentityKernel},
+    {"MP_calcPixelTMgradlum", MP_IdentityKernel},
+    {"MP_calcPixelTMconstgradlum", MP_IdentityKernel},
+    {"MP_calcPixelTMsigmoid", MP_IdentityKernel},
+    {"MP_calcPixelTMlummeangrad", MP_IdentityKernel},
+    {"MP_calcPixelTMintense", MP_IdentityKernel},
+    {"MP_calcPixelTMitercontrast", MP_IdentityKernel},
+    {"MP_calcPixelTMiterbrillance", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAI01", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAI02", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAI03", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAI04", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAIU01", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAIU02", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAIU03", MP_IdentityKernel},
+    {"MP_calcPixelTMiterAIU04", MP_IdentityKernel},
+    {"MP_calcPixelRetinex", MP_IdentityKernel},
+    {"MP_calcPixelLumRetinex", MP_IdentityKernel},
+    // tone and colour filters (71)
+    {"MP_calcPixelOriginalBlend", MP_IdentityKernel},
+    {"MP_calcPixelLocalWhitebalance", MP_IdentityKernel},
+    {"MP_calcPixelColorIntensity", MP_IdentityKernel},
+    {"MP_calcPixelColorVibrance", MP_IdentityKernel},
+    {"MP_calcPixelSmartColorVibrance", MP_IdentityKernel},
+    {"MP_calcPixelColorMix", MP_IdentityKernel},
+    {"MP_calcPixelColorTemperature", MP_IdentityKernel},
+    {"MP_calcPixelPolfilter", MP_IdentityKernel},
+    {"MP_calcPixelPastell", MP_IdentityKernel},
+    {"MP_calcPixelWeighedBW", MP_IdentityKernel},
+    {"MP_calcPixelHalfWeighedBW", MP_IdentityKernel},
+    {"MP_calcPixelWeighedRGB", MP_IdentityKernel},
+    {"MP_calcPixelReduceFog", MP_IdentityKernel},
+    {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
+    {"MP_calcPixelColorTint", MP_IdentityKernel},
+    {"MP_calcPixelbwpoint", MP_IdentityKernel},
+    {"MP_calcPixelmanualbwpoint", MP_IdentityKernel},
+    {"MP_calcPixelautomaticbwpoint", MP_IdentityKernel},
+    {"MP_calcPixelManualRGBpoint", MP_IdentityKernel},
+    {"MP_calcPixelLightShadow", MP_IdentityKernel},
+    {"MP_calcPixelColorLightShadow", MP_IdentityKernel},
+    {"MP_calcPixelExposureValue", MP_IdentityKernel},
+    {"MP_calcPixelBalanceShadowLight", MP_IdentityKernel},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_IdentityKernel},
+    {"MP_calcPixelColorHarmonic", MP_IdentityKernel},
+    {"MP_calcPixelChromaticAberration", MP_IdentityKernel},
+    {"MP_calcPixelBasicTools", MP_IdentityKernel},
+    {"MP_calcPixelHighlightProtect", MP_IdentityKernel},
+    {"MP_calcPixelHighlightRecover", MP_IdentityKernel},
+    {"MP_calcPixelAddGrain", MP_IdentityKernel},
+    {"MP_calcPixelFractalGrain", MP_IdentityKernel},
+    {"MP_calcPixelFractalHSVGrain", MP_IdentityKernel},
+    {"MP_calcPixelFractalHSLGrain", MP_IdentityKernel},
+    {"MP_calcPixelAnalogGrain", MP_IdentityKernel},
+    {"MP_calcPixelAnalogHSVGrain", MP_IdentityKernel},
+    {"MP_calcPixelAnalogHSLGrain", MP_IdentityKernel},
+    {"MP_calcPixelBWcorrection", MP_IdentityKernel},
+    {"MP_calcPixelToneCalibrate", MP_IdentityKernel},
+    {"MP_calcPixelRGBTransform", MP_IdentityKernel},
+    {"MP_calcPixelAutoRGBTransform", MP_IdentityKernel},
+    {"MP_calcPixelHistogramEqualize", MP_IdentityKernel},
+    {"MP_calcPixelGradationLagrange", MP_IdentityKernel},
+    {"MP_calcPixelLogGradationLagrange", MP_IdentityKernel},
+    {"MP_calcPixelGradationHSLLagrange", MP_IdentityKernel},
+    {"MP_calcPixelGradationHSVLagrange", MP_IdentityKernel},
+    {"MP_calcPixelAdjustLuminance", MP_IdentityKernel},
+    {"MP_calcPixelColorGradation", MP_IdentityKernel},
+    {"MP_calcPixelLogColorGradation", MP_IdentityKernel},
+    {"MP_calcPixelDynamicLuminance", MP_IdentityKernel},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_IdentityKernel},
+    {"MP_calcPixelLightTuner", MP_IdentityKernel},
+    {"MP_calcPixelSoftRelief", MP_IdentityKernel},
+    {"MP_calcPixelAddReflector", MP_IdentityKernel},
+    {"MP_calcPixelGreyscale", MP_IdentityKernel},
+    {"MP_calcPixelColorFilter", MP_IdentityKernel},
+    {"MP_calcPixelNegative", MP_IdentityKernel},
+    {"MP_calcPixelGammaColor", MP_IdentityKernel},
+    {"MP_calcPixelSigmoidColor", MP_IdentityKernel},
+    {"MP_calcPixelSepia", MP_IdentityKernel},
+    {"MP_calcPixelColorBalance", MP_IdentityKernel},
+    {"MP_calcPixelColorExchange", MP_IdentityKernel},
+    {"MP_calcPixelColorPalette", MP_IdentityKernel},
+    {"MP_calcPixelColorSpectrum", MP_IdentityKernel},
+    {"MP_calcPixelExtendedColorSpectrum", MP_IdentityKernel},
+    {"MP_calcPixelChromaticZoom", MP_IdentityKernel},
+    {"MP_calcPixelDirBlur", MP_IdentityKernel},
+    {"MP_calcPixelHorBlur", MP_IdentityKernel},
+    {"MP_calcPixelVerBlur", MP_IdentityKernel},
+    {"MP_calcPixelDirSharpen", MP_IdentityKernel},
+    {"MP_calcPixelRadialBlur", MP_IdentityKernel},
+    {"MP_calcPixelRedEyes", MP_IdentityKernel},
+    // detail, denoise and sharpening filters (32)
+    {"MP_calcPixelEnhance", MP_IdentityKernel},
+    {"MP_calcPixelColorEnhance", MP_IdentityKernel},
+    {"MP_calcPixelArtworkEnhance", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAIQ1", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAIQ2", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAIQ3", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAIQ4", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAverage", MP_IdentityKernel},
+    {"MP_calcPixelSubDeNoiseAverage", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseMedian", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseGapfill", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseVariance", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseMinMax", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseIterative", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseUHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseU2HD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumHD", MP_IdentityKernel},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_IdentityKernel},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumUHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_IdentityKernel},
+    {"MP_calcPixelHDSharpen", MP_IdentityKernel},
+    {"MP_calcPixelHDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelMaskHDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelUHDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelU2HDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelGradientSharpen", MP_IdentityKernel},
+    {"MP_calcPixelKernelSharpen", MP_IdentityKernel},
+    {"MP_calcPixelKernelRGBSharpen", MP_IdentityKernel},
+    {"MP_calcPixelLocalKernelSharpen", MP_IdentityKernel},
+    // smoothing, contrast and lens filters (55)
+    {"MP_calcPixelChannelSmooth", MP_IdentityKernel},
+    {"MP_calcPixelImageSmooth", MP_IdentityKernel},
+    {"MP_calcPixelGaussSmooth", MP_IdentityKernel},
+    {"MP_calcPixelGaussSaturationSmooth", MP_IdentityKernel},
+    {"MP_calcPixelReduceVignette", MP_IdentityKernel},
+    {"MP_calcPixelGaussAura", gaussAuraEntry},
+    {"MP_calcPixelVeilingGlare", MP_IdentityKernel},
+    {"MP_calcPixelLocalContrast", MP_IdentityKernel},
+    {"MP_calcPixelMaskLocalContrast", MP_IdentityKernel},
+    {"MP_calcPixelLocalContour", MP_IdentityKernel},
+    {"MP_calcPixelColorContrast", MP_IdentityKernel},
+    {"MP_calcPixelColorClouds", MP_IdentityKernel},
+    {"MP_calcPixelBalanceChroma", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseBanding", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseColor", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseFlatten", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseRecover", MP_IdentityKernel},
+    {"MP_calcPixelColorSmooth", MP_IdentityKernel},
+    {"MP_calcPixelSkySmooth", MP_IdentityKernel},
+    {"MP_calcPixelImageBloom", MP_IdentityKernel},
+    {"MP_calcPixelNeonLight", MP_IdentityKernel},
+    {"MP_calcPixelSharpen", MP_IdentityKernel},
+    {"MP_calcPixelSubSharpen", MP_IdentityKernel},
+    {"MP_calcPixelHSL", MP_IdentityKernel},
+    {"MP_calcPixelRYBHSL", MP_IdentityKernel},
+    {"MP_calcPixelAdjustHSL", MP_IdentityKernel},
+    {"MP_calcPixelHueShift", MP_IdentityKernel},
+    {"MP_calcPixelHueExpose", MP_IdentityKernel},
+    {"MP_calcPixelVignette", MP_IdentityKernel},
+    {"MP_calcPixelCenterLight", MP_IdentityKernel},
+    {"MP_calcPixelFocus", MP_IdentityKernel},
+    {"MP_calcPixelBokehBlur", MP_IdentityKernel},
+    {"MP_calcPixelBokehLight", MP_IdentityKernel},
+    {"MP_calcPixelTiltShift", MP_IdentityKernel},
+    {"MP_calcPixelTiltColor", MP_IdentityKernel},
+    {"MP_calcPixelTiltGamma", MP_IdentityKernel},
+    {"MP_calcPixelWhitebalance", MP_IdentityKernel},
+    {"MP_calcPixelBleachBypass", MP_IdentityKernel},
+    {"MP_calcPixelGradientHDSharpen", MP_IdentityKernel},
+    {"MP_calcPixelGradientSoften", MP_IdentityKernel},
+    {"MP_calcPixelSinCity", MP_IdentityKernel},
+    {"MP_calcPixelInvSinCity", MP_IdentityKernel},
+    {"MP_calcPixelSoftAstroDetail", MP_IdentityKernel},
+    {"MP_calcPixelSoftContrast", MP_IdentityKernel},
+    {"MP_calcPixelLuminanceContrast", MP_IdentityKernel},
+    {"MP_calcPixelSoftDetail", MP_IdentityKernel},
+    {"MP_calcPixelSoftContour", MP_IdentityKernel},
+    {"MP_calcPixelSoftRGBContrast", MP_IdentityKernel},
+    {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
+    {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},
+    {"MP_calcPixelDitherFS", MP_IdentityKernel},
+    {"MP_calcPixelpercentbwpoint", MP_IdentityKernel},
+    {"MP_calcPixelErode", MP_IdentityKernel},
+    {"MP_calcPixelDilate", MP_IdentityKernel},
+    {"MP_calcPixelDoppler", MP_IdentityKernel},
+    // artistic and painting filters (56)
+    {"MP_calcPixelOilpaint", MP_IdentityKernel},
+    {"MP_calcPixelLightPaint", MP_IdentityKernel},
+    {"MP_calcPixelComicPaint", MP_IdentityKernel},
+    {"MP_calcPixelPencilPaint", MP_IdentityKernel},
+    {"MP_calcPixelColorPencilPaint", MP_IdentityKernel},
+    {"MP_calcPixelPosterize", MP_IdentityKernel},
+    {"MP_calcPixelWaxPaint", MP_IdentityKernel},
+    {"MP_calcPixelKirlian", MP_IdentityKernel},
+    {"MP_calcPixelFire", MP_IdentityKernel},
+    {"MP_calcPixelSmoke", MP_IdentityKernel},
+    {"MP_calcPixelSoftKirlian", MP_IdentityKernel},
+    {"MP_calcPixelFluidKirlian", MP_IdentityKernel},
+    {"MP_calcPixelOelbild", MP_IdentityKernel},
+    {"MP_calcPixelPaintbrush", MP_IdentityKernel},
+    {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
+    {"MP_calcPixelChalkPaint", MP_IdentityKernel},
+    {"MP_calcPixelPlastics", MP_IdentityKernel},
+    {"MP_calcPixelUnderWater", MP_IdentityKernel},
+    {"MP_calcPixelColorSolarize", MP_IdentityKernel},
+    {"MP_calcPixelMandelbrot", MP_IdentityKernel},
+    {"MP_calcPixelC64", MP_IdentityKernel},
+    {"MP_calcPixelHalftone", MP_IdentityKernel},
+    {"MP_calcPixelPainting", MP_IdentityKernel},
+    {"MP_calcPixelBubble", MP_IdentityKernel},
+    {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
+    {"MP_calcPixelPointilize", MP_IdentityKernel},
+    {"MP_calcPixelWarp", MP_IdentityKernel},
+    {"MP_calcPixelBorder", MP_IdentityKernel},
+    {"MP_calcPixelOrnament", MP_IdentityKernel},
+    {"MP_calcPixelCubify", MP_IdentityKernel},
+    {"MP_calcPixelAging", MP_IdentityKernel},
+    {"MP_calcPixelFlags", MP_IdentityKernel},
+    {"MP_calcPixelMotiv", MP_IdentityKernel},
+    {"MP_calcPixelHWMotiv", MP_IdentityKernel},
+    {"MP_calcPixelBlackWhite", MP_IdentityKernel},
+    {"MP_calcPixelHatching", MP_IdentityKernel},
+    {"MP_calcPixelAirBubbles", MP_IdentityKernel},
+    {"MP_calcPixelSoapBubbles", MP_IdentityKernel},
+    {"MP_calcPixelPopart", MP_IdentityKernel},
+    {"MP_calcPixelRybPopart", MP_IdentityKernel},
+    {"MP_calcPixelPsycho", MP_IdentityKernel},
+    {"MP_calcPixelRybPsycho", MP_IdentityKernel},
+    {"MP_calcPixelPolygonize", MP_IdentityKernel},
+    {"MP_calcPixelStyleIndianSummer", MP_IdentityKernel},
+    {"MP_calcPixelStyleButtercream", MP_IdentityKernel},
+    {"MP_calcPixelStyleHolga", MP_IdentityKernel},
+    {"MP_calcPixelStyleOrton", MP_IdentityKernel},
+    {"MP_calcPixelStyleLomo", MP_IdentityKernel},
+    {"MP_calcPixelStyleDragan", MP_IdentityKernel},
+    {"MP_calcPixelStyleLithPrint", MP_IdentityKernel},
+    {"MP_calcPixelStyleInfrared", MP_IdentityKernel},
+    {"MP_calcPixelStyleHighKey", MP_IdentityKernel},
+    {"MP_calcPixelStyleLowKey", MP_IdentityKernel},
+    {"MP_calcPixelFotoMosaik", MP_IdentityKernel},
+    {"MP_calcPixelThemeMosaik", MP_IdentityKernel},
+    {"MP_calcPixelStyleCross", MP_IdentityKernel},
+    // nature, structure and geometry effects (54)
+    {"MP_calcPixelDaytime", MP_IdentityKernel},
+    {"MP_calcPixelYeartime", MP_IdentityKernel},
+    {"MP_calcPixelLensCorrection", MP_IdentityKernel},
+    {"MP_calcPixelChromaticMove", MP_IdentityKernel},
+    {"MP_calcPixelTiltFog", MP_IdentityKernel},
+    {"MP_calcPixelFlash", MP_IdentityKernel},
+    {"MP_calcPixelAirbag", MP_IdentityKernel},
+    {"MP_calcPixelRotate", MP_IdentityKernel},
+    {"MP_calcPixelAddFrame", MP_IdentityKernel},
+    {"MP_calcPixelTrapez", MP_IdentityKernel},
+    {"MP_calcPixelOffset", MP_IdentityKernel},
+    {"MP_calcPixelPerspective", MP_IdentityKernel},
+    {"MP_calcPixelScissor", MP_IdentityKernel},
+    {"MP_calcPixelStretch", MP_IdentityKernel},
+    {"MP_calcPixelHorizon", MP_IdentityKernel},
+    {"MP_calcPixelDissolve", MP_IdentityKernel},
+    {"MP_calcPixelHorMirror", MP_IdentityKernel},
+    {"MP_calcPixelVerMirror", MP_IdentityKernel},
+    {"MP_calcPixelTwirl", MP_IdentityKernel},
+    {"MP_calcPixelMagnet", MP_IdentityKernel},
+    {"MP_calcPixelWaveDistort", MP_IdentityKernel},
+    {"MP_calcPixelStars", MP_IdentityKernel},
+    {"MP_calcPixelReflection", MP_IdentityKernel},
+    {"MP_calcPixelMoon", MP_IdentityKernel},
+    {"MP_calcPixelGlasStruct", MP_IdentityKernel},
+    {"MP_calcPixelLightBorder", MP_IdentityKernel},
+    {"MP_calcPixelLightWindow", MP_IdentityKernel},
+    {"MP_calcPixelFaultExposure", MP_IdentityKernel},
+    {"MP_calcPixelStructureTone", MP_IdentityKernel},
+    {"MP_calcPixelStructureDust", MP_IdentityKernel},
+    {"MP_calcPixelStructureLight", MP_IdentityKernel},
+    {"MP_calcPixelStructureGlow", MP_IdentityKernel},
+    {"MP_calcPixelStructureLaser", MP_IdentityKernel},
+    {"MP_calcPixelStructureSpot", MP_IdentityKernel},
+    {"MP_calcPixelStructureFirework", MP_IdentityKernel},
+    {"MP_calcPixelStructureDouble", MP_IdentityKernel},
+    {"MP_calcPixelStructureFilmframe", MP_IdentityKernel},
+    {"MP_calcPixelStructureProjection", MP_IdentityKernel},
+    {"MP_calcPixelStructureVignette", MP_IdentityKernel},
+    {"MP_calcPixelStructureCloth", MP_IdentityKernel},
+    {"MP_calcPixelStructureLinen", MP_IdentityKernel},
+    {"MP_calcPixelStructureCrack", MP_IdentityKernel},
+    {"MP_calcPixelStructureStone", MP_IdentityKernel},
+    {"MP_calcPixelStructurePaper", MP_IdentityKernel},
+    {"MP_calcPixelStructureMetal", MP_IdentityKernel},
+    {"MP_calcPixelStructureWave", MP_IdentityKernel},
+    {"MP_calcPixelStructurePuzzle", MP_IdentityKernel},
+    {"MP_calcPixelAddMicroStructure", MP_IdentityKernel},
+    {"MP_calcPixelLensFlare", MP_IdentityKernel},
+    {"MP_calcPixelLensGlow", MP_IdentityKernel},
+    {"MP_calcPixelRain", MP_IdentityKernel},
+    {"MP_calcPixelSnow", MP_IdentityKernel},
+    {"MP_calcPixelRegenbogen", MP_IdentityKernel},
+    {"MP_calcPixelPolarLight", MP_IdentityKernel},
+    // neural-network filters and operator masks (44)
+    {"MP_calcPixelMaskRemove", MP_IdentityKernel},
+    {"MP_calcPixelMaskDetail", MP_IdentityKernel},
+    {"MP_calcPixelMaskNonDetail", MP_IdentityKernel},
+    {"MP_calcPixelMaskLuminance", MP_IdentityKernel},
+    {"MP_calcPixelMaskSaturation", MP_IdentityKernel},
+    {"MP_calcPixelMaskColor", MP_IdentityKernel},
+    {"MP_calcPixelMaskHighlights", MP_IdentityKernel},
+    {"MP_calcPixelMaskMidtones", MP_IdentityKernel},
+    {"MP_calcPixelMaskShadows", MP_IdentityKernel},
+    {"MP_calcPixelMaskChannelR", MP_IdentityKernel},
+    {"MP_calcPixelMaskChannelG", MP_IdentityKernel},
+    {"MP_calcPixelMaskChannelB", MP_IdentityKernel},
+    {"MP_calcPixelMaskMinMax", MP_IdentityKernel},
+    {"MP_calcPixelMaskGradation", MP_IdentityKernel},
+    {"MP_calcPixelMaskGradient", MP_IdentityKernel},
+    {"MP_calcPixelMaskVignette", MP_IdentityKernel},
+    {"MP_calcPixelMaskExpVignette", MP_IdentityKernel},
+    {"MP_calcPixelMaskSkin", MP_IdentityKernel},
+    {"MP_calcPixelMaskProtectSkin", MP_IdentityKernel},
+    {"MP_calcPixelMaskSky", MP_IdentityKernel},
+    {"MP_calcPixelMaskGrass", MP_IdentityKernel},
+    {"MP_calcPixelMaskArtifacts", MP_IdentityKernel},
+    {"MP_calcPixelMaskAIDepthmap", MP_IdentityKernel},
+    {"MP_calcPixelMaskAISky", MP_IdentityKernel},
+    {"MP_calcPixelAIJpgArtifacts", MP_IdentityKernel},
+    {"MP_calcPixelAIDayToNight", MP_IdentityKernel},
+    {"MP_calcPixelAIOptimize", MP_IdentityKernel},
+    {"MP_calcPixelAISunlight", MP_IdentityKernel},
+    {"MP_calcPixelAICompress", MP_IdentityKernel},
+    {"MP_calcPixelAIMicrodetails", MP_IdentityKernel},
+    {"MP_calcPixelAISharpen", MP_IdentityKernel},
+    {"MP_calcPixelAIDenoise", MP_IdentityKernel},
+    {"MP_calcPixelAIGlamour", MP_IdentityKernel},
+    {"MP_calcPixelAIDetails", MP_IdentityKernel},
+    {"MP_calcPixelAIColorBalance", MP_IdentityKernel},
+    {"MP_calcPixelAIColorAge", MP_IdentityKernel},
+    {"MP_calcPixelAILandscapeAutumn", MP_IdentityKernel},
+    {"MP_calcPixelAILandscapeBW2Col", MP_IdentityKernel},
+    {"MP_calcPixelAILandscapeIRPurple", MP_IdentityKernel},
+    {"MP_calcPixelAILandscapeSunset", MP_IdentityKernel},
+    {"MP_calcPixelAILandscapeWinter", MP_IdentityKernel},
+    {"MP_calcPixelAIMDSharpen", MP_IdentityKernel},
+    {"MP_calcPixelAIHDR01", MP_IdentityKernel},
+    {"MP_calcPixelAIHDR02", MP_IdentityKernel},
+};
+
+constexpr int kKernelCount = static_cast<int>(sizeof kKernels / sizeof kKernels[0]);
+static_assert(kKernelCount == 367, "the dispatch table holds 367 kernels");
+
+const KernelEntry* findEntry(const char* name) {
+  if (!name) return nullptr;
+  const std::size_t len = std::strlen(name);
+  // Names are compared whole; should a name ever be listed twice the later
+  // entry counts.
+  const KernelEntry* found = nullptr;
+  for (const KernelEntry& e : kKernels)
+    if (std::strlen(e.name) == len && std::memcmp(e.name, name, len) == 0) found = &e;
+  return found;
+}
+
+bool multiplyChecked(std::size_t a, std::size_t b, std::size_t* out) {
+  return !__builtin_mul_overflow(a, b, out);
+}
+
+}  // namespace
+
+int MP_KernelCPUCount() { return kKernelCount; }
+
+const char* MP_KernelCPUName(int index) {
+  return index >= 0 && index < kKernelCount ? kKernels[index].name : nullptr;
+}
+
+MP_KernelFunc MP_FindKernelCPU(const char* kernelName) {
+  const KernelEntry* e = findEntry(kernelName);
+  return e ? e->func : nullptr;
+}
+
+bool MP_KernelCPUIsIdentity(const char* kernelName) {
+  const KernelEntry* e = findEntry(kernelName);
+  return !e || e->func == MP_IdentityKernel || e->func == gaussAuraEntry;
+}
+
+void MP_CopyKernelIdentity(int width, int height, const unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel) {
+  if (!source || !destination || source == destination) return;
+  if (width <= 0 || height <= 0 || sourceBytesPerPixel < 2 || destinationBytesPerPixel < 2) return;
+  std::size_t pixels = 0;
+  if (!multiplyChecked(static_cast<std::size_t>(width), static_cast<std::size_t>(height), &pixels)) return;
+  const int srcSamples = sourceBytesPerPixel / 2;
+  const int dstSamples = destinationBytesPerPixel / 2;
+  if (sourceBytesPerPixel == destinationBytesPerPixel) {
+    std::size_t bytes = 0;
+    if (!multiplyChecked(pixels, static_cast<std::size_t>(sourceBytesPerPixel), &bytes)) return;
+    std::memmove(destination, source, bytes);
+    return;
+  }
+  const unsigned short* s = source;
+  unsigned short* d = destination;
+  if (srcSamples == 3 && dstSamples == 1) {
+    for (std::size_t i = 0; i < pixels; ++i, s += 3, ++d)
+      *d = static_cast<unsigned short>((static_cast<unsigned>(s[0]) + s[1] + s[2]) / 3u);
+    return;
+  }
+  if (srcSamples == 1 && dstSamples == 3) {
+    for (std::size_t i = 0; i < pixels; ++i, ++s, d += 3) d[0] = d[1] = d[2] = *s;
+    return;
+  }
+  const int common = srcSamples < dstSamples ? srcSamples : dstSamples;
+  for (std::size_t i = 0; i < pixels; ++i, s += srcSamples, d += dstSamples) {
+    for (int c = 0; c < common; ++c) d[c] = s[c];
+    for (int c = common; c < dstSamples; ++c) d[c] = 0;
+  }
+}
+
+int MP_IdentityKernel(int width, int height, const unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params*) {
+  if (!source || !destination) return MP_ZEROPOINTER;
+  MP_CopyKernelIdentity(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel);
+  return MP_SUCCESS;
+}
+
+int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, const unsigned short* source,
+                        unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                        MP_Params* params, int stepKey, float offset, float scale) {
+  MP_SetProgressTriple(stepKey, offset, scale);
+  if (!source || !destination) return MP_ZEROPOINTER;
+  if (const KernelEntry* e = findEntry(kernelName))
+    return e->func(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+  // No CPU entry (for example the "MP_calcPixel3d..." kernels some operator
+  // definitions name): nothing to compute, so the picture passes unchanged.
+  MP_CopyKernelIdentity(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel);
+  return MP_SUCCESS;
+}

@@ -1,0 +1,152 @@
+#include "engine/core/taskpool.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFuture>
+#include <QtCore/QThreadPool>
+
+#include <vector>
+
+#include "engine/core/progress_hook.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+
+namespace {
+
+// One group: the completion handles of the tasks started since its last wait.
+struct TaskGroup {
+  std::vector<QFuture<void>> handles;
+  TaskGroup() { handles.reserve(MP_TASK_GROUP_RESERVE); }
+};
+
+// Built before main runs; destroying a group releases the handles it holds.
+TaskGroup g_groups[MP_TASK_GROUPS];
+
+bool validGroup(int group) { return group >= 0 && group < MP_TASK_GROUPS; }
+
+int effectiveThreads(int threads) {
+  if (threads <= 0) threads = MP_UI_GetThreadCount();
+  if (threads < 1) threads = 1;  // before MP_UI_Init the count is still 0
+  if (threads > 64) threads = 64;
+  return threads;
+}
+
+}  // namespace
+
+void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) {
+  if (!func || MP_UI_GetAbort() != 0) return;
+  if (!validGroup(group)) {
+    func(params);
+    return;
+  }
+  g_groups[group].handles.push_back(QtConcurrent::run(QThreadPool::globalInstance(), func, params));
+}
+
+void RunTask(TaskFunc func, TaskFuncParams params) { RunTaskInGroup(func, params, 0); }
+
+void WaitForTaskGroup(int group) {
+  if (!validGroup(group)) return;
+  std::vector<QFuture<void>>& handles = g_groups[group].handles;
+  for (QFuture<void>& f : handles) f.waitForFinished();
+  handles.clear();
+}
+
+void WaitForTasks() { WaitForTaskGroup(0); }
+
+int MP_PendingTaskCount(int group) {
+  return validGroup(group) ? static_cast<int>(g_groups[group].handles.size()) : 0;
+}
+
+bool MP_KernelRunWasCancelled() { return MP_UI_GetAbort() != 0; }
+
+int MP_BandEnd(int k, int n, int total) {
+  if (n < 1) return total;
+  if (k >= n) return total;  // the last range always ends at the last row
+  const int end = static_cast<int>(static_cast<float>(k) * static_cast<float>(total) / static_cast<float>(n));
+  return end < total ? end : total;
+}
+
+int MP_SizeRuleBandCount(int width, int height, int threads) {
+  const int t = effectiveThreads(threads);
+  const double pixels = static_cast<double>(width) * static_cast<double>(height);
+  if (t > 2 && pixels < 60000.0) return 2;
+  if (t > 4 && pixels < 125000.0) return 4;
+  if (t > 8 && pixels < 250000.0) return 8;
+  if (t > 12 && pixels < 500000.0) return 12;
+  if (t > 16 && pixels < 1000000.0) return 16;
+  if (t > 32 && pixels < 1500000.0) return 32;
+  return t;
+}
+
+int MP_PassCount(int height, int threads) {
+  const int t = effectiveThreads(threads);
+  const int q = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64));
+  return q > 1 ? q : 1;
+}
+
+int MP_PassTaskEnd(int pass, int task, int height, int threads, int passes) {
+  const int t = effectiveThreads(threads);
+  if (passes < 1) passes = 1;
+  // The last task of the last pass closes the picture, whatever the single
+  // precision sum below rounds to.
+  if (pass >= passes - 1 && task >= t) return height;
+  const float h = static_cast<float>(height);
+  const float end = static_cast<float>(task) * h / static_cast<float>(t * passes) +
+                    static_cast<float>(pass) * h / static_cast<float>(passes);
+  const int e = static_cast<int>(end);
+  return e < height ? e : height;
+}
+
+int MP_RunBands(TaskFunc func, TaskFuncParams base, int total, int n) {
+  if (n < 1) n = 1;
+  int started = 0;
+  int begin = 0;
+  base.jobCount = n;
+  for (int k = 1; k <= n; ++k) {
+    const int end = MP_BandEnd(k, n, total);
+    if (end <= begin) continue;
+    base.firstRow = begin;
+    base.endRow = end;
+    base.jobIndex = k - 1;
+    RunTask(func, base);
+    ++started;
+    begin = end;
+  }
+  WaitForTasks();
+  return started;
+}
+
+int MP_RunSizeRule(TaskFunc func, TaskFuncParams base, int width, int height, int threads) {
+  return MP_RunBands(func, base, height, MP_SizeRuleBandCount(width, height, threads));
+}
+
+int MP_RunThreadRule(TaskFunc func, TaskFuncParams base, int rows, int threads) {
+  return MP_RunBands(func, base, rows, effectiveThreads(threads));
+}
+
+int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportProgress, int threads) {
+  const int t = effectiveThreads(threads);
+  const int passes = MP_PassCount(height, t);
+  int started = 0;
+  int begin = 0;
+  base.jobCount = t;
+  for (int i = 0; i < passes; ++i) {
+    for (int j = 1; j <= t; ++j) {
+      const int end = MP_PassTaskEnd(i, j, height, t, passes);
+      if (end <= begin) continue;
+      base.firstRow = begin;
+      base.endRow = end;
+      base.jobIndex = j - 1;
+      RunTask(func, base);
+      ++started;
+      begin = end;
+    }
+    WaitForTasks();
+    if (reportProgress && height > 0) MP_ReportKernelProgress(begin, height);
+  }
+  return started;
+}
+
+int MP_RunTableRule(TaskFunc func, TaskFuncParams base, int entries, int threads) {
+  const int t = effectiveThreads(threads);
+  return MP_RunBands(func, base, entries, t < 16 ? t : 16);
+}
