@@ -13,15 +13,6 @@ struct KernelEntry {
   MP_KernelFunc func;
 };
 
-// The smoothing family's shared Gaussian routine takes a mode before the
-// seven kernel arguments; this entry calls it with mode 4.
-int gaussAuraEntry(int width, int height, const unsigned short* source, unsigned short* destination,
-                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
-  // Until the smoothing family is built the routine is the identity.
-  return MP_IdentityKernel(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
-                           params);
-}
-
 // Kernel names and their CPU functions, grouped by family in table order. No
 // name occurs twice and none is the beginning of another. A family that is
 // built replaces MP_IdentityKernel in its lines with its own functions.
@@ -196,7 +187,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelGaussSmooth", MP_IdentityKernel},
     {"MP_calcPixelGaussSaturationSmooth", MP_IdentityKernel},
     {"MP_calcPixelReduceVignette", MP_IdentityKernel},
-    {"MP_calcPixelGaussAura", gaussAuraEntry},
+    // The smoothing family's shared Gaussian routine takes a mode before the
+    // seven kernel arguments; this entry becomes a wrapper calling it with 4.
+    {"MP_calcPixelGaussAura", MP_IdentityKernel},
     {"MP_calcPixelVeilingGlare", MP_IdentityKernel},
     {"MP_calcPixelLocalContrast", MP_IdentityKernel},
     {"MP_calcPixelMaskLocalContrast", MP_IdentityKernel},
@@ -438,7 +431,7 @@ MP_KernelFunc MP_FindKernelCPU(const char* kernelName) {
 
 bool MP_KernelCPUIsIdentity(const char* kernelName) {
   const KernelEntry* e = findEntry(kernelName);
-  return !e || e->func == MP_IdentityKernel || e->func == gaussAuraEntry;
+  return !e || e->func == MP_IdentityKernel;
 }
 
 void MP_CopyKernelIdentity(int width, int height, const unsigned short* source, unsigned short* destination,
@@ -473,14 +466,14 @@ void MP_CopyKernelIdentity(int width, int height, const unsigned short* source, 
   }
 }
 
-int MP_IdentityKernel(int width, int height, const unsigned short* source, unsigned short* destination,
+int MP_IdentityKernel(int width, int height, unsigned short* source, unsigned short* destination,
                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params*) {
   if (!source || !destination) return MP_ZEROPOINTER;
   MP_CopyKernelIdentity(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel);
   return MP_SUCCESS;
 }
 
-int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, const unsigned short* source,
+int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
                         unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params* params, int stepKey, float offset, float scale) {
   MP_SetProgressTriple(stepKey, offset, scale);

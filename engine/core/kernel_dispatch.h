@@ -17,7 +17,7 @@
 // source), source and destination bytes per pixel (6 for RGB48, 2 for
 // Grey16), the parameter record. Returns an engine result code and only
 // after all its bands have finished.
-using MP_KernelFunc = int (*)(int width, int height, const unsigned short* source, unsigned short* destination,
+using MP_KernelFunc = int (*)(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
 // Stores (stepKey, offset, scale) as the progress triple (also when the call
@@ -25,7 +25,7 @@ using MP_KernelFunc = int (*)(int width, int height, const unsigned short* sourc
 // the entry whose name equals `kernelName` and returns its result; a name
 // without an entry (also null or empty) copies source to destination when
 // they differ and returns MP_SUCCESS.
-int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, const unsigned short* source,
+int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
                         unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params* params, int stepKey, float offset, float scale);
 
@@ -38,7 +38,7 @@ MP_KernelFunc MP_FindKernelCPU(const char* kernelName);
 
 // Stand-in for the kernels of families not built yet: identity (copies the
 // source to a differing destination, see MP_CopyKernelIdentity).
-int MP_IdentityKernel(int width, int height, const unsigned short* source, unsigned short* destination,
+int MP_IdentityKernel(int width, int height, unsigned short* source, unsigned short* destination,
                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 bool MP_KernelCPUIsIdentity(const char* kernelName);
 

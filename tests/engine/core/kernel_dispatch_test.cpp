@@ -125,7 +125,7 @@ TEST(KernelDispatch, NullBufferReturnsZeroPointerAndStillStoresTheProgressTriple
 }
 
 TEST(KernelDispatch, IdentityTransferBetweenLayouts) {
-  const unsigned short rgb[6] = {100, 200, 301, 65535, 65535, 65534};  // two RGB48 pixels
+  unsigned short rgb[6] = {100, 200, 301, 65535, 65535, 65534};  // two RGB48 pixels
   unsigned short grey[2] = {1, 1};
   MP_CopyKernelIdentity(2, 1, rgb, grey, 6, 2);
   EXPECT_EQ(grey[0], 200);  // (100 + 200 + 301) / 3 truncated
