@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/progress_hook.h"
+#include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
 
 namespace {
@@ -259,7 +260,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPlastics", MP_IdentityKernel},
     {"MP_calcPixelUnderWater", MP_IdentityKernel},
     {"MP_calcPixelColorSolarize", MP_IdentityKernel},
-    {"MP_calcPixelMandelbrot", MP_IdentityKernel},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_IdentityKernel},
     {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},

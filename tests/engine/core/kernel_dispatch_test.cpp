@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/progress_hook.h"
+#include "engine/core/seams/artistic_seam.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 
@@ -99,6 +100,32 @@ TEST(KernelDispatch, KernelsOfFamiliesNotYetBuiltAreIdentity) {
     EXPECT_EQ(pic.dst, pic.src) << name;
   }
   EXPECT_GT(identities, 0);
+}
+
+TEST(KernelDispatch, NamedKernelRunsItsOwnFunction) {
+  // The fractal kernel is built; its entry renders the same picture as a
+  // direct call (rows as the position picker uses them, full opacity).
+  MP_Params rec = zeroRecord();
+  rec.p[0][0] = 0.0241f;
+  rec.p[2][0] = 0.25f;
+  rec.p[3][0] = 0.25f;
+  rec.p[4][0] = 0.5f;
+  rec.p[6][0] = 0.5f;
+  rec.p[6][1] = 0.5f;
+  rec.p[7][2] = 0.5f;
+  rec.p[7][3] = 0.7f;
+  rec.p[7][4] = 0.7f;
+  rec.p[8][1] = 100.0f;
+  EXPECT_FALSE(MP_KernelCPUIsIdentity("MP_calcPixelMandelbrot"));
+  Pictures viaTable, direct;
+  MP_Params rec2 = rec;
+  ASSERT_EQ(MP_ExecuteKernelCPU("MP_calcPixelMandelbrot", Pictures::W, Pictures::H, viaTable.src.data(),
+                                viaTable.dst.data(), 6, 6, &rec, -1, 0.0f, 1.0f),
+            MP_SUCCESS);
+  ASSERT_EQ(MP_calcPixelMandelbrot(Pictures::W, Pictures::H, direct.src.data(), direct.dst.data(), 6, 6, &rec2),
+            MP_SUCCESS);
+  EXPECT_EQ(viaTable.dst, direct.dst);
+  EXPECT_NE(viaTable.dst, viaTable.src);
 }
 
 TEST(KernelDispatch, NullBufferReturnsZeroPointerAndStillStoresTheProgressTriple) {
