@@ -1,0 +1,155 @@
+#include "gui/kit/dialogs.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include "gui/kit/kit_log.h"
+#include "gui/kit/screen_scale.h"
+#include "gui/panels/options_window.h"
+
+namespace {
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+
+bool VeryLarge() { return GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE; }
+
+// An options check box that is missing counts as checked: nothing is skipped.
+bool OptionChecked(QCheckBox *HDROptionsWindow::*box) {
+  if (g_pOptionsWindow == nullptr || g_pOptionsWindow->*box == nullptr) return true;
+  return (g_pOptionsWindow->*box)->isChecked();
+}
+}  // namespace
+
+namespace GUI {
+
+CDialog::CDialog(QWidget *parent) : QDialog(parent) {}
+
+QString CDialog::ShowResultName(EShowResult result) {
+  switch (result) {
+    case eACCEPTED:
+      return QStringLiteral("eACCEPTED");
+    case eREJECTED:
+      return QStringLiteral("eREJECTED");
+    case eCONTROLLED_CLOSED:
+      return QStringLiteral("eCONTROLLED_CLOSED");
+  }
+  return QString::number(static_cast<int>(result));
+}
+
+CDialog::EShowResult CDialog::Show() {
+  m_bControlledClose = false;
+  const int code = exec();
+  EShowResult result = eCONTROLLED_CLOSED;
+  if (m_bControlledClose)
+    result = eCONTROLLED_CLOSED;
+  else if (code == QDialog::Rejected)
+    result = eREJECTED;
+  else if (code == QDialog::Accepted)
+    result = eACCEPTED;
+  LogLine(QStringLiteral("GUI::CDialog::Show() -> Return value: %1").arg(ShowResultName(result)));
+  return result;
+}
+
+void CDialog::CloseControlled() {
+  if (!isVisible()) return;
+  m_bControlledClose = true;
+  reject();
+  LogLine(QStringLiteral("GUI::CDialog::CloseControlled() -> Window closed."));
+}
+
+QString OneButtonBoxSheet() {
+  return VeryLarge() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+                     : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+}
+
+QString TwoButtonBoxSheet() {
+  return VeryLarge() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                     : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
+}
+
+QString TextQuerySheet() {
+  return VeryLarge() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
+                     : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};");
+}
+
+bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                   const QString &noText, bool ask, bool suppressible) {
+  if (!ask) return true;
+  if (suppressible && !OptionChecked(&HDROptionsWindow::m_pAutoSafeBoxCheckBox)) {
+    LogLine(QStringLiteral("GUI::SecurityQuery() -> Security query suppressed."));
+    return true;
+  }
+  HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+  box.setStyleSheet(TwoButtonBoxSheet());
+  box.exec();
+  return box.isYesClicked();
+}
+
+void Information(QWidget *parent, const QString &title, const QString &text, const QString &buttonText, bool show,
+                 bool suppressible) {
+  if (!show) return;
+  if (suppressible && !OptionChecked(&HDROptionsWindow::m_pAutoInfoBoxCheckBox)) {
+    LogLine(QStringLiteral("GUI::Information() -> Information suppressed."));
+    return;
+  }
+  HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), buttonText);
+  box.setStyleSheet(OneButtonBoxSheet());
+  box.exec();
+}
+
+void Critical(QWidget *parent, const QString &title, const QString &text, const QString &buttonText, bool show) {
+  if (!show) return;
+  HDRMessageBox box(parent, QMessageBox::Critical, title, text, QString(), buttonText);
+  box.setStyleSheet(OneButtonBoxSheet());
+  box.exec();
+}
+
+QString TextQuery(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                  const QString &okText, const QString &cancelText) {
+  HDRInputDialog dialog(parent, title, label, text, okText, cancelText);
+  dialog.setStyleSheet(TextQuerySheet());
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  QString value = dialog.textValue();
+  if (value.isNull()) value = QLatin1String("");  // accepted: never null, so callers can tell it from cancel
+  return value;
+}
+
+}  // namespace GUI
+
+HDRMessageBox::HDRMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                             const QString &yesText, const QString &noText)
+    : QMessageBox(parent) {
+  setWindowFlags(kBoxFlags);
+  setIcon(icon);
+  setWindowTitle(title);
+  setText(text);
+  setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+  if (!yesText.isEmpty()) m_pYesButton = addButton(yesText, QMessageBox::YesRole);
+  m_pNoButton = addButton(noText, QMessageBox::NoRole);
+  setDefaultButton(m_pNoButton);
+}
+
+void HDRMessageBox::setYesButtonDefault() {
+  if (m_pYesButton != nullptr) setDefaultButton(m_pYesButton);
+}
+
+bool HDRMessageBox::isYesClicked() const {
+  return m_pYesButton != nullptr && clickedButton() == m_pYesButton;
+}
+
+HDRInputDialog::HDRInputDialog(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                               const QString &okText, const QString &cancelText)
+    : QInputDialog(parent) {
+  setWindowFlags(kBoxFlags);
+  setInputMode(QInputDialog::TextInput);
+  setWindowTitle(title);
+  setLabelText(label + QString(50, QLatin1Char(' ')));
+  setTextValue(text);
+  setOkButtonText(okText);
+  setCancelButtonText(cancelText);
+}
+
+void ShowCriticalError(const std::exception &e) {
+  GUI::Critical(nullptr, QStringLiteral("Critical Error"),
+                QStringLiteral("A system error has occurred: %1").arg(QString::fromLatin1(e.what())),
+                QStringLiteral("Ok"), true);
+}

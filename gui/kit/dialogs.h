@@ -1,0 +1,83 @@
+#pragma once
+// The dialog base of the module windows and the application's message boxes
+// and text query. Confirmations and notices that allow it are skipped while
+// the options window's "Sicherheitsabfragen immer anzeigen" or
+// "Informationsdialoge immer anzeigen" is unchecked; a skipped confirmation
+// counts as yes.
+
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMessageBox>
+
+#include <exception>
+
+class QPushButton;
+
+namespace GUI {
+
+// Base of the module windows that run as modal dialogs. The main window can
+// close an open one under program control, which the run then reports apart
+// from the user's cancel.
+class CDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum EShowResult { eACCEPTED = 0, eREJECTED = 1, eCONTROLLED_CLOSED = 2 };
+
+  explicit CDialog(QWidget *parent);
+
+  // Runs the dialog modally and reports how it ended.
+  EShowResult Show();
+
+  // Closes the dialog through reject while it is visible; a hidden dialog is left alone.
+  void CloseControlled();
+
+  static QString ShowResultName(EShowResult result);
+
+ private:
+  bool m_bControlledClose = false;
+};
+
+// Style sheets of the box and query buttons for the current screen class.
+QString OneButtonBoxSheet();
+QString TwoButtonBoxSheet();
+QString TextQuerySheet();
+
+bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                   const QString &noText, bool ask = true, bool suppressible = true);
+void Information(QWidget *parent, const QString &title, const QString &text, const QString &buttonText,
+                 bool show = true, bool suppressible = true);
+void Critical(QWidget *parent, const QString &title, const QString &text, const QString &buttonText, bool show);
+
+// The entered text when accepted, otherwise a null string (an accepted empty
+// entry is empty but not null).
+QString TextQuery(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                  const QString &okText, const QString &cancelText);
+
+}  // namespace GUI
+
+// A message box with at most a positive ("yes") and a negative ("no") button.
+class HDRMessageBox : public QMessageBox {
+ public:
+  HDRMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                const QString &yesText, const QString &noText);
+
+  void setYesButtonDefault();
+  // The box was closed with the yes button.
+  bool isYesClicked() const;
+
+ private:
+  QPushButton *m_pYesButton = nullptr;
+  QPushButton *m_pNoButton = nullptr;
+};
+
+// The application's one-line text query.
+class HDRInputDialog : public QInputDialog {
+ public:
+  HDRInputDialog(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                 const QString &okText, const QString &cancelText);
+};
+
+// Reports a caught exception in the critical-error box.
+void ShowCriticalError(const std::exception &e);

@@ -1,0 +1,244 @@
+// Dialog base, message boxes, text query and their suppression switches.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/exceptions.h"
+#include "gui/panels/options_window.h"
+#include "tests/gui/kit/screen_width_fixture.h"
+
+namespace {
+
+// Calls `act` with the first modal widget that appears (polling, at most 5 s)
+// and records whether one appeared.
+class ModalHandler {
+ public:
+  explicit ModalHandler(std::function<void(QWidget *)> act) : m_act(std::move(act)) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->isVisible()) {
+        m_timer.stop();
+        m_seen = true;
+        m_sheet = modal->styleSheet();
+        m_act(modal);
+      } else if (++m_ticks > 1000) {
+        m_timer.stop();
+      }
+    });
+    m_timer.start();
+  }
+  bool seen() const { return m_seen; }
+  QString sheet() const { return m_sheet; }
+
+ private:
+  std::function<void(QWidget *)> m_act;
+  QTimer m_timer;
+  int m_ticks = 0;
+  bool m_seen = false;
+  QString m_sheet;
+};
+
+// Clicks the button of a message box whose text is `text`.
+std::function<void(QWidget *)> Click(const QString &text) {
+  return [text](QWidget *w) {
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+      if (b->text() == text) {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button " << text.toStdString();
+  };
+}
+
+template <typename F>
+std::string StdoutOf(F &&f) {
+  ::testing::internal::CaptureStdout();
+  f();
+  return ::testing::internal::GetCapturedStdout();
+}
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { screen = std::make_unique<ScreenWidthScope>(1920); }
+  void TearDown() override { screen.reset(); }
+  std::unique_ptr<ScreenWidthScope> screen;
+};
+
+TEST_F(DialogTest, ShowReportsHowTheRunEnded) {
+  GUI::CDialog dialog(nullptr);
+  const struct {
+    std::function<void(GUI::CDialog &)> end;
+    GUI::CDialog::EShowResult result;
+    const char *log;
+  } cases[] = {
+      {[](GUI::CDialog &d) { d.accept(); }, GUI::CDialog::eACCEPTED, "eACCEPTED"},
+      {[](GUI::CDialog &d) { d.reject(); }, GUI::CDialog::eREJECTED, "eREJECTED"},
+      {[](GUI::CDialog &d) { d.done(2); }, GUI::CDialog::eCONTROLLED_CLOSED, "eCONTROLLED_CLOSED"},
+      {[](GUI::CDialog &d) { d.CloseControlled(); }, GUI::CDialog::eCONTROLLED_CLOSED, "eCONTROLLED_CLOSED"},
+      // The flag of a controlled close does not outlive its run.
+      {[](GUI::CDialog &d) { d.reject(); }, GUI::CDialog::eREJECTED, "eREJECTED"},
+  };
+  for (const auto &c : cases) {
+    ModalHandler handler([&](QWidget *) { c.end(dialog); });
+    GUI::CDialog::EShowResult result = GUI::CDialog::eACCEPTED;
+    const std::string log = StdoutOf([&] { result = dialog.Show(); });
+    EXPECT_TRUE(handler.seen());
+    EXPECT_EQ(result, c.result);
+    EXPECT_NE(log.find(std::string("GUI::CDialog::Show() -> Return value: ") + c.log + "\n"), std::string::npos)
+        << log;
+  }
+}
+
+TEST_F(DialogTest, ControlledCloseLogsOnlyForAVisibleDialog) {
+  GUI::CDialog dialog(nullptr);
+  EXPECT_EQ(StdoutOf([&] { dialog.CloseControlled(); }), "");
+  EXPECT_FALSE(dialog.isVisible());
+
+  ModalHandler handler([&](QWidget *) {
+    EXPECT_EQ(StdoutOf([&] { dialog.CloseControlled(); }), "GUI::CDialog::CloseControlled() -> Window closed.\n");
+  });
+  EXPECT_EQ(dialog.Show(), GUI::CDialog::eCONTROLLED_CLOSED);
+}
+
+TEST_F(DialogTest, MessageBoxButtonsAndYesClick) {
+  {
+    HDRMessageBox box(nullptr, QMessageBox::Information, "T", "text", QString(), "Ok");
+    EXPECT_EQ(box.buttons().size(), 1);
+    EXPECT_EQ(box.windowFlags() & (Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(box.styleSheet(), "QPushButton{min-width:50px; min-height: 20px}");
+    ModalHandler handler([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    box.exec();
+    EXPECT_FALSE(box.isYesClicked());
+  }
+  {
+    HDRMessageBox box(nullptr, QMessageBox::Question, "T", "text", "Ja", "Nein");
+    EXPECT_EQ(box.buttons().size(), 2);
+    EXPECT_EQ(box.defaultButton()->text(), "Nein");
+    box.setYesButtonDefault();
+    EXPECT_EQ(box.defaultButton()->text(), "Ja");
+    ModalHandler handler(Click("Ja"));
+    box.exec();
+    EXPECT_TRUE(box.isYesClicked());
+  }
+}
+
+TEST_F(DialogTest, SecurityQueryAsksUnlessSuppressed) {
+  HDROptionsWindow options;
+  // ask false answers yes without looking at anything.
+  EXPECT_TRUE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein", false));
+
+  {
+    ModalHandler handler(Click("Nein"));
+    EXPECT_FALSE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein"));
+    EXPECT_TRUE(handler.seen());
+  }
+  options.m_pAutoSafeBoxCheckBox->setChecked(false);
+  std::string log;
+  log = StdoutOf([&] { EXPECT_TRUE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein")); });
+  EXPECT_EQ(log, "GUI::SecurityQuery() -> Security query suppressed.\n");
+  {
+    // Not suppressible: shown although the switch is off.
+    ModalHandler handler(Click("Ja"));
+    EXPECT_TRUE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein", true, false));
+    EXPECT_TRUE(handler.seen());
+  }
+}
+
+TEST_F(DialogTest, InformationCanBeSuppressedAndCriticalCannot) {
+  HDROptionsWindow options;
+  options.m_pAutoInfoBoxCheckBox->setChecked(false);
+  options.m_pAutoSafeBoxCheckBox->setChecked(false);
+  EXPECT_EQ(StdoutOf([] { GUI::Information(nullptr, "T", "Note", "Ok"); }),
+            "GUI::Information() -> Information suppressed.\n");
+  EXPECT_EQ(StdoutOf([] { GUI::Information(nullptr, "T", "Note", "Ok", false); }), "");
+  {
+    ModalHandler handler(Click("Ok"));
+    GUI::Information(nullptr, "T", "Note", "Ok", true, false);
+    EXPECT_TRUE(handler.seen());
+  }
+  {
+    ModalHandler handler(Click("Ok"));
+    GUI::Critical(nullptr, "T", "Broken", "Ok", true);
+    EXPECT_TRUE(handler.seen());
+  }
+  {
+    QString text;
+    ModalHandler handler([&](QWidget *w) {
+      text = static_cast<QMessageBox *>(w)->text() + "|" + w->windowTitle();
+      Click("Ok")(w);
+    });
+    ShowCriticalError(Helper::CExceptionInvalidImageMetric());
+    EXPECT_EQ(text, "A system error has occurred: Invalid image metric detected|Critical Error");
+  }
+}
+
+TEST_F(DialogTest, TextQueryTellsCancelFromAnEmptyEntry) {
+  {
+    ModalHandler handler([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    const QString result = GUI::TextQuery(nullptr, "Name", "Profile", "old", "Ok", "Abbrechen");
+    EXPECT_TRUE(result.isNull());
+  }
+  {
+    ModalHandler handler([](QWidget *w) {
+      w->findChild<QLineEdit *>()->clear();
+      static_cast<QDialog *>(w)->accept();
+    });
+    const QString result = GUI::TextQuery(nullptr, "Name", "Profile", "old", "Ok", "Abbrechen");
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_FALSE(result.isNull());
+  }
+  {
+    ModalHandler handler([](QWidget *w) {
+      w->findChild<QLineEdit *>()->setText("Portrait");
+      static_cast<QDialog *>(w)->accept();
+    });
+    EXPECT_EQ(GUI::TextQuery(nullptr, "Name", "Profile", "old", "Ok", "Abbrechen"), "Portrait");
+  }
+}
+
+TEST_F(DialogTest, ButtonSheetsSwitchBetween3839And3840) {
+  const struct {
+    int width;
+    const char *two;
+    const char *one;
+    const char *query;
+  } cases[] = {
+      {3839, "QPushButton{min-width:80px; min-height: 20px}", "QPushButton{min-width:50px; min-height: 20px}",
+       "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"},
+      {3840, "QPushButton{min-width:110px; min-height: 30px}", "QPushButton{min-width:80px; min-height: 30px}",
+       "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"},
+  };
+  for (const auto &c : cases) {
+    screen.reset();
+    screen = std::make_unique<ScreenWidthScope>(c.width);
+    {
+      ModalHandler handler(Click("Nein"));
+      GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein");
+      EXPECT_EQ(handler.sheet(), c.two) << c.width;
+    }
+    {
+      ModalHandler handler(Click("Ok"));
+      GUI::Critical(nullptr, "T", "Broken", "Ok", true);
+      EXPECT_EQ(handler.sheet(), c.one) << c.width;
+    }
+    {
+      ModalHandler handler([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+      GUI::TextQuery(nullptr, "Name", "Profile", "", "Ok", "Abbrechen");
+      EXPECT_EQ(handler.sheet(), c.query) << c.width;
+    }
+  }
+}
+
+}  // namespace
