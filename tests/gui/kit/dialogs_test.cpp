@@ -77,6 +77,7 @@ class DialogTest : public ::testing::Test {
 
 TEST_F(DialogTest, ShowReportsHowTheRunEnded) {
   GUI::CDialog dialog(nullptr);
+  EXPECT_STREQ(dialog.metaObject()->className(), "GUI::CDialog");
   const struct {
     std::function<void(GUI::CDialog &)> end;
     GUI::CDialog::EShowResult result;
