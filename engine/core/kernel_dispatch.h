@@ -25,6 +25,10 @@ using MP_KernelFunc = int (*)(int width, int height, unsigned short* source, uns
 // the entry whose name equals `kernelName` and returns its result; a name
 // without an entry (also null or empty) copies source to destination when
 // they differ and returns MP_SUCCESS.
+// When the cancel flag was set during the run the kernel still returns its
+// normal code with the destination partly unwritten: the caller tests
+// MP_KernelRunWasCancelled() (taskpool.h) after each kernel and discards the
+// result.
 int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
                         unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params* params, int stepKey, float offset, float scale);

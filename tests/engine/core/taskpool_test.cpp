@@ -180,3 +180,20 @@ TEST(TaskPool, CancelFlagStartsNoTaskAndMarksTheRunCancelled) {
   MP_RunSizeRule(recordRange, withContext(&rec), 100, 100, 8);
   EXPECT_TRUE(rec.everyRowOnce());
 }
+
+#include <QtCore/QThread>
+
+#include "engine/core/state.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+using TaskPoolWithEngine = EngineFixture;
+
+// Without an explicit count the rules use the engine thread count.
+TEST_F(TaskPoolWithEngine, RulesFollowTheEngineThreadCount) {
+  const int threads = MP_UI_GetThreadCount();
+  ASSERT_EQ(threads, std::min(64, std::max(1, QThread::idealThreadCount())));
+  Recorder rec(threads * 10);
+  EXPECT_EQ(MP_RunThreadRule(recordRange, withContext(&rec), threads * 10), threads);
+  EXPECT_TRUE(rec.everyRowOnce());
+  EXPECT_EQ(MP_PassCount(threads * 64 * 3, 0), 3);
+}
