@@ -1,0 +1,141 @@
+#pragma once
+// The process-wide OpenCL manager. It opens the system's OpenCL ICD loader at
+// run time (nothing of OpenCL is linked), resolves the 22 OpenCL functions
+// the engine uses, passes the largest device allocation of a calculation mode
+// to the engine, and creates a context, a command queue and the program built
+// from the embedded kernel source for the OpenCL CPU device or for the GPU.
+// Every OpenCL failure is printed on standard output and never shown to the
+// user; without OpenCL everything runs on the CPU.
+//
+// Created, initialised and released on the GUI thread; in between only the
+// kernel executor uses it, one call at a time. Nothing here is locked.
+
+#include <CL/cl.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QLibrary>
+#include <QtCore/QString>
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct MP_Params;
+
+class OpenCLManager {
+ public:
+  // The singleton, created on first use.
+  static OpenCLManager *instance();
+  // Destroys the singleton; a later instance() creates a new one.
+  static void release();
+
+  // Opens the ICD loader and resolves the 22 functions; true when all are set.
+  bool loadLibrary();
+  // Finds the largest allocation of the first device of the mode's type and
+  // hands it (minus 128 KiB) to the engine. 0 or -1.
+  int setMaxMemAllocSize(int calcMode);
+  // Creates context, queue and program for the mode's first device. 0 or -1.
+  int init(int calcMode);
+
+  // Print helpers: true when code is 0, otherwise a line (and the build log).
+  static bool checkErr(cl_int code, const char *name);
+  bool checkBuildErr(cl_int code, const char *name, cl_device_id device, cl_program program);
+  static bool checkFuncPtr(const void *pointer, const char *name);
+
+  // The 62 names put in front of the kernel source as "#define <name> \r\n",
+  // in the order they are put there (each one goes to the front).
+  static const std::array<const char *, 62> &programDefines();
+  // The finished program text: the define lines in front of the resource text.
+  static QByteArray programSource(const QByteArray &resourceText);
+  // The build options of every program.
+  static const char *buildOptions() { return "-cl-mad-enable"; }
+
+  // Creates a program from the resource text (with the define lines in front)
+  // on the context of the mode and builds it for the mode's device. Returns
+  // the program, null when it could not be created; *buildResult receives the
+  // build's result code. init builds the embedded program with it; the caller
+  // owns the returned program.
+  cl_program buildProgram(int calcMode, const QByteArray &resourceText, cl_int *buildResult,
+                          double stamp);
+
+  // Runs the named kernel of the program once over width x height work items
+  // with the kernel arguments every pixel kernel takes (sizex, sizey, source,
+  // dest, params), on the context and queue of the mode, and reads the whole
+  // destination back. Returns 0, -1 when a device buffer cannot be had, or -6
+  // when an OpenCL call fails (all printed). Blocking and self-contained.
+  int runKernelOnce(int calcMode, cl_program program, const char *kernelName, unsigned width,
+                    unsigned height, const void *source, size_t sourceBytes, void *destination,
+                    size_t destinationBytes, const MP_Params *params);
+
+  // The text of the embedded kernel source, read from the resource; false
+  // (and empty text) when the resource cannot be opened.
+  static bool readProgramResource(QByteArray *text);
+
+  // Test seams: the file the loader opens ("libOpenCL.so.1", the system ICD
+  // loader found through the normal library search) and the resource the
+  // program is built from (":/kernels/MP_calc.cl"). Empty restores the default.
+  static void setLibraryFileName(const QString &fileName);
+  static void setProgramResourcePath(const QString &path);
+
+  // ---- state (read by the kernel executor) ----
+  cl_int err = 0;  // result of the last OpenCL call
+  cl_context cpu_context = nullptr;
+  cl_command_queue cpu_queue = nullptr;
+  cl_program cpu_program = nullptr;
+  cl_context gpu_context = nullptr;
+  cl_command_queue gpu_queue = nullptr;
+  cl_program gpu_program = nullptr;
+  cl_mem buffer_slots[2] = {nullptr, nullptr};  // the executor's whole-image buffers
+  int src_slot = 0;
+  int dst_slot = 1;
+  std::vector<cl_event> wait_events;    // uploads every launch waits for
+  std::vector<cl_event> launch_events;  // launches a read-back waits for
+  std::string device_opencl_version;    // the device's OpenCL C version text
+  QLibrary library;
+  // The device each mode was initialised for (first device of its type).
+  cl_device_id cpu_device = nullptr;
+  cl_device_id gpu_device = nullptr;
+
+  // The 22 resolved functions, in the order they are resolved. Inside the
+  // manager's member functions these names mean the resolved entries.
+  decltype(&::clGetPlatformIDs) clGetPlatformIDs = nullptr;
+  decltype(&::clGetPlatformInfo) clGetPlatformInfo = nullptr;
+  decltype(&::clGetDeviceIDs) clGetDeviceIDs = nullptr;
+  decltype(&::clGetDeviceInfo) clGetDeviceInfo = nullptr;
+  decltype(&::clCreateContext) clCreateContext = nullptr;
+  decltype(&::clReleaseContext) clReleaseContext = nullptr;
+  decltype(&::clCreateProgramWithSource) clCreateProgramWithSource = nullptr;
+  decltype(&::clBuildProgram) clBuildProgram = nullptr;
+  decltype(&::clGetProgramBuildInfo) clGetProgramBuildInfo = nullptr;
+  decltype(&::clReleaseProgram) clReleaseProgram = nullptr;
+  decltype(&::clCreateCommandQueue) clCreateCommandQueue = nullptr;
+  decltype(&::clReleaseCommandQueue) clReleaseCommandQueue = nullptr;
+  decltype(&::clEnqueueWriteBuffer) clEnqueueWriteBuffer = nullptr;
+  decltype(&::clEnqueueReadBuffer) clEnqueueReadBuffer = nullptr;
+  decltype(&::clCreateBuffer) clCreateBuffer = nullptr;
+  decltype(&::clReleaseMemObject) clReleaseMemObject = nullptr;
+  decltype(&::clCreateKernel) clCreateKernel = nullptr;
+  decltype(&::clSetKernelArg) clSetKernelArg = nullptr;
+  decltype(&::clEnqueueNDRangeKernel) clEnqueueNDRangeKernel = nullptr;
+  decltype(&::clReleaseKernel) clReleaseKernel = nullptr;
+  decltype(&::clFlush) clFlush = nullptr;
+  decltype(&::clFinish) clFinish = nullptr;
+
+  // True once loadLibrary has resolved all 22 functions.
+  bool functionsLoaded() const { return m_loaded; }
+
+  OpenCLManager(const OpenCLManager &) = delete;
+  OpenCLManager &operator=(const OpenCLManager &) = delete;
+
+ private:
+  OpenCLManager();
+  ~OpenCLManager();
+
+  // Prints the device report of init and stores the OpenCL C version.
+  void reportDevice(cl_device_id device);
+
+  bool m_loaded = false;
+};
+
+// The singleton, null while none exists.
+extern OpenCLManager *g_OpenCLManager;
