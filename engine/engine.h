@@ -16,3 +16,4 @@
 #include "engine/core/kernel_dispatch.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/framework/colorspace.h"
+#include "engine/opencl/opencl_manager.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/params.h"
 #include "engine/core/types.h"
-#include "engine/opencl/engine_services.h"
+#include "engine/core/state.h"
 
 // The embedded kernel source lives in a static library; its resource must be
 // registered by name before the first read.
@@ -166,32 +166,32 @@ OpenCLManager::~OpenCLManager() {
     }
     slot = nullptr;
   }
-  if (cpu_program) {
-    err = clReleaseProgram(cpu_program);
-    checkErr(err, "clReleaseProgram");
-  }
-  if (cpu_queue) {
-    err = clReleaseCommandQueue(cpu_queue);
-    checkErr(err, "clReleaseCommandQueue");
-  }
-  if (cpu_context) {
-    err = clReleaseContext(cpu_context);
-    checkErr(err, "clReleaseContext");
-  }
-  if (gpu_program) {
-    err = clReleaseProgram(gpu_program);
-    checkErr(err, "clReleaseProgram");
-  }
-  if (gpu_queue) {
-    err = clReleaseCommandQueue(gpu_queue);
-    checkErr(err, "clReleaseCommandQueue");
-  }
-  if (gpu_context) {
-    err = clReleaseContext(gpu_context);
-    checkErr(err, "clReleaseContext2");
-  }
+  releaseMode(false);
+  releaseMode(true);
   // The ICD loader stays mapped: vendor drivers do not all survive being
   // unloaded and loaded again within one process.
+}
+
+void OpenCLManager::releaseMode(bool gpu) {
+  cl_program &program = gpu ? gpu_program : cpu_program;
+  cl_command_queue &queue = gpu ? gpu_queue : cpu_queue;
+  cl_context &context = gpu ? gpu_context : cpu_context;
+  if (program) {
+    err = clReleaseProgram(program);
+    checkErr(err, "clReleaseProgram");
+    program = nullptr;
+  }
+  if (queue) {
+    err = clReleaseCommandQueue(queue);
+    checkErr(err, "clReleaseCommandQueue");
+    queue = nullptr;
+  }
+  if (context) {
+    err = clReleaseContext(context);
+    checkErr(err, gpu ? "clReleaseContext2" : "clReleaseContext");
+    context = nullptr;
+  }
+  (gpu ? gpu_device : cpu_device) = nullptr;
 }
 
 bool OpenCLManager::checkErr(cl_int code, const char *name) {
@@ -481,6 +481,8 @@ int OpenCLManager::init(int calcMode) {
   if (!haveDevice || !(MP_UI_GetMaxMemAllocSize(calcMode) > 0.0)) {
     result = -1;
   } else {
+    // A second init of the same mode replaces its objects instead of leaking them.
+    releaseMode(gpu);
     reportDevice(devices[0]);
 
     cl_context_properties context_properties[3] = {

@@ -133,6 +133,8 @@ class OpenCLManager {
 
   // Prints the device report of init and stores the OpenCL C version.
   void reportDevice(cl_device_id device);
+  // Releases program, queue and context of one mode, in that order.
+  void releaseMode(bool gpu);
 
   bool m_loaded = false;
 };

@@ -7,7 +7,7 @@
 #include <QtCore/QRegularExpression>
 
 #include "engine/core/types.h"
-#include "engine/opencl/engine_services.h"
+#include "engine/core/state.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 
@@ -325,6 +325,23 @@ TEST_F(FakeOpenCLManager, DestructionReleasesInOrderUnderTheirLabels) {
   EXPECT_EQ(fresh->src_slot, 0);
   EXPECT_EQ(fresh->dst_slot, 1);
   EXPECT_TRUE(fresh->device_opencl_version.empty());
+}
+
+TEST_F(FakeOpenCLManager, SecondInitOfAModeReplacesItsObjects) {
+  OpenCLManager *manager = loaded();
+  ASSERT_EQ(bringUp(manager, MP_CALCMODE_OPENCL_CPU), 0);
+  ASSERT_EQ(bringUp(manager, MP_CALCMODE_OPENCL_CPU), 0);
+  EXPECT_NE(manager->cpu_program, nullptr);
+  EXPECT_EQ(fake.text("calls"),
+            "clReleaseProgram:cpu_program\nclReleaseCommandQueue:cpu_queue\n"
+            "clReleaseContext:cpu_context\n");
+  CoutCapture quiet;
+  OpenCLManager::release();
+  // Each object was released exactly once.
+  EXPECT_EQ(fake.text("calls"),
+            "clReleaseProgram:cpu_program\nclReleaseCommandQueue:cpu_queue\n"
+            "clReleaseContext:cpu_context\nclReleaseProgram:cpu_program\n"
+            "clReleaseCommandQueue:cpu_queue\nclReleaseContext:cpu_context\n");
 }
 
 TEST_F(FakeOpenCLManager, ManagerWithoutObjectsReleasesNothing) {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/core/types.h"
-#include "engine/opencl/engine_services.h"
+#include "engine/core/state.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 
