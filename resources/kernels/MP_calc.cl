@@ -130,11 +130,12 @@ typedef struct {
 // ---------------------------------------------------------------------------
 
 // Sampling step of a neighbourhood loop: the quality step plus the kernel
-// size divided by the integer part of the multiplier (at least 1).
+// size divided by the integer part of the multiplier; a multiplier below 1
+// (also NaN) counts as 1, so that an uncompleted record cannot divide by 0.
 int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
 {
-  int d = (int)divisor;
-  if (d < 1) d = 1;
+  int d = 1;
+  if (divisor >= 1.0f) d = (divisor >= 2147483647.0f) ? 2147483647 : (int)divisor;
   return loopstep + kernelsize / d;
 }
 

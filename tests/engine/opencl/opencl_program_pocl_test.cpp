@@ -15,6 +15,8 @@
 
 #include "engine/core/params.h"
 #include "engine/core/types.h"
+#include "engine/framework/colorspace.h"
+#include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 
@@ -277,10 +279,10 @@ TEST_F(PoclProgram, ColourSpaceRoundTripsKeepTheColour) {
   }
 }
 
-TEST_F(PoclProgram, LoopstepCoarsensLargeKernels) {
+TEST_F(PoclProgram, LoopstepCoarsensLargeKernelsLikeTheEngine) {
   struct Case {
     float loopstep, kernelsize, divisor;
-    int step;
+    int step;  // -1: only compared with the engine
   };
   const Case cases[] = {
       {1, 40, 17.5f, 3},                   // 1 + 40 / 17
@@ -289,12 +291,54 @@ TEST_F(PoclProgram, LoopstepCoarsensLargeKernels) {
       {4, 0, 17.5f, 4},
       {1, 40, 0.0f, 41},  // a record the executor did not complete: divisor 1
       {1, 40, 0.5f, 41},
+      {1, 40, -3.0f, 41},
+      {2, 40, NAN, 42},
+      {1, 500, 1e12f, 1},
+      {3, 499, 1.0f, 502},
+      {1, 1000000, 999.99f, -1},
   };
   std::vector<float> in;
   for (const Case &c : cases) in.insert(in.end(), {c.loopstep, c.kernelsize, c.divisor});
   std::vector<int> out(std::size(cases), -1);
   ASSERT_TRUE(run("LMV_testLoopstep", std::size(cases), in, out));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(out[i], cases[i].step) << "case " << i;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case &c = cases[i];
+    if (c.step >= 0) {
+      EXPECT_EQ(out[i], c.step) << "case " << i;
+    }
+    EXPECT_EQ(out[i], MP_calcLoopstepWithDivisor(int(c.loopstep), int(c.kernelsize), c.divisor))
+        << "case " << i;
+  }
+}
+
+TEST_F(PoclProgram, ColourSpaceTransformsEqualTheEngines) {
+  // Random colours, the cube's corners and greys, and hues on and just
+  // outside the wheel (the inverse transforms read the input as H, S, V/L).
+  std::mt19937 random(117);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<float> in;
+  for (int i = 0; i < 8; ++i) in.insert(in.end(), {float(i & 1), float((i >> 1) & 1), float((i >> 2) & 1), 0.0f});
+  for (float grey : {0.0f, 0.25f, 0.5f, 1.0f}) in.insert(in.end(), {grey, grey, grey, 0.0f});
+  for (float hue : {-0.25f, 1.0f, 1.0f / 6.0f, 0.5f, 2.0f / 3.0f, 1.25f}) in.insert(in.end(), {hue, 0.8f, 0.6f, 0.0f});
+  for (int i = 0; i < 1000; ++i) in.insert(in.end(), {unit(random), unit(random), unit(random), 0.0f});
+  const unsigned count = in.size() / 4;
+  std::vector<float> out(count * 16);
+  ASSERT_TRUE(run("LMV_testColourSpaces", count, in, out));
+
+  // The device may fuse multiply-adds (-cl-mad-enable): a few float ulps.
+  const float tolerance = 2e-6f;
+  for (unsigned i = 0; i < count; ++i) {
+    const float *c = &in[i * 4];
+    float cpu[4][3];
+    MP_RGBtoHSV(c[0], c[1], c[2], cpu[0][0], cpu[0][1], cpu[0][2]);
+    MP_HSVtoRGB(c[0], c[1], c[2], cpu[1][0], cpu[1][1], cpu[1][2]);
+    MP_RGBtoHSL(c[0], c[1], c[2], cpu[2][0], cpu[2][1], cpu[2][2]);
+    MP_HSLtoRGB(c[0], c[1], c[2], cpu[3][0], cpu[3][1], cpu[3][2]);
+    for (int f = 0; f < 4; ++f)
+      for (int k = 0; k < 3; ++k)
+        ASSERT_NEAR(out[i * 16 + f * 4 + k], cpu[f][k], tolerance)
+            << "function " << f << " input " << i << " (" << c[0] << ", " << c[1] << ", " << c[2] << ")";
+  }
 }
 
 TEST_F(PoclProgram, PixelReadersAddressRgb48Pictures) {
