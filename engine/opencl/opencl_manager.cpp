@@ -139,7 +139,7 @@ bool OpenCLManager::readProgramResource(QByteArray *text) {
   QFile file(resourcePath());
   if (!file.open(QIODevice::ReadOnly)) return false;
   *text = file.readAll();
-  return true;
+  return !text->isEmpty();
 }
 
 OpenCLManager *OpenCLManager::instance() {

@@ -68,7 +68,7 @@ class OpenCLManager {
                     size_t destinationBytes, const MP_Params *params);
 
   // The text of the embedded kernel source, read from the resource; false
-  // (and empty text) when the resource cannot be opened.
+  // when the resource cannot be opened (text empty) or is empty.
   static bool readProgramResource(QByteArray *text);
 
   // Test seams: the file the loader opens ("libOpenCL.so.1", the system ICD

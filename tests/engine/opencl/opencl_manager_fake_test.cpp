@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 
 #include "engine/core/types.h"
 #include "engine/core/state.h"
@@ -254,17 +256,29 @@ TEST_F(FakeOpenCLManager, CompilerGetsTheDefineLinesInFrontOfTheResourceText) {
   EXPECT_FALSE(out.text().find("ERROR") != std::string::npos) << out.text();
 }
 
-TEST_F(FakeOpenCLManager, MissingResourceBuildsFromTheDefinesAlone) {
-  OpenCLManager::setProgramResourcePath(":/kernels/no_such_source.cl");
-  OpenCLManager *manager = loaded();
-  CoutCapture out;
-  ASSERT_EQ(manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-  EXPECT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
-  EXPECT_TRUE(out.lines().contains("ERROR checkErr: MP_calc.cl (-1)")) << out.text();
-  const QByteArray expected = OpenCLManager::programSource(QByteArray());
-  EXPECT_EQ(QByteArray::fromStdString(fake.text("source")), expected);
-  EXPECT_EQ(fake.get("source_length"), expected.size() + 1);
-  EXPECT_NE(manager->cpu_program, nullptr);
+TEST_F(FakeOpenCLManager, MissingOrEmptyResourceBuildsFromTheDefinesAlone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString empty = folder.filePath("empty.cl");
+  {
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  for (const QString &path : {QStringLiteral(":/kernels/no_such_source.cl"), empty}) {
+    SCOPED_TRACE(path.toStdString());
+    OpenCLManager::release();
+    fake.reset();
+    OpenCLManager::setProgramResourcePath(path);
+    OpenCLManager *manager = loaded();
+    CoutCapture out;
+    ASSERT_EQ(manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+    EXPECT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
+    EXPECT_TRUE(out.lines().contains("ERROR checkErr: MP_calc.cl (-1)")) << out.text();
+    const QByteArray expected = OpenCLManager::programSource(QByteArray());
+    EXPECT_EQ(QByteArray::fromStdString(fake.text("source")), expected);
+    EXPECT_EQ(fake.get("source_length"), expected.size() + 1);
+    EXPECT_NE(manager->cpu_program, nullptr);
+  }
 }
 
 TEST_F(FakeOpenCLManager, FailedBuildPrintsTheLogAndFailsOnlyTheGpu) {
