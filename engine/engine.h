@@ -17,3 +17,5 @@
 #include "engine/framework/kernel_extent.h"
 #include "engine/framework/colorspace.h"
 #include "engine/opencl/opencl_manager.h"
+#include "engine/framework/force_cpu_flags.h"
+#include "engine/framework/kernel_traits.h"

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-namespace {
-int DefaultHasEffect(const char *, const MP_Params *) { return 1; }
+#include "engine/framework/kernel_traits.h"
 
-std::atomic<PP_KernelHasEffectFn> g_hasEffect{&DefaultHasEffect};
+namespace {
+std::atomic<PP_KernelHasEffectFn> g_hasEffect{&MP_kernelHasEffect};
 }  // namespace
 
 int PP_KernelHasEffect(const char *kernel, const MP_Params *record) {
@@ -13,5 +13,5 @@ int PP_KernelHasEffect(const char *kernel, const MP_Params *record) {
 }
 
 PP_KernelHasEffectFn PP_SetKernelHasEffect(PP_KernelHasEffectFn fn) {
-  return g_hasEffect.exchange(fn ? fn : &DefaultHasEffect);
+  return g_hasEffect.exchange(fn ? fn : &MP_kernelHasEffect);
 }

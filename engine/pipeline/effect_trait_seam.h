@@ -1,12 +1,10 @@
 #pragma once
-// Stand-in for the engine's has-effect kernel trait (MP_kernelHasEffect of
-// the filter framework's kernel traits), which is not in the engine yet.
+// The operator stack's access to the has-effect kernel trait.
 //
 // The operator stack asks whether a kernel would change the picture through
-// PP_KernelHasEffect only. Until the traits exist the answer is the trait's
-// default for a kernel without an effect test: 1. When the traits land,
-// replace the default in effect_trait_seam.cpp by MP_kernelHasEffect and
-// delete this file's setter if nothing else needs it.
+// PP_KernelHasEffect only; by default it answers with the engine's trait,
+// MP_kernelHasEffect (engine/framework/kernel_traits.h). Tests may put
+// another function in its place.
 
 #include "engine/core/params.h"
 
@@ -16,6 +14,6 @@ using PP_KernelHasEffectFn = int (*)(const char *kernel, const MP_Params *record
 
 int PP_KernelHasEffect(const char *kernel, const MP_Params *record);
 
-// Replaces the trait (tests, or the traits until they are linked in); null
-// restores the default. Returns the previous function.
+// Replaces the trait (tests); null restores MP_kernelHasEffect. Returns the
+// previous function.
 PP_KernelHasEffectFn PP_SetKernelHasEffect(PP_KernelHasEffectFn fn);

@@ -165,9 +165,13 @@ TEST(OperatorStack, HasEffectFillsRowsFromSlotsAndAsksTheTrait) {
   const SPostProcessingOperator ruvazod = Operator("MP_calcPixelSharpen", {Slot(eSLIDER), Slot(eGEO)});
   EXPECT_FALSE(stack.hasEffect(ruvazod));
 
-  // Without a replaced trait every kernel counts as having an effect.
+  // Without a replaced trait the engine's trait answers: a sharpening
+  // strength of 0 with the plain blend method changes nothing, a strength of
+  // 0.7 does.
   PP_SetKernelHasEffect(nullptr);
-  EXPECT_TRUE(stack.hasEffect(ruvazod));
+  EXPECT_FALSE(stack.hasEffect(ruvazod));
+  EXPECT_TRUE(stack.hasEffect(Operator("MP_calcPixelSharpen", {Slot(eSLIDER, {{0, 0.7f}}), Slot(eSLIDER),
+                                                              Slot(eCOMBO), Slot(eGEO)})));
 }
 
 TEST(OperatorStack, ParameterRowsNeverGoPastTheRecord) {
