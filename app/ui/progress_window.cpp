@@ -13,6 +13,8 @@
 #include <QtWidgets/QTextEdit>
 
 #include "engine/core/state.h"
+#include "gui/kit/style_sheets.h"
+#include "gui/mainwindow/main_window.h"
 
 namespace {
 
@@ -97,7 +99,10 @@ QString ProgressWindowStyle::barSheet(bool large) {
 QString ProgressWindowStyle::buttonSheet() { return QString::fromLatin1(kButtonSheet); }
 
 QString ProgressWindowStyle::resolve(const QString &sheet) {
-  return sheet;  // replaced by the kit's placeholder substitution
+  if (g_pMainWindow) return g_pMainWindow->replaceStylePlaceholders(sheet);
+  // No main window yet: the colours of the default style.
+  const GUI::SStylePalette palette = GUI::StylePaletteFor(2, 0, false);
+  return HDRMainWindow::replaceStyleColors(sheet, palette.r, palette.g, palette.b, palette.rounded, GUI::eSG_ALL);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,6 +245,8 @@ void HDRProgressWindow::placeWindow() {
     QRect main;
     if (s_MainWindowGeometry) {
       main = s_MainWindowGeometry->mainWindowGeometry();
+    } else if (g_pMainWindow) {
+      main = g_pMainWindow->geometry();
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
       main = screen->availableGeometry();
     }
