@@ -1,0 +1,107 @@
+#include "engine/framework/tone_tables.h"
+
+#include "engine/engine.h"
+#include "engine/primitives/band_split.h"
+
+#include <cmath>
+
+namespace {
+
+const int kEntries = 65536;
+const float kInv65535 = 1.0f / 65535.0f;
+
+float g_damp[kEntries];
+float g_power[kEntries];
+short g_signed[kEntries];
+
+float g_dampExponent = -1.0f;
+float g_dampStrength = -1.0f;
+float g_powerX = -1.0f;
+
+struct TableContext {
+  float exponent;
+  float strength;
+};
+TableContext g_table;
+
+void dampEntries(TaskFuncParams tp) {
+  const TableContext &c = *static_cast<const TableContext *>(tp.context);
+  for (int i = tp.firstRow; i < tp.endRow; ++i)
+    g_damp[i] = 1.0f - std::pow((float)i * kInv65535, c.exponent) * c.strength;
+}
+
+void powerEntries(TaskFuncParams tp) {
+  const TableContext &c = *static_cast<const TableContext *>(tp.context);
+  for (int i = tp.firstRow; i < tp.endRow; ++i) g_power[i] = std::pow((float)i * kInv65535, c.exponent);
+}
+
+void signedEntries(TaskFuncParams tp) {
+  const float s = static_cast<const TableContext *>(tp.context)->strength;
+  for (int i = tp.firstRow; i < tp.endRow; ++i) {
+    const float v = (float)(i - 32768) / 32768.0f;
+    float e;
+    if (s < 1.0f) {
+      const float sign = v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+      e = std::pow(std::fabs(v), s * 0.5f + 0.5f) * sign * s * 32767.0f;
+    } else {
+      float t = v * s;
+      t = t < -1.0f ? -1.0f : (t > 1.0f ? 1.0f : t);
+      e = t * 32767.0f;
+    }
+    g_signed[i] = std::isfinite(e) ? (short)e : 0;
+  }
+}
+
+// Table rule: n jobs over the 65,536 entries, then one wait.
+void fillInJobs(TaskFunc func, int jobs) {
+  if (jobs < 1) jobs = 1;
+  TaskFuncParams tp{};
+  tp.context = &g_table;
+  tp.jobCount = jobs;
+  int start = 0;
+  for (int k = 1; k <= jobs; ++k) {
+    const int end = lmv::bands::end(k, kEntries, jobs);
+    if (end <= start) continue;
+    tp.firstRow = start;
+    tp.endRow = end;
+    tp.jobIndex = k - 1;
+    RunTask(func, tp);
+    start = end;
+  }
+  WaitForTasks();
+}
+
+int cappedJobs() {
+  const int t = lmv::bands::jobs(MP_UI_GetThreadCount());
+  return t < 16 ? t : 16;
+}
+
+}  // namespace
+
+void MP_calcTMDampTable(float exponent, float strength) {
+  if (exponent == g_dampExponent && strength == g_dampStrength) return;
+  if (strength >= 0.001f) {
+    g_table = {exponent, strength};
+    fillInJobs(dampEntries, cappedJobs());
+  }
+  g_dampExponent = exponent;
+  g_dampStrength = strength;
+}
+
+const float *MP_GetTMDampTable() { return g_damp; }
+
+void MP_calcTMPowerTable(float x) {
+  if (x == g_powerX) return;
+  g_table = {x * 0.999f + 1.0f + 0.001f, 0.0f};
+  fillInJobs(powerEntries, cappedJobs());
+  g_powerX = x;
+}
+
+const float *MP_GetTMPowerTable() { return g_power; }
+
+void MP_calcSignedCurveTable(float strength) {
+  g_table = {0.0f, 2.0f * strength};
+  fillInJobs(signedEntries, MP_UI_GetThreadCount());
+}
+
+const short *MP_GetSignedCurveTable() { return g_signed; }

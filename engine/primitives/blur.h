@@ -1,0 +1,69 @@
+#pragma once
+// Separable box blurs: one horizontal and one vertical running-sum pass per
+// iteration, repeated so that several passes approach a Gaussian.
+//
+// Layouts: signed 16-bit plane, unsigned 16-bit plane (Grey16), RGB48, float
+// plane, float RGB (three floats per pixel); rows top first without gaps.
+// Edges are repeated unless the member wraps (then the left edge continues at
+// the right one and the top at the bottom). The radius of every pass is cut
+// to width - 1.
+//
+// Results: MP_SUCCESS, MP_OUTOFMEMORY (a working buffer could not be had, or
+// a Temp member got no temporary; the destination is then untouched),
+// MP_ZEROPOINTER (null image), or MP_BLUR_BADSIZE (RGB48 members given a
+// width or height that is not positive).
+//
+// Apart from the RGB48 pair and the one-direction passes, every pass reads
+// the source and writes the destination; callers pass one buffer as both.
+// Multi-threaded members (MP_MT_...) run on the task pool; all members share
+// one job context, so one runs at a time.
+
+struct MP_Params;
+
+#define MP_BLUR_BADSIZE (-99)
+
+// Signed 16-bit plane. Kernel-style: radius p[0][0], passes p[1][0], each
+// pass trunc(p[0][0] / p[1][0]).
+int MP_BlurShortBuffer(int width, int height, void *source, void *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+int MP_BlurShortBufferWrap(int width, int height, void *source, void *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+int MP_MT_BlurShortBuffer(int radius, int passes, int width, int height, void *source, void *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel);
+int MP_MT_BlurShortBufferTemp(int radius, int passes, int width, int height, void *source, void *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, void *temporary);
+
+// Unsigned 16-bit plane.
+// Wrapped, kernel-style; the radius is spent in steps of (R + 1) / P.
+int MP_BlurGrey16WrapSteps(int width, int height, void *source, void *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// The radius is spent in steps of (R + P - 1) / P (R = 10, P = 3: 4, 4, 2).
+int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, void *source,
+                                            void *destination, int sourceBytesPerPixel,
+                                            int destinationBytesPerPixel);
+int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height, void *source,
+                                                void *destination, int sourceBytesPerPixel,
+                                                int destinationBytesPerPixel, void *temporary);
+// Alternates the image and the engine scratch buffer; each job runs every pass.
+int MP_MT_BlurUnsignedShortBufferPingPong(int radius, int passes, int width, int height, void *source,
+                                          void *destination, int sourceBytesPerPixel,
+                                          int destinationBytesPerPixel);
+
+// RGB48. The first pass reads the source, later passes the destination; a
+// per-pass radius below 1 copies the source into the destination.
+int MP_MT_BlurRGB48Buffer(int radius, int passes, int width, int height, void *source, void *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel);
+int MP_MT_BlurRGB48BufferTemp(int radius, int passes, int width, int height, void *source, void *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, void *temporary);
+int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, void *source, void *destination);
+int MP_MT_BlurRGB48Vertical(int radius, int width, int height, void *source, void *destination);
+// Blurs the first and third component of every pixel; the second component
+// of the destination is not written.
+int MP_MT_BlurRGB48OuterChannels(int radius, int passes, int width, int height, void *source, void *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel);
+
+// Float plane (negative results become 0) and float RGB.
+int MP_BlurFloatPlane(int radius, int passes, int width, int height, void *source, void *destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel);
+int MP_MT_BlurFloatBuffer(int radius, int passes, int width, int height, void *source, void *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel);
