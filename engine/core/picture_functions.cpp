@@ -1,7 +1,6 @@
 #include "engine/core/picture_functions.h"
 
 #include "engine/engine.h"
-#include "engine/primitives/band_split.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -37,24 +36,11 @@ void greyRows(TaskFuncParams tp) {
   }
 }
 
-// Size rule: ranges by the band boundaries, empty ones skipped, one wait.
+// Size rule: few bands for small pictures, one wait.
 void runSizeRule(TaskFunc func, void *context, int width, int height) {
-  const int n = lmv::bands::sizeRuleCount(MP_UI_GetThreadCount(), (long long)width * height);
   TaskFuncParams tp{};
   tp.context = context;
-  tp.jobCount = n;
-  int start = 0;
-  int job = 0;
-  for (int k = 1; k <= n; ++k) {
-    const int end = lmv::bands::end(k, height, n);
-    if (end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end;
-    tp.jobIndex = job++;
-    RunTask(func, tp);
-    start = end;
-  }
-  WaitForTasks();
+  MP_RunSizeRule(func, tp, width, height);
 }
 
 // ---- bilinear Grey16 resampling -------------------------------------------
@@ -193,21 +179,9 @@ void MP_MT_ResampleGrey16Bilinear(float targetWidth, float targetHeight, float t
   }
 
   g_resampleGrey = {source, destination, columns, tw, th, (int)targetRowLength, sw, sh, y0, (y1 - y0) / targetHeight};
-  const int n = lmv::bands::jobs(MP_UI_GetThreadCount());
   TaskFuncParams tp{};
   tp.context = &g_resampleGrey;
-  tp.jobCount = n;
-  int start = 0;
-  for (int k = 1; k <= n; ++k) {
-    const int end = lmv::bands::end(k, th, n);
-    if (end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end;
-    tp.jobIndex = k - 1;
-    RunTask(resampleGreyRows, tp);
-    start = end;
-  }
-  WaitForTasks();
+  MP_RunThreadRule(resampleGreyRows, tp, th);
   delete[] columns;
 }
 
@@ -221,41 +195,15 @@ int MP_TwirlImage(int width, int height, const unsigned short *source, unsigned 
   unsigned short *work = static_cast<unsigned short *>(std::malloc(count * sizeof(unsigned short)));
   if (!work) return MP_OUTOFMEMORY;
 
-  const int threads = lmv::bands::jobs(MP_UI_GetThreadCount());
+  // The sine table in one band per thread, then the rows by the pass rule.
   TaskFuncParams tp{};
-  int start = 0;
-  for (int k = 1; k <= threads; ++k) {
-    const int end = lmv::bands::end(k, 65536, threads);
-    if (end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end;
-    tp.jobIndex = k - 1;
-    RunTask(sineRows, tp);
-    start = end;
-  }
-  WaitForTasks();
+  MP_RunThreadRule(sineRows, tp, 65536);
 
   const float twoPi = 6.28318530717958647692f;
   g_twirl = {source,  work, width, height, (angle - 0.75f) * twoPi, (1.0f - twist - 0.5f) * 0.01f, scale + 1.0f,
              centreX * (float)width, centreY * (float)height, wrap};
-
-  const int passes = lmv::bands::passCount(threads, height);
-  tp = TaskFuncParams{};
   tp.context = &g_twirl;
-  tp.jobCount = threads;
-  start = 0;
-  for (int i = 0; i < passes; ++i) {
-    for (int j = 1; j <= threads; ++j) {
-      const int end = lmv::bands::passTaskEnd(j, i, threads, passes, height);
-      if (end <= start) continue;
-      tp.firstRow = start;
-      tp.endRow = end;
-      tp.jobIndex = j - 1;
-      RunTask(twirlRows, tp);
-      start = end;
-    }
-    WaitForTasks();
-  }
+  MP_RunPassRule(twirlRows, tp, height, false);
 
   std::memcpy(destination, work, count * sizeof(unsigned short));
   std::free(work);

@@ -1,7 +1,6 @@
 #include "engine/framework/tone_tables.h"
 
 #include "engine/engine.h"
-#include "engine/primitives/band_split.h"
 
 #include <cmath>
 
@@ -52,37 +51,15 @@ void signedEntries(TaskFuncParams tp) {
   }
 }
 
-// Table rule: n jobs over the 65,536 entries, then one wait.
-void fillInJobs(TaskFunc func, int jobs) {
-  if (jobs < 1) jobs = 1;
-  TaskFuncParams tp{};
-  tp.context = &g_table;
-  tp.jobCount = jobs;
-  int start = 0;
-  for (int k = 1; k <= jobs; ++k) {
-    const int end = lmv::bands::end(k, kEntries, jobs);
-    if (end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end;
-    tp.jobIndex = k - 1;
-    RunTask(func, tp);
-    start = end;
-  }
-  WaitForTasks();
-}
-
-int cappedJobs() {
-  const int t = lmv::bands::jobs(MP_UI_GetThreadCount());
-  return t < 16 ? t : 16;
-}
-
 }  // namespace
 
 void MP_calcTMDampTable(float exponent, float strength) {
   if (exponent == g_dampExponent && strength == g_dampStrength) return;
   if (strength >= 0.001f) {
     g_table = {exponent, strength};
-    fillInJobs(dampEntries, cappedJobs());
+    TaskFuncParams tp{};
+    tp.context = &g_table;
+    MP_RunTableRule(dampEntries, tp);
   }
   g_dampExponent = exponent;
   g_dampStrength = strength;
@@ -93,7 +70,9 @@ const float *MP_GetTMDampTable() { return g_damp; }
 void MP_calcTMPowerTable(float x) {
   if (x == g_powerX) return;
   g_table = {x * 0.999f + 1.0f + 0.001f, 0.0f};
-  fillInJobs(powerEntries, cappedJobs());
+  TaskFuncParams tp{};
+  tp.context = &g_table;
+  MP_RunTableRule(powerEntries, tp);
   g_powerX = x;
 }
 
@@ -101,7 +80,10 @@ const float *MP_GetTMPowerTable() { return g_power; }
 
 void MP_calcSignedCurveTable(float strength) {
   g_table = {0.0f, 2.0f * strength};
-  fillInJobs(signedEntries, MP_UI_GetThreadCount());
+  // One job per engine thread, not capped like the table rule.
+  TaskFuncParams tp{};
+  tp.context = &g_table;
+  MP_RunThreadRule(signedEntries, tp, kEntries);
 }
 
 const short *MP_GetSignedCurveTable() { return g_signed; }

@@ -1,7 +1,6 @@
 #include "engine/primitives/bitmap_transfer.h"
 
 #include "engine/engine.h"
-#include "engine/primitives/band_split.h"
 
 #include <FreeImage.h>
 
@@ -29,24 +28,11 @@ struct TransferContext {
 };
 TransferContext g_transfer;
 
-// Band rule: J jobs over `rows`; the flips skip empty bands, the transfers
-// submit every job.
-void runBands(TaskFunc func, int rows, bool skipEmpty) {
-  const int jobs = MP_UI_GetThreadCount() < 1 ? 1 : MP_UI_GetThreadCount();
+// One band per engine thread over `rows`, then one wait.
+void runBands(TaskFunc func, int rows) {
   TaskFuncParams tp{};
   tp.context = &g_transfer;
-  tp.jobCount = jobs;
-  int start = 0;
-  for (int j = 1; j <= jobs; ++j) {
-    const int end = lmv::bands::end(j, rows, jobs);
-    if (skipEmpty && end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end > start ? end : start;
-    tp.jobIndex = j - 1;
-    RunTask(func, tp);
-    start = tp.endRow;
-  }
-  WaitForTasks();
+  MP_RunThreadRule(func, tp, rows);
 }
 
 void flipRowsJob(TaskFuncParams tp) {
@@ -154,14 +140,14 @@ void MP_UI_FlipHorizontal(unsigned short *image, int width, int height) {
   if (!image || width <= 0 || height <= 0) return;
   g_transfer = context(width, height, nullptr);
   g_transfer.image = image;
-  runBands(flipRowsJob, height, true);
+  runBands(flipRowsJob, height);
 }
 
 void MP_UI_FlipVertical(unsigned short *image, int width, int height) {
   if (!image || width <= 0 || height <= 0) return;
   g_transfer = context(width, height, nullptr);
   g_transfer.image = image;
-  runBands(swapRowsJob, height / 2, true);
+  runBands(swapRowsJob, height / 2);
 }
 
 void MP_FreeImageRGB16ToRGB48(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *target) {
@@ -169,7 +155,7 @@ void MP_FreeImageRGB16ToRGB48(int width, int height, FIBITMAP *bitmap, int pitch
   g_transfer = context(width, height, bitmap);
   g_transfer.image = target;
   g_transfer.pitch = pitch;
-  runBands(rgb16Job, height, false);
+  runBands(rgb16Job, height);
 }
 
 void MP_FreeImageBitmapToRGB48(int width, int height, FIBITMAP *bitmap, int, unsigned short *target) {
@@ -179,7 +165,7 @@ void MP_FreeImageBitmapToRGB48(int width, int height, FIBITMAP *bitmap, int, uns
   g_transfer = context(width, height, bitmap);
   g_transfer.image = target;
   g_transfer.bytesPerPixel = bytesPerPixel;
-  runBands(bitmapJob, height, false);
+  runBands(bitmapJob, height);
 }
 
 void MP_FreeImageRGBFToRGB48(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *target) {
@@ -207,7 +193,7 @@ void MP_FreeImageRGBFToRGB48(int width, int height, FIBITMAP *bitmap, int pitch,
   g_transfer.minimum = lo;
   g_transfer.range = range;
   g_transfer.exponent = 1.0f / (MP_UI_GetGamma() + add);
-  runBands(floatToRGB48Job, height, false);
+  runBands(floatToRGB48Job, height);
 }
 
 void MP_RGB48ToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const unsigned short *source) {
@@ -215,7 +201,7 @@ void MP_RGB48ToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const unsi
   g_transfer = context(width, height, bitmap);
   g_transfer.image = const_cast<unsigned short *>(source);
   g_transfer.gamma = MP_UI_GetGamma();
-  runBands(rgb48ToFloatJob, height, false);
+  runBands(rgb48ToFloatJob, height);
 }
 
 void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source) {
@@ -223,5 +209,5 @@ void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const floa
   g_transfer = context(width, height, bitmap);
   g_transfer.floats = source;
   g_transfer.gamma = MP_UI_GetGamma();
-  runBands(floatsToFloatJob, height, false);
+  runBands(floatsToFloatJob, height);
 }

@@ -1,7 +1,6 @@
 #include "engine/primitives/blur.h"
 
 #include "engine/engine.h"
-#include "engine/primitives/band_split.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -234,21 +233,9 @@ int jobCount() {
 }
 
 void runRowBands(TaskFunc func, int height) {
-  const int jobs = jobCount();
   TaskFuncParams tp{};
   tp.context = &g_blur;
-  tp.jobCount = jobs;
-  int start = 0;
-  for (int j = 1; j <= jobs; ++j) {
-    const int end = lmv::bands::end(j, height, jobs);
-    if (end <= start) continue;
-    tp.firstRow = start;
-    tp.endRow = end;
-    tp.jobIndex = j - 1;
-    RunTask(func, tp);
-    start = end;
-  }
-  WaitForTasks();
+  MP_RunThreadRule(func, tp, height);
 }
 
 void runColumnRanges(TaskFunc func, int width) {

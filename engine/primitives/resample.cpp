@@ -1,7 +1,6 @@
 #include "engine/primitives/resample.h"
 
 #include "engine/engine.h"
-#include "engine/primitives/band_split.h"
 
 #include <cmath>
 #include <cstring>
@@ -233,20 +232,9 @@ void MP_MT_ResampleRGB48(float targetWidth, float targetHeight, float targetRowL
     buildColumns(g, columns);
   }
   g_resample = ResampleContext{g, columns, source, target, method};
-  const int jobs = MP_UI_GetThreadCount() < 1 ? 1 : MP_UI_GetThreadCount();
   TaskFuncParams tp{};
   tp.context = &g_resample;
-  tp.jobCount = jobs;
-  int start = 0;
-  for (int j = 1; j <= jobs; ++j) {
-    const int end = lmv::bands::end(j, g.th, jobs);
-    tp.firstRow = start;
-    tp.endRow = end > start ? end : start;
-    tp.jobIndex = j - 1;
-    RunTask(resampleJob, tp);
-    start = tp.endRow;
-  }
-  WaitForTasks();
+  MP_RunThreadRule(resampleJob, tp, g.th);
   delete[] columns;
 }
 

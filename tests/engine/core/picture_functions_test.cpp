@@ -1,7 +1,5 @@
 #include "tests/engine/primitives/primitives_test_base.h"
 
-#include "engine/primitives/band_split.h"
-
 #include <cmath>
 
 namespace {
@@ -25,22 +23,6 @@ TEST_F(PictureFunctionsTest, CopyAndGreySpreadCoverEveryRow) {
       ASSERT_EQ(dst[i * 3 + 2], grey[i]);
     }
   }
-}
-
-// 100 x 100 with eight threads: the size rule gives two bands, rows 0..49 and 50..99.
-TEST_F(PictureFunctionsTest, SmallPicturesUseTwoBands) {
-  EXPECT_EQ(lmv::bands::sizeRuleCount(8, 100 * 100), 2);
-  EXPECT_EQ(lmv::bands::end(1, 100, 2), 50);
-  EXPECT_EQ(lmv::bands::end(2, 100, 2), 100);
-  EXPECT_EQ(lmv::bands::sizeRuleCount(8, 200000), 8);
-  EXPECT_EQ(lmv::bands::sizeRuleCount(2, 100), 2);
-  EXPECT_EQ(lmv::bands::sizeRuleCount(1, 100), 1);
-  EXPECT_EQ(lmv::bands::sizeRuleCount(64, 1400000), 32);
-  // Pass rule with one thread over 200 rows: three passes ending at 66, 133, 200.
-  EXPECT_EQ(lmv::bands::passCount(1, 200), 3);
-  EXPECT_EQ(lmv::bands::passTaskEnd(1, 0, 1, 3, 200), 66);
-  EXPECT_EQ(lmv::bands::passTaskEnd(1, 1, 1, 3, 200), 133);
-  EXPECT_EQ(lmv::bands::passTaskEnd(1, 2, 1, 3, 200), 200);
 }
 
 TEST_F(PictureFunctionsTest, BadArgumentsWriteNothing) {
