@@ -345,6 +345,27 @@ TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue) {
   }
 }
 
+TEST_F(ProgressTest, ErrorPromptIsShownOnceWhenTheRunIsFinishedEarly) {
+  int clicks = 0;
+  {
+    HDRProgressThread progress(1, kNeverShowsMs);
+    ProgressBeginStep(9, false);
+    ProgressText(9, QStringLiteral("Projekt nicht gespeichert"), 2);
+    FakeWindow *w = FakeWindow::last;
+    QTimer::singleShot(200, [&, w] {
+      ++clicks;
+      w->button.click();
+    });
+    ProgressFinishActive();  // as the main window does while it closes
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(w->prompts, 1);
+    EXPECT_EQ(g_ProgressThread.load(), &progress);  // still active until destroyed
+  }
+  // Destruction neither prompts nor waits a second time.
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(g_ProgressThread.load(), nullptr);
+}
+
 TEST_F(ProgressTest, WarningsDoNotWaitAtTheEnd) {
   int prompts = -1;
   {

@@ -21,6 +21,16 @@
 
 namespace {
 
+// Counts the show events of the widget it watches.
+class ShowCounter : public QObject {
+ public:
+  int shows = 0;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 class FakeMainWindowGeometry : public MainWindowGeometrySource {
  public:
   QRect rect{100, 80, 1001, 801};
@@ -270,6 +280,44 @@ TEST_F(ProgressRunTest, ErrorWaitsUntilTheUserPressesContinue) {
   EXPECT_TRUE(pressed);
   EXPECT_TRUE(promptSeen);
   EXPECT_EQ(g_ProgressThread.load(), nullptr);
+}
+
+TEST_F(ProgressRunTest, ShortOperationNeverShowsTheWindow) {
+  ShowCounter counter;
+  QElapsedTimer timer;
+  timer.start();
+  {
+    HDRProgressThread progress(1, 500);
+    HDRProgressWindow *window = ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    window->installEventFilter(&counter);
+    ProgressBeginStep(1, false);
+    while (timer.elapsed() < 100) {
+      ProgressValue(1, timer.elapsed() / 100.0f);
+      QThread::msleep(10);
+    }
+  }
+  const qint64 elapsed = timer.elapsed();
+  QApplication::processEvents();
+  if (elapsed >= 450) GTEST_SKIP() << "machine too slow to tell: " << elapsed << " ms";
+  EXPECT_EQ(counter.shows, 0);
+}
+
+TEST_F(ProgressRunTest, LongOperationShowsTheWindowAfterTheDelay) {
+  HDRProgressThread progress(1, 100);
+  HDRProgressWindow *window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->isVisible());
+  ProgressBeginStep(1, false);
+  QElapsedTimer timer;
+  timer.start();
+  // The operation keeps posting; its posts let the window appear.
+  while (!window->isVisible() && timer.elapsed() < 20000) {
+    ProgressValue(1, 0.5f);
+    QThread::msleep(10);
+  }
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->bar()->value(), 50);
 }
 
 }  // namespace
