@@ -202,8 +202,20 @@ TEST_F(ProgressTest, StepProgressNeverDecreasesAndKeepsValuesAboveOne) {
   EXPECT_EQ(m[2].message.type, 1);
   EXPECT_FLOAT_EQ(m[2].message.progress, -1.0f);  // sent as posted
   EXPECT_FLOAT_EQ(m[3].overall, 1.0f);
-  // The first message of the process asked for a repaint.
+}
+
+TEST_F(ProgressTest, RepaintRequestsAreSpacedByTheUpdateDelay) {
+  HDRProgressThread progress(1, kNeverShowsMs);
+  ProgressBeginStep(1, false);
+  QThread::msleep(300);  // longer than the update delay since any earlier request
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < 40; ++i) ProgressValue(1, i / 40.0f);
+  const qint64 elapsed = timer.elapsed();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window().messages.size(), 40u);
   EXPECT_GE(window().updates, 1);
+  EXPECT_LE(window().updates, 1 + elapsed / MP_UI_GetProgressBarUpdateDelayTime());
 }
 
 TEST_F(ProgressTest, DisplaySettingChoosesTheShowDelay) {
