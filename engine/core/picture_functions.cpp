@@ -192,7 +192,9 @@ int MP_TwirlImage(int width, int height, const unsigned short *source, unsigned 
   if (!source || !destination) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const size_t count = (size_t)width * height * 3;
-  unsigned short *work = static_cast<unsigned short *>(std::malloc(count * sizeof(unsigned short)));
+  size_t bytes = 0;
+  if (__builtin_mul_overflow(count, sizeof(unsigned short), &bytes)) return MP_OUTOFMEMORY;
+  unsigned short *work = static_cast<unsigned short *>(std::malloc(bytes));
   if (!work) return MP_OUTOFMEMORY;
 
   // The sine table in one band per thread, then the rows by the pass rule.
@@ -205,7 +207,7 @@ int MP_TwirlImage(int width, int height, const unsigned short *source, unsigned 
   tp.context = &g_twirl;
   MP_RunPassRule(twirlRows, tp, height, false);
 
-  std::memcpy(destination, work, count * sizeof(unsigned short));
+  std::memcpy(destination, work, bytes);
   std::free(work);
   return MP_SUCCESS;
 }

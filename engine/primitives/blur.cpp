@@ -271,6 +271,14 @@ void poolPass(const typename L::T *src, typename L::T *tmp, typename L::T *dst, 
 
 inline int limitRadius(int r, int w) { return r > w - 1 ? w - 1 : r; }
 
+// Bytes of a w x h picture of bpp bytes per pixel, or 0 when the size does
+// not fit the address range (such a picture cannot exist, nothing is done).
+size_t pictureBytes(int w, int h, size_t bpp) {
+  size_t bytes = 0;
+  if (__builtin_mul_overflow((size_t)w * (size_t)h, bpp, &bytes)) return 0;
+  return bytes;
+}
+
 // Even split: every pass uses R / P; empty when that is below 1.
 std::vector<int> evenSplit(int radius, int passes) {
   if (passes < 1) return {};
@@ -315,14 +323,15 @@ struct Buffers {
   }
   // Allocates what a call needs before any pass starts; false on failure.
   bool get(int w, int h, int bytesPerPixel, void *callerTemp, bool needTemp) {
-    const size_t pixels = (size_t)w * h;
     if (needTemp) {
       if (callerTemp) {
         temp = static_cast<typename L::T *>(callerTemp);
       } else {
         size_t bpp = sizeof(typename L::T) * L::stride;
         if (bytesPerPixel > 0 && (size_t)bytesPerPixel > bpp) bpp = (size_t)bytesPerPixel;
-        temp = static_cast<typename L::T *>(std::malloc(pixels * bpp));
+        const size_t bytes = pictureBytes(w, h, bpp);
+        if (bytes == 0) return false;
+        temp = static_cast<typename L::T *>(std::malloc(bytes));
         ownTemp = true;
         if (!temp) return false;
       }
@@ -485,7 +494,8 @@ int MP_MT_BlurUnsignedShortBufferPingPong(int radius, int passes, int width, int
   if (!source || !destination) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   size_t bpp = destinationBytesPerPixel > 2 ? (size_t)destinationBytesPerPixel : 2;
-  void *scratch = MP_UI_GetScratchBuffer((size_t)width * height * bpp);
+  const size_t bytes = pictureBytes(width, height, bpp);
+  void *scratch = bytes ? MP_UI_GetScratchBuffer(bytes) : nullptr;
   if (!scratch) return MP_OUTOFMEMORY;
   Buffers<UnsignedPlane> buf;
   if (!buf.get(width, height, 0, nullptr, false)) return MP_OUTOFMEMORY;
@@ -511,7 +521,8 @@ int MP_MT_BlurRGB48BufferTemp(int radius, int passes, int width, int height, voi
 int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, void *source, void *destination) {
   if (width <= 0 || height <= 0) return MP_BLUR_BADSIZE;
   if (!source || !destination) return MP_ZEROPOINTER;
-  const size_t bytes = (size_t)width * height * 6;
+  const size_t bytes = pictureBytes(width, height, 6);
+  if (bytes == 0) return MP_OUTOFMEMORY;
   const int r = limitRadius(radius, width);
   if (r < 1) {
     copyImage(source, destination, bytes);
@@ -533,7 +544,8 @@ int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, void *source, v
 int MP_MT_BlurRGB48Vertical(int radius, int width, int height, void *source, void *destination) {
   if (width <= 0 || height <= 0) return MP_BLUR_BADSIZE;
   if (!source || !destination) return MP_ZEROPOINTER;
-  const size_t bytes = (size_t)width * height * 6;
+  const size_t bytes = pictureBytes(width, height, 6);
+  if (bytes == 0) return MP_OUTOFMEMORY;
   const int r = limitRadius(radius, width);
   if (r < 1) {
     copyImage(source, destination, bytes);

@@ -78,6 +78,11 @@ TEST_F(BilinearTest, ClampedEdgesAndFullEightBitValue) {
   MP_getBilinearPixel16Int(3.0f, 2.0f, w, h, img.data(), &a, &b, &c);
   EXPECT_EQ(b, 300 + 2000 + 7);
 
+  // x = -0.5: left 0, right 1 and a negative weight, which extrapolates
+  // beyond pixel 0 (callers stay at 0 or more).
+  MP_getBilinearPixel16Int(-0.5f, 0.0f, w, h, img.data(), &a, &b, &c);
+  EXPECT_EQ(a, 7 - 50);
+
   // An 8-bit channel of 255 is 65280 in 16-bit units, 0.99611 as a float.
   const std::vector<unsigned char> white((size_t)w * h * 3, 255);
   float f[3];

@@ -316,4 +316,24 @@ TEST_F(BlurTest, BadArguments) {
   EXPECT_EQ(img, before);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// A working buffer that cannot be had gives MP_OUTOFMEMORY before anything is
+// written. The claimed sizes are absurd; the small buffers are never touched.
+// (Not under AddressSanitizer, whose allocator stops on such requests.)
+TEST_F(BlurTest, FailedAllocationLeavesTheDestinationUntouched) {
+  std::vector<unsigned short> img(64, 321);
+  const auto before = img;
+  for (int side : {1 << 30, 0x7FFFFFFF}) {
+    EXPECT_EQ(MP_MT_BlurRGB48Buffer(4, 2, side, side, img.data(), img.data(), 6, 6), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(4, 2, side, side, img.data(), img.data(), 2, 2),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferPingPong(4, 2, side, side, img.data(), img.data(), 2, 2), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurFloatBuffer(4, 2, side, side, img.data(), img.data(), 12, 12), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurRGB48Horizontal(4, side, side, img.data(), img.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_TwirlImage(side, side, img.data(), img.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0), MP_OUTOFMEMORY);
+  }
+  EXPECT_EQ(img, before);
+}
+#endif
+
 }  // namespace
