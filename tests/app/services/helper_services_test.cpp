@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+
+#include <ctime>
+
+#include "app/services/helper_services.h"
+
+TEST(HelperServices, CurrentTimeUtcIsTheSystemsSecondCount) {
+  const std::time_t before = std::time(nullptr);
+  const quint32 now = Helper::CurrentTimeUtc();
+  const std::time_t after = std::time(nullptr);
+  EXPECT_GE(qint64(now), qint64(before));
+  EXPECT_LE(qint64(now), qint64(after));
+  // Independent of the local time zone.
+  EXPECT_LE(qAbs(QDateTime::currentDateTimeUtc().toSecsSinceEpoch() - qint64(now)), 1);
+}
+
+TEST(HelperServices, FoldersFollowTheUsersHome) {
+  EXPECT_EQ(Helper::UserDataFolder(), QDir::homePath() + "/Lumivane 10/");
+  EXPECT_EQ(Helper::PicturesFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  EXPECT_EQ(Helper::MoviesFolder(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+  EXPECT_FALSE(Helper::PicturesFolder().isEmpty());
+  EXPECT_FALSE(Helper::MoviesFolder().isEmpty());
+}
+
+TEST(HelperServices, ScreenQueriesWithoutAGuiApplicationAreEmpty) {
+  // The test program runs a plain core application: no screens, no crash.
+  EXPECT_TRUE(Helper::ScreenGeometry().isNull());
+  EXPECT_TRUE(Helper::AvailableDesktopGeometry().isNull());
+  EXPECT_EQ(Helper::WheelDelta(nullptr), 0);
+  EXPECT_EQ(Helper::WheelPos(nullptr), QPoint());
+}
