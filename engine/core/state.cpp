@@ -10,7 +10,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/seams/align_quality_seam.h"
 #include "engine/core/seams/colour_module_seam.h"
-#include "engine/core/seams/geometry_tables_seam.h"
+#include "engine/framework/geometry.h"
 #include "engine/core/seams/neural_seam.h"
 #include "engine/core/seams/preview_display_seam.h"
 #include "engine/core/seams/selective_painting_seam.h"
