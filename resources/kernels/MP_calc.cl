@@ -295,6 +295,359 @@ float4 MP_tex2D16intBilinear(float x, float y, uint sizex, uint sizey, __global 
 }
 
 // ---------------------------------------------------------------------------
+// Layer blend methods: the twin of the engine's MP_calcLayerMethodOpacity.
+// color0 is the input colour, colore the filtered colour (w carries nothing).
+// Every method is evaluated in one switch on its number; the method groups
+// compile under the FEATURE_FILTERLIST_LAYEREFFECT* switches, and a method of
+// a group that is not compiled acts like the plain method 0. The fade by the
+// opacity and the clamp to 0..1 are always applied (a non-number becomes 0).
+// Differences from the engine: the means use 0.3333 (method 30 too), and
+// method 21 rounds the vivid-light value instead of thresholding it, which
+// shows only below full opacity for values at or below -0.5 or at or above
+// 1.5.
+// ---------------------------------------------------------------------------
+#ifdef TEST_LAYERMETHOD_V5
+
+// Square root of a radicand clamped at 0.
+float MP_LMsqrt(float x) { return MYSQRT(fmax(x, 0.0f)); }
+float4 MP_LMsqrt4(float4 x) { return MYSQRT(fmax(x, (float4)(0.0f))); }
+float MP_LMsigmoid(float x) { return native_recip(1.0f + MYEXP(-x)); }
+float4 MP_LMsigmoid4(float4 x) { return native_recip((float4)(1.0f) + MYEXP(-x)); }
+float4 MP_LMmix(float4 a, float4 b, float t) { return a * (1.0f - t) + b * t; }
+float MP_LMmean(float4 c) { return 0.3333f * (c.x + c.y + c.z); }
+float4 MP_LMvivid(float4 a, float4 b)
+{
+  float4 low = (float4)(1.0f) - native_divide((float4)(1.0f) - b, 2.0f * a + MP_EPSILON);
+  float4 high = native_divide(b, 2.0f * ((float4)(1.0f) - a) + MP_EPSILON);
+  return select(high, low, isless(a, (float4)(0.5f)) | isequal(a, (float4)(0.5f)));
+}
+
+// Hue windows of methods 76..81; h is the input hue in turns.
+float MP_LMwarm(float h)
+{
+  if (h < 0.2222222f) return 1.0f - h * 360.0f / 80.0f;
+  if (h >= 0.9444444f) return (h * 360.0f - 340.0f) / 20.0f;
+  return 0.0f;
+}
+float MP_LMcool(float h)
+{
+  if (h >= 0.3888889f && h < 0.6388889f) return (h * 360.0f - 140.0f) / 90.0f;
+  if (h >= 0.6388889f && h < 0.7222222f) return 1.0f - (h * 360.0f - 230.0f) / 30.0f;
+  return 0.0f;
+}
+float MP_LMgreen(float h)
+{
+  if (h >= 0.1388889f && h < 0.25f) return (h * 360.0f - 50.0f) / 40.0f;
+  if (h >= 0.25f && h < 0.4166667f) return 1.0f - (h * 360.0f - 90.0f) / 60.0f;
+  return 0.0f;
+}
+
+// Methods 50..58 (HSV) and 60..68 (HSL): k = 0..8 in the same order.
+float4 MP_LMhueSpace(float4 a, float4 b, int k, int useHSL)
+{
+  float4 A = useHSL ? MP_RGBtoHSL(a) : MP_RGBtoHSV(a);
+  float4 B = useHSL ? MP_RGBtoHSL(b) : MP_RGBtoHSV(b);
+  float4 o = A;
+  switch (k) {
+    case 0: o.x = B.x; break;
+    case 1: o.y = B.y; break;
+    case 2: o.x = B.x; o.y = B.y; break;
+    case 3: o.z = B.z; break;
+    case 4: o.y = MP_LMsqrt(A.y * B.y); o.z = MP_LMsqrt(A.z * B.z); break;
+    case 5: o.z = fmin(A.z, B.z); break;
+    case 6: o.z = fmax(A.z, B.z); break;
+    case 7: o.y = fmin(A.y, B.y); break;
+    default: o.y = fmax(A.y, B.y); break;
+  }
+  return useHSL ? MP_HSLtoRGB(o) : MP_HSVtoRGB(o);
+}
+
+float4 MP_calcLayerMethodOpacity(float4 color0, float4 colore, int method, float opacity)
+{
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+  const float4 a = color0;
+  const float4 b = colore;
+  const float4 one = (float4)(1.0f);
+  float4 c = b;
+  switch (method) {
+    case 1: c = fmax(a, b); break;
+    case 2: c = fmin(a, b); break;
+    case 3: c = a * b; break;
+    case 4: c = (a + b) * 0.5f; break;
+    case 5: c = MP_LMsqrt4((a + b) * a * b * 0.5f); break;
+    case 6: c = 2.0f * (b - a) + a; break;
+    case 7: c = fabs(b - a); break;
+    case 8: c = one - fabs(one - b - a); break;
+    case 9: c = one - (one - a) * (one - b); break;
+    case 10: c = a + b - 2.0f * a * b; break;
+    case 11: c = select(native_divide(b * b, a + MP_EPSILON), native_divide(a * a, b + MP_EPSILON), isgreater(b, a)); break;
+    case 12: {
+      float4 bp = fmax(b, (float4)(0.0f));
+      float4 low = bp + (2.0f * a - one) * (bp - bp * bp);
+      float4 high = bp + (2.0f * a - one) * (MYSQRT(bp) - bp);
+      c = select(high, low, islessequal(a, (float4)(0.5f)));
+      break;
+    }
+    case 13: c = select(one - 2.0f * (one - a) * (one - b), 2.0f * a * b, islessequal(a, (float4)(0.5f))); break;
+    case 14: c = native_divide(b, one - a + MP_EPSILON); break;
+    case 15: c = one - native_divide(one - b, a + MP_EPSILON); break;
+    case 16: c = a + b; break;
+    case 17: c = a + b - one; break;
+    case 18: c = b + 2.0f * a - one; break;
+    case 19: c = MP_LMvivid(a, b); break;
+    case 20: {
+      float4 lo = 2.0f * a - one;
+      float4 hi = 2.0f * a;
+      c = select(select(b, hi, isgreater(b, hi)), lo, isless(b, lo));
+      break;
+    }
+    case 21: c = round(MP_LMvivid(a, b)); break;
+    case 22: c = native_divide(b * b, one - a + MP_EPSILON); break;
+    case 23: c = native_divide(a * a, fmax((float4)(0.0f), one - b) + MP_EPSILON); break;
+    case 24: c = fmin(a, b) - fmax(a, b) + one; break;
+    case 25: c = native_divide(b, a + MP_EPSILON); break;
+    case 26: c = MP_LMsqrt4(a * a * a + b * b * b); break;
+    case 27: c = MP_LMsqrt4((a * a + b * b) * 0.5f); break;
+    case 28: c = b - 0.5f * ((float4)(MP_LMmean(b)) - a); break;
+    case 29: c = b + 0.5f * ((float4)(MP_LMmean(b)) - a); break;
+    case 30: c = (MP_LMmean(b) < 0.5f) ? 2.0f * a * b : one - 2.0f * (one - a) * (one - b); break;
+    case 31: c = a + b * (one - b); break;
+    case 82: c = MP_LMmix(a, b, MP_LMsqrt(1.0f - MP_LMmean(a))); break;
+    case 83: c = MP_LMmix(a, b, MP_LMsqrt(MP_LMmean(a))); break;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    case 32: c = MP_LMmix(a, b, 1.0f - MP_LMmean(a)); break;
+    case 33: c = MP_LMmix(a, b, 1.0f - 2.0f * fabs(0.5f - MP_LMmean(a))); break;
+    case 34: c = MP_LMmix(a, b, MP_LMmean(a)); break;
+    case 35:
+    case 36: {
+      float q0 = MP_LMmean(a);
+      float d = 0.333f * (fabs(q0 - a.x) + fabs(q0 - a.y) + fabs(q0 - a.z));
+      float u = 1.0f - d;
+      c = MP_LMmix(a, b, method == 35 ? u * u * u * u : MYSQRT(MYSQRT(d)));
+      break;
+    }
+    case 37: c = (float4)(b.x, a.y, a.z, b.w); break;
+    case 38: c = (float4)(a.x, b.y, a.z, b.w); break;
+    case 39: c = (float4)(a.x, a.y, b.z, b.w); break;
+    case 40: c = (float4)(a.x, b.y, b.z, b.w); break;
+    case 41: c = (float4)(b.x, a.y, b.z, b.w); break;
+    case 42: c = (float4)(b.x, b.y, a.z, b.w); break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 43: { float u = 1.0f - MP_LMmean(a); c = MP_LMmix(a, b, u * u); break; }
+    case 44: { float q = MP_LMmean(a); c = MP_LMmix(a, b, q * q); break; }
+    case 45: c = fmin(a + b, one); break;
+    case 46: c = fmin(a + (1.0f - MP_LMmean(a)) * b, one); break;
+    case 47: c = fmin(b + fabs(b - a), one); break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+      c = MP_LMhueSpace(a, b, method - 50, 0);
+      break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+      c = MP_LMhueSpace(a, b, method - 60, 1);
+      break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT3
+    case 69: {
+      float4 A = MP_RGBtoHSV(a);
+      float4 B = MP_RGBtoHSV(b);
+      float dv = B.z - A.z;
+      c = MP_HSVtoRGB((float4)(B.x, B.y, A.z + MP_LMsigmoid(0.5f * fabs(dv)) * dv, 0.0f));
+      break;
+    }
+    case 70: {
+      float4 A = MP_RGBtoHSV(a);
+      float4 B = MP_RGBtoHSV(b);
+      float ds = B.y - A.y;
+      c = MP_HSVtoRGB((float4)(B.x, A.y + MP_LMsigmoid(fabs(ds)) * ds, B.z, 0.0f));
+      break;
+    }
+    case 71: {
+      float4 A = MP_RGBtoHSV(a);
+      c = MP_LMmix(a, b, MP_LMsqrt((1.0f - 2.0f * fabs(0.5f - A.z)) * A.y));
+      break;
+    }
+    case 72: case 73: case 74: case 75: {
+      float4 lim = a + MP_LMsigmoid4(fabs(b - a)) * (b - a);
+      c = b;
+      if (method == 72) c = lim;
+      if (method == 73) c.x = lim.x;
+      if (method == 74) c.y = lim.y;
+      if (method == 75) c.z = lim.z;
+      break;
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT4
+    case 76: case 77: case 78: case 79: case 80: case 81: {
+      float4 A = MP_RGBtoHSV(a);
+      float w = method <= 77 ? MP_LMwarm(A.x) : (method <= 79 ? MP_LMcool(A.x) : MP_LMgreen(A.x));
+      float t = MP_LMsqrt(w) * MP_LMsqrt(A.y);
+      c = MP_LMmix(a, b, (method == 76 || method == 78 || method == 80) ? 1.0f - t : t);
+      break;
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT5
+    case 84: { float u = 1.0f - MP_LMmean(a); c = MP_LMmix(a, b, 1.0f - u * u); break; }
+    case 85: c = MP_LMmix(a, b, MP_LMmean(a)); break;
+    case 86: c = MP_LMmix(a, b, 2.0f * fabs(0.5f - MP_LMmean(a))); break;
+    case 87: c = MP_LMmix(a, b, 1.0f - MP_LMmean(a)); break;
+    case 88: { float q = MP_LMmean(a); c = MP_LMmix(a, b, 1.0f - q * q); break; }
+    case 89: c = (float4)(a.x + (b.z - a.z), b.y, a.z + (b.x - a.x), b.w); break;
+    case 90: c = (float4)(a.x + (b.y - a.y), a.y + (b.x - a.x), b.z, b.w); break;
+    case 91: c = (float4)(b.x, a.y + (b.z - a.z), a.z + (b.y - a.y), b.w); break;
+#endif
+    default: break;  // 0, unassigned and out-of-range numbers: the filtered colour
+  }
+  float t = fmin(opacity, 1.0f);
+  c = a * (1.0f - t) + c * t;
+  // fmax turns a non-number into 0 before the upper bound.
+  return fmin(fmax(c, (float4)(0.0f)), one);
+#else
+  return colore;
+#endif
+}
+
+#endif  // TEST_LAYERMETHOD_V5
+
+// ---------------------------------------------------------------------------
+// Geometry opacity: the twin of the engine's MP_calcGeometryMethodOpacity,
+// evaluated per pixel from the stored sets of parameter row idx (fractions of
+// the picture). (x, y) is the pixel of the stripe that begins at row
+// y_offset of the whole picture. Differs from the engine only by the engine's
+// table quantisation and its half-size mapping w * 0.999 + 0.001. Without
+// FEATURE_FILTERLIST_GEOMETRY every pixel has opacity 1.
+// ---------------------------------------------------------------------------
+#ifdef TEST_GEOMETRYMETHOD_V2
+
+float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int idx, STRUCTTYPE Params *params)
+{
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  const float width = (float)(params->width > 0 ? params->width : sizex);
+  const float height = (float)(params->height > 0 ? params->height : sizey);
+  const int count = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
+  float add = -1.0f;
+  float sub = -1.0f;
+  int anyAdditive = 0;
+  for (int i = 0; i < count; ++i) {
+    STRUCTTYPE const float *s = &params->p[idx][8 * i];
+    const float direction = s[0];
+    if (direction == 0.0f) continue;
+    if (direction == 1.0f) anyAdditive = 1;
+    const float dy = fabs((float)(y + params->y_offset) / height - s[7]) / s[2];
+    if (!(dy <= 1.0f)) continue;
+    const float x0 = (float)x / width;
+    float dx = fabs(x0 - s[6]);
+    if (params->panoramamode) dx = fmin(fabs(s[6] - (x0 - 1.0f)), fmin(dx, fabs((x0 + 1.0f) - s[6])));
+    dx = dx / s[1];
+    if (!(dx < 1.0f)) continue;
+    const float e = s[4] * (1.0f - MP_EPSILON) + MP_EPSILON;
+    const float t = 8.0f * (e - 0.5f);
+    const float n = e < 0.5f ? 2.0f * e + 1.0f : t * t + 2.0f;
+    const float l = MYPOW(dx, n) + MYPOW(dy, n);
+    if (!(l <= 1.0f)) continue;
+    const float edge = (1.0f - s[3]) * (2.0f - MP_EPSILON) + MP_EPSILON;
+    const float base = fmax(1.0f - MYPOW(l, native_recip(n * MP_GEOMETRY_SHARPNESS_EXP + 0.92f)), 0.0f);
+    const float v = MYPOW(base, edge) * s[5];
+    if (direction == 1.0f) add = fmax(add, v);
+    else sub = fmax(sub, v);
+  }
+  if (add < 0.0f) add = anyAdditive ? 0.0f : 1.0f;
+  if (sub >= 0.0f) add -= sub;
+  if (!(add >= MP_GEOMETRY_LOW_CLIPPING)) return 0.0f;
+  return fmin(add, 1.0f);
+#else
+  return 1.0f;
+#endif
+}
+
+// The plain mix (1 - opacity) * color0 + opacity * colore.
+float4 MP_calcGeometryMethodBlend(float4 color0, float4 colore, float opacity)
+{
+  return color0 * (1.0f - opacity) + colore * opacity;
+}
+
+// The filtered colour faded against the input by the opacity of pixel (x, y).
+float4 MP_calcGeometryMethod(float4 color0, float4 colore, int x, int y, int sizex, int sizey, int idx,
+                             STRUCTTYPE Params *params)
+{
+  return MP_calcGeometryMethodBlend(color0, colore,
+                                    MP_calcGeometryMethodOpacity(x, y, sizex, sizey, idx, params));
+}
+
+#endif  // TEST_GEOMETRYMETHOD_V2
+
+// ---------------------------------------------------------------------------
+// Spline curves: the twins of the engine's MP_cubicSpline (always clamped
+// here) and of its evaluation from the coefficients the executor stores in
+// the record (xp, a, b, c, d; MP_calcSplineCoefficients). Knots X = (-0.01,
+// x2, x3, x4, x5, 1.01); a zero interval counts as 0.001 and non-numbers
+// become 0, so coincident knots give a finite curve.
+// ---------------------------------------------------------------------------
+float MP_splineFinite(float v) { return isfinite(v) ? v : 0.0f; }
+
+float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                     float y2, float y3, float y4, float y5, float y6)
+{
+  if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return clamp(MP_splineFinite(y1), 0.0f, 1.0f);
+  float X[7] = {0.0f, -0.01f, x2, x3, x4, x5, 1.01f};
+  float Y[7] = {0.0f, y1, y2, y3, y4, y5, y6};
+  float T[7], Ta[7], Tl[7], Tu[7], Tz[7], C[7];
+  for (int i = 1; i <= 5; ++i) {
+    T[i] = X[i + 1] - X[i];
+    if (T[i] == 0.0f) T[i] = 0.001f;
+  }
+  for (int i = 2; i <= 5; ++i)
+    Ta[i] = 3.0f * (Y[i + 1] * T[i - 1] - Y[i] * (X[i + 1] - X[i - 1]) + Y[i - 1] * T[i]) / (T[i] * T[i - 1]);
+  Tl[1] = 1.0f;
+  Tu[1] = 0.0f;
+  Tz[1] = 0.0f;
+  for (int i = 2; i <= 5; ++i) {
+    Tl[i] = 2.0f * (X[i + 1] - X[i - 1]) - T[i - 1] * Tu[i - 1];
+    if (Tl[i] == 0.0f) Tl[i] = 0.001f;
+    Tu[i] = T[i] / Tl[i];
+    Tz[i] = (Ta[i] - T[i - 1] * Tz[i - 1]) / Tl[i];
+  }
+  C[6] = 0.0f;
+  for (int j = 5; j >= 1; --j) C[j] = Tz[j] - Tu[j] * C[j + 1];
+  int idx = 1;
+  for (int i = 2; i <= 6; ++i)
+    if (x >= X[i]) idx = i;
+  float y = Y[idx];
+  if (idx < 6) {
+    const float t = x - X[idx];
+    const float b = MP_splineFinite((Y[idx + 1] - Y[idx]) / T[idx] - T[idx] * (C[idx + 1] + 2.0f * C[idx]) / 3.0f);
+    const float c = MP_splineFinite(C[idx]);
+    const float d = MP_splineFinite((C[idx + 1] - C[idx]) / (3.0f * T[idx]));
+    y = ((d * t + c) * t + b) * t + Y[idx];
+  }
+  return clamp(MP_splineFinite(y), 0.0f, 1.0f);
+}
+
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE Params *params)
+{
+  int idx = 1;
+  for (int i = 2; i <= 6; ++i)
+    if (x >= params->xp[i]) idx = i;
+  const float t = x - params->xp[idx];
+  const float y = ((params->d[idx] * t + params->c[idx]) * t + params->b[idx]) * t + params->a[idx];
+  return clamp(MP_splineFinite(y), 0.0f, 1.0f);
+}
+
+// The curve of parameter row `row` at v (a pixel's luminance), from the
+// stored coefficients when USE_SPLINE_FROM_COEFFICIENT is defined.
+#ifdef USE_SPLINE_FROM_COEFFICIENT
+#define SPLINECALL(v, row) MP_cubicSplineFromCoefficients((v), params)
+#else
+#define SPLINECALL(v, row)                                                                          \
+  MP_cubicSpline((v), params->p[row][0], params->p[row][2], params->p[row][4], params->p[row][6],    \
+                 params->p[row][8], params->p[row][10], params->p[row][1], params->p[row][3],       \
+                 params->p[row][5], params->p[row][7], params->p[row][9], params->p[row][11])
+#endif
+
+// ---------------------------------------------------------------------------
 // Kernels
 //
 // Each kernel MP_calcPixel<name>(sizex, sizey, source, dest, params) stands in
