@@ -80,6 +80,10 @@ void MP_MT_MaskedBlend(MP_MaskedBlendContext* context, MP_Params* params) {
 
 void MP_getPixel16Clamped(float x, float y, int width, int height, const uint16_t* image, int* r, int* g,
                           int* b) {
+  if (!image || width <= 0 || height <= 0) {
+    *r = *g = *b = 0;
+    return;
+  }
   const size_t i = (static_cast<size_t>(clampedIndex(y, height)) * static_cast<size_t>(width) +
                     static_cast<size_t>(clampedIndex(x, width))) * 3;
   *r = image[i];
@@ -89,6 +93,10 @@ void MP_getPixel16Clamped(float x, float y, int width, int height, const uint16_
 
 void MP_getPixel8Clamped(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,
                          int* b) {
+  if (!image || width <= 0 || height <= 0) {
+    *r = *g = *b = 0;
+    return;
+  }
   const size_t i = (static_cast<size_t>(clampedIndex(y, height)) * static_cast<size_t>(width) +
                     static_cast<size_t>(clampedIndex(x, width))) * 3;
   *r = image[i] << 8;
@@ -97,6 +105,7 @@ void MP_getPixel8Clamped(float x, float y, int width, int height, const uint8_t*
 }
 
 MP_Color3 MP_getPixel16Wrapped(float x, float y, int width, int height, const uint16_t* image) {
+  if (!image || width <= 0 || height <= 0) return {0.0f, 0.0f, 0.0f};
   const size_t i = (static_cast<size_t>(wrappedIndex(y, height)) * static_cast<size_t>(width) +
                     static_cast<size_t>(wrappedIndex(x, width))) * 3;
   return {image[i] * kInv65535, image[i + 1] * kInv65535, image[i + 2] * kInv65535};

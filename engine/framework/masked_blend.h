@@ -9,7 +9,8 @@
 // (0x4000 = 1.0), and respects the geometry sets of the kernel.
 //
 // The pixel fetchers read one pixel of a 16-bit or 8-bit RGB image at float
-// coordinates, clamped to the picture or wrapped around it.
+// coordinates, clamped to the picture or wrapped around it; an empty picture
+// (no image, no width or height) reads black.
 
 #include <cstdint>
 

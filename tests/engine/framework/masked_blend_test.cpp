@@ -118,4 +118,11 @@ TEST(PixelFetch, ClampedAndWrappedCoordinates) {
     EXPECT_EQ(px.g, c.row * (1.0f / 65535.0f)) << c.y;
     EXPECT_EQ(px.b, 65535 * (1.0f / 65535.0f));
   }
+  // An empty picture reads black instead of memory before or after it.
+  int r = 1, g = 1, b = 1;
+  MP_getPixel16Clamped(3, 3, 0, 50, img.data(), &r, &g, &b);
+  EXPECT_EQ(r + g + b, 0);
+  MP_getPixel8Clamped(3, 3, 100, 0, img8.data(), &r, &g, &b);
+  EXPECT_EQ(r + g + b, 0);
+  EXPECT_EQ(MP_getPixel16Wrapped(3, 3, 0, 0, img.data()).r, 0.0f);
 }
