@@ -4,6 +4,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/taskpool.h"
+#include "engine/primitives/blur.h"
 
 #include <cmath>
 #include <cstring>
@@ -102,39 +103,14 @@ void MP_blurMaskPlaneWithBuffer(uint16_t* plane, int width, int height, float ra
   if (!plane || !scratch || width <= 0 || height <= 0 || !(radius >= 1.0f)) return;
   const int total = radius > 1.0e6f ? 1000000 : static_cast<int>(radius);
   const int passes = total > 1 ? 2 : 1;
-  const bool panorama = MP_UI_GetPanoramaMode() != 0;
-  uint16_t* tmp = static_cast<uint16_t*>(scratch);
-  int left = total;
-  for (int pass = 0; pass < passes; ++pass) {
-    int r = pass + 1 < passes ? total / passes : left;
-    left -= r;
-    if (r < 1) continue;
-    if (r > width - 1) r = width - 1;
-    if (r < 1) continue;
-    const uint32_t n = 2u * r + 1u;
-    for (int y = 0; y < height; ++y) {  // horizontal: plane -> tmp
-      const uint16_t* row = plane + static_cast<size_t>(y) * width;
-      for (int x = 0; x < width; ++x) {
-        uint32_t s = 0;
-        for (int k = -r; k <= r; ++k) {
-          int xx = x + k;
-          if (panorama) xx = ((xx % width) + width) % width;
-          else xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
-          s += row[xx];
-        }
-        tmp[static_cast<size_t>(y) * width + x] = static_cast<uint16_t>(s / n);
-      }
-    }
-    for (int x = 0; x < width; ++x) {  // vertical: tmp -> plane
-      for (int y = 0; y < height; ++y) {
-        uint32_t s = 0;
-        for (int k = -r; k <= r; ++k) {
-          int yy = y + k;
-          yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
-          s += tmp[static_cast<size_t>(yy) * width + x];
-        }
-        plane[static_cast<size_t>(y) * width + x] = static_cast<uint16_t>(s / n);
-      }
-    }
+  if (MP_UI_GetPanoramaMode() != 0) {
+    // Single-threaded, wrapping around the picture's edges.
+    MP_Params rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.p[0][0] = static_cast<float>(total);
+    rec.p[1][0] = static_cast<float>(passes);
+    MP_BlurGrey16WrapSteps(width, height, plane, plane, 2, 2, &rec);
+    return;
   }
+  MP_MT_BlurUnsignedShortBufferKernelSizeTemp(total, passes, width, height, plane, plane, 2, 2, scratch);
 }

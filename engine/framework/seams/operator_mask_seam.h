@@ -27,6 +27,7 @@ void MP_calcDetailMap(float sensitivity, int sign, float factor, int flag, int j
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params* params);
 
 // Box-blurs the plane in place with the radius (nothing below 1, the radius
-// split over two passes above 1), using the caller's scratch buffer of at
-// least width x height x 2 bytes; wraps left and right in panorama mode.
+// split over two passes above 1) on the task pool, using the caller's scratch
+// buffer of at least width x height x 2 bytes; in panorama mode a
+// single-threaded blur that wraps around the edges.
 void MP_blurMaskPlaneWithBuffer(uint16_t* plane, int width, int height, float radius, void* scratch);

@@ -21,6 +21,7 @@ class ColourMapTest : public EngineFixture {
     MP_ArmFrameworkAllocFailure(-1);
     MP_free_TMcalcColmap();
     MP_UI_SetLuminanceAutoPerPixel(0);
+    MP_UI_SetPanoramaMode(0);
     EngineFixture::TearDown();
   }
 };
@@ -147,8 +148,10 @@ TEST_F(ColourMapTest, BlurredMapOfTheDialogsOption) {
 
 TEST_F(ColourMapTest, DetailProtectionMixesSharpAndBlurredMaps) {
   // Each value becomes a detail-weighted mix of its own proportion and the
-  // blurred one. A second, larger picture replaces the scratch planes.
-  for (int size : {40, 96}) {
+  // blurred one. A second, larger picture replaces the scratch planes; the
+  // third runs in panorama mode.
+  for (int size : {40, 96, 64}) {
+    MP_UI_SetPanoramaMode(size == 64 ? 1 : 0);
     const int w = size, h = size * 3 / 4;
     auto src = randomImage(w, h, static_cast<unsigned>(size));
     for (int y = 0; y < h / 2; ++y)  // a flat upper half, a detailed lower half
