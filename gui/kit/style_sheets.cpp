@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
+#include <QtGui/QIcon>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
@@ -24,6 +25,28 @@ static void InitKitResourcesOnce() {
 namespace GUI {
 
 void InitKitResources() { InitKitResourcesOnce(); }
+
+void InitIconTheme() {
+  InitKitResourcesOnce();
+  const QString searchPath = QStringLiteral(":/icons");
+  QStringList paths = QIcon::themeSearchPaths();
+  if (!paths.contains(searchPath)) {
+    paths.prepend(searchPath);
+    QIcon::setThemeSearchPaths(paths);
+  }
+  if (QIcon::themeName() != QLatin1String("silk")) QIcon::setThemeName(QStringLiteral("silk"));
+}
+
+QString ResolveStyle(const QString &text) {
+  return g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(text) : text;
+}
+
+QColor StyleColor(const QString &placeholder, bool *ok) {
+  bool parsed = false;
+  const uint value = ResolveStyle(placeholder).toUInt(&parsed, 16);
+  if (ok != nullptr) *ok = parsed;
+  return parsed ? QColor::fromRgb(qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)) : QColor(Qt::black);
+}
 
 QString MainStyleSheetPath() { return QStringLiteral(":/styles/style_flat_qz.css"); }
 

@@ -5,6 +5,7 @@
 // from the style settings and the screen width.
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 
 namespace GUI {
 
@@ -41,5 +42,19 @@ QString MainStyleSheetPath();
 
 // Registers the kit's embedded style sheets, indicator images and cursors.
 void InitKitResources();
+
+// Registers the kit resources and makes the embedded 16 x 16 icon theme
+// "silk" the application's icon theme, so that QIcon::fromTheme finds the
+// program's icons by name.
+void InitIconTheme();
+
+// The text with its placeholders resolved through the main window; the text
+// unchanged while there is no main window.
+QString ResolveStyle(const QString &text);
+
+// The colour of a single colour placeholder such as "STYLE_BACKGROUND": its
+// resolution parsed as hexadecimal RRGGBB (alpha 255). ok, when given, tells
+// whether it parsed; a text that does not parse gives black.
+QColor StyleColor(const QString &placeholder, bool *ok = nullptr);
 
 }  // namespace GUI
