@@ -214,10 +214,23 @@ void COpacitySlider::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void COpacitySlider::wheelEvent(QWheelEvent *event) {
-  if (hasFocus())
+  if (!hasFocus()) {
+    event->ignore();  // the parent (a scrolling panel) takes it
+    return;
+  }
+  if (pageStep() > 0) {
     QAbstractSlider::wheelEvent(event);
-  else
-    event->ignore();
+    return;
+  }
+  // QAbstractSlider limits a wheel turn to one page step, which is 0 here, so
+  // it would never move: each notch (120 units) moves one single step instead.
+  int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+  if (event->inverted()) delta = -delta;
+  m_iWheelRemainder += delta;
+  const int notches = m_iWheelRemainder / 120;
+  m_iWheelRemainder -= notches * 120;
+  if (notches != 0 && isEnabled()) SetValue(value() + notches * EffectiveStep(), false);
+  event->accept();
 }
 
 void COpacitySlider::keyPressEvent(QKeyEvent *event) {

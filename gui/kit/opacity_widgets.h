@@ -121,6 +121,7 @@ class COpacitySlider : public COpacityBase<QSlider> {
   int m_iLastEmittedValue;
   QTimer *m_pKeyTimer = nullptr;
   int m_iHoveredControl = 0;
+  int m_iWheelRemainder = 0;  // wheel angle not yet turned into a step
   QColor m_MarkColor = Qt::red;
   QString m_sGrooveStyle;
 };
