@@ -1,0 +1,40 @@
+#pragma once
+// A small dialog holding one of each kit widget, to look at them together.
+// Rendered to PNG in styles 2 and 3 by the KitDemo test; the command
+//   LMV_KIT_DEMO_DIR=/tmp/kit-demo QT_QPA_PLATFORM=offscreen build/release/tests/gui_tests --gtest_filter='KitDemo*'
+// writes kit_demo_style2.png and kit_demo_style3.png into that folder.
+
+#include "gui/kit/collapsible.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/hide_capsules.h"
+#include "gui/kit/labels_frames.h"
+#include "gui/kit/line_edit.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/kit/slider.h"
+#include "gui/kit/spin_boxes.h"
+
+// An image-view label that paints like the module windows' views: the
+// background colour, a simple picture in the inner rectangle and the border.
+class KitDemoView : public GUI::CBaseLabel {
+ public:
+  explicit KitDemoView(QWidget *parent);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
+class KitDemoDialog : public GUI::CDialog {
+ public:
+  explicit KitDemoDialog(QWidget *parent);
+
+  GUI::CSlider *markedSlider = nullptr;
+  GUI::CSlider *plainSlider = nullptr;
+  GUI::CCheckBox *markedCheckBox = nullptr;
+  GUI::CComboBox *comboBox = nullptr;
+  GUI::CLineEdit *lineEdit = nullptr;
+  HDRCollapsible *openSection = nullptr;
+  HDRCollapsible *foldedSection = nullptr;
+  GUI::CPushButtonHideCapsule *buttonCapsule = nullptr;
+  GUI::CSliderHideCapsule *sliderCapsule = nullptr;
+};
