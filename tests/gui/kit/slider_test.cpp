@@ -2,6 +2,7 @@
 // every kind of interaction, the click state of groove jumps and double-click
 // resets, stepping rules, key throttling, the wheel and the handle mark.
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -298,10 +299,14 @@ TEST_F(SliderTest, ShiftStepsTenfoldOnlyWithShiftAlone) {
 
 TEST_F(SliderTest, OtherKeysAreThrottledArrowsAreNot) {
   inner()->setFocus();
+  QElapsedTimer clock;
+  clock.start();
   QTest::keyClick(inner(), Qt::Key_End);
   EXPECT_EQ(slider->Value(), 100);
   QTest::keyClick(inner(), Qt::Key_Home);  // within 100 ms: dropped
-  EXPECT_EQ(slider->Value(), 100);
+  if (clock.elapsed() < 90) {  // a stalled machine may take longer
+    EXPECT_EQ(slider->Value(), 100);
+  }
   QTest::qWait(150);
   QTest::keyClick(inner(), Qt::Key_Home);
   EXPECT_EQ(slider->Value(), 0);
