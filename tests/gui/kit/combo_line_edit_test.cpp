@@ -282,3 +282,25 @@ TEST_F(LineEditTest, DecorationSizesAndPaddings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboBoxTest, OpeningHighlightsTheCurrentRowAndWidenOnShow) {
+  QWidget top;
+  auto *layout = new QVBoxLayout(&top);
+  auto *combo = new CComboBox(&top);
+  layout->addWidget(combo);
+  combo->addItems({"short", "a considerably longer entry"});
+  combo->setCurrentIndex(1);
+  combo->SetWidenOnShow(true);
+  std::vector<int> highlighted;
+  QObject::connect(combo, &QComboBox::highlighted, [&](int i) { highlighted.push_back(i); });
+  top.show();
+  EXPECT_EQ(combo->minimumWidth(), combo->minimumSizeHint().width() + 10);
+  combo->showPopup();
+  ASSERT_FALSE(highlighted.empty());
+  EXPECT_EQ(highlighted.front(), 1);
+  combo->hidePopup();
+}
+
+}  // namespace

@@ -279,3 +279,31 @@ TEST_F(ButtonGroupTest, SetCurrentAndAddButtonRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records wheel events that reach the button's own handler.
+class WheelCountingButton : public GUI::CPushButton {
+ public:
+  using GUI::CPushButton::CPushButton;
+  int wheels = 0;
+
+ protected:
+  void wheelEvent(QWheelEvent *event) override {
+    ++wheels;
+    event->accept();
+  }
+};
+
+TEST_F(PushButtonTest, WheelWhileDisabledReachesTheButtonOnlyWithItsFlag) {
+  for (bool flag : {false, true}) {
+    WheelCountingButton button("W", nullptr, flag);
+    button.setEnabled(false);
+    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&button, &wheel);
+    EXPECT_EQ(button.wheels, flag ? 1 : 0) << flag;
+  }
+}
+
+}  // namespace
