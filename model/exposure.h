@@ -1,0 +1,168 @@
+#pragma once
+// One image of an exposure series: IExposure (size, full image and preview,
+// both RGB48), CExposure (one photograph with its origin, metadata, role
+// flags, exposure numbers and four 16-bit weight planes) and CExposureBatch
+// (the batch window's variant, which keeps only what its previews need).
+//
+// Buffers are owned by the object and released by its destructor. Objects
+// are used by one thread at a time.
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+struct FIBITMAP;
+
+class IExposure {
+ public:
+  IExposure();
+  virtual ~IExposure();
+
+  IExposure(const IExposure &) = delete;
+  IExposure &operator=(const IExposure &) = delete;
+
+  // Allocates Image and ImagePrev for the current sizes (they must be absent),
+  // makes sure the display scratch buffer holds Width x Height pixels and
+  // calls ClearWeights. An allocation failure reports out of memory and
+  // returns false; buffers already obtained stay with the object.
+  virtual bool Allocate();
+  // Hook for the weight planes; empty here.
+  virtual void ClearWeights() {}
+
+  // Posts "Es steht nicht genügend Arbeitsspeicher zur Verfügung." (step 0, error).
+  static void ReportOutOfMemory();
+
+  // Objects of the family alive now.
+  static int InstanceCount();
+
+  // The display scratch buffer: one ARGB32 buffer shared by every pixmap
+  // builder. It grows on demand and is freed with the last object of the
+  // family. EnsureDisplayBuffer returns false when it cannot hold
+  // width x height pixels.
+  static unsigned int *DisplayBuffer();
+  static size_t DisplayBufferPixels();
+  static bool EnsureDisplayBuffer(int width, int height);
+  static void ReleaseDisplayBuffer();
+
+  // Frame colour of the image preview (R, G, B), set from the border of the
+  // last unbounded pixmap.
+  static unsigned char BorderColor[3];
+
+  int Width = -1;
+  int Height = -1;
+  unsigned short *Image = nullptr;  // Width x Height RGB48
+  int WidthPrev = -1;
+  int HeightPrev = -1;
+  unsigned short *ImagePrev = nullptr;  // WidthPrev x HeightPrev RGB48
+
+ protected:
+  static void ReleaseBuffer(unsigned short *&buffer);
+  static void ReleasePlane(short *&plane);
+};
+
+class CExposure : public IExposure {
+ public:
+  CExposure();
+  ~CExposure() override;
+
+  // Why the last Prepare or Process failed.
+  enum EFailure { eNONE = 0, eOUT_OF_MEMORY, eUNREADABLE };
+
+  bool Allocate() override;
+  // Zeroes the manual weight planes once.
+  void ClearWeights() override;
+  // Takes the decoded bitmap's path and size (the bitmap is not kept); without
+  // a bitmap posts "<FileName>: Datei konnte nicht geladen werden." (step 1,
+  // error) and returns false.
+  virtual bool Load(const QString &path, FIBITMAP *bitmap);
+  // Allocates, converts and prepares; the bitmap is consumed. `rawPreviewLuminance`
+  // is negative when no RAW preview was measured.
+  virtual bool Prepare(FIBITMAP *bitmap, float rawPreviewLuminance);
+  // Conversion and per-image preparation; consumes *bitmap and sets it to null.
+  virtual bool Process(FIBITMAP **bitmap, float rawPreviewLuminance);
+
+  // Brightness of a RAW file matched to its embedded preview.
+  void MatchRawPreviewLuminance(float rawPreviewLuminance);
+  // Turns the exposure into a synthetic image of `source` (exposure value v,
+  // 0.5 for a negative v) or, without a source, back into its file's image.
+  bool ReExpose(CExposure *source, float exposureValue);
+  // Re-exposes the image in place; returns the new AvgLuminance.
+  float ReExposeInPlace(float exposureValue);
+  // Loads the image again from FilePath.
+  bool Reload();
+  // Recomputes the preview size from the preview budget and reallocates the
+  // preview buffers.
+  void ResetPreview();
+
+  QString GetFileName() const { return FileName; }
+  QString GetFilePath() const { return FilePath; }
+  QString GetMake() const { return Make; }
+  QString GetModel() const { return Model; }
+  // The metadata maps, read from the file first when ExifLoaded is false.
+  void GetMetadata(QMap<int, QString> &titles, QMap<int, QString> &tables);
+
+  EFailure LastFailure() const { return m_eLastFailure; }
+
+  QString FilePath;
+  QString FileName;
+  QMap<int, QString> MetadataTitles;
+  QMap<int, QString> MetadataTables;
+  bool ExifLoaded = false;
+  float AvgLuminance = 0.0f;
+  float GlobalWeight = 0.5f;
+  int CaptureTime = -1;
+  int ISO = -1;
+  int ResolutionX = 0;
+  int ResolutionY = 0;
+  QString Make;
+  QString Model;
+  QString FNumber;
+  float ExposureSeconds = 0.0f;
+  QString ExposureTime;
+  QString GPSLatitudeRef;
+  QString GPSLongitudeRef;
+  QString GPSLatitude;
+  QString GPSLongitude;
+  QString DateTime;
+  QString DateTimeOriginal;
+  QString FocalLength;
+  unsigned short *WeightMap = nullptr;      // Width x Height
+  short *ManualWeightMap = nullptr;         // Width x Height, 0 = unchanged
+  unsigned short *WeightMapPrev = nullptr;  // WidthPrev x HeightPrev
+  short *ManualWeightMapPrev = nullptr;     // WidthPrev x HeightPrev
+  bool WeightsCleared = false;
+  bool Master = false;
+  bool Dark = false;
+  bool Flat = false;
+  bool Active = true;
+  bool Synthetic = false;
+  float ExposureValue = 0.5f;
+  bool SyntheticPreview = false;
+
+ protected:
+  // Releases Image, ImagePrev, WeightMap and WeightMapPrev.
+  void ReleaseImageBuffers();
+  // Posts "<FileName>: Datei konnte nicht geladen werden." (step 1, error).
+  static void ReportUnreadable(const QString &fileName);
+  // Fills ImagePrev from the whole of Image.
+  void BuildPreview(bool parallel);
+
+  EFailure m_eLastFailure = eNONE;
+};
+
+class CExposureBatch : public CExposure {
+ public:
+  CExposureBatch() = default;
+  ~CExposureBatch() override = default;
+
+  // Only the planes of the current mode (preview planes in preview mode).
+  bool Allocate() override;
+  // Zeroes the automatic and the manual plane of the current mode on every call.
+  void ClearWeights() override;
+  // Without a bitmap false and no message; a preview budget of 0.1 megapixels.
+  bool Load(const QString &path, FIBITMAP *bitmap) override;
+  bool Prepare(FIBITMAP *bitmap, float rawPreviewLuminance) override;
+  // Refuses (false) a bitmap without pixels, smaller than 500 in a direction,
+  // of an unsupported type, or when allocation fails; the bitmap is not
+  // released (the batch window keeps it).
+  bool Process(FIBITMAP **bitmap, float rawPreviewLuminance) override;
+};

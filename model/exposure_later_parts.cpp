@@ -1,0 +1,28 @@
+// Least forms of operations of one exposure that come with later work: the
+// metadata readers (GetMetadata stays a stub until the metadata and camera
+// names are built) and the preview reset of the geometry operations.
+
+#include <FreeImage.h>
+
+#include "engine/core/settings.h"
+#include "engine/primitives/resample.h"
+#include "model/exposure.h"
+
+void CExposure::GetMetadata(QMap<int, QString> &titles, QMap<int, QString> &tables) {
+  titles = MetadataTitles;
+  tables = MetadataTables;
+}
+
+void CExposure::ResetPreview() {
+  float w = 0.0f, h = 0.0f;
+  MP_UI_FitToMegapixels(static_cast<float>(Width), static_cast<float>(Height), MP_UI_GetPreviewSize(), &w, &h,
+                        nullptr);
+  const bool hadPreview = ImagePrev != nullptr;
+  WidthPrev = static_cast<int>(w);
+  HeightPrev = static_cast<int>(h);
+  ReleaseBuffer(ImagePrev);
+  ReleaseBuffer(WeightMapPrev);
+  ReleasePlane(ManualWeightMapPrev);
+  if (!Allocate()) return;
+  if (hadPreview) BuildPreview(true);
+}

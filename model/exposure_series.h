@@ -1,0 +1,154 @@
+#pragma once
+// The exposure series: an ordered list of exposures of one scene, all of the
+// same size, one of them the master to which the others are aligned and whose
+// metadata the result inherits; the choice of the HDR merge operator; the
+// merged result (the series' own IExposure buffers); the snapshot of what the
+// last merge depended on; and a memory reserve held while images load.
+//
+// A series is used by one thread at a time (normally the GUI thread).
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include "model/exposure.h"
+#include "model/project_registry.h"
+#include "model/text_utils.h"
+
+struct FIBITMAP;
+class CExposureSeries;
+
+// One decoded file handed to the series. Copies share the bitmap.
+struct SLoadEntry {
+  QString FilePath;
+  FIBITMAP *Bitmap = nullptr;
+  float PreviewLuminance = -1.0f;  // negative: no RAW preview measured
+};
+
+constexpr int kMergeParameterRows = 11;
+constexpr int kMergeParameterColumns = 256;
+
+// Snapshot of the merge-relevant state of a series. It holds 19 exposure
+// slots; a series with more exposures (the batch window's, up to 33) never
+// matches a snapshot, so its merges always run.
+struct SMergeState {
+  static constexpr int kSlots = 19;
+
+  CExposure *Exposures[kSlots];
+  float AvgLuminance[kSlots];
+  float GlobalWeight[kSlots];
+  bool Active[kSlots];
+  bool Master[kSlots];
+  bool Synthetic[kSlots];
+  float ExposureValue[kSlots];
+  QString MergeKernel;
+  float MergeParameters[kMergeParameterRows][kMergeParameterColumns];
+  // Number of exposures captured; a series that gained or lost exposures
+  // differs even when its first slots still match.
+  int Count;
+
+  SMergeState() { Reset(); }
+  void Reset();
+  void Capture(const CExposureSeries &series);
+  bool Matches(const CExposureSeries &series) const;
+};
+
+// The current series, reached by panels, pipeline, exporters, alignment and
+// merge. Every main series becomes current when it is constructed; when the
+// current one is destroyed the most recently constructed series still alive
+// becomes current again (none when there is none). Batch series never become
+// current.
+extern CExposureSeries *g_pExposureSeries;
+
+class CExposureSeries : public IExposure, public IProject {
+ public:
+  static constexpr int kMaxExposures = 19;
+  static constexpr int kMaxUncheckedExposures = 33;
+  static constexpr size_t kLoadReserveBytes = 168000000;
+
+  enum ERole {
+    eMAIN_SERIES,   // current series and project participant
+    eBATCH_SERIES,  // the batch window's own series: neither
+  };
+
+  explicit CExposureSeries(ERole role = eMAIN_SERIES);
+  ~CExposureSeries() override;
+
+  // Project persistence.
+  void SaveProject(QSettings &settings, const QString &folder) override;
+  void LoadProject(QSettings &settings, const QString &folder) override;
+
+  // Adds one decoded image; the entry's bitmap is consumed (prepared, or
+  // released when the image is refused). True when the series is full afterwards.
+  bool AddExposure(SLoadEntry entry);
+  // Appends an exposure prepared by the caller (batch window), keeping the
+  // list sorted by AvgLuminance; ignored (and left with the caller) when 33
+  // are listed. Returns whether the series took it.
+  bool AddExposureUnchecked(CExposure *exposure);
+  void RemoveExposure(CExposure *exposure, bool deleteExposure, bool allowMaster);
+  void RemoveExposureWithoutMerge(CExposure *exposure, bool deleteExposure, bool update);
+  // Exchanges entries i and j; nothing for equal or invalid indices.
+  void SwapExposures(int i, int j);
+  void SortByLuminance();
+
+  void UpdateMaster();
+  void SetMaster(CExposure *exposure);
+  void UpdateSyntheticExposures();
+  bool SyntheticExposure(CExposure *exposure, float exposureValue, bool append, bool merge);
+
+  void StoreMergeState();
+  bool HasMergeStateChanged(bool reset);
+
+  // Merges the series (forced, or only when the merge-relevant state changed).
+  bool CreateHDR(bool force);
+
+  int CountActiveExposures() const;
+  void ClearManualWeights();
+  void WeightsEqual();
+  void WeightsLuminance();
+  void WeightsMasterDominant();
+  void WeightsDarkDominant();
+  void WeightsMidtoneDominant();
+  void WeightsBrightDominant();
+  // The global weight strategy of a weight preset index (0..8).
+  void CalcGlobalHDRWeights(int presetIndex);
+  void ApplyWeightPreset();
+
+  // Accessors; the index is clamped. Null (empty text) for an empty series.
+  unsigned short *GetExposureBuffer(int i) const;
+  unsigned short *GetWeightMap(int i) const;
+  short *GetManualWeightMap(int i) const;
+  QString GetExposureFileName(int i) const;
+  QString GetMergeKernel() const { return MergeKernel; }
+
+  void CreateLuminanceRGBFromMaster();
+  void UpdatePreviewSizes();
+  void RebuildExposurePreviews();
+  void DropFullImage();
+
+  void AcquireLoadReserve();
+  int ReleaseLoadReserve();
+
+  ERole Role() const { return m_eRole; }
+  bool IsFull() const { return Exposures.size() >= kMaxExposures; }
+
+  bool FirstLoad = true;
+  QList<CExposure *> Exposures;
+  CExposure *MasterExposure = nullptr;
+  QString MergeKernel;
+  float MergeParameters[kMergeParameterRows][kMergeParameterColumns];
+  void *LoadReserve = nullptr;
+  int LoadReserveCount = 0;
+  float DynamicRange = 1.0f;
+  int DepthMapWidth = 0;
+  int DepthMapHeight = 0;
+  unsigned short *DepthMap = nullptr;
+  SMergeState MergeState;
+
+ private:
+  CExposure *exposureAt(int i) const;
+  void removeEntry(CExposure *exposure, bool deleteExposure);
+  // Mean luminance of each exposure's preview.
+  QList<float> previewLuminances() const;
+
+  ERole m_eRole;
+};

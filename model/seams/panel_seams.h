@@ -1,0 +1,36 @@
+#pragma once
+// Seams: the exposure panel and the options window live in the widget layer
+// and are not built yet. The model reads from them only what is declared
+// here; each window installs its implementation when it is constructed and
+// removes it when it goes. Without one, the defaults below stand.
+
+// What the series model reads of the exposure panel.
+class ExposurePanelSeam {
+ public:
+  virtual ~ExposurePanelSeam() = default;
+  // 1..6 from the buttons MasterMode01..MasterMode06 (highest ticked wins, 2 when none).
+  virtual int masterMode() const = 0;
+  // Current index 0..8 of the weight preset combo box.
+  virtual int weightPresetIndex() const = 0;
+};
+void SetExposurePanelSeam(ExposurePanelSeam *panel);
+// Null while the main window has no exposure panel.
+ExposurePanelSeam *ExposurePanel();
+// The panel's master mode, 2 without a panel.
+int ExposurePanelMasterMode();
+
+// What the model reads of the options window.
+class OptionsWindowSeam {
+ public:
+  virtual ~OptionsWindowSeam() = default;
+  // Checked state of "SCA (Smart Colorspace Adaption) verwenden" ("luminance/auto").
+  virtual bool luminanceAuto() const = 0;
+  // Pushes the sliders "luminance/r", "luminance/g", "luminance/b" into the engine.
+  virtual void applyLuminanceWeights() = 0;
+};
+void SetOptionsWindowSeam(OptionsWindowSeam *options);
+// Automatic luminance weights; off without an options window.
+bool OptionsLuminanceAuto();
+// HDROptionsWindow::applyLuminanceWeights; without an options window the
+// engine keeps its weights.
+void OptionsApplyLuminanceWeights();

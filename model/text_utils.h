@@ -1,0 +1,14 @@
+#pragma once
+// Small text helpers of the series model.
+
+#include <QtCore/QString>
+
+// File name part of a path written with "/" or "\" separators: the shorter
+// of the last sections after either separator (the "/" one when both are
+// equally long); a path ending in a separator gives "", one without
+// separators is returned whole.
+QString GetFileNameFromPath(const QString &path);
+
+// Ordering of file name lists: true when the lower-cased a sorts before the
+// lower-cased b.
+bool CompareTextsCaseInsensitive(const QString &a, const QString &b);
