@@ -1,0 +1,154 @@
+// One exposure: loading, preparation, refusal of unreadable images, the
+// manual weight maps across a second Process, the display scratch buffer and
+// the batch variant.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <memory>
+
+#include "engine/core/settings.h"
+#include "model/exposure.h"
+#include "model/seams/global_options_seam.h"
+#include "tests/model/model_test_support.h"
+
+using namespace ModelTest;
+
+namespace {
+
+class ExposureTest : public ModelFixture {
+ protected:
+  void TearDown() override {
+    CGlobalOptions::instance()->previewMode = true;
+    ModelFixture::TearDown();
+  }
+};
+
+TEST_F(ExposureTest, LoadTakesPathSizeAndAPreviewWithinTheBudget) {
+  CExposure e;
+  FIBITMAP *header = FreeImage_Allocate(3000, 2000, 8);
+  MP_UI_SetPreviewSize(1.0f);
+  ASSERT_TRUE(e.Load("/photos/set\\IMG_1.tif", header));
+  FreeImage_Unload(header);
+  EXPECT_EQ(e.FileName, "IMG_1.tif");
+  EXPECT_EQ(e.FilePath, "/photos/set\\IMG_1.tif");
+  EXPECT_EQ(e.Width, 3000);
+  EXPECT_EQ(e.Height, 2000);
+  EXPECT_LE(static_cast<long>(e.WidthPrev) * e.HeightPrev, 1000000L);
+  EXPECT_GT(static_cast<long>(e.WidthPrev) * e.HeightPrev, 990000L);
+  EXPECT_NEAR(static_cast<double>(e.WidthPrev) / e.HeightPrev, 1.5, 0.005);
+
+  CExposure missing;
+  EXPECT_FALSE(missing.Load("/photos/broken.jpg", nullptr));
+  EXPECT_EQ(messages(), QStringList{"1|2|broken.jpg: Datei konnte nicht geladen werden."});
+  EXPECT_TRUE(missing.FilePath.isEmpty());
+}
+
+TEST_F(ExposureTest, PrepareConvertsBuildsThePreviewAndMeasuresLuminance) {
+  MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
+  CExposure e;
+  FIBITMAP *bitmap = MakeGreyBitmap(600, 500, 128);
+  ASSERT_TRUE(e.Load("a.tif", bitmap));
+  ASSERT_TRUE(e.Prepare(bitmap, -1.0f));  // consumes the bitmap
+  ASSERT_NE(e.Image, nullptr);
+  ASSERT_NE(e.ImagePrev, nullptr);
+  EXPECT_EQ(e.Image[0], 128 << 8);
+  EXPECT_EQ(e.ImagePrev[(e.WidthPrev * e.HeightPrev - 1) * 3 + 2], 128 << 8);
+  EXPECT_NEAR(e.AvgLuminance, 32768.0f / 65535.0f, 1e-4f);
+  EXPECT_NE(e.WeightMap, nullptr);
+  EXPECT_NE(e.ManualWeightMapPrev, nullptr);
+  EXPECT_TRUE(e.WeightsCleared);
+  EXPECT_TRUE(posted.empty());
+}
+
+TEST_F(ExposureTest, UnsupportedPixelTypeIsRefusedAsUnreadable) {
+  CExposure e;
+  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_DOUBLE, 500, 500);
+  ASSERT_TRUE(e.Load("/x/deep.tif", bitmap));
+  EXPECT_FALSE(e.Prepare(bitmap, -1.0f));
+  EXPECT_EQ(e.LastFailure(), CExposure::eUNREADABLE);
+  EXPECT_EQ(messages(), QStringList{"1|2|deep.tif: Datei konnte nicht geladen werden."});
+  // Never garbage: the freshly allocated image is zero.
+  ASSERT_NE(e.Image, nullptr);
+  EXPECT_EQ(e.Image[0], 0);
+  EXPECT_EQ(e.Image[500 * 500 * 3 - 1], 0);
+}
+
+TEST_F(ExposureTest, ProcessAgainKeepsThePaintedManualWeightMaps) {
+  CExposure e;
+  FIBITMAP *bitmap = MakeGreyBitmap(500, 500, 10);
+  ASSERT_TRUE(e.Load("a.tif", bitmap));
+  ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+  e.ManualWeightMap[1234] = -321;
+  e.ManualWeightMapPrev[77] = 555;
+  e.WeightMap[5] = 999;
+  FIBITMAP *again = MakeGreyBitmap(500, 500, 200);
+  ASSERT_TRUE(e.Process(&again, -1.0f));
+  EXPECT_EQ(again, nullptr);
+  EXPECT_EQ(e.ManualWeightMap[1234], -321);
+  EXPECT_EQ(e.ManualWeightMapPrev[77], 555);
+  EXPECT_EQ(e.Image[0], 200 << 8);
+}
+
+TEST_F(ExposureTest, DisplayBufferGrowsForLargerPicturesAndGoesWithTheLastObject) {
+  ASSERT_EQ(IExposure::InstanceCount(), 0);
+  {
+    CExposure a;
+    a.Width = a.WidthPrev = 500;
+    a.Height = a.HeightPrev = 500;
+    ASSERT_TRUE(a.Allocate());
+    EXPECT_GE(IExposure::DisplayBufferPixels(), 250000u);
+    CExposure b;
+    b.Width = b.WidthPrev = 900;
+    b.Height = b.HeightPrev = 700;
+    ASSERT_TRUE(b.Allocate());
+    EXPECT_GE(IExposure::DisplayBufferPixels(), 630000u);
+    EXPECT_EQ(IExposure::InstanceCount(), 2);
+  }
+  EXPECT_EQ(IExposure::InstanceCount(), 0);
+  EXPECT_EQ(IExposure::DisplayBuffer(), nullptr);
+  CExposure c;
+  c.Width = c.WidthPrev = c.Height = c.HeightPrev = 510;
+  ASSERT_TRUE(c.Allocate());
+  EXPECT_EQ(IExposure::DisplayBufferPixels(), 510u * 510u);
+}
+
+TEST_F(ExposureTest, AllocationFailureReportsOutOfMemory) {
+  CExposure e;
+  e.Width = e.Height = 1 << 30;  // far beyond any allocation
+  e.WidthPrev = e.HeightPrev = 10;
+  EXPECT_FALSE(e.Allocate());
+  EXPECT_EQ(messages(), QStringList{"0|2|Es steht nicht genügend Arbeitsspeicher zur Verfügung."});
+}
+
+TEST_F(ExposureTest, BatchExposureKeepsOnlyWhatItsModeNeeds) {
+  MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
+  for (bool preview : {true, false}) {
+    SCOPED_TRACE(preview);
+    CGlobalOptions::instance()->previewMode = preview;
+    CExposureBatch e;
+    FIBITMAP *bitmap = MakeGreyBitmap(500, 500, 64);
+    ASSERT_TRUE(e.Load("b.tif", bitmap));
+    EXPECT_LE(e.WidthPrev * e.HeightPrev, 100000);
+    ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+    FreeImage_Unload(bitmap);  // the batch window keeps and releases it
+    EXPECT_EQ(e.Image == nullptr, preview);
+    EXPECT_EQ(e.WeightMapPrev != nullptr, preview);
+    EXPECT_EQ(e.WeightMap != nullptr, !preview);
+    ASSERT_NE(e.ImagePrev, nullptr);
+    EXPECT_EQ(e.ImagePrev[0], 64 << 8);
+    // Measured on a filled preview in both modes.
+    EXPECT_NEAR(e.AvgLuminance, 16384.0f / 65535.0f, 1e-4f);
+  }
+  CExposureBatch small;
+  FIBITMAP *narrow = MakeGreyBitmap(499, 800, 1);
+  ASSERT_TRUE(small.Load("s.tif", narrow));
+  EXPECT_FALSE(small.Prepare(narrow, -1.0f));
+  FreeImage_Unload(narrow);
+  CExposureBatch none;
+  EXPECT_FALSE(none.Load("n.tif", nullptr));
+  EXPECT_TRUE(posted.empty());
+}
+
+}  // namespace

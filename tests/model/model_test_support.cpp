@@ -1,0 +1,44 @@
+#include "tests/model/model_test_support.h"
+
+#include <cstring>
+
+namespace ModelTest {
+
+void ModelFixture::SetUp() {
+  EngineFixture::SetUp();
+  RecordingWindow::sink = &posted;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new RecordingWindow(); });
+  progress = std::make_unique<HDRProgressThread>(0, 600000);
+  ProgressBeginStep(0);
+  ProgressBeginStep(1);
+  ProgressBeginStep(2);
+  SetExposurePanelSeam(&panels);
+  SetOptionsWindowSeam(&panels);
+}
+
+void ModelFixture::TearDown() {
+  SetExposurePanelSeam(nullptr);
+  SetOptionsWindowSeam(nullptr);
+  progress.reset();
+  SetProgressWindowFactory(nullptr);
+  RecordingWindow::sink = nullptr;
+  EngineFixture::TearDown();
+}
+
+QStringList ModelFixture::messages() const {
+  QStringList list;
+  for (const Posted &p : posted) list << QStringLiteral("%1|%2|%3").arg(p.key).arg(p.type).arg(p.text);
+  return list;
+}
+
+FIBITMAP *MakeBitmap(FREE_IMAGE_TYPE type, int width, int height, int bpp) {
+  return FreeImage_AllocateT(type, width, height, bpp);
+}
+
+FIBITMAP *MakeGreyBitmap(int width, int height, int grey) {
+  FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
+  for (int y = 0; y < height; ++y) std::memset(FreeImage_GetScanLine(bitmap, y), grey, FreeImage_GetLine(bitmap));
+  return bitmap;
+}
+
+}  // namespace ModelTest

@@ -1,0 +1,84 @@
+#pragma once
+// Shared pieces of the model tests: an engine fixture that also runs a
+// progress object whose window records every posted message, FreeImage
+// bitmap builders, and stand-ins for the panels the model reads.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "app/services/progress.h"
+#include "model/seams/panel_seams.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+namespace ModelTest {
+
+struct Posted {
+  int key;
+  QString text;
+  int type;
+};
+
+// Progress window that records the messages reaching it.
+class RecordingWindow : public QObject, public ProgressWindowInterface {
+  Q_OBJECT
+ public:
+  static inline std::vector<Posted> *sink = nullptr;
+
+  QObject *windowObject() override { return this; }
+  QObject *continueButtonObject() override { return nullptr; }
+  void setBaseTitle(const QString &) override {}
+  void setWindowStyleTemplate(const QString &) override {}
+  // Never asks for the error prompt, so that ending a test does not wait.
+  unsigned highestMessageType() const override { return 0; }
+  void showErrorPrompt() override {}
+
+ public slots:
+  void show() {}
+  void update() {}
+  void receiveMessage(SMessage message, f32) {
+    if (sink && !message.text.isEmpty()) sink->push_back({message.key, message.text, message.type});
+  }
+  void updateWindowTitle(QString) {}
+};
+
+class PanelStandIn : public ExposurePanelSeam, public OptionsWindowSeam {
+ public:
+  int mode = 2;
+  int preset = 0;
+  bool autoLuminance = false;
+  int applyCalls = 0;
+  int masterMode() const override { return mode; }
+  int weightPresetIndex() const override { return preset; }
+  bool luminanceAuto() const override { return autoLuminance; }
+  void applyLuminanceWeights() override { ++applyCalls; }
+};
+
+// Engine started, a progress run with steps 0, 1 and 2 open, and the panel
+// stand-ins installed.
+class ModelFixture : public EngineFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Messages posted so far, as "key|type|text".
+  QStringList messages() const;
+
+  std::vector<Posted> posted;
+  PanelStandIn panels;
+  std::unique_ptr<HDRProgressThread> progress;
+};
+
+// A bitmap of the given FreeImage type filled by `fill` (x, y in FreeImage
+// order, row 0 at the bottom) through a pointer to the pixel.
+FIBITMAP *MakeBitmap(FREE_IMAGE_TYPE type, int width, int height, int bpp = 0);
+// An 8-bit 24-bit bitmap of one grey value.
+FIBITMAP *MakeGreyBitmap(int width, int height, int grey);
+
+}  // namespace ModelTest
