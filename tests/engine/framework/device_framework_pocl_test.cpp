@@ -245,6 +245,27 @@ TEST_F(PoclFramework, DeviceGeometryOpacityAgreesWithTheHostTables) {
     }
     EXPECT_NEAR(whole[2], 0.3f, 1e-6f) << "plain mix";
   }
+
+  // A direction other than 0, 1 or 2 (a hostile preset): the host lists it
+  // nowhere, the device counts it as subtractive.
+  MP_UI_SetPanoramaMode(0);
+  std::memset(&params, 0, sizeof params);
+  const float odd[8] = {3, 0.2f, 0.2f, 0.5f, 0.5f, 0.6f, 0.5f, 0.5f};
+  std::memcpy(params.p[3], odd, sizeof odd);
+  params.geometry_needed = 1;
+  params.width = w;
+  params.height = h;
+  std::vector<unsigned short> src(3, 0);
+  std::vector<float> out(static_cast<size_t>(w) * h * 3, -1.0f);
+  ASSERT_TRUE(run("LMV_testGeometry", w, h, src, out));
+  EXPECT_NEAR(out[(static_cast<size_t>(h / 2) * w + w / 2) * 3], 0.4f, 1e-3f);  // 1 - strength at the centre
+  EXPECT_EQ(out[0], 1.0f);  // outside: untouched by the set
+  MP_Params host;
+  std::memset(&host, 0, sizeof host);
+  std::memcpy(host.p[3], odd, sizeof odd);
+  ASSERT_EQ(MP_prepareGeometryTables(w, h, 3, &host), MP_SUCCESS);
+  EXPECT_EQ(host.geometry_needed, 1);
+  EXPECT_EQ(MP_calcGeometryMethodOpacity(w / 2, h / 2, w, h, 3, &host), 1.0f);
 }
 
 TEST_F(PoclFramework, DeviceSplinesMatchTheHostCurve) {
