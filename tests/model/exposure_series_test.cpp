@@ -386,3 +386,62 @@ TEST_F(SeriesTest, LuminanceWeightsFromTheMasterOrTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeriesTest, PreviewSizesFollowTheBudgetAndPreviewsFollowTheImages) {
+  CExposureSeries series;
+  EXPECT_FALSE(series.AddExposure(entry("/s/a.tif", 600, 500)));
+  EXPECT_FALSE(series.AddExposure(entry("/s/b.tif", 600, 500)));
+  ASSERT_EQ(series.Exposures.size(), 2);
+  series.ImagePrev = static_cast<unsigned short *>(std::malloc(6));
+  MP_UI_SetPreviewSize(0.1f);
+  series.UpdatePreviewSizes();
+  EXPECT_LE(series.WidthPrev * series.HeightPrev, 100000);
+  EXPECT_NEAR(static_cast<double>(series.WidthPrev) / series.HeightPrev, 1.2, 0.01);
+  for (CExposure *e : series.Exposures) {
+    EXPECT_EQ(e->WidthPrev, series.WidthPrev);
+    EXPECT_EQ(e->HeightPrev, series.HeightPrev);
+    EXPECT_EQ(e->ImagePrev[(e->WidthPrev * e->HeightPrev - 1) * 3], 100 << 8);
+    EXPECT_NE(e->ManualWeightMapPrev, nullptr);
+  }
+  ASSERT_NE(series.ImagePrev, nullptr);
+  series.ImagePrev[series.WidthPrev * series.HeightPrev * 3 - 1] = 1;  // holds the new size
+
+  CExposure *a = series.Exposures[0];
+  for (int k = 0; k < a->Width * a->Height * 3; ++k) a->Image[k] = 4321;
+  series.RebuildExposurePreviews();
+  EXPECT_EQ(a->ImagePrev[0], 4321);
+  EXPECT_EQ(a->ImagePrev[a->WidthPrev * a->HeightPrev * 3 - 1], 4321);
+  EXPECT_EQ(series.Exposures[1]->ImagePrev[0], 100 << 8);
+}
+
+TEST_F(SeriesTest, ToggledExposureBecomesSyntheticAndARealTimeMergeIsTested) {
+  CExposureSeries series;
+  series.Width = series.WidthPrev = series.Height = series.HeightPrev = 8;
+  CExposure *dark = handMade(0.1f, 8, 500);
+  CExposure *mid = handMade(0.4f, 8, 20000);
+  series.Exposures << dark << mid;
+  panels.mode = 6;  // by count, the brighter one
+  series.UpdateMaster();
+  ASSERT_EQ(series.MasterExposure, mid);
+  series.StoreMergeState();
+  EXPECT_FALSE(series.SyntheticExposure(dark, -1.0f, true, true));
+  EXPECT_TRUE(dark->Synthetic);
+  EXPECT_FLOAT_EQ(dark->ExposureValue, 0.5f);
+  EXPECT_EQ(dark->ImagePrev[0], 20000);
+  // The real-time merge ran its state test, which resets the snapshot.
+  EXPECT_TRUE(series.HasMergeStateChanged(false));
+
+  // Without a master there is nothing to re-expose from: the exposure stays as it is.
+  CExposureSeries lonely;
+  CExposure *only = handMade(0.3f, 8, 7);
+  lonely.Exposures << only;
+  EXPECT_FALSE(lonely.SyntheticExposure(only, -1.0f, true, false));
+  EXPECT_FALSE(only->Synthetic);
+  EXPECT_EQ(lonely.Exposures.size(), 1);
+  EXPECT_FALSE(lonely.SyntheticExposure(nullptr, 0.75f, true, false));
+  EXPECT_EQ(lonely.Exposures.size(), 1);
+}
+
+}  // namespace
