@@ -32,3 +32,6 @@
 #include "engine/primitives/blur.h"
 #include "engine/primitives/noise_measure.h"
 #include "engine/primitives/resample.h"
+#include "engine/merge/hdr_weights.h"
+#include "engine/merge/fusion.h"
+#include "engine/merge/fusion_postpass.h"

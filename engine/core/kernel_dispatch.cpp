@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
+#include "engine/merge/hdr_weights.h"
 
 namespace {
 
@@ -25,21 +26,21 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelReExposePicture", MP_IdentityKernel},
     {"MP_calcPixelColorSpaceConversion", MP_IdentityKernel},
     // HDR merge operators (15)
-    {"MP_calcPixelHDRaverage", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRentropy", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRdistance", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRrgrbgb", MP_IdentityKernel},
-    {"MP_calcPixelHDRlumentropy", MP_IdentityKernel},
-    {"MP_calcPixelHDRlumrgb", MP_IdentityKernel},
-    {"MP_calcPixelHDRlinear", MP_IdentityKernel},
-    {"MP_calcPixelHDRloglinear", MP_IdentityKernel},
-    {"MP_calcPixelHDRquadriclinear", MP_IdentityKernel},
-    {"MP_calcPixelHDRsatlig", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRabsdist", MP_IdentityKernel},
-    {"MP_calcPixelHDRdetail", MP_IdentityKernel},
-    {"MP_calcPixelHDRrgbdetail", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRrgbabsdist", MP_IdentityKernel},
-    {"MP_calcPixelFastHDRmaxentropy", MP_IdentityKernel},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb},
+    {"MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy},
+    {"MP_calcPixelHDRlumrgb", MP_calcPixelHDRlumrgb},
+    {"MP_calcPixelHDRlinear", MP_calcPixelHDRlinear},
+    {"MP_calcPixelHDRloglinear", MP_calcPixelHDRloglinear},
+    {"MP_calcPixelHDRquadriclinear", MP_calcPixelHDRquadriclinear},
+    {"MP_calcPixelHDRsatlig", MP_calcPixelHDRsatlig},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist},
+    {"MP_calcPixelHDRdetail", MP_calcPixelHDRdetail},
+    {"MP_calcPixelHDRrgbdetail", MP_calcPixelHDRrgbdetail},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
     // focus stacking (13)
     {"MP_calcPixelHDRfocusstackpsflum", MP_IdentityKernel},
     {"MP_calcPixelHDRfocusstackpsfrgb", MP_IdentityKernel},
@@ -53,7 +54,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHDRfocusstackpyramidmce", MP_IdentityKernel},
     {"MP_calcPixelHDRfocusstackpyramidrgb", MP_IdentityKernel},
     {"MP_calcPixelHDRfocusstackpyramidvar", MP_IdentityKernel},
-    {"MP_calcPixelHDRlinBlurHorVer", MP_IdentityKernel},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
     // tone-mapping operators (22)
     {"MP_calcPixelTMmeandiff", MP_IdentityKernel},
     {"MP_calcPixelTMmeanlog", MP_IdentityKernel},

@@ -1,0 +1,27 @@
+#pragma once
+// Operations that finish or explain a fused result (see fusion.h).
+
+#include "engine/merge/fusion.h"
+
+// Pulls the brightness of `result` toward `reference` where exposures were
+// pushed out by negative manual weights: a mask from the signed curve table,
+// blurred by a tenth of the picture, blends each pixel toward the reference
+// pixel's channel sum. 0, or -1 (result unchanged) when memory is missing,
+// `reference` or `result` is null, or the size does not fit the context.
+// Runs its bands on the task pool; one call at a time.
+int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height);
+
+// Per-pixel mean of `count` RGB48 images into `destination`; a count below 2
+// uses the factor 1 (so 0 images give black). Null images add nothing. Runs
+// its bands on the task pool; one call at a time.
+void MP_FusionSum(unsigned short **images, unsigned short *destination, int width, int height, int count);
+
+// Replaces rows [firstRow, endRow) of `result` by a false-colour map of the
+// exposures' mean brightness (magenta for black through blue, cyan, green,
+// yellow to red for white).
+void MP_FusionLuminanceMapBand(SFusionContext *context, int firstRow, int endRow);
+
+// Writes into `indexMap` which exposure dominates each pixel of the rows
+// (largest weight plus twice the manual weight, ties to the lower slot): the
+// first slot 65535, the last 0, or the reverse with invertFlag.
+void MP_FusionIndexMapBand(SFusionContext *context, int firstRow, int endRow, int invertFlag);
