@@ -107,7 +107,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, unsigned short *source, unsigne
       g_Weight[i] = (1.0f - std::fabs(s.DN - x)) * s.W;
     }
   });
-  FillGauss(s.Kp);
+  FillGauss(s.Kp, params);
   const LumFactors f = ReadLumFactors(params, 16384);
   RunThreadPass(height, [&](int first, int end) {
     ForPixels(width, first, end, [&](int, int, long long i) {
@@ -191,7 +191,7 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short *source, unsi
       Q[j] = std::pow(q * q, s.BP);
     }
   });
-  FillGauss(s.Kp);
+  FillGauss(s.Kp, params);
   const LumFactors f = ReadLumFactors(params, 16383);
   RunThreadPass(height, [&](int first, int end) {
     ForPixels(width, first, end, [&](int, int, long long i) {
@@ -251,7 +251,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short *source, 
     }
     if (first == 0) Quad[0] = std::pow(65536.0f * kInv65535, 4.0f * s.BP) * SgnAt(g_Inverse, -65536);
   });
-  FillGauss(s.Kp);
+  FillGauss(s.Kp, params);
   const LumFactors f = ReadLumFactors(params, 16384);
   RunThreadPass(height, [&](int first, int end) {
     ForPixels(width, first, end,
@@ -312,7 +312,7 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short *source, unsigne
     }
     if (first == 0) Sat[0] = std::pow(65536.0f * kInv65535, s.BP);
   });
-  FillGauss(s.Kp);
+  FillGauss(s.Kp, params);
   const LumFactors f = ReadLumFactors(params, 16384);
   RunThreadPass(height, [&](int first, int end) {
     ForPixels(width, first, end, [&](int, int, long long i) {
@@ -381,7 +381,7 @@ int MP_calcPixelHDRlumentropy(int width, int height, unsigned short *source, uns
     }
     if (first == 0) Pow01[0] = std::pow(65536.0f * kInv65535, 0.1f);
   });
-  FillGauss(s.Kp);
+  FillGauss(s.Kp, params);
   const LumFactors f = ReadLumFactors(params, 16384);
   RunThreadPass(height, [&](int first, int end) {
     ForPixels(width, first, end,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
@@ -82,13 +83,16 @@ void FillInverseRange(int first, int end) {
   if (first == 0) Signed(g_Inverse, -65536) = 1.0f / (65536.0f * kInv65535 + MP_EPSILON);
 }
 
-void FillGauss(int Kp) {
+void FillGauss(int Kp, const MP_Params *params) {
   const float k2 = static_cast<float>(Kp) * static_cast<float>(Kp);
-  RunThreadPass(2 * Kp + 1, [Kp, k2](int first, int end) {
+  int reach = Kp;
+  for (int ky = -Kp; ky <= Kp; ++ky) reach = std::max<int>(reach, params->lx[MP_MAX_KERNEL_HEIGHT + ky]);
+  reach = std::min(reach, MP_MAX_KERNEL_HEIGHT);
+  RunThreadPass(2 * Kp + 1, [Kp, k2, reach](int first, int end) {
     for (int r = first; r < end; ++r) {
       const int ky = r - Kp;
       float *row = g_Gauss + (ky + MP_MAX_KERNEL_HEIGHT) * MP_KERNEL_WIDTH_ENTRIES + MP_MAX_KERNEL_HEIGHT;
-      for (int kx = -Kp; kx <= Kp; ++kx) row[kx] = std::exp(-static_cast<float>(kx * kx + ky * ky) / k2);
+      for (int kx = -reach; kx <= reach; ++kx) row[kx] = std::exp(-static_cast<float>(kx * kx + ky * ky) / k2);
     }
   });
 }

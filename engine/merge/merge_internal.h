@@ -68,8 +68,11 @@ extern float g_Gauss[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES];
 inline float &Signed(float *table, int d) { return table[d + 65536]; }
 // Fills Inverse[d] = 1 / (|d| / 65535 + 0.001) inside a table pass range of i = 0..65535.
 void FillInverseRange(int first, int end);
-// Fills the Gaussian table for kx, ky in -Kp..Kp.
-void FillGauss(int Kp);
+// Fills the Gaussian table exp(-(kx^2 + ky^2) / Kp^2) for every offset the
+// window can reach: -Kp..Kp, widened to the record's half widths (the window
+// columns follow lx, which may reach beyond a radius rounded down to the loop
+// step), at most 500.
+void FillGauss(int Kp, const MP_Params *params);
 inline float Gauss(int kx, int ky) {
   return g_Gauss[(ky + MP_MAX_KERNEL_HEIGHT) * MP_KERNEL_WIDTH_ENTRIES + kx + MP_MAX_KERNEL_HEIGHT];
 }
@@ -83,7 +86,8 @@ inline void ForWindow(const HdrSetup &s, const MP_Params *params, int x, int y, 
   const int y0 = -s.Kp > -y ? -s.Kp : -y;
   const int y1 = s.Kp < height - 1 - y ? s.Kp : height - 1 - y;
   for (int ky = y0; ky <= y1; ky += s.step) {
-    const int lx = params->lx[MP_MAX_KERNEL_HEIGHT + ky];
+    int lx = params->lx[MP_MAX_KERNEL_HEIGHT + ky];
+    if (lx > MP_MAX_KERNEL_HEIGHT) lx = MP_MAX_KERNEL_HEIGHT;
     const int x0 = -lx > -x ? -lx : -x;
     const int x1 = lx < width - 1 - x ? lx : width - 1 - x;
     for (int kx = x0; kx <= x1; kx += s.step) visit(kx, ky);
