@@ -667,3 +667,345 @@ float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE Params *params)
 // A kernel is ported here once its CPU implementation exists; until then it
 // is absent and the executor runs the CPU implementation.
 // ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// HDR merge weight kernels (CL_COMPILE_ALG_HDR)
+//
+// Each turns one exposure into its Grey16 weight plane like the CPU kernel of
+// the same name, with every power, logarithm and exponential computed
+// directly (no tables) and the luminance as the floating dot product of the
+// normalised channels with (lumr, lumg, lumb). Neighbourhood: the windowed
+// path when K > 1 (rows and columns stepped by the loop step; a low end
+// outside the picture is raised by whole steps, a high end cut at the last
+// row or column), else the four direct neighbours, each replaced by the pixel
+// itself outside the picture. HDRlinear always takes the window (at least one
+// pixel in each direction).
+// ---------------------------------------------------------------------------
+#if defined(CL_COMPILE_ALG_HDR)
+
+typedef struct {
+  float W;
+  float DN;
+  float E;
+  float BP;
+  int K;
+  int Kp;
+  int step;
+} MP_HDRSetup;
+
+MP_HDRSetup MP_hdrSetup(STRUCTTYPE Params *params, float bpSpan)
+{
+  MP_HDRSetup s;
+  s.W = pow(2.0f * params->p[2][0], HDR_WEIGHT_POWER);
+  s.DN = params->p[3][0];
+  s.E = params->p[5][0];
+  s.BP = (1.0f - params->p[1][0]) * bpSpan + 0.001f;
+  float k = params->p[0][0] * (float)MP_MAX_HDR_KERNELSIZE * params->previewscalingfactor *
+            params->unit_kernel_multiplier;
+  int K = (k > 0.0f) ? (int)fmin(k, (float)MP_MAX_KERNEL_HEIGHT) : 0;
+  int step = MP_calcLoopstep(params->loopstep, K, params->gpu_loopstep_mulitplier);
+  if (step < 1) step = 1;
+  K -= K % step;
+  s.K = K;
+  s.Kp = max(K, 1);
+  s.step = step;
+  return s;
+}
+
+float MP_hdrLum(float4 c, STRUCTTYPE Params *params)
+{
+  return c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+}
+
+ushort MP_hdrEncode(float v)
+{
+  if (!(v > 0.0f)) v = 0.0f;
+  if (v > 1.0f) v = 1.0f;
+  return (ushort)(v * MP_HDR_MUL + MP_HDR_ADD);
+}
+
+// First offset of a window range: -reach raised by whole steps until pos +
+// offset lies inside the picture.
+int MP_hdrWindowStart(int pos, int reach, int step)
+{
+  int start = -reach;
+  while (pos + start < 0) start += step;
+  return start;
+}
+
+// Half width of the window in row offset ky (at most 500).
+int MP_hdrWindowWidth(STRUCTTYPE Params *params, int ky)
+{
+  return min((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], MP_MAX_KERNEL_HEIGHT);
+}
+
+float MP_hdrGauss(int kx, int ky, float divisor)
+{
+  return exp(-(float)(kx * kx + ky * ky) / divisor);
+}
+
+// The four direct neighbours (left, right, above, below); outside the
+// picture the pixel itself.
+void MP_hdrNeighbours(int x, int y, int sizex, int sizey, int2 *n)
+{
+  n[0] = (int2)(x > 0 ? x - 1 : x, y);
+  n[1] = (int2)(x < sizex - 1 ? x + 1 : x, y);
+  n[2] = (int2)(x, y > 0 ? y - 1 : y);
+  n[3] = (int2)(x, y < sizey - 1 ? y + 1 : y);
+}
+
+// The window loop: MP_HDR_WINDOW_BEGIN opens the loops over (kx, ky) with pn the
+// sample pixel, MP_HDR_WINDOW_END closes them.
+#define MP_HDR_WINDOW_BEGIN int ky0 = MP_hdrWindowStart(y, s.Kp, s.step); int ky1 = min(s.Kp, (int)sizey - 1 - y); for (int ky = ky0; ky <= ky1; ky += s.step) { int lxr = MP_hdrWindowWidth(params, ky); int kx0 = MP_hdrWindowStart(x, lxr, s.step); int kx1 = min(lxr, (int)sizex - 1 - x); for (int kx = kx0; kx <= kx1; kx += s.step) { float4 pn = MP_tex2D16intNoClip(x + kx, y + ky, sizex, source);
+#define MP_HDR_WINDOW_END } }
+
+#if !defined(CL_DISABLE_PixelHDRlinear)
+__kernel void MP_calcPixelHDRlinear(const unsigned int sizex, const unsigned int sizey,
+                                    __global const ushort *source, __global ushort *dest,
+                                    STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  float c = pow(MP_hdrLum(MP_tex2D16intNoClip(x, y, sizex, source), params), s.E);
+  float sum = 0.0f;
+  int count = 0;
+  MP_HDR_WINDOW_BEGIN
+      sum += pow(fabs(pow(MP_hdrLum(pn, params), s.E) - c), s.BP);
+      count++;
+  MP_HDR_WINDOW_END
+  float v = (count > 0) ? sum / (float)count * (1.0f - fabs(s.DN - c)) * s.W : 0.0f;
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(v);
+}
+#endif
+
+// Colour spread of a pixel around its own luminance.
+float MP_hdrSpread(float4 p, float l)
+{
+  return (fabs(p.x - l) + fabs(p.y - l) + fabs(p.z - l)) * 0.25f;
+}
+
+#if !defined(CL_DISABLE_PixelHDRlumrgb)
+__kernel void MP_calcPixelHDRlumrgb(const unsigned int sizex, const unsigned int sizey,
+                                    __global const ushort *source, __global ushort *dest,
+                                    STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  float l0 = MP_hdrLum(MP_tex2D16intNoClip(x, y, sizex, source), params);
+  float inv0 = 1.0f / (l0 + MP_EPSILON);
+  float sg = 0.0f;
+  float sgt = 0.0f;
+  if (s.K > 1) {
+    float divisor = (float)(s.Kp * s.Kp);
+    MP_HDR_WINDOW_BEGIN
+        float ln = MP_hdrLum(pn, params);
+        float g = MP_hdrGauss(kx, ky, divisor) / (fabs(l0 - ln) + MP_EPSILON);
+        sg += g;
+        sgt += g * pow(4.0f * MP_hdrSpread(pn, ln) * inv0, s.BP);
+    MP_HDR_WINDOW_END
+  } else {
+    int2 n[4];
+    MP_hdrNeighbours(x, y, sizex, sizey, n);
+    for (int k = 0; k < 4; k++) {
+      float4 pn = MP_tex2D16intNoClip(n[k].x, n[k].y, sizex, source);
+      float ln = MP_hdrLum(pn, params);
+      float g = 1.0f / (fabs(l0 - ln) + MP_EPSILON);
+      sg += g;
+      sgt += g * pow(4.0f * MP_hdrSpread(pn, ln) * inv0, s.BP);
+    }
+  }
+  float v = (sg > 0.0f) ? (1.0f - fabs(s.DN - l0)) * s.W * sgt / sg : 0.0f;
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(v);
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelHDRloglinear)
+__kernel void MP_calcPixelHDRloglinear(const unsigned int sizex, const unsigned int sizey,
+                                       __global const ushort *source, __global ushort *dest,
+                                       STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.999f);
+  float lp = pow(MP_hdrLum(MP_tex2D16intNoClip(x, y, sizex, source), params), s.E);
+  float lg = log2(lp + MP_EPSILON);
+  float sg = 0.0f;
+  float sgt = 0.0f;
+  float v;
+  if (s.K > 1) {
+    float divisor = 2.0f * (float)(s.Kp * s.Kp);
+    MP_HDR_WINDOW_BEGIN
+        float np = pow(MP_hdrLum(pn, params), s.E);
+        float d = log2(np + MP_EPSILON) - lg;
+        float g = MP_hdrGauss(kx, ky, divisor) / (fabs(lp - np) + MP_EPSILON);
+        sg += g;
+        sgt += g * pow(d * d, s.BP);
+    MP_HDR_WINDOW_END
+    v = (sg > 0.0f) ? (1.0f - fabs(s.DN - lp)) * s.W * 150.0f * sgt / sg : 0.0f;
+  } else {
+    int2 n[4];
+    MP_hdrNeighbours(x, y, sizex, sizey, n);
+    for (int k = 0; k < 4; k++) {
+      float np = pow(MP_hdrLum(MP_tex2D16intNoClip(n[k].x, n[k].y, sizex, source), params), s.E);
+      float d = fabs(log2(np + MP_EPSILON) - lg);
+      float a = 1.0f / (d + MP_EPSILON);
+      sg += a;
+      sgt += a * pow(d * d, s.BP);
+    }
+    v = (1.0f - fmax(s.DN - lp, 0.0f)) * s.W * 150.0f * sgt / sg;
+  }
+  v = clamp(v, 0.0f, 1.0f);
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(sqrt(sqrt(v)));
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelHDRquadriclinear)
+__kernel void MP_calcPixelHDRquadriclinear(const unsigned int sizex, const unsigned int sizey,
+                                           __global const ushort *source, __global ushort *dest,
+                                           STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  float mc = pow(MP_hdrLum(MP_tex2D16intNoClip(x, y, sizex, source), params), s.E);
+  float sq = 0.0f;
+  float si = 0.0f;
+  if (s.K > 1) {
+    float divisor = (float)(s.Kp * s.Kp);
+    MP_HDR_WINDOW_BEGIN
+        float d = fabs(mc - pow(MP_hdrLum(pn, params), s.E));
+        float gi = MP_hdrGauss(kx, ky, divisor) / (d + MP_EPSILON);
+        si += gi;
+        sq += gi * pow(d, 4.0f * s.BP);
+    MP_HDR_WINDOW_END
+  } else {
+    int2 n[4];
+    MP_hdrNeighbours(x, y, sizex, sizey, n);
+    for (int k = 0; k < 4; k++) {
+      float d = fabs(mc - pow(MP_hdrLum(MP_tex2D16intNoClip(n[k].x, n[k].y, sizex, source), params), s.E));
+      float i = 1.0f / (d + MP_EPSILON);
+      si += i;
+      sq += i * pow(d, 4.0f * s.BP);
+    }
+  }
+  float v = (si > 0.0f) ? (1.0f - fabs(s.DN - mc)) * s.W * 150.0f * sq / si : 0.0f;
+  v = clamp(v, 0.0f, 1.0f);
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(sqrt(sqrt(sqrt(v))));
+}
+#endif
+
+// Saturation (max - min) / max of a pixel, 0 for black.
+float MP_hdrSaturation(float4 p)
+{
+  float mx = fmax(p.x, fmax(p.y, p.z));
+  float mn = fmin(p.x, fmin(p.y, p.z));
+  return (mx > 0.0f) ? (mx - mn) / mx : 0.0f;
+}
+
+// Halved saturation and value differences raised to the exponent.
+float MP_hdrSatTerm(float4 c, float4 n, float bp)
+{
+  float dv = fabs(fmax(n.x, fmax(n.y, n.z)) - fmax(c.x, fmax(c.y, c.z))) * 0.5f;
+  float ds = fabs(MP_hdrSaturation(n) - MP_hdrSaturation(c)) * 0.5f;
+  return pow(ds, bp) + pow(dv, bp);
+}
+
+#if !defined(CL_DISABLE_PixelHDRsatlig)
+__kernel void MP_calcPixelHDRsatlig(const unsigned int sizex, const unsigned int sizey,
+                                    __global const ushort *source, __global ushort *dest,
+                                    STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  float4 pc = MP_tex2D16intNoClip(x, y, sizex, source);
+  float lc = MP_hdrLum(pc, params);
+  float weight = (1.0f - fabs(s.DN - lc)) * s.W;
+  float v;
+  if (s.K > 1) {
+    float divisor = (float)(s.Kp * s.Kp);
+    float sg = 0.0f;
+    float sgt = 0.0f;
+    MP_HDR_WINDOW_BEGIN
+        float g = MP_hdrGauss(kx, ky, divisor) / (fabs(lc - MP_hdrLum(pn, params)) + MP_EPSILON);
+        sg += g;
+        sgt += g * MP_hdrSatTerm(pc, pn, s.BP);
+    MP_HDR_WINDOW_END
+    v = (sg > 0.0f) ? weight * sgt / sg : 0.0f;
+  } else {
+    int2 n[4];
+    MP_hdrNeighbours(x, y, sizex, sizey, n);
+    float g10 = MP_hdrGauss(1, 0, (float)(s.Kp * s.Kp));
+    float sw = 0.0f;
+    float swt = 0.0f;
+    for (int k = 0; k < 4; k++) {
+      float4 pn = MP_tex2D16intNoClip(n[k].x, n[k].y, sizex, source);
+      float w = 1.0f / (fabs(lc - MP_hdrLum(pn, params)) + MP_EPSILON);
+      sw += w;
+      swt += w * MP_hdrSatTerm(pc, pn, s.BP);
+    }
+    v = weight * g10 * swt / (g10 * sw + 1.0f / MP_EPSILON);
+  }
+  v = clamp(v * 10.0f, 0.0f, 1.0f);
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(sqrt(v));
+}
+#endif
+
+// Entropy term of a mapped luminance.
+float MP_hdrEntropy(float m)
+{
+  return -m * log2(0.999f * m + 0.001f);
+}
+
+#if !defined(CL_DISABLE_PixelHDRlumentropy)
+__kernel void MP_calcPixelHDRlumentropy(const unsigned int sizex, const unsigned int sizey,
+                                        __global const ushort *source, __global ushort *dest,
+                                        STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  float mc = pow(MP_hdrLum(MP_tex2D16intNoClip(x, y, sizex, source), params), s.E);
+  float weight = (1.0f - fabs(s.DN - mc)) * s.W;
+  float v;
+  if (s.K > 1) {
+    float divisor = (float)(s.Kp * s.Kp);
+    float sg = 0.0f;
+    float sgt = 0.0f;
+    MP_HDR_WINDOW_BEGIN
+        float mn = pow(MP_hdrLum(pn, params), s.E);
+        float d = fabs(mc - mn);
+        float g = MP_hdrGauss(kx, ky, divisor) / (d + MP_EPSILON);
+        sg += g;
+        sgt += g * pow(MP_hdrEntropy(mn) + pow(d, 0.1f), s.BP);
+    MP_HDR_WINDOW_END
+    v = (sg > 0.0f) ? weight * sgt / sg : 0.0f;
+  } else {
+    int2 n[4];
+    MP_hdrNeighbours(x, y, sizex, sizey, n);
+    float g10 = MP_hdrGauss(1, 0, (float)(s.Kp * s.Kp));
+    float self = 1.0f / MP_EPSILON;
+    float sw = 0.0f;
+    float swt = 0.0f;
+    for (int k = 0; k < 4; k++) {
+      float mn = pow(MP_hdrLum(MP_tex2D16intNoClip(n[k].x, n[k].y, sizex, source), params), s.E);
+      float d = fabs(mc - mn);
+      float w = 1.0f / (d + MP_EPSILON);
+      sw += w;
+      swt += w * pow(MP_hdrEntropy(mn) + pow(d, 0.1f), s.BP);
+    }
+    v = weight * (self * pow(MP_hdrEntropy(mc), s.BP) + g10 * swt) / (self + g10 * sw);
+  }
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(v);
+}
+#endif
+
+#endif  // CL_COMPILE_ALG_HDR

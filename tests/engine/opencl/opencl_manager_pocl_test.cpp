@@ -135,10 +135,10 @@ const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", false},
     {"MP_calcPixelFastHDRentropy", false},       {"MP_calcPixelFastHDRmaxentropy", false},
     {"MP_calcPixelFastHDRabsdist", false},       {"MP_calcPixelFastHDRrgbabsdist", false},
-    {"MP_calcPixelHDRlinear", false},            {"MP_calcPixelFastHDRrgrbgb", false},
-    {"MP_calcPixelHDRlumrgb", false},            {"MP_calcPixelHDRloglinear", false},
-    {"MP_calcPixelHDRquadriclinear", false},     {"MP_calcPixelHDRsatlig", false},
-    {"MP_calcPixelHDRlumentropy", false},        {"MP_calcPixelFastHDRdistance", false},
+    {"MP_calcPixelHDRlinear", true},            {"MP_calcPixelFastHDRrgrbgb", false},
+    {"MP_calcPixelHDRlumrgb", true},            {"MP_calcPixelHDRloglinear", true},
+    {"MP_calcPixelHDRquadriclinear", true},     {"MP_calcPixelHDRsatlig", true},
+    {"MP_calcPixelHDRlumentropy", true},        {"MP_calcPixelFastHDRdistance", false},
 };
 
 TEST_F(PoclManager, InitOfTheCpuModeBuildsTheEmbeddedProgram) {
