@@ -1,0 +1,191 @@
+// HDR merge: weights, normalisation, smoothing and fusion of whole series.
+//   BM_Merge/7x24MP/{discrete,integral}: 7 exposures of 6000 x 4000, weights
+//     with MP_calcPixelHDRlumrgb (small path), normalisation, ping-pong
+//     smoothing and fusion;
+//   BM_MergeCurve: the same with curve fusion at smoothing 2 on 7 x 2 MP
+//     (slow by design; ms_per_MP is the figure to compare);
+//   BM_MergeSynthetic: 5 x 12 MP synthetic series (4240 x 2832, EV -4..+4 in
+//     steps of 2), discrete and integral.
+// Every run reports its time per merge, ms per megapixel of result and the
+// peak resident memory of the process.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tests/support/synthetic_series.h"
+
+namespace {
+
+double peakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss);
+}
+
+void EnsureEngine() {
+  static bool started = false;
+  if (started) return;
+  static QTemporaryDir textures;
+  const QByteArray folder = (textures.path() + "/").toUtf8();
+  MP_UI_Init(folder.constData(), QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  started = true;
+}
+
+struct SeriesData {
+  int width = 0, height = 0;
+  std::vector<std::vector<uint16_t>> images, weights;
+  std::vector<std::vector<int16_t>> manual;
+  std::vector<uint16_t> result;
+  SFusionContext context{};
+
+  void allocate(int w, int h, int n) {
+    width = w;
+    height = h;
+    const size_t pixels = static_cast<size_t>(w) * h;
+    images.assign(n, std::vector<uint16_t>(pixels * 3));
+    weights.assign(n, std::vector<uint16_t>(pixels));
+    manual.assign(n, std::vector<int16_t>(pixels, 0));
+    result.assign(pixels * 3, 0);
+    std::memset(&context, 0, sizeof(context));
+    context.width = w;
+    context.height = h;
+    for (int k = 0; k < n; ++k) {
+      context.images[k] = images[k].data();
+      context.weightMaps[k] = weights[k].data();
+      context.manualWeightMaps[k] = manual[k].data();
+    }
+    context.result = result.data();
+    context.reference = images[n / 2].data();
+    context.scale = 1.0f;
+    context.contrast = 0.5f;
+  }
+  // A smooth scene with texture, exposed at steps of 2 EV.
+  void fillGradient(int n) {
+    for (int k = 0; k < n; ++k) {
+      const double gain = std::exp2(2.0 * (k - (n - 1) / 2.0));
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+          const double rad = std::exp2(-6.0 + 12.0 * x / width) * (1.0 + 0.1 * ((x * 7 + y * 13) % 17) / 17.0);
+          for (int c = 0; c < 3; ++c) {
+            const double v = std::pow(std::min(1.0, rad * gain * (0.8 + 0.1 * c)), 1.0 / 2.2);
+            images[k][i + c] = static_cast<uint16_t>(v * 65535.0);
+          }
+        }
+    }
+  }
+};
+
+void WeightsBand(TaskFuncParams p) { MP_FusionWeightsBand(static_cast<SFusionContext *>(p.context), p.firstRow, p.endRow, 0); }
+void FuseBand(TaskFuncParams p) { MP_FuseExposuresBand(static_cast<SFusionContext *>(p.context), p.firstRow, p.endRow); }
+
+// One whole merge, as the series model runs it.
+void RunMerge(SeriesData &s, int n, float smoothing) {
+  auto params = std::make_unique<MP_Params>();
+  params->loopstep = 1;
+  params->lumr = 0.2126f;
+  params->lumg = 0.7152f;
+  params->lumb = 0.0722f;
+  params->previewscalingfactor = 1.0f;
+  params->unit_kernel_multiplier = 1.0f;
+  params->cpu_loopstep_mulitplier = 17.5f;
+  params->p[1][0] = 0.5f;
+  params->p[2][0] = 1.0f;
+  params->p[3][0] = 0.5f;
+  for (int k = 0; k < n; ++k) {
+    params->p[5][0] = 1.0f;
+    MP_ExecuteKernelCPU("MP_calcPixelHDRlumrgb", s.width, s.height, s.images[k].data(), s.weights[k].data(), 6, 2,
+                        params.get(), -1, 0.0f, 1.0f);
+  }
+  TaskFuncParams base{};
+  base.context = &s.context;
+  MP_RunBands(WeightsBand, base, s.height, 64);
+  for (int k = 0; k < n; ++k)
+    MP_MT_BlurUnsignedShortBufferPingPong(30, 2, s.width, s.height, s.weights[k].data(), s.weights[k].data(), 2, 2);
+  MP_calcSignedCurveTable(0.5f);
+  MP_UI_SetHDRCurveSmoothing(smoothing);
+  MP_UI_SetFusionPostPass(0);
+  MP_FusionResetLuminanceBounds();
+  const int passes = smoothing >= 1.0f ? 8 : 2;
+  for (int pass = 0; pass < passes; ++pass) {
+    TaskFuncParams band{};
+    band.context = &s.context;
+    const int first = MP_BandEnd(pass, passes, s.height), end = MP_BandEnd(pass + 1, passes, s.height);
+    // 64 bands of this pass's rows.
+    for (int b = 1; b <= 64; ++b) {
+      band.firstRow = first + MP_BandEnd(b - 1, 64, end - first);
+      band.endRow = first + MP_BandEnd(b, 64, end - first);
+      if (band.endRow > band.firstRow) RunTask(FuseBand, band);
+    }
+    WaitForTasks();
+  }
+  benchmark::DoNotOptimize(MP_FusionDynamicRange(&s.context, nullptr, nullptr));
+}
+
+void Report(benchmark::State &state, const SeriesData &s) {
+  const double mp = static_cast<double>(s.width) * s.height / 1e6;
+  state.counters["ms_per_MP"] =
+      benchmark::Counter(mp * 1000.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_MiB"] = peakMemoryKiB() / 1024.0;
+}
+
+void BM_Merge(benchmark::State &state) {
+  EnsureEngine();
+  const int n = 7;
+  SeriesData s;
+  s.allocate(6000, 4000, n);
+  s.fillGradient(n);
+  const float smoothing = state.range(0) ? 1.0f : 0.0f;
+  for (auto _ : state) RunMerge(s, n, smoothing);
+  Report(state, s);
+}
+BENCHMARK(BM_Merge)->ArgName("integral")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_MergeCurve(benchmark::State &state) {
+  EnsureEngine();
+  const int n = 7;
+  SeriesData s;
+  s.allocate(1732, 1155, n);
+  s.fillGradient(n);
+  for (auto _ : state) RunMerge(s, n, 2.0f);
+  Report(state, s);
+}
+BENCHMARK(BM_MergeCurve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_MergeSynthetic(benchmark::State &state) {
+  EnsureEngine();
+  TestSupport::SeriesRequest request;
+  request.width = 4240;
+  request.height = 2832;
+  request.count = 5;
+  request.evStep = 2.0;
+  request.seed = 3;
+  SeriesData s;
+  {
+    TestSupport::SyntheticSeries series = TestSupport::RenderSeries(request);
+    s.allocate(request.width, request.height, request.count);
+    for (int k = 0; k < request.count; ++k) s.images[k] = std::move(series.exposures[k].rgb48);
+    for (int k = 0; k < request.count; ++k) s.context.images[k] = s.images[k].data();
+    s.context.reference = s.images[request.count / 2].data();
+  }
+  const float smoothing = state.range(0) ? 1.0f : 0.0f;
+  for (auto _ : state) RunMerge(s, request.count, smoothing);
+  Report(state, s);
+}
+BENCHMARK(BM_MergeSynthetic)->ArgName("integral")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
