@@ -35,3 +35,6 @@
 #include "engine/merge/hdr_weights.h"
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
+#include "engine/tonemap/tm_frame.h"
+#include "engine/tonemap/tm_workers.h"
+#include "engine/tonemap/tm_intensity.h"

@@ -7,6 +7,7 @@
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
 #include "engine/merge/hdr_weights.h"
+#include "engine/tonemap/tm_intensity.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTMmeanlin", MP_IdentityKernel},
     {"MP_calcPixelTMmeanexp", MP_IdentityKernel},
     {"MP_calcPixelTMfattal", MP_IdentityKernel},
-    {"MP_calcPixelTMgradlum", MP_IdentityKernel},
-    {"MP_calcPixelTMconstgradlum", MP_IdentityKernel},
-    {"MP_calcPixelTMsigmoid", MP_IdentityKernel},
-    {"MP_calcPixelTMlummeangrad", MP_IdentityKernel},
-    {"MP_calcPixelTMintense", MP_IdentityKernel},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
     {"MP_calcPixelTMitercontrast", MP_IdentityKernel},
     {"MP_calcPixelTMiterbrillance", MP_IdentityKernel},
     {"MP_calcPixelTMiterAI01", MP_IdentityKernel},
