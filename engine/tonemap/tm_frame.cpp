@@ -123,7 +123,7 @@ MP_TMFrameSetup MP_TMcalcRadius(int kernelSize, const MP_Params* params) {
 }
 
 MP_TMWorkerKind MP_TMChooseWorker(const MP_Params* params, int reduced) {
-  if (params->geometry_needed != 0 || static_cast<int>(params->p[6][0]) > 0 || params->p[6][1] * 0.01f < 1.0f)
+  if (params->geometry_needed != 0 || MP_TMLayerMethod(params) > 0 || params->p[6][1] * 0.01f < 1.0f)
     return MP_TMWorkerKind::Geometry;
   if (reduced > 1) return MP_TMWorkerKind::Wide;
   return MP_TMWorkerKind::Small;
@@ -188,9 +188,10 @@ void MP_calcTMLuminancePlane(int width, int height, const uint16_t* source, uint
   g_lumJob.source = source;
   g_lumJob.plane = plane;
   g_lumJob.colmap = colmap;
-  g_lumJob.wr = static_cast<int64_t>(params->lumr * 16384.0f);
-  g_lumJob.wg = static_cast<int64_t>(params->lumg * 16384.0f);
-  g_lumJob.wb = static_cast<int64_t>(params->lumb * 16384.0f);
+  // Weights are fractions; a damaged record cannot overflow the conversion.
+  g_lumJob.wr = MP_TMTruncClamped(params->lumr * 16384.0f, -(1 << 20), 1 << 20);
+  g_lumJob.wg = MP_TMTruncClamped(params->lumg * 16384.0f, -(1 << 20), 1 << 20);
+  g_lumJob.wb = MP_TMTruncClamped(params->lumb * 16384.0f, -(1 << 20), 1 << 20);
   TaskFuncParams tp{};
   tp.params = const_cast<MP_Params*>(params);
   tp.context = &g_lumJob;
@@ -278,7 +279,7 @@ void MP_TMFillJobBlock(int width, int height, const MP_TMFrameSetup& setup, cons
   MP_TMJob.detail = params->p[3][0];
   MP_TMJob.lightCompression = params->p[2][0];
   MP_TMJob.layerOpacity = params->p[6][1] * 0.01f;
-  MP_TMJob.layerMethod = static_cast<int>(params->p[6][0]);
+  MP_TMJob.layerMethod = MP_TMLayerMethod(params);
   MP_TMJob.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
   MP_TMJob.source = source;
   MP_TMJob.result = result;

@@ -111,6 +111,18 @@ int MP_TMKernelSize(const MP_Params* params);
 // for a record whose loopstep is 0.
 MP_TMFrameSetup MP_TMcalcRadius(int kernelSize, const MP_Params* params);
 
+// trunc(v) held to lo .. hi; a non-number gives 0 clamped into the range.
+// Record values from presets pass through it before they become integers.
+inline int MP_TMTruncClamped(float v, int lo, int hi) {
+  if (!(v == v)) v = 0.0f;
+  if (v <= static_cast<float>(lo)) return lo;
+  if (v >= static_cast<float>(hi)) return hi;
+  return static_cast<int>(v);
+}
+
+// The layer method trunc(p[6][0]); values beyond any method stay above 0.
+inline int MP_TMLayerMethod(const MP_Params* params) { return MP_TMTruncClamped(params->p[6][0], -1, 1000); }
+
 // Geometry worker when geometry_needed != 0, a layer method is set or the
 // layer opacity is below 100 %; else the wide worker when k' > 1; else the
 // 3 x 3 worker.

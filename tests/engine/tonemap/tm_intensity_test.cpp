@@ -333,7 +333,153 @@ TEST_F(TonemapTest, DamagedRecordsStayInsideThePicture) {
       q.loopstep = 0;
       q.p[6][1] = 50.0f;
       EXPECT_EQ(run(k, w, h, src, dst, q), MP_SUCCESS) << k;
+      MP_Params n = makeParams(0.02f);
+      n.p[6][0] = std::nanf("");
+      n.p[6][1] = 1e30f;
+      n.lumr = std::nanf("");
+      n.lumg = 1e20f;
+      n.p[1][0] = std::nanf("");
+      EXPECT_EQ(run(k, w, h, src, dst, n), MP_SUCCESS) << k;
     }
   }
   MP_UI_SetPanoramaMode(0);
+}
+
+namespace {
+
+// The mean-gradient operator computed from its definition in double
+// precision, pixel by pixel: the 3 x 3 neighbourhood (rows and columns held
+// inside the picture) or the loop-step grid (rows from -R, columns from -L,
+// both within R and the picture), weights exp(-trunc(d² / R²) / 65535) times
+// 1 / (|t - n| / 65535 + 0.001), then tone compression, the rule, damping,
+// mask 1 and the 16-bit store. Without panorama mode.
+Picture referenceMeanGrad(const Picture& src, int w, int h, const MP_Params& p, bool small, int R, int s) {
+  const double S = p.p[1][0] + 0.001;
+  std::vector<int> plane(size_t(w) * h);
+  const long long wr = static_cast<long long>(p.lumr * 16384.0f), wg = static_cast<long long>(p.lumg * 16384.0f),
+                  wb = static_cast<long long>(p.lumb * 16384.0f);
+  for (size_t i = 0; i < plane.size(); ++i)
+    plane[i] = static_cast<uint16_t>((wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14);
+  auto weight = [&](int ky, int kx) {
+    const double idx = std::min(65535.0, std::floor(double(kx * kx + ky * ky) * (1.0 / (double(R) * R))));
+    return std::exp(-idx / 65535.0);
+  };
+  Picture out(src.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int t = plane[size_t(y) * w + x];
+      double sw = 0, sa = 0, sn = 0, sd = 0;
+      auto add = [&](int yy, int xx, double spatial) {
+        const int n = plane[size_t(yy) * w + xx];
+        const double om = spatial / (std::abs(t - n) / 65535.0 + 0.001);
+        sw += om;
+        sa += std::abs(t - n) * om;
+        sn += n * om;
+        sd += (t - n) * om;
+      };
+      if (small) {
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            add(std::clamp(y + dy, 0, h - 1), std::clamp(x + dx, 0, w - 1), weight(dy, dx));
+      } else {
+        for (int ky = -R; ky <= R; ky += s) {
+          if (y + ky < 0 || y + ky > h - 1) continue;
+          const int L = p.lx[500 + ky];
+          for (int kx = -L; kx <= L; kx += s)
+            if (kx >= -R && kx <= R && x + kx >= 0 && x + kx <= w - 1) add(y + ky, x + kx, weight(ky, kx));
+        }
+      }
+      const double l0 = t / 65535.0, m = sn / sw / 65535.0, delta = sd / sw / 65535.0;
+      (void)sa;
+      double k = std::pow(std::fabs(delta), 1.0 - 0.5 * S);
+      if (delta < 0) k = -k;
+      const double v = p.p[2][0] * 0.99 + 0.01, a = (l0 - (1.0 - v)) / v;
+      double c0[3], c0b[3], ce[3];
+      for (int c = 0; c < 3; ++c) {
+        c0[c] = src[(size_t(y) * w + x) * 3 + c] / 65535.0;
+        c0b[c] = a > 0 ? a * std::pow(c0[c], p.p[2][0] * 0.999 + 1.001) + (1 - a) * c0[c] : c0[c];
+        ce[c] = c0b[c] * (1 - S + S * (1 / (m + 0.01) + k));
+      }
+      const double q = std::clamp(p.lumr * ce[0] + p.lumg * ce[1] + p.lumb * ce[2], 0.0, 1.0);
+      const double K = (1 - std::pow((0.5 - l0) * 2, 6)) * (1 - 0.7 * q);
+      for (int c = 0; c < 3; ++c)
+        out[(size_t(y) * w + x) * 3 + c] =
+            static_cast<uint16_t>(std::clamp(K * ce[c] + (1 - K) * c0b[c], 0.0, 1.0) * 65535.0);
+    }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TonemapTest, MeanGradientMatchesItsDefinition) {
+  // A picture with bright and dark patches, so that delta takes both signs.
+  const int w = 30, h = 22;
+  Picture src = gradient(w, h);
+  for (int y = 5; y < 12; ++y)
+    for (int x = 4; x < 13; ++x)
+      for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = uint16_t(c == 0 ? 60000 : 52000);
+  for (int y = 14; y < 20; ++y)
+    for (int x = 18; x < 27; ++x)
+      for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = 3000;
+  struct Case {
+    float radius;
+    bool small;
+  };
+  for (const Case& c : {Case{0.0f, true}, Case{0.03f, false}}) {
+    MP_Params p = makeParams(c.radius, 0.65f, 0.5f);
+    const MP_TMFrameSetup setup = MP_TMcalcRadius(MP_TMKernelSize(&p), &p);
+    Picture got;
+    ASSERT_EQ(run("MP_calcPixelTMlummeangrad", w, h, src, got, p), MP_SUCCESS);
+    const Picture want = referenceMeanGrad(src, w, h, p, c.small, setup.radius, setup.loopstep);
+    double total = 0;
+    int worst = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      const int d = std::abs(int(got[i]) - int(want[i]));
+      worst = std::max(worst, d);
+      total += d;
+    }
+    // Float sums and the 16-bit power-table index against double precision.
+    EXPECT_LE(worst, 8) << "radius " << c.radius;
+    EXPECT_LT(total / got.size(), 1.0) << "radius " << c.radius;
+  }
+}
+
+TEST_F(TonemapTest, LookupTablesOfTheLUTPass) {
+  const int w = 16, h = 12;
+  const Picture src = gradient(w, h);
+  MP_Params p = makeParams(0.0f, 0.4f);
+  // A rising mask curve through (0, 0) .. (1, 1).
+  for (int i = 0; i < 6; ++i) p.p[5][2 * i + 1] = 0.2f * i;
+  Picture dst;
+  ASSERT_EQ(run("MP_calcPixelTMlummeangrad", w, h, src, dst, p), MP_SUCCESS);
+  EXPECT_FLOAT_EQ(MP_TMInvDiffLUT[0], 1000.0f);
+  EXPECT_NEAR(MP_TMInvDiffLUT[65535], 1.0f / 1.001f, 1e-6f);
+  EXPECT_FLOAT_EQ(MP_TMSqrtLUT[65535], 1.0f);
+  EXPECT_NEAR(MP_TMSqrtLUT[16384], 0.5f, 1e-4f);
+  const float* q = p.p[5];
+  for (int i : {0, 5000, 32768, 60000, 65535})
+    EXPECT_NEAR(MP_TMMaskLUT[i],
+                MP_cubicSpline(i / 65535.0f, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9], q[11], 1),
+                1e-5f)
+        << i;
+  EXPECT_NEAR(MP_TMMaskLUT[32768], 0.5f, 0.01f);
+  const float e = 1.0f - 0.5f * 0.401f;
+  EXPECT_EQ(MP_TMMeanGradPowLUT[0], 0.0f);
+  EXPECT_FLOAT_EQ(MP_TMMeanGradPowLUT[65535], 1.0f);
+  EXPECT_NEAR(MP_TMMeanGradPowLUT[16384], std::pow(16384.0f / 65535.0f, e), 1e-6f);
+}
+
+TEST_F(TonemapTest, PerPixelLuminanceOptionUsesTheColourMap) {
+  const int w = 48, h = 36;
+  const Picture src = gradient(w, h);
+  Picture plain, mapped, mapped8;
+  ASSERT_EQ(run("MP_calcPixelTMgradlum", w, h, src, plain, makeParams(0.02f)), MP_SUCCESS);
+  MP_UI_SetLuminanceAutoPerPixel(8737);
+  ASSERT_EQ(run("MP_calcPixelTMgradlum", w, h, src, mapped, makeParams(0.02f)), MP_SUCCESS);
+  restart(8);
+  MP_UI_SetLuminanceAutoPerPixel(8737);
+  ASSERT_EQ(run("MP_calcPixelTMgradlum", w, h, src, mapped8, makeParams(0.02f)), MP_SUCCESS);
+  MP_UI_SetLuminanceAutoPerPixel(0);
+  EXPECT_GT(maxDiff(plain, mapped), 50);
+  EXPECT_EQ(mapped, mapped8);
 }
