@@ -93,6 +93,36 @@ class CExposure : public IExposure {
   // preview buffers.
   void ResetPreview();
 
+  // Geometry (exposure_geometry.cpp). Image, ManualWeightMap, ImagePrev and
+  // ManualWeightMapPrev are transformed together; the automatic weight planes
+  // are not (the next merge computes them again).
+  //
+  // Keeps columns x0..x1-1 and rows y0..y1-1. The rectangle is clamped to the
+  // image; an empty one, or a preview buffer that cannot be allocated, leaves
+  // the exposure unchanged and gives false.
+  bool Crop(int x0, int y0, int x1, int y1, bool rebuildPreview);
+  // Mirror, flip and the 90-degree rotations use one temporary buffer of
+  // Width x Height x 6 bytes: `temp` when given (at least that large), else
+  // one of their own. Without a temporary buffer the exposure stays unchanged
+  // and the result is false.
+  bool MirrorHorizontal(unsigned short *temp = nullptr);
+  bool FlipVertical(unsigned short *temp = nullptr);
+  bool RotateLeft(unsigned short *temp = nullptr);   // counter-clockwise
+  bool RotateRight(unsigned short *temp = nullptr);  // clockwise
+  // ImagePrev and ManualWeightMapPrev resampled from the full-size buffers.
+  void UpdatePreview();
+  // ManualWeightMapPrev resampled from ManualWeightMap.
+  void UpdateWeightPreview();
+
+  // The temporary buffer of the geometry operations for a width x height
+  // image, from the geometry allocator (null when it cannot be had).
+  static unsigned short *AllocGeometryTemp(int width, int height);
+  static void FreeGeometryTemp(unsigned short *temp);
+  // Replaces the allocator of the temporary buffers (tests of allocation
+  // failure); null restores malloc.
+  using GeometryAllocator = void *(*)(size_t bytes);
+  static void SetGeometryAllocator(GeometryAllocator allocator);
+
   QString GetFileName() const { return FileName; }
   QString GetFilePath() const { return FilePath; }
   QString GetMake() const { return Make; }

@@ -125,6 +125,31 @@ class CExposureSeries : public IExposure, public IProject {
   void RebuildExposurePreviews();
   void DropFullImage();
 
+  // Series geometry (series_geometry.cpp): one alignment task per exposure,
+  // then the series' own sizes and buffers. Results are 0, or MP_OUTOFMEMORY
+  // (an error message is posted) when a buffer could not be had; a refused
+  // crop rectangle gives MP_ZEROPOINTER and changes nothing.
+  //
+  // Crops to columns iLeft..iRight-1 and rows iTop..iBottom-1 (clamped to the
+  // image). When the series' buffers cannot be allocated again the series
+  // keeps neither Image nor ImagePrev.
+  int Resize(int iLeft, int iTop, int iRight, int iBottom, bool bUpdatePreview);
+  // Every temporary buffer is obtained before any exposure changes, so a
+  // failure leaves the whole series as it was.
+  int Mirror();
+  int Flip();
+  int RotateLeft();
+  int RotateRight();
+  // Derives the preview budget from the image view's size (a snapshot taken
+  // on the GUI thread) and rebuilds every preview when the preview size
+  // changes; synthetic exposures are re-created from the master first.
+  void RebuildPreviews(int viewWidth, int viewHeight);
+  // The preview budget in megapixels for a width x height image in a view of
+  // viewWidth x viewHeight with preview-size mode `mode` (1 or more), and the
+  // fitted size; the fitted size is also given back when pointers are passed.
+  static float PreviewSizeForView(int width, int height, int viewWidth, int viewHeight, int mode,
+                                  int *fittedWidth = nullptr, int *fittedHeight = nullptr);
+
   void AcquireLoadReserve();
   int ReleaseLoadReserve();
 
@@ -149,6 +174,8 @@ class CExposureSeries : public IExposure, public IProject {
   void removeEntry(CExposure *exposure, bool deleteExposure);
   // Mean luminance of each exposure's preview.
   QList<float> previewLuminances() const;
+  // Mirror, flip and the rotations: task 20..23 on every exposure.
+  int runGeometry(int task, const char *name);
 
   ERole m_eRole;
 };

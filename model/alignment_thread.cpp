@@ -1,0 +1,184 @@
+#include "model/alignment_thread.h"
+
+#include <FreeImage.h>
+
+#include <QtCore/QFile>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/core/settings.h"
+#include "model/exposure.h"
+
+namespace {
+
+std::atomic<AlignmentTaskHook> s_Hooks[kAlignmentTaskCount + 1];
+std::atomic<SmoothBrushFunc> s_SmoothBrush{nullptr};
+std::atomic<PaintBrushFunc> s_PaintBrush{nullptr};
+std::atomic<AlignmentRunObserver> s_Observer{nullptr};
+
+bool validTask(int task) { return task >= 1 && task <= kAlignmentTaskCount; }
+
+void runHook(CAlignmentThread &thread, int task) {
+  if (AlignmentTaskHook hook = s_Hooks[task].load()) hook(thread);
+}
+
+// Brush tasks: in paint-panorama mode the brush also paints its copies one
+// image width to the left and to the right, so a stroke near an edge wraps.
+template <typename Call>
+void brushPositions(const CAlignmentThread &t, Call call) {
+  call(t.m_fBrushX);
+  if (MP_UI_GetPaintPanoramaMode() == 1) {
+    call(t.m_fBrushX - static_cast<float>(t.m_iWidth));
+    call(t.m_fBrushX + static_cast<float>(t.m_iWidth));
+  }
+}
+
+}  // namespace
+
+void SetAlignmentTaskHook(int task, AlignmentTaskHook hook) {
+  if (validTask(task)) s_Hooks[task].store(hook);
+}
+
+AlignmentTaskHook GetAlignmentTaskHook(int task) { return validTask(task) ? s_Hooks[task].load() : nullptr; }
+
+void SetWeightBrushFunctions(SmoothBrushFunc smooth, PaintBrushFunc paint) {
+  s_SmoothBrush.store(smooth);
+  s_PaintBrush.store(paint);
+}
+
+void SetAlignmentRunObserver(AlignmentRunObserver observer) { s_Observer.store(observer); }
+
+bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path) {
+  if (!image || width <= 0 || height <= 0) return false;
+  FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
+  if (!bitmap) return false;
+  for (int y = 0; y < height; ++y) {
+    // FreeImage stores the bottom row first.
+    BYTE *row = FreeImage_GetScanLine(bitmap, height - 1 - y);
+    const unsigned short *src = image + static_cast<size_t>(y) * static_cast<size_t>(width) * 3;
+    for (int x = 0; x < width; ++x) {
+      row[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(src[x * 3] >> 8);
+      row[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(src[x * 3 + 1] >> 8);
+      row[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(src[x * 3 + 2] >> 8);
+    }
+  }
+  const QByteArray name = QFile::encodeName(path);
+  const bool ok = FreeImage_Save(FIF_JPEG, bitmap, name.constData(), 90) != 0;
+  FreeImage_Unload(bitmap);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+CAlignmentThread::CAlignmentThread() = default;
+
+CAlignmentThread::~CAlignmentThread() = default;
+
+void CAlignmentThread::run() {
+  AlignmentRunObserver observer = s_Observer.load();
+  if (observer) observer(this, true);
+  RunTask();
+  if (observer) observer(this, false);
+}
+
+void CAlignmentThread::RunTask() {
+  const int task = m_iTask;
+  if (!validTask(task)) return;
+  switch (task) {
+    case eAT_ALIGN_SCROLL:
+    case eAT_ALIGN_ROTATE:
+    case eAT_ALIGN_ZOOM:
+    case eAT_ALIGN_ROTATE_SCROLL_ZOOM:
+    case eAT_ALIGN_SCROLL_ROTATE_ZOOM:
+      // The searches start from the whole frame.
+      m_iLeft = 0;
+      m_iTop = 0;
+      m_iRight = m_iWidth;
+      m_iBottom = m_iHeight;
+      runHook(*this, task);
+      break;
+    case eAT_CROP:
+    case eAT_CROP_AND_PREVIEW:
+      if (m_pExposure && !m_pExposure->Crop(m_iLeft, m_iTop, m_iRight, m_iBottom, task == eAT_CROP_AND_PREVIEW))
+        m_iResult = kAlignOutOfMemory;
+      break;
+    case eAT_UPDATE_PREVIEW:
+    case eAT_UPDATE_PREVIEW_LOADED:
+      if (m_pExposure) m_pExposure->UpdatePreview();
+      break;
+    case eAT_UPDATE_WEIGHT_PREVIEW:
+      if (m_pExposure) m_pExposure->UpdateWeightPreview();
+      break;
+    case eAT_ROTATE_LEFT:
+    case eAT_ROTATE_RIGHT:
+    case eAT_MIRROR:
+    case eAT_FLIP: {
+      if (!m_pExposure) break;
+      bool ok = false;
+      if (task == eAT_ROTATE_LEFT) ok = m_pExposure->RotateLeft(m_pGeometryTemp);
+      if (task == eAT_ROTATE_RIGHT) ok = m_pExposure->RotateRight(m_pGeometryTemp);
+      if (task == eAT_MIRROR) ok = m_pExposure->MirrorHorizontal(m_pGeometryTemp);
+      if (task == eAT_FLIP) ok = m_pExposure->FlipVertical(m_pGeometryTemp);
+      if (!ok) m_iResult = kAlignOutOfMemory;
+      break;
+    }
+    case eAT_SMOOTH_BRUSH:
+      if (SmoothBrushFunc smooth = s_SmoothBrush.load())
+        brushPositions(*this, [&](float x) { smooth(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius); });
+      break;
+    case eAT_PAINT_BRUSH:
+      if (PaintBrushFunc paint = s_PaintBrush.load())
+        brushPositions(*this, [&](float x) {
+          paint(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius, m_fBrushStrength);
+        });
+      break;
+    case eAT_WRITE_JPEG:
+      if (m_sImagePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
+        WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
+      break;
+    default:
+      // Work of other subsystems (fusion, blur and deghost planes, luminance
+      // matching, data files, bitmap loading, the alignment searches above).
+      runHook(*this, task);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+CAlignmentThreadGroup::CAlignmentThreadGroup(int /*suggestedCount*/)
+    : m_iLimit(MP_UI_GetParallelFileIO() != 0 ? 64 : 1) {}
+
+CAlignmentThreadGroup::~CAlignmentThreadGroup() { Clear(); }
+
+CAlignmentThread *CAlignmentThreadGroup::AddTask(int task) {
+  auto *thread = new CAlignmentThread;
+  thread->m_iTask = task;
+  m_Threads.append(thread);
+  return thread;
+}
+
+void CAlignmentThreadGroup::RunAll() {
+  const int limit = qMax(1, m_iLimit);
+  for (;;) {
+    int started = 0;
+    for (CAlignmentThread *t : m_Threads) {
+      if (t->isRunning() || t->isFinished()) continue;
+      t->start(QThread::InheritPriority);
+      if (++started >= limit) break;
+    }
+    if (started == 0) return;
+    for (CAlignmentThread *t : m_Threads)
+      if (t->isRunning()) t->wait();
+  }
+}
+
+void CAlignmentThreadGroup::Clear() {
+  for (CAlignmentThread *t : m_Threads) {
+    // A thread still running is waited for before it is deleted.
+    t->wait();
+    delete t;
+  }
+  m_Threads.clear();
+}
