@@ -57,7 +57,7 @@ void *failingAlloc(size_t bytes) {
   return ++s_AllocCalls == s_FailAtCall ? nullptr : std::malloc(bytes);
 }
 
-class GeometryTest : public ModelFixture {
+class SeriesGeometryTest : public ModelFixture {
  protected:
   void SetUp() override {
     ModelFixture::SetUp();
@@ -74,7 +74,7 @@ class GeometryTest : public ModelFixture {
   }
 };
 
-TEST_F(GeometryTest, RotationsMirrorAndFlipOfOneExposure) {
+TEST_F(SeriesGeometryTest, RotationsMirrorAndFlipOfOneExposure) {
   std::unique_ptr<CExposure> e(distinct(7, 5, 4, 3));
   const Snapshot before(*e);
 
@@ -108,7 +108,7 @@ TEST_F(GeometryTest, RotationsMirrorAndFlipOfOneExposure) {
   EXPECT_TRUE(Snapshot(*e) == Snapshot(*other));
 }
 
-TEST_F(GeometryTest, RotationSwapsALandscapeImageAndItsPreview) {
+TEST_F(SeriesGeometryTest, RotationSwapsALandscapeImageAndItsPreview) {
   MP_UI_SetPreviewSize(0.003f);  // below the floor of 0.1: budget 100,000 pixels
   std::unique_ptr<CExposure> e(new CExposure);
   e->Width = 400;
@@ -126,7 +126,7 @@ TEST_F(GeometryTest, RotationSwapsALandscapeImageAndItsPreview) {
   EXPECT_EQ(e->HeightPrev, wp);
 }
 
-TEST_F(GeometryTest, CropKeepsTheRectangleAndClearsThePaintedPreview) {
+TEST_F(SeriesGeometryTest, CropKeepsTheRectangleAndClearsThePaintedPreview) {
   struct Case {
     int x0, y0, x1, y1;      // asked
     int kx0, ky0, kx1, ky1;  // kept (clamped)
@@ -184,7 +184,7 @@ std::vector<Snapshot> snapshots(const CExposureSeries &s) {
   return out;
 }
 
-TEST_F(GeometryTest, SeriesRotationsMirrorAndFlip) {
+TEST_F(SeriesGeometryTest, SeriesRotationsMirrorAndFlip) {
   for (int parallel : {1, 0}) {
     MP_UI_SetParallelFileIO(parallel);
     std::unique_ptr<CExposureSeries> a(seriesOf(3, 7, 5, 4, 3));
@@ -211,7 +211,7 @@ TEST_F(GeometryTest, SeriesRotationsMirrorAndFlip) {
   }
 }
 
-TEST_F(GeometryTest, MissingTemporaryBufferLeavesTheWholeSeriesUnchanged) {
+TEST_F(SeriesGeometryTest, MissingTemporaryBufferLeavesTheWholeSeriesUnchanged) {
   std::unique_ptr<CExposureSeries> s(seriesOf(3, 7, 5, 4, 3));
   const auto before = snapshots(*s);
   CExposure::SetGeometryAllocator(failingAlloc);
@@ -239,7 +239,7 @@ TEST_F(GeometryTest, MissingTemporaryBufferLeavesTheWholeSeriesUnchanged) {
   for (const CExposure *e : s->Exposures) EXPECT_EQ(e->Width, 5);
 }
 
-TEST_F(GeometryTest, ResizeToTheWholeImage) {
+TEST_F(SeriesGeometryTest, ResizeToTheWholeImage) {
   std::unique_ptr<CExposureSeries> s(seriesOf(2, 7, 5, 4, 3));
   const auto before = snapshots(*s);
   IExposure::ReleaseDisplayBuffer();
@@ -282,7 +282,7 @@ TEST_F(GeometryTest, ResizeToTheWholeImage) {
   EXPECT_EQ(s->Width, 4);
 }
 
-TEST_F(GeometryTest, PreviewBudgetFromTheViewSize) {
+TEST_F(SeriesGeometryTest, PreviewBudgetFromTheViewSize) {
   struct Case {
     int mode;
     float megapixels;
@@ -300,7 +300,7 @@ TEST_F(GeometryTest, PreviewBudgetFromTheViewSize) {
   EXPECT_EQ(fw, 63);
 }
 
-TEST_F(GeometryTest, RebuildPreviewsFollowsTheViewAndRecreatesSyntheticExposures) {
+TEST_F(SeriesGeometryTest, RebuildPreviewsFollowsTheViewAndRecreatesSyntheticExposures) {
   // The series' previews are smaller than the budget gives: a rebuild is due.
   std::unique_ptr<CExposureSeries> s(seriesOf(2, 64, 48, 16, 12));
   CExposure *master = s->Exposures[0];
