@@ -8,6 +8,10 @@
 #include <cstdlib>
 
 #include "engine/core/settings.h"
+#include "engine/core/types.h"
+#include "engine/merge/fusion.h"
+#include "engine/merge/fusion_postpass.h"
+#include "engine/merge/hdr_weights.h"
 #include "model/exposure.h"
 
 namespace {
@@ -123,6 +127,25 @@ void CAlignmentThread::RunTask() {
       if (!ok) m_iResult = kAlignOutOfMemory;
       break;
     }
+    case eAT_BLUR_PLANE:
+      m_iResult = (m_pSource && m_pTarget && m_pParams)
+                      ? MP_calcPixelHDRlinBlurHorVer(m_iWidth, m_iHeight, m_pSource, m_pTarget, 2, 2, m_pParams)
+                      : MP_ZEROPOINTER;
+      break;
+    case eAT_FUSE_BAND:
+      if (m_pFusion) MP_FuseExposuresBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow);
+      break;
+    case eAT_FUSION_WEIGHTS_BAND:
+      if (m_pFusion)
+        MP_FusionWeightsBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow, m_iFlag);
+      break;
+    case eAT_LUMINANCE_MAP_BAND:
+      if (m_pFusion) MP_FusionLuminanceMapBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow);
+      break;
+    case eAT_FUSION_INDEX_MAP_BAND:
+      if (m_pFusion)
+        MP_FusionIndexMapBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow, m_iFlag);
+      break;
     case eAT_SMOOTH_BRUSH:
       if (SmoothBrushFunc smooth = s_SmoothBrush.load())
         brushPositions(*this, [&](float x) { smooth(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius); });
@@ -138,8 +161,8 @@ void CAlignmentThread::RunTask() {
         WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
       break;
     default:
-      // Work of other subsystems (fusion, blur and deghost planes, luminance
-      // matching, data files, bitmap loading, the alignment searches above).
+      // Work of other subsystems (deghost planes, luminance matching, data
+      // files, bitmap loading, the alignment searches above).
       runHook(*this, task);
       break;
   }

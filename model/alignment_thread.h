@@ -69,8 +69,8 @@ constexpr int kAlignNoImprovement = -5;
 class CAlignmentThread;
 
 // Work of another subsystem reached through a task (alignment searches,
-// fusion bands, blur and deghost planes, brushes, data files, luminance
-// matching, bitmap loading). The owning subsystem installs its function for
+// deghost blur and deghost, data files, luminance matching, bitmap loading,
+// the diagnostic routine). The owning subsystem installs its function for
 // its task id; a task without an installed function does nothing.
 using AlignmentTaskHook = void (*)(CAlignmentThread &thread);
 void SetAlignmentTaskHook(int task, AlignmentTaskHook hook);

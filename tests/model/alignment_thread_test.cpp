@@ -107,7 +107,8 @@ TEST_F(AlignmentThreadTest, InvalidIdsDoNothingAndHooksReachTheirTask) {
     t->m_fMatchAfter = 0.25f;
     t->m_pPlane = reinterpret_cast<unsigned short *>(plane);
   }
-  CAlignmentThread *fusion = group.AddTask(eAT_FUSE_BAND);
+  CAlignmentThread *deghost = group.AddTask(eAT_DEGHOST);
+  CAlignmentThread *blur = group.AddTask(eAT_BLUR_PLANE);  // without planes
   CAlignmentThread *scroll = group.AddTask(eAT_ALIGN_SCROLL);
   scroll->m_iWidth = 30;
   scroll->m_iHeight = 20;
@@ -123,7 +124,8 @@ TEST_F(AlignmentThreadTest, InvalidIdsDoNothingAndHooksReachTheirTask) {
     EXPECT_FLOAT_EQ(t->m_fMatchBefore, 0.0f);
   }
   EXPECT_EQ(plane[3], 4);
-  EXPECT_EQ(fusion->m_iResult, 77);
+  EXPECT_EQ(deghost->m_iResult, 77);
+  EXPECT_EQ(blur->m_iResult, -2);
   // The searches start from the whole frame before the alignment runs.
   EXPECT_EQ(scroll->m_iResult, 77);
   EXPECT_EQ(scroll->m_iLeft, 0);
