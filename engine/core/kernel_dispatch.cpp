@@ -8,6 +8,10 @@
 #include "engine/core/types.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/tonemap/tm_intensity.h"
+#include "engine/prepare/colour_spaces.h"
+#include "engine/prepare/exposure_curves.h"
+#include "engine/prepare/exposure_prepass.h"
+#include "engine/prepare/raw_geometry.h"
 
 namespace {
 
@@ -21,11 +25,11 @@ struct KernelEntry {
 // built replaces MP_IdentityKernel in its lines with its own functions.
 const KernelEntry kKernels[] = {
     // exposure preparation (5)
-    {"MP_calcPixelCombinedPrePass", MP_IdentityKernel},
-    {"MP_calcPixelRAWGeometry", MP_IdentityKernel},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
     {"MP_calcPixelSyntheticExposePicture", MP_IdentityKernel},
-    {"MP_calcPixelReExposePicture", MP_IdentityKernel},
-    {"MP_calcPixelColorSpaceConversion", MP_IdentityKernel},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     // HDR merge operators (15)
     {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
     {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},

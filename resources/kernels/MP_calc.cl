@@ -1009,3 +1009,67 @@ __kernel void MP_calcPixelHDRlumentropy(const unsigned int sizex, const unsigned
 #endif
 
 #endif  // CL_COMPILE_ALG_HDR
+
+// ---------------------------------------------------------------------------
+// Exposure preparation
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+// Colour-space conversion through XYZ: p[3] is the matrix into XYZ, p[4] the
+// matrix out of it (row-major), applied in floating point to the channels /
+// 65535; each result is clamped to 0..1 and stored truncated.
+__kernel void MP_calcPixelColorSpaceConversion(const unsigned int sizex, const unsigned int sizey,
+                                               __global const ushort *source, __global ushort *dest,
+                                               STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+  __global const float *m1 = params->p[3];
+  __global const float *m2 = params->p[4];
+  float X0 = m1[0] * c.x + m1[1] * c.y + m1[2] * c.z;
+  float X1 = m1[3] * c.x + m1[4] * c.y + m1[5] * c.z;
+  float X2 = m1[6] * c.x + m1[7] * c.y + m1[8] * c.z;
+  float Y0 = m2[0] * X0 + m2[1] * X1 + m2[2] * X2;
+  float Y1 = m2[3] * X0 + m2[4] * X1 + m2[5] * X2;
+  float Y2 = m2[6] * X0 + m2[7] * X1 + m2[8] * X2;
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(clamp(Y0, 0.0f, 1.0f) * 65535.0f);
+  dest[i + 1] = (ushort)(clamp(Y1, 0.0f, 1.0f) * 65535.0f);
+  dest[i + 2] = (ushort)(clamp(Y2, 0.0f, 1.0f) * 65535.0f);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSyntheticExposePicture
+// Synthetic exposure: p[0][0] = v, above 0.5 brightens, below darkens. Each
+// pixel's channels are scaled by l'^(x - 1) of its luminance l' = l + 0.001,
+// taken at the 16-bit step the host's table uses, then an offset is added
+// (brighten, results at most 1) or removed (darken, results at least 0).
+__kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const unsigned int sizey,
+                                                 __global const ushort *source, __global ushort *dest,
+                                                 STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float v = params->p[0][0];
+  int brighten = v > 0.5f;
+  float s = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+  float e = brighten ? 1.0f / (1.0f + 2.0f * s) : 1.0f + 2.0f * s;
+  float offset = brighten ? s * 0.5f : -s * 0.125f;
+  float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+  float l = c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+  float at = (l + 0.001f) * 65535.0f;
+  int index = at >= 65535.0f ? 65535 : (at > 0.0f ? (int)at : 0);
+  float F = pow((float)index / 65535.0f, e - 1.0f);
+  float4 r = c * F + offset;
+  if (brighten) r = fmin(r, 1.0f);
+  else r = fmax(r, 0.0f);
+  r = clamp(r, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(r.x * 65535.0f);
+  dest[i + 1] = (ushort)(r.y * 65535.0f);
+  dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+#endif

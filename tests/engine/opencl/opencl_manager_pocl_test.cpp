@@ -126,8 +126,8 @@ struct BuiltKernel {
   bool ported;
 };
 const BuiltKernel kBuiltKernels[26] = {
-    {"MP_calcPixelColorSpaceConversion", false}, {"MP_calcPixelTMmeanlog", false},
-    {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", false},
+    {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", false},
+    {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
     {"MP_calcPixelReExposePicture", false},      {"MP_calcPixelbwpoint", false},
     {"MP_calcPixelChromaticAberration", false},  {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", false},          {"MP_calcPixelDeNoiseBanding", false},
