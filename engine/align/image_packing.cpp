@@ -1,9 +1,13 @@
 #include "engine/align/image_packing.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
@@ -189,12 +193,30 @@ const unsigned char *MP_ZigZagOrder() { return kZigZag; }
 
 void MP_StorageSimulateOutOfMemory(int on) { g_simulateOom.store(on ? 1 : 0); }
 
+namespace {
+
+// Runs `rowOfBlocks(by)` for every block row. Block rows touch disjoint
+// values, so they run on the global thread pool directly (not through the
+// engine's task groups: a project save may run beside an engine kernel).
+template <class F>
+void forEachBlockRow(int blockRows, F &&rowOfBlocks) {
+  if (blockRows < 4) {
+    for (int by = 0; by < blockRows; ++by) rowOfBlocks(by);
+    return;
+  }
+  std::vector<int> rows(static_cast<size_t>(blockRows));
+  std::iota(rows.begin(), rows.end(), 0);
+  QtConcurrent::blockingMap(rows, [&](int by) { rowOfBlocks(by); });
+}
+
+}  // namespace
+
 void MP_ForwardDCT8x8(const unsigned short *source, unsigned short *destination, int width, int height) {
   if (!source || !destination || width < 8 || height < 8) return;
   const DctTables &t = tables();
   const int bw = width / 8;
   const int bh = height / 8;
-  for (int by = 0; by < bh; ++by) {
+  forEachBlockRow(bh, [&](int by) {
     for (int bx = 0; bx < bw; ++bx) {
       const size_t corner = static_cast<size_t>(by * 8) * width + bx * 8;
       // First pass, along the rows, in integers: A(u, y).
@@ -220,7 +242,7 @@ void MP_ForwardDCT8x8(const unsigned short *source, unsigned short *destination,
         }
       }
     }
-  }
+  });
 }
 
 void MP_InverseDCT8x8(const unsigned short *source, unsigned short *destination, int width, int height) {
@@ -228,7 +250,7 @@ void MP_InverseDCT8x8(const unsigned short *source, unsigned short *destination,
   const DctTables &t = tables();
   const int bw = width / 8;
   const int bh = height / 8;
-  for (int by = 0; by < bh; ++by) {
+  forEachBlockRow(bh, [&](int by) {
     for (int bx = 0; bx < bw; ++bx) {
       const size_t corner = static_cast<size_t>(by * 8) * width + bx * 8;
       // First pass, along u, in integers; the zero frequency's 1/sqrt(2)
@@ -256,7 +278,7 @@ void MP_InverseDCT8x8(const unsigned short *source, unsigned short *destination,
         }
       }
     }
-  }
+  });
 }
 
 int MP_CheckStoredImage(uint64_t byteCount, int width, int height, int mode) {

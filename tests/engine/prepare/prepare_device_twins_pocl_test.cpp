@@ -1,0 +1,103 @@
+// The device twins of the exposure preparation on PoCL's CPU device,
+// against their CPU kernels and a double-precision reference of the device
+// formulas. The manager builds the
+// embedded program once (define lines in front); one test, one build.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/state.h"
+#include "engine/core/types.h"
+#include "engine/opencl/opencl_manager.h"
+#include "engine/prepare/colour_spaces.h"
+#include "tests/engine/opencl/opencl_test_support.h"
+#include "tests/engine/prepare/prepare_test_support.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+using OpenCLTest::CoutCapture;
+using namespace PrepareTest;
+
+namespace {
+
+class PrepareDeviceTwins : public EngineFixture {
+ protected:
+  void TearDown() override {
+    CoutCapture quiet;
+    OpenCLManager::release();
+    EngineFixture::TearDown();
+  }
+  // Runs the device kernel over the picture; false when the run failed.
+  bool runDevice(OpenCLManager *m, const char *kernel, int w, int h, const Image &in, Image &out, const MP_Params &p) {
+    CoutCapture errors;
+    out.assign(in.size(), 1);
+    const int result = m->runKernelOnce(MP_CALCMODE_OPENCL_CPU, m->cpu_program, kernel, w, h, in.data(),
+                                        in.size() * 2, out.data(), out.size() * 2, &p);
+    EXPECT_EQ(errors.text(), "") << kernel;
+    return result == 0;
+  }
+};
+
+// Reference of the device colour conversion, in double.
+int colourReference(const MP_Params &p, const unsigned short *px, int k) {
+  double X[3];
+  for (int j = 0; j < 3; ++j)
+    X[j] = p.p[3][j * 3] * (px[0] / 65535.0) + p.p[3][j * 3 + 1] * (px[1] / 65535.0) + p.p[3][j * 3 + 2] * (px[2] / 65535.0);
+  const double Y = p.p[4][k * 3] * X[0] + p.p[4][k * 3 + 1] * X[1] + p.p[4][k * 3 + 2] * X[2];
+  return static_cast<int>(std::clamp(Y, 0.0, 1.0) * 65535.0);
+}
+
+TEST_F(PrepareDeviceTwins, DeviceKernelsAgreeWithTheirCpuKernels) {
+  OpenCLManager *m = nullptr;
+  {
+    CoutCapture out;
+    OpenCLManager::release();
+    OpenCLManager::setLibraryFileName(QString());
+    OpenCLManager::setProgramResourcePath(QString());
+    m = OpenCLManager::instance();
+    ASSERT_TRUE(m->loadLibrary());
+    ASSERT_EQ(m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+    ASSERT_EQ(m->init(MP_CALCMODE_OPENCL_CPU), 0) << out.text();
+    ASSERT_NE(m->cpu_program, nullptr) << out.text();
+  }
+  const int w = 48, h = 32;
+  Image in = randomImage(w, h, 77);
+  // Grey, black, white and saturated pixels in the first row.
+  const unsigned short special[][3] = {{0, 0, 0}, {65535, 65535, 65535}, {30000, 30000, 30000},
+                                       {65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}, {500, 300, 65535}};
+  for (int i = 0; i < 7; ++i) std::memcpy(px(in, w, i, 0), special[i], 6);
+
+  // Colour-space conversion: several sources into sRGB.
+  for (int space : {0, 1, 2, 22}) {
+    MP_Params p = zeroRecord();
+    ASSERT_TRUE(MP_ColorSpaceToXYZMatrix(space, &p.p[3][0]));
+    MP_XYZD50ToSRGBMatrix(&p.p[4][0]);
+    Image device, cpu(in.size(), 1), src = in;
+    ASSERT_TRUE(runDevice(m, "MP_calcPixelColorSpaceConversion", w, h, in, device, p));
+    ASSERT_EQ(MP_calcPixelColorSpaceConversion(w, h, src.data(), cpu.data(), 6, 6, &p), MP_SUCCESS);
+    int worstReference = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int k = 0; k < 3; ++k)
+          worstReference = std::max(
+              worstReference, std::abs(px(device, w, x, y)[k] - colourReference(p, px(in, w, x, y), k)));
+    EXPECT_LE(worstReference, 1) << MP_ColorSpaceName(space);
+    // The CPU truncates the coefficients to 1/1024 and X to 1/4: its
+    // distance from the exact products is bounded by those steps.
+    for (int k = 0; k < 3; ++k) {
+      double bound = 2.0;
+      for (int j = 0; j < 3; ++j) {
+        double xMax = 0.0;
+        for (int i = 0; i < 3; ++i) xMax += std::fabs(p.p[3][j * 3 + i]) * 65535.0;
+        bound += xMax / 1024.0 + std::fabs(p.p[4][k * 3 + j]) * (3.0 * 65535.0 / 1024.0 + 1.0);
+      }
+      for (size_t i = k; i < in.size(); i += 3)
+        ASSERT_LE(std::abs(device[i] - cpu[i]), bound) << MP_ColorSpaceName(space) << " channel " << k;
+    }
+  }
+}
+
+}  // namespace
