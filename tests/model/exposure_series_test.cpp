@@ -35,6 +35,13 @@ CExposure *handMade(float luminance, int size = 16, unsigned short grey = 0) {
   return e;
 }
 
+// A value of the master re-exposed from 0.5 to the value n: the power
+// ((1.5 - n) / 1)^1.3 of its fraction, truncated.
+int reExposed(int value, float n) {
+  const double k = std::pow(1.5 - static_cast<double>(n), 1.3);
+  return static_cast<int>(std::pow(value / 65535.0, k) * 65535.0);
+}
+
 SLoadEntry entry(const QString &path, int width, int height) {
   return SLoadEntry{path, MakeGreyBitmap(width, height, 100), -1.0f};
 }
@@ -164,15 +171,15 @@ TEST_F(SeriesTest, SyntheticExposuresNeverBecomeMasterAndFollowTheMaster) {
   series.UpdateMaster();
   EXPECT_EQ(series.MasterExposure, mid);
   EXPECT_FALSE(synthetic->Master);
-  // Re-exposed from the new master (the re-exposure kernel stand-in copies it).
-  EXPECT_EQ(synthetic->ImagePrev[0], 20000);
+  // Re-exposed from the new master (old value 0.5, new value 0.7).
+  EXPECT_EQ(synthetic->ImagePrev[0], reExposed(20000, 0.7f));
   EXPECT_FLOAT_EQ(synthetic->ExposureValue, 0.7f);
   EXPECT_TRUE(synthetic->SyntheticPreview);
 
   series.SetMaster(dark);
   EXPECT_TRUE(dark->Master);
   EXPECT_FALSE(mid->Master);
-  EXPECT_EQ(synthetic->ImagePrev[0], 1000);
+  EXPECT_EQ(synthetic->ImagePrev[0], reExposed(1000, 0.7f));
 
   // Toggling the master does nothing; a synthetic exposure without a file
   // cannot go back and is removed.
@@ -188,7 +195,7 @@ TEST_F(SeriesTest, SyntheticExposuresNeverBecomeMasterAndFollowTheMaster) {
   EXPECT_FALSE(series.SyntheticExposure(nullptr, 0.0f, false, false));
   ASSERT_EQ(series.Exposures.size(), 3);
   EXPECT_TRUE(series.Exposures.front()->Synthetic);
-  EXPECT_EQ(series.Exposures.front()->ImagePrev[0], 20000);
+  EXPECT_EQ(series.Exposures.front()->ImagePrev[0], reExposed(20000, 0.0f));
   EXPECT_EQ(series.LoadReserveCount, 0);
   EXPECT_EQ(series.LoadReserve, nullptr);
 }
