@@ -27,7 +27,7 @@ const KernelEntry kKernels[] = {
     // exposure preparation (5)
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
-    {"MP_calcPixelSyntheticExposePicture", MP_IdentityKernel},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     // HDR merge operators (15)

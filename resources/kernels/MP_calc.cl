@@ -1040,3 +1040,36 @@ __kernel void MP_calcPixelColorSpaceConversion(const unsigned int sizex, const u
   dest[i + 2] = (ushort)(clamp(Y2, 0.0f, 1.0f) * 65535.0f);
 }
 #endif
+
+#ifndef CL_DISABLE_PixelSyntheticExposePicture
+// Synthetic exposure: p[0][0] = v, above 0.5 brightens, below darkens. Each
+// pixel's channels are scaled by l'^(x - 1) of its luminance l' = l + 0.001,
+// taken at the 16-bit step the host's table uses, then an offset is added
+// (brighten, results at most 1) or removed (darken, results at least 0).
+__kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const unsigned int sizey,
+                                                 __global const ushort *source, __global ushort *dest,
+                                                 STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float v = params->p[0][0];
+  int brighten = v > 0.5f;
+  float s = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+  float e = brighten ? 1.0f / (1.0f + 2.0f * s) : 1.0f + 2.0f * s;
+  float offset = brighten ? s * 0.5f : -s * 0.125f;
+  float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+  float l = c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+  float at = (l + 0.001f) * 65535.0f;
+  int index = at >= 65535.0f ? 65535 : (at > 0.0f ? (int)at : 0);
+  float F = pow((float)index / 65535.0f, e - 1.0f);
+  float4 r = c * F + offset;
+  if (brighten) r = fmin(r, 1.0f);
+  else r = fmax(r, 0.0f);
+  r = clamp(r, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(r.x * 65535.0f);
+  dest[i + 1] = (ushort)(r.y * 65535.0f);
+  dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+#endif

@@ -127,7 +127,7 @@ struct BuiltKernel {
 };
 const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", false},
-    {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", false},
+    {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
     {"MP_calcPixelReExposePicture", false},      {"MP_calcPixelbwpoint", false},
     {"MP_calcPixelChromaticAberration", false},  {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", false},          {"MP_calcPixelDeNoiseBanding", false},

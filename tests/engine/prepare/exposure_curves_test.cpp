@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/types.h"
@@ -99,6 +100,45 @@ TEST_F(ExposureCurves, ReExposeWithoutItsTableWritesNothing) {
   MP_PrepareSimulateOutOfMemory(1);
   EXPECT_EQ(MP_calcPixelReExposePicture(w, h, in.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
   EXPECT_EQ(out, Image(in.size(), 99));
+}
+
+TEST_F(ExposureCurves, SyntheticExposureAtTheMiddleCopiesUpToTruncation) {
+  int w, h;
+  const Image in = allValues(&w, &h);
+  Image src = in, out(in.size(), 1);
+  MP_Params p = zeroRecord();
+  p.p[0][0] = 0.5f;
+  ASSERT_EQ(MP_calcPixelSyntheticExposePicture(w, h, src.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+  for (size_t i = 0; i < in.size(); ++i) ASSERT_TRUE(out[i] == in[i] || out[i] + 1 == in[i]) << in[i] << " -> " << out[i];
+}
+
+TEST_F(ExposureCurves, SyntheticExposureMovesWhiteAndBlackByItsOffset) {
+  // White, black, mid grey and a colour.
+  const Image in = {65535, 65535, 65535, 0, 0, 0, 32768, 32768, 32768, 40000, 20000, 5000};
+  for (float v : {0.0f, 0.3f, 0.45f, 0.55f, 0.8f, 1.0f}) {
+    Image src = in, out(in.size(), 1);
+    MP_Params p = zeroRecord();
+    p.p[0][0] = v;
+    ASSERT_EQ(MP_calcPixelSyntheticExposePicture(4, 1, src.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+    const bool brighten = v > 0.5f;
+    const double s = std::fabs(v - 0.5) * 2.0;
+    const double x = brighten ? 1.0 / (1.0 + 2.0 * s) : 1.0 + 2.0 * s;
+    const double offset = brighten ? s * 0.5 : -s * 0.125;
+    for (int c = 0; c < 3; ++c) {
+      // White: the last table entry is 1, so only the offset acts.
+      EXPECT_NEAR(out[c], std::min(1.0, 1.0 + offset) * 65535.0, 1.0) << "white, v " << v;
+      // Black: entry 65 of the table times 0, plus the offset.
+      EXPECT_NEAR(out[3 + c], std::max(0.0, offset) * 65535.0, 1.0) << "black, v " << v;
+      // Grey 0.5: the table entry of its luminance step.
+      const double g = 32768.0 / 65535.0;
+      const double step = std::trunc((g * (0.299 + 0.587 + 0.114) + 0.001) * 65535.0) / 65535.0;
+      EXPECT_NEAR(out[6 + c], std::clamp(std::pow(step, x - 1.0) * g + offset, 0.0, 1.0) * 65535.0, 2.0)
+          << "grey, v " << v;
+    }
+    // The colour keeps its order of channels.
+    EXPECT_GE(out[9], out[10]);
+    EXPECT_GE(out[10], out[11]);
+  }
 }
 
 }  // namespace
