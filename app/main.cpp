@@ -1,17 +1,236 @@
-// Program entry.
+// Program entry: single instance, family entry, language-only mode for
+// installers, start-up log, language, splash screen, engine and OpenCL
+// bring-up, file-type registration, main window and event loop; then the
+// shutdown in a fixed order.
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QTextStream>
+#include <FreeImage.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QSysInfo>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QSplashScreen>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/services/global_options.h"
+#include "app/services/global_state.h"
+#include "app/services/helper_services.h"
+#include "app/services/single_instance.h"
+#include "app/services/startup_services.h"
+#include "app/ui/file_type_registration.h"
+#include "app/ui/hdr_application.h"
+#include "app/ui/progress_window.h"
 #include "engine/engine.h"
+#include "engine/opencl/opencl_manager.h"
+#include "gui/mainwindow/main_window.h"
+
+#if __has_include("engine/opencl/kernel_speed_check.h")
+#include "engine/opencl/kernel_speed_check.h"
+#define LMV_HAVE_KERNEL_CHOICE 1
+#endif
+
+namespace {
+
+const char kSeparator[] = "_____________________________________________________________";
+
+void freeImageOutputMessage(FREE_IMAGE_FORMAT format, const char *message) {
+  std::printf("\n*** ");
+  if (format != FIF_UNKNOWN) {
+    const char *name = FreeImage_GetFormatFromFIF(format);
+    std::printf("%s Format\n", name ? name : "");
+  }
+  std::printf("%s\n", message ? message : "");
+  std::printf(" ***\n");
+}
+
+// argv[1] .. argv[argc-1] as the application left them, Latin-1, one blank
+// between neighbours.
+QString argumentText(int argc, char **argv) {
+  QStringList parts;
+  for (int i = 1; i < argc; ++i) parts.append(QString::fromLatin1(argv[i]));
+  return parts.join(QLatin1Char(' '));
+}
+
+// OpenCL bring-up: the OpenCL-unavailable flag, 0 when OpenCL is in use.
+int bringUpOpenCL(const QString &programFolder) {
+  const int check = Startup::RunOpenCLCheck(programFolder);
+  std::cout << "OpenCLCheck.exe = " << check << std::endl;
+
+  int flag = -1;
+  OpenCLManager *manager = OpenCLManager::instance();
+  if (check == 0 && manager->loadLibrary()) {
+    const int memResult = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << memResult << std::endl;
+    if (memResult == 0) {
+      std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+      std::cout << "OpenCL GPU -> possible maximum picture size: "
+                << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU) << " Megapixel" << std::endl;
+      std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
+      MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+      std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+      if (manager->init(MP_CALCMODE_OPENCL_GPU) == 0) flag = 0;
+    }
+  }
+  std::cout << "siErrorFlag: " << flag << std::endl;
+  if (flag == -1) {
+    std::cout << "OpenCL init failed" << std::endl;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+  } else {
+    std::cout << "OpenCL init successful" << std::endl;
+    std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  }
+  std::cout << kSeparator << std::endl << "OpenCL initialisation finished" << std::endl;
+  return flag;
+}
+
+// The per-kernel device choice, only when OpenCL is in use.
+void prepareKernelChoice() {
+#ifdef LMV_HAVE_KERNEL_CHOICE
+  if (!readKernelIni()) {
+    OpenCLManager::instance()->compareKernelSpeeds();
+    writeKernelIni();
+  }
+  OpenCLManager::instance()->calcPixelPerKernelPack();
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
+  const double startStamp = MP_GetTimeStamp();
+
+  const QString key = SingleInstance::key();
+  auto app = std::make_unique<HDRApplication>(argc, argv, key);
+  QCoreApplication::setOrganizationName(QStringLiteral("Brightmoor"));
   QCoreApplication::setApplicationName(QStringLiteral("Lumivane 10"));
-  QTextStream out(stdout);
-  const Platform::MemoryInfo mem = Platform::QueryMemory();
-  out << "Lumivane 10: " << (mem.totalBytes >> 20) << " MiB memory, " << (mem.availableBytes >> 20)
-      << " MiB available\n";
-  for (const QString &arg : app.arguments().mid(1)) out << "  " << arg << "\n";
-  return 0;
+
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  Startup::WriteFamilyIni(QCoreApplication::applicationFilePath());
+
+  // Language-only mode for installers: no log, no window, no message.
+  if (argc >= 2 && qstrcmp(argv[1], "-InitializeAndExit") == 0) {
+    QString locale;
+    if (argc >= 3) {
+      if (qstrcmp(argv[2], "-Lang_DE") == 0) locale = QStringLiteral("de_DE");
+      else if (qstrcmp(argv[2], "-Lang_EN") == 0) locale = QStringLiteral("en_GB");
+      else if (qstrcmp(argv[2], "-Lang_FR") == 0) locale = QStringLiteral("fr_FR");
+    }
+    if (!locale.isEmpty()) {
+      QDir().mkpath(Helper::UserDataFolder());
+      QSettings ini(Helper::UserDataFolder() + QStringLiteral("language.ini"), QSettings::IniFormat);
+      ini.setValue(QStringLiteral("locale"), locale);
+      ini.sync();
+    }
+    app.reset();
+    return 0;
+  }
+
+  const QString dataFolder = Helper::UserDataFolder();
+  Startup::RedirectStartupLog(dataFolder);
+  std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+  std::cout << "Programm-Version: " << Startup::kVersionMajor << '.' << Startup::kVersionMinor << '.'
+            << Startup::kVersionBuild << std::endl;
+
+  if (app->isAlreadyRunning()) {
+    const QString text = argumentText(argc, argv);
+    std::cout << "Application already running: terminating" << std::endl;
+    std::cout << "SendMessage: " << text.toStdString() << std::endl;
+    if (!app->postMessageToRunningInstance(text))
+      std::cout << "SendMessage failed: the running instance did not take the message" << std::endl;
+    Startup::RestoreStartupLog();
+    app.reset();
+    return 0;
+  }
+
+  QDir().mkpath(dataFolder);
+  QDir::setCurrent(programFolder);
+
+  // Installation link page: opened at the first two starts after it appeared.
+  const QString linkPage = Startup::LinkPageText(programFolder);
+  if (!linkPage.isEmpty()) {
+    const unsigned count = Startup::CountLinkPageStart(dataFolder);
+    if (count <= 2) {
+      if (const std::optional<QUrl> url = Startup::CheckedWebUrl(linkPage))
+        QDesktopServices::openUrl(*url);
+      else
+        std::cout << "Link page skipped: not an http or https address" << std::endl;
+    }
+  }
+
+  CGlobalOptions::instance()->init();
+  app->installTranslator(g_Options->translator);
+  std::cout << std::endl;
+
+  auto splashPixmap = std::make_unique<QPixmap>(programFolder + QStringLiteral("/images/startup.png"));
+  auto splash = std::make_unique<QSplashScreen>(*splashPixmap);
+  splash->show();
+  splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
+                      Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
+  QCoreApplication::processEvents();
+
+  const QString osName = Startup::OperatingSystemName();
+  std::cout << osName.toStdString() << std::endl;
+  std::cout << "QSysInfo::WindowsVersion: " << 0 << std::endl;
+
+  HDRProgressWindow::installAsProgressWindow();
+
+  const QRect screen = Helper::ScreenGeometry();
+  const int idealThreads = QThread::idealThreadCount();
+  MP_UI_Init((QDir::toNativeSeparators(programFolder + QStringLiteral("/textures/"))).toLocal8Bit().constData(),
+             idealThreads, screen.width(), screen.height());
+  std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"
+            << std::endl;
+  std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()
+            << std::endl;
+  std::cout << kSeparator << std::endl << "Checking availability of calculation methods" << std::endl;
+
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+  std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) << " Megapixel"
+            << std::endl;
+
+  const int openCLUnavailable = bringUpOpenCL(programFolder);
+
+  FreeImage_SetOutputMessage(freeImageOutputMessage);
+
+  if (openCLUnavailable == 0) prepareKernelChoice();
+
+  const QString arguments = argumentText(argc, argv);
+  std::cout << "Argc: " << argc << " Argv: " << arguments.toStdString() << std::endl;
+
+  registerProjectFileType();
+
+  auto mainWindow = std::make_unique<HDRMainWindow>(openCLUnavailable, arguments, osName);
+  QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(), &HDRMainWindow::receiveMessage);
+
+  QTimer::singleShot(2500, splash.get(), &QWidget::close);
+  QTimer::singleShot(2500, mainWindow.get(), &QWidget::show);
+
+  std::cout << kSeparator << std::endl << "Starting..." << std::endl;
+  Startup::RestoreStartupLog();
+  std::cout << "Startup-Time: " << static_cast<long long>(MP_GetElapsedMs(startStamp)) << " ms" << std::endl;
+
+  const int result = app->exec();
+
+  MP_UI_Exit();
+  CGlobalOptions::destroy();
+  OpenCLManager::release();
+  CGlobalState::Release();
+  mainWindow.reset();
+  splash.reset();
+  splashPixmap.reset();
+  app.reset();
+  return result;
 }

@@ -17,6 +17,23 @@ class HDRMainWindow : public QMainWindow {
   explicit HDRMainWindow(QWidget *parent = nullptr);
   ~HDRMainWindow() override;
 
+  // ---- start-up contract (least form until the full window frame lands) ----
+  // Built by the program entry with the OpenCL-unavailable flag (0 OpenCL in
+  // use, -1 not), the start argument text and the operating-system name.
+  HDRMainWindow(int openCLUnavailable, const QString &startArguments, const QString &osName);
+  // The per-user data folder, ending with "/".
+  QString dataFolderPath() const { return m_sDataFolder; }
+  // Saves the current project to the path when project saving is possible;
+  // false without writing otherwise (no project can be saved yet).
+  bool saveRecoveryProject(const QString &path);
+  // The start argument text handed over at construction.
+  QString startArguments() const { return m_sStartArguments; }
+ public slots:
+  // Text of a later start; handled like the command line of a start.
+  void receiveMessage(QString message);
+
+ public:
+
   // Style settings, read afresh by every style resolution.
   int m_iStyleCode = 2;            // 0..6 fixed styles, 99 the free style
   int m_iStyleColor = 0x5F5F5F;    // base colour of the free style, 0xRRGGBB
@@ -55,6 +72,11 @@ class HDRMainWindow : public QMainWindow {
                                const int *heights, const int *bytesPerPixel);
   static int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                const int *heights, const int *bytesPerPixel);
+ private:
+  QString m_sDataFolder;
+  QString m_sStartArguments;
+  QString m_sOperatingSystem;
+  int m_iOpenCLUnavailable = -1;
 };
 
 // The single main window; set first thing in its constructor.

@@ -1,0 +1,64 @@
+#pragma once
+// The single-instance channel: one shared-memory segment per user and home
+// folder. Byte 0 is the state ("0" nothing waits, anything else a message
+// waits), then the message as UTF-8 ended by a zero byte; 4096 bytes in all.
+// Every read and write happens under the segment's system-wide lock. The
+// segment is created owner-only (0600).
+
+#include <QtCore/QSharedMemory>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace SingleInstance {
+
+// Size of the segment and the longest message it holds (bytes of UTF-8).
+constexpr int kSegmentSize = 4096;
+constexpr int kMaxMessageBytes = kSegmentSize - 2;
+
+// "LUMIVANE_10_2_" and the program's fixed suffix, then the user id and a
+// hash of the home folder, so that no other account can reach the channel.
+QString key(const QString &homePath);
+// The key for the current user's home folder.
+QString key();
+
+// The UTF-8 of a text cut to at most maxBytes, never inside a character.
+QByteArray cutUtf8(const QString &text, int maxBytes = kMaxMessageBytes);
+
+// Files named by a message: the text is a blank-joined list of paths, never
+// options. Neighbouring words are joined again with a blank while that
+// forms an existing file (paths with blanks), words starting with "-" are
+// dropped, and a path is taken only when it is a regular file whose suffix
+// (letter case ignored, without dot) is in acceptedSuffixes.
+QStringList checkedMessagePaths(const QString &text, const QStringList &acceptedSuffixes);
+
+class Channel {
+ public:
+  explicit Channel(const QString &key);
+  ~Channel();
+
+  enum class Role { Running, First, Failed };
+  // Attaches when another live instance holds the segment (Running);
+  // otherwise creates it with state "0" (First). A segment left by a
+  // process that died is removed first. Failed: neither worked.
+  Role open();
+
+  // Posts a text for the running instance. Waits, bounded by timeoutMs, until
+  // an earlier message has been taken, so that none is overwritten; false
+  // when the segment is not attached or the running instance did not take
+  // the earlier message in time (nothing written then).
+  bool post(const QString &text, int timeoutMs = 3000);
+
+  // Takes the waiting message, if any, and marks the segment empty.
+  std::optional<QString> take();
+
+  bool isAttached() const { return m_memory.isAttached(); }
+  QString errorString() const { return m_memory.errorString(); }
+  void detach();
+
+ private:
+  QSharedMemory m_memory;
+};
+
+}  // namespace SingleInstance

@@ -1,0 +1,197 @@
+// Registration of the project file type: the steps through a fake store, and
+// the XDG files the Linux store writes.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "app/ui/file_type_registration.h"
+
+namespace {
+
+const QString kProgId = QStringLiteral("Lumivane.Project");
+const QString kExtension = QStringLiteral(".lmvProject");
+const QString kProgram = QStringLiteral("/opt/Lumivane 10/lumivane");
+
+class FakeStore : public ClassesStore {
+ public:
+  Result setValue(const QString &key, const QString &valueName, const QString &data, QString *systemText) override {
+    const QString full = key + QLatin1Char('|') + valueName;
+    if (full == failOn) {
+      if (systemText) *systemText = QStringLiteral("Access is denied.");
+      return failure;
+    }
+    written.append(full);
+    values.insert(full, data);
+    return Result::Ok;
+  }
+  std::optional<QString> defaultValue(const QString &key) const override {
+    if (!values.contains(key + QLatin1Char('|'))) return std::nullopt;
+    return values.value(key + QLatin1Char('|'));
+  }
+
+  QMap<QString, QString> values;
+  QStringList written;
+  QString failOn;
+  Result failure = Result::WriteFailed;
+};
+
+struct Warning {
+  QString title;
+  QString text;
+};
+
+void registerInto(ClassesStore *store, QList<Warning> *warnings) {
+  WindowsRegistryHelper helper(store, [warnings](const QString &title, const QString &text) {
+    warnings->append({title, text});
+  });
+  helper.registerFileType(kProgId, QStringLiteral("Lumivane Projektdatei"), kExtension, 1, kProgram);
+}
+
+}  // namespace
+
+TEST(FileTypeRegistration, TheExtensionIsTakenOnlyWhenFreeOrAlreadyOurs) {
+  const QString icon = QStringLiteral("\"/opt/Lumivane 10/lumivane\",1");
+  const QString command = QStringLiteral("\"/opt/Lumivane 10/lumivane\" \"%1\"");
+  const QStringList ownEntries = {
+      QStringLiteral("Lumivane.Project|"),
+      QStringLiteral("Lumivane.Project\\DefaultIcon|"),
+      QStringLiteral("Lumivane.Project\\shell\\Open\\command|"),
+      QStringLiteral("Applications\\lumivane\\DefaultIcon|"),
+      QStringLiteral("Applications\\lumivane\\shell\\Open\\command|"),
+  };
+  const QStringList extensionEntries = {QStringLiteral(".lmvProject|"), QStringLiteral(".lmvProject\\ShellNew|NullFile")};
+
+  struct Case {
+    const char *name;
+    std::optional<QString> owner;
+    bool takesExtension;
+  };
+  const Case cases[] = {
+      {"fresh account", std::nullopt, true},
+      {"empty class", QString(), true},
+      {"already ours", kProgId, true},
+      {"another program", QStringLiteral("Other.Document"), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeStore store;
+    if (c.owner) store.values.insert(kExtension + QLatin1Char('|'), *c.owner);
+    QList<Warning> warnings;
+    registerInto(&store, &warnings);
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(store.written, c.takesExtension ? ownEntries + extensionEntries : ownEntries);
+    EXPECT_EQ(store.values.value(QStringLiteral("Lumivane.Project|")), QStringLiteral("Lumivane Projektdatei"));
+    EXPECT_EQ(store.values.value(QStringLiteral("Lumivane.Project\\DefaultIcon|")), icon);
+    EXPECT_EQ(store.values.value(QStringLiteral("Applications\\lumivane\\shell\\Open\\command|")), command);
+    EXPECT_EQ(store.values.value(kExtension + QLatin1Char('|')), c.takesExtension ? kProgId : *c.owner);
+  }
+}
+
+TEST(FileTypeRegistration, AFailedWriteWarnsAndEndsTheRegistration) {
+  struct Case {
+    QString failOn;
+    ClassesStore::Result failure;
+    QString warning;
+    int writtenBefore;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Lumivane.Project\\DefaultIcon|"), ClassesStore::Result::WriteFailed,
+       QStringLiteral("registration database update failed for key 'Software\\Classes\\Lumivane.Project\\DefaultIcon'."),
+       1},
+      {QStringLiteral("Lumivane.Project|"), ClassesStore::Result::CreateFailed, QStringLiteral("Access is denied."), 0},
+      {QStringLiteral(".lmvProject|"), ClassesStore::Result::WriteFailed,
+       QStringLiteral("registration database update failed for key 'Software\\Classes\\.lmvProject'."), 5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.failOn.toStdString());
+    FakeStore store;
+    store.failOn = c.failOn;
+    store.failure = c.failure;
+    QList<Warning> warnings;
+    registerInto(&store, &warnings);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].title, QStringLiteral("Error in setting Registry values"));
+    EXPECT_EQ(warnings[0].text, c.warning);
+    EXPECT_EQ(store.written.size(), c.writtenBefore);
+  }
+}
+
+TEST(FileTypeRegistration, TheXdgStoreWritesADesktopEntryAndAMimePackageOnlyWhenChanged) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString dataHome = root.filePath(QStringLiteral("home-data"));
+  const QString system = root.filePath(QStringLiteral("system"));
+  QList<Warning> warnings;
+  {
+    XdgClassesStore store(dataHome, {system}, kExtension);
+    registerInto(&store, &warnings);
+    EXPECT_TRUE(store.changedFiles());
+  }
+  EXPECT_TRUE(warnings.isEmpty());
+
+  QFile desktop(dataHome + QStringLiteral("/applications/lumivane-10.desktop"));
+  ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+  const QString entry = QString::fromUtf8(desktop.readAll());
+  EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"/opt/Lumivane 10/lumivane\" %f\n"))) << entry.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-lumivane-project;\n")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nComment=Lumivane Projektdatei\n")));
+
+  QFile package(dataHome + QStringLiteral("/mime/packages/lumivane-project.xml"));
+  ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+  const QString xml = QString::fromUtf8(package.readAll());
+  EXPECT_TRUE(xml.contains(QStringLiteral("<mime-type type=\"application/x-lumivane-project\">")));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<glob pattern=\"*.lmvProject\"")));
+
+  // A second registration finds the extension ours and rewrites nothing.
+  const QDateTime stamp = QFileInfo(desktop).lastModified();
+  XdgClassesStore again(dataHome, {system}, kExtension);
+  registerInto(&again, &warnings);
+  EXPECT_TRUE(warnings.isEmpty());
+  EXPECT_FALSE(again.changedFiles());
+  EXPECT_EQ(again.defaultValue(kExtension).value_or(QString()), kProgId);
+  EXPECT_EQ(QFileInfo(desktop).lastModified(), stamp);
+}
+
+TEST(FileTypeRegistration, TheXdgStoreLeavesAnExtensionOfAnotherProgramAlone) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString dataHome = root.filePath(QStringLiteral("home-data"));
+  const QString system = root.filePath(QStringLiteral("system"));
+  ASSERT_TRUE(QDir().mkpath(system + QStringLiteral("/mime/packages")));
+  QFile other(system + QStringLiteral("/mime/packages/other.xml"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write(
+      "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "<mime-type type=\"application/x-other\"><glob pattern=\"*.LMVPROJECT\"/></mime-type>\n</mime-info>\n");
+  other.close();
+
+  XdgClassesStore store(dataHome, {system}, kExtension);
+  QList<Warning> warnings;
+  registerInto(&store, &warnings);
+  EXPECT_TRUE(warnings.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(dataHome + QStringLiteral("/applications/lumivane-10.desktop")));
+  EXPECT_FALSE(QFileInfo::exists(dataHome + QStringLiteral("/mime/packages/lumivane-project.xml")));
+  QFile desktop(dataHome + QStringLiteral("/applications/lumivane-10.desktop"));
+  ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(desktop.readAll().contains("MimeType="));
+}
+
+TEST(FileTypeRegistration, AnUnwritableTargetWarnsAndReturns) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  // A file where the data folder should be: nothing can be created below it.
+  QFile blocker(root.filePath(QStringLiteral("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  XdgClassesStore store(blocker.fileName(), {}, kExtension);
+  QList<Warning> warnings;
+  registerInto(&store, &warnings);
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_EQ(warnings[0].title, QStringLiteral("Error in setting Registry values"));
+  EXPECT_FALSE(warnings[0].text.isEmpty());
+}

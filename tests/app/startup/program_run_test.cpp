@@ -1,0 +1,230 @@
+// Runs of the real program binary with its own temporary home folder (and
+// XDG folders) on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <signal.h>
+
+#include "app/services/single_instance.h"
+#include "app/ui/hdr_application.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(LMV_PROGRAM);
+
+QProcessEnvironment environmentFor(const QString &home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QDir().mkpath(home + QStringLiteral("/runtime"));
+  QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return env;
+}
+
+QString readLog(const QString &home) {
+  QFile log(home + QStringLiteral("/Lumivane 10/startup.log"));
+  if (!log.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(log.readAll());
+}
+
+// Runs the program to its end; returns its exit code (-100 when it did not end).
+int runToEnd(const QString &home, const QStringList &arguments, QByteArray *output = nullptr) {
+  QProcess process;
+  process.setProcessEnvironment(environmentFor(home));
+  process.start(kProgram, arguments);
+  // Events keep flowing meanwhile, so that this process, when it is the
+  // running instance, takes the program's message.
+  QDeadlineTimer deadline(60000);
+  while (!process.waitForFinished(20)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (deadline.hasExpired() || process.state() == QProcess::NotRunning) break;
+  }
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+    return -100;
+  }
+  if (output) *output = process.readAllStandardOutput();
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -101;
+}
+
+// Starts the program and waits until its log shows "Starting...".
+bool startRunning(QProcess &process, const QString &home, const QStringList &arguments) {
+  process.setProcessEnvironment(environmentFor(home));
+  process.start(kProgram, arguments);
+  if (!process.waitForStarted()) return false;
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired()) {
+    if (readLog(home).contains(QStringLiteral("\nStarting...\n"))) return true;
+    if (process.state() == QProcess::NotRunning) return false;
+    process.waitForReadyRead(100);
+  }
+  return false;
+}
+
+void killHard(QProcess &process) {
+  if (process.state() == QProcess::NotRunning) return;
+  ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+  process.waitForFinished(10000);
+}
+
+// Lines of text in order (each found after the one before).
+void expectInOrder(const QString &text, const QStringList &lines) {
+  qsizetype at = 0;
+  for (const QString &line : lines) {
+    const qsizetype found = text.indexOf(line, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << line.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + line.size();
+  }
+}
+
+// Removes the channel segment a killed program left behind.
+void removeStaleChannel(const QString &home) {
+  SingleInstance::Channel channel(SingleInstance::key(home));
+  channel.open();
+}
+
+}  // namespace
+
+TEST(ProgramRun, LanguageOnlyModeWritesTheLanguageAndTheFamilyEntryWithoutAWindow) {
+  struct Case {
+    QStringList arguments;
+    QString locale;  // empty: nothing written
+  };
+  const Case cases[] = {
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}, QStringLiteral("fr_FR")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_DE")}, QStringLiteral("de_DE")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_EN")}, QStringLiteral("en_GB")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_XX")}, QString()},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-lang_fr")}, QString()},
+      {{QStringLiteral("-InitializeAndExit")}, QString()},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(runToEnd(home.path(), c.arguments), 0);
+
+    const QString languageIni = home.path() + QStringLiteral("/Lumivane 10/language.ini");
+    if (c.locale.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(languageIni));
+    } else {
+      EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value(QStringLiteral("locale")).toString(), c.locale);
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/startup.log")));
+
+    QSettings family(home.path() + QStringLiteral("/OrvaloData/Lumivane 10.ini"), QSettings::IniFormat);
+    const QFileInfo program(kProgram);
+    EXPECT_EQ(family.allKeys().size(), 8);
+    EXPECT_EQ(family.value(QStringLiteral("Path")).toString(), program.absolutePath());
+    EXPECT_EQ(family.value(QStringLiteral("Display_Name")).toString(), program.fileName());
+    EXPECT_EQ(family.value(QStringLiteral("Application")).toString(), program.absoluteFilePath());
+    EXPECT_EQ(family.value(QStringLiteral("Version_Family")).toInt(), 0);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Version")).toInt(), 2);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Major")).toInt(), 10);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Minor")).toInt(), 31);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Build")).toInt(), 3926);
+  }
+}
+
+TEST(ProgramRun, LanguageOnlyModeWhileAnInstanceRunsHandsNothingOver) {
+  // This test process is the running instance of its own home folder.
+  auto *app = qobject_cast<HDRApplication *>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  ASSERT_FALSE(app->isAlreadyRunning());
+  QStringList received;
+  const auto connection =
+      QObject::connect(app, &HDRApplication::messageAvailable, [&](const QString &text) { received.append(text); });
+  EXPECT_EQ(runToEnd(QDir::homePath(), {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}), 0);
+  QDeadlineTimer settle(400);
+  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(connection);
+  EXPECT_TRUE(received.isEmpty());
+  EXPECT_EQ(QSettings(QDir::homePath() + QStringLiteral("/Lumivane 10/language.ini"), QSettings::IniFormat)
+                .value(QStringLiteral("locale"))
+                .toString(),
+            QStringLiteral("fr_FR"));
+}
+
+TEST(ProgramRun, SecondStartHandsItsArgumentsToTheRunningInstance) {
+  auto *app = qobject_cast<HDRApplication *>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  QStringList received;
+  const auto connection =
+      QObject::connect(app, &HDRApplication::messageAvailable, [&](const QString &text) { received.append(text); });
+
+  const QStringList starts[] = {{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")}, {}};
+  for (const QStringList &arguments : starts) {
+    QByteArray output;
+    EXPECT_EQ(runToEnd(QDir::homePath(), arguments, &output), 0);
+    const QString log = readLog(QDir::homePath());
+    expectInOrder(log, {QStringLiteral("Programm-ID: LUMIVANE_10_2_"), QStringLiteral("Programm-Version: 10.31.3926"),
+                        QStringLiteral("Application already running: terminating"),
+                        QStringLiteral("SendMessage: ") + arguments.join(QLatin1Char(' '))});
+    EXPECT_FALSE(log.contains(QStringLiteral("Starting...")));
+  }
+  QDeadlineTimer deadline(5000);
+  while (received.size() < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(connection);
+  ASSERT_EQ(received.size(), 2);
+  EXPECT_EQ(received[0], QStringLiteral("/photos/a b.tif c.lmvProject"));
+  EXPECT_EQ(received[1], QString());
+}
+
+TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredecessor) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+
+  // Another letter case of the installer option is an ordinary argument.
+  QProcess first;
+  ASSERT_TRUE(startRunning(first, home.path(), {QStringLiteral("-initializeandexit"), QStringLiteral("x.tif")}))
+      << readLog(home.path()).toStdString();
+  const QString log = readLog(home.path());
+  expectInOrder(log, {
+                         QStringLiteral("Programm-ID: LUMIVANE_10_2_"),
+                         QStringLiteral("Programm-Version: 10.31.3926"),
+                         QStringLiteral("Selected Locale: en_GB"),
+                         QStringLiteral("Setting IdealThreadCount: "),
+                         QStringLiteral("Setting Screen Resolution: "),
+                         QStringLiteral("Checking availability of calculation methods"),
+                         QStringLiteral("CPU -> possible maximum picture size: 89.4785 Megapixel"),
+                         QStringLiteral("OpenCLCheck.exe = "),
+                         QStringLiteral("siErrorFlag: "),
+                         QStringLiteral("OpenCL initialisation finished"),
+                         QStringLiteral("Argc: 3 Argv: -initializeandexit x.tif"),
+                         QStringLiteral("Starting..."),
+                     });
+  // On PoCL the GPU query fails: the CPU path, and no kernel.ini.
+  if (log.contains(QStringLiteral("OpenCLCheck.exe = 0\n"))) {
+    expectInOrder(log, {QStringLiteral("g_OpenCLManager.setMaxMemAllocSize finished, error: -1"),
+                        QStringLiteral("siErrorFlag: -1"), QStringLiteral("OpenCL init failed"),
+                        QStringLiteral("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)")});
+  }
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/kernel.ini")));
+  EXPECT_FALSE(log.contains(QStringLiteral("Startup-Time")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/language.ini")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/applications/lumivane-10.desktop")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/mime/packages/lumivane-project.xml")));
+
+  // Killed without a chance to detach: the next start still becomes the first.
+  killHard(first);
+  QProcess second;
+  const bool started = startRunning(second, home.path(), {});
+  EXPECT_TRUE(started) << readLog(home.path()).toStdString();
+  EXPECT_FALSE(readLog(home.path()).contains(QStringLiteral("already running")));
+  killHard(second);
+  removeStaleChannel(home.path());
+}
