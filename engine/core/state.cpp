@@ -8,7 +8,7 @@
 
 #include "engine/core/alloc.h"
 #include "engine/core/platform.h"
-#include "engine/core/seams/align_quality_seam.h"
+#include "engine/align/align_settings.h"
 #include "engine/core/seams/colour_module_seam.h"
 #include "engine/framework/geometry.h"
 #include "engine/core/seams/neural_seam.h"

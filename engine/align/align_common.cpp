@@ -1,0 +1,71 @@
+#include "engine/align/align_common.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/align/align_settings.h"
+#include "engine/align/global_align.h"
+#include "engine/align/threshold_bitmap.h"
+#include "engine/core/alloc.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+
+namespace AlignCommon {
+
+WorkAreas::~WorkAreas() {
+  if (!m_owned) return;
+  std::free(bitmap);
+  std::free(scratch);
+  std::free(rgb);
+}
+
+bool WorkAreas::Acquire(unsigned char *work, int w, int h) {
+  size_t pixels = 0;
+  if (!MP_PixelBytes(w, h, 8, &pixels)) return false;
+  pixels /= 8;
+  if (work) {
+    bitmap = work;
+    scratch = work + pixels;
+    rgb = reinterpret_cast<unsigned short *>(work + 2 * pixels);
+    return true;
+  }
+  m_owned = true;
+  bitmap = static_cast<unsigned char *>(MP_AllocPixels(w, h, 1));
+  scratch = static_cast<unsigned char *>(MP_AllocPixels(w, h, 1));
+  rgb = static_cast<unsigned short *>(MP_AllocPixels(w, h, 6));
+  return bitmap && scratch && rgb;
+}
+
+int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo) {
+  float low = 0, middle = 0, high = 0;
+  MP_CreateMTB(g, image, areas.bitmap, w, h, &low, &middle, &high);
+  if (high < 0.001f || low > 0.999f) return MP_ALIGN_NOINFO;
+  if (flatIsNoInfo && std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f)
+    return MP_ALIGN_NOINFO;
+  MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
+  return MP_ALIGN_OK;
+}
+
+float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const unsigned char *reference) {
+  MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
+  MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
+  return MP_CompareMTB(reference, areas.bitmap, w, h);
+}
+
+bool Accept(float start, float end) {
+  return end > start + MP_align_minimum_improvement && end >= MP_def_pic_min_equality;
+}
+
+int Threads() {
+  const int t = MP_UI_GetThreadCount();
+  return t < 1 ? 1 : (t > 64 ? 64 : t);
+}
+
+void LogStage(const char *label, const float *start, const float *end, double timeStamp) {
+  if (!MP_UI_GetLogOutput()) return;
+  std::printf("%s %f -> %f | Time:%9.2f ms \r\n", label, start ? *start : 0.0f, end ? *end : 0.0f, MP_GetElapsedMs(timeStamp));
+  std::fflush(stdout);
+}
+
+}  // namespace AlignCommon

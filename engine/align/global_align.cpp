@@ -1,0 +1,667 @@
+#include "engine/align/global_align.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "engine/align/align_bands.h"
+#include "engine/align/align_common.h"
+#include "engine/align/align_settings.h"
+#include "engine/align/threshold_bitmap.h"
+#include "engine/core/state.h"
+#include "engine/primitives/bilinear.h"
+
+using AlignCommon::Offset;
+
+namespace {
+
+constexpr int kColumnTableSize = 30000;
+
+// ---- Band jobs --------------------------------------------------------------
+
+struct CopyJob {
+  const unsigned short *source;
+  unsigned short *destination;
+  int width;
+};
+
+void CopyBand(TaskFuncParams p) {
+  const CopyJob &job = *static_cast<const CopyJob *>(p.context);
+  const size_t row = static_cast<size_t>(job.width) * 3;
+  std::memcpy(job.destination + row * p.firstRow, job.source + row * p.firstRow,
+              row * static_cast<size_t>(p.endRow - p.firstRow) * sizeof(unsigned short));
+}
+
+struct ShiftJob {
+  int dx, dy, w, h;
+  unsigned short *destination;
+  const unsigned short *source;
+};
+
+void ShiftBand(TaskFuncParams p) {
+  const ShiftJob &j = *static_cast<const ShiftJob *>(p.context);
+  MP_ShiftRGB48(j.dx, j.dy, j.w, j.h, p.firstRow, p.endRow, j.destination, j.source);
+}
+
+struct ResampleJob {
+  int interpolation, w, h;
+  float c[8];
+  unsigned short *destination;
+  const unsigned short *source;
+  const int *columnTable;
+};
+
+void RotateBand(TaskFuncParams p) {
+  const ResampleJob &j = *static_cast<const ResampleJob *>(p.context);
+  MP_RotateRGB48(j.interpolation, j.w, j.h, p.firstRow, p.endRow, j.c[0], j.c[1], j.c[2], j.c[3], j.c[4], j.c[5],
+                 j.c[6], j.c[7], j.destination, j.source);
+}
+
+void ZoomBand(TaskFuncParams p) {
+  const ResampleJob &j = *static_cast<const ResampleJob *>(p.context);
+  MP_ZoomRGB48(j.interpolation, j.w, j.h, p.firstRow, p.endRow, j.c[0], j.c[1], j.c[2], j.c[3], j.c[4], j.c[5],
+               j.c[6], j.c[7], j.destination, j.source, j.columnTable);
+}
+
+// ---- Geometry ---------------------------------------------------------------
+
+// Source positions of the corners (0,0), (w,0), (0,h), (w,h) for a rotation
+// by `angle` about (cx, cy): each corner turned about the centre.
+void RotationCorners(float angle, float cx, float cy, int w, int h, float c[8]) {
+  const float px[4] = {0.0f, static_cast<float>(w), 0.0f, static_cast<float>(w)};
+  const float py[4] = {0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h)};
+  const float cs = std::cos(angle), sn = std::sin(angle);
+  for (int i = 0; i < 4; ++i) {
+    const float dx = px[i] - cx, dy = py[i] - cy;
+    c[2 * i] = cx + dx * cs - dy * sn;
+    c[2 * i + 1] = cy + dx * sn + dy * cs;
+  }
+}
+
+void ZoomCorners(float scale, float cx, float cy, int w, int h, float c[8]) {
+  const float x0 = cx + (0.0f - cx) * scale, x1 = cx + (static_cast<float>(w) - cx) * scale;
+  const float y0 = cy + (0.0f - cy) * scale, y1 = cy + (static_cast<float>(h) - cy) * scale;
+  const float v[8] = {x0, y0, x1, y0, x0, y1, x1, y1};
+  std::copy(v, v + 8, c);
+}
+
+// Source start and per-column step of destination row y.
+struct RowSource {
+  float x, y, dx, dy;
+};
+
+inline RowSource RowSourceOf(const float c[8], int w, int h, int y) {
+  const float t = static_cast<float>(y) / static_cast<float>(h);
+  const float sx = c[0] + (c[4] - c[0]) * t, sy = c[1] + (c[5] - c[1]) * t;
+  const float ex = c[2] + (c[6] - c[2]) * t, ey = c[3] + (c[7] - c[3]) * t;
+  const float fw = static_cast<float>(w);
+  return {sx, sy, (ex - sx) / fw, (ey - sy) / fw};
+}
+
+inline bool Inside(float x, float y, int w, int h) {
+  return x >= 0.0f && y >= 0.0f && x < static_cast<float>(w) && y < static_cast<float>(h);
+}
+
+bool Centred(float cx, float cy, int w, int h) {
+  return std::fabs(static_cast<float>(w) * 0.5f - cx) < 0.001f && std::fabs(static_cast<float>(h) * 0.5f - cy) < 0.001f;
+}
+
+// Centre position o(i) / (steps + 1) * size * span / 2 off the middle.
+inline float CentreAt(int i, int steps, int size, float span) {
+  return static_cast<float>(size) * 0.5f +
+         static_cast<float>(Offset(i)) / static_cast<float>(steps + 1) * static_cast<float>(size) * (span * 0.5f);
+}
+
+}  // namespace
+
+// ---- Picture operations -------------------------------------------------------
+
+void MP_MT_CopyRGB48InGroup(int threads, int g, int w, int h, const unsigned short *source,
+                            unsigned short *destination) {
+  if (!source || !destination || w <= 0 || h <= 0) return;
+  if (g < 0) {
+    std::memcpy(destination, source, static_cast<size_t>(w) * h * 3 * sizeof(unsigned short));
+    return;
+  }
+  CopyJob job{source, destination, w};
+  AlignBands::Run(CopyBand, &job, h, g, threads);
+}
+
+void MP_ShiftRGB48(int dx, int dy, int w, int h, int firstRow, int endRow, unsigned short *destination,
+                   const unsigned short *source) {
+  if (!source || !destination || w <= 0 || h <= 0) return;
+  firstRow = std::max(0, firstRow);
+  endRow = std::min(h, endRow);
+  for (int y = firstRow; y < endRow; ++y) {
+    const int sy = std::clamp(y + dy, 0, h - 1);
+    const unsigned short *src = source + static_cast<size_t>(sy) * w * 3;
+    unsigned short *dst = destination + static_cast<size_t>(y) * w * 3;
+    for (int x = 0; x < w; ++x) {
+      const unsigned short *s = src + static_cast<size_t>(std::clamp(x + dx, 0, w - 1)) * 3;
+      dst[0] = s[0];
+      dst[1] = s[1];
+      dst[2] = s[2];
+      dst += 3;
+    }
+  }
+}
+
+void MP_RotateRGB48(int interpolation, int w, int h, int firstRow, int endRow, float x00, float y00, float xw0,
+                    float yw0, float x0h, float y0h, float xwh, float ywh, unsigned short *destination,
+                    const unsigned short *source) {
+  if (!source || !destination || w <= 0 || h <= 0) return;
+  const float c[8] = {x00, y00, xw0, yw0, x0h, y0h, xwh, ywh};
+  firstRow = std::max(0, firstRow);
+  endRow = std::min(h, endRow);
+  for (int y = firstRow; y < endRow; ++y) {
+    const RowSource r = RowSourceOf(c, w, h, y);
+    unsigned short *dst = destination + static_cast<size_t>(y) * w * 3;
+    for (int x = 0; x < w; ++x, dst += 3) {
+      const float sx = r.x + static_cast<float>(x) * r.dx, sy = r.y + static_cast<float>(x) * r.dy;
+      if (!Inside(sx, sy, w, h)) continue;
+      if (interpolation <= 0) {
+        const unsigned short *s = source + (static_cast<size_t>(sy) * w + static_cast<size_t>(sx)) * 3;
+        dst[0] = s[0];
+        dst[1] = s[1];
+        dst[2] = s[2];
+      } else {
+        MP_Pixel16 px;
+        MP_getBilinearPixel16Zoom(sx, sy, w, h, source, &px);
+        dst[0] = px.c1;
+        dst[1] = px.c2;
+        dst[2] = px.c3;
+      }
+    }
+  }
+}
+
+void MP_ZoomRGB48(int interpolation, int w, int h, int firstRow, int endRow, float x00, float y00, float xw0,
+                  float yw0, float x0h, float y0h, float xwh, float ywh, unsigned short *destination,
+                  const unsigned short *source, const int *columnTable) {
+  if (!source || !destination || w <= 0 || h <= 0) return;
+  if (interpolation <= 0) {
+    // Nearest: the same corner interpolation as the rotation.
+    MP_RotateRGB48(0, w, h, firstRow, endRow, x00, y00, xw0, yw0, x0h, y0h, xwh, ywh, destination, source);
+    return;
+  }
+  const float c[8] = {x00, y00, xw0, yw0, x0h, y0h, xwh, ywh};
+  firstRow = std::max(0, firstRow);
+  endRow = std::min(h, endRow);
+  for (int y = firstRow; y < endRow; ++y) {
+    const RowSource r = RowSourceOf(c, w, h, y);
+    if (r.y < 0.0f || r.y >= static_cast<float>(h)) continue;
+    unsigned short *dst = destination + static_cast<size_t>(y) * w * 3;
+    const float last = r.x + static_cast<float>(w - 1) * r.dx;
+    const bool inside = r.x >= 0.0f && r.x < static_cast<float>(w) && last >= 0.0f && last < static_cast<float>(w);
+    if (columnTable) {
+      if (inside)
+        MP_getBilinearRow16ZoomTable(r.x, r.dx, r.y, w, h, source, dst, columnTable);
+      else
+        MP_getBilinearRow16ZoomTableInside(r.x, r.dx, r.y, w, h, source, dst, columnTable);
+    } else {
+      if (inside)
+        MP_getBilinearRow16Zoom(r.x, r.dx, r.y, w, h, source, dst);
+      else
+        MP_getBilinearRow16ZoomInside(r.x, r.dx, r.y, w, h, source, dst);
+    }
+  }
+}
+
+// ---- Comparators ------------------------------------------------------------
+
+float MP_CompareRotatedMTB(const unsigned char *reference, const unsigned char *bitmap, int w, int h, float angle,
+                           float cx, float cy, float threshold) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  int q = Centred(cx, cy, w, h) ? MP_align_rotate_abtastrate_center : MP_align_rotate_abtastrate;
+  if (q < 1) q = 1;
+  const int colStep = std::max(1, w / q), rowStep = std::max(1, h / q);
+  const int64_t cols = (w + colStep - 1) / colStep, rows = (h + rowStep - 1) / rowStep;
+  const int64_t grid = cols * rows;
+  float c[8];
+  RotationCorners(angle, cx, cy, w, h, c);
+
+  const bool earlyStop = MP_align_rotate_singleskip == 1;
+  const int64_t need =
+      threshold > 0.0f ? static_cast<int64_t>(static_cast<float>(grid) * threshold) : INT64_MIN;
+  int64_t equal = 0, compared = 0, rowsDone = 0;
+  for (int y = 0; y < h; y += rowStep) {
+    const RowSource r = RowSourceOf(c, w, h, y);
+    const unsigned char *ref = reference + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; x += colStep) {
+      const float sx = r.x + static_cast<float>(x) * r.dx, sy = r.y + static_cast<float>(x) * r.dy;
+      if (!Inside(sx, sy, w, h)) continue;
+      ++compared;
+      equal += ref[x] == bitmap[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+    }
+    ++rowsDone;
+    if (earlyStop && equal + (rows - rowsDone + 2) * cols < need) break;
+  }
+  if (earlyStop) return static_cast<float>(equal) / static_cast<float>(std::max<int64_t>(1, grid));
+  return compared > 0 ? static_cast<float>(equal) / static_cast<float>(compared) : 0.0f;
+}
+
+float MP_CompareZoomedMTB(int *columnTable, const unsigned char *reference, const unsigned char *bitmap, int w,
+                          int h, float scale, float cx, float cy, float threshold) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  int q = Centred(cx, cy, w, h) ? MP_align_zoom_abtastrate_center : MP_align_zoom_abtastrate;
+  if (q < 1) q = 1;
+  const int colStep = std::max(1, w / q), rowStep = std::max(1, h / q);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+
+  if (!columnTable || w > 29999 || h > 29999) {
+    int64_t equal = 0, inside = 0;
+    for (int y = 0; y < h; y += rowStep) {
+      const float sy = cy + (static_cast<float>(y) - cy) * scale;
+      if (sy < 0.0f || sy >= fh) continue;
+      const unsigned char *ref = reference + static_cast<size_t>(y) * w;
+      const unsigned char *src = bitmap + static_cast<size_t>(sy) * w;
+      for (int x = 0; x < w; x += colStep) {
+        const float sx = cx + (static_cast<float>(x) - cx) * scale;
+        if (sx < 0.0f || sx >= fw) continue;
+        ++inside;
+        equal += ref[x] == src[static_cast<size_t>(sx)];
+      }
+    }
+    return inside > 0 ? static_cast<float>(equal) / static_cast<float>(inside) : 0.0f;
+  }
+
+  // Source columns of the sampled columns, from the first one with a
+  // source inside to the last one before the source leaves the image.
+  int firstCol = -1, validCols = 0;
+  for (int x = 0; x < w && validCols < kColumnTableSize; x += colStep) {
+    const float sx = cx + (static_cast<float>(x) - cx) * scale;
+    if (sx < 0.0f) {
+      if (firstCol < 0) continue;
+      break;
+    }
+    if (sx >= fw) break;
+    if (firstCol < 0) firstCol = x;
+    columnTable[validCols++] = static_cast<int>(sx);
+  }
+  int64_t validRows = 0;
+  for (int y = 0; y < h; y += rowStep) {
+    const float sy = cy + (static_cast<float>(y) - cy) * scale;
+    if (sy >= 0.0f && sy < fh) ++validRows;
+  }
+  const int64_t v = validRows * validCols;
+  if (v <= 0) return 0.0f;
+  const int64_t maxUnequal = threshold > 0.0f ? static_cast<int64_t>((1.0f - threshold) * static_cast<float>(v)) : v;
+  int64_t equal = 0, unequal = 0;
+  for (int y = 0; y < h; y += rowStep) {
+    const float sy = cy + (static_cast<float>(y) - cy) * scale;
+    if (sy < 0.0f || sy >= fh) continue;
+    const unsigned char *ref = reference + static_cast<size_t>(y) * w + firstCol;
+    const unsigned char *src = bitmap + static_cast<size_t>(sy) * w;
+    int64_t rowEqual = 0;
+    for (int i = 0; i < validCols; ++i) rowEqual += ref[static_cast<size_t>(i) * colStep] == src[columnTable[i]];
+    equal += rowEqual;
+    unequal += validCols - rowEqual;
+    if (unequal > maxUnequal) break;
+  }
+  return static_cast<float>(equal) / static_cast<float>(v);
+}
+
+// ---- Search cores -----------------------------------------------------------
+
+MP_ShiftSearch MP_SearchShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                              float radiusFactor) {
+  MP_ShiftSearch best;
+  if (!reference || !bitmap || w <= 0 || h <= 0) return best;
+  const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
+  // Offsets beyond the picture have no overlap left to compare.
+  const int rs = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
+  const int rate = std::max(1, MP_align_scroll_abtastrate);
+  const int sx = std::max(1, w / rate), sy = std::max(1, h / rate);
+  const float enough = MP_def_pic_percentil_for_equal;
+  const int stopX = MP_align_scroll_stopsteps_x / 2, stopY = MP_align_scroll_stopsteps_y / 2;
+  float q = 0.0f;
+
+  auto candidate = [&](int dx, int dy) {
+    const int y0 = std::max(0, -dy), y1 = h - std::max(0, dy);
+    const int x0 = std::max(0, -dx), x1 = w - std::max(0, dx);
+    if (y1 <= y0 || x1 <= x0) return;
+    const int64_t rows = (y1 - y0 + sy - 1) / sy, cols = (x1 - x0 + sx - 1) / sx;
+    const int64_t total = rows * cols;
+    const auto need = static_cast<int64_t>(static_cast<float>(total) * q);
+    int64_t equal = 0, rowsDone = 0;
+    for (int y = y0; y < y1; y += sy) {
+      const unsigned char *r = reference + static_cast<size_t>(y) * w;
+      const unsigned char *b = bitmap + static_cast<size_t>(y + dy) * w;
+      for (int x = x0; x < x1; x += sx) equal += r[x] == b[x + dx];
+      ++rowsDone;
+      if (equal + (rows - rowsDone) * cols < need) return;
+    }
+    if (static_cast<float>(equal) > static_cast<float>(total) * q) {
+      q = static_cast<float>(equal) / static_cast<float>(total);
+      best.dx = dx;
+      best.dy = dy;
+    }
+  };
+
+  // The three passes over the offsets: 0, then -1, -2, ..., then +1, +2, ...
+  auto passBegin = [](int pass) { return pass; };  // k = 0, 1, 2
+  auto passStep = [](int pass) { return pass == 0 ? 1 : 2; };
+  auto passEnd = [rs](int pass) { return pass == 0 ? 0 : 2 * rs; };
+
+  for (int vpass = 0; vpass < 3 && q < enough; ++vpass) {
+    int vrun = 0;
+    for (int k = passBegin(vpass); k <= passEnd(vpass) && q < enough; k += passStep(vpass)) {
+      const int dy = Offset(k);
+      const float qBeforeRow = q;
+      for (int hpass = 0; hpass < 3 && q < enough; ++hpass) {
+        int hrun = 0;
+        for (int m = passBegin(hpass); m <= passEnd(hpass) && q < enough; m += passStep(hpass)) {
+          const float before = q;
+          candidate(Offset(m), dy);
+          if (q != before) {
+            hrun = 0;
+          } else if (++hrun >= stopX) {
+            break;
+          }
+        }
+      }
+      if (q != qBeforeRow) {
+        vrun = 0;
+      } else if (++vrun >= stopY) {
+        break;
+      }
+    }
+  }
+  best.agreement = q;
+  return best;
+}
+
+MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
+                                    int h, float valueToBeat) {
+  MP_RotationSearch best;
+  best.cx = static_cast<float>(w) * 0.5f;
+  best.cy = static_cast<float>(h) * 0.5f;
+  best.agreement = valueToBeat;
+  if (!reference || !bitmap || w <= 0 || h <= 0) return best;
+  int cs = std::max(0, MP_align_rotate_centersteps);
+  if (MP_align_pass_reduce == 1) cs = std::max(0, cs - pass + 1);
+  const int a = std::max(1, MP_align_rotate_anglesteps);
+  const int s = std::max(1, static_cast<int>(std::cbrt(static_cast<float>(a)) + 0.5f));
+  const float maxAngle = MP_align_rotate_maxangle / 180.0f * std::numbers::pi_v<float>;
+  auto theta = [&](int k) {
+    const float f = static_cast<float>(k) / static_cast<float>(a);
+    return f * f * maxAngle;
+  };
+  const float b = valueToBeat;
+
+  for (int iy = 0; iy <= 2 * cs; ++iy) {
+    const float cy = CentreAt(iy, cs, h, MP_align_rotate_centerspan);
+    for (int ix = 0; ix <= 2 * cs; ++ix) {
+      const float cx = CentreAt(ix, cs, w, MP_align_rotate_centerspan);
+      for (int dir = -1; dir <= 1; dir += 2) {
+        auto test = [&](int k) {
+          const float angle = static_cast<float>(dir) * theta(k);
+          const float v = MP_CompareRotatedMTB(reference, bitmap, w, h, angle, cx, cy, best.agreement);
+          if (v > best.agreement) {
+            best.agreement = v;
+            best.angle = angle;
+            best.cx = cx;
+            best.cy = cy;
+          }
+          return v;
+        };
+        float largest = b, previous = b;
+        int kmax = 0, decreases = 0;
+        for (int k = s; k <= a; k += s) {
+          const float v = test(k);
+          if (v > largest) {
+            largest = v;
+            kmax = k;
+          }
+          decreases = v < previous ? decreases + 1 : 0;
+          previous = v;
+          if (decreases >= 3 && v < 0.95f * b) break;
+        }
+        for (int k = std::max(1, kmax - s + 1); k <= std::min(a, kmax + s - 1); ++k)
+          if (k % s != 0) test(k);
+      }
+    }
+  }
+  return best;
+}
+
+MP_ZoomSearch MP_SearchZoom(int pass, int *columnTable, const unsigned char *reference, const unsigned char *bitmap,
+                            int w, int h, float valueToBeat) {
+  MP_ZoomSearch best;
+  best.cx = static_cast<float>(w) * 0.5f;
+  best.cy = static_cast<float>(h) * 0.5f;
+  best.agreement = valueToBeat;
+  if (!reference || !bitmap || w <= 0 || h <= 0) return best;
+  int t = std::max(0, MP_align_zoom_centersteps);
+  if (MP_align_pass_reduce == 1) t = std::max(0, t - pass + 1);
+  const int steps = std::max(1, MP_align_zoom_steps);
+  const float fs = static_cast<float>(steps);
+  const float percent = MP_align_zoom_percent;
+  const float mx = best.cx, my = best.cy;
+
+  bool allowBelow = true, allowAbove = true;
+  if (MP_align_zoom_predict_direction == 1) {
+    auto z = [&](float scale) { return MP_CompareZoomedMTB(columnTable, reference, bitmap, w, h, scale, mx, my, 0.0f); };
+    const float below = z(0.99f) + z(0.98f);
+    const float above = z(1.01f) + z(1.02f);
+    if (std::fabs(below - above) >= 0.005f) {
+      if (below > above)
+        allowAbove = false;
+      else
+        allowBelow = false;
+    }
+  }
+
+  auto test = [&](float scale, float cx, float cy) {
+    const float v = MP_CompareZoomedMTB(columnTable, reference, bitmap, w, h, scale, cx, cy, best.agreement);
+    if (v > best.agreement) {
+      best.agreement = v;
+      best.scale = scale;
+      best.cx = cx;
+      best.cy = cy;
+    }
+  };
+
+  for (int iy = 0; iy <= 2 * t; ++iy) {
+    const float cy = CentreAt(iy, t, h, MP_align_zoom_centerspan);
+    for (int ix = 0; ix <= 2 * t; ++ix) {
+      const float cx = CentreAt(ix, t, w, MP_align_zoom_centerspan);
+      for (int n = 0; n <= 2 * steps; ++n) {
+        const int i = Offset(n);
+        if (i == 0) continue;
+        const float scale = 1.0f - static_cast<float>(i) * percent / fs;
+        if ((scale < 1.0f && !allowBelow) || (scale > 1.0f && !allowAbove)) continue;
+        test(scale, cx, cy);
+      }
+    }
+  }
+
+  const float coarse = best.scale, ccx = best.cx, ccy = best.cy;
+  for (int n = 0; n <= 2 * steps - 2; ++n) {
+    const int d = Offset(n);
+    if (d == 0) continue;
+    test(coarse - static_cast<float>(d) * percent / fs / fs, ccx, ccy);
+  }
+  return best;
+}
+
+// ---- Stages -----------------------------------------------------------------
+
+int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsigned short *image, int w, int h,
+                float, float radiusFactor, float *start, float *end, int *left, int *top, int *right, int *bottom,
+                const unsigned char *reference) {
+  const double stamp = MP_GetTimeStamp();
+  if (left) *left = 0;
+  if (top) *top = 0;
+  if (right) *right = w;
+  if (bottom) *bottom = h;
+  if (!master || !image || w <= 0 || h <= 0) return MP_ALIGN_NULLIMAGE;
+
+  int result = MP_ALIGN_NOIMPROVEMENT;
+  {
+    AlignCommon::WorkAreas areas;
+    if (!reference || !areas.Acquire(work, w, h)) {
+      result = MP_ALIGN_OUTOFMEMORY;
+    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, true) != MP_ALIGN_OK) {
+      result = MP_ALIGN_NOINFO;
+    } else {
+      const float startValue = MP_CompareMTB(reference, areas.bitmap, w, h);
+      if (start) *start = startValue;
+      if (startValue >= MP_def_pic_percentil_for_equal) {
+        result = MP_ALIGN_NOTNEEDED;
+      } else {
+        const MP_ShiftSearch found = MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor);
+        if (found.dx != 0 || found.dy != 0) {
+          ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
+          AlignBands::Run(ShiftBand, &job, h, g);
+          const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+          if (end) *end = endValue;
+          if (AlignCommon::Accept(startValue, endValue)) {
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+            if (left) *left = -found.dx;
+            if (top) *top = -found.dy;
+            if (right) *right = w - found.dx;
+            if (bottom) *bottom = h - found.dy;
+            result = MP_ALIGN_OK;
+          }
+        }
+      }
+    }
+  }
+  AlignCommon::LogStage("AlignScroll", start, end, stamp);
+  return result;
+}
+
+int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *master, unsigned short *image, int w,
+                int h, int interpolation, float, float, float, float *start, float *end, int *left, int *top,
+                int *right, int *bottom, const unsigned char *reference) {
+  const double stamp = MP_GetTimeStamp();
+  if (!master || !image || w <= 0 || h <= 0) return MP_ALIGN_NULLIMAGE;
+
+  int result = MP_ALIGN_NOIMPROVEMENT;
+  {
+    AlignCommon::WorkAreas areas;
+    const float mx = static_cast<float>(w) * 0.5f, my = static_cast<float>(h) * 0.5f;
+    if (!reference || !areas.Acquire(work, w, h)) {
+      result = MP_ALIGN_OUTOFMEMORY;
+    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, false) != MP_ALIGN_OK) {
+      result = MP_ALIGN_NOINFO;
+    } else {
+      const bool self = MP_align_use_self_congruence == 1;
+      const float startValue = self ? MP_CompareRotatedMTB(reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
+                                    : MP_CompareMTB(reference, areas.bitmap, w, h);
+      if (start) *start = startValue;
+      if (startValue >= MP_def_pic_percentil_for_equal) {
+        result = MP_ALIGN_NOTNEEDED;
+      } else {
+        float toBeat = 0.0f;
+        if (self)
+          toBeat = startValue;
+        else if (MP_align_use_self_congruence == 0)
+          toBeat = MP_CompareRotatedMTB(reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f);
+        const MP_RotationSearch found = MP_SearchRotation(pass, reference, areas.bitmap, w, h, toBeat);
+        const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
+        if (std::fabs(degrees) > 0.0001f) {
+          MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+          ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+          RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
+          AlignBands::Run(RotateBand, &job, h, g);
+          const float endValue =
+              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+          if (end) *end = endValue;
+          if (AlignCommon::Accept(startValue, endValue)) {
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+            const float *c = job.c;
+            if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
+            if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
+            if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
+            if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
+            result = MP_ALIGN_OK;
+          }
+        }
+      }
+    }
+  }
+  AlignCommon::LogStage("AlignRotate", start, end, stamp);
+  return result;
+}
+
+int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master, unsigned short *image, int w,
+              int h, int interpolation, float, float, float, float *start, float *end, int *left, int *top,
+              int *right, int *bottom, const unsigned char *reference) {
+  const double stamp = MP_GetTimeStamp();
+  if (!master || !image || w <= 0 || h <= 0) return MP_ALIGN_NULLIMAGE;
+
+  int result = MP_ALIGN_NOIMPROVEMENT;
+  {
+    AlignCommon::WorkAreas areas;
+    std::vector<int> columns;
+    const float mx = static_cast<float>(w) * 0.5f, my = static_cast<float>(h) * 0.5f;
+    bool ready = reference && areas.Acquire(work, w, h);
+    if (ready) {
+      try {
+        columns.resize(kColumnTableSize);
+      } catch (const std::bad_alloc &) {
+        ready = false;
+      }
+    }
+    if (!ready) {
+      result = MP_ALIGN_OUTOFMEMORY;
+    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, false) != MP_ALIGN_OK) {
+      result = MP_ALIGN_NOINFO;
+    } else {
+      const bool self = MP_align_use_self_congruence == 1;
+      const float startValue =
+          self ? MP_CompareZoomedMTB(columns.data(), reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f)
+               : MP_CompareMTB(reference, areas.bitmap, w, h);
+      if (start) *start = startValue;
+      if (startValue >= MP_def_pic_percentil_for_equal) {
+        result = MP_ALIGN_NOTNEEDED;
+      } else {
+        float toBeat = 0.0f;
+        if (self)
+          toBeat = startValue;
+        else if (MP_align_use_self_congruence == 0)
+          toBeat = MP_CompareZoomedMTB(columns.data(), reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f);
+        const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), reference, areas.bitmap, w, h, toBeat);
+        const float k = found.scale;
+        if (std::fabs(k - 1.0f) > 0.0001f) {
+          // Every pixel starts from the exposure, so a destination pixel
+          // whose source falls outside keeps its own value.
+          MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+          ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+          ZoomCorners(k, found.cx, found.cy, w, h, job.c);
+          const float x0 = job.c[0], y0 = job.c[1], x1 = job.c[2], y1 = job.c[5];
+          int *table = nullptr;
+          if (interpolation >= 1) {
+            table = static_cast<int *>(std::malloc(static_cast<size_t>(w) * 4 * sizeof(int)));
+            if (table) MP_calcBilinearRowTable(x0, (x1 - x0) / static_cast<float>(w), w, table);
+          }
+          job.columnTable = table;
+          AlignBands::Run(ZoomBand, &job, h, g);
+          std::free(table);
+          const float endValue =
+              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+          if (end) *end = endValue;
+          if (AlignCommon::Accept(startValue, endValue)) {
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+            if (k > 1.0f) {
+              if (left) *left = static_cast<int>(-x0);
+              if (right) *right = w - static_cast<int>(x1 - static_cast<float>(w));
+              if (top) *top = static_cast<int>(-y0);
+              if (bottom) *bottom = h - static_cast<int>(y1 - static_cast<float>(h));
+            }
+            result = MP_ALIGN_OK;
+          }
+        }
+      }
+    }
+  }
+  AlignCommon::LogStage("AlignZoom  ", start, end, stamp);
+  return result;
+}

@@ -1,0 +1,339 @@
+#include "engine/align/threshold_bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/align/align_bands.h"
+#include "engine/core/alloc.h"
+#include "engine/core/platform.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+
+namespace {
+
+constexpr int kBins = 16384;
+// Fraction of the 14-bit range per bin (single precision of 16385 / 2^28).
+constexpr float kBinFraction = 6.103888e-05f;
+
+struct LumWeights {
+  int r, g, b;
+};
+
+LumWeights IntegerWeights() {
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  return {static_cast<int>(r * 16384.0f), static_cast<int>(g * 16384.0f), static_cast<int>(b * 16384.0f)};
+}
+
+// 14-bit luminance index; weights of odd signs or sums above 1 cannot push
+// it outside the table.
+inline int LumIndex(const unsigned short *px, const LumWeights &w) {
+  const int64_t v = (static_cast<int64_t>(px[0]) * w.r + static_cast<int64_t>(px[1]) * w.g +
+                     static_cast<int64_t>(px[2]) * w.b) >> 16;
+  return v < 0 ? 0 : (v >= kBins ? kBins - 1 : static_cast<int>(v));
+}
+
+struct MapJob {
+  const unsigned short *image;
+  unsigned char *bitmap;
+  int width;
+  LumWeights weights;
+  const unsigned char *levels;
+};
+
+void MapBand(TaskFuncParams p) {
+  const MapJob &job = *static_cast<const MapJob *>(p.context);
+  const size_t w = static_cast<size_t>(job.width);
+  for (int y = p.firstRow; y < p.endRow; ++y) {
+    const unsigned short *src = job.image + static_cast<size_t>(y) * w * 3;
+    unsigned char *dst = job.bitmap + static_cast<size_t>(y) * w;
+    for (size_t x = 0; x < w; ++x, src += 3) dst[x] = job.levels[LumIndex(src, job.weights)];
+  }
+}
+
+// Threshold bins of ascending percentiles by one running cumulative sum.
+void FindPercentileBins(const uint32_t *hist, int64_t count, const int *percentiles, int n, int *bins) {
+  int bin = 0;
+  int64_t cum = hist[0];
+  for (int k = 0; k < n; ++k) {
+    const auto limit = static_cast<int64_t>(static_cast<double>(count) * percentiles[k] / 100.0);
+    while (cum <= limit && bin < kBins - 2) {
+      ++bin;
+      cum += hist[bin];
+    }
+    bins[k] = cum > limit ? bin : kBins - 1;
+  }
+}
+
+void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+              float *middle, float *high, int levels) {
+  if (!image || !bitmap || width <= 0 || height <= 0) return;
+  const LumWeights weights = IntegerWeights();
+
+  std::vector<uint32_t> hist(kBins, 0);
+  int sx = 1, sy = 1;
+  if (levels != 2 && (width / 400 > 1 || height / 400 > 1)) {
+    sx = std::max(1, width / 400);
+    sy = std::max(1, height / 400);
+  }
+  int64_t count = 0;
+  for (int y = 0; y < height; y += sy) {
+    const unsigned short *row = image + static_cast<size_t>(y) * width * 3;
+    for (int x = 0; x < width; x += sx) {
+      ++hist[LumIndex(row + static_cast<size_t>(x) * 3, weights)];
+      ++count;
+    }
+  }
+
+  static const int kP2[3] = {17, 50, 95};
+  static const int kP4[3] = {17, 50, 83};
+  static const int kP6[5] = {17, 33, 50, 66, 83};
+  int bins[5] = {0, 0, 0, 0, 0};
+  const int *percentiles = levels == 2 ? kP2 : (levels == 6 ? kP6 : kP4);
+  const int n = levels == 6 ? 5 : 3;
+  FindPercentileBins(hist.data(), count, percentiles, n, bins);
+
+  // Level boundaries in the luminance table; the two-level bitmap separates
+  // only at the 95th percentile.
+  int boundaries[5];
+  int nb = 0;
+  for (int k = 0; k < n; ++k) {
+    if (levels == 2 && k < 2) continue;
+    const float f = static_cast<float>(bins[k]) * kBinFraction;
+    boundaries[nb++] = static_cast<int>(f * 16383.0f);
+  }
+  unsigned char table[kBins];
+  for (int e = 0; e < kBins; ++e) {
+    int level = 0;
+    while (level < nb && e >= boundaries[level]) ++level;
+    table[e] = static_cast<unsigned char>(level);
+  }
+
+  MapJob job{image, bitmap, width, weights, table};
+  AlignBands::Run(MapBand, &job, height, g);
+
+  const int hi = levels == 6 ? 4 : 2;
+  const int mid = levels == 6 ? 2 : 1;
+  if (low) *low = static_cast<float>(bins[0]) * kBinFraction;
+  if (middle) *middle = static_cast<float>(bins[mid]) * kBinFraction;
+  if (high) *high = static_cast<float>(bins[hi]) * kBinFraction;
+}
+
+struct BoxHorJob {
+  const unsigned char *bitmap;
+  unsigned char *scratch;
+  int width;
+};
+
+// Horizontal pass of the 4 x 4 box: columns x-1..x+2, clamped.
+void BoxHor4Band(TaskFuncParams p) {
+  const BoxHorJob &job = *static_cast<const BoxHorJob *>(p.context);
+  const int w = job.width;
+  for (int y = p.firstRow; y < p.endRow; ++y) {
+    const unsigned char *s = job.bitmap + static_cast<size_t>(y) * w;
+    unsigned char *d = job.scratch + static_cast<size_t>(y) * w;
+    d[0] = static_cast<unsigned char>((s[0] + s[0] + s[1] + s[2]) >> 2);
+    for (int x = 1; x < w - 2; ++x) d[x] = static_cast<unsigned char>((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
+    d[w - 2] = static_cast<unsigned char>((s[w - 3] + s[w - 2] + s[w - 1] + s[w - 1]) >> 2);
+    d[w - 1] = static_cast<unsigned char>((s[w - 2] + s[w - 1] + s[w - 1] + s[w - 1]) >> 2);
+  }
+}
+
+void BoxBlurFast(int g, int w, int h, unsigned char *bitmap, unsigned char *scratch) {
+  BoxHorJob job{bitmap, scratch, w};
+  AlignBands::Run(BoxHor4Band, &job, h, g);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char *r0 = scratch + static_cast<size_t>(std::max(0, y - 1)) * w;
+    const unsigned char *r1 = scratch + static_cast<size_t>(y) * w;
+    const unsigned char *r2 = scratch + static_cast<size_t>(std::min(h - 1, y + 1)) * w;
+    const unsigned char *r3 = scratch + static_cast<size_t>(std::min(h - 1, y + 2)) * w;
+    unsigned char *d = bitmap + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) d[x] = static_cast<unsigned char>((r0[x] + r1[x] + r2[x] + r3[x]) >> 2);
+  }
+}
+
+void BoxBlurGeneral(int r, int w, int h, unsigned char *bitmap, unsigned char *scratch) {
+  int *sums = static_cast<int *>(std::malloc(static_cast<size_t>(w) * sizeof(int)));
+  if (!sums) return;
+  const int mult = (1 << 20) / (2 * r);
+  auto cx = [w](int x) { return x < 0 ? 0 : (x >= w ? w - 1 : x); };
+  auto cy = [h](int y) { return y < 0 ? 0 : (y >= h ? h - 1 : y); };
+  for (int y = 0; y < h; ++y) {
+    const unsigned char *s = bitmap + static_cast<size_t>(y) * w;
+    unsigned char *d = scratch + static_cast<size_t>(y) * w;
+    int sum = 0;
+    for (int k = -r + 1; k <= r; ++k) sum += s[cx(k)];
+    for (int x = 0; x < w; ++x) {
+      d[x] = static_cast<unsigned char>((sum * mult) >> 20);
+      sum += s[cx(x + r + 1)] - s[cx(x - r + 1)];
+    }
+  }
+  for (int x = 0; x < w; ++x) {
+    int sum = 0;
+    for (int k = -r + 1; k <= r; ++k) sum += scratch[static_cast<size_t>(cy(k)) * w + x];
+    sums[x] = sum;
+  }
+  for (int y = 0; y < h; ++y) {
+    unsigned char *d = bitmap + static_cast<size_t>(y) * w;
+    const unsigned char *enter = scratch + static_cast<size_t>(cy(y + r + 1)) * w;
+    const unsigned char *leave = scratch + static_cast<size_t>(cy(y - r + 1)) * w;
+    for (int x = 0; x < w; ++x) {
+      d[x] = static_cast<unsigned char>((sums[x] * mult) >> 20);
+      sums[x] += enter[x] - leave[x];
+    }
+  }
+  std::free(sums);
+}
+
+struct CompareJob {
+  const unsigned char *a;
+  const unsigned char *b;
+  int width;
+  int height;
+  int64_t *counters;  // two per band
+};
+
+void CompareBand(TaskFuncParams p) {
+  const CompareJob &job = *static_cast<const CompareJob *>(p.context);
+  const int w = job.width, h = job.height;
+  int64_t same = 0, turned = 0;
+  for (int y = p.firstRow; y < p.endRow; ++y) {
+    const unsigned char *ra = job.a + static_cast<size_t>(y) * w;
+    const unsigned char *rb = job.b + static_cast<size_t>(y) * w;
+    const unsigned char *rt = job.b + static_cast<size_t>(h - 1 - y) * w;
+    for (int x = 0; x < w; ++x) {
+      same += ra[x] == rb[x];
+      turned += ra[x] == rt[w - 1 - x];
+    }
+  }
+  job.counters[2 * p.jobIndex] = same;
+  job.counters[2 * p.jobIndex + 1] = turned;
+}
+
+}  // namespace
+
+void MP_CreateMTB2(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                   float *middle, float *high) {
+  BuildMTB(g, image, bitmap, width, height, low, middle, high, 2);
+}
+
+void MP_CreateMTB4(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                   float *middle, float *high) {
+  BuildMTB(g, image, bitmap, width, height, low, middle, high, 4);
+}
+
+void MP_CreateMTB6(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                   float *middle, float *high) {
+  BuildMTB(g, image, bitmap, width, height, low, middle, high, 6);
+}
+
+void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                  float *middle, float *high) {
+  const int size = MP_UI_GetAlignMTBSize();
+  if (size == 2)
+    MP_CreateMTB2(g, image, bitmap, width, height, low, middle, high);
+  else if (size == 6)
+    MP_CreateMTB6(g, image, bitmap, width, height, low, middle, high);
+  else
+    MP_CreateMTB4(g, image, bitmap, width, height, low, middle, high);
+}
+
+void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *bitmap, unsigned char *scratch) {
+  if (!bitmap || !scratch || width <= 0 || height <= 0) return;
+  if (radius > width - 1) radius = width - 1;
+  if (radius < 1) return;
+  if (radius == 2 && width > 4 && height > 4)
+    BoxBlurFast(g, width, height, bitmap, scratch);
+  else
+    BoxBlurGeneral(radius, width, height, bitmap, scratch);
+}
+
+float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {
+  if (!reference || !bitmap || width <= 0 || height <= 0) return 0.0f;
+  int64_t equal = 0, samples = 0;
+  for (int y = 0; y < height; y += 4) {
+    const unsigned char *r = reference + static_cast<size_t>(y) * width;
+    const unsigned char *b = bitmap + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; x += 4) {
+      equal += r[x] == b[x];
+      ++samples;
+    }
+  }
+  return static_cast<float>(equal) / static_cast<float>(samples);
+}
+
+float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {
+  if (!reference || !bitmap || width <= 0 || height <= 0) return 0.0f;
+  const size_t n = static_cast<size_t>(width) * height;
+  int64_t equal = 0;
+  for (size_t i = 0; i < n; ++i) equal += reference[i] == bitmap[i];
+  return static_cast<float>(equal) / static_cast<float>(n);
+}
+
+float MP_CompareWithMTB(int g, const unsigned char *reference, unsigned char *scratch, unsigned char *work,
+                        const unsigned short *image, int width, int height) {
+  if (!reference || !scratch || !work || !image || width <= 0 || height <= 0) return 0.0f;
+  MP_CreateMTB(g, image, work, width, height, nullptr, nullptr, nullptr);
+  MP_BoxBlurBitmap(g, 2, width, height, work, scratch);
+  return MP_CompareMTBFull(reference, work, width, height);
+}
+
+void MP_MT_CompareBitmaps(const unsigned char *a, const unsigned char *b, int width, int height, float *same,
+                          float *turned) {
+  if (!a || !b || width <= 0 || height <= 0) return;
+  int threads = MP_UI_GetThreadCount();
+  if (threads < 1) threads = 1;
+  if (threads > 64) threads = 64;
+  auto *counters = static_cast<int64_t *>(std::calloc(static_cast<size_t>(threads) * 2, sizeof(int64_t)));
+  if (!counters) return;
+  CompareJob job{a, b, width, height, counters};
+  AlignBands::Run(CompareBand, &job, height, 0, threads);
+  int64_t totalSame = 0, totalTurned = 0;
+  for (int k = 0; k < threads; ++k) {
+    totalSame += counters[2 * k];
+    totalTurned += counters[2 * k + 1];
+  }
+  std::free(counters);
+  const double n = static_cast<double>(width) * height;
+  if (same) *same = static_cast<float>(totalSame / n);
+  if (turned) *turned = static_cast<float>(totalTurned / n);
+}
+
+namespace {
+
+// width x height x bytes per pixel, saturated far above any memory size.
+unsigned __int128 BlockBytes(int width, int height, int bytesPerPixel) {
+  return static_cast<unsigned __int128>(std::max(0, width)) * static_cast<unsigned>(std::max(0, height)) *
+         static_cast<unsigned>(std::max(0, bytesPerPixel));
+}
+
+}  // namespace
+
+int MP_CalcMaxParallelJobsFor(int width, int height, int bytesPerPixel, uint64_t availableBytes) {
+  const unsigned __int128 a = BlockBytes(width, height, bytesPerPixel);
+  int jobs = 1;
+  for (int n = 2; n <= 64; ++n) {
+    if (static_cast<unsigned __int128>(n) * a + 65536 > availableBytes) break;
+    jobs = n;
+  }
+  return jobs;
+}
+
+int MP_CalcMaxParallelJobs(int width, int height, int bytesPerPixel) {
+  const Platform::MemoryInfo mem = Platform::QueryMemory();
+  if (mem.valid) return MP_CalcMaxParallelJobsFor(width, height, bytesPerPixel, mem.availableBytes);
+  // Without a memory figure, fall back to trial allocations of the blocks.
+  const unsigned __int128 a = BlockBytes(width, height, bytesPerPixel);
+  int jobs = 1;
+  for (int n = 2; n <= 64; ++n) {
+    const unsigned __int128 bytes = static_cast<unsigned __int128>(n) * a + 65536;
+    if (bytes > MP_MAX_ALLOCATION) break;
+    void *block = MP_AllocBytes(static_cast<uint64_t>(bytes));
+    if (!block) break;
+    std::free(block);
+    jobs = n;
+  }
+  return jobs;
+}

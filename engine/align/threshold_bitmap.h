@@ -1,0 +1,62 @@
+#pragma once
+// Threshold bitmaps: one byte per pixel holding a brightness level 0..L-1
+// (L = 2, 4 or 6, the engine's MTB size), the level boundaries being
+// percentiles of the picture's own luminance histogram, so that a dark and a
+// bright exposure of one scene give nearly the same bitmap. Also the 4 x 4
+// box smoothing of such bitmaps, their comparisons and the bound on how many
+// exposures can be aligned at once.
+//
+// Images are RGB48 (6 bytes per pixel), bitmaps 1 byte per pixel, both
+// without row gaps. A task group g >= 0 runs the row bands on that group and
+// waits for it before returning; g < 0 does all the work on the calling
+// thread. Each call keeps its band arguments on its own stack, so calls on
+// different groups may run at the same time; two calls on one group must
+// not overlap.
+
+#include <cstdint>
+
+// Builds the threshold bitmap with the current MTB size (2: two levels,
+// 6: six levels, anything else: four) and writes the low, middle and high
+// thresholds (fractions of the 14-bit luminance range) to the non-null
+// pointers. Image and bitmap must hold width x height pixels.
+void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+                  float *low, float *middle, float *high);
+// Two levels split at the 95th percentile (thresholds 17th, 50th, 95th).
+void MP_CreateMTB2(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+                   float *low, float *middle, float *high);
+// Four levels split at the 17th, 50th and 83rd percentiles.
+void MP_CreateMTB4(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+                   float *low, float *middle, float *high);
+// Six levels split at the 17th, 33rd, 50th, 66th and 83rd percentiles
+// (thresholds 17th, 50th, 83rd).
+void MP_CreateMTB6(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+                   float *low, float *middle, float *high);
+
+// Replaces the bitmap by its 2r x 2r box mean (columns and rows x-r+1..x+r,
+// clamped); the scratch bitmap (same size) receives the horizontal pass. A
+// radius that is below 1 after limiting it to width - 1 changes nothing.
+void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *bitmap, unsigned char *scratch);
+
+// Fraction of equal bytes on every 4th column of every 4th row; 0 for a
+// null bitmap.
+float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
+// Fraction of equal bytes over all pixels; 0 for a null bitmap.
+float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
+// Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as
+// scratch) and compares it in full with the already smoothed reference.
+float MP_CompareWithMTB(int g, const unsigned char *reference, unsigned char *scratch, unsigned char *work,
+                        const unsigned short *image, int width, int height);
+
+// Writes the fraction of equal bytes at the same position and against B
+// turned by 180 degrees. Runs its bands on task group 0, so it must not
+// overlap another user of that group. Writes nothing for a null bitmap.
+void MP_MT_CompareBitmaps(const unsigned char *a, const unsigned char *b, int width, int height, float *same,
+                          float *turned);
+
+// How many work buffers of width x height x bytes per pixel (plus 64 KiB
+// each) fit into the memory available now: 1..64, never 0. Trial
+// allocations prove nothing under an overcommitting allocator, so the
+// answer comes from the platform's available-memory figure.
+int MP_CalcMaxParallelJobs(int width, int height, int bytesPerPixel);
+// The same rule for a given number of available bytes (exposed for tests).
+int MP_CalcMaxParallelJobsFor(int width, int height, int bytesPerPixel, uint64_t availableBytes);
