@@ -65,7 +65,9 @@ TEST_F(ExposureMatchTest, FullImageAndPreviewGoThroughTheSameCurve) {
     ASSERT_EQ(corrector(W, H, W2, H2, Mean(preview, W2, H2), 0.5f, image.data(), nullptr, preview.data()), 0);
     for (size_t i = 0; i < preview.size(); ++i) {
       ASSERT_EQ(image[i], preview[i]) << i;  // the same source values at the same places
-      if (before[i] > 1000) ASSERT_GT(image[i], before[i]) << i;
+      if (before[i] > 1000) {
+        ASSERT_GT(image[i], before[i]) << i;
+      }
     }
   }
 }
