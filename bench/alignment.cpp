@@ -20,7 +20,11 @@
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 
+#include <dirent.h>
+#include <sched.h>
 #include <sys/resource.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -114,11 +118,30 @@ void AlignSeries(std::vector<Image> &exposures, const Series &s) {
   for (auto &t : threads) t->wait();
 }
 
+// Restricts every thread of the process (and the threads they start) to the
+// first n processors; n <= 0 allows all of them.
+void RestrictProcessors(int n) {
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int i = 0; i < (n > 0 ? std::min(n, cores) : cores); ++i) CPU_SET(i, &set);
+  if (DIR *dir = opendir("/proc/self/task")) {
+    while (dirent *entry = readdir(dir)) {
+      const int tid = std::atoi(entry->d_name);
+      if (tid > 0) sched_setaffinity(tid, sizeof set, &set);
+    }
+    closedir(dir);
+  }
+}
+
+// The engine started with the given thread count (0: all cores); a count
+// below the cores also confines the process to that many processors.
 class Engine {
  public:
   explicit Engine(int threads) {
     const int cores = std::max(1, QThread::idealThreadCount());
     const int n = threads > 0 ? std::min(threads, cores) : cores;
+    RestrictProcessors(threads > 0 ? n : 0);
     QThreadPool::globalInstance()->setMaxThreadCount(n);
     MP_UI_Init((m_dir.path() + "/").toUtf8().constData(), n, 1920, 1080);
     MP_UI_SetLogOutput(0);
@@ -127,6 +150,7 @@ class Engine {
   }
   ~Engine() {
     MP_UI_Exit();
+    RestrictProcessors(0);
     QThreadPool::globalInstance()->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
   }
 
