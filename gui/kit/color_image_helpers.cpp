@@ -44,7 +44,7 @@ int ColorDistance(const QColor &a, const QColor &b) {
 
 QColor MaximizeColorBrightness(const QColor &c) {
   QColor out = c;
-  if (c.spec() != QColor::Rgb) return out;
+  if (!c.isValid() || c.toRgb() != c) return out;  // RGB colours only
   const float m = static_cast<float>(std::max({c.redF(), c.greenF(), c.blueF()}));
   if (!(m > 0.0f)) return out;
   out.setRedF(ClampInterval(static_cast<float>(c.redF()) / m, 0.0f, 1.0f));
