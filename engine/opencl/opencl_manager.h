@@ -91,6 +91,8 @@ class OpenCLManager {
   std::vector<cl_event> wait_events;    // uploads every launch waits for
   std::vector<cl_event> launch_events;  // launches a read-back waits for
   std::string device_opencl_version;    // the device's OpenCL C version text
+  // Copy of the OpenCL C version text; empty while OpenCL was never initialised.
+  QString openCLVersionText() const { return QString::fromStdString(device_opencl_version); }
   QLibrary library;
   // The device each mode was initialised for (first device of its type).
   cl_device_id cpu_device = nullptr;

@@ -1,49 +1,112 @@
 #pragma once
-// The application's main window. For now it holds what the widget kit needs
-// of it: the style settings with the style-sheet services derived from them,
-// and the data-buffer file operations. Construction, docks, actions and menus
-// grow here with the main window frame.
+// The application's single main window and the hub of the user interface.
+// It builds, in a fixed order, the options window, its actions, menus and
+// tool bars, every dock panel and module window, the central image preview
+// and the usage statistics; it keeps the style settings and the small
+// per-user stores that panels share, composes the window title, filters the
+// application's events and handles closing.
+//
+// Files: main_window.cpp (construction and lifetime), actions.cpp,
+// menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
+// close_events.cpp, hooks.cpp (commands of other parts not built yet),
+// series_seam.cpp; the style sheets live in gui/kit/style_sheets.cpp.
 
+#include <QtCore/QMutex>
+#include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QWaitCondition>
 #include <QtWidgets/QMainWindow>
 
+#include <array>
+
+class QAction;
 class QMenu;
+class QPixmap;
+class QShortcut;
+class QToolBar;
 class QWidget;
+class QWidgetAction;
+class FileDownloader;
+class HDRStatistic;
+class CExposureSeries;
+class CExposure;
+class CPostProcessing;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRPresetsDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRTimelineDockWidget;
+class CCompareDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDROptionsWindow;
+class HDRBatchWindow;
+class HDRPresetCombineWindow;
+class HDRWelcomeWindow;
+class HDRAboutWindow;
+class HDRShortcutWindow;
+class HDRRawformatWindow;
+class HDRTMStyleWindow;
+class HDRGrainDefaultWindow;
+class HDRGradientWindow;
+class HDRStyleSelectWindow;
+class HDRPanoramaView;
+class HDRHistoryView;
+class HDRAlgorithmBrowser;
+class HDRStatisticWindow;
+class HDRBenchmarkWindow;
+class CCropWindow;
+class CGeometryPainter;
+class CStencilPainter;
+class CSequencePlayer;
+class CTextureSelector;
+class CRawModule;
+class CSelectivePainter;
+class CColorModule;
+class CSRCompareWindow;
+
+namespace GUI {
+class CPushButton;
+class CComboBox;
+}  // namespace GUI
+
+// One add-on slot (the add-on subsystem fills it).
+struct AddonRecord {
+  bool loaded = false;
+  QString name, info, files, folder, version, category;
+  int textureCategories = 0;
+  int versionNumber = 0;
+};
+
+// The record through which a worker thread has the GUI thread build a pixmap.
+struct CThreadSafePixmap {
+  const void *source = nullptr;
+  QPixmap *pixmap = nullptr;
+};
 
 class HDRMainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The program's window: openCLUnavailable picks the start event code,
+  // startArguments is what the command line names (files, a project, a
+  // hand-over file), osName the operating system's name.
+  HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName);
+  // A bare window with the style settings and their services only, for
+  // widgets and tests that need style resolution but no application frame.
   explicit HDRMainWindow(QWidget *parent = nullptr);
   ~HDRMainWindow() override;
 
-  // ---- start-up contract (least form until the full window frame lands) ----
-  // Built by the program entry with the OpenCL-unavailable flag (0 OpenCL in
-  // use, -1 not), the start argument text and the operating-system name.
-  HDRMainWindow(int openCLUnavailable, const QString &startArguments, const QString &osName);
-  // The per-user data folder, ending with "/".
-  QString dataFolderPath() const { return m_sDataFolder; }
-  // Saves the current project to the path when project saving is possible;
-  // false without writing otherwise (no project can be saved yet).
-  bool saveRecoveryProject(const QString &path);
-  // The start argument text handed over at construction.
-  QString startArguments() const { return m_sStartArguments; }
- public slots:
-  // Text of a later start; handled like the command line of a start.
-  void receiveMessage(QString message);
-
- public:
-
-  // Style settings, read afresh by every style resolution.
+  // ---- style settings, read afresh by every style resolution ----
   int m_iStyleCode = 2;            // 0..6 fixed styles, 99 the free style
   int m_iStyleColor = 0x5F5F5F;    // base colour of the free style, 0xRRGGBB
   bool m_bStyleBorder = false;     // rounded corners (free style only)
   int m_iStyleFontSize = 2;        // font-size level 0..4
   QString m_sStyleFontFamily;      // empty: the default font
-
-  // Pop-up menu of the send-result-to action; it has no parent widget and so
-  // gets its own sheet (null until the actions exist).
-  QMenu *sendResultImageToMenu = nullptr;
 
   // Style sheets with STYLE_ placeholders (gui/kit/style_sheets.cpp). The
   // optional mask of replaceStylePlaceholders has no effect: every call
@@ -60,24 +123,381 @@ class HDRMainWindow : public QMainWindow {
                          int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR,
                          int normalG, int normalB);
   void setToggleButtonStyle(QWidget *button);
-
-  // Resolves the sheet in the given resource or file and sets it on the
-  // window; false (window sheet untouched) when it cannot be opened.
   bool loadStyleSheetFrom(const QString &path);
 
-  // Buffer files of a project's data folder: n parallel entries of path,
-  // buffer, width, height and bytes per pixel. 0 on success, -2 when a list
-  // is missing, 1 when a file cannot be written (gui/mainwindow/data_buffer_files.cpp).
+  // Buffer files of a project's data folder (gui/mainwindow/data_buffer_files.cpp).
   static int MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                const int *heights, const int *bytesPerPixel);
   static int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                const int *heights, const int *bytesPerPixel);
- private:
+
+  // ---- actions (actions.cpp); the member name is the action's name ----
+  GUI::CPushButton *talvernLogoButton = nullptr;
+  QAction *newProjectAct = nullptr, *openProjectAct = nullptr;
+  QAction *exampleProject1Act = nullptr, *exampleProject2Act = nullptr, *exampleProject3Act = nullptr;
+  QAction *saveProjectAct = nullptr, *saveProjectAsAct = nullptr;
+  QAction *loadImageAct = nullptr, *loadExposureLatitudeAct = nullptr, *exposureSeriesBrowseAct = nullptr;
+  QAction *historyShowAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr;
+  QAction *clipboardResultImageAct = nullptr, *sendResultImageToOrvaloAct = nullptr;
+  GUI::CComboBox *orvaloProgramComboBox = nullptr;
+  QAction *sendResultImageToAct = nullptr;
+  // Pop-up menu of the send-result-to action; no parent widget, so it gets
+  // its own sheet.
+  QMenu *sendResultImageToMenu = nullptr;
+  // sendResultImageToNo1Act .. sendResultImageToNo12Act.
+  std::array<QAction *, 12> sendResultImageToNoActs{};
+  QAction *exportExposureSeriesAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr;
+  QAction *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr;
+  QAction *compareWindowAct = nullptr, *exitAct = nullptr;
+  QAction *editExposureLatitudeAct = nullptr, *editWeightMapsAct = nullptr, *postProcessingAct = nullptr;
+  QAction *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr;
+  QAction *resetInterfaceSettingsAct = nullptr, *resetGfxCalcSettingsAct = nullptr;
+  QAction *resetTMStyleSettingsAct = nullptr;
+  QAction *homepageAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *statisticAct = nullptr;
+  QAction *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr, *shortcutAct = nullptr;
+  QAction *rawFormatAct = nullptr, *showInfoAct = nullptr, *showExifAct = nullptr, *showHistogramAct = nullptr;
+  QAction *showFullscreenAct = nullptr, *showHistogramMenuAct = nullptr;
+  // styleSheet1Act .. styleSheet7Act.
+  std::array<QAction *, 7> styleSheetActs{};
+  QAction *styleSheetFreeAct = nullptr;
+  // fontSize1Act .. fontSize5Act.
+  std::array<QAction *, 5> fontSizeActs{};
+  QAction *frameColorAct = nullptr;
+  QAction *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr;
+  // Font-family actions of the font menu: 0 "Defaultfont", 1..99 families.
+  std::array<QAction *, 100> fontFamilyActs{};
+  std::array<QString, 100> fontFamilyNames{};
+
+  // ---- menus and tool bars (menus_toolbars.cpp) ----
+  QMenu *fileMenu = nullptr, *projectMenu = nullptr, *editMenu = nullptr, *viewMenu = nullptr;
+  QMenu *styleMenu = nullptr, *fontFamilyMenu = nullptr, *fontSizeMenu = nullptr, *extrasMenu = nullptr;
+  QMenu *resetMenu = nullptr, *informationMenu = nullptr, *addonsMenu = nullptr;
+  QToolBar *toolBar = nullptr, *toolBarImage = nullptr, *toolBarPaint = nullptr;
+  QShortcut *m_pRadarShortcut = nullptr;
+
+  // The action of a member name ("newProjectAct", "styleSheet4Act",
+  // "sendResultImageToNo3Act"); null for an unknown name.
+  QAction *actionByName(const QString &name) const;
+  // Every action name in creation order.
+  QStringList actionNames() const;
+
+  void createActions();
+  void createMenus();
+  void createToolBars();
+  void updateToolBar(bool working);
+  // Family names the font menu offers, in the given order, at most 99.
+  static bool isWantedFontFamily(const QString &family);
+  static QStringList selectFontFamilies(const QStringList &families);
+
+  // ---- style, colour scheme and font (style_settings.cpp) ----
+  static int StyleCodeFromFolderSettings();
+  static int StyleColorFromFolderSettings();
+  static bool StyleBorderFromFolderSettings();
+  static int StyleFontSizeFromFolderSettings();
+  static QString StyleFontFamilyFromFolderSettings();
+  void storeStyleSettings(int code, int colour, bool rounded, int fontSize, const QString &family);
+  void updateStyleMenu();
+  void updateFontMenuTitle();
+  void updateFontSizeMenu();
+  // Stored colour of style action 1..7.
+  static int fixedStyleColor(int index);
+
+  // ---- per-user stores and tone-mapping style mode (user_stores.cpp) ----
+  void setCollapsibleState(QString key, bool open);
+  bool collapsibleState(QString key) const;
+  bool hasCollapsibleState(QString key) const;
+  void setLastDialogPath(QString path, QString key, bool stripFileName);
+  QString getLastDialogPath(QString key) const;
+  void loadTMStyleMode();
+  void saveTMStyleMode();
+  void removeTMStyleModeFile();
+  void showTonemappingStyleModeWindow(bool initial);
+
+  // ---- title, help and plug-in refusals (title_help.cpp) ----
+  void refreshWindowTitle();
+  // The part of the title that names the work.
+  static QString composeDocumentPart(bool filterMode, bool videoLoaded, const QString &videoPath,
+                                     const QString &projectPath, bool unsaved, bool hasSeries, bool hasMaster,
+                                     const QString &masterPath, int exposureCount);
+  static QString composeWindowTitle(const QString &captionSuffix, const QString &documentPart);
+  static QString helpFilePath(const QString &programFolder, const QString &locale);
+  // Text of refusal kind 0..5; empty for any other kind.
+  static QString pluginModeText(int kind);
+  void checkPluginMode(int kind);
+  bool isFilterPluginMode() const { return m_sModeText == QLatin1String("FILTER"); }
+  void setImportApplication(const QString &application, const QString &mode);
+
+  // ---- shared services (close_events.cpp) ----
+  void recordEventCode(QString code);
+  void leavePostProcessingUpdate();
+  static int &postProcessingUpdateNesting();
+  static QString durationEventCode(quint32 seconds);
+  // Asking to save on close: not in filter mode, ask switch on, unsaved changes.
+  static bool closeAsksToSave(bool filterMode, bool askSwitch, bool unsaved);
+  void RemoveAutomaticExposureImageFiles();
+
+  // ---- construction tables (main_window.cpp) ----
+  static QString startDifferenceEventCode(quint32 seconds);
+  static QString screenResolutionEventCode(int width);
+  static int pickerMarkerSizeFor(int screenWidth);
+  static QString versionDownloadUrl(const QString &base);
+  static QString statusDownloadUrl(const QString &base, const QString &platformSuffix);
+  // The endpoint file read at construction; empty restores the installation's.
+  static void setDownloadEndpointsFile(const QString &path);
+
+  // ---- hooks of other parts (hooks.cpp) ----
+  // Answers of the unsaved-changes question.
+  enum ESaveAnswer { eSAVE_CANCELLED = -1, eSAVE_DISCARDED = 0, eSAVE_WRITTEN = 1 };
+  int askSaveChanges(bool withCancel);
+  bool saveProjectTo(const QString &path);
+  // The crash-recovery save of the application object: the current project
+  // to path; false without writing while no project can be saved.
+  bool saveRecoveryProject(const QString &path) { return saveProjectTo(path); }
+  // The start argument text handed over at construction.
+  QString startArguments() const { return m_sStartArguments; }
+  static bool removeDir(const QString &path);
+  void clearUndo();
+  void restoreDefaultWindowState();
+  void storeWindowState(bool write);
+  void hideAllSubWindows();
+  void buildStartPageText();
+  void LoadAllLinkIniInformation();
+  void LoadAllProductSeriesIniInformation();
+  void removeUnusedAddonFiles();
+  void loadAddons();
+  void createAddonMenuActions();
+  void createPaintActions();
+  void createPaintToolBar();
+  void createShortCuts();
+  void restoreSelectedOrvaloProgram();
+  void updateExposureDisplay(bool a, bool redrawPreview, bool c);
+  void updateExternalProgramActions();
+  void infoDialogDone(bool infoOn);
+  void InterpretStartArguments(const QString &arguments);
+
+  // ---- accessors ----
+  QString dataFolderPath() const { return m_sDataFolder; }
+  QString operatingSystemName() const { return m_sOSName; }
+  QString openCLVersionText() const { return m_sOpenCLVersion; }
+  QString startPageText() const { return m_sStartPageText; }
+  bool isBareWindow() const { return m_bBare; }
+
+  // ---- owned members ----
+  QString m_sVideoFilter, m_sImageFilter, m_sResultFilter, m_s32BitFilter;
+  QString m_sProjectFilter[2];
+  FileDownloader *m_pVersionDownloader = nullptr;
+  FileDownloader *m_pStatTextDownloader = nullptr;
+  QString m_sUpdateMessage, m_sNewsText, m_sForcedNewsText, m_sVideoManualUrl, m_sNewsletterUrl;
+  int m_iForcedNewsInterval = 0;
+  QString m_sWelcomeText, m_sStartPageText;
+  QString m_sCaptionSuffix, m_sBrowserPage, m_sHomepageUrl;
+  CExposureSeries *m_pCurrentSeries = nullptr;
+  CPostProcessing *m_pCurrentPostProcessing = nullptr;
+  HDRExposureDockWidget *m_pExposureSeriesDock = nullptr;
+  HDROperatorDockWidget *m_pHDROperatorDock = nullptr;
+  HDRExifDockwidget *m_pExifDock = nullptr;
+  HDRHistogramDockWidget *m_pHistogramDock = nullptr;
+  HDRPresetsDockWidget *m_pPresetsDockWidget = nullptr;
+  HDRPostProcessingDockWidget *m_pPostProcessingDockWidget = nullptr;
+  HDRInfoDockWidget *m_pInfoDockWidget = nullptr;
+  HDRInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
+  HDRRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
+  HDROptionsWindow *m_pOptionsWindow = nullptr;
+  HDRBatchWindow *m_pBatchWindow = nullptr;
+  HDRPresetCombineWindow *m_pPresetCombineWindow = nullptr;
+  HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
+  HDRAboutWindow *m_pAboutWindow = nullptr;
+  HDRShortcutWindow *m_pShortcutWindow = nullptr;
+  HDRRawformatWindow *m_pRawformatWindow = nullptr;
+  HDRTMStyleWindow *m_pTMStyleWindow = nullptr;
+  HDRGrainDefaultWindow *m_pGrainDefaultWindow = nullptr;
+  HDRGradientWindow *m_pGradientWindow = nullptr;
+  HDRStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+  HDRPanoramaView *m_pPanoramaView = nullptr;
+  HDRHistoryView *m_pHistoryView = nullptr;
+  HDRAlgorithmBrowser *m_pAlgorithmBrowser = nullptr;
+  HDRStatisticWindow *m_pStatisticWindow = nullptr;
+  HDRBenchmarkWindow *m_pBenchmarkWindow = nullptr;
+  CCropWindow *m_pCropWindow = nullptr;
+  CCompareDockWidget *m_pCompareDock = nullptr;
+  CGeometryPainter *m_pGeometryPainter = nullptr;
+  CStencilPainter *m_pStencilPainter = nullptr;
+  CSequencePlayer *m_pSequencePlayer = nullptr;
+  CTextureSelector *m_pTextureSelector = nullptr;
+  HDRTimelineDockWidget *m_pTimelineDock = nullptr;
+  CRawModule *m_pRawModule = nullptr;
+  CSelectivePainter *m_pSelectivePainter = nullptr;
+  CColorModule *m_pColorModule = nullptr;
+  CSRCompareWindow *m_pSRCompareWindow = nullptr;
+  HDRStatistic *m_pHDRStatistic = nullptr;
+  QStringList m_slOrvaloProgramNames, m_slOrvaloProgramPaths;
+  CExposure *m_pDisplayedExposure = nullptr;
+  bool m_bDisplayedAsColour = false;
+  HDRImagePreview *m_pImagePreview = nullptr;
+  QString m_sProjectPath;
+  QString m_sPluginInputPath, m_sPluginOutputPath, m_sImportApplication, m_sModeText;
+  QRect m_NormalGeometry;
+  bool m_bWasMaximized = false;
+  std::array<bool, 11> m_bVisibleBeforeFullscreen{};
+  int m_iUndoLevel = -1;
+  int m_iUndoLevelMax = -1;
+  int m_iResultsSinceUndo = 0;
+  bool m_bWritingUndo = false;
+  int m_iSaveMode = 8;
+  int m_iWelcomeShown = 0;
+  bool m_bSystemTexturesLoaded = false;
+  double m_dConstructionEndStamp = 0.0;
   QString m_sDataFolder;
+  QString m_sHomePath;
+  bool m_bPendingFit = true;
+  bool m_bExampleProject = false;
+  std::array<AddonRecord, 128> m_Addons{};
+  QStringList m_slAddonNames, m_slAddonFiles;
+  QString m_sOSName;
+  QString m_sOpenCLVersion;
+  quint32 m_uStartTime = 0;
+  quint32 m_uCloseTime = 0;
+  bool m_bVideoLoaded = false;
+  QString m_sVideoFilePath;
+  // Set by the project reader after a complete, successful read; the recovery
+  // files are removed only then.
+  bool m_bLastProjectLoadOk = false;
+  CThreadSafePixmap *m_pPendingPixmap = nullptr;
+  QMutex m_PixmapMutex;
+  QWaitCondition m_PixmapCondition;
+
+ signals:
+  void CreatePixmapThreadSafeSignal();
+
+ public slots:
+  // Part of close handling.
+  void exit();
+  void forceExit();
+  // Style menus.
+  void styleSheetActClicked();
+  // Tone-mapping style question.
+  void setDefaultTonemappingStyleMode();
+  void showInitialTonemappingStyleModeWindow();
+  void showInitialTonemappingStyleModeWindowFromMenu();
+  void resetTMSTyleSettings();
+  void help();
+  // Launchers, docks and info (the launcher part owns most of these).
+  void showInfoClicked();
+  void showInfoClickedExternal(bool on);
+  void infoDockClosed();
+  void exifDockClosed();
+  void histogramDockClosed();
+  void OnCompareWindowClosed();
+  void OnTimelineWindowClosed();
+  void OnTimelineWindowAct();
+  void OnCompareWindowAct();
+  void sequencePlayer();
+  void panoramaView();
+  void benchmark();
+  void about();
+  void shortcut();
+  void rawformat();
+  void showExifClicked();
+  void showHistogramClicked();
+  void showFullscreenClicked();
+  void frameColorClicked(bool on);
+  void presetCombineClicked();
+  void dockVisibilityChanged(bool visible);
+  // Project, undo, history, start page.
+  void newProjectFromAction();
+  void openProjectFromAction();
+  void saveProject();
+  void saveProjectAs();
+  void exampleProject();
+  void setUndo();
+  void getUndo();
+  void historyShow();
+  void homepage();
+  void videomanual();
+  void newsletter();
+  void statistic();
+  void updateCheckOnMenu();
+  void talvernLogo();
+  void getDownloadedVersionText();
+  void getDownloadedStatText();
+  void resetWindowState();
+  void properties();
+  void resetInterfaceSettings();
+  void resetGfxCalcSettings();
+  // Input, output and pipeline control.
+  void loadImageFromAction();
+  void loadExposureLatitudeFromAction();
+  void exposureSeriesBrowse();
+  void saveResultImage();
+  void printResultImage();
+  void clipboardResultImage();
+  void sendResultImageToOrvalo();
+  void SelectedOrvaloComboBoxChanged(int index);
+  void sendResultImageToAction();
+  void sendResultImageToNoAction(int number);
+  void exportExposureSeries();
+  void editExposureLatitude();
+  void editWeightMapsAction();
+  void postProcessing();
+  void rawDevelopmentActionClicked();
+  void receiveMessage(QString message);
+  void weightColorSelected();
+  void updateHistogram();
+  void showHistogram();
+  void updateCurrentPostProcessing();
+  void CreatePixmapThreadSafeSlot();
+  void showLimitsClicked();
+  void showHeatmapClicked();
+  void geometryClicked();
+  void alignScrollClicked();
+  void alignRotateClicked();
+  void alignZoomClicked();
+  void alignDetailClicked();
+  void alignMikroClicked();
+  void weightSliderUpdated();
+  void brushOpacitySliderUpdated();
+  void brushSliderUpdated();
+  void loadVideo();
+  void saveVideo();
+  // Add-ons.
+  void importAddonClicked();
+  void removeAddonClicked();
+  void infoAddonClicked();
+  void menuAddonClicked();
+
+ protected:
+  bool eventFilter(QObject *object, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void logStep(double stamp, const char *text);
+  void keepStartTime();
+  void offerRecoveryProject(QString &startArguments, bool &asked, bool &accepted);
+  void finishRecoveryProject(bool asked, bool accepted);
+  void startDownloads();
+  QAction *makeAction(const char *name, const char *icon, const QString &text);
+
+  bool m_bBare = false;
   QString m_sStartArguments;
-  QString m_sOperatingSystem;
-  int m_iOpenCLUnavailable = -1;
+  QWidgetAction *m_pLogoWidgetAction = nullptr;
+  QWidgetAction *m_pOrvaloWidgetAction = nullptr;
+  QList<QPair<QString, QAction *>> m_Actions;
 };
 
 // The single main window; set first thing in its constructor.
 extern HDRMainWindow *g_pMainWindow;
+
+// "000100200_" and the current UTC time in milliseconds since 1970.
+QString GetProgramID();
+// True when b, lower-cased, sorts before a, lower-cased (descending order).
+bool CaseInsensitiveDescending(const QString &a, const QString &b);
+
+// What the title reads of a series; the series model provides it.
+struct SSeriesTitleInfo {
+  bool hasMaster = false;
+  QString masterPath;
+  int exposureCount = 0;
+};
+SSeriesTitleInfo SeriesTitleInfo(const CExposureSeries *series);
+// Deletes a series through its virtual destructor.
+void DeleteSeries(CExposureSeries *series);

@@ -1,22 +1,120 @@
 #include "gui/panels/options_window.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 
-HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent) {
+HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
   g_pOptionsWindow = this;
   setObjectName(QStringLiteral("options_window"));
-  auto *layout = new QVBoxLayout(this);
-  m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
-  m_pAutoSafeBoxCheckBox->setChecked(true);
-  layout->addWidget(m_pAutoSafeBoxCheckBox);
-  m_pAutoInfoBoxCheckBox = new QCheckBox(tr("Informationsdialoge immer anzeigen"), this);
-  m_pAutoInfoBoxCheckBox->setChecked(true);
-  layout->addWidget(m_pAutoInfoBoxCheckBox);
+  auto *page = new QWidget(this);
+  auto *layout = new QVBoxLayout(page);
+  mainLayout()->addWidget(page);
+
+  auto addCheck = [&](const QString &text, bool checked) {
+    auto *box = new QCheckBox(text, page);
+    box->setChecked(checked);
+    layout->addWidget(box);
+    return box;
+  };
+  m_pAutoSafeBoxCheckBox = addCheck(tr("Sicherheitsabfragen immer anzeigen"), true);
+  m_pAutoInfoBoxCheckBox = addCheck(tr("Informationsdialoge immer anzeigen"), true);
+  m_pToolTipsCheckBox = addCheck(tr("ToolTips Aktivieren"), true);
+  m_pResetHDRAlgorithmCheckBox = addCheck(tr("HDR-Algorithmen zurücksetzen"), false);
+
+  auto *form = new QFormLayout();
+  layout->addLayout(form);
+  m_pUndoMaxAmount = new QComboBox(page);
+  m_pUndoMaxAmount->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
+                              QStringLiteral("50"), tr("beliebig")});
+  m_pUndoMaxAmount->setCurrentIndex(2);
+  form->addRow(tr("Undo Stufen"), m_pUndoMaxAmount);
+  m_pProgressBarComboBox = new QComboBox(page);
+  m_pProgressBarComboBox->addItems({tr("ProgressBar Nie"), tr("ProgressBar nach 1/2 Sekunden"),
+                                    tr("ProgressBar nach 1 Sekunden"), tr("ProgressBar Immer")});
+  m_pProgressBarComboBox->setCurrentIndex(1);
+  form->addRow(tr("Fortschrittsanzeige"), m_pProgressBarComboBox);
+  for (int i = 0; i < kPathOptions; ++i) {
+    m_pPathLineEdits[i] = new QLineEdit(page);
+    form->addRow(tr("Ordner %1").arg(i + 1), m_pPathLineEdits[i]);
+  }
+  m_pExternalProgramComboBox = new QComboBox(page);
+  for (int i = 0; i < kExternalPrograms; ++i) {
+    m_pExternalNameLineEdits[i] = new QLineEdit(page);
+    m_pExternalPathLineEdits[i] = new QLineEdit(page);
+    auto *row = new QHBoxLayout();
+    row->addWidget(m_pExternalNameLineEdits[i]);
+    row->addWidget(m_pExternalPathLineEdits[i]);
+    form->addRow(tr("Programm %1").arg(i + 1), row);
+    m_pExternalProgramComboBox->addItem(QString::number(i + 1));
+  }
+  form->addRow(tr("Ausgewähltes Programm"), m_pExternalProgramComboBox);
+  m_pResultPrefixLineEdit = new QLineEdit(page);
+  m_pResultSuffixLineEdit = new QLineEdit(page);
+  form->addRow(tr("Präfix"), m_pResultPrefixLineEdit);
+  form->addRow(tr("Suffix"), m_pResultSuffixLineEdit);
 }
 
 HDROptionsWindow::~HDROptionsWindow() {
   if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
 }
+
+void HDROptionsWindow::showEvent(QShowEvent *event) {
+  applied = false;
+  HDRInfoDialog::showEvent(event);
+}
+
+QString HDROptionsWindow::pathOption(int index) const {
+  if (index < 0 || index >= kPathOptions) return QString();
+  const QString text = m_pPathLineEdits[index]->text();
+  if (text.isEmpty()) return text;
+  return QFileInfo(text).isDir() ? text : QDir::currentPath();
+}
+
+bool HDROptionsWindow::isUsableExternalProgram(const QString &path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(path);
+  return info.exists() && info.isFile() && info.isExecutable();
+}
+
+QString HDROptionsWindow::externalProgramPath() const {
+  const int index = m_pExternalProgramComboBox->currentIndex();
+  if (index < 0 || index >= kExternalPrograms) return QString();
+  const QString path = m_pExternalPathLineEdits[index]->text();
+  return isUsableExternalProgram(path) ? path : QString();
+}
+
+bool HDROptionsWindow::startExternalProgram(const QString &filePath) const {
+  const QString program = externalProgramPath();
+  if (program.isEmpty()) return false;
+  return QProcess::startDetached(program, QStringList{filePath});
+}
+
+QString HDROptionsWindow::externalProgramName(int k) const {
+  if (k < 0 || k >= kExternalPrograms) return QString();
+  return m_pExternalNameLineEdits[k]->text();
+}
+
+QString HDROptionsWindow::resultNamePrefix() const { return m_pResultPrefixLineEdit->text(); }
+QString HDROptionsWindow::resultNameSuffix() const { return m_pResultSuffixLineEdit->text(); }
+
+int HDROptionsWindow::undoMaxAmountForIndex(int index) {
+  switch (index) {
+    case 1: return 5;
+    case 2: return 10;
+    case 3: return 20;
+    case 4: return 50;
+    case 5: return 134217727;
+    default: return 1;
+  }
+}
+
+int HDROptionsWindow::undoMaxAmount() const { return undoMaxAmountForIndex(m_pUndoMaxAmount->currentIndex()); }

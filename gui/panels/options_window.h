@@ -1,16 +1,26 @@
 #pragma once
-// The options window. So far it holds the two check boxes that let the user
-// switch off confirmations and notices; its pages, the options file and the
-// engine options grow here with the options dialog.
+// The options window. It holds the option widgets that the rest of the
+// program reads: confirmation and notice switches, tool tips, undo amount,
+// folders, external programs, result-name prefix and suffix and the progress
+// display. Its pages, the options file and the engine options grow here with
+// the options dialog.
 
-#include <QtWidgets/QDialog>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "gui/kit/dock_dialog_base.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
-class HDROptionsWindow : public QDialog {
+class HDROptionsWindow : public HDRInfoDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kExternalPrograms = 12;
+  static constexpr int kPathOptions = 5;  // 0 projects, 1 series, 2 single images, 3 results, 4 presets
+
   explicit HDROptionsWindow(QWidget *parent = nullptr);
   ~HDROptionsWindow() override;
 
@@ -18,6 +28,49 @@ class HDROptionsWindow : public QDialog {
   QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
   // Checked: notices of GUI::Information are shown.
   QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;
+  // "ToolTips Aktivieren": unchecked suppresses every tool tip.
+  QCheckBox *m_pToolTipsCheckBox = nullptr;
+  QCheckBox *m_pResetHDRAlgorithmCheckBox = nullptr;
+  // "1", "5", "10", "20", "50", "beliebig".
+  QComboBox *m_pUndoMaxAmount = nullptr;
+  // "ProgressBar Nie" ... "ProgressBar Immer".
+  QComboBox *m_pProgressBarComboBox = nullptr;
+  QLineEdit *m_pPathLineEdits[kPathOptions] = {};
+  QLineEdit *m_pExternalNameLineEdits[kExternalPrograms] = {};
+  QLineEdit *m_pExternalPathLineEdits[kExternalPrograms] = {};
+  QComboBox *m_pExternalProgramComboBox = nullptr;  // index of the selected program
+  QLineEdit *m_pResultPrefixLineEdit = nullptr;
+  QLineEdit *m_pResultSuffixLineEdit = nullptr;
+
+  // Cleared when the window is shown, set when the options are applied.
+  bool applied = false;
+
+  // Text of path line edit index; the current directory when that folder does
+  // not exist; an empty text stays empty.
+  QString pathOption(int index) const;
+  QString singleImagePath() const { return pathOption(2); }
+  QString presetsPath() const { return pathOption(4); }
+
+  // The selected external program's path; empty unless it names a regular,
+  // executable file.
+  QString externalProgramPath() const;
+  // Display name of external program k (0..11); empty outside that range.
+  QString externalProgramName(int k) const;
+  QString resultNamePrefix() const;
+  QString resultNameSuffix() const;
+  // 1, 5, 10, 20, 50 or 134217727 for the combo box indexes 0..5; 1 otherwise.
+  int undoMaxAmount() const;
+  static int undoMaxAmountForIndex(int index);
+
+  // Whether path may be started as an external program.
+  static bool isUsableExternalProgram(const QString &path);
+  // Starts the selected external program on the file, directly with an
+  // argument vector (never through a shell); false when no usable program is
+  // selected or it cannot be started.
+  bool startExternalProgram(const QString &filePath) const;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 };
 
 // The options window, created once at start-up.

@@ -1,0 +1,196 @@
+#pragma once
+// Stand-ins for the module windows the main window builds at start-up, each
+// with the interface the main window uses. Their owners replace them with the
+// real windows. The RAW module, the selective painter, the colour module and
+// the crop window are project participants: the real windows register with
+// the project registry in their constructors, after the four work docks.
+
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/dock_dialog_base.h"
+
+class HDROperatorDockWidget;
+class HDRPresetsDockWidget;
+
+class HDRRAWDevelopmentWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRRAWDevelopmentWindow(QWidget *parent);
+};
+
+class HDRAboutWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRAboutWindow(QWidget *parent);
+};
+
+class HDRShortcutWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRShortcutWindow(QWidget *parent);
+};
+
+class HDRRawformatWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRRawformatWindow(QWidget *parent);
+};
+
+class HDRGrainDefaultWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRGrainDefaultWindow(QWidget *parent);
+};
+
+class HDRGradientWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRGradientWindow(QWidget *parent);
+};
+
+class HDRPanoramaView : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRPanoramaView(QWidget *parent);
+};
+
+class HDRHistoryView : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRHistoryView(QWidget *parent);
+};
+
+class HDRStatisticWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRStatisticWindow(QWidget *parent);
+};
+
+class CGeometryPainter : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CGeometryPainter(QWidget *parent);
+};
+
+class CStencilPainter : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CStencilPainter(QWidget *parent);
+};
+
+class CSequencePlayer : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CSequencePlayer(QWidget *parent);
+};
+
+class CRawModule : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CRawModule(QWidget *parent);
+};
+
+class CSelectivePainter : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CSelectivePainter(QWidget *parent);
+};
+
+class CColorModule : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CColorModule(QWidget *parent);
+};
+
+class CSRCompareWindow : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CSRCompareWindow(QWidget *parent);
+};
+
+class HDRAlgorithmBrowser : public QDialog {
+  Q_OBJECT
+ public:
+  explicit HDRAlgorithmBrowser(QWidget *parent);
+};
+
+class CTextureSelector : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CTextureSelector(QWidget *parent);
+};
+
+class HDRBenchmarkWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Shows the main window's operating-system name and OpenCL version text.
+  explicit HDRBenchmarkWindow(QWidget *parent);
+  QString systemText() const { return m_sSystemText; }
+
+ private:
+  QString m_sSystemText;
+};
+
+class CCropWindow : public GUI::CDialog {
+  Q_OBJECT
+ public:
+  explicit CCropWindow(QWidget *parent);
+  void closeControlled() { CloseControlled(); }
+};
+
+// The tone-mapping style question: five style buttons; choice is -1 whenever
+// the window is shown and the index of the clicked button afterwards.
+class HDRTMStyleWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRTMStyleWindow(QWidget *parent);
+  int choice = -1;
+  void chooseStyle(int index);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+};
+
+// The free-style dialog: committed colour and rounded-corner flag, changed
+// only by confirmClicked; the working copies are what its controls change.
+class HDRStyleSelectWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit HDRStyleSelectWindow(QWidget *parent);
+  void setStyle(int colour, bool rounded);
+  int committedColor = 0x5F5F5F;
+  bool committedRounded = false;
+  int workingColor = 0x5F5F5F;
+  bool workingRounded = false;
+ public slots:
+  void confirmClicked();
+};
+
+class HDRWelcomeWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  HDRWelcomeWindow(const QString &html, const QString &dataFolder, QWidget *parent);
+  QString welcomeText() const { return m_sHtml; }
+
+ private:
+  QString m_sHtml;
+  QString m_sDataFolder;
+};
+
+class HDRBatchWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock, HDRPresetsDockWidget *presetsDock);
+  HDROperatorDockWidget *operatorDock = nullptr;
+  HDRPresetsDockWidget *presetsDock = nullptr;
+};
+
+class HDRPresetCombineWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock);
+  HDRPresetsDockWidget *presetsDock = nullptr;
+};
+
