@@ -465,8 +465,11 @@ class HDRMainWindow : public QMainWindow {
   void infoAddonClicked();
   void menuAddonClicked();
 
- protected:
+ public:
+  // Installed on the application object: sees every event of every object.
   bool eventFilter(QObject *object, QEvent *event) override;
+
+ protected:
   void closeEvent(QCloseEvent *event) override;
 
  private:

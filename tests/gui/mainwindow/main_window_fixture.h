@@ -1,0 +1,60 @@
+#pragma once
+// A fully constructed main window at a chosen screen width, with the start-up
+// log it wrote, and a helper that answers the next modal dialog.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/kit/style_sheets.h"
+#include "gui/mainwindow/main_window.h"
+#include "tests/gui/kit/screen_width_fixture.h"
+
+namespace MainWindowTest {
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  explicit MainWindowFixture(int screenWidth = 1920) : m_screenWidth(screenWidth) {}
+  void SetUp() override {
+    screen = std::make_unique<ScreenWidthScope>(m_screenWidth);
+    GUI::InitKitResources();
+  }
+  void TearDown() override {
+    window.reset();
+    screen.reset();
+  }
+  // Builds the window; the start-up log goes to startupLog.
+  void Build(const QString &arguments = QString()) {
+    ::testing::internal::CaptureStdout();
+    window = std::make_unique<HDRMainWindow>(true, arguments, QStringLiteral("Debian 12"));
+    startupLog = ::testing::internal::GetCapturedStdout();
+  }
+  int m_screenWidth;
+  std::unique_ptr<ScreenWidthScope> screen;
+  std::unique_ptr<HDRMainWindow> window;
+  std::string startupLog;
+};
+
+// Runs act() on the next modal dialog once it is shown (then closes it if act
+// left it open); records the dialog's text through act.
+inline void AnswerNextModal(std::function<void(QWidget *)> act) {
+  auto *timer = new QTimer();
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    act(modal);
+    if (modal->isVisible()) modal->close();
+  });
+  timer->start();
+}
+
+}  // namespace MainWindowTest

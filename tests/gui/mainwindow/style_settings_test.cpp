@@ -1,0 +1,134 @@
+// "stylecode.ini": defaults, readers, the style menus and restyling.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+
+#include "app/services/helper_services.h"
+#include "engine/engine.h"
+#include "gui/mainwindow/info_dock.h"
+#include "modules/module_standins.h"
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+using MainWindowTest::MainWindowFixture;
+
+namespace {
+QString StyleFile() { return Helper::UserDataFolder() + QStringLiteral("stylecode.ini"); }
+void WriteStyleFile(const QByteArray &content) {
+  QDir().mkpath(Helper::UserDataFolder());
+  QFile file(StyleFile());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+}  // namespace
+
+TEST_F(MainWindowFixture, MissingStyleFileGivesDefaults) {
+  Build();
+  for (const char *line : {"StyleCodeFromFolderSettings: 2\n", "StyleColorFromFolderSettings: 5f5f5f\n",
+                           "StyleBorderFromFolderSettings: 0\n", "StyleFontSizeFromFolderSettings: 2\n",
+                           "StyleFontFamilyFromFolderSettings: \n"})
+    EXPECT_NE(startupLog.find(line), std::string::npos) << line;
+  EXPECT_EQ(window->m_iStyleCode, 2);
+  EXPECT_TRUE(window->styleMenu->title().contains(QStringLiteral("StyleSheet 3")));
+  EXPECT_TRUE(window->styleSheetActs[2]->isChecked());
+  EXPECT_TRUE(window->fontSizeActs[2]->isChecked());
+}
+
+TEST_F(MainWindowFixture, StyleFileWithoutKeysOrCorruptReadsAsZero) {
+  for (const QByteArray &content : {QByteArray(""), QByteArray("\x01\xff[[[garbage\nstylecode=abc\n")}) {
+    WriteStyleFile(content);
+    EXPECT_EQ(HDRMainWindow::StyleCodeFromFolderSettings(), 0);
+    EXPECT_EQ(HDRMainWindow::StyleColorFromFolderSettings(), 0);
+    EXPECT_FALSE(HDRMainWindow::StyleBorderFromFolderSettings());
+    EXPECT_EQ(HDRMainWindow::StyleFontSizeFromFolderSettings(), 0);
+    EXPECT_TRUE(HDRMainWindow::StyleFontFamilyFromFolderSettings().isEmpty());
+  }
+}
+
+TEST_F(MainWindowFixture, UnknownStyleCodeChecksNothingAndKeepsTheTitle) {
+  WriteStyleFile("stylecode=42\nstylefontsize=9\n");
+  Build();
+  EXPECT_EQ(window->styleMenu->title(), QStringLiteral("Styles..."));
+  for (QAction *a : window->styleSheetActs) EXPECT_FALSE(a->isChecked());
+  EXPECT_FALSE(window->styleSheetFreeAct->isChecked());
+  for (QAction *a : window->fontSizeActs) EXPECT_FALSE(a->isChecked());
+}
+
+TEST_F(MainWindowFixture, ChoosingStyleSheet4WritesRestylesAndSurvivesARestart) {
+  Build();
+  const QString before = window->styleSheet();
+  const unsigned backgroundBefore = MP_UI_GetStyleBackgroundColor();
+  window->m_pInfoDockWidgetStart->setInfoText(QStringLiteral("x"));
+  window->styleSheetActs[3]->trigger();
+  const QSettings settings(StyleFile(), QSettings::IniFormat);
+  EXPECT_EQ(settings.value("stylecode").toInt(), 3);
+  EXPECT_EQ(settings.value("stylecolor").toInt(), 12566463);
+  EXPECT_EQ(settings.value("styleborder").toString(), QStringLiteral("false"));
+  EXPECT_EQ(settings.allKeys().size(), 5);
+  for (const char *key : {"stylecode", "stylecolor", "styleborder", "stylefontsize", "stylefontfamily"})
+    EXPECT_TRUE(settings.contains(QString::fromLatin1(key))) << key;
+  EXPECT_NE(window->styleSheet(), before);
+  EXPECT_NE(MP_UI_GetStyleBackgroundColor(), backgroundBefore);
+  EXPECT_TRUE(window->styleSheetActs[3]->isChecked());
+  EXPECT_FALSE(window->styleSheetActs[2]->isChecked());
+  EXPECT_TRUE(window->styleMenu->title().contains(QStringLiteral("StyleSheet 4")));
+  EXPECT_EQ(window->m_pInfoDockWidgetStart->m_strInfoText, window->startPageText());
+
+  window.reset();
+  Build();
+  EXPECT_EQ(window->m_iStyleCode, 3);
+  EXPECT_TRUE(window->styleSheetActs[3]->isChecked());
+}
+
+TEST_F(MainWindowFixture, ChoosingTheActiveStyleAgainRestylesNothing) {
+  Build();
+  window->styleSheetActs[2]->trigger();  // writes the file, nothing changes
+  window->m_pInfoDockWidgetStart->setInfoText(QStringLiteral("marker"));
+  window->styleSheetActs[2]->trigger();
+  EXPECT_EQ(window->m_pInfoDockWidgetStart->m_strInfoText, QStringLiteral("marker"));
+  EXPECT_TRUE(window->styleSheetActs[2]->isChecked());
+}
+
+TEST_F(MainWindowFixture, FontSizeAndFamilyKeepTheStyleAndSetRoundedCorners) {
+  Build();
+  window->fontSizeActs[4]->trigger();
+  QSettings settings(StyleFile(), QSettings::IniFormat);
+  EXPECT_EQ(settings.value("stylecode").toInt(), 2);
+  EXPECT_EQ(settings.value("stylefontsize").toInt(), 4);
+  EXPECT_TRUE(settings.value("styleborder").toBool());
+  EXPECT_TRUE(window->fontSizeActs[4]->isChecked());
+  EXPECT_FALSE(window->fontSizeActs[2]->isChecked());
+
+  if (window->fontFamilyActs[1] != nullptr) {
+    window->fontFamilyActs[1]->trigger();
+    EXPECT_EQ(window->m_sStyleFontFamily, window->fontFamilyNames[1]);
+    EXPECT_TRUE(window->fontFamilyMenu->title().contains(window->fontFamilyNames[1]));
+  }
+  window->fontFamilyActs[0]->trigger();
+  EXPECT_TRUE(window->m_sStyleFontFamily.isEmpty());
+  EXPECT_EQ(window->fontFamilyMenu->title(), QStringLiteral("Font..."));
+}
+
+TEST_F(MainWindowFixture, FreeStyleOnlyChangesWhenTheDialogCommitsAChange) {
+  Build();
+  MainWindowTest::AnswerNextModal([](QWidget *) {});  // dismissed
+  window->styleSheetFreeAct->trigger();
+  EXPECT_EQ(window->m_iStyleCode, 2);
+  EXPECT_FALSE(window->styleSheetFreeAct->isChecked());
+
+  MainWindowTest::AnswerNextModal([](QWidget *dialog) {
+    auto *style = qobject_cast<HDRStyleSelectWindow *>(dialog);
+    ASSERT_NE(style, nullptr);
+    style->workingColor = 0x336699;
+    style->workingRounded = true;
+    style->confirmClicked();
+  });
+  window->styleSheetFreeAct->trigger();
+  EXPECT_EQ(window->m_iStyleCode, 99);
+  EXPECT_EQ(window->m_iStyleColor, 0x336699);
+  EXPECT_TRUE(window->m_bStyleBorder);
+  EXPECT_TRUE(window->styleSheetFreeAct->isChecked());
+  EXPECT_TRUE(window->styleSheet().contains(QStringLiteral("radius")));
+}
