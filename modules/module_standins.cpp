@@ -17,13 +17,13 @@ LMV_STANDIN_CTOR(HDRStatisticWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)
 LMV_STANDIN_CTOR(CSequencePlayer, GUI::CDialog)
-LMV_STANDIN_CTOR(CRawModule, GUI::CDialog)
-LMV_STANDIN_CTOR(CSelectivePainter, GUI::CDialog)
-LMV_STANDIN_CTOR(CColorModule, GUI::CDialog)
+CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CRawModule") {}
+CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CSelectivePainter") {}
+CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CColorModule") {}
 LMV_STANDIN_CTOR(CSRCompareWindow, GUI::CDialog)
 LMV_STANDIN_CTOR(HDRAlgorithmBrowser, QDialog)
 LMV_STANDIN_CTOR(CTextureSelector, QDialog)
-LMV_STANDIN_CTOR(CCropWindow, GUI::CDialog)
+CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
 LMV_STANDIN_CTOR(HDRTMStyleWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRStyleSelectWindow, HDRInfoDialog)
 

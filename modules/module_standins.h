@@ -10,6 +10,7 @@
 
 #include "gui/kit/dialogs.h"
 #include "gui/kit/dock_dialog_base.h"
+#include "gui/panels/dock_standins.h"
 
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -86,19 +87,19 @@ class CSequencePlayer : public GUI::CDialog {
   explicit CSequencePlayer(QWidget *parent);
 };
 
-class CRawModule : public GUI::CDialog {
+class CRawModule : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CRawModule(QWidget *parent);
 };
 
-class CSelectivePainter : public GUI::CDialog {
+class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CSelectivePainter(QWidget *parent);
 };
 
-class CColorModule : public GUI::CDialog {
+class CColorModule : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CColorModule(QWidget *parent);
@@ -133,7 +134,7 @@ class HDRBenchmarkWindow : public QDialog {
   QString m_sSystemText;
 };
 
-class CCropWindow : public GUI::CDialog {
+class CCropWindow : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CCropWindow(QWidget *parent);

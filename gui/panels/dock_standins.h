@@ -10,10 +10,29 @@
 #include <QtWidgets/QDockWidget>
 
 #include "gui/kit/dock_dialog_base.h"
+#include "model/project_registry.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QStringList>
+
+// A project participant that stores nothing of its own yet; it only appends
+// its name to "StandInParticipants", so the order of the groups can be seen.
+class StandInParticipant : public IProject {
+ public:
+  explicit StandInParticipant(const char *name) : m_sName(QString::fromLatin1(name)) {}
+  void SaveProject(QSettings &settings, const QString &) override {
+    const QString key = QStringLiteral("StandInParticipants");
+    settings.setValue(key, settings.value(key).toStringList() << m_sName);
+  }
+  void LoadProject(QSettings &, const QString &) override {}
+
+ private:
+  QString m_sName;
+};
 
 class HDRPresetGroupBox;
 
-class HDRExposureDockWidget : public HDRDockWidget {
+class HDRExposureDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
  public:
   HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
@@ -23,7 +42,7 @@ class HDRExposureDockWidget : public HDRDockWidget {
   void weightColorSelected();
 };
 
-class HDROperatorDockWidget : public HDRDockWidget {
+class HDROperatorDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
  public:
   HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
@@ -53,7 +72,7 @@ class HDRHistogramDockWidget : public HDRDockWidget {
   void closeClicked();
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget {
+class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
  public:
   HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
@@ -71,7 +90,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget {
   QString m_sDataFolder;
 };
 
-class HDRPresetsDockWidget : public HDRDockWidget {
+class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
  public:
   HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);

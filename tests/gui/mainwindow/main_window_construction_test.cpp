@@ -2,6 +2,8 @@
 // actions, menus and tool bars.
 
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -13,6 +15,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
+#include "model/project_registry.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;
@@ -74,14 +77,12 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   EXPECT_EQ(window->m_pStatTextDownloader, nullptr);
 
   // Participants in project files follow this construction order.
-  const QObject *expectedOrder[] = {window->m_pExposureSeriesDock, window->m_pHDROperatorDock,
-                                    window->m_pPostProcessingDockWidget, window->m_pPresetsDockWidget};
-  int last = -1;
-  for (const QObject *o : expectedOrder) {
-    const int index = window->children().indexOf(const_cast<QObject *>(o));
-    EXPECT_GT(index, last);
-    last = index;
-  }
+  QTemporaryDir dir;
+  QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+  IProject::SaveAll(project, dir.path());
+  EXPECT_EQ(project.value(QStringLiteral("StandInParticipants")).toStringList(),
+            (QStringList{"HDRExposureDockWidget", "HDROperatorDockWidget", "HDRPostProcessingDockWidget",
+                         "HDRPresetsDockWidget", "CRawModule", "CSelectivePainter", "CColorModule", "CCropWindow"}));
   EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("styleseelect_window")), (QObject *)window->m_pStyleSelectWindow);
   EXPECT_EQ(window->m_sProjectFilter[0], QStringLiteral("Lumivane Projektdatei(*.lmvProject)"));
   EXPECT_EQ(window->m_sProjectFilter[1], window->m_sProjectFilter[0]);
