@@ -50,3 +50,6 @@
 #include "engine/align/detail_align.h"
 #include "engine/align/exposure_match.h"
 #include "engine/core/seams/mean_luminance_seam.h"
+#include "engine/core/run_lock.h"
+#include "engine/opencl/kernel_executor.h"
+#include "engine/opencl/kernel_speed_check.h"

@@ -7,6 +7,7 @@
 #define MP_ZEROPOINTER (-2)   // a source or destination pointer was null
 #define MP_NORESOLUTION (-7)  // the picture has no usable size
 #define MP_NOPATH (-8)        // a required file path is missing
+#define MP_CANCELLED (-9)     // the engine cancel flag stopped the run; the result is incomplete
 
 // Calculation modes.
 #define MP_CALCMODE_NONE 0        // no mode; as force mode: no forcing

@@ -173,6 +173,11 @@ OpenCLManager::~OpenCLManager() {
 }
 
 void OpenCLManager::releaseMode(bool gpu) {
+  // Slot buffers live in the mode's context: they go with it.
+  const int mode = gpu ? MP_CALCMODE_OPENCL_GPU : MP_CALCMODE_OPENCL_CPU;
+  for (int slot = 0; slot < 2; ++slot)
+    if (buffer_slots[slot] && slot_mode[slot] == mode) releaseSlot(slot);
+  if (resident.calcMode == mode) resident.valid = false;
   cl_program &program = gpu ? gpu_program : cpu_program;
   cl_command_queue &queue = gpu ? gpu_queue : cpu_queue;
   cl_context &context = gpu ? gpu_context : cpu_context;
@@ -227,6 +232,8 @@ bool OpenCLManager::checkFuncPtr(const void *pointer, const char *name) {
 
 bool OpenCLManager::loadLibrary() {
   m_loaded = false;
+  m_releaseEventLooked = false;
+  m_clReleaseEvent = nullptr;
   // The system ICD loader by its SONAME: a bare name goes through the normal
   // library search and is never taken from the working directory.
   library.setFileName(libraryFileName());

@@ -17,8 +17,11 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/opencl/kernel_executor.h"
 
 struct MP_Params;
 
@@ -67,6 +70,56 @@ class OpenCLManager {
                     unsigned height, const void *source, size_t sourceBytes, void *destination,
                     size_t destinationBytes, const MP_Params *params);
 
+  // ---- kernel executor (see engine/opencl/kernel_executor.h) ----
+
+  // Runs one kernel over one picture on the chosen device, or on the CPU.
+  // Width and height in pixels, bytes per pixel 6 (RGB48) or 2 (Grey16);
+  // source and destination may be the same buffer. progressStep < 0 posts
+  // no progress step. upload false: the source is the device copy the
+  // previous call of a chain left (download false). Returns MP_SUCCESS,
+  // MP_ZEROPOINTER, MP_CANCELLED or the CPU kernel's code.
+  int executeKernel(const char *kernelName, unsigned width, unsigned height,
+                    unsigned short *source, unsigned short *destination,
+                    unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                    MP_Params *params, int progressStep, float progressOffset,
+                    float progressScale, bool upload, bool download);
+  // The whole-picture path of executeKernel (called only by it).
+  int executeKernelWhole(const char *kernelName, unsigned width, unsigned height,
+                         unsigned short *source, unsigned short *destination,
+                         unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                         MP_Params *params, int progressStep, float progressOffset,
+                         float progressScale, bool upload, bool download);
+  // Launches a kernel whose arguments are set over `rows` rows starting at
+  // buffer row firstRow, in packs of at most pixelsPerPack pixels. 0 or -6.
+  int enqueueKernelRange(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
+                         int pixelsPerPack, cl_command_queue queue, int progressStep,
+                         float progressOffset, float progressScale);
+  // Fills lx and lx_max of the record for the radius.
+  static void calcKernelWidths(int radius, MP_Params *params);
+
+  // ---- per-kernel device choice (engine/opencl/kernel_speed_check.h) ----
+
+  // Measures CPU against OpenCL for the 14 kernels with a force-CPU flag.
+  void compareKernelSpeeds();
+  // Runs the call once forced to the CPU and once free; 1 when the CPU is to
+  // be used for the kernel (see compareKernelTimes), else 0.
+  int compareKernelSpeed(const char *kernelName, unsigned width, unsigned height,
+                         unsigned short *source, unsigned short *destination,
+                         unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel,
+                         MP_Params *params, bool upload, bool download, double copyTime);
+  // The rule of compareKernelSpeed: 1 when (cpuMs + copyMs) / openclMs is
+  // below 0.98f; prints the kernel's comparison line.
+  static int compareKernelTimes(const char *kernelName, double cpuMs, double copyMs,
+                                double openclMs);
+  // Sets the engine's pixel pack unit (8192) and logs it.
+  void calcPixelPerKernelPack();
+
+  // Test seam: while set, executeKernel hands every call to the hook and
+  // returns its result. A call the hook makes to executeKernel itself runs
+  // the real executor (so a recorder can pass calls through).
+  using ExecuteKernelHook = std::function<int(const ExecuteKernelCall &)>;
+  void setExecuteKernelHook(ExecuteKernelHook hook) { m_executeHook = std::move(hook); }
+
   // The text of the embedded kernel source, read from the resource; false
   // when the resource cannot be opened (text empty) or is empty.
   static bool readProgramResource(QByteArray *text);
@@ -88,6 +141,12 @@ class OpenCLManager {
   cl_mem buffer_slots[2] = {nullptr, nullptr};  // the executor's whole-image buffers
   int src_slot = 0;
   int dst_slot = 1;
+  size_t slot_bytes[2] = {0, 0};  // size each slot buffer was created with
+  int slot_mode[2] = {0, 0};      // calc mode whose context holds the slot
+  ResidentImage resident;         // the chain's device copy, if any
+  // Test seam: while set, OpenCL runs append what they upload, launch and
+  // read back.
+  std::vector<ExecutorEvent> *trace = nullptr;
   std::vector<cl_event> wait_events;    // uploads every launch waits for
   std::vector<cl_event> launch_events;  // launches a read-back waits for
   std::string device_opencl_version;    // the device's OpenCL C version text
@@ -138,7 +197,31 @@ class OpenCLManager {
   // Releases program, queue and context of one mode, in that order.
   void releaseMode(bool gpu);
 
+  // Executor helpers (kernel_executor.cpp).
+  bool modeReady(int calcMode) const;
+  int cpuRun(const char *name, unsigned width, unsigned height, unsigned short *source,
+             unsigned short *destination, unsigned sourceBytesPerPixel,
+             unsigned destinationBytesPerPixel, MP_Params *params, int progressStep,
+             float progressOffset, float progressScale);
+  int stripeRun(const char *name, unsigned width, unsigned height, unsigned short *source,
+                unsigned short *destination, unsigned sourceBytesPerPixel,
+                unsigned destinationBytesPerPixel, MP_Params *params, int scaledRadius,
+                int progressStep, float progressOffset, float progressScale);
+  bool residentMatches(unsigned width, unsigned height, unsigned bytesPerPixel) const;
+  void syncResidentToHost(unsigned width, unsigned height, unsigned bytesPerPixel,
+                          unsigned short *hostSource);
+  void releaseSlot(int slot);
+  void releaseEvents(std::vector<cl_event> &events);
+  void record(const ExecutorEvent &event) {
+    if (trace) trace->push_back(event);
+  }
+
   bool m_loaded = false;
+  ExecuteKernelHook m_executeHook;
+  bool m_inExecuteHook = false;
+  // clReleaseEvent, looked up on first use (not among the 22 required).
+  decltype(&::clReleaseEvent) m_clReleaseEvent = nullptr;
+  bool m_releaseEventLooked = false;
 };
 
 // The singleton, null while none exists.
