@@ -177,6 +177,28 @@ void OpenCLManager::releaseEvents(std::vector<cl_event> &events) {
   events.clear();
 }
 
+bool OpenCLManager::kernelMissing(int calcMode, const char *name) const {
+  if (!isOpenCLMode(calcMode)) return false;
+  const int i = calcMode == MP_CALCMODE_OPENCL_GPU ? 1 : 0;
+  const cl_program program = i ? gpu_program : cpu_program;
+  return program && m_missingProgram[i] == program && m_missingKernels[i].count(name) > 0;
+}
+
+void OpenCLManager::noteMissingKernel(int calcMode, const char *name) {
+  if (!isOpenCLMode(calcMode)) return;
+  const int i = calcMode == MP_CALCMODE_OPENCL_GPU ? 1 : 0;
+  const cl_program program = i ? gpu_program : cpu_program;
+  if (m_missingProgram[i] != program) {
+    m_missingKernels[i].clear();
+    m_missingProgram[i] = program;
+  }
+  m_missingKernels[i].insert(name);
+}
+
+double OpenCLManager::usableLimit(int calcMode, const char *name) const {
+  return kernelMissing(calcMode, name) ? 0.0 : MP_UI_GetMaxMemAllocSize(calcMode);
+}
+
 bool OpenCLManager::residentMatches(unsigned width, unsigned height, unsigned bytesPerPixel) const {
   return resident.valid && resident.width == width && resident.height == height &&
          resident.bytesPerPixel == bytesPerPixel;
@@ -286,8 +308,8 @@ int OpenCLManager::executeKernel(const char *kernelName, unsigned width, unsigne
       (static_cast<double>(radius) + 250.0) * 2.0 * static_cast<double>(width);
   const int chosen =
       MP_ChooseCalcMode(pixels, MP_kernelIsCPUOnly(name) != 0, stripePairBytes,
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU),
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), MP_UI_GetCalcForceMode());
+                        usableLimit(MP_CALCMODE_OPENCL_CPU, name),
+                        usableLimit(MP_CALCMODE_OPENCL_GPU, name), MP_UI_GetCalcForceMode());
   MP_UI_SetCalcMode(chosen);
   const int mode = MP_UI_GetCalcMode();
 
@@ -370,8 +392,8 @@ int OpenCLManager::executeKernelWhole(const char *kernelName, unsigned width, un
       (static_cast<double>(sourceBytesPerPixel) + destinationBytesPerPixel) * pixels;
   const int chosen =
       MP_ChooseCalcMode(pixels, MP_kernelIsCPUOnly(name) != 0, wholeBytes,
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU),
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), MP_UI_GetCalcForceMode());
+                        usableLimit(MP_CALCMODE_OPENCL_CPU, name),
+                        usableLimit(MP_CALCMODE_OPENCL_GPU, name), MP_UI_GetCalcForceMode());
   MP_UI_SetCalcMode(chosen);
   const int mode = MP_UI_GetCalcMode();
   params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
@@ -458,6 +480,7 @@ int OpenCLManager::executeKernelWhole(const char *kernelName, unsigned width, un
       if (result == 0) {
         kernel = clCreateKernel(program, name, &err);
         if (!checkErr(err, "clCreateKernel")) {
+          if (err == CL_INVALID_KERNEL_NAME) noteMissingKernel(mode, name);
           kernel = nullptr;
           result = -6;
         }
@@ -572,6 +595,7 @@ int OpenCLManager::stripeRun(const char *name, unsigned width, unsigned height,
   if (result == 0) {
     kernel = clCreateKernel(program, name, &err);
     if (!checkErr(err, "clCreateKernel")) {
+      if (err == CL_INVALID_KERNEL_NAME) noteMissingKernel(mode, name);
       kernel = nullptr;
       result = -6;
     }

@@ -178,6 +178,8 @@ void OpenCLManager::releaseMode(bool gpu) {
   for (int slot = 0; slot < 2; ++slot)
     if (buffer_slots[slot] && slot_mode[slot] == mode) releaseSlot(slot);
   if (resident.calcMode == mode) resident.valid = false;
+  m_missingKernels[gpu ? 1 : 0].clear();
+  m_missingProgram[gpu ? 1 : 0] = nullptr;
   cl_program &program = gpu ? gpu_program : cpu_program;
   cl_command_queue &queue = gpu ? gpu_queue : cpu_queue;
   cl_context &context = gpu ? gpu_context : cpu_context;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,11 +213,19 @@ class OpenCLManager {
                           unsigned short *hostSource);
   void releaseSlot(int slot);
   void releaseEvents(std::vector<cl_event> &events);
+  // Kernels the mode's current program turned out not to hold (creation
+  // failed with CL_INVALID_KERNEL_NAME): later calls run them on the CPU
+  // without an OpenCL attempt.
+  bool kernelMissing(int calcMode, const char *name) const;
+  void noteMissingKernel(int calcMode, const char *name);
+  double usableLimit(int calcMode, const char *name) const;
   void record(const ExecutorEvent &event) {
     if (trace) trace->push_back(event);
   }
 
   bool m_loaded = false;
+  cl_program m_missingProgram[2] = {nullptr, nullptr};
+  std::set<std::string> m_missingKernels[2];
   ExecuteKernelHook m_executeHook;
   bool m_inExecuteHook = false;
   // clReleaseEvent, looked up on first use (not among the 22 required).

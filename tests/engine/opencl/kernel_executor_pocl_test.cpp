@@ -391,7 +391,7 @@ TEST_F(ExecutorPocl, FailedOpenClRunsFallBackToTheCpuKernel) {
     const char *kernel;  // device run that fails
   };
   for (const Case c : {Case{"pack below one row", 1, kPointKernel},
-                       Case{"kernel missing from the program", 8192, kMissingKernel}}) {
+                       Case{"kernel missing from the program", 8192, "MP_calcPixelHDRsatlig"}}) {
     SCOPED_TRACE(c.what);
     MP_UI_SetMaxPixelPerKernelPack(c.pixelUnit);
     Samples src = testPicture(W, H), dst(src.size(), 0xBEEF);
@@ -406,6 +406,16 @@ TEST_F(ExecutorPocl, FailedOpenClRunsFallBackToTheCpuKernel) {
     EXPECT_EQ(dst, expected);
     EXPECT_NE(log.find(std::string(c.kernel) + "/CPU/komplett"), std::string::npos) << log;
   }
+  // A kernel the program turned out not to hold goes to the CPU at once.
+  events.clear();
+  Samples src = testPicture(W, H), dst(src.size());
+  CoutCapture errors;
+  int result = -99;
+  const std::string log =
+      run("MP_calcPixelHDRsatlig", W, H, src.data(), dst.data(), true, true, &result);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(errors.text(), "");
+  EXPECT_NE(log.find("MP_calcPixelHDRsatlig/CPU/komplett"), std::string::npos) << log;
 }
 
 TEST_F(ExecutorPocl, CpuOnlyKernelsAndTheCpuForceModeStayOffTheDevice) {

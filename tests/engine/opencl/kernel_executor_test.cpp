@@ -414,3 +414,12 @@ TEST_F(ExecutorCpu, CancelGivesTheCancelCode) {
   else
     EXPECT_EQ(result, MP_SUCCESS) << "a kernel that reports no progress cannot be cancelled here";
 }
+
+TEST(ExecutorRules, KernelsSwitchedOffInTheProgramNeverGoToADevice) {
+  // Their force-CPU flags come from a check of two CPU runs; whatever the
+  // flag says, they must stay on the CPU.
+  MP_ClearForceCPUFlags();
+  for (const char *name : {"MP_calcPixelColorIntensity", "MP_calcPixelDeNoiseMedian",
+                           "MP_calcPixelSharpen", "MP_calcPixelDeNoiseLumIterHD"})
+    EXPECT_EQ(MP_kernelIsCPUOnly(name), 1) << name;
+}
