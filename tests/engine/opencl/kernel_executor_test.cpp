@@ -376,6 +376,11 @@ TEST_F(ExecutorCpu, BadInput) {
               expected);
   }
 
+  // Sizes beyond the kernels' int range are refused.
+  EXPECT_EQ(manager->executeKernel("MP_calcPixelMandelbrot", 0x80000000u, 1, pic.src.data(),
+                                   pic.dst.data(), 6, 6, &params, -1, 0, 1, true, true),
+            MP_NORESOLUTION);
+
   // A name of 300 characters is cut to 255 for traits, kernel and log.
   const std::string longName = "MP_calcPixelMandelbrot" + std::string(278, 'x');
   ::testing::internal::CaptureStdout();
