@@ -6,7 +6,6 @@
   Name::Name(QWidget *parent) : Base(parent) {}
 
 LMV_STANDIN_CTOR(HDRRAWDevelopmentWindow, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRAboutWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRShortcutWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRRawformatWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRGrainDefaultWindow, HDRInfoDialog)

@@ -21,12 +21,6 @@ class HDRRAWDevelopmentWindow : public HDRInfoDialog {
   explicit HDRRAWDevelopmentWindow(QWidget *parent);
 };
 
-class HDRAboutWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRAboutWindow(QWidget *parent);
-};
-
 class HDRShortcutWindow : public HDRInfoDialog {
   Q_OBJECT
  public:

@@ -6,6 +6,7 @@
 
 #include "gui/kit/style_sheets.h"
 
+QCursor g_CursorArrow;
 QCursor g_CursorPipette;
 QCursor g_CursorCross;
 QCursor g_CursorClosedHand;
@@ -26,6 +27,7 @@ namespace {
 // Stamp and non-stamp variants of a tool share their hot spot, so switching
 // the stamp option does not move the point of action.
 const SCursorEntry kCursors[] = {
+    {&g_CursorArrow, ":/cursor/Cursor_Arrow.png", QPoint(1, 0)},
     {&g_CursorPipette, ":/cursor/Cursor_Pipette.png", QPoint(0, 29)},
     {&g_CursorCross, ":/cursor/Cursor_Cross.png", QPoint(16, 15)},
     {&g_CursorClosedHand, ":/cursor/Cursor_ClosedHand.png", QPoint(9, 9)},

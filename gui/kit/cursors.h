@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtGui/QCursor>
 
+extern QCursor g_CursorArrow;
 extern QCursor g_CursorPipette;
 extern QCursor g_CursorCross;
 extern QCursor g_CursorClosedHand;
@@ -21,7 +22,7 @@ extern QCursor g_CursorDeGhost;
 extern QCursor g_CursorDragDirection;
 extern QCursor g_CursorFill;
 
-// Builds the 13 cursors from their 32 x 32 pictures in ":/cursor/".
+// Builds the 14 cursors from their 32 x 32 pictures in ":/cursor/".
 void loadApplicationCursors();
 
 namespace GUI {

@@ -113,6 +113,9 @@ class CSpinBoxExt : public CSpinBox {
 bool SetSpinBoxValue(QSpinBox *box, int value, bool blockSignals);
 bool SetDoubleSpinBoxValue(QDoubleSpinBox *box, double value, bool blockSignals);
 
+// The colour every CColorElement starts with: opaque black.
+inline constexpr QColor g_ColorElementDefaultColor{0, 0, 0, 255};
+
 // One colour as three component boxes (mode 0 red, green, blue; mode 1 hue,
 // saturation, lightness; mode 2 none) and/or a small colour field.
 class CColorElement : public QWidget {
@@ -155,7 +158,7 @@ class CColorElement : public QWidget {
   void FillField();
 
   int m_iMode;
-  QColor m_Color = QColor(0, 0, 0, 255);
+  QColor m_Color = g_ColorElementDefaultColor;
   CSpinBoxExt *m_pBoxes[3] = {nullptr, nullptr, nullptr};
   CNestedColorFieldLabel *m_pField = nullptr;
   QPixmap m_FieldPixmap;

@@ -63,4 +63,9 @@ QString Translate(const QString &context, const QString &key) {
   const QByteArray k = key.toLatin1();
   return QCoreApplication::translate(c.constData(), k.constData());
 }
+
+QString TranslateComposite(const QString &context, const QString &text, const QString &separator,
+                           const QString &joiner) {
+  return Helper::TranslateList(context, text, separator, joiner);
+}
 }  // namespace GUI

@@ -31,4 +31,9 @@ QString FormatMemorySize(quint64 bytes);
 namespace GUI {
 // QCoreApplication::translate of the Latin-1 bytes; empty when either is empty.
 QString Translate(const QString &context, const QString &key);
+// A composite text: split at every separator (empty pieces kept), each piece
+// translated on its own as by Translate, the translations joined with joiner;
+// empty unless context, text and separator are all non-empty.
+QString TranslateComposite(const QString &context, const QString &text, const QString &separator,
+                           const QString &joiner);
 }  // namespace GUI

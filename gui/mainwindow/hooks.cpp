@@ -8,6 +8,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
+#include "app/services/hdr_statistic.h"
+#include "app/ui/about_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
@@ -102,7 +104,11 @@ void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::benchmark() {}
-void HDRMainWindow::about() {}
+void HDRMainWindow::about() {
+  if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iAboutOpened"), 1);
+  recordEventCode(QStringLiteral("0505_AboutWindow"));
+  if (m_pAboutWindow != nullptr) m_pAboutWindow->exec();
+}
 void HDRMainWindow::shortcut() {}
 void HDRMainWindow::rawformat() {}
 void HDRMainWindow::showExifClicked() {}

@@ -277,6 +277,9 @@ class HDRMainWindow : public QMainWindow {
 
   // ---- accessors ----
   QString dataFolderPath() const { return m_sDataFolder; }
+  // The maker's web address; the about window and the start page put it in
+  // place of "CODE_HOMEPAGEURL".
+  QString homepageUrl() const { return m_sHomepageUrl; }
   QString operatingSystemName() const { return m_sOSName; }
   QString openCLVersionText() const { return m_sOpenCLVersion; }
   QString startPageText() const { return m_sStartPageText; }

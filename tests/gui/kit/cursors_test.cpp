@@ -15,7 +15,7 @@ TEST(ApplicationCursors, LoadWithTheirHotSpots) {
     const QCursor &cursor;
     QPoint hotSpot;
   } expected[] = {
-      {g_CursorPipette, {0, 29}},     {g_CursorCross, {16, 15}},       {g_CursorClosedHand, {9, 9}},
+      {g_CursorArrow, {1, 0}},        {g_CursorPipette, {0, 29}},     {g_CursorCross, {16, 15}},       {g_CursorClosedHand, {9, 9}},
       {g_CursorOpenHand, {9, 9}},     {g_CursorPaint, {2, 2}},         {g_CursorPaintStamp, {2, 2}},
       {g_CursorSmooth, {6, 3}},       {g_CursorSmoothStamp, {6, 3}},   {g_CursorClear, {6, 5}},
       {g_CursorClearStamp, {6, 5}},   {g_CursorDeGhost, {3, 3}},       {g_CursorDragDirection, {12, 12}},
@@ -34,7 +34,7 @@ TEST(ApplicationCursors, LoadWithTheirHotSpots) {
 TEST(ApplicationCursors, EveryPictureIsEmbedded) {
   int count = 0;
   const GUI::SCursorEntry *table = GUI::ApplicationCursorTable(&count);
-  ASSERT_EQ(count, 13);
+  ASSERT_EQ(count, 14);
   GUI::InitKitResources();
   for (int i = 0; i < count; ++i) {
     EXPECT_FALSE(QPixmap(QString::fromLatin1(table[i].resource)).isNull()) << table[i].resource;
