@@ -12,7 +12,9 @@
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
 #include "engine/merge/hdr_weights.h"
+#include "model/data_file.h"
 #include "model/exposure.h"
+#include "model/series_persistence.h"
 
 namespace {
 
@@ -156,13 +158,35 @@ void CAlignmentThread::RunTask() {
           paint(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius, m_fBrushStrength);
         });
       break;
+    case eAT_SAVE_EXPOSURE:
+      m_iResult = SaveExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath);
+      break;
+    case eAT_LOAD_EXPOSURE:
+      m_iResult = LoadExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath, &m_sError);
+      break;
+    case eAT_WRITE_DATA_PART:
+      m_iResult = WriteDataFilePart(m_pBuffer, static_cast<std::uint64_t>(m_iPartOffset),
+                                    static_cast<std::uint64_t>(m_iPartLength), m_sFilePath);
+      break;
+    case eAT_SAVE_DATA_BUFFER:
+    case eAT_LOAD_DATA_BUFFER: {
+      // Width x height x bytes per pixel in 64 bits.
+      const std::uint64_t bytes = static_cast<std::uint64_t>(qMax(0, m_iWidth)) *
+                                  static_cast<std::uint64_t>(qMax(0, m_iHeight)) *
+                                  static_cast<std::uint64_t>(qMax(0, m_iBytesPerPixel));
+      if (task == eAT_SAVE_DATA_BUFFER)
+        m_iResult = WriteDataFile(m_pBuffer, bytes, m_sFilePath);
+      else
+        m_iResult = ReadDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
+      break;
+    }
     case eAT_WRITE_JPEG:
       if (m_sImagePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
         WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
       break;
     default:
-      // Work of other subsystems (deghost planes, luminance matching, data
-      // files, bitmap loading, the alignment searches above).
+      // Work of other subsystems (deghost planes, luminance matching,
+      // bitmap loading, the alignment searches above).
       runHook(*this, task);
       break;
   }

@@ -69,7 +69,7 @@ constexpr int kAlignNoImprovement = -5;
 class CAlignmentThread;
 
 // Work of another subsystem reached through a task (alignment searches,
-// deghost blur and deghost, data files, luminance matching, bitmap loading,
+// deghost blur and deghost, luminance matching, bitmap loading,
 // the diagnostic routine). The owning subsystem installs its function for
 // its task id; a task without an installed function does nothing.
 using AlignmentTaskHook = void (*)(CAlignmentThread &thread);
@@ -150,6 +150,8 @@ class CAlignmentThread : public QThread {
   FIBITMAP *m_pBitmap = nullptr;
   QString m_sFilePath;
   int m_iBytesPerPixel = 0;
+  // Why a data file task failed (file name and reason), empty otherwise.
+  QString m_sError;
 
   // Temporary full-size buffer handed in by a series geometry operation
   // (tasks 20..23); null lets the exposure allocate its own.

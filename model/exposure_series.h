@@ -73,9 +73,26 @@ class CExposureSeries : public IExposure, public IProject {
   explicit CExposureSeries(ERole role = eMAIN_SERIES);
   ~CExposureSeries() override;
 
-  // Project persistence.
+  // Project persistence (series_persistence.cpp). Only the current series
+  // takes part: another main series still alive while a project is read
+  // into a new one is left alone.
+  //
+  // Writes the series keys and, through a staging folder inside `folder`,
+  // the data files of every exposure; the previous data files are replaced
+  // only when every new one was written completely.
   void SaveProject(QSettings &settings, const QString &folder) override;
+  // Reads the series keys and data files into new exposures and takes them
+  // over only when everything was read; a damaged or hostile project leaves
+  // the series as it was (empty when it was empty).
   void LoadProject(QSettings &settings, const QString &folder) override;
+  // Outcome of the last SaveProject / LoadProject of this series, for the
+  // project frame: false after an error was posted.
+  bool LastProjectSaveOk() const { return m_bLastProjectSaveOk; }
+  bool LastProjectLoadOk() const { return m_bLastProjectLoadOk; }
+  // Constructs the exposures of a project load (tests of allocation
+  // failure); null restores plain CExposure objects.
+  using ProjectExposureFactory = CExposure *(*)();
+  static void SetProjectExposureFactory(ProjectExposureFactory factory);
 
   // Adds one decoded image; the entry's bitmap is consumed (prepared, or
   // released when the image is refused). True when the series is full afterwards.
@@ -178,4 +195,6 @@ class CExposureSeries : public IExposure, public IProject {
   int runGeometry(int task, const char *name);
 
   ERole m_eRole;
+  bool m_bLastProjectSaveOk = true;
+  bool m_bLastProjectLoadOk = true;
 };

@@ -1,9 +1,7 @@
 // Least forms of the series operations that come with later work: HDR
-// creation, the weight dispatcher with its congruence strategies, and the
-// project persistence of the series. Each keeps the contract its callers
-// rely on here and is replaced by its full form.
-
-#include <QtCore/QSettings>
+// creation and the weight dispatcher with its congruence strategies. Each
+// keeps the contract its callers rely on here and is replaced by its full
+// form.
 
 #include "model/exposure_series.h"
 
@@ -25,7 +23,3 @@ void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
     default: break;  // 0 custom; 3 and 4 (congruence) come with the weight dispatcher
   }
 }
-
-void CExposureSeries::SaveProject(QSettings &, const QString &) {}
-
-void CExposureSeries::LoadProject(QSettings &, const QString &) {}

@@ -23,3 +23,7 @@ bool OptionsLuminanceAuto() {
 void OptionsApplyLuminanceWeights() {
   if (OptionsWindowSeam *options = s_Options.load()) options->applyLuminanceWeights();
 }
+bool OptionsMultithreadCompression() {
+  const OptionsWindowSeam *options = s_Options.load();
+  return !options || options->multithreadCompression();
+}

@@ -27,6 +27,9 @@ class OptionsWindowSeam {
   virtual bool luminanceAuto() const = 0;
   // Pushes the sliders "luminance/r", "luminance/g", "luminance/b" into the engine.
   virtual void applyLuminanceWeights() = 0;
+  // Checked state of "alle Prozessorkerne nutzen" ("compression/multithreadcompression",
+  // ticked by default): project data files are written by the parallel writer.
+  virtual bool multithreadCompression() const { return true; }
 };
 void SetOptionsWindowSeam(OptionsWindowSeam *options);
 // Automatic luminance weights; off without an options window.
@@ -34,3 +37,5 @@ bool OptionsLuminanceAuto();
 // HDROptionsWindow::applyLuminanceWeights; without an options window the
 // engine keeps its weights.
 void OptionsApplyLuminanceWeights();
+// The parallel data file writer; on without an options window (its default).
+bool OptionsMultithreadCompression();

@@ -1,0 +1,207 @@
+#include "model/data_file.h"
+
+#include <zlib.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "model/alignment_thread.h"
+#include "model/seams/panel_seams.h"
+
+namespace {
+
+// Largest piece handed to one read or write call.
+constexpr qint64 kIoChunk = qint64(1) << 30;
+
+bool writeAll(QSaveFile &file, const char *bytes, std::uint64_t count) {
+  while (count > 0) {
+    const qint64 piece = static_cast<qint64>(std::min<std::uint64_t>(count, kIoChunk));
+    const qint64 written = file.write(bytes, piece);
+    if (written <= 0) return false;
+    bytes += written;
+    count -= static_cast<std::uint64_t>(written);
+  }
+  return true;
+}
+
+bool readAll(QFile &file, unsigned char *out, std::uint64_t count) {
+  while (count > 0) {
+    const qint64 piece = static_cast<qint64>(std::min<std::uint64_t>(count, kIoChunk));
+    const qint64 got = file.read(reinterpret_cast<char *>(out), piece);
+    if (got <= 0) return false;
+    out += got;
+    count -= static_cast<std::uint64_t>(got);
+  }
+  return true;
+}
+
+// Largest zlib stream a part of `plain` bytes can take at any level (level 0
+// stores blocks of at most 64 KiB with 5 bytes each), with room to spare.
+std::uint64_t compressedBound(std::uint64_t plain) { return plain + plain / 256 + 1024; }
+
+// Inflates the zlib stream into exactly `length` bytes at `out`. False when
+// the stream is corrupt, ends early or holds more than `length` bytes; never
+// writes beyond `length` bytes.
+bool inflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsigned char *out,
+                    std::uint64_t length) {
+  if (streamBytes > UINT_MAX || length > UINT_MAX) return false;
+  z_stream zs;
+  std::memset(&zs, 0, sizeof zs);
+  if (inflateInit(&zs) != Z_OK) return false;
+  zs.next_in = const_cast<Bytef *>(stream);
+  zs.avail_in = static_cast<uInt>(streamBytes);
+  zs.next_out = out;
+  zs.avail_out = static_cast<uInt>(length);
+  const int rc = inflate(&zs, Z_FINISH);
+  const bool ok = rc == Z_STREAM_END && zs.total_out == length;
+  inflateEnd(&zs);
+  return ok;
+}
+
+void failure(QString *error, const QString &part, const char *reason) {
+  if (error) *error = QFileInfo(part).fileName() + QStringLiteral(": ") + QString::fromLatin1(reason);
+}
+
+}  // namespace
+
+QString DataFilePartPath(const QString &path, int part) {
+  return part == 0 ? path : path + QString::number(part);
+}
+
+std::uint64_t DataFileParallelPartLength(std::uint64_t byteCount, int threads) {
+  const std::uint64_t p = static_cast<std::uint64_t>(std::clamp(threads, 1, kDataFileMaxParallelParts));
+  const std::uint64_t length = byteCount / p + (byteCount % p != 0 ? 1 : 0);
+  return std::clamp<std::uint64_t>(length, 1, kDataFileMaxPart);
+}
+
+int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path) {
+  if (!buffer && count > 0) return 1;
+  const char *bytes = static_cast<const char *>(buffer) + offset;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  bool ok = false;
+  if (MP_UI_GetProjectCompression() != 0) {
+    if (count <= kDataFileMaxPart) {
+      const QByteArray packed = qCompress(reinterpret_cast<const uchar *>(bytes), static_cast<qsizetype>(count),
+                                          MP_UI_GetCompressionLevel());
+      ok = !packed.isEmpty() && writeAll(file, packed.constData(), static_cast<std::uint64_t>(packed.size()));
+    }
+  } else {
+    ok = writeAll(file, bytes, count);
+  }
+  if (!ok) {
+    file.cancelWriting();
+    return 1;
+  }
+  // The part replaces its predecessor only when everything reached the disk.
+  return file.commit() ? 0 : 1;
+}
+
+int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel) {
+  if (!parallel) {
+    if (byteCount == 0) return 1;
+    int result = 0;
+    int part = 0;
+    for (std::uint64_t offset = 0; offset < byteCount; ++part) {
+      const std::uint64_t length = std::min(byteCount - offset, kDataFileMaxPart);
+      if (WriteDataFilePart(buffer, offset, length, DataFilePartPath(path, part)) != 0) result = 1;
+      offset += length;
+    }
+    return result;
+  }
+  const std::uint64_t length = DataFileParallelPartLength(byteCount, MP_UI_GetThreadCount());
+  int parts = 0;
+  for (std::uint64_t offset = 0; offset < byteCount; offset += std::min(byteCount - offset, length)) ++parts;
+  CAlignmentThreadGroup group(parts);
+  std::uint64_t offset = 0;
+  for (int part = 0; part < parts; ++part) {
+    CAlignmentThread *t = group.AddTask(eAT_WRITE_DATA_PART);
+    t->m_pBuffer = static_cast<unsigned char *>(const_cast<void *>(buffer));
+    t->m_iPartOffset = static_cast<std::int64_t>(offset);
+    t->m_iPartLength = static_cast<std::int64_t>(std::min(byteCount - offset, length));
+    t->m_sFilePath = DataFilePartPath(path, part);
+    offset += static_cast<std::uint64_t>(t->m_iPartLength);
+  }
+  group.RunAll();
+  for (const CAlignmentThread *t : group.m_Threads)
+    if (t->m_iResult != 0) return 1;
+  return 0;
+}
+
+int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path) {
+  return WriteDataFileWith(buffer, byteCount, path, OptionsMultithreadCompression());
+}
+
+int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {
+  if (!buffer && byteCount > 0) {
+    failure(error, path, "no buffer to read into");
+    return 1;
+  }
+  const bool compressed = MP_UI_GetProjectCompression() != 0;
+  unsigned char *out = static_cast<unsigned char *>(buffer);
+  std::uint64_t remaining = byteCount;
+  for (int part = 0; remaining > 0; ++part) {
+    const QString name = DataFilePartPath(path, part);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+      failure(error, name, part == 0 ? "the data file is missing or unreadable"
+                                     : "a part of the data file is missing; the data ends early");
+      return 1;
+    }
+    const qint64 size = file.size();
+    if (size <= 0) {
+      failure(error, name, "the part is empty");
+      return 1;
+    }
+    std::uint64_t length = 0;
+    if (!compressed) {
+      length = static_cast<std::uint64_t>(size);
+      if (length > remaining) {
+        failure(error, name, "the part holds more bytes than the picture");
+        return 1;
+      }
+      if (!readAll(file, out, length)) {
+        failure(error, name, "the part cannot be read completely");
+        return 1;
+      }
+    } else {
+      unsigned char header[4];
+      if (size < 4 || !readAll(file, header, 4)) {
+        failure(error, name, "the part is too short for its length header");
+        return 1;
+      }
+      length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
+               (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
+      if (length == 0 || length > remaining) {
+        failure(error, name, "the length header does not fit the picture");
+        return 1;
+      }
+      const std::uint64_t streamBytes = static_cast<std::uint64_t>(size) - 4;
+      if (streamBytes == 0 || streamBytes > compressedBound(length)) {
+        failure(error, name, "the compressed part does not fit its length header");
+        return 1;
+      }
+      QByteArray stream;
+      stream.resize(static_cast<qsizetype>(streamBytes));
+      if (!readAll(file, reinterpret_cast<unsigned char *>(stream.data()), streamBytes)) {
+        failure(error, name, "the part cannot be read completely");
+        return 1;
+      }
+      if (!inflateExactly(reinterpret_cast<const unsigned char *>(stream.constData()), streamBytes, out, length)) {
+        failure(error, name, "the compressed data is damaged or does not match its length header");
+        return 1;
+      }
+    }
+    out += length;
+    remaining -= length;
+  }
+  return 0;
+}

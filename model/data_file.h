@@ -1,0 +1,56 @@
+#pragma once
+// Data files of a project: one logical file of N bytes (an image, a weight
+// map, any buffer) stored as part files F, F1, F2, ... that hold consecutive
+// byte ranges in order. While project compression is on
+// (MP_UI_GetProjectCompression), every part is the qCompress form of its
+// bytes at MP_UI_GetCompressionLevel: a 4-byte big-endian length of the
+// uncompressed part, then a zlib stream; otherwise a part holds its bytes as
+// they are. A data file carries nothing else: the reader is told the byte
+// count and uses the same compression switch as the writer.
+//
+// Sizes are 64-bit throughout. Every part is written through a temporary
+// file that replaces the part only when all its bytes reached the disk.
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+// Largest part file (before compression).
+constexpr std::uint64_t kDataFileMaxPart = 0x6FFFFFFF;  // 1,879,048,191
+// Most parts the parallel writer cuts a buffer into.
+constexpr int kDataFileMaxParallelParts = 8;
+
+// The name of part k: the path itself for k = 0, else the path followed by
+// the decimal k ("CMap0000.dat3").
+QString DataFilePartPath(const QString &path, int part);
+
+// Length of every part but the last one that the parallel writer cuts from a
+// buffer of byteCount bytes with `threads` engine threads: p = min(threads,
+// 8) parts of ceil(byteCount / p) bytes, at least 1, at most
+// kDataFileMaxPart.
+std::uint64_t DataFileParallelPartLength(std::uint64_t byteCount, int threads);
+
+// Writes the buffer as the part files of `path`. With the options' "all
+// processor cores" switch on (OptionsMultithreadCompression) the parallel
+// writer cuts it as above and writes the parts on a group of alignment
+// threads (task eAT_WRITE_DATA_PART); otherwise parts of kDataFileMaxPart
+// bytes are written one after the other. 0 on success, 1 when any part could
+// not be written completely. An empty buffer writes nothing: the sequential
+// writer reports 1, the parallel writer 0.
+int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path);
+// The same with the writer chosen by the caller.
+int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel);
+
+// Writes `count` bytes of the buffer from `offset` as one part file
+// (compressed when project compression is on). 0 on success; 1 when the file
+// cannot be created, a write comes up short or the file cannot be closed, in
+// which case the file that was there before is left as it was.
+int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path);
+
+// Fills the first byteCount bytes of the buffer from the part files of
+// `path`. Stops with 1 at the first part that is missing, unreadable, empty,
+// holds more bytes than remain to be filled, or (compressed) whose length
+// header or zlib stream does not match; the buffer is never written beyond
+// byteCount bytes. 0 when all bytes were read. `error`, when given, receives
+// a short English reason (with the part's file name) on failure.
+int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error = nullptr);

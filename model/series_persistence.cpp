@@ -1,0 +1,406 @@
+// Project persistence of the exposure series: the series and exposure keys
+// in the project's settings and the exposures' data files in its data
+// folder, written and read in parallel on alignment threads.
+
+#include "model/series_persistence.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/services/progress.h"
+#include "engine/align/image_packing.h"
+#include "engine/align/threshold_bitmap.h"
+#include "engine/core/alloc.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/core/types.h"
+#include "model/alignment_thread.h"
+#include "model/data_file.h"
+#include "model/exposure_series.h"
+#include "model/seams/project_frame_seam.h"
+#include "model/text_utils.h"
+
+namespace {
+
+constexpr int kSaveStep = 9;
+constexpr int kLoadStep = 10;
+// Largest picture a project may describe: the loader's cap of
+// 715.827881 megapixels, which keeps every byte count of an exposure far
+// inside 64 bits and its RGB48 image below 4.3 GB.
+constexpr qint64 kMaxProjectPixels = 715827881;
+constexpr int kMinProjectSide = 500;
+
+CExposureSeries::ProjectExposureFactory s_ExposureFactory = nullptr;
+
+QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
+
+QString fileError(const char *what) {
+  return seriesText("Dateifehler:") + QStringLiteral(" ") + seriesText(what);
+}
+
+QString counted(const char *key, qint64 done, qint64 total) {
+  return seriesText(key) + QStringLiteral(" ... %1/%2").arg(done).arg(total);
+}
+
+void printLine(const char *text) {
+  std::printf("%s\n", text);
+  std::fflush(stdout);
+}
+
+void printHeading(const char *title) {
+  printLine("_____________________________________________________________");
+  printLine(title);
+}
+
+void printTime(double stamp, const char *what) {
+  std::printf("%11.4f ms %s\n", MP_GetElapsedMs(stamp), what);
+  std::fflush(stdout);
+}
+
+void logJobs(int jobs) {
+  if (MP_UI_GetLogOutput() == 0) return;
+  std::printf("Using up to %d threads at 32BIT\n", jobs);
+  std::fflush(stdout);
+}
+
+QString groupKey(int index, const char *key) {
+  return QStringLiteral("Exposure%1/%2").arg(index, 4, 10, QLatin1Char('0')).arg(QLatin1String(key));
+}
+
+// Number of pixels of an exposure, 0 for a size without pixels.
+std::uint64_t pixelCount(const CExposure *e) {
+  if (!e || e->Width <= 0 || e->Height <= 0) return 0;
+  return static_cast<std::uint64_t>(e->Width) * static_cast<std::uint64_t>(e->Height);
+}
+
+// An integer key of the project: absent gives 0; present but not an integer
+// gives false.
+bool readInteger(const QSettings &settings, const QString &key, qint64 *value) {
+  *value = 0;
+  if (!settings.contains(key)) return true;
+  bool ok = false;
+  *value = settings.value(key).toLongLong(&ok);
+  return ok;
+}
+
+// Names of the series' data files (with their part numbers) of the indices
+// 0000 to 0018; the file names of other participants never match.
+bool isSeriesDataFile(const QString &name) {
+  static const QRegularExpression pattern(QStringLiteral("^(CMap|MWMap)(\\d{4})\\.dat(\\d*)$"));
+  const QRegularExpressionMatch m = pattern.match(name);
+  return m.hasMatch() && m.captured(2).toInt() < CExposureSeries::kMaxExposures;
+}
+
+// Moves the staged data files into the folder, each replacing its namesake
+// in one step, then removes the series' data files the new save did not
+// write (other indices, part numbers no longer used, images of synthetic
+// exposures). False when a file could not be moved.
+bool commitStagedFiles(const QString &stagingPath, const QString &folder) {
+  QDir staging(stagingPath);
+  const QStringList staged = staging.entryList(QDir::Files | QDir::Hidden);
+  QSet<QString> written;
+  bool ok = true;
+  for (const QString &name : staged) {
+    const QByteArray from = QFile::encodeName(staging.filePath(name));
+    const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + name);
+    if (std::rename(from.constData(), to.constData()) != 0) {
+      ok = false;
+      continue;
+    }
+    written.insert(name);
+  }
+  if (!ok) return false;
+  const QDir target(folder);
+  const QStringList present = target.entryList({QStringLiteral("CMap*"), QStringLiteral("MWMap*")}, QDir::Files);
+  for (const QString &name : present)
+    if (isSeriesDataFile(name) && !written.contains(name)) QFile::remove(target.filePath(name));
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Data files of one exposure
+
+QString ProjectImagePath(const QString &folder, int index) {
+  return folder + QDir::separator() + QStringLiteral("CMap%1.dat").arg(index, 4, 10, QLatin1Char('0'));
+}
+
+QString ProjectWeightPath(const QString &folder, int index) {
+  return folder + QDir::separator() + QStringLiteral("MWMap%1.dat").arg(index, 4, 10, QLatin1Char('0'));
+}
+
+int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath) {
+  const std::uint64_t pixels = pixelCount(exposure);
+  if (pixels == 0) return 1;
+  int result = 0;
+  if (!exposure->Synthetic) {
+    if (!exposure->Image) {
+      result = 1;
+    } else if (MP_UI_GetProjectCompression() != 0) {
+      // The storage packing may round (its cosine-transform modes), so it
+      // works on a copy and the exposure keeps its image untouched.
+      auto *packed = static_cast<unsigned short *>(MP_AllocBytes(pixels * 6));
+      if (!packed || MP_PackImageCopyForStorage(exposure->Image, exposure->Width, exposure->Height,
+                                                ProjectSaveMode(), packed) != MP_SUCCESS)
+        result = 1;
+      else
+        result |= WriteDataFile(packed, pixels * 6, imagePath);
+      std::free(packed);
+    } else {
+      result |= WriteDataFile(exposure->Image, pixels * 6, imagePath);
+    }
+  }
+  if (!exposure->ManualWeightMap)
+    result = 1;
+  else
+    result |= WriteDataFile(exposure->ManualWeightMap, pixels * 2, weightPath);
+  return result;
+}
+
+int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath,
+                          QString *error) {
+  const std::uint64_t pixels = pixelCount(exposure);
+  if (pixels == 0 || !exposure->ManualWeightMap || (!exposure->Synthetic && !exposure->Image)) {
+    if (error) *error = GetFileNameFromPath(imagePath) + QStringLiteral(": the exposure has no buffers");
+    return 1;
+  }
+  // The error names the logical file first, then the part and the reason.
+  const auto fail = [error](const QString &path, const QString &reason) {
+    if (error) *error = GetFileNameFromPath(path) + QStringLiteral(": ") + reason;
+    return 1;
+  };
+  QString reason;
+  if (!exposure->Synthetic) {
+    if (ReadDataFile(exposure->Image, pixels * 6, imagePath, &reason) != 0) return fail(imagePath, reason);
+    if (MP_UI_GetProjectCompression() != 0) {
+      const int mode = ProjectSaveMode();
+      int check = MP_CheckStoredImage(pixels * 6, exposure->Width, exposure->Height, mode);
+      if (check == MP_SUCCESS) check = MP_UnpackImageFromStorage(exposure->Image, exposure->Width, exposure->Height, mode);
+      if (check != MP_SUCCESS) return fail(imagePath, QString::fromLatin1(MP_StoredImageErrorText(check)));
+    }
+  }
+  if (ReadDataFile(exposure->ManualWeightMap, pixels * 2, weightPath, &reason) != 0) return fail(weightPath, reason);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The series as a project participant
+
+void CExposureSeries::SetProjectExposureFactory(ProjectExposureFactory factory) { s_ExposureFactory = factory; }
+
+void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
+  if (g_pExposureSeries != this) return;
+  m_bLastProjectSaveOk = false;
+  ProgressBeginStep(kSaveStep);
+  ProgressText(kSaveStep, seriesText("Speichere Projektdatei."), 0);
+
+  const int count = static_cast<int>(Exposures.size());
+  settings.setValue(QStringLiteral("ExposureSeries/Size"), QVariant::fromValue(static_cast<unsigned>(count)));
+  settings.setValue(QStringLiteral("ExposureSeries/Width"), QVariant::fromValue(static_cast<unsigned>(Width)));
+  settings.setValue(QStringLiteral("ExposureSeries/Height"), QVariant::fromValue(static_cast<unsigned>(Height)));
+  settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), QVariant::fromValue(static_cast<unsigned>(WidthPrev)));
+  settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"),
+                    QVariant::fromValue(static_cast<unsigned>(HeightPrev)));
+  settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"),
+                    QVariant::fromValue(MP_UI_GetPreviewScalingFactor()));
+
+  printHeading("Save Project");
+  MP_ClearBuffer();
+  const double stamp = MP_GetTimeStamp();
+  const int jobs = MP_CalcMaxParallelJobs(Width, Height, 14);
+  logJobs(jobs);
+
+  // The data files are written into a staging folder inside the data folder
+  // and replace the previous ones only when every one of them was written.
+  QTemporaryDir staging(folder + QStringLiteral("/.saving-XXXXXX"));
+  const bool staged = staging.isValid();
+  CAlignmentThreadGroup group(jobs);
+  for (int i = 0; i < count && i < kMaxExposures; ++i) {
+    const CExposure *e = Exposures.at(i);
+    settings.setValue(groupKey(i, "FileName"), e->FileName);
+    settings.setValue(groupKey(i, "FilePath"), e->FilePath);
+    settings.setValue(groupKey(i, "Active"), QVariant::fromValue(e->Active));
+    settings.setValue(groupKey(i, "Master"), QVariant::fromValue(e->Master));
+    settings.setValue(groupKey(i, "Dark"), QVariant::fromValue(e->Dark));
+    settings.setValue(groupKey(i, "Flat"), QVariant::fromValue(e->Flat));
+    settings.setValue(groupKey(i, "Synthetic"), QVariant::fromValue(e->Synthetic));
+    settings.setValue(groupKey(i, "GlobalWeight"), QVariant::fromValue(e->GlobalWeight));
+    settings.setValue(groupKey(i, "ExposureValue"), QVariant::fromValue(e->ExposureValue));
+    settings.setValue(groupKey(i, "AvgLuminance"), QVariant::fromValue(e->AvgLuminance));
+    if (staged) {
+      CAlignmentThread *t = group.AddTask(eAT_SAVE_EXPOSURE);
+      t->m_pExposure = const_cast<CExposure *>(e);
+      t->m_sImagePath = ProjectImagePath(staging.path(), i);
+      t->m_sWeightPath = ProjectWeightPath(staging.path(), i);
+    }
+    ProgressPost(kSaveStep, counted("Belichtungsreihenbild wird komprimiert", i + 1, count), 0,
+                 0.75f * static_cast<float>(i + 1) / static_cast<float>(count));
+  }
+
+  ProgressText(kSaveStep, seriesText("Bitte Geduld"), 1);
+  group.RunAll();
+
+  int failures = staged ? 0 : 1;
+  if (!staged) ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
+  for (const CAlignmentThread *t : group.m_Threads) {
+    if (t->m_iResult == 0) continue;
+    ++failures;
+    ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
+  }
+  if (failures == 0 && !commitStagedFiles(staging.path(), folder)) {
+    ++failures;
+    ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
+  }
+  if (failures == 0) {
+    m_bLastProjectSaveOk = true;
+    ProgressText(kSaveStep, seriesText("Projekt gespeichert"), 0);
+  }
+  printTime(stamp, "Save Project time");
+}
+
+void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
+  if (g_pExposureSeries != this) return;
+  m_bLastProjectLoadOk = false;
+  ProgressBeginStep(kLoadStep);
+  ProgressText(kLoadStep, seriesText("Lade Projektdatei."), 0);
+  const auto refuse = [](const char *reason) {
+    std::printf("Project not loaded: %s\n", reason);
+    std::fflush(stdout);
+    ProgressText(kLoadStep, seriesText("Projekt could not be loaded"), 2);
+  };
+
+  qint64 count = 0, width = 0, height = 0, widthPrev = 0, heightPrev = 0;
+  const bool countOk = readInteger(settings, QStringLiteral("ExposureSeries/Size"), &count);
+  const bool sizesOk = readInteger(settings, QStringLiteral("ExposureSeries/Width"), &width) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/Height"), &height) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/WidthPrev"), &widthPrev) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/HeightPrev"), &heightPrev);
+  float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
+  if (!std::isfinite(scaling)) scaling = 0.0f;
+
+  printHeading("Load Project");
+  MP_ClearBuffer();
+  const double stamp = MP_GetTimeStamp();
+
+  if (!countOk || count < 0) {
+    refuse("the number of exposures is not usable");
+    return;
+  }
+  const int n = static_cast<int>(std::min<qint64>(count, kMaxExposures));
+  // Sizes are checked in 64 bits before anything is allocated for them.
+  const auto side = [](qint64 v, qint64 least) { return v >= least && v <= kMaxProjectPixels; };
+  if (n > 0 && (!sizesOk || !side(width, kMinProjectSide) || !side(height, kMinProjectSide) ||
+                width * height > kMaxProjectPixels || !side(widthPrev, 1) || !side(heightPrev, 1) ||
+                widthPrev * heightPrev > kMaxProjectPixels)) {
+    refuse("the picture sizes are not usable");
+    return;
+  }
+
+  QList<CExposure *> loaded;
+  const auto discard = [&loaded]() {
+    for (CExposure *e : loaded) delete e;
+    loaded.clear();
+  };
+  CExposure *master = nullptr;
+  for (int i = 0; i < n; ++i) {
+    CExposure *e = s_ExposureFactory ? s_ExposureFactory() : new CExposure();
+    loaded.append(e);
+    // The file name is taken from the path again, so that a name in the
+    // project cannot steer where results are written.
+    e->FilePath = settings.value(groupKey(i, "FilePath")).toString();
+    e->FileName = GetFileNameFromPath(e->FilePath);
+    if (e->FileName == QLatin1String(".") || e->FileName == QLatin1String("..")) e->FileName.clear();
+    e->Active = settings.value(groupKey(i, "Active")).toBool();
+    e->Master = settings.value(groupKey(i, "Master")).toBool();
+    if (settings.contains(groupKey(i, "Dark"))) e->Dark = settings.value(groupKey(i, "Dark")).toBool();
+    if (settings.contains(groupKey(i, "Flat"))) e->Flat = settings.value(groupKey(i, "Flat")).toBool();
+    e->Synthetic = settings.value(groupKey(i, "Synthetic")).toBool();
+    e->GlobalWeight = settings.value(groupKey(i, "GlobalWeight")).toFloat();
+    e->ExposureValue = settings.value(groupKey(i, "ExposureValue")).toFloat();
+    e->AvgLuminance = settings.value(groupKey(i, "AvgLuminance")).toFloat();
+    e->Width = static_cast<int>(width);
+    e->Height = static_cast<int>(height);
+    e->WidthPrev = static_cast<int>(widthPrev);
+    e->HeightPrev = static_cast<int>(heightPrev);
+    if (!e->Allocate()) {
+      discard();
+      refuse("not enough memory for the exposures");
+      return;
+    }
+    e->ClearWeights();
+    if (e->Master) master = e;
+  }
+
+  bool readOk = true;
+  {
+    const int jobs = MP_CalcMaxParallelJobs(static_cast<int>(width), static_cast<int>(height), 14);
+    logJobs(jobs);
+    CAlignmentThreadGroup group(jobs);
+    for (int i = 0; i < n; ++i) {
+      CAlignmentThread *t = group.AddTask(eAT_LOAD_EXPOSURE);
+      t->m_pExposure = loaded.at(i);
+      t->m_sImagePath = ProjectImagePath(folder, i);
+      t->m_sWeightPath = ProjectWeightPath(folder, i);
+      ProgressPost(kLoadStep, counted("Belichtungsreihenbild wird dekomprimiert", i + 1, count), 0,
+                   0.8f * static_cast<float>(i + 1) / static_cast<float>(count));
+    }
+    ProgressText(kLoadStep, seriesText("Bitte Geduld"), 1);
+    group.RunAll();
+    for (const CAlignmentThread *t : group.m_Threads) {
+      if (t->m_iResult == 0) continue;
+      readOk = false;
+      std::printf("%s\n", qPrintable(t->m_sError));
+      ProgressText(kLoadStep,
+                   t->m_sError.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") +
+                       fileError("Eine Datei konnte nicht gelesen werden"),
+                   2);
+    }
+  }
+  if (!readOk) {
+    discard();
+    refuse("a data file is missing or damaged");
+    return;
+  }
+
+  ProgressPost(kLoadStep, seriesText("Erzeuge Previewbilder"), 0, 0.8f);
+  printTime(stamp, "time for Load");
+  const double previewStamp = MP_GetTimeStamp();
+  {
+    const int jobs = MP_CalcMaxParallelJobs(static_cast<int>(width), static_cast<int>(height), 1);
+    logJobs(jobs);
+    CAlignmentThreadGroup group(jobs);
+    for (CExposure *e : loaded) group.AddTask(eAT_UPDATE_PREVIEW_LOADED)->m_pExposure = e;
+    group.RunAll();
+  }
+
+  // Everything was read: the series takes the exposures over. A series that
+  // held exposures (and a merged result) of its own gives them up now.
+  for (CExposure *e : Exposures) delete e;
+  Exposures = loaded;
+  MasterExposure = master;
+  // A project without exposures leaves the sizes of an empty series.
+  Width = n > 0 ? static_cast<int>(width) : -1;
+  Height = n > 0 ? static_cast<int>(height) : -1;
+  WidthPrev = n > 0 ? static_cast<int>(widthPrev) : -1;
+  HeightPrev = n > 0 ? static_cast<int>(heightPrev) : -1;
+  ReleaseBuffer(Image);
+  ReleaseBuffer(ImagePrev);
+  MergeState.Reset();
+  MP_UI_SetPreviewScalingFactor(scaling);
+
+  ProgressPost(kLoadStep, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);
+  UpdateSyntheticExposures();
+  ProgressPost(kLoadStep, seriesText("Projekt geladen"), 0, 1.0f);
+  printTime(previewStamp, "Zoom Previews");
+  m_bLastProjectLoadOk = true;
+}
