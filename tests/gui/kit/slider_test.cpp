@@ -3,6 +3,7 @@
 // resets, stepping rules, key throttling, the wheel and the handle mark.
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -307,7 +308,12 @@ TEST_F(SliderTest, OtherKeysAreThrottledArrowsAreNot) {
   if (clock.elapsed() < 90) {  // a stalled machine may take longer
     EXPECT_EQ(slider->Value(), 100);
   }
+  // Past the interval the next key counts again. The wait follows the
+  // interval's own timer, so a loaded machine cannot fire the key early.
+  auto *interval = inner()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(interval, nullptr);
   QTest::qWait(150);
+  ASSERT_TRUE(QTest::qWaitFor([interval] { return !interval->isActive(); }, 5000));
   QTest::keyClick(inner(), Qt::Key_Home);
   EXPECT_EQ(slider->Value(), 0);
   QTest::keyClick(inner(), Qt::Key_Right);
@@ -315,6 +321,7 @@ TEST_F(SliderTest, OtherKeysAreThrottledArrowsAreNot) {
   EXPECT_EQ(slider->Value(), 10);
   // The page step is 0: Page Up moves nothing.
   QTest::qWait(150);
+  ASSERT_TRUE(QTest::qWaitFor([interval] { return !interval->isActive(); }, 5000));
   QTest::keyClick(inner(), Qt::Key_PageUp);
   EXPECT_EQ(slider->Value(), 10);
 }
