@@ -165,7 +165,8 @@ TEST_F(KernelIni, SpeedCheckCallSequenceAndFlagAssignment) {
     const bool cpuCall = MP_UI_GetCalcForceMode() == MP_CALCMODE_CPU;
     bool wins = false;
     for (const std::string &k : cpuWins) wins = wins || k == name;
-    if (cpuCall != wins) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    // A wide margin, so a loaded machine cannot turn the answer round.
+    if (cpuCall != wins) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     return 0;
   });
   MP_SetForceCPUFlag("MP_calcPixelHDRloglinear", 1);
