@@ -19,7 +19,7 @@
 #include "engine/primitives/resample.h"
 #include "model/alignment_thread.h"
 #include "model/exposure_series.h"
-#include "model/seams/parallel_jobs_seam.h"
+#include "engine/align/threshold_bitmap.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int CExposureSeries::Resize(int iLeft, int iTop, int iRight, int iBottom, bool b
 
   bool ok = true;
   {
-    CAlignmentThreadGroup group(SeriesMaxParallelJobs(Width, Height, 6));
+    CAlignmentThreadGroup group(MP_CalcMaxParallelJobs(Width, Height, 6));
     for (CExposure *e : Exposures) {
       CAlignmentThread *t = group.AddTask(bUpdatePreview ? eAT_CROP_AND_PREVIEW : eAT_CROP);
       t->m_pExposure = e;
@@ -87,7 +87,7 @@ int CExposureSeries::Resize(int iLeft, int iTop, int iRight, int iBottom, bool b
 int CExposureSeries::runGeometry(int task, const char *name) {
   const double stamp = MP_GetTimeStamp();
   MP_ClearBuffer();
-  const int suggested = SeriesMaxParallelJobs(Width + 20, Height + 20, 6);
+  const int suggested = MP_CalcMaxParallelJobs(Width + 20, Height + 20, 6);
   if (MP_UI_GetLogOutput()) std::printf("Using up to %d threads at 32BIT\n", suggested);
 
   CAlignmentThreadGroup group(suggested);
@@ -183,7 +183,7 @@ void CExposureSeries::RebuildPreviews(int viewWidth, int viewHeight) {
   for (const CExposure *e : Exposures)
     if (e->Master) master = e->Image;
 
-  const int suggested = SeriesMaxParallelJobs(Width, Height, 0);
+  const int suggested = MP_CalcMaxParallelJobs(Width, Height, 0);
   if (MP_UI_GetLogOutput()) std::printf("Using up to %d threads at 32BIT\n", suggested);
   CAlignmentThreadGroup group(suggested);
   for (CExposure *e : Exposures) {
