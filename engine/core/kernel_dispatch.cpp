@@ -7,6 +7,7 @@
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
 #include "engine/merge/hdr_weights.h"
+#include "engine/tonemap/iter_tonemap.h"
 #include "engine/tonemap/tm_intensity.h"
 #include "engine/prepare/colour_spaces.h"
 #include "engine/prepare/exposure_curves.h"
@@ -71,18 +72,18 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
     {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
     {"MP_calcPixelTMintense", MP_calcPixelTMintense},
-    {"MP_calcPixelTMitercontrast", MP_IdentityKernel},
-    {"MP_calcPixelTMiterbrillance", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAI01", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAI02", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAI03", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAI04", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAIU01", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAIU02", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAIU03", MP_IdentityKernel},
-    {"MP_calcPixelTMiterAIU04", MP_IdentityKernel},
-    {"MP_calcPixelRetinex", MP_IdentityKernel},
-    {"MP_calcPixelLumRetinex", MP_IdentityKernel},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance},
+    {"MP_calcPixelTMiterAI01", MP_calcPixelTMiterAI01},
+    {"MP_calcPixelTMiterAI02", MP_calcPixelTMiterAI02},
+    {"MP_calcPixelTMiterAI03", MP_calcPixelTMiterAI03},
+    {"MP_calcPixelTMiterAI04", MP_calcPixelTMiterAI04},
+    {"MP_calcPixelTMiterAIU01", MP_calcPixelTMiterAIU01},
+    {"MP_calcPixelTMiterAIU02", MP_calcPixelTMiterAIU02},
+    {"MP_calcPixelTMiterAIU03", MP_calcPixelTMiterAIU03},
+    {"MP_calcPixelTMiterAIU04", MP_calcPixelTMiterAIU04},
+    {"MP_calcPixelRetinex", MP_calcPixelRetinex},
+    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     // tone and colour filters (71)
     {"MP_calcPixelOriginalBlend", MP_IdentityKernel},
     {"MP_calcPixelLocalWhitebalance", MP_IdentityKernel},

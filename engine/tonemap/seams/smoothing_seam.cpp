@@ -1,0 +1,27 @@
+// Seam: the smoothing, contrast and lens filters replace this file.
+#include "engine/tonemap/seams/smoothing_seam.h"
+
+#include "engine/core/kernel_dispatch.h"
+
+int MP_calcGaussAuraBuffered(int, int width, int height, unsigned short* source, unsigned short* destination,
+                             int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*) {
+  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
+}
+
+int MP_calcLocalContrastBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*,
+                                 unsigned short*) {
+  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
+}
+
+int MP_calcSoftContrastBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*,
+                                unsigned short*) {
+  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
+}
+
+int MP_calcSoftDetailBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*,
+                              unsigned short*) {
+  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Seam for the tone and colour filters that the iterative tone mapping runs
+// as correction stages. The tone and colour family replaces this file with
+// its kernels (and their dispatch-table entries).
+//
+// Least forms: each passes the picture through unchanged (source copied to
+// a differing destination; the iterative tone mapping always calls them in
+// place) and returns MP_SUCCESS, or MP_ZEROPOINTER for a null picture.
+
+struct MP_Params;
+
+// "Licht/Schatten anpassen" with the caller's Grey16 and RGB48 planes.
+int MP_calcLightShadowBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                               unsigned short* greyPlane, unsigned short* mapPlane);
+// "Normalisieren".
+int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// "Gradationskurve".
+int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// "Farbdynamik (Smart)".
+int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
