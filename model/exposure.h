@@ -82,6 +82,16 @@ class CExposure : public IExposure {
 
   // Brightness of a RAW file matched to its embedded preview.
   void MatchRawPreviewLuminance(float rawPreviewLuminance);
+  // Black/white point and light/shadow optimisation of Image.
+  void OptimizeLights();
+  // Shadows and lights balanced with the given strength.
+  void BalanceShadowLight(float strength);
+  // The dialog's white-balance temperature as the white value expects it:
+  // 1000..16500 K mirrored about 1000 + 0.35385185 * 15500 K (both ends
+  // included, 1000 <-> 16500); other values unchanged.
+  static float MirrorWhiteBalanceKelvin(float kelvin);
+  // The colour-space entry of a combo-box index; indices outside 0..23 give 0.
+  static int ColorSpaceEntry(int index);
   // Turns the exposure into a synthetic image of `source` (exposure value v,
   // 0.5 for a negative v) or, without a source, back into its file's image.
   bool ReExpose(CExposure *source, float exposureValue);

@@ -1,28 +1,38 @@
-// Preparation of one exposure after its conversion, re-exposure and reload.
+// Preparation of one exposure after its conversion (noise reduction, hot
+// pixels, lights, white balance, colour space, the RAW preview match, as the
+// loading options select them), re-exposure and reload.
 //
-// The preparation steps chosen in the RAW development dialog (noise
-// reduction, hot pixels, lights, white balance, colour space, the RAW
-// preview match) come with that dialog; until it exists every one of them is
-// off, so Process converts the bitmap and builds the preview, and the
-// luminance match only saves and restores the engine switches it touches.
+// Every kernel runs by name through the kernel executor on the whole image,
+// in place unless stated, with a record cleared to zero that carries the
+// engine's luminance weights. Engine switches changed for a step (force
+// mode, log output, panorama mode) are restored after it.
 
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "app/services/progress.h"
-#include "engine/core/kernel_dispatch.h"
 #include "engine/core/params.h"
+#include "engine/core/seams/mean_luminance_seam.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/opencl/opencl_manager.h"
+#include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "model/image_loader.h"
+#include "model/loading_options.h"
 #include "model/rgb48_conversion.h"
 #include "model/seams/global_options_seam.h"
 #include "model/seams/luminance_seam.h"
+#include "model/seams/measure_seam.h"
 
 namespace {
 
@@ -36,13 +46,46 @@ std::unique_ptr<MP_Params> clearedRecord() {
 // Runs a pixel kernel by name over a whole RGB48 buffer.
 void runKernel(const char *name, int width, int height, unsigned short *source, unsigned short *destination,
                MP_Params *record) {
-  MP_ExecuteKernelCPU(name, width, height, source, destination, 6, 6, record, -1, 0.0f, 0.0f);
+  if (!source || !destination || width <= 0 || height <= 0) return;
+  OpenCLManager::instance()->executeKernel(name, static_cast<unsigned>(width), static_cast<unsigned>(height), source,
+                                           destination, 6, 6, record, -1, 0.0f, 0.0f, true, true);
 }
+
+// The same with the engine's panorama mode 1 for the call.
+void runKernelPanorama(const char *name, int width, int height, unsigned short *image, MP_Params *record) {
+  const int panorama = MP_UI_GetPanoramaMode();
+  MP_UI_SetPanoramaMode(1);
+  runKernel(name, width, height, image, image, record);
+  MP_UI_SetPanoramaMode(panorama);
+}
+
+// A masking curve with every point at y = 1, in entries 0..11 of a row.
+void fullCurve(float *row) {
+  for (int i = 0; i < 6; ++i) {
+    row[2 * i] = 0.2f * static_cast<float>(i);
+    row[2 * i + 1] = 1.0f;
+  }
+}
+
+QString exposureText(const char *key) { return QCoreApplication::translate("IExposure", key); }
+
+bool logOn() { return MP_UI_GetLogOutput() != 0; }
 
 }  // namespace
 
+float CExposure::MirrorWhiteBalanceKelvin(float kelvin) {
+  if (!(kelvin >= 1000.0f && kelvin <= 16500.0f)) return kelvin;
+  const float c0 = 0.35385185f;
+  const float c = (kelvin - 1000.0f) / 15500.0f;
+  const float mirrored = c < c0 ? c0 + (c0 - c) / c0 * 0.64614815f : c0 - (c - c0) / 0.64614815f * c0;
+  return mirrored * 15500.0f + 1000.0f;
+}
+
+int CExposure::ColorSpaceEntry(int index) { return index >= 0 && index < MP_COLORSPACE_COUNT ? index : 0; }
+
 bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   m_eLastFailure = eNONE;
+  const LoadingOptions o = CurrentLoadingOptions();
   ReleaseImageBuffers();
   if (!Allocate()) {
     if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
@@ -61,18 +104,164 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     return false;
   }
   MatchRawPreviewLuminance(rawPreviewLuminance);
+  const float w = static_cast<float>(Width), h = static_cast<float>(Height);
+
+  // HD luminance noise reduction.
+  if (o.DenoiseGroupBox && (o.DenoiseQuality == 1 || o.DenoiseQuality == 2)) {
+    auto record = clearedRecord();
+    record->loopstep = 1;
+    record->previewscalingfactor = 1.0f;
+    record->kernel_exponent = MP_UI_GetKernelExponent();
+    const float sigma = MP_EstimateDeNoise(Width, Height, Image, 2);
+    const float exponent =
+        o.DenoiseDarkCheckBox ? 0.12f - (1.0f - MP_UI_GetAverageLuminance(w, h, Image)) * 0.04f : 0.1f;
+    record->p[0][0] =
+        std::clamp(std::pow(o.DenoiseSlider, exponent) * std::pow(std::max(sigma, 0.0f), 0.75f), 0.0f, 1.0f);
+    if (logOn()) std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", sigma, record->p[0][0]);
+    record->p[1][0] = o.DenoiseQuality == 2 ? 0.445f : 0.112f;
+    fullCurve(record->p[2]);
+    record->p[3][0] = 0.0f;
+    record->p[3][1] = 100.0f;
+    runKernel("MP_calcPixelDeNoiseLumHD", Width, Height, Image, Image, record.get());
+  }
+
+  if (MP_UI_GetRawDevelopOnLoad() && o.OptimizeGroupBox && o.OptimizeLightsCheckBox) OptimizeLights();
+
+  auto r = clearedRecord();
+  r->loopstep = 1;
+  r->previewscalingfactor = 1.0f;
+  r->kernel_exponent = MP_UI_GetKernelExponent();
+
+  // Hot pixels.
+  if (o.DenoiseGroupBox && o.DenoiseHotPixelCheckBox) {
+    ProgressText(2, FileName + QStringLiteral(": ") + exposureText("Hotpixel werden entfernt"), 0);
+    r->p[0][0] = 1.0f;
+    fullCurve(r->p[1]);
+    r->p[2][0] = 0.0f;
+    r->p[2][1] = 100.0f;
+    std::memset(r->p[3], 0, sizeof(r->p[3]));
+    runKernelPanorama("MP_calcPixelDeNoiseMedian", Width, Height, Image, r.get());
+  }
+
+  // The combined pre-pass: dark areas (1), white balance (2), standard noise
+  // reduction (4), colour space (8).
+  int passes = 0;
+  r->p[1][0] = 0.0f;
+  if (o.OptimizeGroupBox && o.OptimizeDarkGreyCheckBox) {
+    ProgressText(2, FileName + QStringLiteral(": ") + exposureText("dunkle Bereiche werden optimiert"), 0);
+    r->p[1][0] = 1.0f;
+    passes |= 1;
+  }
+  r->p[2][0] = r->p[2][1] = r->p[2][2] = 1.0f;
+  if (o.WhiteBalanceGroupBox) {
+    ProgressText(2, FileName + QStringLiteral(": ") + exposureText("Weißabgleich wird berechnet"), 0);
+    const double stamp = MP_GetTimeStamp();
+    const float kelvin = MirrorWhiteBalanceKelvin(o.WhiteBalanceKelvin);
+    MP_GetWhiteValue(kelvin, w, h, Image, &r->p[2][0], &r->p[2][1], &r->p[2][2]);
+    std::printf("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f\n", MP_GetElapsedMs(stamp), kelvin,
+                r->p[2][0], r->p[2][1], r->p[2][2]);
+    passes |= 2;
+  }
+  r->p[0][0] = -1.0f;
+  if (o.DenoiseGroupBox && o.DenoiseQuality == 0) {
+    ProgressText(2, FileName + QStringLiteral(": ") + exposureText("Entrauschen wird berechnet"), 0);
+    r->p[0][0] = std::pow(std::max(o.DenoiseSlider, 0.0f), 0.5f);
+    passes |= 4;
+    if (o.DenoiseDarkCheckBox) {
+      const double stamp = MP_GetTimeStamp();
+      const float l = MP_UI_GetAverageLuminance(w, h, Image);
+      r->p[0][0] += (1.0f - r->p[0][0]) * (1.0f - l);
+      std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_GetElapsedMs(stamp), l,
+                  r->p[0][0]);
+    }
+  }
+  MP_ColorSpaceToXYZMatrix(0, r->p[3]);
+  MP_XYZD50ToSRGBMatrix(r->p[4]);
+  if (o.ColorspaceGroupBox) {
+    // An index from a damaged settings file never selects a matrix outside the table.
+    const int entry = ColorSpaceEntry(o.ColorspaceComboBox);
+    MP_ColorSpaceToXYZMatrix(entry, r->p[3]);
+    if (entry != 0) passes |= 8;
+  }
+  std::fflush(stdout);
+  if (passes == 8)
+    runKernel("MP_calcPixelColorSpaceConversion", Width, Height, Image, Image, r.get());
+  else if (passes != 0)
+    runKernelPanorama("MP_calcPixelCombinedPrePass", Width, Height, Image, r.get());
+
+  // The alignment that follows rebuilds the previews itself.
+  if (o.AlignmentRequested()) return true;
   BuildPreview(true);
   return true;
 }
 
 void CExposure::MatchRawPreviewLuminance(float rawPreviewLuminance) {
+  const LoadingOptions o = CurrentLoadingOptions();
   const int forceMode = MP_UI_GetCalcForceMode();
   const int logOutput = MP_UI_GetLogOutput();
   MP_UI_SetCalcForceMode(1);
   MP_UI_SetLogOutput(0);
-  // The match itself runs only when the RAW development dialog asks for it.
+  const float x = rawPreviewLuminance;
+  if (o.RAWjpgprvlumCheckBox && x >= 0.0f) {
+    ExposureValue = 0.5f;
+    const float m = MP_CalcMeanLuminance(static_cast<float>(Width), static_cast<float>(Height), Image);
+    const float d = x - m;
+    const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
+    const float g = std::clamp(std::pow(std::fabs(d), 0.175f) * sign * 0.5f + 0.5f, 0.01f, 1.0f);
+    ReExposeInPlace(g);
+    ExposureValue = 0.5f;
+    std::printf("RAWlum (%f): %f -> %f (%f)\r\n", x, m, AvgLuminance, g);
+    std::fflush(stdout);
+    if (o.RAWNormalizeCheckBox) BalanceShadowLight(0.4f);
+    if (o.RAWOptimizeCheckBox) {
+      auto record = clearedRecord();
+      record->previewscalingfactor = MP_CalcScaleFactor(Width, Height, WidthPrev, HeightPrev);
+      record->kernel_exponent = MP_UI_GetKernelExponent();
+      record->loopstep = MP_UI_GetLoopstep();
+      record->p[0][0] = 0.0f;
+      record->p[1][0] = 0.0f;
+      record->p[1][1] = 100.0f;
+      runKernel("MP_calcPixelWeighedBW", Width, Height, Image, Image, record.get());
+    }
+  } else if (o.RAWNormalizeCheckBox) {
+    BalanceShadowLight(0.25f);
+  }
   MP_UI_SetLogOutput(logOutput);
   MP_UI_SetCalcForceMode(forceMode);
+}
+
+void CExposure::BalanceShadowLight(float strength) {
+  auto record = clearedRecord();
+  record->previewscalingfactor = MP_CalcScaleFactor(Width, Height, WidthPrev, HeightPrev);
+  record->kernel_exponent = MP_UI_GetKernelExponent();
+  record->loopstep = MP_UI_GetLoopstep();
+  record->p[0][0] = strength;
+  record->p[1][0] = strength;
+  record->p[2][0] = 0.0f;
+  record->p[2][1] = 100.0f;
+  runKernel("MP_calcPixelBalanceShadowLight", Width, Height, Image, Image, record.get());
+}
+
+void CExposure::OptimizeLights() {
+  const float w = static_cast<float>(Width), h = static_cast<float>(Height);
+  auto record = clearedRecord();
+  record->previewscalingfactor = 1.0f;
+  record->kernel_exponent = MP_UI_GetKernelExponent();
+  record->loopstep = MP_UI_GetLoopstep();
+  MP_CalcMinMaxLuminance(w, h, Image, &record->lummin, &record->lummax);
+  runKernel("MP_calcPixelbwpoint", Width, Height, Image, Image, record.get());
+  for (int pass = 0; pass < 2; ++pass) {
+    const float m = MP_CalcMeanLuminance(w, h, Image);
+    record->p[0][0] = 1.0f;
+    record->p[1][0] = 0.0f;
+    record->p[2][0] = 0.5f - 0.5f * m;
+    record->p[3][0] = 0.5f;
+    record->p[4][0] = 0.0f;
+    record->p[4][1] = 100.0f;
+    runKernel("MP_calcPixelLightShadow", Width, Height, Image, Image, record.get());
+  }
+  MP_CalcMinMaxLuminance(w, h, Image, &record->lummin, &record->lummax);
+  runKernel("MP_calcPixelbwpoint", Width, Height, Image, Image, record.get());
 }
 
 float CExposure::ReExposeInPlace(float exposureValue) {
@@ -119,33 +308,38 @@ bool CExposure::ReExpose(CExposure *source, float exposureValue) {
 }
 
 bool CExposure::Reload() {
-  // The series loader reads files through its loader threads; until it
-  // exists the file is decoded here with FreeImage directly.
   ProgressBeginStep(1);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
-  const QByteArray path = QFile::encodeName(FilePath);
-  FIBITMAP *bitmap = nullptr;
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-  if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.constData());
-  if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
-    bitmap = FreeImage_Load(format, path.constData(), 0);
   ExifLoaded = false;
-  if (!bitmap) {
-    ProgressText(1, FileName + QStringLiteral(": ") +
-                        QCoreApplication::translate("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
-                 2);
+  const auto failed = [this]() {
+    ProgressText(1, FileName + QStringLiteral(": ") + exposureText("Die Bilddatei konnte nicht neu geladen werden"), 2);
     return false;
+  };
+  // A project may name any path: only a regular, readable file is opened again.
+  const QFileInfo info(FilePath);
+  if (FilePath.isEmpty() || !info.isFile() || !info.isReadable()) return failed();
+  FIBITMAP *bitmap = nullptr;
+  float luminance = -1.0f;
+  {
+    CImageLoader loader;
+    loader.AddFile(FilePath, true);
+    loader.Run();
+    if (!loader.Results.isEmpty()) bitmap = loader.Results.first();
+    if (!loader.PreviewLuminances.isEmpty()) luminance = loader.PreviewLuminances.first();
   }
+  bitmap = CExposureSeries::RescaleBitmap(bitmap, -1.0f, -1, -1);
+  if (!bitmap) return failed();
   if (static_cast<int>(FreeImage_GetWidth(bitmap)) != Width || static_cast<int>(FreeImage_GetHeight(bitmap)) != Height) {
     ProgressText(1, FileName + QStringLiteral(": ") +
-                        QCoreApplication::translate("IExposure",
-                                                    "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                        exposureText("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
                  2);
     FreeImage_Unload(bitmap);
     return false;
   }
-  if (!Process(&bitmap, -1.0f)) return false;
+  if (!Process(&bitmap, luminance)) return false;
+  const double stamp = MP_GetTimeStamp();
   AvgLuminance = MP_UI_GetAverageLuminance(static_cast<float>(Width), static_cast<float>(Height), Image);
+  std::printf("%11.4f ms MP_UI_GetAverageLuminance\n", MP_GetElapsedMs(stamp));
   ExposureValue = 0.5f;
   return true;
 }

@@ -520,8 +520,14 @@ void CExposureSeries::DropFullImage() {
 // ---------------------------------------------------------------------------
 // Memory reserve
 
+namespace {
+CExposureSeries::ReserveAllocator s_ReserveAllocator = nullptr;
+}
+
+void CExposureSeries::SetLoadReserveAllocator(ReserveAllocator allocator) { s_ReserveAllocator = allocator; }
+
 void CExposureSeries::AcquireLoadReserve() {
-  if (!LoadReserve) LoadReserve = std::malloc(kLoadReserveBytes);
+  if (!LoadReserve) LoadReserve = s_ReserveAllocator ? s_ReserveAllocator(kLoadReserveBytes) : std::malloc(kLoadReserveBytes);
   ++LoadReserveCount;
 }
 

@@ -16,6 +16,7 @@
 
 struct FIBITMAP;
 class CExposureSeries;
+struct LoadingOptions;
 
 // One decoded file handed to the series. Copies share the bitmap.
 struct SLoadEntry {
@@ -94,6 +95,36 @@ class CExposureSeries : public IExposure, public IProject {
   using ProjectExposureFactory = CExposure *(*)();
   static void SetProjectExposureFactory(ProjectExposureFactory factory);
 
+  // Loads the listed image files into the series (series_loading.cpp): memory
+  // check, parallel decoding, fitting to the first image's size, preparation,
+  // master, synthetic exposures on a first load, import steps and merge. The
+  // entries' Bitmap (null again once consumed) and PreviewLuminance are written.
+  void LoadExposures(QList<SLoadEntry> &entries);
+  // Scales a decoded bitmap by the loading options' size percentage (100 in
+  // filter plug-in mode) and `scale` (when positive), or to exactly
+  // width x height when both are positive; the input is consumed when a new
+  // bitmap is made. Null stays null.
+  static FIBITMAP *RescaleBitmap(FIBITMAP *bitmap, float scale, int width, int height);
+  // The size RescaleBitmap aims at for a W0 x H0 bitmap at `percent` (the
+  // loading options' value, 100 in plug-in mode); the bitmap is kept when
+  // the result differs from W0 x H0 by less than a pixel in both directions.
+  static void RescaledSize(unsigned w0, unsigned h0, double percent, float scale, int width, int height, float *w,
+                           float *h);
+  // FREE_IMAGE_FILTER of the loading options' scale method index (0..5,
+  // anything else bilinear).
+  static int RescaleFilter(int index);
+  // The follow-up steps of a load (alignment, exposure optimisation,
+  // deghosting) as the loading options select them; with an exposure only
+  // for that one exposure (no deghosting).
+  void RunImportSteps(CExposure *exposure);
+
+  // Import steps wired by name; their full forms come with the alignment
+  // and the exposure optimisation and deghosting of the series.
+  void Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro, float fRadius,
+             float fQuality, bool bCrop, int iInterpolation, bool bIterative, CExposure *pExposure);
+  void OptimizeLatitude();
+  void DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags);
+
   // Adds one decoded image; the entry's bitmap is consumed (prepared, or
   // released when the image is refused). True when the series is full afterwards.
   bool AddExposure(SLoadEntry entry);
@@ -167,6 +198,10 @@ class CExposureSeries : public IExposure, public IProject {
   static float PreviewSizeForView(int width, int height, int viewWidth, int viewHeight, int mode,
                                   int *fittedWidth = nullptr, int *fittedHeight = nullptr);
 
+  // Replaces the allocator of the load reserve (tests of a failing
+  // reservation); null restores malloc.
+  using ReserveAllocator = void *(*)(size_t bytes);
+  static void SetLoadReserveAllocator(ReserveAllocator allocator);
   void AcquireLoadReserve();
   int ReleaseLoadReserve();
 

@@ -1,7 +1,8 @@
 // Least forms of the series operations that come with later work: HDR
-// creation and the weight dispatcher with its congruence strategies. Each
-// keeps the contract its callers rely on here and is replaced by its full
-// form.
+// creation, the weight dispatcher with its congruence strategies, and the
+// import steps after a load (alignment, exposure optimisation, deghosting).
+// Each keeps the contract its callers rely on here and is replaced by its
+// full form.
 
 #include "model/exposure_series.h"
 
@@ -23,3 +24,14 @@ void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
     default: break;  // 0 custom; 3 and 4 (congruence) come with the weight dispatcher
   }
 }
+
+void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float, float, bool, int, bool, CExposure *pExposure) {
+  // The alignment is not built yet. The exposure preparation leaves the
+  // previews to it, so its least form rebuilds them.
+  for (CExposure *e : Exposures)
+    if (!pExposure || e == pExposure) e->UpdatePreview();
+}
+
+void CExposureSeries::OptimizeLatitude() {}
+
+void CExposureSeries::DeGhost(float, float, float, int) {}

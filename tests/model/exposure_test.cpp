@@ -46,6 +46,8 @@ TEST_F(ExposureTest, LoadTakesPathSizeAndAPreviewWithinTheBudget) {
 }
 
 TEST_F(ExposureTest, PrepareConvertsBuildsThePreviewAndMeasuresLuminance) {
+  // Without a following alignment the preparation builds the preview itself.
+  const LoadingOptionsScope options(AllStepsOff());
   MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
   CExposure e;
   FIBITMAP *bitmap = MakeGreyBitmap(600, 500, 128);

@@ -31,6 +31,21 @@ QStringList ModelFixture::messages() const {
   return list;
 }
 
+LoadingOptions AllStepsOff() {
+  LoadingOptions o;
+  o.ColorspaceGroupBox = false;
+  o.WhiteBalanceGroupBox = false;
+  o.RAWNormalizeCheckBox = false;
+  o.RAWjpgprvlumCheckBox = false;
+  o.RAWOptimizeCheckBox = false;
+  o.OrientationCheckBox = false;
+  o.DenoiseGroupBox = false;
+  o.OptimizeGroupBox = false;
+  o.AlignmentGroupBox = false;
+  o.DeGhostGroupBox = false;
+  return o;
+}
+
 FIBITMAP *MakeBitmap(FREE_IMAGE_TYPE type, int width, int height, int bpp) {
   return FreeImage_AllocateT(type, width, height, bpp);
 }

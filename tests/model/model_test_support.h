@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/services/progress.h"
+#include "model/loading_options.h"
 #include "model/seams/panel_seams.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
@@ -74,6 +75,11 @@ class ModelFixture : public EngineFixture {
   PanelStandIn panels;
   std::unique_ptr<HDRProgressThread> progress;
 };
+
+// Loading options with every preparation and import step off (no colour
+// space, white balance, denoise, RAW normalisation or preview match,
+// optimisation, alignment or deghosting).
+LoadingOptions AllStepsOff();
 
 // A bitmap of the given FreeImage type filled by `fill` (x, y in FreeImage
 // order, row 0 at the bottom) through a pointer to the pixel.

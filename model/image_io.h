@@ -1,0 +1,42 @@
+#pragma once
+// Image file input through FreeImage, shared by the series loader, the
+// exposures' reload, the pixmaps and the metadata readers.
+//
+// Paths are Qt texts handed to FreeImage's narrow-character calls as UTF-8
+// (QFile::encodeName); FreeImage's wide-character calls do nothing here.
+// Only regular files are opened: a folder, a device or a pipe is answered
+// as "not an image" instead of being read (a pipe could block forever).
+//
+// Every function may run on any thread: it touches only its own file and
+// bitmap (FreeImage's plugins are initialised once, before the first use).
+// A corrupt or truncated file gives no bitmap (or whatever FreeImage could
+// decode of it), never a crash of ours.
+
+#include <QtCore/QString>
+
+struct FIBITMAP;
+
+// FreeImage format of the file by its content (FREE_IMAGE_FORMAT as int);
+// -1 when the file is not recognised, cannot be opened or is no regular
+// file. `size` is handed to FreeImage (0: FreeImage's own default).
+int freeImageGetFileType(const QString &path, int size = 0);
+// FreeImage format by the file name's extension; -1 when not recognised.
+// The file itself is not touched.
+int freeImageGetFileTypeFromName(const QString &path);
+// The bitmap of the file in the given format with FreeImage's load flags;
+// null for an unknown or unreadable format, a file that is not a regular
+// readable file, or a failed decoding.
+FIBITMAP *freeImageLoad(int format, const QString &path, int flags);
+
+// The EXIF "Orientation" value (1..8) of a loaded bitmap; 0 when it has none.
+int exifOrientation(FIBITMAP *bitmap);
+// With `autoRotate` and an EXIF orientation of 2..8, the bitmap turned
+// upright: mirrored or flipped in place, or rotated into a new bitmap (the
+// old one released). The turned bitmap's "Orientation" tag is set to 1, so a
+// second call never turns it again. Without `autoRotate`, without a tag, or
+// when FreeImage cannot rotate the pixel type, the bitmap is returned
+// unchanged. Null stays null.
+FIBITMAP *applyExifOrientation(FIBITMAP *bitmap, bool autoRotate);
+// The same with the loading options' "automatische Drehung" (read through
+// CurrentLoadingOptions, so only on the thread that owns the dialog).
+FIBITMAP *applyExifOrientation(FIBITMAP *bitmap);

@@ -1,0 +1,159 @@
+#include "model/image_loader.h"
+
+#include <FreeImage.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/services/progress.h"
+#include "engine/core/alloc.h"
+#include "engine/core/seams/mean_luminance_seam.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "model/image_io.h"
+#include "model/rgb48_conversion.h"
+#include "model/text_utils.h"
+
+FIBITMAP *const CLoadThread::kReadableMarker = reinterpret_cast<FIBITMAP *>(1);
+
+namespace {
+
+QString loaderText(const char *key) { return QCoreApplication::translate("CImageLoader", key); }
+
+// Luminance of a RAW file's embedded preview (or of FreeImage's 24-bit
+// rendering when the file has none); -1 when it cannot be had. The
+// measurement runs single-threaded on the loader thread: several loader
+// threads must not share the engine's worker pool.
+float measureRawPreview(const QString &path) {
+  FIBITMAP *preview = freeImageLoad(FIF_RAW, path, RAW_PREVIEW);
+  if (!preview) return -1.0f;
+  const int width = static_cast<int>(FreeImage_GetWidth(preview));
+  const int height = static_cast<int>(FreeImage_GetHeight(preview));
+  float luminance = -1.0f;
+  size_t bytes = 0;
+  if (MP_PixelBytes(width, height, 6, &bytes) && bytes <= MP_MAX_ALLOCATION) {
+    auto *buffer = static_cast<unsigned short *>(std::malloc(bytes));
+    if (buffer && ConvertBitmapToRGB48(preview, buffer, false))
+      luminance = MP_CalcMeanLuminance(static_cast<float>(width), static_cast<float>(height), buffer);
+    std::free(buffer);
+  }
+  FreeImage_Unload(preview);
+  return luminance;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+CLoadThread::CLoadThread(const QString &path, bool loadImage, bool matchRawPreview, bool autoRotate)
+    : FilePath(path), LoadImage(loadImage), m_bMatchRawPreview(matchRawPreview), m_bAutoRotate(autoRotate) {}
+
+CLoadThread::~CLoadThread() { wait(); }
+
+void CLoadThread::run() {
+  const QByteArray name = FilePath.toLocal8Bit();
+  const double stamp = MP_GetTimeStamp();
+  int format = -1;
+  const QFileInfo info(FilePath);
+  if (info.isFile() && info.isReadable()) {
+    format = freeImageGetFileType(FilePath, 0);
+    if (format < 0) format = freeImageGetFileTypeFromName(FilePath);
+  }
+  if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
+    FailureText = QCoreApplication::translate("CLoadThread", "Datei ist kein Bild") + QStringLiteral(": ") +
+                  GetFileNameFromPath(FilePath);
+    Result = nullptr;
+    return;
+  }
+  if (!LoadImage) {
+    Result = kReadableMarker;
+    return;
+  }
+  FIBITMAP *bitmap = nullptr;
+  if (format == FIF_JPEG) {
+    // Without JPEG_EXIFROTATE: FreeImage would turn the picture and keep its
+    // orientation tag, so the EXIF rotation below would turn it a second time.
+    bitmap = freeImageLoad(FIF_JPEG, FilePath, JPEG_ACCURATE);
+  } else if (format == FIF_RAW) {
+    if (m_bMatchRawPreview) {
+      PreviewLuminance = measureRawPreview(FilePath);
+      if (MP_UI_GetLogOutput())
+        std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(stamp), name.constData(),
+                    PreviewLuminance);
+    }
+    bitmap = freeImageLoad(FIF_RAW, FilePath, RAW_DEFAULT);
+  } else {
+    bitmap = freeImageLoad(format, FilePath, 0);
+  }
+  if (MP_UI_GetLogOutput()) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(stamp), name.constData());
+  Result = applyExifOrientation(bitmap, m_bAutoRotate);
+}
+
+// ---------------------------------------------------------------------------
+
+CImageLoader::CImageLoader(const LoadingOptions &options)
+    : MaxThreads(std::min(16, QThread::idealThreadCount())), m_Options(options) {}
+
+CImageLoader::~CImageLoader() {
+  for (CLoadThread *thread : Threads) delete thread;
+  Threads.clear();
+}
+
+void CImageLoader::AddFile(const QString &path, bool loadImage) {
+  Threads.append(new CLoadThread(path, loadImage, m_Options.RAWjpgprvlumCheckBox, m_Options.OrientationCheckBox));
+}
+
+bool CImageLoader::HasUnstartedThreads() const {
+  return std::any_of(Threads.begin(), Threads.end(),
+                     [](const CLoadThread *t) { return !t->isRunning() && !t->isFinished(); });
+}
+
+void CImageLoader::UpdateProgress() {
+  if (Threads.isEmpty()) return;
+  int done = 0;
+  for (const CLoadThread *t : Threads)
+    if (!t || t->isFinished()) ++done;
+  ProgressValue(1, static_cast<float>(done) / static_cast<float>(Threads.size()));
+}
+
+void CImageLoader::postFailure(CLoadThread *thread) {
+  if (!thread->FailureText.isEmpty()) {
+    ProgressText(1, thread->FailureText, 2);
+    thread->FailureText.clear();
+  }
+}
+
+void CImageLoader::Run() {
+  ProgressBeginStep(1, false);
+  ProgressText(1, loaderText("Ladevorgang"), 0);
+  ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+  while (!Threads.isEmpty()) {
+    if (!HasUnstartedThreads()) break;
+    int started = 0;
+    for (CLoadThread *t : Threads) {
+      if (t->isRunning() || t->isFinished()) continue;
+      ProgressText(1, loaderText(t->LoadImage ? "Lade Bild" : "Prüfe Datei") + QStringLiteral(": ") +
+                          GetFileNameFromPath(t->FilePath),
+                   0);
+      t->start(QThread::InheritPriority);
+      if (MaxThreads > 0 && ++started >= MaxThreads) break;
+    }
+    for (CLoadThread *t : Threads) {
+      if (!t->isRunning() && !t->isFinished()) continue;
+      t->wait();
+      postFailure(t);
+      UpdateProgress();
+    }
+  }
+  for (CLoadThread *t : Threads) {
+    Results.append(t->Result);
+    PreviewLuminances.append(t->PreviewLuminance);
+    t->Result = nullptr;
+  }
+  for (CLoadThread *t : Threads) delete t;
+  Threads.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The rules of a series load that stand on their own (series_loading.cpp):
+// usage event codes, the memory estimate and the answers of the memory
+// question, the thinning of a list, and two test seams (memory figures and
+// the import steps).
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class CExposure;
+
+// Usage event code for a load of n entries ("0171_ImageAmount001" ...).
+QString LoadEventCodeForCount(int n);
+// Usage event code for a series of width x height pixels ("0151_ImageSizeTo001MP" ...).
+QString LoadEventCodeForSize(int width, int height);
+
+// The probe size of a W x H first image at the loading options' scale
+// percentage: p = trunc(sqrt(percent * 0.01) * 100), size trunc(W * p / 100).
+void LoadProbeSize(int width, int height, double percent, int *scaledWidth, int *scaledHeight);
+// Memory in MB that n images of w x h pixels need while they load.
+float LoadMemoryNeedMB(int n, int w, int h);
+
+struct SLoadMemoryPlan {
+  int skip = 0;              // a: images to leave out
+  float skipFraction = 0.0f; // f: its fractional form
+};
+// a and f for n images needing `need` MB with `available` MB free; both 0
+// when they fit.
+SLoadMemoryPlan LoadMemorySkip(int n, float need, float available);
+// The scale e (-1: none) and skip fraction d (0: none) of an answer of the
+// memory question (ELoadMemoryAnswer) for n images.
+void LoadMemoryAnswer(int answer, int n, const SLoadMemoryPlan &plan, float *scale, float *skip);
+// Which of n entries take part with skip fraction d: a running sum s += d;
+// at s >= 1 the entry is left out and s -= 1.
+QList<bool> LoadThinning(int n, float d);
+
+// Test seam: memory figures in MB used by the load in place of the
+// machine's (a negative total restores the machine's).
+void SetLoadMemoryStatusOverride(float totalMB, float availableMB);
+void LoadMemoryStatus(float *totalMB, float *availableMB);
+
+// Test seam: while installed, RunImportSteps hands its calls to it instead
+// of running them on the series.
+class ImportStepsSeam {
+ public:
+  virtual ~ImportStepsSeam() = default;
+  virtual void applyLuminanceWeights() = 0;
+  virtual void align(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool micro, float radius,
+                     float quality, bool crop, int interpolation, bool iterative, CExposure *exposure) = 0;
+  virtual void optimizeLatitude() = 0;
+  virtual void updateSyntheticExposures() = 0;
+  virtual void deGhost(float sharpness, float gradient, float gradientMinimum, int flags) = 0;
+};
+void SetImportStepsSeam(ImportStepsSeam *seam);
