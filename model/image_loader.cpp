@@ -59,7 +59,9 @@ void CLoadThread::run() {
   const double stamp = MP_GetTimeStamp();
   int format = -1;
   const QFileInfo info(FilePath);
-  if (info.isFile() && info.isReadable()) {
+  // An empty file, a folder or anything else that is no readable regular
+  // file is no image, whatever its name says.
+  if (info.isFile() && info.isReadable() && info.size() > 0) {
     format = freeImageGetFileType(FilePath, 0);
     if (format < 0) format = freeImageGetFileTypeFromName(FilePath);
   }
