@@ -29,6 +29,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/load_memory_question.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
@@ -166,6 +167,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   stamp = MP_GetTimeStamp();
   m_pHDRStatistic = new HDRStatistic(m_sDataFolder);
   m_pHDRStatistic->add(QStringLiteral("m_iProgramStarted"), 1);
+  InstallSeriesLoadingHooks(this);
   recordEventCode(QStringLiteral("0001_Start"));
   recordEventCode(QStringLiteral("0014_StartWIN"));
   keepStartTime();
@@ -429,6 +431,7 @@ HDRMainWindow::~HDRMainWindow() {
     DeleteSeries(m_pCurrentSeries);
     m_pCurrentSeries = nullptr;
   }
+  if (g_pMainWindow == this) InstallSeriesLoadingHooks(nullptr);
   delete m_pHDRStatistic;
   m_pHDRStatistic = nullptr;
   // Parentless companions that never reached a tool bar or menu.

@@ -16,6 +16,7 @@
 #include "app/services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "model/exposure_series.h"
+#include "model/image_io.h"
 #include "model/main_window_hooks.h"
 #include "model/series_loading.h"
 #include "tests/model/model_test_support.h"
@@ -507,6 +508,49 @@ TEST_F(SeriesLoadingTest, EventCodesStatisticsAndTheirOrder) {
   batch.LoadExposures(again);
   MP_UI_SetBatchMode(0);
   EXPECT_TRUE(codes.isEmpty());
+}
+
+TEST_F(SeriesLoadingTest, BayerRawFilesLoadThroughTheRawDecoderWithTheirPreviewLuminance) {
+  TestSupport::SeriesRequest request;
+  request.width = 520;
+  request.height = 500;
+  request.count = 3;
+  request.bitsPerChannel = 16;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+  QStringList paths;
+  for (size_t i = 0; i < rendered.exposures.size(); ++i) {
+    const QString path = file(QStringLiteral("raw%1.dng").arg(i));
+    ASSERT_TRUE(TestSupport::WriteBayerDng(rendered.exposures[i], path, std::pow(2.0, rendered.exposures[i].setup.ev) / 60.0));
+    paths << path;
+  }
+  ASSERT_EQ(freeImageGetFileType(paths[0]), FIF_RAW);
+  FIBITMAP *decoded = freeImageLoad(FIF_RAW, paths[0], RAW_DEFAULT);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(FreeImage_GetImageType(decoded), FIT_RGB16);
+  EXPECT_EQ(FreeImage_GetWidth(decoded), 520u);
+  FreeImage_Unload(decoded);
+
+  for (const bool match : {false, true}) {
+    SCOPED_TRACE(match);
+    LoadingOptions o = AllStepsOff();
+    o.RAWjpgprvlumCheckBox = match;
+    const LoadingOptionsScope scope(o);
+    QList<SLoadEntry> entries = entriesOf(paths);
+    CExposureSeries series;
+    series.LoadExposures(entries);
+    ASSERT_EQ(series.Exposures.size(), 3);
+    for (const SLoadEntry &e : entries) {
+      if (match) {
+        EXPECT_GT(e.PreviewLuminance, 0.0f);
+        EXPECT_LT(e.PreviewLuminance, 1.0f);
+      } else {
+        EXPECT_EQ(e.PreviewLuminance, -1.0f);
+      }
+    }
+    EXPECT_LT(series.Exposures[0]->AvgLuminance, series.Exposures[2]->AvgLuminance);
+    // With the match every exposure counts as unchanged (0.5).
+    for (const CExposure *e : series.Exposures) EXPECT_EQ(e->ExposureValue, 0.5f);
+  }
 }
 
 class StepRecorder : public ImportStepsSeam {

@@ -1,0 +1,111 @@
+// Decoding and preparing seven 24 MP (6000 x 4000) 16-bit TIFFs with one
+// loader thread per wave and with the default wave size, as a series load
+// does it: parallel decoding, then conversion and preparation one by one.
+// Reports the peak resident memory next to the load's own estimate.
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "engine/engine.h"
+#include "model/exposure.h"
+#include "model/image_loader.h"
+#include "model/loading_options.h"
+#include "model/series_loading.h"
+
+namespace {
+
+const int kW = 6000;
+const int kH = 4000;
+const int kFiles = 7;
+
+QTemporaryDir *g_Folder = nullptr;
+QStringList g_Files;
+
+bool writeFiles() {
+  g_Folder = new QTemporaryDir();
+  if (!g_Folder->isValid()) return false;
+  for (int i = 0; i < kFiles; ++i) {
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kW, kH);
+    if (!bitmap) return false;
+    for (int y = 0; y < kH; ++y) {
+      auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, y));
+      for (int x = 0; x < kW; ++x) {
+        const unsigned v = static_cast<unsigned>((x * 7 + y * 3) * (i + 1)) & 0xFFFF;
+        line[x].red = static_cast<WORD>(v);
+        line[x].green = static_cast<WORD>(v ^ 0x5555);
+        line[x].blue = static_cast<WORD>(65535 - v);
+      }
+    }
+    const QString path = QDir(g_Folder->path()).filePath(QStringLiteral("bracket%1.tif").arg(i));
+    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(bitmap);
+    if (!ok) return false;
+    g_Files << path;
+  }
+  return true;
+}
+
+// Peak resident set of the process in MB (VmHWM).
+double peakResidentMB() {
+  FILE *f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0.0;
+  char line[256];
+  double kb = 0.0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb / 1024.0;
+}
+
+void BM_DecodeAndPrepare(benchmark::State &state) {
+  LoadingOptions options;  // preparation as a default load does it, without the alignment
+  options.AlignmentGroupBox = false;
+  const LoadingOptionsScope scope(options);
+  for (auto _ : state) {
+    CImageLoader loader(options);
+    if (state.range(0) > 0) loader.MaxThreads = static_cast<int>(state.range(0));
+    for (const QString &path : g_Files) loader.AddFile(path, true);
+    loader.Run();
+    for (qsizetype i = 0; i < loader.Results.size(); ++i) {
+      auto exposure = std::make_unique<CExposure>();
+      if (!exposure->Load(g_Files[i], loader.Results[i]) || !exposure->Prepare(loader.Results[i], -1.0f)) {
+        state.SkipWithError("an exposure could not be prepared");
+        return;
+      }
+      benchmark::DoNotOptimize(exposure->Image);
+    }
+  }
+  state.counters["peak_MB"] = peakResidentMB();
+  state.counters["estimate_MB"] = LoadMemoryNeedMB(kFiles, kW, kH);
+  state.counters["threads"] = state.range(0) > 0 ? static_cast<double>(state.range(0)) : CImageLoader().MaxThreads;
+}
+// 1: one loader thread at a time; 0: the default wave of min(16, processor threads).
+BENCHMARK(BM_DecodeAndPrepare)->Arg(1)->Arg(0)->ArgNames({"maxthreads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  MP_UI_Init("", static_cast<int>(std::thread::hardware_concurrency()), 1920, 1080);
+  MP_UI_SetLogOutput(0);
+  if (!writeFiles()) {
+    std::fprintf(stderr, "cannot write the test files\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_Folder;
+  MP_UI_Exit();
+  return 0;
+}
