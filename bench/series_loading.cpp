@@ -1,7 +1,14 @@
 // Decoding and preparing seven 24 MP (6000 x 4000) 16-bit TIFFs with one
 // loader thread per wave and with the default wave size, as a series load
 // does it: parallel decoding, then conversion and preparation one by one.
-// Reports the peak resident memory next to the load's own estimate.
+// Reports the peak resident memory next to the load's own estimate (which
+// counts a whole series held at once; here each exposure is released after
+// its preparation, so the peak stays well below it).
+//
+// On 8 processor threads at a load average of about 25 (other builds
+// running): one thread per wave 18.9 s, the default wave of 8 threads
+// 14.5 s for the seven files; peak resident 1.20 GB against the estimate of
+// 2637 MB.
 
 #include <benchmark/benchmark.h>
 
