@@ -5,7 +5,6 @@
 #define LMV_STANDIN_CTOR(Name, Base) \
   Name::Name(QWidget *parent) : Base(parent) {}
 
-LMV_STANDIN_CTOR(HDRRAWDevelopmentWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRShortcutWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRRawformatWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRGrainDefaultWindow, HDRInfoDialog)

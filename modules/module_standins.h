@@ -15,12 +15,6 @@
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 
-class HDRRAWDevelopmentWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRRAWDevelopmentWindow(QWidget *parent);
-};
-
 class HDRShortcutWindow : public HDRInfoDialog {
   Q_OBJECT
  public:

@@ -10,6 +10,7 @@
 
 #include "app/services/hdr_statistic.h"
 #include "app/ui/about_window.h"
+#include "app/ui/raw_development_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
@@ -155,7 +156,9 @@ void HDRMainWindow::exportExposureSeries() {}
 void HDRMainWindow::editExposureLatitude() {}
 void HDRMainWindow::editWeightMapsAction() {}
 void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::rawDevelopmentActionClicked() {}
+void HDRMainWindow::rawDevelopmentActionClicked() {
+  if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->exec();
+}
 void HDRMainWindow::receiveMessage(QString) {}
 void HDRMainWindow::weightColorSelected() {}
 void HDRMainWindow::updateHistogram() {}

@@ -21,6 +21,7 @@
 #include "app/services/hdr_statistic.h"
 #include "app/services/helper_services.h"
 #include "app/ui/about_window.h"
+#include "app/ui/raw_development_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
 #include "gui/kit/cursors.h"
