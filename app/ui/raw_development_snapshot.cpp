@@ -4,8 +4,6 @@
 
 #include "app/ui/raw_development_window.h"
 
-#if __has_include("model/loading_options.h")
-
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 
@@ -68,10 +66,3 @@ LoadingOptions HDRRAWDevelopmentWindow::loadingOptions() const {
   o.ShowAgainCheckBox = m_pShowAgainCheckBox->isChecked();
   return o;
 }
-
-#else
-
-// Without the series model's snapshot record there is nobody to hand it to.
-void HDRRAWDevelopmentWindow::installLoadingOptionsProvider(HDRRAWDevelopmentWindow *) {}
-
-#endif

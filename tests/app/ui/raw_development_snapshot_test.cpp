@@ -2,8 +2,6 @@
 
 #include "tests/app/ui/raw_development_fixture.h"
 
-#if __has_include("model/loading_options.h")
-
 #include "model/loading_options.h"
 
 namespace {
@@ -36,5 +34,3 @@ TEST_F(RawDevelopmentTest, SnapshotIsTheSourceOfTheLoadingOptions) {
 }
 
 }  // namespace
-
-#endif
