@@ -58,3 +58,4 @@
 #include "engine/core/run_lock.h"
 #include "engine/opencl/kernel_executor.h"
 #include "engine/opencl/kernel_speed_check.h"
+#include "engine/framework/seams/protect_mask_kernels_seam.h"

@@ -27,3 +27,12 @@ bool OptionsMultithreadCompression() {
   const OptionsWindowSeam *options = s_Options.load();
   return !options || options->multithreadCompression();
 }
+
+SLuminanceOptions OptionsLuminanceSnapshot() {
+  SLuminanceOptions copy;
+  if (const OptionsWindowSeam *options = s_Options.load()) {
+    copy.autoWeights = options->luminanceAuto();
+    copy.hasWeights = options->luminanceSliderWeights(&copy.r, &copy.g, &copy.b);
+  }
+  return copy;
+}

@@ -30,6 +30,14 @@ class OptionsWindowSeam {
   // Checked state of "alle Prozessorkerne nutzen" ("compression/multithreadcompression",
   // ticked by default): project data files are written by the parallel writer.
   virtual bool multithreadCompression() const { return true; }
+  // The weights those three sliders show, without pushing them; false when
+  // the window cannot give them (the engine's weights then stay as they are).
+  virtual bool luminanceSliderWeights(float *r, float *g, float *b) const {
+    (void)r;
+    (void)g;
+    (void)b;
+    return false;
+  }
 };
 void SetOptionsWindowSeam(OptionsWindowSeam *options);
 // Automatic luminance weights; off without an options window.
@@ -39,3 +47,15 @@ bool OptionsLuminanceAuto();
 void OptionsApplyLuminanceWeights();
 // The parallel data file writer; on without an options window (its default).
 bool OptionsMultithreadCompression();
+
+// A copy of the options window's luminance settings, taken on the GUI thread
+// for work that runs elsewhere (the RAW module's calculation thread must not
+// read the window's widgets).
+struct SLuminanceOptions {
+  bool autoWeights = false;  // "luminance/auto"
+  bool hasWeights = false;   // the slider weights below are known
+  float r = 0.0f, g = 0.0f, b = 0.0f;
+};
+// Takes the copy; call it on the GUI thread. Without an options window:
+// automatic weights off, no slider weights.
+SLuminanceOptions OptionsLuminanceSnapshot();

@@ -1,0 +1,166 @@
+// Seam: the RAW module's value block (see the header).
+#include "model/seams/raw_module_data_seam.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+const char *const kUnknown = "___UNKNOWN___";
+
+const char *const kFloatNames[SRawModuleData::eVALUE_FLOAT_COUNT] = {
+    "eWHITEBALANCE_TEMPERATURE", "eWHITEBALANCE_RED", "eWHITEBALANCE_GREEN", "eWHITEBALANCE_BLUE",
+    "eDENOISE_QUALITY", "eDENOISE_NOISE", "eDENOISE_COLOR", "eDENOISE_COLORCLOUDS", "eDENOISE_BANDING",
+    "eDENOISE_SMOOTH", "eDENOISE_HOTPIXEL", "eDENOISE_SHARPEN", "eCOLORBALANCE_CR", "eCOLORBALANCE_MG",
+    "eCOLORBALANCE_YB", "eCOLORBALANCE_WHITE", "eCOLORBALANCE_WHITE_CR", "eCOLORBALANCE_WHITE_MG",
+    "eCOLORBALANCE_WHITE_YB", "eCOLORBALANCE_BLACK", "eCOLORBALANCE_BLACK_CR", "eCOLORBALANCE_BLACK_MG",
+    "eCOLORBALANCE_BLACK_YB", "eEXPOSE_EV", "eEXPOSE_EV_FINE", "eEXPOSE_BRILLIANCE", "eEXPOSE_GAMMA",
+    "eEXPOSE_DYN_BRIGHTNESS", "eEXPOSE_CONTRAST", "eEXPOSE_SHADOWS", "eEXPOSE_LIGHTS", "eEXPOSE_SOFTCONTRAST",
+    "eEXPOSE_BALANCE_SHADOWS", "eEXPOSE_BALANCE_LIGHTS", "eEXPOSE_BLACKPOINT", "eEXPOSE_WHITEPOINT",
+    "eEXPOSE_DEEPSHADOWS", "eEXPOSE_HIGHLIGHTS", "eDETAIL_CLARITY", "eDETAIL_CLARITY_SHADOWS",
+    "eDETAIL_CLARITY_MIDTONES", "eDETAIL_CLARITY_LIGHTS", "eDETAIL_MICRODETAIL", "eDETAIL_MICRODETAIL_SHADOWS",
+    "eDETAIL_MICRODETAIL_MIDTONES", "eDETAIL_MICRODETAIL_LIGHTS", "eDETAIL_SOFTDETAIL", "eCOLOR_CA_GREEN",
+    "eCOLOR_CA_BLUE", "eCOLOR_CA_RED", "eCOLOR_ABERRATION", "eCOLOR_DYNAMIC", "eCOLOR_INTENSITY",
+    "eCOLOR_SHADOWS", "eCOLOR_LIGHTS", "eCOLOR_PASTELL", "eCOLOR_BLEACHBYPASS", "eCOLOR_GAMMA_RED",
+    "eCOLOR_GAMMA_GREEN", "eCOLOR_GAMMA_BLUE", kUnknown, "eCOLOR_RYBHUE", "eCOLOR_DYNAMICADAPTIVE",
+    "ePALETTE_RED", "ePALETTE_ORANGE", "ePALETTE_YELLOW", "ePALETTE_GREEN", "ePALETTE_CYAN", "ePALETTE_BLUE",
+    "ePALETTE_PURPLE", "ePALETTE_MAGENTA", "eDISTORTION_VIGNETTE", "eDISTORTION_LENS", "eDISTORTION_ROTATE",
+    "eDISTORTION_VERTICAL", "eDISTORTION_HORIZONTAL", "eDISTORTION_ZOOM", "eDISTORTION_TRAPEZH",
+    "eDISTORTION_TRAPEZV", "eDISTORTION_STRETCHV", "eDISTORTION_STRETCHH", "eDISTORTION_ASPECT",
+    "eDISTORTION_SCROLLH", "eDISTORTION_SCROLLV", "eFX_FOG", "eFX_HIGHLIGHTS", "eFX_VEILINGGLARE",
+    "eFX_POLFILTER", "eFX_GAUSS_BLUR", "eFX_AURA", "eFX_SEPIA", "eFX_GRAIN", "eFX_FRACTALGRAIN", "eFX_ND_TOP",
+    "eFX_ND_BOTTOM", "eFX_ND_LEFT", "eFX_ND_RIGHT", "eCOLORFILTER_RED", "eCOLORFILTER_ORANGE",
+    "eCOLORFILTER_YELLOW", "eCOLORFILTER_YELLOGREEN", "eCOLORFILTER_GREEN", "eCOLORFILTER_CYAN",
+    "eCOLORFILTER_BLUE", "eCOLORFILTER_PURPLE", "eAI_JPGARTIFACTS", "eAI_DAYTONIGHT", "eAI_OPTIMIZE",
+    "eAI_SUNLIGHT", "eAI_COMPRESS", "eAI_MICRODETAILS", "eAI_SHARPEN", "eAI_DENOISE", "eAI_GLAMOUR",
+    "eAI_DETAILS", "eAI_COLORBALANCE", "eAI_COLORAGE", "eAI_LANDSCAPE_SUNSET", "eAI_LANDSCAPE_AUTUMN",
+    "eAI_LANDSCAPE_WINTER"};
+
+// 0-based storage slot of the autofit switch.
+constexpr int kAutofitSlot = 92;
+
+// Float ids in storage order; -1 stands for the autofit switch.
+constexpr std::array<int, SRawModuleData::kValueSlots> storageOrder() {
+  std::array<int, SRawModuleData::kValueSlots> order{};
+  int n = 0;
+  for (int id = 0; id <= 51; ++id) order[n++] = id;
+  order[n++] = 62;
+  for (int id = 52; id <= 61; ++id) order[n++] = id;
+  for (int id = 63; id <= 70; ++id) order[n++] = id;
+  for (int id = 97; id <= 104; ++id) order[n++] = id;
+  for (int id = 71; id <= 83; ++id) order[n++] = id;
+  order[n++] = -1;
+  for (int id = 84; id <= 87; ++id) order[n++] = id;
+  order[n++] = 90;
+  order[n++] = 91;
+  order[n++] = 92;
+  order[n++] = 88;
+  order[n++] = 89;
+  for (int id = 93; id <= 96; ++id) order[n++] = id;
+  for (int id : {105, 107, 109, 110, 106, 108}) order[n++] = id;
+  for (int id = 111; id <= 119; ++id) order[n++] = id;
+  return order;
+}
+
+constexpr std::array<int, SRawModuleData::eVALUE_FLOAT_COUNT> slotTable() {
+  std::array<int, SRawModuleData::eVALUE_FLOAT_COUNT> slots{};
+  const auto order = storageOrder();
+  for (int s = 0; s < SRawModuleData::kValueSlots; ++s)
+    if (order[s] >= 0) slots[order[s]] = s;
+  return slots;
+}
+
+constexpr auto kSlotOfId = slotTable();
+static_assert(storageOrder()[kAutofitSlot] == -1, "slot 93 holds the autofit switch");
+
+}  // namespace
+
+void SRawModuleData::Clear() {
+  iProtectEffect = 0;
+  iProtectShow = 0;
+  fProtectSoften = 0.05f;
+  std::memset(Slots, 0, sizeof Slots);
+  PanoramaSlot = 0;
+}
+
+SRawModuleData SRawModuleData::Neutral() {
+  SRawModuleData d;
+  // Two-sided sliders (ranges symmetric about 0, the zoom 500..1500).
+  static const int kTwoSided[] = {
+      eCOLORBALANCE_CR, eCOLORBALANCE_MG, eCOLORBALANCE_YB, eCOLORBALANCE_WHITE, eCOLORBALANCE_WHITE_CR,
+      eCOLORBALANCE_WHITE_MG, eCOLORBALANCE_WHITE_YB, eCOLORBALANCE_BLACK, eCOLORBALANCE_BLACK_CR,
+      eCOLORBALANCE_BLACK_MG, eCOLORBALANCE_BLACK_YB, eEXPOSE_EV, eEXPOSE_EV_FINE, eEXPOSE_GAMMA,
+      eEXPOSE_DYN_BRIGHTNESS, eEXPOSE_CONTRAST, eEXPOSE_SHADOWS, eEXPOSE_LIGHTS, eEXPOSE_SOFTCONTRAST,
+      eEXPOSE_DEEPSHADOWS, eEXPOSE_HIGHLIGHTS, eDETAIL_CLARITY_SHADOWS, eDETAIL_CLARITY_MIDTONES,
+      eDETAIL_CLARITY_LIGHTS, eDETAIL_MICRODETAIL_SHADOWS, eDETAIL_MICRODETAIL_MIDTONES,
+      eDETAIL_MICRODETAIL_LIGHTS, eDETAIL_SOFTDETAIL, eCOLOR_CA_GREEN, eCOLOR_CA_BLUE, eCOLOR_CA_RED,
+      eCOLOR_DYNAMIC, eCOLOR_INTENSITY, eCOLOR_SHADOWS, eCOLOR_LIGHTS, kHueValue, eCOLOR_RYBHUE,
+      eCOLOR_DYNAMICADAPTIVE, ePALETTE_RED, ePALETTE_ORANGE, ePALETTE_YELLOW, ePALETTE_GREEN, ePALETTE_CYAN,
+      ePALETTE_BLUE, ePALETTE_PURPLE, ePALETTE_MAGENTA, eDISTORTION_VIGNETTE, eDISTORTION_LENS,
+      eDISTORTION_ROTATE, eDISTORTION_VERTICAL, eDISTORTION_HORIZONTAL, eDISTORTION_ZOOM,
+      eDISTORTION_TRAPEZH, eDISTORTION_TRAPEZV, eDISTORTION_STRETCHV, eDISTORTION_STRETCHH,
+      eDISTORTION_ASPECT, eDISTORTION_SCROLLH, eDISTORTION_SCROLLV, eFX_ND_TOP, eFX_ND_BOTTOM, eFX_ND_LEFT,
+      eFX_ND_RIGHT};
+  for (int id : kTwoSided) d.SetValue(id, 0.5f);
+  d.SetValue(eWHITEBALANCE_TEMPERATURE, (5700.0f - 1000.0f) / (14500.0f - 1000.0f));
+  d.SetValue(eWHITEBALANCE_RED, 1.0f);
+  d.SetValue(eWHITEBALANCE_GREEN, 1.0f);
+  d.SetValue(eWHITEBALANCE_BLUE, 1.0f);
+  d.SetValue(eDENOISE_QUALITY, 2.0f / 9.0f);
+  d.SetValue(eEXPOSE_WHITEPOINT, 1.0f);
+  d.SetValue(eDETAIL_CLARITY, 0.25f);
+  d.SetValue(eDETAIL_MICRODETAIL, 0.25f);
+  d.SetBoolValue(eDISTORTION_AUTOFIT, true);
+  d.SetBoolValue(ePANORAMA_MODE, false);
+  return d;
+}
+
+float *SRawModuleData::GetValue(int id) {
+  return id >= 0 && id < eVALUE_FLOAT_COUNT ? &Slots[kSlotOfId[id]].f : nullptr;
+}
+
+const float *SRawModuleData::GetValue(int id) const {
+  return id >= 0 && id < eVALUE_FLOAT_COUNT ? &Slots[kSlotOfId[id]].f : nullptr;
+}
+
+int32_t *SRawModuleData::GetBoolValue(int id) {
+  if (id == eDISTORTION_AUTOFIT) return &Slots[kAutofitSlot].i;
+  if (id == ePANORAMA_MODE) return &PanoramaSlot;
+  return nullptr;
+}
+
+const int32_t *SRawModuleData::GetBoolValue(int id) const {
+  if (id == eDISTORTION_AUTOFIT) return &Slots[kAutofitSlot].i;
+  if (id == ePANORAMA_MODE) return &PanoramaSlot;
+  return nullptr;
+}
+
+float SRawModuleData::Value(int id) const {
+  const float *v = GetValue(id);
+  return v ? *v : 0.0f;
+}
+
+void SRawModuleData::SetValue(int id, float value) {
+  if (float *v = GetValue(id)) *v = value;
+}
+
+bool SRawModuleData::BoolValue(int id) const {
+  const int32_t *v = GetBoolValue(id);
+  return v && *v != 0;
+}
+
+void SRawModuleData::SetBoolValue(int id, bool value) {
+  if (int32_t *v = GetBoolValue(id)) *v = value ? 1 : 0;
+}
+
+const char *SRawModuleData::GetValueName(int id) {
+  return id >= 0 && id < eVALUE_FLOAT_COUNT ? kFloatNames[id] : kUnknown;
+}
+
+const char *SRawModuleData::GetBoolValueName(int id) {
+  if (id == eDISTORTION_AUTOFIT) return "eDISTORTION_AUTOFIT";
+  if (id == ePANORAMA_MODE) return "ePANORAMA_MODE";
+  return kUnknown;
+}
+
+int SRawModuleData::SlotOfValue(int id) { return id >= 0 && id < eVALUE_FLOAT_COUNT ? kSlotOfId[id] : -1; }
