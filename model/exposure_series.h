@@ -12,6 +12,8 @@
 
 #include "model/exposure.h"
 #include "model/project_registry.h"
+#include "model/seams/panel_seams.h"
+#include "model/seams/raw_module_data_seam.h"
 #include "model/text_utils.h"
 
 struct FIBITMAP;
@@ -202,6 +204,60 @@ class CExposureSeries : public IExposure, public IProject {
   // reservation); null restores malloc.
   using ReserveAllocator = void *(*)(size_t bytes);
   static void SetLoadReserveAllocator(ReserveAllocator allocator);
+
+  // Protect masks (protect_masks.cpp). Builds the mask of a preset number
+  // (1..121; below 1 nothing happens) over the width x height image: the
+  // engine's RGB48 buffer receives an unchanged copy of the image and the
+  // engine's first Grey16 buffer the mask (65535 = the effect may act fully,
+  // 0 = not at all; numbers without a table entry leave it 65535). With show
+  // 1 the image itself shows the mask in grey. The series' size gives the
+  // kernels their scale. Without the engine buffers nothing is copied and no
+  // kernel runs. The caller blends and then releases the buffers.
+  static void CreateMaskByType(unsigned short *image, int width, int height, int seriesWidth, int seriesHeight,
+                               int show, int preset, float soften);
+
+  // RAW development (raw_development.cpp). All of it runs on the caller's
+  // thread under the engine run lock and restores the engine's log switch
+  // and panorama mode; kernel results are not examined.
+  //
+  // Develops one RGB48 image with the RAW module's values: the source is
+  // copied into the destination (unless they are the same buffer) and every
+  // adjustment whose value is off its ruvazod setting runs there in a fixed
+  // order, limited by the protect mask of values.iProtectEffect. With
+  // iProtectShow set only the mask is shown. Progress under progressStep
+  // (negative: none) from progressOffset over progressShare. `luminance` is
+  // the options window's luminance settings as copied on the GUI thread;
+  // null reads them now, which only the GUI thread may do.
+  void CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height, unsigned short *source,
+                             unsigned short *destination, int progressStep, float progressOffset,
+                             float progressShare, const SLuminanceOptions *luminance = nullptr);
+  // True when a distortion value other than the vignette and the autofit
+  // moves the image geometry.
+  static bool IsRAWGeometryActive(const SRawModuleData &values);
+  // Develops every exposure that is neither synthetic, dark nor flat at full
+  // size, refreshes its preview, carries the geometry over to the selective
+  // painter's planes and the manual weight maps, and makes the synthetic
+  // exposures again from the developed master. Progress on step 22.
+  void CalcRAWAdjust(SRawModuleData values);
+  // Puts the selective painter's mask planes and composite images through
+  // the RAW geometry (nothing without geometry, painter or scratch buffer).
+  void CalcRAWAdjustSelectivePainterMasks(SRawModuleData values);
+  // Puts every exposure's manual weight map through the RAW geometry and
+  // rebuilds its preview plane; progress 0.9..1 on step 22.
+  void ApplyRAWGeometryToManualWeights(SRawModuleData values);
+  // Mode 1: a Grey16 plane through the geometry with an RGB48 scratch of
+  // width x height pixels. Mode 3: an RGB48 image in place (scratch = plane).
+  void ApplyRAWGeometryToMask(SRawModuleData values, int width, int height, unsigned short *plane,
+                              unsigned short *scratch, int mode);
+  // A signed 16-bit weight plane through the geometry with an RGB48 scratch;
+  // a plane that holds nothing but 0 and -32768 stays as it is.
+  void ApplyRAWGeometryToWeightmap(SRawModuleData values, int width, int height, short *plane,
+                                   unsigned short *scratch);
+  // The smallest size of the same aspect, in steps of 0.1 %, still above
+  // 160 x 120; returns the height and writes the size cut to integers into
+  // the out-parameters that are given.
+  static float CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight);
+
   void AcquireLoadReserve();
   int ReleaseLoadReserve();
 
