@@ -250,7 +250,7 @@ class CExposureSeries : public IExposure, public IProject {
   void ApplyRAWGeometryToMask(SRawModuleData values, int width, int height, unsigned short *plane,
                               unsigned short *scratch, int mode);
   // A signed 16-bit weight plane through the geometry with an RGB48 scratch;
-  // a plane that holds nothing but 0 and -32768 stays as it is.
+  // a plane that is 0 everywhere (nothing painted) stays as it is, without a kernel run.
   void ApplyRAWGeometryToWeightmap(SRawModuleData values, int width, int height, short *plane,
                                    unsigned short *scratch);
   // The smallest size of the same aspect, in steps of 0.1 %, still above

@@ -894,14 +894,15 @@ void CExposureSeries::ApplyRAWGeometryToWeightmap(SRawModuleData values, int wid
   size_t pixels = 0;
   if (!MP_PixelBytes(width, height, 1, &pixels)) return;
   MP_EngineRunLock runLock;
-  unsigned bits = 0;
+  bool painted = false;
   for (size_t i = 0; i < pixels; ++i) {
     const unsigned short v = static_cast<unsigned short>(static_cast<int>(plane[i]) + 32768);
     scratch[i * 3] = scratch[i * 3 + 1] = scratch[i * 3 + 2] = v;
-    bits |= v;
+    painted |= plane[i] != 0;
   }
-  // Nothing but 0 and -32768: no painted weight to carry along.
-  if (bits == 32768u) return;
+  // A plane that is 0 everywhere holds no painting to carry along. (Strokes
+  // of full negative strength, -32768, are painting and are carried.)
+  if (!painted) return;
   MP_Params rec;
   baseRecord(rec, scaleAgainst(Width, Height, width, height));
   fillGeometryRows(rec, values);
