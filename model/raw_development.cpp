@@ -469,7 +469,10 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       setLayer(rec, 1);
       chain.run("MP_calcPixelWeighedBW", weight[14]);
       if (copy) {
-        blendBack(copy, img, bytes / 2, static_cast<int>(std::sqrt(brilliance) * 16384.0f));
+        // k = trunc(sqrt(b) * 16384), b held to 0..1 so that a stray value
+        // can neither overflow the mix nor reach an undefined conversion.
+        const float b = brilliance > 0.0f ? (brilliance < 1.0f ? brilliance : 1.0f) : 0.0f;
+        blendBack(copy, img, bytes / 2, static_cast<int>(std::sqrt(b) * 16384.0f));
         std::free(copy);
       }
     }
