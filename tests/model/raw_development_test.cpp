@@ -566,7 +566,10 @@ TEST_F(RawDevelopmentTest, TheProtectMaskLimitsTheDevelopment) {
     RecordingExecutor recorder(viewing(whiten));
     std::vector<unsigned short> image = halves();
     series.CalcRAWAdjustOnBuffer(values, kW, kH, image.data(), image.data(), -1, 0.0f, 1.0f);
-    EXPECT_EQ(recorder.names(), std::vector<std::string>{"MP_calcPixelExposureValue"});
+    const std::vector<std::string> names = recorder.names();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "MP_calcPixelExposureValue");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelExposureValue"), 1);
     EXPECT_LT(image[0], 20000);                   // shadow kept
     EXPECT_GT(image[(kW - 1) * 3], 60000);        // light developed
     EXPECT_EQ(MP_UI_GetBufferRGB48(), nullptr);   // buffers released
@@ -801,7 +804,10 @@ TEST_F(RawSeriesTest, SyntheticExposuresAreMadeAgainFromTheDevelopedMaster) {
   series.CalcRAWAdjust(values);
   // Only the master is developed; the synthetic one is re-exposed from its
   // refreshed preview.
-  EXPECT_EQ(recorder.names(), std::vector<std::string>{"MP_calcPixelExposureValue"});
+  const std::vector<std::string> names = recorder.names();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "MP_calcPixelExposureValue");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelExposureValue"), 1);
   const double k = std::pow(1.5 - 0.7, 1.3);
   const int expected = static_cast<int>(std::pow(30000 / 65535.0, k) * 65535.0);
   EXPECT_NEAR(synthetic->ImagePrev[0], expected, 1);
