@@ -14,7 +14,7 @@
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
 #include "model/seams/global_options_seam.h"
-#include "model/seams/luminance_seam.h"
+#include "engine/measure/luminance_stats.h"
 #include "model/text_utils.h"
 
 namespace {

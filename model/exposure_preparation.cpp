@@ -20,7 +20,9 @@
 
 #include "app/services/progress.h"
 #include "engine/core/params.h"
-#include "engine/core/seams/mean_luminance_seam.h"
+#include "engine/measure/estimators.h"
+#include "engine/measure/luminance_stats.h"
+#include "engine/measure/white_value.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/opencl/opencl_manager.h"
@@ -31,8 +33,6 @@
 #include "model/loading_options.h"
 #include "model/rgb48_conversion.h"
 #include "model/seams/global_options_seam.h"
-#include "model/seams/luminance_seam.h"
-#include "model/seams/measure_seam.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "engine/pipeline/current_series_seam.h"
 #include "engine/primitives/resample.h"
 #include "model/seams/global_options_seam.h"
-#include "model/seams/luminance_seam.h"
+#include "engine/measure/estimators.h"
+#include "engine/measure/luminance_stats.h"
 #include "model/seams/panel_seams.h"
 
 CExposureSeries *g_pExposureSeries = nullptr;

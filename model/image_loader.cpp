@@ -11,7 +11,7 @@
 
 #include "app/services/progress.h"
 #include "engine/core/alloc.h"
-#include "engine/core/seams/mean_luminance_seam.h"
+#include "engine/measure/luminance_stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/image_io.h"

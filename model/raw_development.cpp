@@ -21,7 +21,8 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/resample.h"
 #include "model/exposure_series.h"
-#include "model/seams/luminance_seam.h"
+#include "engine/measure/estimators.h"
+#include "engine/measure/luminance_stats.h"
 #include "model/seams/selective_painter_seam.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/primitives/bitmap_transfer.h"
-#include "model/seams/luminance_seam.h"
+#include "engine/measure/estimators.h"
 #include "model/seams/panel_seams.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
-#include "engine/core/seams/mean_luminance_seam.h"
+#include "engine/measure/luminance_stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/primitives/resample.h"

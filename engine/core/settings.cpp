@@ -196,6 +196,11 @@ void MP_UI_SetLuminanceWeights(float r, float g, float b) {
   s.lumG = g;
   s.lumB = b;
 }
+void MP_StoreLuminanceWeights(float r, float g, float b) {
+  s.lumR = r;
+  s.lumG = g;
+  s.lumB = b;
+}
 void MP_UI_GetLuminanceWeights(float *r, float *g, float *b) {
   if (r) *r = s.lumR;
   if (g) *g = s.lumG;

@@ -54,6 +54,9 @@ float MP_UI_GetTMEdgeProtectMul();
 // given (0.3333, 0.3334, 0.3333). The getter writes each non-null pointer.
 void MP_UI_SetLuminanceWeights(float r, float g, float b);
 void MP_UI_GetLuminanceWeights(float *r, float *g, float *b);
+// Stores the three weights as given, without dividing by their sum (the
+// estimate of the weights from an image writes its result this way).
+void MP_StoreLuminanceWeights(float r, float g, float b);
 
 void MP_UI_SetLuminanceAutoPerPixel(int flags);  // 0
 int MP_UI_GetLuminanceAutoPerPixel();

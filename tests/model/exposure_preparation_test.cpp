@@ -18,7 +18,7 @@
 #include "engine/core/state.h"
 #include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
-#include "model/seams/measure_seam.h"
+#include "engine/measure/white_value.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/fixtures/series_files.h"
 #include "tests/support/recording_executor.h"

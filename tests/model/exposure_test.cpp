@@ -57,7 +57,8 @@ TEST_F(ExposureTest, PrepareConvertsBuildsThePreviewAndMeasuresLuminance) {
   ASSERT_NE(e.ImagePrev, nullptr);
   EXPECT_EQ(e.Image[0], 128 << 8);
   EXPECT_EQ(e.ImagePrev[(e.WidthPrev * e.HeightPrev - 1) * 3 + 2], 128 << 8);
-  EXPECT_NEAR(e.AvgLuminance, 32768.0f / 65535.0f, 1e-4f);
+  // The average luminance works in 8-bit weights: 3 x 85 = 255 of 256.
+  EXPECT_NEAR(e.AvgLuminance, (32768.0f * 255 / 256) / 65536.0f, 1e-4f);
   EXPECT_NE(e.WeightMap, nullptr);
   EXPECT_NE(e.ManualWeightMapPrev, nullptr);
   EXPECT_TRUE(e.WeightsCleared);
@@ -141,7 +142,7 @@ TEST_F(ExposureTest, BatchExposureKeepsOnlyWhatItsModeNeeds) {
     ASSERT_NE(e.ImagePrev, nullptr);
     EXPECT_EQ(e.ImagePrev[0], 64 << 8);
     // Measured on a filled preview in both modes.
-    EXPECT_NEAR(e.AvgLuminance, 16384.0f / 65535.0f, 1e-4f);
+    EXPECT_NEAR(e.AvgLuminance, (16384.0f * 255 / 256) / 65536.0f, 1e-4f);  // 8-bit weights: 255 of 256
   }
   CExposureBatch small;
   FIBITMAP *narrow = MakeGreyBitmap(499, 800, 1);
