@@ -61,3 +61,4 @@
 #include "engine/measure/luminance_stats.h"
 #include "engine/measure/white_value.h"
 #include "engine/measure/estimators.h"
+#include "engine/measure/float_fusion.h"

@@ -17,6 +17,8 @@
 
 #define MP_FUSION_MAX_IMAGES 19
 
+struct FIBITMAP;
+
 struct SFusionContext {
   int width;   // of every plane below
   int height;
@@ -31,6 +33,7 @@ struct SFusionContext {
   unsigned short *indexMap;   // Grey16 destination of MP_FusionIndexMapBand
   float scale;                // 1 at full size, else the preview scaling factor
   float contrast;             // output curve contrast 0..1
+  FIBITMAP *outputBitmap;     // float RGB destination of MP_FuseExposures (engine/measure/float_fusion.h)
 };
 
 // Normalises the weight maps of rows [firstRow, endRow) in place. With the
