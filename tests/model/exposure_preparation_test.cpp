@@ -18,6 +18,8 @@
 #include "engine/core/state.h"
 #include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
+#include "engine/measure/estimators.h"
+#include "engine/measure/luminance_stats.h"
 #include "engine/measure/white_value.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/fixtures/series_files.h"
@@ -306,7 +308,9 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     SCOPED_TRACE("preview as bright as the image: unchanged");
     CExposure e;
     makeExposure(e);
-    e.MatchRawPreviewLuminance(0.2f);
+    // The preview's luminance exactly as the engine measures the image (0.2
+    // up to single-precision rounding).
+    e.MatchRawPreviewLuminance(MP_CalcMeanLuminance(64, 64, e.Image));
     EXPECT_EQ(e.Image[0], grey);
     EXPECT_EQ(e.ImagePrev[100], grey);
   }
