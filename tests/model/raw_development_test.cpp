@@ -82,7 +82,10 @@ constexpr float kSharpen = 0.4f;
 constexpr float kSharpenWeight = 678.6f;
 
 std::vector<StepCase> stepCases() {
-  const float mean = 20000.0f / 65535.0f;  // the test image with weights summing to 1
+  // Average luminance of the 40 x 30 test image: 8-bit weights 85 + 85 + 85
+  // give (20000 * 255) >> 8 = 19921 per sample; 10 x 8 samples are divided by
+  // the nominal (40 / 4) * (30 / 4) = 70.
+  const float mean = 19921.0f / 65536.0f * 80.0f / 70.0f;
   const float smooth = 0.25f - 0.1875f * std::pow(0.6f, 0.75f);
   const float noise = std::pow(0.5f, 1.2f);
   const float vignette = 0.5f - std::pow(0.5f, 1.5f) * 0.35f;
