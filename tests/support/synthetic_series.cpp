@@ -7,6 +7,18 @@
 
 namespace TestSupport {
 
+namespace {
+// A fixed pseudo-random value 0..1 of an integer position.
+double Hash01(long long x, long long y, uint32_t seed) {
+  uint64_t h = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
+               (static_cast<uint64_t>(seed) + 0x165667B19E3779F9ull);
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 29;
+  return static_cast<double>(h >> 11) / static_cast<double>(1ull << 53);
+}
+}  // namespace
+
 SyntheticScene::SyntheticScene(int width, int height, uint32_t seed)
     : m_width(width), m_height(height), m_seed(seed) {
   std::mt19937 rng(seed);
@@ -49,6 +61,11 @@ Rgb SyntheticScene::radiance(double x, double y) const {
       c.g = c.g * (1 - a) + d.colour.g * a;
       c.b = c.b * (1 - a) + d.colour.b * a;
     }
+  }
+  if (m_grain > 0.0) {
+    const double g = 1.0 + m_grain * (Hash01(static_cast<long long>(std::floor(x)), static_cast<long long>(std::floor(y)),
+                                             m_seed) - 0.5);
+    c.r *= g, c.g *= g, c.b *= g;
   }
   return c;
 }
@@ -97,8 +114,27 @@ SyntheticExposure RenderExposure(const SyntheticScene &scene, const ExposureSetu
   return e;
 }
 
+void PaintMovingObject(SyntheticExposure &exposure, int left, int top, int size, double radiance, uint32_t seed) {
+  const double gain = std::exp2(exposure.setup.ev);
+  for (int y = std::max(0, top); y < std::min(exposure.height, top + size); ++y)
+    for (int x = std::max(0, left); x < std::min(exposure.width, left + size); ++x) {
+      const double v = ResponseCurve(radiance * (0.1 + 0.9 * Hash01(x, y, seed ^ 0x5bd1e995u)) * gain);
+      const size_t o = (static_cast<size_t>(y) * exposure.width + x) * 3;
+      for (int k = 0; k < 3; ++k) {
+        if (exposure.bitsPerChannel == 8) {
+          const auto q = static_cast<uint8_t>(std::lround(v * 255.0));
+          exposure.rgb8[o + k] = q;
+          exposure.rgb48[o + k] = static_cast<uint16_t>(q << 8);
+        } else {
+          exposure.rgb48[o + k] = static_cast<uint16_t>(std::lround(v * 65535.0));
+        }
+      }
+    }
+}
+
 SyntheticSeries RenderSeries(const SeriesRequest &request) {
   SyntheticSeries series{SyntheticScene(request.width, request.height, request.seed), {}};
+  series.scene.setGrain(request.grain);
   const int count = std::clamp(request.count, 1, 19);
   std::mt19937 rng(request.seed * 2654435761u + 17u);
   std::uniform_real_distribution<double> signedUnit(-1.0, 1.0);

@@ -26,6 +26,12 @@ class SyntheticScene {
 
   Rgb radiance(double x, double y) const;
 
+  // Pixel-scale grain: from now on the radiance is multiplied by
+  // 1 + amplitude * (n - 0.5), n a fixed pseudo-random value 0..1 per unit
+  // square of the scene. 0 (the default) leaves the scene smooth.
+  void setGrain(double amplitude) { m_grain = amplitude; }
+  double grain() const { return m_grain; }
+
  private:
   struct Disc {
     double cx, cy, radius;
@@ -34,6 +40,7 @@ class SyntheticScene {
   int m_width, m_height;
   uint32_t m_seed;
   double m_phase[6];
+  double m_grain = 0.0;
   std::vector<Disc> m_discs;
 };
 
@@ -68,6 +75,7 @@ struct SeriesRequest {
   double maxShift = 0.0;    // largest shift in pixels, exposure 0 (master) never moves
   double maxRotationDeg = 0.0;
   uint32_t seed = 1;
+  double grain = 0.0;       // SyntheticScene::setGrain
 };
 
 struct SyntheticSeries {
@@ -84,6 +92,13 @@ double ResponseCurve(double linear);
 Rgb ExpectedPixel(const SyntheticScene &scene, const ExposureSetup &setup, int x, int y);
 
 SyntheticExposure RenderExposure(const SyntheticScene &scene, const ExposureSetup &setup, int bitsPerChannel);
+
+// An object that is not part of the scene and sits in one exposure only (it
+// moved between the shots): a square of size x size pixels from (left, top)
+// covered with a pseudo-random pattern (from `seed`) of radiance between
+// 0.1 x and 1 x `radiance`, rendered at the exposure's EV into rgb48 (and
+// rgb8 for 8-bit exposures). Pixels outside the picture are skipped.
+void PaintMovingObject(SyntheticExposure &exposure, int left, int top, int size, double radiance, uint32_t seed);
 
 // Renders a series; the middle exposure has no shift or rotation, the
 // others get shifts and rotations drawn from the seed within the limits.

@@ -1,0 +1,53 @@
+#pragma once
+// Automatic deghosting: finds the areas in which an exposure disagrees with
+// the series' master exposure and paints negative amounts into that
+// exposure's manual weight maps, so that the fusion takes those areas from
+// the other exposures.
+//
+// Detection compares three-class bitmaps (one byte per pixel): 0 darker than
+// the 45 % brightness quantile, 1 brighter than the 55 % quantile, 2 excluded
+// (in between, or too dark or bright to judge). The global builder takes the
+// quantiles of the whole picture, the local one those of a diamond window
+// around every pixel (measure and window by MP_UI_SetDeGhostLocalMethod:
+// 0 luminance >> 22, radius 4; 1 (R + 2G + B) >> 10, radius 6; 2 max >> 8,
+// radius 5; 3 (max - min) >> 8, radius 4; another value uses method 0).
+
+// Global class bitmap of an RGB48 picture; writes the 45 % and 55 %
+// quantiles as fractions into the non-null out-pointers. Null pictures or
+// sizes that are not positive: nothing.
+void MP_CreateGhostMaskA(const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                         float *high);
+
+// Local class bitmap; writes 0.45 and 0.55 into the non-null out-pointers.
+void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+                         float *high);
+
+// Ghost detection of one exposure at preview size. The reference bitmap is
+// the master exposure's, built with the builder the local-deghosting switch
+// (MP_UI_SetDeGhostLocal) chooses. Ghost blocks are painted with the circle
+// into the preview map at preview positions and into the full-size map at
+// positions divided by the preview scaling factor; the user's brush-type
+// setting is neither read nor changed, so several calls may run at once on
+// different exposures. Strength and sliders are fractions 0..1 (clamped).
+// Returns 1 when ghost blocks were found (and painted), 0 when none were, the
+// exposure was too dark or bright to judge, the local method is outside 0..3
+// or an input is null, -1 when the exposure's own bitmap cannot be had.
+int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
+                   const unsigned short *previewImage, const unsigned char *referenceBitmap, short *previewMap,
+                   short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags);
+
+// Gradient of the deghosting strength over the picture: flags bit 0 top,
+// 1 bottom, 2 left, 3 right, 4 centre, 5 corners, 6 vertical centre line,
+// 7 horizontal centre line (full strength there). Flags 0 give 1; otherwise
+// g^exponent * (1 - minimum) + minimum with g the largest of the selected
+// ramps at (x, y) clamped into the picture.
+float MP_CalcDeGhostGradientWeight(int flags, float exponent, float minimum, float x, float y, float width,
+                                   float height);
+// Exponent of a slider value 0..1: 4.05 at 0, 1.537 at 0.5, 0.309 at 1.
+float MP_CalcDeGhostGradientExponent(float slider);
+// Minimum of a slider value 0..1: slider^1.9.
+float MP_CalcDeGhostGradientMinimum(float slider);
+
+// Base brush radius in preview pixels of a ghost block of the given size:
+// (size / 16)^0.8 * 66.
+float MP_CalcDeGhostBaseRadius(int windowSize);

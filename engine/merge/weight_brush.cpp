@@ -1,0 +1,262 @@
+// Weight-map brushes. One shape walker serves the three operations: it
+// visits every pixel of the clipped brush square that belongs to the shape,
+// with its offsets from the centre; the operations then apply their falloff.
+
+#include "engine/merge/weight_brush.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/merge/merge_internal.h"
+#include "engine/primitives/blur.h"
+
+using namespace lmv::merge;
+
+namespace {
+
+constexpr int kSmoothMargin = 35;
+
+struct Brush {
+  int type;
+  int x, y, r;  // truncated centre and radius
+  float rf;     // radius as given
+  int h2, h8;
+};
+
+// Positions and radii far beyond any picture are cut to a range in which
+// every later integer sum stays exact.
+bool MakeBrush(int type, float x, float y, float radius, Brush &b) {
+  if (type < 0 || type > 9) return false;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return false;
+  if (radius < 0.0f) return false;
+  constexpr float kLimit = 1.0e8f;
+  if (std::fabs(x) > kLimit || std::fabs(y) > kLimit || radius > kLimit) return false;
+  b.type = type;
+  b.x = static_cast<int>(x);
+  b.y = static_cast<int>(y);
+  b.r = static_cast<int>(radius);
+  b.rf = radius;
+  b.h2 = b.r / 2;
+  b.h8 = b.r / 8;
+  return true;
+}
+
+bool Outside(const Brush &b, int width, int height) {
+  return b.x + b.r < 0 || b.y + b.r < 0 || b.x - b.r >= width || b.y - b.r >= height;
+}
+
+inline int Abs(int v) { return v < 0 ? -v : v; }
+inline int Max(int a, int b) { return a > b ? a : b; }
+
+// Visits the shape's pixels inside the picture: visit(column, row, dx, dy).
+template <class Visit>
+void ForShape(const Brush &b, int width, int height, Visit &&visit) {
+  const int row0 = Max(b.y - b.r, 0);
+  const int row1 = b.y + b.r < height - 1 ? b.y + b.r : height - 1;
+  const int colMin = Max(b.x - b.r, 0);
+  const int colMax = b.x + b.r < width - 1 ? b.x + b.r : width - 1;
+  for (int row = row0; row <= row1; ++row) {
+    const int dy = row - b.y;
+    int lo = -b.r, hi = b.r;  // column offsets of the shape in this row
+    switch (b.type) {
+      case 0: {
+        const long long rr = static_cast<long long>(b.r) * b.r - static_cast<long long>(dy) * dy;
+        const int u = static_cast<int>(std::sqrt(static_cast<double>(rr)));
+        lo = -u, hi = u;
+        break;
+      }
+      case 1:
+      case 2:
+        break;
+      case 3: {
+        const int u = b.r - Abs(dy) - 1;  // |dx| + |dy| < r
+        if (u < 0) continue;
+        lo = -u, hi = u;
+        break;
+      }
+      case 4:
+        if (Abs(dy) > b.h2) continue;
+        break;
+      case 5:
+        lo = -b.h2, hi = b.h2;
+        break;
+      case 6:
+      case 7: {
+        if (row < b.y - b.h2 || row >= b.y + b.h2) continue;
+        const int u = b.type == 6 ? row - (b.y - b.h2) : b.y + b.h2 - row;
+        lo = -u, hi = u;
+        break;
+      }
+      case 8:
+        if (Abs(dy) > b.h8) continue;
+        break;
+      case 9:
+        lo = -b.h8, hi = b.h8;
+        break;
+      default:
+        return;
+    }
+    if (lo < -b.r) lo = -b.r;
+    if (hi > b.r) hi = b.r;
+    const int c0 = Max(b.x + lo, colMin);
+    const int c1 = b.x + hi < colMax ? b.x + hi : colMax;
+    for (int col = c0; col <= c1; ++col) visit(col, row, col - b.x, dy);
+  }
+}
+
+// Falloff of the shape at (dx, dy); the circle is handled by its caller.
+float Falloff(const Brush &b, int dx, int dy) {
+  const float div = b.rf >= 1.0f ? b.rf : 1.0f;
+  const int ax = Abs(dx), ay = Abs(dy);
+  switch (b.type) {
+    case 1:
+      return 1.0f - static_cast<float>(Max(ax, ay)) / div;
+    case 2:
+    case 6:
+    case 7:
+      return 0.25f;
+    case 3:
+      return (1.0f - static_cast<float>(ax + ay) / static_cast<float>(b.r)) * 0.5f;
+    case 4:
+      return 1.0f - static_cast<float>(Max(2 * ay, ax)) / div;
+    case 5:
+      return 1.0f - static_cast<float>(Max(ay, 2 * ax)) / div;
+    case 8:
+      return 1.0f - static_cast<float>(Max(8 * ay, ax)) / div;
+    case 9:
+      return 1.0f - static_cast<float>(Max(ay, 8 * ax)) / div;
+    default:
+      return 0.0f;
+  }
+}
+
+inline short ClampWeight(int v) { return static_cast<short>(v < -32767 ? -32767 : (v > 32767 ? 32767 : v)); }
+
+inline int WrapColumn(long long c, int width) {
+  const long long r = c % width;
+  return static_cast<int>(r < 0 ? r + width : r);
+}
+
+inline int ClampIndex(long long c, int n) { return static_cast<int>(c < 0 ? 0 : (c >= n ? n - 1 : c)); }
+
+}  // namespace
+
+void MP_PaintWeightmapBrushShape(int brushType, int width, int height, float x, float y, short *map, float radius,
+                                 float amount) {
+  if (!map || width <= 0 || height <= 0) return;
+  if (!(amount >= -1.0f)) amount = -1.0f;  // NaN and anything below -1
+  if (amount > 1.0f) amount = 1.0f;
+  Brush b;
+  if (!MakeBrush(brushType, x, y, radius, b) || Outside(b, width, height)) return;
+  if (b.type == 0) {
+    // (r^2 - dy^2 - dx^2) / rf^2 * amount * 32767, formed in double precision
+    // so that the centre of a full stroke reaches 32767 exactly.
+    const double rf2 = static_cast<double>(b.rf) * b.rf;
+    const double scale = b.rf > 0.0f ? static_cast<double>(amount) * 32767.0 / rf2 : amount * 32767.0;
+    const long long r2 = static_cast<long long>(b.r) * b.r;
+    ForShape(b, width, height, [&](int col, int row, int dx, int dy) {
+      const double q = static_cast<double>(r2 - static_cast<long long>(dy) * dy - static_cast<long long>(dx) * dx);
+      short &px = map[static_cast<long long>(row) * width + col];
+      px = ClampWeight(px + static_cast<int>(q * scale));
+    });
+    return;
+  }
+  ForShape(b, width, height, [&](int col, int row, int dx, int dy) {
+    const float q = Falloff(b, dx, dy);
+    short &px = map[static_cast<long long>(row) * width + col];
+    px = ClampWeight(px + static_cast<int>(q * amount * 32767.0f));
+  });
+}
+
+void MP_PaintWeightmapBrush(int width, int height, float x, float y, short *map, float radius, float amount) {
+  MP_PaintWeightmapBrushShape(MP_brush_type, width, height, x, y, map, radius, amount);
+}
+
+void MP_FlattenWeightmapBrush(int width, int height, float x, float y, short *map, float radius) {
+  if (!map || width <= 0 || height <= 0) return;
+  Brush b;
+  if (!MakeBrush(MP_brush_type, x, y, radius, b) || Outside(b, width, height)) return;
+  ForShape(b, width, height,
+           [&](int col, int row, int, int) { map[static_cast<long long>(row) * width + col] = 0; });
+}
+
+void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map, float radius) {
+  if (!map || width <= 0 || height <= 0) return;
+  Brush b;
+  if (!MakeBrush(MP_brush_type, x, y, radius, b) || Outside(b, width, height)) return;
+
+  // A window too large for the blur's int sizes counts as missing memory.
+  const long long n = 2LL * b.r + 2 * kSmoothMargin;
+  if (n > 46000) return;
+  const uint64_t samples = static_cast<uint64_t>(n) * static_cast<uint64_t>(n);
+  auto *window = static_cast<short *>(HeapAlloc(samples * sizeof(short)));
+  if (!window) return;
+
+  const long long left = static_cast<long long>(b.x) - b.r - kSmoothMargin;
+  const long long top = static_cast<long long>(b.y) - b.r - kSmoothMargin;
+  const bool wrap = MP_UI_GetPaintPanoramaMode() == 1;
+  const bool inside = left >= 0 && top >= 0 && left + n <= width && top + n <= height;
+  for (long long i = 0; i < n; ++i) {
+    short *out = window + i * n;
+    if (inside) {
+      std::memcpy(out, map + (top + i) * width + left, static_cast<size_t>(n) * sizeof(short));
+      continue;
+    }
+    const short *src = map + static_cast<long long>(ClampIndex(top + i, height)) * width;
+    for (long long j = 0; j < n; ++j) {
+      const long long c = left + j;
+      out[j] = src[wrap ? WrapColumn(c, width) : ClampIndex(c, width)];
+    }
+  }
+
+  auto params = std::make_unique<MP_Params>();
+  params->p[0][0] = static_cast<float>(kSmoothMargin);
+  params->p[1][0] = 1.0f;
+  const int side = static_cast<int>(n);
+  MP_BlurShortBuffer(side, side, window, window, 2, 2, params.get());
+
+  const long long r2 = static_cast<long long>(b.r) * b.r;
+  const float rf2 = b.rf * b.rf;
+  const float div = b.rf >= 1.0f ? b.rf : 1.0f;
+  ForShape(b, width, height, [&](int col, int row, int dx, int dy) {
+    const int ax = Abs(dx), ay = Abs(dy);
+    float a;
+    switch (b.type) {
+      case 0:
+        a = rf2 > 0.0f
+                ? static_cast<float>(r2 - static_cast<long long>(dy) * dy - static_cast<long long>(dx) * dx) / rf2
+                : 0.0f;
+        break;
+      case 1:
+        a = (1.0f - static_cast<float>(Max(ax, ay)) / div) * 0.5f;
+        break;
+      case 3:
+        a = (1.0f - static_cast<float>(ax + ay) / static_cast<float>(b.r)) * 0.5f;
+        break;
+      case 4:
+        a = (1.0f - static_cast<float>(Max(2 * ay, ax)) / div) * 0.5f;
+        break;
+      case 5:
+        a = (1.0f - static_cast<float>(Max(ay, 2 * ax)) / div) * 0.5f;
+        break;
+      case 8:
+        a = (1.0f - static_cast<float>(Max(8 * ay, ax)) / div) * 0.5f;
+        break;
+      case 9:
+        a = (1.0f - static_cast<float>(Max(ay, 8 * ax)) / div) * 0.5f;
+        break;
+      default:  // 2, 6, 7
+        a = 0.5f;
+        break;
+    }
+    short &px = map[static_cast<long long>(row) * width + col];
+    const short blurred = window[(row - top) * n + (col - left)];
+    const float v = (1.0f - a) * static_cast<float>(px) + a * static_cast<float>(blurred);
+    px = ClampWeight(static_cast<int>(v));
+  });
+  HeapFree(window);
+}
