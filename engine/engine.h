@@ -38,6 +38,8 @@
 #include "engine/merge/keyed_sort.h"
 #include "engine/merge/weight_brush.h"
 #include "engine/merge/deghost.h"
+#include "engine/merge/detail_maps.h"
+#include "engine/merge/focus_stack.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_workers.h"
 #include "engine/tonemap/tm_intensity.h"

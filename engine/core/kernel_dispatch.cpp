@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
+#include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/tonemap/iter_tonemap.h"
 #include "engine/tonemap/tm_intensity.h"
@@ -48,18 +49,18 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
     {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
     // focus stacking (13)
-    {"MP_calcPixelHDRfocusstackpsflum", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackpsfrgb", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstacklin", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstacklum", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackrgb", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackvar", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackmse", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackmce", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackpyramidmse", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackpyramidmce", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_IdentityKernel},
-    {"MP_calcPixelHDRfocusstackpyramidvar", MP_IdentityKernel},
+    {"MP_calcPixelHDRfocusstackpsflum", MP_calcPixelHDRfocusstackpsflum},
+    {"MP_calcPixelHDRfocusstackpsfrgb", MP_calcPixelHDRfocusstackpsfrgb},
+    {"MP_calcPixelHDRfocusstacklin", MP_calcPixelHDRfocusstacklin},
+    {"MP_calcPixelHDRfocusstacklum", MP_calcPixelHDRfocusstacklum},
+    {"MP_calcPixelHDRfocusstackrgb", MP_calcPixelHDRfocusstackrgb},
+    {"MP_calcPixelHDRfocusstackvar", MP_calcPixelHDRfocusstackvar},
+    {"MP_calcPixelHDRfocusstackmse", MP_calcPixelHDRfocusstackmse},
+    {"MP_calcPixelHDRfocusstackmce", MP_calcPixelHDRfocusstackmce},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_calcPixelHDRfocusstackpyramidmse},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_calcPixelHDRfocusstackpyramidrgb},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar},
     {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
     // tone-mapping operators (22)
     {"MP_calcPixelTMmeandiff", MP_IdentityKernel},
