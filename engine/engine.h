@@ -48,6 +48,7 @@
 #include "engine/tonemap/retinex.h"
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/iter_tonemap.h"
+#include "engine/tonemap/tm_fattal.h"
 #include "engine/prepare/exposure_prepass.h"
 #include "engine/prepare/raw_geometry.h"
 #include "engine/prepare/exposure_curves.h"

@@ -9,6 +9,7 @@
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/tonemap/iter_tonemap.h"
+#include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/tm_intensity.h"
 #include "engine/prepare/colour_spaces.h"
 #include "engine/prepare/exposure_curves.h"
@@ -67,7 +68,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTMmeanlog", MP_IdentityKernel},
     {"MP_calcPixelTMmeanlin", MP_IdentityKernel},
     {"MP_calcPixelTMmeanexp", MP_IdentityKernel},
-    {"MP_calcPixelTMfattal", MP_IdentityKernel},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
     {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
     {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
     {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},

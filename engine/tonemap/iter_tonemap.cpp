@@ -13,7 +13,7 @@
 #include "engine/framework/kernel_extent.h"
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/seams/blend_worker_seams.h"
-#include "engine/tonemap/seams/fattal_seam.h"
+#include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/seams/neural_steps_seam.h"
 #include "engine/tonemap/seams/smoothing_seam.h"
 #include "engine/tonemap/seams/tone_colour_seam.h"

@@ -24,7 +24,8 @@ float MP_TMWeightLUT[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN];
 
 namespace {
 
-std::mutex g_frameMutex;
+std::recursive_mutex g_frameMutex;
+int g_frameDepth = 0;  // nesting of the holding thread (written under the mutex)
 std::atomic<bool> g_frameBusy{false};
 std::atomic<int> g_allocSuccessesLeft{-1};  // -1: never fail
 
@@ -90,11 +91,12 @@ void weightRows(TaskFuncParams tp) {
 
 MP_TMFrameLock::MP_TMFrameLock() {
   g_frameMutex.lock();
+  ++g_frameDepth;
   g_frameBusy.store(true);
 }
 
 MP_TMFrameLock::~MP_TMFrameLock() {
-  g_frameBusy.store(false);
+  if (--g_frameDepth == 0) g_frameBusy.store(false);
   g_frameMutex.unlock();
 }
 
@@ -288,8 +290,8 @@ void MP_TMFillJobBlock(int width, int height, const MP_TMFrameSetup& setup, cons
   MP_TMJob.columns = columns;
 }
 
-int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params) {
-  return MP_RunPassRule(worker, jobTemplate(params), MP_TMJob.height, true);
+int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params, bool reportProgress) {
+  return MP_RunPassRule(worker, jobTemplate(params), MP_TMJob.height, reportProgress);
 }
 
 void MP_calcTMSharedLUTPass(TaskFuncParams tp) { MP_TMFillSharedTables(tp.firstRow, tp.endRow, tp.params); }

@@ -49,7 +49,10 @@
 // Serialisation
 
 // Held by every classic tone-mapping entry (and the iterative tone-mapping
-// step) for its whole run. Not recursive: an entry never calls another one.
+// step) for its whole run. The holding thread may take it again: a caller
+// that drives several tone-mapping steps in a row (the iterative pipeline)
+// can hold it across all of them and still call the entries, which take it
+// themselves; other threads wait until the outermost holder releases it.
 class MP_TMFrameLock {
  public:
   MP_TMFrameLock();
@@ -214,9 +217,10 @@ void MP_TMFillJobBlock(int width, int height, const MP_TMFrameSetup& setup, cons
                        const int* columns, const MP_Params* params);
 
 // Runs the worker over the rows in P = max(1, trunc(h / (64 T))) passes of T
-// jobs each, waiting after each pass and reporting its progress through the
-// triple of the running kernel. Returns the number of jobs started.
-int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params);
+// jobs each, waiting after each pass and (unless reportProgress is false)
+// reporting its progress through the triple of the running kernel. Returns
+// the number of jobs started.
+int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params, bool reportProgress = true);
 
 // ---------------------------------------------------------------------------
 // LUT-pass job shared by several operators

@@ -19,6 +19,19 @@
 // geometry and wide workers index the mask table by trunc(l0 * 65535) mod
 // 65536 instead of t (the gradient-luminance operator does so).
 //
+// Optional policy members (absent means off):
+//   static constexpr bool kCentreFromSource = true;
+//     the geometry and wide workers recompute the centre luminance from the
+//     source pixel (MP_TMSourceLuminance) instead of reading the plane: that
+//     l0 enters tone and dark compression, and t' = trunc(l0 * 65535), held
+//     to 0 .. 65535, serves as the centre value of the differences and as
+//     the mask index. The 3 x 3 worker keeps reading the plane.
+//   static constexpr float kSmallCentre, kSmallDirect, kSmallDiagonal;
+//     fixed weights of the 3 x 3 worker's centre, direct and diagonal
+//     neighbours instead of the weight-table entries.
+// A job block without a column table (columns null) is served by arithmetic
+// wrapping and clamping, so a caller that may not allocate can omit it.
+//
 // Finishing chain per pixel (c0 = source * 1/65535, l0 = t * 1/65535):
 //   1 tone compression with the power table, giving c0b;
 //   2 the operator's rule, giving ce;
@@ -40,6 +53,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/core/settings.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
@@ -80,7 +94,7 @@ inline void MP_TMWalkColumns(int x, int width, int halfWidth, int radius, int st
 // arithmetic for offsets beyond it (a footprint row wider than the picture).
 inline int MP_TMWrapColumn(const int* columns, int x, int kx, int width) {
   const int j = width + x + kx;
-  if (j >= 0 && j < 3 * width) return columns[j];
+  if (columns && j >= 0 && j < 3 * width) return columns[j];
   const int c = (x + kx) % width;
   return c < 0 ? c + width : c;
 }
@@ -123,17 +137,53 @@ inline MP_Color3 MP_TMEdgeProtect(const MP_Color3& r, const MP_Color3& c0b, floa
   return {e * r.r + (1.0f - e) * c0b.r, e * r.g + (1.0f - e) * c0b.g, e * r.b + (1.0f - e) * c0b.b};
 }
 
-// Steps 1 to 4.
+// Steps 1 to 4, with the centre luminance l0 given.
 template <class Op>
-inline MP_Color3 MP_TMChain(const typename Op::Sums& sums, const MP_Color3& c0, int t, const MP_TMJobBlock& b,
-                            const MP_Params* p, const float* power, const float* edge, bool edgeOn) {
-  const float l0 = static_cast<float>(t) * MP_TM_INV65535;
+inline MP_Color3 MP_TMChain(const typename Op::Sums& sums, const MP_Color3& c0, int t, float l0,
+                            const MP_TMJobBlock& b, const MP_Params* p, const float* power, const float* edge,
+                            bool edgeOn) {
   const MP_Color3 c0b = MP_TMToneCompress(c0, l0, b.lightCompression, power);
   float dist = 0.0f;
   const MP_Color3 ce = Op::rule(sums, c0b, t, l0, b, &dist);
   MP_Color3 r = MP_TMDampDark(ce, c0b, l0, p);
   if (edgeOn) r = MP_TMEdgeProtect(r, c0b, dist, b.strength, edge);
   return r;
+}
+
+// Steps 1 to 4 with l0 = t / 65535.
+template <class Op>
+inline MP_Color3 MP_TMChain(const typename Op::Sums& sums, const MP_Color3& c0, int t, const MP_TMJobBlock& b,
+                            const MP_Params* p, const float* power, const float* edge, bool edgeOn) {
+  return MP_TMChain<Op>(sums, c0, t, static_cast<float>(t) * MP_TM_INV65535, b, p, power, edge, edgeOn);
+}
+
+// ---------------------------------------------------------------------------
+// Centre recomputed from the source pixel
+
+template <class Op>
+constexpr bool MP_TMCentreFromSource() {
+  if constexpr (requires { Op::kCentreFromSource; }) return Op::kCentreFromSource;
+  else return false;
+}
+
+// l0 = lumr R + lumg G + lumb B on the 0 .. 1 scale, or with the per-pixel
+// option the colour map's 1.15 fixed-point weights u / 32767 in their place.
+inline float MP_TMSourceLuminance(const MP_Color3& c0, const uint16_t* u, bool perPixel, const MP_Params* p) {
+  if (perPixel && u) {
+    const float k = 1.0f / 32767.0f;
+    return static_cast<float>(u[0]) * k * c0.r + static_cast<float>(u[1]) * k * c0.g +
+           static_cast<float>(u[2]) * k * c0.b;
+  }
+  return p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b;
+}
+
+// trunc(l0 * 65535) held to 0 .. 65535: weights summing above 1 (or colour
+// map weights above 32767) give luminances beyond 1, which must not index
+// past the 65,536-entry tables.
+inline int MP_TMCentreIndex(float l0) {
+  const float s = l0 * 65535.0f;
+  if (!(s > 0.0f)) return 0;
+  return s >= 65535.0f ? 65535 : static_cast<int>(s);
 }
 
 inline float MP_TMClampUnit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
@@ -157,6 +207,8 @@ void MP_TMNeighbourhoodWorker(TaskFuncParams tp) {
   const float* inv = MP_TMInvDiffLUT;
   const uint16_t* plane = b.luminance;
   const float centreWeight = MP_TMWeightRow(0)[0] * inv[0];
+  constexpr bool kFromSource = MP_TMCentreFromSource<Op>();
+  const bool perPixel = kFromSource && MP_UI_GetLuminanceAutoPerPixel() >= 1;
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     int ky1 = 0, ky2 = 0;
     MP_TMWalkRows(y, h, radius, step, pano, &ky1, &ky2);
@@ -173,7 +225,12 @@ void MP_TMNeighbourhoodWorker(TaskFuncParams tp) {
           continue;
         }
       }
-      const int t = plane[i];
+      int t = plane[i];
+      float l0 = static_cast<float>(t) * MP_TM_INV65535;
+      if constexpr (kFromSource) {
+        l0 = MP_TMSourceLuminance(c0, b.colmap ? b.colmap + 3 * i : nullptr, perPixel, p);
+        t = MP_TMCentreIndex(l0);
+      }
       typename Op::Sums sums{};
       for (int ky = ky1; ky <= ky2; ky += step) {
         const float* wrow = MP_TMWeightRow(ky);
@@ -201,12 +258,9 @@ void MP_TMNeighbourhoodWorker(TaskFuncParams tp) {
         sums = typename Op::Sums{};
         Op::add(sums, centreWeight, t, t, in);
       }
-      MP_Color3 r = MP_TMChain<Op>(sums, c0, t, b, p, power, edge, edgeOn);
+      MP_Color3 r = MP_TMChain<Op>(sums, c0, t, l0, b, p, power, edge, edgeOn);
       int maskIndex = t;
-      if constexpr (Op::kMaskIndexFromL0) {
-        const float l0 = static_cast<float>(t) * MP_TM_INV65535;
-        maskIndex = static_cast<int>(l0 * 65535.0f) & 0xFFFF;
-      }
+      if constexpr (Op::kMaskIndexFromL0) maskIndex = static_cast<int>(l0 * 65535.0f) & 0xFFFF;
       const float m = MP_TMMaskLUT[maskIndex];
       r = {m * r.r + (1.0f - m) * c0.r, m * r.g + (1.0f - m) * c0.g, m * r.b + (1.0f - m) * c0.b};
       if constexpr (kGeometry) {
@@ -231,9 +285,14 @@ void MP_TMSmallWorker(TaskFuncParams tp) {
   const bool edgeOn = p->tmedgeprotectmul >= 0.001f;
   const float* inv = MP_TMInvDiffLUT;
   const uint16_t* plane = b.luminance;
-  const float wCentre = MP_TMWeightRow(0)[0] * inv[0];
-  const float wDirect = MP_TMWeightRow(-1)[0];
-  const float wDiagonal = MP_TMWeightRow(-1)[-1];
+  float wCentre = MP_TMWeightRow(0)[0] * inv[0];
+  float wDirect = MP_TMWeightRow(-1)[0];
+  float wDiagonal = MP_TMWeightRow(-1)[-1];
+  if constexpr (requires { Op::kSmallDirect; }) {
+    wCentre = Op::kSmallCentre;
+    wDirect = Op::kSmallDirect;
+    wDiagonal = Op::kSmallDiagonal;
+  }
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     const int ya = y > 0 ? y - 1 : 0;
     const int yb = y < h - 1 ? y + 1 : h - 1;
@@ -246,8 +305,16 @@ void MP_TMSmallWorker(TaskFuncParams tp) {
     for (int x = 0; x < w; ++x) {
       int xl = x - 1, xr = x + 1;
       if (x == 0 || x == w - 1) {
-        xl = b.columns[w + x - 1];
-        xr = b.columns[w + x + 1];
+        if (b.columns) {
+          xl = b.columns[w + x - 1];
+          xr = b.columns[w + x + 1];
+        } else if (b.panorama) {
+          xl = (x + w - 1) % w;
+          xr = (x + 1) % w;
+        } else {
+          xl = x > 0 ? x - 1 : 0;
+          xr = x < w - 1 ? x + 1 : w - 1;
+        }
       }
       const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
       const uint16_t* in = b.source + 3 * i;
