@@ -4,6 +4,10 @@
 // samples per pixel with a square outline), at T = 1 and T = 8 engine
 // threads. Reports megapixels per second; scaling from T = 1 to T = 8 is
 // expected to be near linear on a machine with 8 cores.
+//
+// The mean-difference operator (six sums per sample, neighbour colours read
+// from the source, result in the scratch buffer and one final copy) at
+// radius fraction 0.5, T = 1 and T = 8.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +80,22 @@ BENCHMARK(BM_TMLumMeanGrad)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// range(0): engine threads.
+void BM_TMMeanDiff(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  MP_UI_Exit();
+  MP_UI_Init("", threads, 1920, 1080);
+  static std::vector<unsigned short> src = gradient();
+  std::vector<unsigned short> dst(src.size());
+  for (auto _ : state) {
+    MP_Params p = params(0.5f);
+    MP_ExecuteKernelCPU("MP_calcPixelTMmeandiff", kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0, 1);
+  }
+  state.counters["MP/s"] = benchmark::Counter(static_cast<double>(kW) * kH / 1e6 * state.iterations(),
+                                              benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TMMeanDiff)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

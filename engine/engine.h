@@ -49,6 +49,8 @@
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/iter_tonemap.h"
 #include "engine/tonemap/tm_fattal.h"
+#include "engine/tonemap/tm_mean.h"
+#include "engine/tonemap/tm_iterstep.h"
 #include "engine/prepare/exposure_prepass.h"
 #include "engine/prepare/raw_geometry.h"
 #include "engine/prepare/exposure_curves.h"

@@ -11,6 +11,7 @@
 #include "engine/tonemap/iter_tonemap.h"
 #include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/tm_intensity.h"
+#include "engine/tonemap/tm_mean.h"
 #include "engine/prepare/colour_spaces.h"
 #include "engine/prepare/exposure_curves.h"
 #include "engine/prepare/exposure_prepass.h"
@@ -64,10 +65,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar},
     {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
     // tone-mapping operators (22)
-    {"MP_calcPixelTMmeandiff", MP_IdentityKernel},
-    {"MP_calcPixelTMmeanlog", MP_IdentityKernel},
-    {"MP_calcPixelTMmeanlin", MP_IdentityKernel},
-    {"MP_calcPixelTMmeanexp", MP_IdentityKernel},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
     {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
     {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
     {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
