@@ -10,7 +10,7 @@
 #include <limits>
 #include <set>
 
-#include "app/ui/aspect_ratios.h"
+#include "app/ui/crop_ratios.h"
 #include "tests/app/ui/key_translator.h"
 
 namespace {

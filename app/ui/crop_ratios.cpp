@@ -1,4 +1,4 @@
-#include "app/ui/aspect_ratios.h"
+#include "app/ui/crop_ratios.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
