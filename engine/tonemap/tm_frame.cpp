@@ -295,3 +295,40 @@ int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params, bool reportProgress) 
 }
 
 void MP_calcTMSharedLUTPass(TaskFuncParams tp) { MP_TMFillSharedTables(tp.firstRow, tp.endRow, tp.params); }
+
+int MP_TMRunLocalOperator(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params, float weightNumerator, TaskFunc lutPass,
+                          TaskFunc (*selectWorker)(MP_TMWorkerKind)) {
+  MP_TMFrameLock lock;
+  MP_TMFrameSetup setup;
+  if (MP_TMBeginCall(width, height, params, &setup) != MP_SUCCESS) return MP_OUTOFMEMORY;
+
+  size_t planeBytes = 0, mapBytes = 0;
+  if (!MP_PixelBytes(width, height, 2, &planeBytes) || !MP_PixelBytes(width, height, 6, &mapBytes))
+    return MP_OUTOFMEMORY;
+  auto* plane = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(planeBytes));
+  if (!plane) return MP_OUTOFMEMORY;
+  auto* colmap = static_cast<uint16_t*>(MP_TMAlloc(mapBytes));
+  if (!colmap) return MP_OUTOFMEMORY;
+  MP_TMColumnTable columns;
+  if (!columns.build(width, MP_UI_GetPanoramaMode())) {
+    MP_TMFree(colmap);
+    return MP_OUTOFMEMORY;
+  }
+
+  MP_TMPrepareLuminance(width, height, source, plane, colmap, sourceBpp, destinationBpp, params);
+  const float r = static_cast<float>(setup.radius);
+  MP_calcTMWeightLUT(setup.radius, weightNumerator / (r * r));
+  const float strength = params->p[1][0] + 0.001f;
+  MP_TMJob.strength = strength;  // LUT passes may read it
+  MP_TMJob.meanGradExponent = 1.0f - 0.5f * strength;
+  MP_TMRunLUTPass(lutPass, params, MP_UI_GetThreadCount());
+  MP_TMPrepareToneTables(params);
+
+  MP_TMFillJobBlock(width, height, setup, source, destination, plane, colmap, columns.data(), params);
+  MP_TMJob.strength = strength;
+  MP_TMRunBandPasses(selectWorker(setup.worker), params);
+
+  MP_TMFree(colmap);
+  return MP_SUCCESS;
+}

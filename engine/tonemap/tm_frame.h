@@ -222,6 +222,16 @@ void MP_TMFillJobBlock(int width, int height, const MP_TMFrameSetup& setup, cons
 // the number of jobs started.
 int MP_TMRunBandPasses(TaskFunc worker, MP_Params* params, bool reportProgress = true);
 
+// A whole call of a local operator that works straight into the destination:
+// plane in the scratch buffer, colour map on the heap, column table, weight
+// table with scale weightNumerator / R^2, the operator's LUT pass, tone
+// tables, then the band passes of the worker selectWorker picks for the
+// call. Sets the job's strength (p[1][0] + 0.001) and the mean-gradient
+// exponent derived from it. Returns 0, or -1 when memory is missing.
+int MP_TMRunLocalOperator(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params, float weightNumerator, TaskFunc lutPass,
+                          TaskFunc (*selectWorker)(MP_TMWorkerKind));
+
 // ---------------------------------------------------------------------------
 // LUT-pass job shared by several operators
 

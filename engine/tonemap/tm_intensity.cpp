@@ -131,44 +131,17 @@ struct MeanGradOp {
   }
 };
 
-// The entry shared by the five operators. SmallOp serves the 3 x 3 worker.
+// The worker of the five operators. SmallOp serves the 3 x 3 worker.
+template <class Op, class SmallOp = Op>
+TaskFunc selectOperatorWorker(MP_TMWorkerKind kind) {
+  return kind == MP_TMWorkerKind::Small ? MP_TMSelectWorker<SmallOp>(kind) : MP_TMSelectWorker<Op>(kind);
+}
+
 template <class Op, class SmallOp = Op>
 int runOperator(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                 int destinationBpp, MP_Params* params, TaskFunc lutPass) {
-  MP_TMFrameLock lock;
-  MP_TMFrameSetup setup;
-  if (MP_TMBeginCall(width, height, params, &setup) != MP_SUCCESS) return MP_OUTOFMEMORY;
-
-  size_t planeBytes = 0, mapBytes = 0;
-  if (!MP_PixelBytes(width, height, 2, &planeBytes) || !MP_PixelBytes(width, height, 6, &mapBytes))
-    return MP_OUTOFMEMORY;
-  auto* plane = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(planeBytes));
-  if (!plane) return MP_OUTOFMEMORY;
-  auto* colmap = static_cast<uint16_t*>(MP_TMAlloc(mapBytes));
-  if (!colmap) return MP_OUTOFMEMORY;
-  MP_TMColumnTable columns;
-  if (!columns.build(width, MP_UI_GetPanoramaMode())) {
-    MP_TMFree(colmap);
-    return MP_OUTOFMEMORY;
-  }
-
-  MP_TMPrepareLuminance(width, height, source, plane, colmap, sourceBpp, destinationBpp, params);
-  const float r = static_cast<float>(setup.radius);
-  MP_calcTMWeightLUT(setup.radius, 1.0f / (r * r));
-  const float strength = params->p[1][0] + 0.001f;
-  MP_TMJob.strength = strength;  // the mean-gradient LUT pass reads it
-  MP_TMJob.meanGradExponent = 1.0f - 0.5f * strength;
-  MP_TMRunLUTPass(lutPass, params, MP_UI_GetThreadCount());
-  MP_TMPrepareToneTables(params);
-
-  MP_TMFillJobBlock(width, height, setup, source, destination, plane, colmap, columns.data(), params);
-  MP_TMJob.strength = strength;
-  const TaskFunc worker = setup.worker == MP_TMWorkerKind::Small ? MP_TMSelectWorker<SmallOp>(setup.worker)
-                                                                  : MP_TMSelectWorker<Op>(setup.worker);
-  MP_TMRunBandPasses(worker, params);
-
-  MP_TMFree(colmap);
-  return MP_SUCCESS;
+  return MP_TMRunLocalOperator(width, height, source, destination, sourceBpp, destinationBpp, params, 1.0f, lutPass,
+                               selectOperatorWorker<Op, SmallOp>);
 }
 
 }  // namespace

@@ -153,36 +153,9 @@ TaskFunc selectWorker(MP_TMWorkerKind kind) {
 // the destination.
 int runDirect(int width, int height, unsigned short* source, unsigned short* destination, int sbpp, int dbpp,
               MP_Params* params, TaskFunc lutPass, TaskFunc (*select)(MP_TMWorkerKind)) {
-  MP_TMFrameLock lock;
-  MP_TMFrameSetup setup;
-  if (MP_TMBeginCall(width, height, params, &setup) != MP_SUCCESS) return MP_OUTOFMEMORY;
-  size_t planeBytes = 0, mapBytes = 0;
-  if (!MP_PixelBytes(width, height, 2, &planeBytes) || !MP_PixelBytes(width, height, 6, &mapBytes))
-    return MP_OUTOFMEMORY;
-  auto* plane = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(planeBytes));
-  if (!plane) return MP_OUTOFMEMORY;
-  auto* colmap = static_cast<uint16_t*>(MP_TMAlloc(mapBytes));
-  if (!colmap) return MP_OUTOFMEMORY;
-  MP_TMColumnTable columns;
-  if (!columns.build(width, MP_UI_GetPanoramaMode())) {
-    MP_TMFree(colmap);
-    return MP_OUTOFMEMORY;
-  }
-
-  MP_TMPrepareLuminance(width, height, source, plane, colmap, sbpp, dbpp, params);
-  const float r = static_cast<float>(setup.radius);
-  MP_calcTMWeightLUT(setup.radius, 65535.0f / (2.0f * (r * r)));
-  const float strength = params->p[1][0] + 0.001f;
-  MP_TMJob.strength = strength;  // the mean-logarithmic pass reads it
-  MP_TMRunLUTPass(lutPass, params, MP_UI_GetThreadCount());
-  MP_TMPrepareToneTables(params);
-
-  MP_TMFillJobBlock(width, height, setup, source, destination, plane, colmap, columns.data(), params);
-  MP_TMJob.strength = strength;
-  MP_TMRunBandPasses(select(setup.worker), params);
-
-  MP_TMFree(colmap);
-  return MP_SUCCESS;
+  // 65535 / (2 R^2): halving the numerator is exact, so the table is the same.
+  return MP_TMRunLocalOperator(width, height, source, destination, sbpp, dbpp, params, 65535.0f / 2.0f, lutPass,
+                               select);
 }
 
 }  // namespace
