@@ -12,6 +12,7 @@
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
 #include "engine/merge/hdr_weights.h"
+#include "model/alignment_engine_tasks.h"
 #include "model/data_file.h"
 #include "model/exposure.h"
 #include "model/series_persistence.h"
@@ -25,8 +26,13 @@ std::atomic<AlignmentRunObserver> s_Observer{nullptr};
 
 bool validTask(int task) { return task >= 1 && task <= kAlignmentTaskCount; }
 
+// An installed hook takes the task's place; without one the alignment
+// searches are done by the alignment engine.
 void runHook(CAlignmentThread &thread, int task) {
-  if (AlignmentTaskHook hook = s_Hooks[task].load()) hook(thread);
+  if (AlignmentTaskHook hook = s_Hooks[task].load())
+    hook(thread);
+  else if (IsEngineAlignmentTask(task))
+    RunEngineAlignmentTask(thread);
 }
 
 // Brush tasks: in paint-panorama mode the brush also paints its copies one

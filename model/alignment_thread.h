@@ -71,7 +71,9 @@ class CAlignmentThread;
 // Work of another subsystem reached through a task (alignment searches,
 // deghost blur and deghost, luminance matching, bitmap loading,
 // the diagnostic routine). The owning subsystem installs its function for
-// its task id; a task without an installed function does nothing.
+// its task id; a task without an installed function does nothing, except the
+// alignment searches (tasks 1, 2, 3, 25, 26, 30, 31), which then run the
+// alignment engine (alignment_engine_tasks.h).
 using AlignmentTaskHook = void (*)(CAlignmentThread &thread);
 void SetAlignmentTaskHook(int task, AlignmentTaskHook hook);
 AlignmentTaskHook GetAlignmentTaskHook(int task);

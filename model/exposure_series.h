@@ -120,10 +120,19 @@ class CExposureSeries : public IExposure, public IProject {
   // for that one exposure (no deghosting).
   void RunImportSteps(CExposure *exposure);
 
-  // Import steps wired by name; their full forms come with the alignment
-  // and the exposure optimisation and deghosting of the series.
+  // Aligns every exposure that is neither master nor synthetic (only
+  // pExposure when given) to the master (series_alignment.cpp): passes of
+  // the rotation, shift, zoom, detail and micro-detail stages that are on
+  // (detail and micro-detail from pass iFirstDetailPass), one pass or, when
+  // iterative, repeated while they improve; with bCrop the series is cropped
+  // after each pass to the area every exposure still covers (at least
+  // 500 x 500). The master and very dark or bright exposures are
+  // re-exposed towards the middle for the run and back afterwards; every
+  // preview is rebuilt. Outcomes are reported on progress step 6 only.
   void Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro, float fRadius,
              float fQuality, bool bCrop, int iInterpolation, bool bIterative, CExposure *pExposure);
+  // Import steps wired by name; their full forms come with the exposure
+  // optimisation and deghosting of the series.
   void OptimizeLatitude();
   void DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags);
 

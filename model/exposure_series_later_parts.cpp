@@ -1,6 +1,6 @@
 // Least forms of the series operations that come with later work: HDR
 // creation, the weight dispatcher with its congruence strategies, and the
-// import steps after a load (alignment, exposure optimisation, deghosting).
+// import steps after a load (exposure optimisation, deghosting).
 // Each keeps the contract its callers rely on here and is replaced by its
 // full form.
 
@@ -23,13 +23,6 @@ void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
     case 8: WeightsBrightDominant(); break;
     default: break;  // 0 custom; 3 and 4 (congruence) come with the weight dispatcher
   }
-}
-
-void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float, float, bool, int, bool, CExposure *pExposure) {
-  // The alignment is not built yet. The exposure preparation leaves the
-  // previews to it, so its least form rebuilds them.
-  for (CExposure *e : Exposures)
-    if (!pExposure || e == pExposure) e->UpdatePreview();
 }
 
 void CExposureSeries::OptimizeLatitude() {}

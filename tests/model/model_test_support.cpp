@@ -22,6 +22,7 @@ void ModelFixture::TearDown() {
   progress.reset();
   SetProgressWindowFactory(nullptr);
   RecordingWindow::sink = nullptr;
+  RecordingWindow::progressSink = nullptr;
   EngineFixture::TearDown();
 }
 

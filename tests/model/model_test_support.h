@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/services/progress.h"
@@ -31,6 +32,8 @@ class RecordingWindow : public QObject, public ProgressWindowInterface {
   Q_OBJECT
  public:
   static inline std::vector<Posted> *sink = nullptr;
+  // When set, also every progress value (key, value) that reaches the window.
+  static inline std::vector<std::pair<int, float>> *progressSink = nullptr;
 
   QObject *windowObject() override { return this; }
   QObject *continueButtonObject() override { return nullptr; }
@@ -45,6 +48,7 @@ class RecordingWindow : public QObject, public ProgressWindowInterface {
   void update() {}
   void receiveMessage(SMessage message, f32) {
     if (sink && !message.text.isEmpty()) sink->push_back({message.key, message.text, message.type});
+    if (progressSink && message.progress >= 0.0f) progressSink->push_back({message.key, message.progress});
   }
   void updateWindowTitle(QString) {}
 };
