@@ -11,6 +11,8 @@
 #include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/framework/tone_tables.h"
 #include "engine/merge/merge_internal.h"
 #include "engine/primitives/blur.h"
@@ -220,6 +222,67 @@ void FuseRow(const Setup &s, const Exposures &e, const unsigned short *master, c
   }
 }
 
+// ---- job record of this file and the band workers ------------------------------
+struct BandWork {
+  CurveWork cw;
+  float *planes = nullptr;  // (n + 1) x W weights of the row
+  float *colour = nullptr;  // 3 x W fused colour of the row
+  float lowest = 100000.0f, highest = 0.0f;
+};
+
+struct Job {
+  Setup setup;
+  Exposures exposures;
+  const unsigned short *master = nullptr;
+  const unsigned short *mask = nullptr;
+  const short *curve = nullptr;
+  FIBITMAP *output = nullptr;
+  float gamma = 1.0f, lowest = 0.0f, stretch = 1.0f;
+  BandWork work[64];
+};
+Job g_job;
+
+float *ScanLine(int y) {
+  return reinterpret_cast<float *>(FreeImage_GetScanLine(g_job.output, g_job.setup.height - 1 - y));
+}
+
+void FuseBand(TaskFuncParams tp) {
+  Job &j = *static_cast<Job *>(tp.context);
+  BandWork &w = j.work[tp.jobIndex];
+  for (int y = tp.firstRow; y < tp.endRow; ++y)
+    FuseRow(j.setup, j.exposures, j.master, j.mask, j.curve, y, w.planes, w.colour, w.cw, ScanLine(y), w.lowest,
+            w.highest);
+}
+
+void StretchBand(TaskFuncParams tp) {
+  const Job &j = *static_cast<const Job *>(tp.context);
+  const int values = 3 * j.setup.width;
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    float *line = ScanLine(y);
+    for (int i = 0; i < values; ++i) line[i] = std::pow(std::max(0.0f, (line[i] - j.lowest) * j.stretch), j.gamma);
+  }
+}
+
+// Rows [first, end) in `bands` consecutive bands (empty ones skipped) on the
+// task pool, band k always job index k; waits for them.
+void RunRowBands(TaskFunc func, int first, int end, int bands) {
+  TaskFuncParams tp{};
+  tp.context = &g_job;
+  tp.jobCount = bands;
+  int start = first;
+  for (int k = 0; k < bands; ++k) {
+    const int stop = first + MP_BandEnd(k + 1, bands, end - first);
+    if (stop > start) {
+      tp.firstRow = start;
+      tp.endRow = stop;
+      tp.jobIndex = k;
+      RunTask(func, tp);
+      start = stop;
+    }
+  }
+  WaitForTasks();
+}
+
 }  // namespace
 
 void MP_FusionSigmoidConstants(float contrast, float *k1, float *k2) {
@@ -235,25 +298,19 @@ int MP_FusionSplineSamples(int exposures, float smoothing) {
 
 void MP_FuseExposures(SFusionContext *context, int firstRow, int endRow, int progressKey) {
   if (!context) return;
+  Job &job = g_job;
+  job = Job{};
   const float smoothing = MP_UI_GetHDRCurveSmoothing();
-  const float gamma = MP_UI_GetGamma();
-  Setup s;
+  job.gamma = MP_UI_GetGamma();
+  Setup &s = job.setup;
   s.type = MP_hdr_weight_type;
   s.width = context->width;
   s.height = context->height;
   MP_FusionSigmoidConstants(context->contrast, &s.k1, &s.k2);
-
-  Blocks small;
-  CurveWork cw;
-  cw.w = small.take<float>(kCurveArray);
-  cw.r = small.take<float>(kCurveArray);
-  cw.g = small.take<float>(kCurveArray);
-  cw.b = small.take<float>(kCurveArray);
-  if (!cw.w || !cw.r || !cw.g || !cw.b) return;
   if (s.width <= 0 || s.height <= 0 || !UsableOutput(context->outputBitmap, s.width, s.height)) return;
 
-  const Exposures e = TakingPart(*context);
-  s.n = e.n;
+  job.exposures = TakingPart(*context);
+  s.n = job.exposures.n;
   if (s.n < 2 || smoothing <= 0.0f)
     s.method = 0;
   else if (smoothing == 1.0f)
@@ -261,37 +318,63 @@ void MP_FuseExposures(SFusionContext *context, int firstRow, int endRow, int pro
   else
     s.method = 2;
   s.samples = MP_FusionSplineSamples(s.n, smoothing);
-  for (int i = 0; i < s.n + 2; ++i) cw.xs[i] = static_cast<float>(i) / static_cast<float>(s.n + 1);
 
+  // Working storage of every band: the four spline sample arrays, the row's
+  // weight planes and fused colour row; the removal mask for the image.
   const int W = s.width, H = s.height;
-  Blocks rowBlocks;  // per-row weight planes and the fused colour row
-  float *planes = rowBlocks.take<float>(static_cast<uint64_t>(s.n + 1) * W);
-  float *colour = rowBlocks.take<float>(static_cast<uint64_t>(3) * W);
-  Blocks maskBlock;
-  unsigned short *mask = maskBlock.take<unsigned short>(static_cast<uint64_t>(W) * H);
-  if (!planes || !colour || !mask) return;
+  const int bands = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+  Blocks blocks;
+  float *curves = blocks.take<float>(static_cast<uint64_t>(bands) * 4 * kCurveArray);
+  float *rows = blocks.take<float>(static_cast<uint64_t>(bands) * (s.n + 4) * W);
+  unsigned short *mask = blocks.take<unsigned short>(static_cast<uint64_t>(W) * H);
+  if (!curves || !rows || !mask) return;
+  for (int b = 0; b < bands; ++b) {
+    BandWork &w = job.work[b];
+    float *c = curves + static_cast<int64_t>(b) * 4 * kCurveArray;
+    w.cw.w = c;
+    w.cw.r = c + kCurveArray;
+    w.cw.g = c + 2 * kCurveArray;
+    w.cw.b = c + 3 * kCurveArray;
+    for (int i = 0; i < s.n + 2; ++i) w.cw.xs[i] = static_cast<float>(i) / static_cast<float>(s.n + 1);
+    w.planes = rows + static_cast<int64_t>(b) * (s.n + 4) * W;
+    w.colour = w.planes + static_cast<int64_t>(s.n + 1) * W;
+  }
 
-  const short *T = MP_GetSignedCurveTable();
-  BuildRemovalMask(e, W, H, T, mask);
+  job.curve = MP_GetSignedCurveTable();
+  BuildRemovalMask(job.exposures, W, H, job.curve, mask);
   BlurRemovalMask(mask, W, H);
+  job.mask = mask;
+  job.master = context->reference;
+  job.output = context->outputBitmap;
 
+  // Rows in chunks that end at multiples of 128, each spread over the bands;
+  // progress is reported from this thread at every chunk start, and every
+  // pixel is computed as on one thread, so the result does not depend on the
+  // thread count. The channel-mean bounds are gathered per band and joined
+  // before the stretch.
   firstRow = std::max(firstRow, 0);
   endRow = std::min(endRow, H);
-  FIBITMAP *out = context->outputBitmap;
-  float lowest = 100000.0f, highest = 0.0f;
-  for (int y = firstRow; y < endRow; ++y) {
+  for (int y = firstRow; y < endRow;) {
     if (y % 128 == 0) ProgressUpdate(progressKey, static_cast<float>(y) / static_cast<float>(H) * 0.4f);
-    FuseRow(s, e, context->reference, mask, T, y, planes, colour, cw,
-            reinterpret_cast<float *>(FreeImage_GetScanLine(out, H - 1 - y)), lowest, highest);
+    const int next = std::min(endRow, (y / 128 + 1) * 128);
+    RunRowBands(FuseBand, y, next, bands);
+    y = next;
   }
   ProgressUpdate(progressKey, 0.25f);
 
+  float lowest = 100000.0f, highest = 0.0f;
+  for (int b = 0; b < bands; ++b) {
+    lowest = std::min(lowest, job.work[b].lowest);
+    highest = std::max(highest, job.work[b].highest);
+  }
+  job.lowest = lowest;
   const float span = highest - lowest;
-  const float stretch = span > kTiny ? 1.0f / span : 1.0f;
-  for (int y = firstRow; y < endRow; ++y) {
+  job.stretch = span > kTiny ? 1.0f / span : 1.0f;
+  for (int y = firstRow; y < endRow;) {
     if (y % 128 == 0) ProgressUpdate(progressKey, static_cast<float>(y) / static_cast<float>(H) * 0.4f + 0.4f);
-    float *line = reinterpret_cast<float *>(FreeImage_GetScanLine(out, H - 1 - y));
-    for (int i = 0; i < 3 * W; ++i) line[i] = std::pow(std::max(0.0f, (line[i] - lowest) * stretch), gamma);
+    const int next = std::min(endRow, (y / 128 + 1) * 128);
+    RunRowBands(StretchBand, y, next, bands);
+    y = next;
   }
   ProgressUpdate(progressKey, 0.8f);
 }

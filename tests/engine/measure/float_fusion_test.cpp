@@ -331,3 +331,30 @@ TEST_F(FloatFusion, NothingWrittenWithoutAUsableOutputOrMemory) {
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x) ASSERT_EQ(s.out(x, y, 0), -7.0f);
 }
+
+TEST_F(FloatFusion, ResultDoesNotDependOnTheThreadCount) {
+  // Rows are fused in bands on the task pool; bounds are joined before the
+  // stretch, so every value equals the one-thread result exactly.
+  std::vector<float> reference;
+  for (int threads : {1, 3, 8}) {
+    restart(threads);
+    MP_calcSignedCurveTable(0.5f);
+    MP_UI_SetHDRWeightFloor(0.0f);
+    MP_UI_SetHDRWeightType(4);
+    MP_UI_SetHDRCurveSmoothing(3.0f);
+    FSeries s(21, 300, 3);
+    Gradients(s);
+    s.manual[0][700] = -20000;
+    s.master = Uniform(21, 300, 30000, 20000, 10000);
+    s.link();
+    MP_FuseExposures(&s.ctx, 5, 290, -1);
+    std::vector<float> values;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 21; ++x)
+        for (int c = 0; c < 3; ++c) values.push_back(s.out(x, y, c));
+    if (reference.empty())
+      reference = values;
+    else
+      ASSERT_EQ(values, reference) << threads << " threads";
+  }
+}

@@ -1,0 +1,175 @@
+// Image measurements and the floating-point exposure fusion.
+//   BM_FuseExposures/7x24MP/s31: 7 exposures of 6000 x 4000, curve smoothing
+//     31 (the spline method, 280 samples per pixel), whole image; reports ms
+//     per megapixel and the peak resident memory. The row loop runs in bands
+//     on the task pool; the tests require its output to equal a one-thread run.
+//   BM_FuseExposures/7x2MP/s31: the same on 1732 x 1155, for quicker runs.
+//   BM_Estimate/<name>/24MP: each optimizer estimate on a 6000 x 4000 picture
+//     at its callers' settings (their sampled grids keep them small).
+//   BM_Measure/<name>/24MP: mean and min/max luminance, average luminance,
+//     white value, weighted sharpness.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+double PeakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss);
+}
+
+void EnsureEngine() {
+  static bool started = false;
+  if (started) return;
+  static QTemporaryDir textures;
+  const QByteArray folder = (textures.path() + "/").toUtf8();
+  MP_UI_Init(folder.constData(), QThread::idealThreadCount(), 1920, 1080);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  MP_UI_SetLogOutput(0);
+  started = true;
+}
+
+// A smooth picture with some texture, brightened by `ev` stops.
+std::vector<uint16_t> Picture(int w, int h, float ev) {
+  std::vector<uint16_t> p(static_cast<size_t>(w) * h * 3);
+  uint32_t seed = 12345;
+  const float gain = std::pow(2.0f, ev);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const float base = (0.15f + 0.7f * x / w) * (0.3f + 0.7f * y / h) * gain;
+      for (int c = 0; c < 3; ++c) {
+        const float v = base * (0.8f + 0.15f * c) * 65535.0f + static_cast<float>(seed >> 26);
+        p[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<uint16_t>(v > 65535.0f ? 65535.0f : v);
+      }
+    }
+  return p;
+}
+
+const std::vector<uint16_t> &Picture24() {
+  static const std::vector<uint16_t> p = Picture(6000, 4000, 0.0f);
+  return p;
+}
+
+void BM_FuseExposures(benchmark::State &state) {
+  EnsureEngine();
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1)), n = 7;
+  std::vector<std::vector<uint16_t>> images, weights;
+  std::vector<std::vector<int16_t>> manual;
+  for (int j = 0; j < n; ++j) {
+    images.push_back(Picture(w, h, static_cast<float>(j - 3)));
+    weights.emplace_back(static_cast<size_t>(w) * h, static_cast<uint16_t>(20000 + 5000 * j));
+    manual.emplace_back(static_cast<size_t>(w) * h, 0);
+  }
+  FIBITMAP *out = FreeImage_AllocateT(FIT_RGBF, w, h);
+  SFusionContext ctx{};
+  ctx.width = w;
+  ctx.height = h;
+  for (int j = 0; j < n; ++j) {
+    ctx.images[j] = images[j].data();
+    ctx.weightMaps[j] = weights[j].data();
+    ctx.manualWeightMaps[j] = manual[j].data();
+  }
+  ctx.reference = images[3].data();
+  ctx.contrast = 0.5f;
+  ctx.outputBitmap = out;
+  MP_calcSignedCurveTable(0.5f);
+  MP_UI_SetHDRCurveSmoothing(31.0f);
+  MP_UI_SetHDRWeightType(4);
+  for (auto _ : state) MP_FuseExposures(&ctx, 0, h, -1);
+  state.counters["ms_per_MP"] = benchmark::Counter(
+      1000.0 * static_cast<double>(state.iterations()) / (static_cast<double>(w) * h / 1e6),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
+  FreeImage_Unload(out);
+}
+BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x24MP/s31")->Args({6000, 4000})->Iterations(1)
+    ->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x2MP/s31")->Args({1732, 1155})->Iterations(1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <typename F>
+void RunEstimate(benchmark::State &state, F f) {
+  EnsureEngine();
+  const auto &p = Picture24();
+  float v = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(v = f(p.data()));
+  state.counters["value"] = v;
+}
+
+void BM_EstimateDeNoise(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateDeNoise(6000, 4000, p, 2); });
+}
+void BM_EstimateColor(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateColor(6000, 4000, p); });
+}
+void BM_EstimateGamma(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateGamma(6000, 4000, p); });
+}
+void BM_EstimateSharpen(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateSharpen(6000, 4000, 3, p); });
+}
+void BM_EstimateContrast(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateContrast(6000, 4000, p, 0.4f); });
+}
+void BM_EstimateSharpenImageCompare(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_EstimateSharpenImageCompare(6000, 4000, 1, p, 7); });
+}
+void BM_CalcLuminanceWeights(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) {
+    MP_UI_CalcLuminanceWeights(p, 6000, 4000, 1);
+    float r = 0;
+    MP_UI_GetLuminanceWeights(&r, nullptr, nullptr);
+    return r;
+  });
+}
+void BM_MeanLuminance(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_MT_CalcMeanLuminance(6000, 4000, p); });
+}
+void BM_MinMaxLuminance(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) {
+    float mn = 0, mx = 0;
+    MP_MT_CalcMinMaxLuminance(6000, 4000, p, &mn, &mx);
+    return mx;
+  });
+}
+void BM_AverageLuminance(benchmark::State &s) {
+  RunEstimate(s, [](const uint16_t *p) { return MP_UI_GetAverageLuminance(6000, 4000, p); });
+}
+void BM_WeightedSharpness(benchmark::State &s) {
+  static const std::vector<uint16_t> weights(6000u * 4000u, 40000);
+  RunEstimate(s, [](const uint16_t *p) {
+    return static_cast<float>(MP_CalcWeightedSharpness(p, weights.data(), 6000, 4000));
+  });
+}
+BENCHMARK(BM_EstimateDeNoise)->Name("BM_Estimate/DeNoise/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateColor)->Name("BM_Estimate/Color/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateGamma)->Name("BM_Estimate/Gamma/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateSharpen)->Name("BM_Estimate/Sharpen/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateContrast)->Name("BM_Estimate/Contrast/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateSharpenImageCompare)->Name("BM_Estimate/SharpenImageCompare/24MP")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcLuminanceWeights)->Name("BM_Estimate/LuminanceWeights/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeanLuminance)->Name("BM_Measure/MeanLuminance/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinMaxLuminance)->Name("BM_Measure/MinMaxLuminance/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AverageLuminance)->Name("BM_Measure/AverageLuminance/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeightedSharpness)->Name("BM_Measure/WeightedSharpness/24MP")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
