@@ -7,7 +7,15 @@
 //   BM_Estimate/<name>/24MP: each optimizer estimate on a 6000 x 4000 picture
 //     at its callers' settings (their sampled grids keep them small).
 //   BM_Measure/<name>/24MP: mean and min/max luminance, average luminance,
-//     white value, weighted sharpness.
+//     weighted sharpness.
+//
+// On 8 processor threads (8 engine threads) at a load average of about 30
+// (other builds running): the 7 x 24 MP fusion at s 31 took 220 s
+// (9.2 s per MP), peak resident 2.0 GB; 7 x 2 MP 7.9 s (4.0 s per MP).
+// Estimates on 24 MP: DeNoise 5.2 ms, Color 2.0 ms, Gamma 2.7 ms, Sharpen
+// 3.6 ms, Contrast 14 ms, SharpenImageCompare 350 ms, LuminanceWeights 2.0 ms
+// (weights 0.2018, 0.3211, 0.4771); mean luminance 3.6 ms, min/max 8.9 ms,
+// average luminance 3.2 ms, weighted sharpness 4.3 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +26,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -91,10 +100,11 @@ void BM_FuseExposures(benchmark::State &state) {
   MP_calcSignedCurveTable(0.5f);
   MP_UI_SetHDRCurveSmoothing(31.0f);
   MP_UI_SetHDRWeightType(4);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) MP_FuseExposures(&ctx, 0, h, -1);
-  state.counters["ms_per_MP"] = benchmark::Counter(
-      1000.0 * static_cast<double>(state.iterations()) / (static_cast<double>(w) * h / 1e6),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["ms_per_MP"] =
+      ms / static_cast<double>(state.iterations()) / (static_cast<double>(w) * h / 1e6);
   state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
   FreeImage_Unload(out);
 }
@@ -103,13 +113,17 @@ BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x24MP/s31")->Args({6000, 40
 BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x2MP/s31")->Args({1732, 1155})->Iterations(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The reported value is the last result, kept in a volatile float. It is not
+// read back through benchmark::DoNotOptimize(v = ...): with GCC that in-out
+// asm operand on a float may leave v holding a stale stack value (printed
+// values of 1e34 or 1e-45 whatever the function returned).
 template <typename F>
 void RunEstimate(benchmark::State &state, F f) {
   EnsureEngine();
   const auto &p = Picture24();
-  float v = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(v = f(p.data()));
-  state.counters["value"] = v;
+  volatile float last = 0.0f;
+  for (auto _ : state) last = f(p.data());
+  state.counters["value"] = last;
 }
 
 void BM_EstimateDeNoise(benchmark::State &s) {
@@ -137,6 +151,10 @@ void BM_CalcLuminanceWeights(benchmark::State &s) {
     MP_UI_GetLuminanceWeights(&r, nullptr, nullptr);
     return r;
   });
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  s.counters["green"] = g;
+  s.counters["blue"] = b;
 }
 void BM_MeanLuminance(benchmark::State &s) {
   RunEstimate(s, [](const uint16_t *p) { return MP_MT_CalcMeanLuminance(6000, 4000, p); });

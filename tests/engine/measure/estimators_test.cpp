@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <regex>
 #include <string>
 
@@ -203,6 +204,62 @@ TEST_F(MeasureTest, LuminanceWeightsFromPictures) {
     EXPECT_NEAR(g, 0.3547f, 2e-3f) << threaded;
     EXPECT_NEAR(b, 0.1994f, 2e-3f) << threaded;
     EXPECT_NEAR(r + g + b, 1.0f, 1e-5f);
+  }
+}
+
+TEST_F(MeasureTest, LuminanceWeightsOfAGradedPictureAreNormalised) {
+  // A graded picture with a blue cast and grain, like the measurement
+  // benchmark's 24 MP one at 160 x 120. Expected weights come from a
+  // double-precision reference of the caller's-thread formula: weighted means
+  // with w = 1.5 - |r + g + b - 1.5| on every 4th row and column, normalised,
+  // then raised to 1.01 and normalised again while all three exceed 0.2.
+  const int w = 160, h = 120;
+  uint32_t seed = 12345;
+  Rgb48 img(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const float base = (0.15f + 0.7f * x / w) * (0.3f + 0.7f * y / h);
+      for (int c = 0; c < 3; ++c)
+        img[(static_cast<size_t>(y) * w + x) * 3 + c] =
+            static_cast<unsigned short>(base * (0.8f + 0.15f * c) * 65535.0f + static_cast<float>(seed >> 26));
+    }
+  double m[3] = {0, 0, 0}, weight = 0;
+  for (int y = 0; y < h; y += 4)
+    for (int x = 0; x < w; x += 4) {
+      const unsigned short *p = img.data() + (static_cast<size_t>(y) * w + x) * 3;
+      const double r = p[0] / 65535.0, g = p[1] / 65535.0, b = p[2] / 65535.0;
+      const double f = 1.5 - std::fabs(r + g + b - 1.5);
+      weight += f;
+      m[0] += f * r;
+      m[1] += f * g;
+      m[2] += f * b;
+    }
+  auto normalise = [&m] {
+    const double sum = m[0] + m[1] + m[2];
+    for (double &v : m) v /= sum;
+  };
+  for (double &v : m) v /= weight;
+  normalise();
+  for (int i = 0; i < 100 && m[0] > 0.2 && m[1] > 0.2 && m[2] > 0.2; ++i) {
+    for (double &v : m) v = std::pow(v, 1.01);
+    normalise();
+  }
+  for (int threads : {1, 3, 8}) {
+    restart(threads);
+    for (int threaded : {1, 0}) {
+      MP_UI_SetLuminanceWeights(0.2125f, 0.7154f, 0.0721f);
+      MP_UI_CalcLuminanceWeights(img.data(), w, h, threaded);
+      float r = -1, g = -1, b = -1;
+      MP_UI_GetLuminanceWeights(&r, &g, &b);
+      const std::string what = std::to_string(threads) + " threads, pool " + std::to_string(threaded);
+      EXPECT_NEAR(r, m[0], 2e-3) << what;
+      EXPECT_NEAR(g, m[1], 2e-3) << what;
+      EXPECT_NEAR(b, m[2], 2e-3) << what;
+      EXPECT_NEAR(r + g + b, 1.0f, 1e-5f) << what;
+      // The blue cast stays in the weights' order.
+      EXPECT_TRUE(r < g && g < b) << what;
+    }
   }
 }
 
