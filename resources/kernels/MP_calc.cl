@@ -1008,6 +1008,166 @@ __kernel void MP_calcPixelHDRlumentropy(const unsigned int sizex, const unsigned
 }
 #endif
 
+// ---------------------------------------------------------------------------
+// Single-pixel HDR weight operators. The host tabulates each weight function
+// over the 16-bit range and maps every pixel through the table by its
+// fixed-point luminance or its largest channel; the device evaluates the same
+// function at the same 16-bit index. x = index / 65535, W, DN, E and BP as in
+// MP_hdrSetup; log2 is the natural logarithm divided by that of 2.
+// ---------------------------------------------------------------------------
+
+// Fixed-point luminance (R lr + G lg + B lb) >> 14 with the factors
+// trunc(lum * F), held to 0..65535 (F = 16383 keeps white below 65535).
+int MP_hdrFixedLum(__global const ushort *px, STRUCTTYPE Params *params, float F)
+{
+  int lr = (int)(params->lumr * F);
+  int lg = (int)(params->lumg * F);
+  int lb = (int)(params->lumb * F);
+  int l = ((int)px[0] * lr + (int)px[1] * lg + (int)px[2] * lb) >> 14;
+  return clamp(l, 0, 65535);
+}
+
+int MP_hdrChannelMax(__global const ushort *px)
+{
+  return (int)max(px[0], max(px[1], px[2]));
+}
+
+float MP_hdrIndexValue(int i)
+{
+  return (float)i * (1.0f / 65535.0f);
+}
+
+float MP_hdrLog2(float v)
+{
+  return log(v) / 0.6931472f;
+}
+
+// Weight of the absolute-distance operators: m = DN / 2 + 1, E a multiplier.
+float MP_hdrAbsDist(MP_HDRSetup s, float x)
+{
+  float m = s.DN * 0.5f + 1.0f;
+  return (1.0f - fabs(s.DN - x)) * s.W * (fabs(m - x) * s.E / m);
+}
+
+#if !defined(CL_DISABLE_PixelHDRaverage)
+// Every pixel weighs p[2][0] itself, without the exposure power.
+__kernel void MP_calcPixelHDRaverage(const unsigned int sizex, const unsigned int sizey,
+                                     __global const ushort *source, __global ushort *dest,
+                                     STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  dest[(size_t)y * sizex + x] = MP_hdrEncode(params->p[2][0]);
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRentropy)
+// c = x^E of the luminance index; (1 - |DN - c|) * E * W * |1 - c|.
+__kernel void MP_calcPixelFastHDRentropy(const unsigned int sizex, const unsigned int sizey,
+                                         __global const ushort *source, __global ushort *dest,
+                                         STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  float c = pow(MP_hdrIndexValue(MP_hdrFixedLum(source + 3 * i, params, 16383.0f)), s.E);
+  dest[i] = MP_hdrEncode((1.0f - fabs(s.DN - c)) * (s.E * s.W * fabs(1.0f - c)));
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRmaxentropy)
+// Of the largest channel i: c = ((0.999 i + 0.001) / 65535)^E, H = -c log2(c);
+// (1 - |DN - H|) * H * W.
+__kernel void MP_calcPixelFastHDRmaxentropy(const unsigned int sizex, const unsigned int sizey,
+                                            __global const ushort *source, __global ushort *dest,
+                                            STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  float c = pow((0.999f * (float)MP_hdrChannelMax(source + 3 * i) + 0.001f) / 65535.0f, s.E);
+  float H = -c * MP_hdrLog2(c);
+  dest[i] = MP_hdrEncode((1.0f - fabs(s.DN - H)) * H * s.W);
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRabsdist)
+__kernel void MP_calcPixelFastHDRabsdist(const unsigned int sizex, const unsigned int sizey,
+                                         __global const ushort *source, __global ushort *dest,
+                                         STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  dest[i] = MP_hdrEncode(MP_hdrAbsDist(s, MP_hdrIndexValue(MP_hdrFixedLum(source + 3 * i, params, 16383.0f))));
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRrgbabsdist)
+// The absolute distance of the largest channel.
+__kernel void MP_calcPixelFastHDRrgbabsdist(const unsigned int sizex, const unsigned int sizey,
+                                            __global const ushort *source, __global ushort *dest,
+                                            STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  dest[i] = MP_hdrEncode(MP_hdrAbsDist(s, MP_hdrIndexValue(MP_hdrChannelMax(source + 3 * i))));
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRrgrbgb)
+// Colour spread d = (lb |R - G| + lg |R - B| + lr |G - B|) >> 14 and luminance
+// L with F = 16384: min((d / 65535)^BP * (1 - |DN - (L / 65535)^E|) * W, 1).
+__kernel void MP_calcPixelFastHDRrgrbgb(const unsigned int sizex, const unsigned int sizey,
+                                        __global const ushort *source, __global ushort *dest,
+                                        STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  __global const ushort *px = source + 3 * i;
+  int lr = (int)(params->lumr * 16384.0f);
+  int lg = (int)(params->lumg * 16384.0f);
+  int lb = (int)(params->lumb * 16384.0f);
+  int R = px[0], G = px[1], B = px[2];
+  int d = clamp((lb * (int)abs(R - G) + lg * (int)abs(R - B) + lr * (int)abs(G - B)) >> 14, 0, 65535);
+  int L = MP_hdrFixedLum(px, params, 16384.0f);
+  float spread = pow(MP_hdrIndexValue(d), s.BP);
+  float weight = (1.0f - fabs(s.DN - pow(MP_hdrIndexValue(L), s.E))) * s.W;
+  dest[i] = MP_hdrEncode(fmin(spread * weight, 1.0f));
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelFastHDRdistance)
+// c = x^E of the luminance index, q = log2(2 - 2 |0.5 - c|)^BP;
+// (1 - |DN - q|) * q * W.
+__kernel void MP_calcPixelFastHDRdistance(const unsigned int sizex, const unsigned int sizey,
+                                          __global const ushort *source, __global ushort *dest,
+                                          STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  MP_HDRSetup s = MP_hdrSetup(params, 1.99f);
+  size_t i = (size_t)y * sizex + x;
+  float c = pow(MP_hdrIndexValue(MP_hdrFixedLum(source + 3 * i, params, 16383.0f)), s.E);
+  float q = pow(MP_hdrLog2(2.0f - 2.0f * fabs(0.5f - c)), s.BP);
+  dest[i] = MP_hdrEncode((1.0f - fabs(s.DN - q)) * q * s.W);
+}
+#endif
+
 #endif  // CL_COMPILE_ALG_HDR
 
 // ---------------------------------------------------------------------------
@@ -1071,5 +1231,35 @@ __kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const
   dest[i] = (ushort)(r.x * 65535.0f);
   dest[i + 1] = (ushort)(r.y * 65535.0f);
   dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelReExposePicture
+// Re-exposure from the old exposure value o = p[0][0] to the new one
+// n = p[1][0]: every channel value c becomes trunc((c / 65535)^k * 65535),
+// k = ((1 - n) + 0.5)^1.3 / ((1 - o) + 0.5)^1.3. Equal values give k = 1 and
+// leave every value as it is.
+ushort MP_reExposeValue(ushort c, float k)
+{
+  if (k == 1.0f) return c;
+  float v = pow((float)c / 65535.0f, k) * 65535.0f;
+  if (!(v > 0.0f)) return 0;
+  return v < 65535.0f ? (ushort)v : (ushort)65535;
+}
+
+__kernel void MP_calcPixelReExposePicture(const unsigned int sizex, const unsigned int sizey,
+                                          __global const ushort *source, __global ushort *dest,
+                                          STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float e = pow((1.0f - params->p[0][0]) + 0.5f, 1.3f);
+  float f = pow((1.0f - params->p[1][0]) + 0.5f, 1.3f);
+  float k = f / e;
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = MP_reExposeValue(source[i], k);
+  dest[i + 1] = MP_reExposeValue(source[i + 1], k);
+  dest[i + 2] = MP_reExposeValue(source[i + 2], k);
 }
 #endif

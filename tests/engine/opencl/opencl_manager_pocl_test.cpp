@@ -128,17 +128,17 @@ struct BuiltKernel {
 const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", false},
     {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
-    {"MP_calcPixelReExposePicture", false},      {"MP_calcPixelbwpoint", false},
+    {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", false},
     {"MP_calcPixelChromaticAberration", false},  {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", false},          {"MP_calcPixelDeNoiseBanding", false},
     {"MP_calcPixelSkySmooth", false},            {"MP_calcPixelHDLumSharpen", false},
-    {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", false},
-    {"MP_calcPixelFastHDRentropy", false},       {"MP_calcPixelFastHDRmaxentropy", false},
-    {"MP_calcPixelFastHDRabsdist", false},       {"MP_calcPixelFastHDRrgbabsdist", false},
-    {"MP_calcPixelHDRlinear", true},            {"MP_calcPixelFastHDRrgrbgb", false},
+    {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", true},
+    {"MP_calcPixelFastHDRentropy", true},       {"MP_calcPixelFastHDRmaxentropy", true},
+    {"MP_calcPixelFastHDRabsdist", true},       {"MP_calcPixelFastHDRrgbabsdist", true},
+    {"MP_calcPixelHDRlinear", true},            {"MP_calcPixelFastHDRrgrbgb", true},
     {"MP_calcPixelHDRlumrgb", true},            {"MP_calcPixelHDRloglinear", true},
     {"MP_calcPixelHDRquadriclinear", true},     {"MP_calcPixelHDRsatlig", true},
-    {"MP_calcPixelHDRlumentropy", true},        {"MP_calcPixelFastHDRdistance", false},
+    {"MP_calcPixelHDRlumentropy", true},        {"MP_calcPixelFastHDRdistance", true},
 };
 
 TEST_F(PoclManager, InitOfTheCpuModeBuildsTheEmbeddedProgram) {
