@@ -25,6 +25,7 @@
 #include "engine/align/align_settings.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/params.h"
+#include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/measure/luminance_stats.h"
@@ -447,6 +448,9 @@ int WidenAlignmentCrop(int *left, int *top, int *right, int *bottom, int width, 
 void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro,
                             float fRadius, float fQuality, bool bCrop, int iInterpolation, bool bIterative,
                             CExposure *pExposure) {
+  // One engine run from the first re-exposure to the last preview; a load
+  // that aligns already holds the lock.
+  const MP_EngineRunLock runLock;
   const double runStamp = MP_GetTimeStamp();
   ProgressBeginStep(kAlignStep, false);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/align/align_settings.h"
+#include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "model/alignment_thread.h"
 #include "model/exposure.h"
@@ -103,8 +104,10 @@ CExposure *textured(int w, int h, const QString &name, double scale, int seed = 
         const int v = ((x * 7 + y * 13 + c * 5 + seed) % 97) * 600 + 2000;
         e->Image[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<unsigned short>(std::min(65535.0, v * scale));
       }
-  // Previews that only a rebuild can make right.
+  // Painted weights, and previews that only a rebuild can make right.
+  for (int i = 0; i < w * h; ++i) e->ManualWeightMap[i] = static_cast<short>((i * 37 + seed) % 2001 - 1000);
   std::fill(e->ImagePrev, e->ImagePrev + static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 3, 1);
+  std::fill(e->ManualWeightMapPrev, e->ManualWeightMapPrev + static_cast<size_t>(e->WidthPrev) * e->HeightPrev, 7);
   return e;
 }
 
@@ -126,9 +129,18 @@ std::vector<unsigned short> imageOf(const CExposure *e) {
   return std::vector<unsigned short>(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
 }
 
+// The preview image followed by the manual weight preview.
 std::vector<unsigned short> previewOf(const CExposure *e) {
-  return std::vector<unsigned short>(e->ImagePrev,
-                                     e->ImagePrev + static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 3);
+  const size_t n = static_cast<size_t>(e->WidthPrev) * e->HeightPrev;
+  std::vector<unsigned short> out(e->ImagePrev, e->ImagePrev + n * 3);
+  out.insert(out.end(), e->ManualWeightMapPrev, e->ManualWeightMapPrev + n);
+  return out;
+}
+
+void setPreview(CExposure *e, const std::vector<unsigned short> &planes) {
+  const size_t n = static_cast<size_t>(e->WidthPrev) * e->HeightPrev;
+  std::copy(planes.begin(), planes.begin() + n * 3, e->ImagePrev);
+  for (size_t i = 0; i < n; ++i) e->ManualWeightMapPrev[i] = static_cast<short>(planes[n * 3 + i]);
 }
 
 // Largest difference of two pictures.
@@ -162,7 +174,7 @@ std::vector<unsigned short> freshPreview(CExposure *e) {
   const std::vector<unsigned short> kept = previewOf(e);
   e->UpdatePreview();
   std::vector<unsigned short> fresh = previewOf(e);
-  std::copy(kept.begin(), kept.end(), e->ImagePrev);
+  setPreview(e, kept);
   return fresh;
 }
 
@@ -374,7 +386,16 @@ TEST_F(SeriesAlignmentTest, LuminanceBoundsOfTheTemporaryReExposureAreInclusive)
     addTo(series, e);
     const auto before = imageOf(e);
     const float l = MP_UI_GetAverageLuminance(20, 20, e->Image);
-    LmvTest::RecordingExecutor recorder;
+    // Every re-exposure runs inside the alignment's hold of the engine run lock.
+    bool locked = true;
+    LmvTest::RecordingExecutor recorder([&](const ExecuteKernelCall &call) {
+      locked = locked && MP_EngineRunLockHeld();
+      return OpenCLManager::instance()->executeKernel(call.name, call.width, call.height, call.source,
+                                                      call.destination, call.sourceBytesPerPixel,
+                                                      call.destinationBytesPerPixel, call.params, call.progressStep,
+                                                      call.progressOffset, call.progressScale, call.upload,
+                                                      call.download);
+    });
     series.Align(1, true, false, false, false, false, 0.5f, 0.5f, false, 0, false, nullptr);
     EXPECT_EQ(hasMessage("6|0|probe.tif wird temporär umbelichtet"), c.reExposed);
     EXPECT_EQ(recorder.calls().size(), c.reExposed ? 4u : 2u);
@@ -385,6 +406,8 @@ TEST_F(SeriesAlignmentTest, LuminanceBoundsOfTheTemporaryReExposureAreInclusive)
       EXPECT_EQ(recorder.calls()[2].rows[1][0], 0.5f);
     }
     EXPECT_EQ(imageOf(e), c.reExposed ? roundTrip(before, (1 - l) * (1 - l)) : before);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(MP_EngineRunLockHeld());
   }
 }
 
