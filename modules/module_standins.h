@@ -11,6 +11,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/dock_standins.h"
+#include "modules/sequence_player_settings.h"
 
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -43,12 +44,21 @@ class HDRPanoramaView : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRPanoramaView(QWidget *parent);
+  void resetClicked() { RecordStandInCall("HDRPanoramaView::resetClicked"); }
 };
 
 class HDRHistoryView : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRHistoryView(QWidget *parent);
+  // The entry file the user chose in the last run; empty without a choice.
+  QString selectedPath() const { return m_sSelectedPath; }
+  void setSelectedPath(const QString &path) { m_sSelectedPath = path; }
+  void showNewestEntry(bool project) { newestShown = project ? 1 : 0; }
+  int newestShown = -1;
+
+ private:
+  QString m_sSelectedPath;
 };
 
 class HDRStatisticWindow : public HDRInfoDialog {
@@ -67,42 +77,61 @@ class CStencilPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CStencilPainter(QWidget *parent);
+  void Clear() { RecordStandInCall("CStencilPainter::Clear"); }
 };
 
 class CSequencePlayer : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CSequencePlayer(QWidget *parent);
+  SSequencePlayerSettings settings() const { return m_Settings; }
+  void setSettings(const SSequencePlayerSettings &settings) { m_Settings = settings; }
+  void resetSettings() {
+    m_Settings = SSequencePlayerSettings();
+    RecordStandInCall("CSequencePlayer::resetSettings");
+  }
+
+ private:
+  SSequencePlayerSettings m_Settings;
 };
 
 class CRawModule : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CRawModule(QWidget *parent);
+  void Clear() { RecordStandInCall("CRawModule::Clear"); }
 };
 
 class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CSelectivePainter(QWidget *parent);
+  void Clear() { RecordStandInCall("CSelectivePainter::Clear"); }
 };
 
 class CColorModule : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:
   explicit CColorModule(QWidget *parent);
+  void Clear() { RecordStandInCall("CColorModule::Clear"); }
 };
 
 class CSRCompareWindow : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CSRCompareWindow(QWidget *parent);
+  void resetView() { RecordStandInCall("CSRCompareWindow::resetView"); }
 };
 
 class HDRAlgorithmBrowser : public QDialog {
   Q_OBJECT
  public:
   explicit HDRAlgorithmBrowser(QWidget *parent);
+  void closeWithoutChoice() {
+    result = -2;
+    reject();
+  }
+  int result = -1;
 };
 
 class CTextureSelector : public QDialog {
@@ -117,6 +146,7 @@ class HDRBenchmarkWindow : public QDialog {
   // Shows the main window's operating-system name and OpenCL version text.
   explicit HDRBenchmarkWindow(QWidget *parent);
   QString systemText() const { return m_sSystemText; }
+  void exitClicked() { close(); }
 
  private:
   QString m_sSystemText;
@@ -127,6 +157,7 @@ class CCropWindow : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CCropWindow(QWidget *parent);
   void closeControlled() { CloseControlled(); }
+  void Reset(bool, bool) { RecordStandInCall("CCropWindow::Reset"); }
 };
 
 // The tone-mapping style question: five style buttons; choice is -1 whenever

@@ -48,7 +48,7 @@ void HDRMainWindow::createActions() {
   connect(talvernLogoButton, &QPushButton::clicked, this, &HDRMainWindow::talvernLogo);
 
   auto plain = [this](QAction *&member, const char *name, const char *icon, const char *text, bool enabled,
-                      void (HDRMainWindow::*slot)()) {
+                      auto slot) {
     member = makeAction(name, icon, tr(text));
     member->setEnabled(enabled);
     connect(member, &QAction::triggered, this, slot);
@@ -62,7 +62,7 @@ void HDRMainWindow::createActions() {
 
   plain(newProjectAct, "newProjectAct", "newProject", "Startseite", true, &HDRMainWindow::newProjectFromAction);
   plain(openProjectAct, "openProjectAct", "openProject", "Projekt öffnen...", true,
-        &HDRMainWindow::openProjectFromAction);
+        qOverload<>(&HDRMainWindow::openProjectFromAction));
   plain(exampleProject1Act, "exampleProject1Act", "Example1", "Beispiel laden", true, &HDRMainWindow::exampleProject);
   plain(exampleProject2Act, "exampleProject2Act", "Example2", "Beispiel laden", true, &HDRMainWindow::exampleProject);
   plain(exampleProject3Act, "exampleProject3Act", "Example3", "Beispiel laden", true, &HDRMainWindow::exampleProject);

@@ -15,15 +15,6 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 
-// ---- project files, undo (least forms) ----
-int HDRMainWindow::askSaveChanges(bool) { return eSAVE_DISCARDED; }
-bool HDRMainWindow::saveProjectTo(const QString &) { return false; }
-bool HDRMainWindow::removeDir(const QString &path) {
-  if (path.isEmpty()) return false;
-  QDir dir(path);
-  return !dir.exists() || dir.removeRecursively();
-}
-void HDRMainWindow::clearUndo() {}
 void HDRMainWindow::InterpretStartArguments(const QString &) {}
 
 // ---- window state (least form: the default layout of an empty window) ----
@@ -120,14 +111,6 @@ void HDRMainWindow::presetCombineClicked() {}
 void HDRMainWindow::dockVisibilityChanged(bool) {}
 
 // ---- project, undo, history, start page commands ----
-void HDRMainWindow::newProjectFromAction() {}
-void HDRMainWindow::openProjectFromAction() {}
-void HDRMainWindow::saveProject() {}
-void HDRMainWindow::saveProjectAs() {}
-void HDRMainWindow::exampleProject() {}
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
-void HDRMainWindow::historyShow() {}
 void HDRMainWindow::homepage() {}
 void HDRMainWindow::videomanual() {}
 void HDRMainWindow::newsletter() {}

@@ -17,6 +17,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QWaitCondition>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMessageBox>
 
 #include <array>
 
@@ -245,18 +246,116 @@ class HDRMainWindow : public QMainWindow {
   // The endpoint file read at construction; empty restores the installation's.
   static void setDownloadEndpointsFile(const QString &path);
 
-  // ---- hooks of other parts (hooks.cpp) ----
+  // ---- project files (project_files.cpp) ----
   // Answers of the unsaved-changes question.
   enum ESaveAnswer { eSAVE_CANCELLED = -1, eSAVE_DISCARDED = 0, eSAVE_WRITTEN = 1 };
+  // 1 only when the project was really written; -1 for "Abbrechen" and for
+  // a "Ja" whose save was cancelled or failed; 0 for "Nein" and whenever the
+  // question is not asked (example project, confirmations off).
   int askSaveChanges(bool withCancel);
+  // The crash-recovery save: the current work under path, without the
+  // example refusal and without any modal box; true only when it was written.
   bool saveProjectTo(const QString &path);
-  // The crash-recovery save of the application object: the current project
-  // to path; false without writing while no project can be saved.
   bool saveRecoveryProject(const QString &path) { return saveProjectTo(path); }
   // The start argument text handed over at construction.
   QString startArguments() const { return m_sStartArguments; }
+  // Writes the project named by the project path with its data folder (and
+  // the undo history while undo saving is on); true when everything of the
+  // main window's own was written. Errors go to the progress window.
+  bool writeProjectFile();
+  // Reads the project named by the project path; false when it was refused.
+  bool readProjectFile();
+  // Folder utilities. Symbolic links are never followed: removing takes the
+  // link itself away, copying skips it.
+  static bool copyDir(const QString &source, const QString &destination, bool overwrite);
   static bool removeDir(const QString &path);
+  static bool removeAllFilesInDir(const QString &path);
+  // The data folder of a project path: folder + "/" + base name + ".data".
+  static QString projectDataFolder(const QString &projectPath);
+  // The file in a data folder that marks it as written by the project writer.
+  static QString dataFolderMarkerName();
+  // The combined version number Major x 10,000,000 + Minor x 100,000 + Build.
+  static qint64 projectVersionNumber(qint64 major, qint64 minor, qint64 build);
+  // Puts the main window's top-level keys and the sequence player's keys of
+  // a written project file into their table order (QSettings sorts them).
+  static bool orderProjectFileKeys(const QString &path);
+  QString projectPath() const { return m_sProjectPath; }
+  void setProjectPath(const QString &path) { m_sProjectPath = path; }
+  int saveMode() const { return m_iSaveMode; }
+
+  // ---- new and reset project (project_reset.cpp) ----
+  // The start state again; false when "Abbrechen" kept the current work.
+  bool resetProject();
+  bool newProject();
+
+  // ---- undo snapshots (undo_snapshots.cpp) ----
   void clearUndo();
+  void saveUndoSnapshot();
+  void loadUndoSnapshot(int level);
+  void cleanupUndoStorage(bool ask);
+  void setUndoLevel(int level);
+  void syncTimelineAction();
+  void undoPreviewSize(int &width, int &height) const;
+  // Icon name of getUndoAct for an undo level.
+  static QString undoIconName(int level);
+  // The reduced picture of a result: canvas n x h for the screen width, the
+  // scaled result size and its place on the canvas.
+  struct SUndoPictureLayout {
+    int canvasWidth = 0, canvasHeight = 0;
+    int scaledWidth = 0, scaledHeight = 0;
+    int left = 0, top = 0;
+  };
+  static SUndoPictureLayout undoPictureLayout(int screenWidth, int resultWidth, int resultHeight);
+  static constexpr int kUndoThumbWidth = 160;
+  static constexpr int kUndoThumbHeight = 120;
+  static constexpr qint64 kUndoThumbBytes = qint64(kUndoThumbWidth) * kUndoThumbHeight * 6;
+  // The per-user undo folder of a level, with a trailing slash.
+  QString undoFolderPath(int level) const;
+  int undoLevel() const { return m_iUndoLevel; }
+  int highestUndoLevel() const { return m_iUndoLevelMax; }
+
+  // ---- image history store (history_store.cpp) ----
+  QString historyFolderPath() const;
+  bool addHistoryEntry(bool isProject);
+  void CreateHistoryLists(QStringList *projectList, QStringList *imageList, bool wantProjectList,
+                          bool wantImageList, bool withProgress);
+  void CleanupHistoryEntries();
+  void removeDuplicateHistoryEntries(unsigned newEntry);
+  void clearHistory();
+  void openHistoryEntry(const QString &entryFilePath);
+  unsigned readHistoryIndex() const;
+  void writeHistoryIndex(unsigned index);
+  bool isHistoryEntryProject(unsigned n) const;
+  bool isHistoryEntryValid(unsigned n) const;
+  static bool isHistoryFileValid(const QString &entryFilePath);
+  QString historyEntryFilePath(unsigned n) const;
+  QString historyPreviewFilePath(unsigned n) const;
+  static QString historyEntryDateTime(const QString &entryFilePath);
+  static int historyEntryImageCount(const QString &entryFilePath);
+  static unsigned historyEntryDayNumber(const QString &entryFilePath);
+  static QString historyEntryCameraData(const QString &entryFilePath);
+  static int historyEntryWidth(const QString &entryFilePath);
+  static int historyEntryHeight(const QString &entryFilePath);
+  static QString historyEntryProjectPath(const QString &entryFilePath);
+  static QStringList historyImagePaths(const QString &entryFilePath);
+  // Preview size of a w x h result: s = sqrt(w h / 50000), int(w / s) x int(h / s).
+  static void historyPreviewSize(int width, int height, int &previewWidth, int &previewHeight);
+
+  // ---- results the project handling reads (project_seams.cpp) ----
+  // The result buffer that undo points and history previews show: the
+  // series' result at the size of the preview mode, or the post-processing
+  // result while the exposure panel is hidden; null without one.
+  const unsigned short *currentResultBuffer(int &width, int &height) const;
+  // Writes an RGB48 buffer as an image file; a name ending in ".pn8" is an
+  // 8-bit PNG stored with ".png" in its place. False when nothing was written.
+  bool writeResultImage(const QString &path, const unsigned short *buffer, int quality, int width, int height);
+  // Least forms of the input part's operations: the load records the files it
+  // was asked for and adds an image entry to the history.
+  void loadExposureLatitude(const QStringList &files, bool fromHistory);
+  QStringList m_slLastLoadRequest;
+  void showSeriesResult(bool fromProject, bool postProcessing);
+  void updateDockWidgets(int mode);
+  int getProgressDelay() const;
   void restoreDefaultWindowState();
   void storeWindowState(bool write);
   void hideAllSubWindows();
@@ -365,6 +464,9 @@ class HDRMainWindow : public QMainWindow {
   // Set by the project reader after a complete, successful read; the recovery
   // files are removed only then.
   bool m_bLastProjectLoadOk = false;
+  // Texts of the filter-plug-in hand-over: source path, export file, mode
+  // text (m_sModeText), import path, export path.
+  QString m_sPluginSourcePath, m_sPluginExportFile;
   CThreadSafePixmap *m_pPendingPixmap = nullptr;
   QMutex m_PixmapMutex;
   QWaitCondition m_PixmapCondition;
@@ -407,10 +509,14 @@ class HDRMainWindow : public QMainWindow {
   void presetCombineClicked();
   void dockVisibilityChanged(bool visible);
   // Project, undo, history, start page.
-  void newProjectFromAction();
+  bool newProjectFromAction();
+  void openProjectFromAction(QString path);
   void openProjectFromAction();
+  void openProject(QString path);
+  void openProject();
   void saveProject();
   void saveProjectAs();
+  void saveProjectUndo();
   void exampleProject();
   void setUndo();
   void getUndo();
@@ -482,6 +588,13 @@ class HDRMainWindow : public QMainWindow {
   void finishRecoveryProject(bool asked, bool accepted);
   void startDownloads();
   QAction *makeAction(const char *name, const char *icon, const QString &text);
+  // Project saves that report whether the file was written.
+  bool saveProjectWritten(bool showExampleRefusal);
+  bool saveProjectAsWritten();
+  bool restoreUndoHistory(const QString &dataFolder);
+  // Both parts of the undo point exist and its file passes the version test.
+  bool undoPointUsable(int level) const;
+  void showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
   bool m_bBare = false;
   QString m_sStartArguments;

@@ -25,7 +25,17 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent
     : HDRDockWidget(title, parent, flags), StandInParticipant("HDRPresetsDockWidget") {}
 void HDRPresetsDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Voreinstellungen</p>"); }
 
-HDRTimelineDockWidget::HDRTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags) {}
 
 CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
+
+QStringList &StandInResetCalls() {
+  static QStringList calls;
+  return calls;
+}
+
+void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::fromLatin1(name)); }
+
+void HDROperatorDockWidget::getParameters(float *table) const {
+  if (table == nullptr) return;
+  for (int i = 0; i < 11 * 256; ++i) table[i] = 0.0f;
+}

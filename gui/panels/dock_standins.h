@@ -31,6 +31,13 @@ class StandInParticipant : public IProject {
 };
 
 class HDRPresetGroupBox;
+class CExposureSeries;
+
+// The reset and clear operations of the stand-in panels and module windows
+// append their names here ("HDROperatorDockWidget::ResetPreset"), so the
+// order in which the project reset calls them can be followed.
+QStringList &StandInResetCalls();
+void RecordStandInCall(const char *name);
 
 class HDRExposureDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
@@ -38,6 +45,14 @@ class HDRExposureDockWidget : public HDRDockWidget, public StandInParticipant {
   HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   void infoText(QString &text) override;
   void resetWeightColors() {}
+  void ClearAllSelectedExposureDockStates(CExposureSeries *) {
+    RecordStandInCall("HDRExposureDockWidget::ClearAllSelectedExposureDockStates");
+  }
+  void ResetPresetToIndex(int index) {
+    presetIndex = index;
+    RecordStandInCall("HDRExposureDockWidget::ResetPresetToIndex");
+  }
+  int presetIndex = 7;
  signals:
   void weightColorSelected();
 };
@@ -50,6 +65,15 @@ class HDROperatorDockWidget : public HDRDockWidget, public StandInParticipant {
   void refreshStyleImage() {}
   void refreshStyleSheets() {}
   void refreshButtonStyles() {}
+  void SetDeGhostValuesFromRAWDevelopment() { RecordStandInCall("HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment"); }
+  void resetAlgorithmChoice() { RecordStandInCall("HDROperatorDockWidget::resetAlgorithmChoice"); }
+  void ResetPreset() { RecordStandInCall("HDROperatorDockWidget::ResetPreset"); }
+  void resetDepthMap() { RecordStandInCall("HDROperatorDockWidget::resetDepthMap"); }
+  // The merge operator's kernel and its 11 x 256 parameter table (slider
+  // values in element 0 of each row).
+  QString getCurrentKernelName() const { return kernelName; }
+  void getParameters(float *table) const;
+  QString kernelName = QStringLiteral("HDR_Merge_Standard");
 };
 
 class HDRExifDockwidget : public HDRDockWidget {
@@ -57,6 +81,7 @@ class HDRExifDockwidget : public HDRDockWidget {
  public:
   HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   void infoText(QString &) override {}
+  void resetSections() { RecordStandInCall("HDRExifDockwidget::resetSections"); }
  signals:
   void closeClicked();
 };
@@ -83,6 +108,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   void storeSectionStates() {}
   void refreshButtonStyles() {}
   void setRadarShortcutText(const QString &) {}
+  void resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
+  void resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
+  void updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
+  void resetVirtualDetail() { RecordStandInCall("HDRPostProcessingDockWidget::resetVirtualDetail"); }
+  void resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
+  void resetSelectivePainterArea() { RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea"); }
+  void resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
  signals:
   void updateCurrentPostProcessing();
 
@@ -98,8 +130,11 @@ class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   // The style controls follow the engine's tone-mapping style mode.
   void applyStyleMode() { ++applyStyleModeCalls; }
   void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
-  void stopPreviews() {}
-  void restartPreviews(bool) {}
+  void stopPreviews() { RecordStandInCall("HDRPresetsDockWidget::stopPreviews"); }
+  void restartPreviews(bool) { RecordStandInCall("HDRPresetsDockWidget::restartPreviews"); }
+  void resetSearchFilter() { RecordStandInCall("HDRPresetsDockWidget::resetSearchFilter"); }
+  void ResetAllPresets() { RecordStandInCall("HDRPresetsDockWidget::ResetAllPresets"); }
+  void ClearAllPreviews() { RecordStandInCall("HDRPresetsDockWidget::ClearAllPreviews"); }
   HDRPresetGroupBox *selectedPresetBox() const { return nullptr; }
   int applyStyleModeCalls = 0;
   int updateStyleModeButtonsCalls = 0;
@@ -107,12 +142,51 @@ class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   void combineClicked();
 };
 
+// The undo timeline: one entry per undo point (level 0, 1, ...) with its
+// 160 x 120 RGB48 thumbnail and caption. The entries name the per-user undo
+// folders "temp%d" of the main window's data folder.
 class HDRTimelineDockWidget : public QDockWidget {
   Q_OBJECT
  public:
   HDRTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
+
+  struct SEntry {
+    QByteArray thumbnail;  // 115,200 bytes
+    QString text;
+    bool highlighted = false;
+  };
+  // Set just before an undo point is loaded: the reset inside the load
+  // leaves the entries in place once.
+  bool m_bKeepEntries = false;
+  bool m_bLoading = false;
+
+  void addEntry(const void *thumbnail, int index, QString text, bool refreshTitle);
+  void clearEntries();
+  void clearHighlights();
+  int entryCount() const { return static_cast<int>(m_Entries.size()); }
+  int lastEntryIndex() const { return m_iLastIndex; }
+  void setLastEntryIndex(int index) { m_iLastIndex = index; }
+  const QList<SEntry> &entries() const { return m_Entries; }
+  // Deletes the undo folder of the entry, renumbers the later folders,
+  // lowers the main window's undo level and re-syncs its timeline action.
+  void removeEntry(int index);
+  int surplusEntryCount(int maxAmount, double minFreeGb) const;
+  void removeSurplusEntries(int maxAmount, double minFreeGb, int expected);
+  // Size in GB of the undo folders of the listed entries.
+  double undoStorageSize() const;
+  // Free space in GB on the drive of the per-user data folder.
+  double freeDiskSpaceGb() const;
+  void updateTitle();
+  // Test hook: a fixed free disk space in GB (negative: measure).
+  static void setFreeSpaceOverride(double gb);
+
  signals:
   void SigClosed();
+
+ private:
+  QList<SEntry> m_Entries;
+  int m_iLastIndex = -1;
+  QString m_sBaseTitle;
 };
 
 class CCompareDockWidget : public QDockWidget {
@@ -121,6 +195,12 @@ class CCompareDockWidget : public QDockWidget {
   CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags);
   // Redraws when visible; false (nothing done) otherwise.
   bool Refresh() { return isVisible(); }
+  void SetUpdateLocked(bool locked, bool) {
+    updateLocked = locked;
+    RecordStandInCall(locked ? "CCompareDockWidget::SetUpdateLocked(true)" : "CCompareDockWidget::SetUpdateLocked(false)");
+  }
+  void reset() { RecordStandInCall("CCompareDockWidget::reset"); }
+  bool updateLocked = false;
  signals:
   void SigClosed();
 };

@@ -5,6 +5,7 @@
 #include <QtCore/QProcess>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -29,6 +30,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
   m_pAutoInfoBoxCheckBox = addCheck(tr("Informationsdialoge immer anzeigen"), true);
   m_pToolTipsCheckBox = addCheck(tr("ToolTips Aktivieren"), true);
   m_pResetHDRAlgorithmCheckBox = addCheck(tr("HDR-Algorithmen zurücksetzen"), false);
+  m_pResetGrainEngineCheckBox = addCheck(tr("Körnungs-Engine auf Standardwerte zurücksetzen"), false);
+  m_pResetVirtualDetailCheckBox = addCheck(tr("VirtualDetail auf Standardwerte zurücksetzen"), false);
 
   auto *form = new QFormLayout();
   layout->addLayout(form);
@@ -37,6 +40,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
                               QStringLiteral("50"), tr("beliebig")});
   m_pUndoMaxAmount->setCurrentIndex(2);
   form->addRow(tr("Undo Stufen"), m_pUndoMaxAmount);
+  m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(page);
+  m_pUndoSafetyMemSpinBox->setRange(0.0, 1000.0);
+  m_pUndoSafetyMemSpinBox->setValue(2.0);
+  form->addRow(tr("minimal freier Speicherplatz"), m_pUndoSafetyMemSpinBox);
   m_pProgressBarComboBox = new QComboBox(page);
   m_pProgressBarComboBox->addItems({tr("ProgressBar Nie"), tr("ProgressBar nach 1/2 Sekunden"),
                                     tr("ProgressBar nach 1 Sekunden"), tr("ProgressBar Immer")});
@@ -118,3 +125,5 @@ int HDROptionsWindow::undoMaxAmountForIndex(int index) {
 }
 
 int HDROptionsWindow::undoMaxAmount() const { return undoMaxAmountForIndex(m_pUndoMaxAmount->currentIndex()); }
+
+double HDROptionsWindow::undoMinimumFreeGb() const { return m_pUndoSafetyMemSpinBox->value(); }

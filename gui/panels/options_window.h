@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 
 class HDROptionsWindow : public HDRInfoDialog {
@@ -31,6 +32,10 @@ class HDROptionsWindow : public HDRInfoDialog {
   // "ToolTips Aktivieren": unchecked suppresses every tool tip.
   QCheckBox *m_pToolTipsCheckBox = nullptr;
   QCheckBox *m_pResetHDRAlgorithmCheckBox = nullptr;
+  QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
+  QCheckBox *m_pResetVirtualDetailCheckBox = nullptr;
+  // "minimal freier Speicherplatz" of the undo storage, GB.
+  QDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
   // "1", "5", "10", "20", "50", "beliebig".
   QComboBox *m_pUndoMaxAmount = nullptr;
   // "ProgressBar Nie" ... "ProgressBar Immer".
@@ -61,6 +66,8 @@ class HDROptionsWindow : public HDRInfoDialog {
   // 1, 5, 10, 20, 50 or 134217727 for the combo box indexes 0..5; 1 otherwise.
   int undoMaxAmount() const;
   static int undoMaxAmountForIndex(int index);
+  // The minimum free disk space the undo storage leaves, GB.
+  double undoMinimumFreeGb() const;
 
   // Whether path may be started as an external program.
   static bool isUsableExternalProgram(const QString &path);

@@ -12,6 +12,9 @@ class HDRImagePreview : public QWidget {
  public:
   HDRImagePreview(HDRMainWindow *main, QToolBar *toolBarImage, QToolBar *toolBarPaint);
   bool frameColorOwn() const { return m_bOwnFrameColor; }
+  // The view's controls back to their start state for a new project.
+  void resetForNewProject() { ++resetForNewProjectCalls; }
+  int resetForNewProjectCalls = 0;
 
  signals:
   void showLimitsClicked();

@@ -1,0 +1,708 @@
+// Project files: the ".lmvProject" INI file with its ".data" folder, written
+// and read by the main window together with every registered project
+// participant; save, save as, open, the example projects, the question about
+// unsaved changes, the crash-recovery save and the folder utilities.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/services/hdr_statistic.h"
+#include "app/services/progress.h"
+#include "engine/engine.h"
+#include "gui/kit/dialogs.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/project_seams.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/options_window.h"
+#include "model/exposure_series.h"
+#include "model/project_registry.h"
+#include "model/seams/project_frame_seam.h"
+#include "modules/module_standins.h"
+
+namespace {
+constexpr int kSaveStep = 9;
+constexpr int kLoadStep = 10;
+constexpr int kUndoRecoveryStep = 16;
+constexpr int kFileVersion = 200;
+constexpr int kVersionMajor = 10;
+constexpr int kVersionMinor = 31;
+constexpr int kVersionBuild = 3926;
+constexpr int kSaveModeWritten = 8;
+constexpr int kSaveModeUnmarked = 3;
+// Undo levels a data folder may carry; the writer never goes further.
+constexpr int kMaxUndoFolders = 50000;
+const char *const kProjectExtension = ".lmvProject";
+
+void logPath(const char *what, const QString &a, const QString &b = QString()) {
+  std::cout << what << a.toLatin1().constData();
+  if (!b.isNull()) std::cout << " -> " << b.toLatin1().constData();
+  std::cout << std::endl;
+}
+
+QString progressTitle(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+QString buttonSheet(int wideAt3840, int narrowWidth, int narrowHeight, int wideWidth, int wideHeight) {
+  return MP_UI_GetScreenWidth() < wideAt3840
+             ? QStringLiteral("QPushButton{min-width:%1px; min-height: %2px}").arg(narrowWidth).arg(narrowHeight)
+             : QStringLiteral("QPushButton{min-width:%1px; min-height: %2px}").arg(wideWidth).arg(wideHeight);
+}
+
+// A folder that is really there: no link, no file.
+bool isRealFolder(const QString &path) {
+  const QFileInfo info(path);
+  return info.exists() && info.isDir() && !info.isSymLink();
+}
+
+QString withForwardSlashes(const QString &path) { return QDir::fromNativeSeparators(path); }
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Paths, version and key order
+
+QString HDRMainWindow::projectDataFolder(const QString &projectPath) {
+  const QString path = withForwardSlashes(projectPath);
+  const int slash = path.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash >= 0 ? path.left(slash) : QString();
+  const QString fileName = path.mid(slash + 1);
+  const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+  const QString baseName = dot >= 0 ? fileName.left(dot) : fileName;
+  return (folder.isEmpty() && slash < 0 ? QString() : folder + QStringLiteral("/")) + baseName +
+         QStringLiteral(".data");
+}
+
+QString HDRMainWindow::dataFolderMarkerName() { return QStringLiteral(".lmvProjectData"); }
+
+qint64 HDRMainWindow::projectVersionNumber(qint64 major, qint64 minor, qint64 build) {
+  return major * 10000000LL + minor * 100000LL + build;
+}
+
+bool HDRMainWindow::orderProjectFileKeys(const QString &path) {
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> lines = in.readAll().split('\n');
+  in.close();
+
+  struct Section {
+    QByteArray header;
+    QList<QByteArray> lines;
+  };
+  QList<Section> sections;
+  for (const QByteArray &raw : lines) {
+    const QByteArray line = raw.endsWith('\r') ? raw.left(raw.size() - 1) : raw;
+    if (line.startsWith('[') && line.endsWith(']')) {
+      sections.append({line, {}});
+      continue;
+    }
+    if (line.trimmed().isEmpty()) continue;
+    if (sections.isEmpty()) sections.append({QByteArray(), {}});
+    sections.last().lines.append(line);
+  }
+  const auto keyOf = [](const QByteArray &line) { return line.left(line.indexOf('=')).trimmed(); };
+  const auto sortLines = [&keyOf](Section &section, const QList<QByteArray> &order) {
+    std::stable_sort(section.lines.begin(), section.lines.end(), [&](const QByteArray &a, const QByteArray &b) {
+      const qsizetype ia = order.indexOf(keyOf(a)), ib = order.indexOf(keyOf(b));
+      return (ia < 0 ? order.size() : ia) < (ib < 0 ? order.size() : ib);
+    });
+  };
+  const QList<QByteArray> generalOrder = {"Version",         "VersionMajor",        "VersionMinor",  "VersionBuild",
+                                          "PostProcessing",  "SaveMode",            "IsActualProjectUndo",
+                                          "VideoIsLoaded",   "VideoFilePath",       "VideoFrameNr",  "VideoDuration"};
+  const QList<QByteArray> playerOrder = {"ePlayMode", "bImageBlend",     "fSpeed",
+                                         "fDir",      "fSequencePosRel", "fWeightBlendRel"};
+  int general = -1, player = -1;
+  for (int i = 0; i < sections.size(); ++i) {
+    if (sections[i].header == "[General]") general = i;
+    if (sections[i].header == "[SequencePlayer]") player = i;
+  }
+  if (general >= 0) sortLines(sections[general], generalOrder);
+  if (player >= 0) {
+    sortLines(sections[player], playerOrder);
+    // The player's keys follow the main window's own.
+    Section moved = sections.takeAt(player);
+    if (general > player) --general;
+    sections.insert(general >= 0 ? general + 1 : 0, moved);
+  }
+
+  QByteArray text;
+  for (int i = 0; i < sections.size(); ++i) {
+    if (i > 0) text += '\n';
+    if (!sections[i].header.isEmpty()) text += sections[i].header + '\n';
+    for (const QByteArray &line : sections[i].lines) text += line + '\n';
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(text);
+  return out.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Folder utilities
+
+bool HDRMainWindow::copyDir(const QString &source, const QString &destination, bool overwrite) {
+  if (!isRealFolder(source)) return false;
+  const QDir from(source);
+  if (!QDir(destination).exists() && !QDir().mkpath(destination)) return false;
+  bool ok = true;
+  const QFileInfoList folders =
+      from.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  for (const QFileInfo &info : folders) {
+    if (info.isSymLink()) continue;  // links are neither followed nor copied
+    const QString target = destination + QStringLiteral("/") + info.fileName();
+    if (!QDir().mkpath(target)) {
+      ok = false;
+      continue;
+    }
+    if (!copyDir(info.filePath(), target, overwrite)) ok = false;
+  }
+  const QFileInfoList files = from.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+  for (const QFileInfo &info : files) {
+    if (info.isSymLink() || info.isDir()) continue;
+    const QString target = destination + QStringLiteral("/") + info.fileName();
+    if (overwrite && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) QFile::remove(target);
+    if (!QFile::copy(info.filePath(), target)) ok = false;
+  }
+  return ok;
+}
+
+bool HDRMainWindow::removeDir(const QString &path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo self(path);
+  // A link named like a folder is removed as a link; what it points to stays.
+  if (self.isSymLink()) return QFile::remove(path);
+  if (!self.exists()) return true;
+  if (!self.isDir()) return false;
+  const QDir dir(path);
+  const QFileInfoList entries = dir.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+  for (const QFileInfo &info : entries) {
+    bool ok;
+    if (info.isSymLink())
+      ok = QFile::remove(info.filePath());
+    else if (info.isDir())
+      ok = removeDir(info.filePath());
+    else
+      ok = QFile::remove(info.filePath());
+    if (!ok) return false;
+  }
+  return QDir().rmdir(path);
+}
+
+bool HDRMainWindow::removeAllFilesInDir(const QString &path) {
+  const QFileInfo self(path);
+  if (self.isSymLink()) return false;
+  if (!self.exists()) return true;
+  const QDir dir(path);
+  const QFileInfoList entries = dir.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+  for (const QFileInfo &info : entries) {
+    if (info.isDir() && !info.isSymLink()) continue;
+    if (!QFile::remove(info.filePath())) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool HDRMainWindow::writeProjectFile() {
+  // 1 - 2
+  m_iSaveMode = kSaveModeWritten;
+  SetProjectSaveMode(m_iSaveMode);
+  HDRProgressThread progress(1, 0);
+  ProgressBeginStep(kSaveStep);
+  ProgressSetTitle(progressTitle("Projekt speichern"));
+  ProgressValue(kSaveStep, 0.001f);
+  const auto fileError = [](const QString &what) {
+    ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + what + QStringLiteral(" ") +
+                                tr("konnte nicht erstellt werden"),
+                 2);
+  };
+
+  const QString path = withForwardSlashes(m_sProjectPath);
+  const QString dataFolder = projectDataFolder(path);
+  const int slash = dataFolder.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash >= 0 ? dataFolder.left(slash) : QStringLiteral(".");
+  const QString dataName = dataFolder.mid(slash + 1);
+
+  // A folder of that name that no project of this name wrote is not ours
+  // to empty: the project file must exist beside it, or the writer's mark
+  // must be in it.
+  const QFileInfo dataInfo(dataFolder);
+  const bool dataExists = dataInfo.exists() || dataInfo.isSymLink();
+  if (dataExists && (dataInfo.isSymLink() || !dataInfo.isDir() ||
+                     (!QFileInfo::exists(path) && !QFileInfo::exists(dataFolder + QStringLiteral("/") +
+                                                                      dataFolderMarkerName())))) {
+    ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + dataFolder + QStringLiteral(" ") +
+                                tr("gehört nicht zu diesem Projekt und wird nicht überschrieben"),
+                 2);
+    ProgressFinish(&progress);
+    return false;
+  }
+
+  bool ok = true;
+  {
+    // 3
+    QSettings settings(path, QSettings::IniFormat);
+    if (path.isEmpty() || !QDir().mkpath(folder) || !settings.isWritable() || QFileInfo(path).isDir()) {
+      fileError(path);
+      ProgressFinish(&progress);
+      return false;
+    }
+    // 4
+    settings.clear();
+    settings.setValue(QStringLiteral("Version"), kFileVersion);
+    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+    settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+    settings.setValue(QStringLiteral("PostProcessing"),
+                      m_pExposureSeriesDock == nullptr || !m_pExposureSeriesDock->isVisibleTo(this));
+    settings.setValue(QStringLiteral("SaveMode"), m_iSaveMode);
+    settings.setValue(QStringLiteral("IsActualProjectUndo"), m_bWritingUndo);
+    settings.setValue(QStringLiteral("VideoIsLoaded"), m_bVideoLoaded);
+    settings.setValue(QStringLiteral("VideoFilePath"), m_sVideoFilePath);
+    settings.setValue(QStringLiteral("VideoFrameNr"), MP_UI_GetVideoFrameNr());
+    settings.setValue(QStringLiteral("VideoDuration"), static_cast<double>(MP_UI_GetVideoDuration()));
+    if (m_pSequencePlayer != nullptr) {
+      const SSequencePlayerSettings player = m_pSequencePlayer->settings();
+      settings.setValue(QStringLiteral("SequencePlayer/ePlayMode"), PlayModeToString(player.ePlayMode));
+      settings.setValue(QStringLiteral("SequencePlayer/bImageBlend"), player.bImageBlend);
+      settings.setValue(QStringLiteral("SequencePlayer/fSpeed"), static_cast<double>(player.fSpeed));
+      settings.setValue(QStringLiteral("SequencePlayer/fDir"), static_cast<double>(player.fDir));
+      settings.setValue(QStringLiteral("SequencePlayer/fSequencePosRel"),
+                        static_cast<double>(player.fSequencePosRel));
+      settings.setValue(QStringLiteral("SequencePlayer/fWeightBlendRel"),
+                        static_cast<double>(player.fWeightBlendRel));
+    }
+    // 6
+    if (dataExists) {
+      removeAllFilesInDir(dataFolder);
+    } else if (!QDir(folder).mkdir(dataName)) {
+      fileError(folder);
+      settings.sync();
+      ok = false;
+    }
+    if (ok) {
+      QFile marker(dataFolder + QStringLiteral("/") + dataFolderMarkerName());
+      if (marker.open(QIODevice::WriteOnly)) marker.close();
+      // 7
+      IProject::SaveAll(settings, dataFolder);
+      if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;
+      // 8
+      if (MP_UI_GetUndoSave() != 0) {
+        const int level = m_iUndoLevel;
+        for (int i = 0; i <= level; ++i) {
+          const QString source = m_sDataFolder + QStringLiteral("temp%1").arg(i);
+          const QString target = dataFolder + QStringLiteral("/temp%1").arg(i);
+          logPath("copyDir: ", source, target);
+          removeDir(target);
+          copyDir(source, target, true);
+          ProgressValue(kSaveStep, 0.75f + 0.25f * static_cast<float>(i + 1) / static_cast<float>(level + 1));
+        }
+        for (int index = level + 1; index < kMaxUndoFolders; ++index) {
+          const QString stale = dataFolder + QStringLiteral("/temp%1").arg(index);
+          const QFileInfo info(stale);
+          if (!info.exists() && !info.isSymLink()) break;
+          logPath("removeDir: ", stale);
+          removeDir(stale);
+        }
+        QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+        timeline.setValue(QStringLiteral("undolevel"), level);
+        timeline.sync();
+        if (timeline.status() != QSettings::NoError) ok = false;
+      }
+      // 9
+      ProgressValue(kSaveStep, 1.0f);
+      settings.sync();
+      if (settings.status() != QSettings::NoError) {
+        fileError(path);
+        ok = false;
+      }
+    }
+  }
+  if (QFileInfo::exists(path)) orderProjectFileKeys(path);
+  ProgressFinish(&progress);
+  if (!ok) return false;
+  if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);
+  refreshWindowTitle();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void HDRMainWindow::showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text) {
+  HDRMessageBox box(this, icon, title, text, QString(), tr("Ok"));
+  box.setStyleSheet(buttonSheet(3840, 50, 20, 80, 30));
+  box.exec();
+}
+
+bool HDRMainWindow::readProjectFile() {
+  m_bLastProjectLoadOk = false;
+  // 1 - 2
+  const QString path = withForwardSlashes(m_sProjectPath);
+  const QString dataFolder = projectDataFolder(path);
+  const QFileInfo fileInfo(path);
+  if (path.isEmpty() || !fileInfo.isFile() || !isRealFolder(dataFolder)) {
+    QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
+    m_sProjectPath.clear();
+    refreshWindowTitle();
+    return false;
+  }
+  // 3
+  QSettings settings(path, QSettings::IniFormat);
+  m_iSaveMode = kSaveModeUnmarked;
+  if (settings.contains(QStringLiteral("SaveMode"))) {
+    bool ok = false;
+    const int mode = settings.value(QStringLiteral("SaveMode")).toInt(&ok);
+    if (ok) m_iSaveMode = mode;
+  }
+  SetProjectSaveMode(m_iSaveMode);
+  std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
+  // 4 - 5
+  const auto number = [&settings](const char *key) {
+    return settings.value(QLatin1String(key), 0).toLongLong();
+  };
+  if (number("Version") > kFileVersion) {
+    showProjectMessage(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."));
+    m_sProjectPath.clear();
+    return false;
+  }
+  if (projectVersionNumber(number("VersionMajor"), number("VersionMinor"), number("VersionBuild")) >
+      projectVersionNumber(kVersionMajor, kVersionMinor, kVersionBuild)) {
+    showProjectMessage(QMessageBox::Warning, tr("Warnung"), tr("Projektversion ist nicht kompatibel."));
+    m_sProjectPath.clear();
+    return false;
+  }
+  // 6
+  m_bVideoLoaded = settings.value(QStringLiteral("VideoIsLoaded"), false).toBool();
+  m_sVideoFilePath = settings.value(QStringLiteral("VideoFilePath"), QString()).toString();
+  MP_UI_SetVideoFrameNr(settings.value(QStringLiteral("VideoFrameNr"), 0).toInt());
+  {
+    bool ok = false;
+    const float duration = settings.value(QStringLiteral("VideoDuration"), 1.0).toFloat(&ok);
+    MP_UI_SetVideoDuration(ok ? duration : 1.0f);
+  }
+  if (m_pSequencePlayer != nullptr) {
+    SSequencePlayerSettings player;
+    const auto readFloat = [&settings](const char *key, float &field) {
+      const QString k = QStringLiteral("SequencePlayer/") + QLatin1String(key);
+      if (!settings.contains(k)) return;
+      bool ok = false;
+      const float v = settings.value(k).toFloat(&ok);
+      if (ok) field = v;
+    };
+    if (settings.contains(QStringLiteral("SequencePlayer/ePlayMode")))
+      player.ePlayMode = PlayModeFromString(settings.value(QStringLiteral("SequencePlayer/ePlayMode")).toString());
+    if (settings.contains(QStringLiteral("SequencePlayer/bImageBlend")))
+      player.bImageBlend = settings.value(QStringLiteral("SequencePlayer/bImageBlend")).toBool();
+    readFloat("fSpeed", player.fSpeed);
+    readFloat("fDir", player.fDir);
+    readFloat("fSequencePosRel", player.fSequencePosRel);
+    readFloat("fWeightBlendRel", player.fWeightBlendRel);
+    m_pSequencePlayer->setSettings(player);
+  }
+  // 7
+  if (m_pCurrentSeries != nullptr) DeleteSeries(m_pCurrentSeries);
+  m_pCurrentSeries = new CExposureSeries();
+  // 8
+  {
+    HDRProgressThread progress(1, 0);
+    ProgressBeginStep(kLoadStep);
+    ProgressSetTitle(progressTitle("Projekt laden"));
+    ProgressValue(kLoadStep, 0.001f);
+    IProject::LoadAll(settings, dataFolder);
+    ProgressFinish(&progress);
+  }
+  // 9
+  if (m_pHDROperatorDock != nullptr) {
+    m_pCurrentSeries->MergeKernel = m_pHDROperatorDock->getCurrentKernelName();
+    m_pHDROperatorDock->getParameters(&m_pCurrentSeries->MergeParameters[0][0]);
+  }
+  // 10
+  if (m_pCurrentSeries->Exposures.isEmpty()) {
+    newProject();
+    return true;
+  }
+  const bool seriesOk = m_pCurrentSeries->LastProjectLoadOk();
+  // 11
+  {
+    HDRProgressThread progress(1, getProgressDelay());
+    m_pCurrentSeries->HasMergeStateChanged(true);
+    m_pCurrentSeries->CreateHDR(true);
+    ProgressFinish(&progress);
+  }
+  // 12 - 13
+  showSeriesResult(true, settings.value(QStringLiteral("PostProcessing"), false).toBool());
+  if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);
+  // 14
+  if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini"))) restoreUndoHistory(dataFolder);
+  // 15
+  refreshWindowTitle();
+  m_bLastProjectLoadOk = seriesOk;
+  return true;
+}
+
+bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
+  const bool previews = postProcessingAct != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+  // a
+  if (previews) m_pPresetsDockWidget->stopPreviews();
+  // The stored level only counts the folders that are really there, one
+  // after the other, and no more points than the options keep (the newest
+  // ones are taken).
+  QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+  bool ok = false;
+  qint64 stored = timeline.value(QStringLiteral("undolevel"), -1).toLongLong(&ok);
+  if (!ok) stored = -1;
+  int present = 0;
+  while (present < kMaxUndoFolders && isRealFolder(dataFolder + QStringLiteral("/temp%1").arg(present))) ++present;
+  const int limit = m_pOptionsWindow != nullptr ? m_pOptionsWindow->undoMaxAmount() : kMaxUndoFolders;
+  const int available = static_cast<int>(std::clamp<qint64>(stored + 1, 0, present));
+  const int count = std::min(available, std::max(limit, 1));
+  const int offset = available - count;
+  const int level = count - 1;
+  // b - c
+  setUndoLevel(level);
+  if (level >= 0 && timelineWindowAct != nullptr && !timelineWindowAct->isChecked()) timelineWindowAct->trigger();
+  // d - e
+  HDRProgressThread progress(1, 0);
+  ProgressBeginStep(kUndoRecoveryStep);
+  ProgressSetTitle(tr("Undo recovery"));
+  ProgressValue(kUndoRecoveryStep, 0.0f);
+  for (int i = 0; i <= level; ++i) {
+    const QString source = dataFolder + QStringLiteral("/temp%1").arg(offset + i);
+    const QString target = undoFolderPath(i).chopped(1);
+    logPath("copyDir: ", source, target);
+    removeDir(target);
+    copyDir(source, target, true);
+    ProgressValue(kUndoRecoveryStep, 0.8f * static_cast<float>(i + 1) / static_cast<float>(level + 1));
+  }
+  // f - g
+  if (m_pTimelineDock != nullptr) m_pTimelineDock->clearEntries();
+  for (int i = 0; i <= level; ++i) {
+    const QString source = dataFolder + QStringLiteral("/temp%1").arg(offset + i);
+    QByteArray thumbnail;
+    QFile dat(source + QStringLiteral("/undo.dat"));
+    if (!QFileInfo(dat.fileName()).isSymLink() && dat.size() == kUndoThumbBytes && dat.open(QIODevice::ReadOnly))
+      thumbnail = dat.read(kUndoThumbBytes);
+    if (thumbnail.size() != kUndoThumbBytes) {
+      // A missing or damaged thumbnail shows the style background instead.
+      thumbnail = QByteArray(static_cast<int>(kUndoThumbBytes), 0);
+      const unsigned int colour = MP_UI_GetStyleBackgroundColor();
+      auto *pixels = reinterpret_cast<unsigned short *>(thumbnail.data());
+      for (int p = 0; p < kUndoThumbWidth * kUndoThumbHeight; ++p) {
+        pixels[p * 3] = static_cast<unsigned short>(((colour >> 16) & 0xFF) << 8);
+        pixels[p * 3 + 1] = static_cast<unsigned short>(((colour >> 8) & 0xFF) << 8);
+        pixels[p * 3 + 2] = static_cast<unsigned short>((colour & 0xFF) << 8);
+      }
+    }
+    QString text;
+    const QString iniPath = source + QStringLiteral("/datetime.ini");
+    if (QFileInfo(iniPath).isFile())
+      text = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->addEntry(thumbnail.constData(), i, text, i == level);
+    ProgressValue(kUndoRecoveryStep, 0.8f + 0.2f * static_cast<float>(i + 1) / static_cast<float>(level + 1));
+  }
+  // h
+  ProgressValue(kUndoRecoveryStep, 1.0f);
+  ProgressFinish(&progress);
+  // i - j
+  cleanupUndoStorage(false);
+  if (previews) m_pPresetsDockWidget->restartPreviews(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Save, save as, open
+
+bool HDRMainWindow::saveProjectAsWritten() {
+  // 1
+  QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
+  const QString fixedFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->pathOption(0) : QString();
+  if (!fixedFolder.isEmpty()) start = fixedFolder;
+  // 2
+  QString name;
+  if (m_bVideoLoaded) {
+    QString video = withForwardSlashes(m_sVideoFilePath);
+    const int dot = video.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) video = video.left(dot);
+    name = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1);
+  } else {
+    name = SeriesResultFileName(m_pCurrentSeries, 30, false);
+  }
+  if (name.isEmpty()) name = tr("MyProject");
+  // 3
+  QString path = RunProjectFileDialog(this, true, tr("Projekt speichern"), start + QStringLiteral("/") + name,
+                                      m_sProjectFilter[0]);
+  // 5
+  if (path.isEmpty()) return false;
+  // 4
+  path = withForwardSlashes(path);
+  if (fixedFolder.isEmpty()) setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+  if (!path.endsWith(QLatin1String(kProjectExtension))) path += QLatin1String(kProjectExtension);
+  const QString previous = m_sProjectPath;
+  m_sProjectPath = path;
+  if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iProjectsSaved"), 1);
+  recordEventCode(QStringLiteral("0105_SaveProject"));
+  if (!writeProjectFile()) {
+    // The title keeps naming the file that really holds the work.
+    m_sProjectPath = previous;
+    refreshWindowTitle();
+    return false;
+  }
+  addHistoryEntry(true);
+  return true;
+}
+
+bool HDRMainWindow::saveProjectWritten(bool showExampleRefusal) {
+  if (m_sProjectPath.isEmpty()) return saveProjectAsWritten();
+  if (m_bExampleProject) {
+    if (showExampleRefusal)
+      showProjectMessage(QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                         tr("Beispielprojekte können nicht überschrieben werden."));
+    return false;
+  }
+  if (!writeProjectFile()) return false;
+  addHistoryEntry(true);
+  return true;
+}
+
+void HDRMainWindow::saveProjectAs() { saveProjectAsWritten(); }
+
+void HDRMainWindow::saveProject() { saveProjectWritten(true); }
+
+void HDRMainWindow::saveProjectUndo() {
+  if (!m_sProjectPath.isEmpty())
+    writeProjectFile();
+  else
+    saveProjectAs();
+}
+
+bool HDRMainWindow::saveProjectTo(const QString &path) {
+  if (saveProjectAsAct == nullptr || !saveProjectAsAct->isEnabled() || path.isEmpty()) return false;
+  QString target = withForwardSlashes(path);
+  if (!target.endsWith(QLatin1String(kProjectExtension))) target += QLatin1String(kProjectExtension);
+  m_sProjectPath = target;
+  // The recovery copy is written also while an example is open, and no box
+  // may wait for the user inside the crash handling.
+  const bool example = m_bExampleProject;
+  m_bExampleProject = false;
+  const bool written = saveProjectWritten(false);
+  m_bExampleProject = example;
+  return written;
+}
+
+void HDRMainWindow::openProject() { openProject(QString()); }
+
+void HDRMainWindow::openProject(QString path) {
+  // 1
+  if (m_pCurrentSeries != nullptr) {
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
+    if (!reset) return;
+  }
+  // 2
+  if (path.isEmpty()) {
+    QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
+    const QString fixedFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->pathOption(0) : QString();
+    if (!fixedFolder.isEmpty()) start = fixedFolder;
+    path = RunProjectFileDialog(this, false, tr("Projekt laden"), start, m_sProjectFilter[0]);
+    if (!path.isEmpty() && fixedFolder.isEmpty())
+      setLastDialogPath(withForwardSlashes(path), QStringLiteral("lastDialogPath"), true);
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iProjectsLoaded"), 1);
+    recordEventCode(QStringLiteral("0104_LoadProject"));
+  }
+  // 3
+  if (!path.isEmpty()) {
+    m_sProjectPath = withForwardSlashes(path);
+    readProjectFile();
+  }
+}
+
+void HDRMainWindow::openProjectFromAction() { openProjectFromAction(QString()); }
+
+void HDRMainWindow::openProjectFromAction(QString path) {
+  if (isFilterPluginMode()) {
+    checkPluginMode(true);
+    return;
+  }
+  openProject(path);
+}
+
+void HDRMainWindow::exampleProject() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(true);
+    return;
+  }
+  const QObject *action = sender();
+  QString number;
+  if (action == exampleProject1Act) number = QStringLiteral("1");
+  else if (action == exampleProject2Act) number = QStringLiteral("2");
+  else if (action == exampleProject3Act) number = QStringLiteral("3");
+  else return;
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/examples/") + QStringLiteral("hdr/") +
+                       number + QLatin1String(kProjectExtension);
+  openProject(path);
+  // The example is kept from being overwritten while it stays open.
+  if (m_sProjectPath == withForwardSlashes(path)) m_bExampleProject = true;
+}
+
+// ---------------------------------------------------------------------------
+// Unsaved changes
+
+int HDRMainWindow::askSaveChanges(bool withCancel) {
+  // 1: a deliberate shortcut: without confirmations nothing is asked.
+  if (m_bExampleProject) return eSAVE_DISCARDED;
+  if (m_pOptionsWindow == nullptr || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) return eSAVE_DISCARDED;
+  int answer = eSAVE_DISCARDED;
+  if (withCancel) {
+    // 2
+    QMessageBox box;
+    QPushButton *yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
+    box.addButton(tr("Nein"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+    setRedButtonStyle(cancel);
+    box.setIcon(QMessageBox::Question);
+    box.setText(tr("Warnung"));
+    box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+    QString sheet = QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
+        "border: 1px solid #STYLE_MAINCOLOR+3; }");
+    if (MP_UI_GetScreenWidth() >= 3840)
+      sheet.replace(QStringLiteral("min-width:85px; min-height: 20px"),
+                    QStringLiteral("min-width:115px; min-height: 30px"));
+    box.setStyleSheet(replaceStylePlaceholders(sheet));
+    box.exec();
+    if (box.clickedButton() == yes)
+      answer = eSAVE_WRITTEN;
+    else if (box.clickedButton() == cancel)
+      answer = eSAVE_CANCELLED;
+  } else {
+    // 3
+    HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
+                      tr("Ja"), tr("Nein"));
+    box.setStyleSheet(buttonSheet(3840, 80, 20, 110, 30));
+    box.exec();
+    answer = box.isYesClicked() ? eSAVE_WRITTEN : eSAVE_DISCARDED;
+  }
+  // 4: "Ja" counts only when the project really reached the disk; a
+  // cancelled file dialog or a failed write keeps the work where it is.
+  if (answer == eSAVE_WRITTEN) return saveProjectWritten(true) ? eSAVE_WRITTEN : eSAVE_CANCELLED;
+  return answer;
+}
