@@ -14,6 +14,8 @@ editExposureLatitude editWeightMaps exportExposureSeries help histogramm loadExp
 loadImage menuProject newProject openProject panorama postProcessing properties rawdevelopment
 saveProject saveProjectAs saveResultImage sendResultImageToOrvalo sendResultImageTo_menu
 showExifInfo""".split() + [f"StyleSheet{i}" for i in range(1, 8)] + [f"FontSize{i}" for i in range(1, 6)]
+# The undo-level icons of getUndoAct.
+NAMES += [f"UndoLaden{i:02d}" for i in range(1, 11)] + ["UndoLaden10p"]
 
 # 3x5 glyphs, rows top to bottom, three bits each.
 GLYPHS = {
@@ -26,6 +28,7 @@ GLYPHS = {
     'Y': "101101010010010", 'Z': "111001010100111",
     '1': "010110010010111", '2': "110001010100111", '3': "110001010001110", '4': "101101111001001",
     '5': "111100110001110", '6': "011100110101010", '7': "111001010010010",
+    '8': "010101010101010", '9': "010101011001110", '0': "010101101101010",
 }
 
 

@@ -1,0 +1,199 @@
+// New and reset project: the start state, the step log, the question about
+// unsaved changes and the options that decide what is reset.
+
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "gui/mainwindow/info_dock.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/options_window.h"
+#include "gui/preview/image_preview_standin.h"
+#include "model/exposure_series.h"
+#include "modules/module_standins.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+using namespace ProjectTest;
+
+namespace {
+std::vector<std::string> lines(const std::string &text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
+  AddSeries();
+  window->setProjectPath(scratch(QStringLiteral("work.lmvProject")));
+  window->setUndoLevel(3);
+  window->saveProjectAct->setEnabled(false);
+  window->m_bExampleProject = true;
+  window->m_bVideoLoaded = true;
+  window->m_sModeText = QStringLiteral("EXPORT");
+  ASSERT_TRUE(window->newProject());
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  EXPECT_TRUE(window->projectPath().isEmpty());
+  EXPECT_EQ(window->undoLevel(), -1);
+  EXPECT_FALSE(window->m_bExampleProject);
+  EXPECT_FALSE(window->m_bVideoLoaded);
+  EXPECT_TRUE(window->m_sModeText.isEmpty());
+  EXPECT_EQ(window->m_sImportApplication, QStringLiteral("none"));
+  EXPECT_TRUE(window->m_bPendingFit);
+  for (QAction *action : {window->saveProjectAct, window->saveProjectAsAct, window->setUndoAct, window->getUndoAct,
+                          window->timelineWindowAct, window->showInfoAct, window->frameColorAct})
+    EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+  EXPECT_TRUE(window->m_pInfoDockWidgetStart->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->m_pInfoDockWidget->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->m_pExposureSeriesDock->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->m_pPostProcessingDockWidget->isVisibleTo(window.get()));
+  EXPECT_EQ(window->m_pImagePreview->resetForNewProjectCalls, 1);
+  EXPECT_TRUE(StandInResetCalls().contains(QStringLiteral("CSequencePlayer::resetSettings")));
+  EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
+  EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));
+}
+
+TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {
+  window->setProjectPath(scratch(QStringLiteral("kept.lmvProject")));
+  window->setUndoLevel(2);
+  window->m_pPanoramaView->show();
+  window->m_pRawModule->show();
+  ASSERT_TRUE(window->resetProject());
+  EXPECT_FALSE(window->m_pPanoramaView->isVisible());
+  EXPECT_FALSE(window->m_pRawModule->isVisible());
+  EXPECT_EQ(window->projectPath(), scratch(QStringLiteral("kept.lmvProject")));
+  EXPECT_EQ(window->undoLevel(), 2);
+  EXPECT_TRUE(StandInResetCalls().isEmpty());
+}
+
+TEST_F(ProjectFixture, UnsavedChangesAreAskedAboutOnlyWhenEverySwitchAllows) {
+  window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+  // "Abbrechen": the work stays.
+  CExposureSeries *series = AddSeries();
+  QString shown;
+  ClickInNextBox(QStringLiteral("Abbrechen"), &shown);
+  EXPECT_FALSE(window->resetProject());
+  EXPECT_EQ(shown, QStringLiteral("Warnung"));
+  EXPECT_EQ(window->m_pCurrentSeries, series);
+  // "Nein": reset without saving.
+  ClickInNextBox(QStringLiteral("Nein"));
+  EXPECT_TRUE(window->resetProject());
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(fileDialogs, 0);
+
+  // Never asked: ask switch off, nothing unsaved, an example, confirmations off.
+  const std::function<void()> silencers[] = {
+      [] { MP_UI_SetAskForSave(0); },
+      [this] { window->saveProjectAct->setEnabled(false); },
+      [this] { window->m_bExampleProject = true; },
+      [this] { window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false); },
+  };
+  for (const auto &silence : silencers) {
+    AddSeries();
+    silence();
+    EXPECT_TRUE(window->resetProject());  // a box would block here
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    MP_UI_SetAskForSave(1);
+    window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+  }
+}
+
+TEST_F(ProjectFixture, StepLogListsEveryStepInOrderOnlyWithLogOutput) {
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);
+  MP_UI_SetLogOutput(1);
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(window->resetProject());
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  MP_UI_SetLogOutput(0);
+
+  const char *const steps[] = {"CloseControlled()",
+                               "endPaintMode()",
+                               "SetDeGhostValuesFromRAWDevelopment()",
+                               "Reset Areas",
+                               "FreeAllTextures()",
+                               "RemoveAutomaticExposureImageFiles()",
+                               "ClearAllSelectedExposureDockStates()",
+                               "SAFE_DELETE(m_pExposureSeries)",
+                               "editExposureLatitude()",
+                               "hideAllSubWindows()",
+                               "MP_ClearBuffer()",
+                               "MP_ClearAutoAdaptBuffer()",
+                               "MP_free_TMcalcColmap()",
+                               "g_Options.init()",
+                               "ResetAllPresets()",
+                               "ClearAllPreviews()",
+                               "ResetRadar, POI, SelectivePainter",
+                               "m_pHDROperatorDock->ResetPreset()",
+                               "Reset DepthMap",
+                               "Reset SubWindows",
+                               "updateDockWidgets(eNONE)"};
+  const std::string dashes(50, '-');
+  std::vector<std::string> stepLines, frame;
+  const std::regex stepPattern(R"(^ +\d+\.\d{4} ms - (.*) \r$)");
+  for (const std::string &line : lines(log)) {
+    std::smatch m;
+    if (std::regex_match(line, m, stepPattern)) stepLines.push_back(m[1]);
+    if (line == dashes || line == "----------------- newProject() -------------------") frame.push_back(line);
+  }
+  ASSERT_EQ(stepLines.size(), 21u) << log;
+  for (size_t i = 0; i < 21; ++i) EXPECT_EQ(stepLines[i], steps[i]);
+  EXPECT_EQ(frame, (std::vector<std::string>{dashes, "----------------- newProject() -------------------", dashes,
+                                             dashes}));
+
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(window->resetProject());
+  const std::string quiet = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(quiet.find(" ms - "), std::string::npos);
+  EXPECT_EQ(quiet.find(dashes), std::string::npos);
+}
+
+TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
+  struct Case {
+    bool algorithms, grain, detail;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, true, true}}) {
+    AddSeries();
+    window->saveProjectAct->setEnabled(false);
+    window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(c.algorithms);
+    window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(c.grain);
+    window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(c.detail);
+    StandInResetCalls().clear();
+    ASSERT_TRUE(window->resetProject());
+    const QStringList &calls = StandInResetCalls();
+    EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::resetAlgorithmChoice")), c.algorithms);
+    EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::ResetPreset")), c.algorithms);
+    EXPECT_EQ(calls.contains(QStringLiteral("HDRExposureDockWidget::ResetPresetToIndex")), c.algorithms);
+    EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetGrainEngine")), c.grain);
+    EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetVirtualDetail")), c.detail);
+    // These run whatever the options say.
+    EXPECT_TRUE(calls.contains(QStringLiteral("HDROperatorDockWidget::resetDepthMap")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::updateGrainControls")));
+  }
+  window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(false);
+  window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(false);
+  window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(false);
+}
+
+TEST_F(ProjectFixture, NewProjectIsRefusedInFilterPluginMode) {
+  CExposureSeries *series = AddSeries();
+  window->m_sModeText = QStringLiteral("FILTER");
+  QString shown;
+  ClickInNextBox(QStringLiteral("Ok"), &shown);
+  EXPECT_FALSE(window->newProjectFromAction());
+  EXPECT_EQ(shown, HDRMainWindow::pluginModeText(1));
+  EXPECT_EQ(window->m_pCurrentSeries, series);
+  window->m_sModeText.clear();
+}
