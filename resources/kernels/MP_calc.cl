@@ -1263,3 +1263,137 @@ __kernel void MP_calcPixelReExposePicture(const unsigned int sizex, const unsign
   dest[i + 2] = MP_reExposeValue(source[i + 2], k);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Tone mapping
+//
+// The device form of the mean-logarithmic operator. It follows the host's
+// local tone-mapping frame with these differences: luminances are weighted
+// sums of the channels in single precision (no luminance plane, no colour
+// map); the spatial weight is exp(-(kx^2 + ky^2) / R^2); the loop step uses
+// gpu_loopstep_mulitplier; every radius walks the footprint, whose rows are
+// always taken on the step grid; the gain is computed directly; the edge
+// protection uses p[1][0] itself; the mask curve comes from the spline
+// coefficients at the pixel's luminance; the layer method applies to every
+// pixel.
+// ---------------------------------------------------------------------------
+#if defined(CL_COMPILE_ALG_TONEMAPPING)
+
+float MP_tmLum(float4 c, STRUCTTYPE Params *params)
+{
+  return c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+}
+
+// Light compression: v = p[2][0] * 0.99 + 0.01, a = (l0 - (1 - v)) / v; for
+// a > 0 every channel moves by a towards c^(p[2][0] * 0.999 + 1.001).
+float4 MP_calcTMtonecompression(float4 c0, float l0, STRUCTTYPE Params *params)
+{
+  float v = params->p[2][0] * 0.99f + 0.01f;
+  float a = (l0 - (1.0f - v)) / v;
+  if (!(a > 0.0f)) return c0;
+  float e = params->p[2][0] * 0.999f + 1.0f + 0.001f;
+  float4 p = (float4)(pow(c0.x, e), pow(c0.y, e), pow(c0.z, e), 0.0f);
+  return a * p + (1.0f - a) * c0;
+}
+
+// 1 - ((0.5 - l0) * 2)^6: full effect at mid grey, none at black and white.
+float MP_calcTMdarkcompression(float l0)
+{
+  float x = (0.5f - l0) * 2.0f;
+  float x2 = x * x;
+  return 1.0f - x2 * x2 * x2;
+}
+
+// 1 - 0.7 Q, Q the luminance of the tone-mapped colour held to 0..1.
+float MP_calcTMdampbrightness(float4 ce, STRUCTTYPE Params *params)
+{
+  return 1.0f - MP_TM_DAMPBRIGHTNESS * clamp(MP_tmLum(ce, params), 0.0f, 1.0f);
+}
+
+// Edge protection (only when tmedgeprotectmul >= 0.001): with
+// E = 1 - x^tmedgeprotectexp * tmedgeprotectmul of the edge strength x, the
+// colour keeps E of itself and takes 1 - E of c0b.
+float4 MP_calcTMedgeprotect(float4 r, float4 c0b, float x, STRUCTTYPE Params *params)
+{
+  if (!(params->tmedgeprotectmul >= 0.001f)) return r;
+  float e = 1.0f - pow(clamp(x, 0.0f, 1.0f), params->tmedgeprotectexp) * params->tmedgeprotectmul;
+  return e * r + (1.0f - e) * c0b;
+}
+
+// First offset of a footprint range on the step grid from -reach that lies
+// inside the picture.
+int MP_tmWindowStart(int pos, int reach, int step)
+{
+  int start = -reach;
+  if (pos + start < 0) start += ((-pos - start + step - 1) / step) * step;
+  return start;
+}
+
+#if !defined(CL_DISABLE_PixelTMmeanlog)
+// Gain lambda = (log2(1 + v + 0.001) / log2(1 + m))^v with
+// v = p[1][0] * 0.999 + 0.001 and m the weighted mean luminance of the
+// footprint; log2(1 + m) is taken as at least 0.001, as the host's table
+// does for a black neighbourhood, so the gain stays finite.
+__kernel void MP_calcPixelTMmeanlog(const unsigned int sizex, const unsigned int sizey,
+                                    __global const ushort *source, __global ushort *dest,
+                                    STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 7, params) : 1.0f;
+  if (g > 0.0f) {
+    float l0 = MP_tmLum(c0, params);
+    float kf = params->p[0][0] * (float)MP_MAX_TM_KERNELSIZE * params->previewscalingfactor *
+               params->unit_kernel_multiplier;
+    int k = kf > 0.0f ? (int)fmin(kf, (float)MP_MAX_TM_KERNELSIZE) : 0;
+    int step = max(MP_calcLoopstep(params->loopstep, k, params->gpu_loopstep_mulitplier), 1);
+    int R = max(k - k % step, 1);
+    float divisor = (float)(R * R);
+    float sw = 0.0f;
+    float sn = 0.0f;
+    float sa = 0.0f;
+    int ky1 = min(R, (int)sizey - 1 - y);
+    for (int ky = MP_tmWindowStart(y, R, step); ky <= ky1; ky += step) {
+      int L = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+      int kx0 = params->panoramamode ? -L : MP_tmWindowStart(x, L, step);
+      int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
+      for (int kx = kx0; kx <= kx1; kx += step) {
+        int col = x + kx;
+        if (params->panoramamode) {
+          col %= (int)sizex;
+          if (col < 0) col += (int)sizex;
+        }
+        float ln = MP_tmLum(MP_tex2D16intNoClip(col, y + ky, sizex, source), params);
+        float d = fabs(l0 - ln);
+        float w = exp(-(float)(kx * kx + ky * ky) / divisor) / (d + MP_EPSILON);
+        sw += w;
+        sn += w * ln;
+        sa += w * d;
+      }
+    }
+    float m = sw > 0.0f ? sn / sw : l0;
+    float dist = sw > 0.0f ? sa / sw : 0.0f;
+    float v = params->p[1][0] * 0.999f + 0.001f;
+    float lambda = pow(log2(1.0f + v + 0.001f) / fmax(log2(1.0f + m), 0.001f), v);
+    float4 c0b = MP_calcTMtonecompression(c0, l0, params);
+    float4 ce = c0b * lambda;
+    float K = MP_calcTMdarkcompression(l0) * MP_calcTMdampbrightness(ce, params);
+    r = K * ce + (1.0f - K) * c0b;
+    r = MP_calcTMedgeprotect(r, c0b, dist * params->p[1][0], params);
+    float mask = SPLINECALL(l0, 5);
+    r = mask * r + (1.0f - mask) * c0;
+    r = MP_calcLayerMethodOpacity(c0, r, (int)params->p[6][0], params->p[6][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  r = clamp(r, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(r.x * 65535.0f);
+  dest[i + 1] = (ushort)(r.y * 65535.0f);
+  dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+#endif
+
+#endif  // CL_COMPILE_ALG_TONEMAPPING

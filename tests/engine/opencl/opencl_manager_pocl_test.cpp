@@ -126,7 +126,7 @@ struct BuiltKernel {
   bool ported;
 };
 const BuiltKernel kBuiltKernels[26] = {
-    {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", false},
+    {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", true},
     {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
     {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", false},
     {"MP_calcPixelChromaticAberration", false},  {"MP_calcPixelPencilPaint", false},
