@@ -1,6 +1,9 @@
 #include "modules/module_standins.h"
 
+#include <QtCore/QSettings>
+
 #include "gui/mainwindow/main_window.h"
+#include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
   Name::Name(QWidget *parent) : Base(parent) {}
@@ -60,3 +63,42 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 
 HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock_)
     : HDRInfoDialog(parent), presetsDock(presetsDock_) {}
+
+#define LMV_STANDIN_SHORTCUTS(Name)                       \
+  void Name::createShortcuts(ShortcutSettings *settings) { \
+    ++createShortcutsCalls;                                \
+    if (settings != nullptr) settings->setGroup(shortcutGroup()); \
+  }
+LMV_STANDIN_SHORTCUTS(CGeometryPainter)
+LMV_STANDIN_SHORTCUTS(CStencilPainter)
+LMV_STANDIN_SHORTCUTS(HDRHistoryView)
+LMV_STANDIN_SHORTCUTS(CRawModule)
+LMV_STANDIN_SHORTCUTS(CSelectivePainter)
+LMV_STANDIN_SHORTCUTS(CColorModule)
+LMV_STANDIN_SHORTCUTS(HDRAlgorithmBrowser)
+LMV_STANDIN_SHORTCUTS(CCropWindow)
+LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
+#undef LMV_STANDIN_SHORTCUTS
+
+void HDRShortcutWindow::buildShortcutList(ShortcutSettings *settings) {
+  m_slList.clear();
+  if (settings == nullptr) return;
+  QStringList others;
+  for (const ShortcutSettings::SRecord &record : settings->recordedSequences()) {
+    const QString line = record.group + QLatin1Char('/') + record.name + QLatin1Char('\t') +
+                         record.sequence.toString(QKeySequence::NativeText);
+    (record.group == QLatin1String("Menu") ? m_slList : others) << line;
+  }
+  m_slList << others;
+}
+
+bool HDRWelcomeWindow::showAlways() const {
+  const QSettings settings(m_sDataFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+  return settings.value(QStringLiteral("ShowAlways"), true).toBool();
+}
+
+void HDRWelcomeWindow::enableShowAlways() {
+  QSettings settings(m_sDataFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("ShowAlways"), true);
+  settings.sync();
+}

@@ -6,6 +6,7 @@
 // the project registry in their constructors, after the four work docks.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
 #include "gui/kit/dialogs.h"
@@ -15,11 +16,28 @@
 
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class ShortcutSettings;
+
+// Stand-in of a window that takes its own group from the lent shortcut
+// configuration: it selects the group and remembers the configuration it
+// was lent (valid only during the call).
+#define LMV_STANDIN_SHORTCUT_GROUP(group)                       \
+ public:                                                        \
+  void createShortcuts(ShortcutSettings *settings);             \
+  static QString shortcutGroup() { return QStringLiteral(group); } \
+  int createShortcutsCalls = 0;
 
 class HDRShortcutWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRShortcutWindow(QWidget *parent);
+  // Lists the configured shortcuts, group "Menu" first, as
+  // "group/name<TAB>key text" lines.
+  void buildShortcutList(ShortcutSettings *settings);
+  QStringList shortcutList() const { return m_slList; }
+
+ private:
+  QStringList m_slList;
 };
 
 class HDRRawformatWindow : public HDRInfoDialog {
@@ -59,6 +77,7 @@ class HDRHistoryView : public HDRInfoDialog {
 
  private:
   QString m_sSelectedPath;
+  LMV_STANDIN_SHORTCUT_GROUP("HistoryViewer")
 };
 
 class HDRStatisticWindow : public HDRInfoDialog {
@@ -71,6 +90,7 @@ class CGeometryPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget *parent);
+  LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")
 };
 
 class CStencilPainter : public GUI::CDialog {
@@ -78,6 +98,7 @@ class CStencilPainter : public GUI::CDialog {
  public:
   explicit CStencilPainter(QWidget *parent);
   void Clear() { RecordStandInCall("CStencilPainter::Clear"); }
+  LMV_STANDIN_SHORTCUT_GROUP("StencilPainter")
 };
 
 class CSequencePlayer : public GUI::CDialog {
@@ -100,6 +121,7 @@ class CRawModule : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CRawModule(QWidget *parent);
   void Clear() { RecordStandInCall("CRawModule::Clear"); }
+  LMV_STANDIN_SHORTCUT_GROUP("RawModule")
 };
 
 class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
@@ -107,6 +129,7 @@ class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CSelectivePainter(QWidget *parent);
   void Clear() { RecordStandInCall("CSelectivePainter::Clear"); }
+  LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
 };
 
 class CColorModule : public GUI::CDialog, public StandInParticipant {
@@ -114,6 +137,7 @@ class CColorModule : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CColorModule(QWidget *parent);
   void Clear() { RecordStandInCall("CColorModule::Clear"); }
+  LMV_STANDIN_SHORTCUT_GROUP("ColorModule")
 };
 
 class CSRCompareWindow : public GUI::CDialog {
@@ -121,6 +145,7 @@ class CSRCompareWindow : public GUI::CDialog {
  public:
   explicit CSRCompareWindow(QWidget *parent);
   void resetView() { RecordStandInCall("CSRCompareWindow::resetView"); }
+  LMV_STANDIN_SHORTCUT_GROUP("SRCompareWindow")
 };
 
 class HDRAlgorithmBrowser : public QDialog {
@@ -132,6 +157,7 @@ class HDRAlgorithmBrowser : public QDialog {
     reject();
   }
   int result = -1;
+  LMV_STANDIN_SHORTCUT_GROUP("HDRAlgorithmBrowser")
 };
 
 class CTextureSelector : public QDialog {
@@ -158,6 +184,7 @@ class CCropWindow : public GUI::CDialog, public StandInParticipant {
   explicit CCropWindow(QWidget *parent);
   void closeControlled() { CloseControlled(); }
   void Reset(bool, bool) { RecordStandInCall("CCropWindow::Reset"); }
+  LMV_STANDIN_SHORTCUT_GROUP("CropWindow")
 };
 
 // The tone-mapping style question: five style buttons; choice is -1 whenever
@@ -193,6 +220,11 @@ class HDRWelcomeWindow : public HDRInfoDialog {
  public:
   HDRWelcomeWindow(const QString &html, const QString &dataFolder, QWidget *parent);
   QString welcomeText() const { return m_sHtml; }
+  // The "Fenster immer anzeigen" box: its state is kept under "ShowAlways" in
+  // welcome.ini (checked when the key is absent).
+  bool showAlways() const;
+  // Checks the box and writes its state.
+  void enableShowAlways();
 
  private:
   QString m_sHtml;

@@ -20,7 +20,14 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 
-void HDRMainWindow::recordEventCode(QString) {}
+void HDRMainWindow::recordEventCode(QString code) {
+  if (eventCodeObserver()) eventCodeObserver()(code);
+}
+
+std::function<void(const QString &)> &HDRMainWindow::eventCodeObserver() {
+  static std::function<void(const QString &)> observer;
+  return observer;
+}
 
 int &HDRMainWindow::postProcessingUpdateNesting() {
   static int nesting = 0;

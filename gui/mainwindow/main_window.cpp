@@ -11,6 +11,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 
@@ -368,6 +369,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   stamp = MP_GetTimeStamp();
   createShortCuts();
   logStep(stamp, " ms - createShortCuts");
+  if (m_pPostProcessingDockWidget != nullptr && m_pRadarShortcut != nullptr)
+    m_pPostProcessingDockWidget->setRadarShortcutText(m_pRadarShortcut->key().toString(QKeySequence::PortableText));
   // 33
   m_sVideoFilter = tr("Alle Dateien") + QStringLiteral(
                        " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "

@@ -20,6 +20,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -69,6 +70,7 @@ class CRawModule;
 class CSelectivePainter;
 class CColorModule;
 class CSRCompareWindow;
+class ShortcutSettings;
 
 namespace GUI {
 class CPushButton;
@@ -175,6 +177,16 @@ class HDRMainWindow : public QMainWindow {
   QMenu *resetMenu = nullptr, *informationMenu = nullptr, *addonsMenu = nullptr;
   QToolBar *toolBar = nullptr, *toolBarImage = nullptr, *toolBarPaint = nullptr;
   QShortcut *m_pRadarShortcut = nullptr;
+  // The window-wide view shortcuts of the shortcut file's "Other" group; null
+  // where none is configured (shortcuts.cpp).
+  QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr;
+  QShortcut *m_pZoomFitToScreenShortcut = nullptr, *m_pZoomActualSizeShortcut = nullptr;
+  QShortcut *m_pRealtimeModeShortcut = nullptr;
+  // The shortcut configuration, held only while createShortCuts runs.
+  ShortcutSettings *m_pShortcutSettings = nullptr;
+  // Folder whose "settings/shortcuts.ini" createShortCuts reads; empty: the
+  // current folder (the program folder at run time).
+  static void setShortcutFolder(const QString &folder);
 
   // The action of a member name ("newProjectAct", "styleSheet4Act",
   // "sendResultImageToNo3Act"); null for an unknown name.
@@ -230,6 +242,8 @@ class HDRMainWindow : public QMainWindow {
 
   // ---- shared services (close_events.cpp) ----
   void recordEventCode(QString code);
+  // Sees every event code passed to recordEventCode (tests, diagnostics).
+  static std::function<void(const QString &)> &eventCodeObserver();
   void leavePostProcessingUpdate();
   static int &postProcessingUpdateNesting();
   static QString durationEventCode(quint32 seconds);
@@ -372,6 +386,41 @@ class HDRMainWindow : public QMainWindow {
   void updateExposureDisplay(bool a, bool redrawPreview, bool c);
   void updateExternalProgramActions();
   void infoDialogDone(bool infoOn);
+
+  // ---- launchers (launchers.cpp) ----
+  // What full-screen mode hides: exposure, HDR-operator, presets and
+  // post-processing docks, histogram, EXIF and info docks, toolBarPaint,
+  // toolBar, compare and timeline docks; and the actions it disables.
+  std::array<QWidget *, 11> fullscreenSurface() const;
+  std::array<QAction *, 8> fullscreenLockedActions() const;
+
+  // ---- window state and interface reset (window_state.cpp) ----
+  // 80, 150 or 250 by screen class.
+  static int screenClassExtra(int screenWidth);
+  // Button sheet of the reset questions for the screen width.
+  static QString resetQuestionButtonSheet(int screenWidth);
+  // Path of "window.ini" in the per-user data folder.
+  QString windowStatePath() const;
+  // The default layout's window size for a screen: 0.8 of each side,
+  // truncated.
+  static QSize defaultWindowSize(const QRect &screen);
+  // Top-left corner that centres the frame on the available area.
+  static QPoint centredFramePosition(const QRect &frame, const QRect &available);
+
+
+  // ---- start page, news and version check (start_page.cpp) ----
+  void showUpdateInformation(bool fromMenu);
+  void showForcedNews();
+  // The version handling on downloaded bytes (what getDownloadedVersionText
+  // does with the downloader's data).
+  void handleDownloadedVersionText(const QByteArray &data);
+  void handleDownloadedStatText(const QByteArray &data);
+  void handleDownloadedWelcomeText(const QByteArray &data);
+  // The maker's web site opened by the logo button: the homepage address,
+  // with "https://" in front when it names no scheme.
+  QString makerSiteUrl() const;
+  // Folder whose "settings/link_hdr.ini" is read; empty: the current folder.
+  static void setLinkFileFolder(const QString &folder);
   void InterpretStartArguments(const QString &arguments);
 
   // ---- accessors ----
@@ -390,7 +439,8 @@ class HDRMainWindow : public QMainWindow {
   FileDownloader *m_pVersionDownloader = nullptr;
   FileDownloader *m_pStatTextDownloader = nullptr;
   QString m_sUpdateMessage, m_sNewsText, m_sForcedNewsText, m_sVideoManualUrl, m_sNewsletterUrl;
-  int m_iForcedNewsInterval = 0;
+  int m_iForcedNewsInterval = 24;
+  bool m_bForcedNewsShown = false;
   QString m_sWelcomeText, m_sStartPageText;
   QString m_sCaptionSuffix, m_sBrowserPage, m_sHomepageUrl;
   CExposureSeries *m_pCurrentSeries = nullptr;
@@ -441,6 +491,7 @@ class HDRMainWindow : public QMainWindow {
   QRect m_NormalGeometry;
   bool m_bWasMaximized = false;
   std::array<bool, 11> m_bVisibleBeforeFullscreen{};
+  std::array<bool, 8> m_bEnabledBeforeFullscreen{};
   int m_iUndoLevel = -1;
   int m_iUndoLevelMax = -1;
   int m_iResultsSinceUndo = 0;
@@ -531,6 +582,12 @@ class HDRMainWindow : public QMainWindow {
   void getDownloadedStatText();
   void resetWindowState();
   void properties();
+  void highlightPostProcessingDockWidget();
+  void highlightPresetsDockWidget();
+  void OpenHomepage() { homepage(); }
+  void getDownloadedText();
+  void getDownloadedWelcomeText();
+  void showWelcomeWindow();
   void resetInterfaceSettings();
   void resetGfxCalcSettings();
   // Input, output and pipeline control.
@@ -595,6 +652,9 @@ class HDRMainWindow : public QMainWindow {
   // Both parts of the undo point exist and its file passes the version test.
   bool undoPointUsable(int level) const;
   void showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
+  // Adds 1 to the usage counter (when the statistics exist) and passes the
+  // event code; either may be null.
+  void countUse(const char *counter, const char *eventCode);
 
   bool m_bBare = false;
   QString m_sStartArguments;

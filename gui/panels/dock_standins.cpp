@@ -1,5 +1,6 @@
 #include "gui/panels/dock_standins.h"
 
+#include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
@@ -38,4 +39,18 @@ void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::f
 void HDROperatorDockWidget::getParameters(float *table) const {
   if (table == nullptr) return;
   for (int i = 0; i < 11 * 256; ++i) table[i] = 0.0f;
+
+void HDRTimelineDockWidget::adjustFloatingSize(bool adjust) {
+  if (isFloating() && adjust) resize(sizeHint());
+}
+
+void CCompareDockWidget::applyDockSize(bool adjust) {
+  const int side = HDRDockWidget::dockWidthFor(MP_UI_GetScreenWidth());
+  if (isFloating()) {
+    setMinimumSize(side, side);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (adjust) resize(sizeHint().expandedTo(QSize(side, side)));
+  } else {
+    setFixedSize(side, side);
+  }
 }

@@ -107,7 +107,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   void restoreSectionStates() {}
   void storeSectionStates() {}
   void refreshButtonStyles() {}
-  void setRadarShortcutText(const QString &) {}
   void resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
   void resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
   void updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
@@ -115,6 +114,14 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   void resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
   void resetSelectivePainterArea() { RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea"); }
   void resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
+  // The key text goes into the radar's tool tip.
+  void setRadarShortcutText(const QString &text) { radarShortcutText = text; }
+  void resetOptimizer() { ++resetOptimizerCalls; }
+  QString radarShortcutText;
+  int resetOptimizerCalls = 0;
+  int radarLockCalls = 0;
+ public slots:
+  void OnRadarLock() { ++radarLockCalls; }
  signals:
   void updateCurrentPostProcessing();
 
@@ -130,14 +137,26 @@ class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   // The style controls follow the engine's tone-mapping style mode.
   void applyStyleMode() { ++applyStyleModeCalls; }
   void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
-  void stopPreviews() { RecordStandInCall("HDRPresetsDockWidget::stopPreviews"); }
-  void restartPreviews(bool) { RecordStandInCall("HDRPresetsDockWidget::restartPreviews"); }
+  // Preview calculations stop and start again; previewsRunning follows them.
+  void stopPreviews() {
+    RecordStandInCall("HDRPresetsDockWidget::stopPreviews");
+    ++stopPreviewsCalls;
+    previewsRunning = false;
+  }
+  void restartPreviews(bool) {
+    RecordStandInCall("HDRPresetsDockWidget::restartPreviews");
+    ++restartPreviewsCalls;
+    previewsRunning = true;
+  }
   void resetSearchFilter() { RecordStandInCall("HDRPresetsDockWidget::resetSearchFilter"); }
   void ResetAllPresets() { RecordStandInCall("HDRPresetsDockWidget::ResetAllPresets"); }
   void ClearAllPreviews() { RecordStandInCall("HDRPresetsDockWidget::ClearAllPreviews"); }
   HDRPresetGroupBox *selectedPresetBox() const { return nullptr; }
   int applyStyleModeCalls = 0;
   int updateStyleModeButtonsCalls = 0;
+  int stopPreviewsCalls = 0;
+  int restartPreviewsCalls = 0;
+  bool previewsRunning = true;
  signals:
   void combineClicked();
 };
@@ -180,6 +199,8 @@ class HDRTimelineDockWidget : public QDockWidget {
   // Test hook: a fixed free disk space in GB (negative: measure).
   static void setFreeSpaceOverride(double gb);
 
+  // Floating and adjust: the dock takes its size hint.
+  void adjustFloatingSize(bool adjust);
  signals:
   void SigClosed();
 
@@ -201,6 +222,9 @@ class CCompareDockWidget : public QDockWidget {
   }
   void reset() { RecordStandInCall("CCompareDockWidget::reset"); }
   bool updateLocked = false;
+  // Floating: at least (282 + s) square, no maximum, the size hint when
+  // adjust is set; docked: fixed at that square.
+  void applyDockSize(bool adjust);
  signals:
   void SigClosed();
 };

@@ -74,6 +74,11 @@ HDROptionsWindow::~HDROptionsWindow() {
   if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
 }
 
+void HDROptionsWindow::resetPagesAndApply(bool page1, bool page2, bool page3, bool page4, bool page5) {
+  ++resetPagesCalls;
+  lastResetPages = (page1 ? 1u : 0u) | (page2 ? 2u : 0u) | (page3 ? 4u : 0u) | (page4 ? 8u : 0u) | (page5 ? 16u : 0u);
+}
+
 void HDROptionsWindow::showEvent(QShowEvent *event) {
   applied = false;
   HDRInfoDialog::showEvent(event);

@@ -50,6 +50,13 @@ class HDROptionsWindow : public HDRInfoDialog {
   // Cleared when the window is shown, set when the options are applied.
   bool applied = false;
 
+  // Resets the flagged pages to their defaults, then applies and writes all
+  // options; the third flag is the calculation-settings page. The pages grow
+  // here; until then the call is only recorded.
+  void resetPagesAndApply(bool page1, bool page2, bool page3, bool page4, bool page5);
+  int resetPagesCalls = 0;
+  unsigned lastResetPages = 0;  // bit k set: page k + 1 was flagged
+
   // Text of path line edit index; the current directory when that folder does
   // not exist; an empty text stays empty.
   QString pathOption(int index) const;

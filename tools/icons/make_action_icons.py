@@ -8,7 +8,7 @@ NAMES = """About AddonImport AddonInfo AddonRemove Benchmark Clipboard CompareWi
 ErgebnisbildDrucken Example1 Example2 Example3 FontFamilyMenu FontFamilyMenu_Entry
 FontFamilyMenu_Reset FontMenu FrameColor GlobalReset GlobalReset_Calc GlobalReset_Interface
 GlobalReset_TMStyle HideInterface History Newsletter ProgramQuit RawFormatWindow
-ResetWindowPositions RuvazodLogo SequencePlayer ShortCutWindow Statistic StyleMenu
+ResetWindowPositions RuvazodLogo RuvazodLogoNews SequencePlayer ShortCutWindow Statistic StyleMenu
 StyleSheetFree Timeline UndoLaden UndoSpeichern UpdateCheck VideoManual Web batchbrowser
 editExposureLatitude editWeightMaps exportExposureSeries help histogramm loadExposureLatitude
 loadImage menuProject newProject openProject panorama postProcessing properties rawdevelopment

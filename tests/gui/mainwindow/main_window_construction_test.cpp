@@ -130,7 +130,8 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
       {"showFullscreenAct", "Interface ein/ausblenden", true, false, false},
       {"styleSheet4Act", "StyleSheet 4", true, false, true},
       {"fontSize5Act", "Fontsize 5", true, false, true},
-      {"frameColorAct", "", true, true, false},
+      // Checked at creation; the default layout of the start unchecks it.
+      {"frameColorAct", "Rahmenfarbe: Graukarte", true, false, false},
       {"timelineWindowAct", "Timeline", true, false, false},
       {"compareWindowAct", "Compare Window", true, false, true},
       {"showInfoAct", "Informationsfenster", true, false, false},

@@ -1,0 +1,173 @@
+// Keyboard shortcuts from the installation's shortcut file.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QShortcut>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+
+#include "gui/panels/dock_standins.h"
+#include "gui/preview/image_preview_standin.h"
+#include "modules/module_standins.h"
+#include "modules/viewers/shortcut_settings.h"
+#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/window_data.h"
+
+namespace {
+
+QKeySequence Parse(const char *value, int modifier) {
+  return ShortcutSettings::parseValue(QString::fromLatin1(value), modifier);
+}
+
+class Shortcuts : public MainWindowTest::MainWindowFixture {
+ protected:
+  void TearDown() override {
+    HDRMainWindow::setShortcutFolder(QString());
+    MainWindowFixture::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST(ShortcutSettingsValues, EveryKindOfValueWithItsModifiers) {
+  struct Case {
+    const char *value;
+    int modifier;
+    QKeySequence expected;
+  };
+  const Case cases[] = {
+      {"", 0, QKeySequence()},
+      {"QKeySequence::Open", 0, QKeySequence(QKeySequence::Open)},
+      {"QKeySequence::Open", 2, QKeySequence(QKeySequence::Open)},  // standard keys take no modifier
+      {"QKeySequence::HelpContents", 0, QKeySequence(QKeySequence::HelpContents)},
+      {"QKeySequence::Quit", 0, QKeySequence(QKeySequence::Quit)},
+      {"QKeySequence::UnknownKey", 0, QKeySequence()},
+      {"QKeySequence::Deselect", 0, QKeySequence()},  // past "Quit"
+      {"QKeySequence::open", 0, QKeySequence()},
+      {"Qt::Key_Space", 0, QKeySequence(Qt::Key_Space)},
+      {"Qt::Key_Left", 1, QKeySequence(Qt::SHIFT | Qt::Key_Left)},
+      {"Qt::Key_Enter", 2, QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+      {"Qt::Key_Minus", 0, QKeySequence(Qt::Key_Minus)},
+      {"Qt::Key_F5", 0, QKeySequence()},
+      {"Qt::Key_Escape", 0, QKeySequence()},
+      {"Ctrl+Shift+A", 0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+      {"X", 1, QKeySequence(Qt::SHIFT | Qt::Key_X)},
+      {"Up", 2, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+      {"Ctrl+A, Ctrl+B", 0, QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_B)},
+      // Malformed text gives what Qt makes of it.
+      {"Ctrl+NoSuchKey", 0, QKeySequence::fromString(QStringLiteral("Ctrl+NoSuchKey"), QKeySequence::PortableText)},
+      {"+++", 0, QKeySequence::fromString(QStringLiteral("+++"), QKeySequence::PortableText)},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Parse(c.value, c.modifier), c.expected) << c.value << " " << c.modifier;
+}
+
+TEST(ShortcutSettingsValues, LookupNeedsAGroupAndRecordsEachSequenceOnce) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("shortcuts.ini"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Menu]\nexitAct=Ctrl+Q\nlistAct=Ctrl+A, Ctrl+B\ncommaAct=Ctrl+,\nemptyAct=\n[Other]\nzoomIn=Ctrl+Up\n");
+  }
+  ShortcutSettings settings(path);
+  EXPECT_TRUE(settings.keySequence(QStringLiteral("exitAct")).isEmpty());  // no group yet
+  settings.setGroup(QStringLiteral("Menu"));
+  EXPECT_EQ(settings.keySequence(QStringLiteral("exitAct")), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(settings.keySequence(QStringLiteral("exitAct")), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(settings.keySequence(QStringLiteral("listAct")), QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_B));
+  EXPECT_EQ(settings.keySequence(QStringLiteral("commaAct")), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  EXPECT_TRUE(settings.keySequence(QStringLiteral("emptyAct")).isEmpty());
+  EXPECT_TRUE(settings.keySequence(QStringLiteral("zoomIn")).isEmpty());  // another group's key
+  settings.recordSequence(QStringLiteral("manual"), QKeySequence());       // nothing to record
+  ASSERT_EQ(settings.recordedSequences().size(), 3);
+  EXPECT_EQ(settings.recordedSequences()[0].group, QStringLiteral("Menu"));
+  EXPECT_EQ(settings.recordedSequences()[0].name, QStringLiteral("exitAct"));
+
+  QWidget parent;
+  EXPECT_EQ(settings.createShortcut(&parent, QStringLiteral("emptyAct")), nullptr);
+  QShortcut *shortcut = settings.createShortcut(&parent, QStringLiteral("exitAct"), ShortcutSettings::eSHIFT);
+  ASSERT_NE(shortcut, nullptr);
+  EXPECT_EQ(shortcut->key(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(shortcut->context(), Qt::WindowShortcut);
+  EXPECT_EQ(shortcut->parent(), &parent);
+
+  ShortcutSettings missing(folder.filePath(QStringLiteral("none.ini")));
+  missing.setGroup(QStringLiteral("Menu"));
+  EXPECT_TRUE(missing.keySequence(QStringLiteral("exitAct")).isEmpty());
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ini"))));
+}
+
+TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
+  QTemporaryDir empty;
+  HDRMainWindow::setShortcutFolder(empty.path());
+  Build();
+  for (const QString &name : window->actionNames())
+    EXPECT_TRUE(window->actionByName(name)->shortcut().isEmpty()) << name.toStdString();
+  for (QShortcut *shortcut : {window->m_pZoomInShortcut, window->m_pZoomOutShortcut,
+                              window->m_pZoomFitToScreenShortcut, window->m_pZoomActualSizeShortcut,
+                              window->m_pRealtimeModeShortcut, window->m_pRadarShortcut})
+    EXPECT_EQ(shortcut, nullptr);
+  EXPECT_TRUE(window->findChildren<QShortcut *>().isEmpty());
+  EXPECT_TRUE(window->m_pPostProcessingDockWidget->radarShortcutText.isEmpty());
+  EXPECT_EQ(window->m_pShortcutSettings, nullptr);
+}
+
+TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
+  HDRMainWindow::setShortcutFolder(MainWindowTest::DataPath(QString()));
+  Build();
+  HDRMainWindow &w = *window;
+  EXPECT_EQ(w.newProjectAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(w.openProjectAct->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_TRUE(w.saveProjectAct->shortcut().isEmpty());    // unknown standard key
+  EXPECT_TRUE(w.saveProjectAsAct->shortcut().isEmpty());  // a standard key past "Quit"
+  EXPECT_TRUE(w.exitAct->shortcut().isEmpty());           // "Qt::" key outside the eight
+  EXPECT_EQ(w.aboutAct->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+  EXPECT_EQ(w.showFullscreenAct->shortcut(), QKeySequence(Qt::Key_Enter));
+  EXPECT_TRUE(w.propertiesAct->shortcut().isEmpty());
+  EXPECT_EQ(w.frameColorAct->shortcut(),
+            QKeySequence::fromString(QStringLiteral("Ctrl+NoSuchKey"), QKeySequence::PortableText));
+  // "zoomIn" under "Menu" is not a view shortcut.
+  EXPECT_EQ(w.m_pZoomInShortcut, nullptr);
+  ASSERT_NE(w.m_pZoomOutShortcut, nullptr);
+  EXPECT_EQ(w.m_pZoomOutShortcut->key(), QKeySequence(Qt::Key_Minus));
+  EXPECT_EQ(w.m_pZoomFitToScreenShortcut, nullptr);
+  ASSERT_NE(w.m_pRealtimeModeShortcut, nullptr);
+  EXPECT_EQ(w.m_pRealtimeModeShortcut->context(), Qt::WindowShortcut);
+  EXPECT_EQ(w.m_pRealtimeModeShortcut->parent(), &w);
+  ASSERT_NE(w.m_pRadarShortcut, nullptr);
+  EXPECT_EQ(w.m_pPostProcessingDockWidget->radarShortcutText, QStringLiteral("Ctrl+M"));
+
+  // Every module window was lent the configuration once.
+  EXPECT_EQ(w.m_pGeometryPainter->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pStencilPainter->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pHistoryView->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pRawModule->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pSelectivePainter->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pColorModule->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pAlgorithmBrowser->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
+  EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);
+  // The reference lists what was configured, the menu first.
+  const QStringList listing = w.m_pShortcutWindow->shortcutList();
+  ASSERT_FALSE(listing.isEmpty());
+  EXPECT_TRUE(listing.first().startsWith(QStringLiteral("Menu/newProjectAct\t")));
+  EXPECT_TRUE(listing.filter(QStringLiteral("Other/realtimeMode")).size() == 1);
+  EXPECT_EQ(w.m_pShortcutSettings, nullptr);
+}
+
+TEST_F(Shortcuts, SpaceTogglesRealTimeModeWhereverTheFocusIsAndRadarKeyLocksTheRadar) {
+  HDRMainWindow::setShortcutFolder(MainWindowTest::DataPath(QString()));
+  Build();
+  HDRMainWindow &w = *window;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QAbstractButton *realtime = w.m_pImagePreview->m_pRealtimeModeButton;
+  const bool before = realtime->isChecked();
+  QTest::keyClick(&w, Qt::Key_Space);
+  EXPECT_NE(realtime->isChecked(), before);
+  QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(w.m_pPostProcessingDockWidget->radarLockCalls, 1);
+}
