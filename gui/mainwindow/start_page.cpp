@@ -53,7 +53,7 @@ QString boxSheet(int minWidth, int minHeight) {
 void openWebLink(const QString &address) {
   // Anything but an http or https address (a file, a program, a custom
   // scheme handler) is never handed to the desktop.
-  if (VersionCheck::IsWebLink(address)) QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+  if (VersionCheck::IsWebLink(address)) QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode));
 }
 }  // namespace
 

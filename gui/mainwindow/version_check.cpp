@@ -74,7 +74,7 @@ bool IsNewerVersion(const SVersionInfo &info) {
 }
 
 bool IsWebLink(const QString &text) {
-  const QUrl url(text.trimmed(), QUrl::StrictMode);
+  const QUrl url(text.trimmed(), QUrl::TolerantMode);
   if (!url.isValid() || url.host().isEmpty()) return false;
   const QString scheme = url.scheme().toLower();
   return scheme == QLatin1String("https") || scheme == QLatin1String("http");
@@ -96,7 +96,7 @@ QString UpdateMessage(const QString &productKey, const SVersionInfo &info) {
              QStringLiteral("#1f0000") + quote + QStringLiteral(">");
   const QString address = info.downloadUrl.trimmed();
   if (IsWebLink(address)) {
-    const QString href = QUrl(address, QUrl::StrictMode).toString(QUrl::FullyEncoded).toHtmlEscaped();
+    const QString href = QUrl(address, QUrl::TolerantMode).toString(QUrl::FullyEncoded).toHtmlEscaped();
     message += QStringLiteral("<a href=") + quote + href + quote + QStringLiteral(">") + address.toHtmlEscaped() +
                QStringLiteral("</a>");
   } else {
