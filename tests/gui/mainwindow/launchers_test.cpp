@@ -24,6 +24,12 @@ namespace {
 
 class Launchers : public MainWindowTest::MainWindowFixture {
  protected:
+  // Builds the window without the style question that its constructor
+  // schedules for one second later.
+  void Build() {
+    MainWindowFixture::Build();
+    window->setDefaultTonemappingStyleMode();
+  }
   void SetUp() override {
     MainWindowFixture::SetUp();
     HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };

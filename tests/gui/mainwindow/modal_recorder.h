@@ -29,9 +29,21 @@ inline QList<ModalRecord> RunRecordingModals(const std::function<void()> &call,
   QList<ModalRecord> records;
   QTimer timer;
   timer.setInterval(5);
+  // A dialog answered while it was still being shown may stay open; it is
+  // answered again but recorded once.
+  QWidget *current = nullptr;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+    if (modal == nullptr || !modal->isVisible()) {
+      current = nullptr;
+      return;
+    }
+    if (modal == current) {
+      if (answer) answer(modal);
+      if (modal->isVisible()) modal->close();
+      return;
+    }
+    current = modal;
     ModalRecord record;
     record.dialog = modal;
     record.title = modal->windowTitle();

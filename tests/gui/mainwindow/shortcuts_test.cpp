@@ -23,6 +23,12 @@ QKeySequence Parse(const char *value, int modifier) {
 
 class Shortcuts : public MainWindowTest::MainWindowFixture {
  protected:
+  // Builds the window without the style question that its constructor
+  // schedules for one second later.
+  void Build() {
+    MainWindowFixture::Build();
+    window->setDefaultTonemappingStyleMode();
+  }
   void TearDown() override {
     HDRMainWindow::setShortcutFolder(QString());
     MainWindowFixture::TearDown();

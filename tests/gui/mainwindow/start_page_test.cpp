@@ -50,6 +50,12 @@ double TicksOf(double ms) {
 
 class StartPage : public MainWindowTest::MainWindowFixture {
  protected:
+  // Builds the window without the style question that its constructor
+  // schedules for one second later.
+  void Build() {
+    MainWindowFixture::Build();
+    window->setDefaultTonemappingStyleMode();
+  }
   void SetUp() override {
     MainWindowFixture::SetUp();
     CGlobalOptions::instance()->locale = QStringLiteral("en_GB");

@@ -27,6 +27,12 @@ namespace {
 
 class WindowState : public MainWindowFixture {
  protected:
+  // Builds the window without the style question that its constructor
+  // schedules for one second later.
+  void Build() {
+    MainWindowFixture::Build();
+    window->setDefaultTonemappingStyleMode();
+  }
   void SetUp() override {
     MainWindowFixture::SetUp();
     HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
@@ -280,7 +286,9 @@ TEST_F(WindowState, InterfaceResetAsksAndOnlyYesResets) {
 
     const auto boxes = RunRecordingModals([&] { w.resetInterfaceSettingsAct->trigger(); },
                                           MainWindowTest::ClickButton(QString::fromUtf8(c.answer)));
-    ASSERT_EQ(boxes.size(), c.askSwitch ? 1 : 0) << c.answer;
+    QStringList titles;
+    for (const auto &box : boxes) titles << box.title + QStringLiteral(": ") + box.text;
+    ASSERT_EQ(boxes.size(), c.askSwitch ? 1 : 0) << c.answer << " " << titles.join(QStringLiteral(" | ")).toStdString();
     if (c.askSwitch) {
       EXPECT_EQ(boxes[0].title, QStringLiteral("Interface zurücksetzen"));
       EXPECT_EQ(boxes[0].buttons, (QStringList{"Ja", "Nein"}));
