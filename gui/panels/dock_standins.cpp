@@ -39,6 +39,7 @@ void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::f
 void HDROperatorDockWidget::getParameters(float *table) const {
   if (table == nullptr) return;
   for (int i = 0; i < 11 * 256; ++i) table[i] = 0.0f;
+}
 
 void HDRTimelineDockWidget::adjustFloatingSize(bool adjust) {
   if (isFloating() && adjust) resize(sizeHint());
