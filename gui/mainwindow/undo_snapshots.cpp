@@ -103,7 +103,14 @@ void HDRMainWindow::setUndoLevel(int level) {
 void HDRMainWindow::syncTimelineAction() {
   if (m_pTimelineDock == nullptr || timelineWindowAct == nullptr) return;
   const bool listed = m_pTimelineDock->entryCount() > 0;
-  if (timelineWindowAct->isChecked() != listed) timelineWindowAct->trigger();
+  if (timelineWindowAct->isChecked() == listed) return;
+  timelineWindowAct->trigger();
+  // A disabled action ignores trigger(); the state must still follow the
+  // listed undo points, so set it and run the slot directly.
+  if (timelineWindowAct->isChecked() != listed) {
+    timelineWindowAct->setChecked(listed);
+    OnTimelineWindowAct();
+  }
 }
 
 void HDRMainWindow::saveUndoSnapshot() {

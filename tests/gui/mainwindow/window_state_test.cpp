@@ -224,6 +224,13 @@ TEST_F(WindowState, TimelineActionFollowsTheUndoPointsWhateverTheFileSays) {
     EXPECT_EQ(w.timelineWindowAct->isChecked(), c.expected) << c.entries << c.stored;
     EXPECT_EQ(w.m_pTimelineDock->isHidden(), !c.expected) << c.entries << c.stored;
   }
+  // At start the action is still disabled, where trigger() does nothing.
+  w.timelineWindowAct->setEnabled(false);
+  w.m_pTimelineDock->clearEntries();
+  WriteWindowIni({{"timelinewindowact/checked", true}});
+  w.storeWindowState(false);
+  EXPECT_FALSE(w.timelineWindowAct->isChecked());
+  EXPECT_TRUE(w.m_pTimelineDock->isHidden());
 }
 
 TEST_F(WindowState, UnreadableLayoutDataLeavesTheDefaultLayout) {
