@@ -70,3 +70,6 @@
 #include "engine/measure/white_value.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/float_fusion.h"
+#include "engine/framework/mask_remove.h"
+#include "engine/pipeline/processing_run.h"
+#include "engine/pipeline/processing_run_host.h"

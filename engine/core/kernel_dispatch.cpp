@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
+#include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/tonemap/iter_tonemap.h"
@@ -363,7 +364,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelRegenbogen", MP_IdentityKernel},
     {"MP_calcPixelPolarLight", MP_IdentityKernel},
     // neural-network filters and operator masks (44)
-    {"MP_calcPixelMaskRemove", MP_IdentityKernel},
+    {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove},
     {"MP_calcPixelMaskDetail", MP_IdentityKernel},
     {"MP_calcPixelMaskNonDetail", MP_IdentityKernel},
     {"MP_calcPixelMaskLuminance", MP_IdentityKernel},

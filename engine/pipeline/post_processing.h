@@ -122,6 +122,18 @@ class CPostProcessing {
   // they are. Slots beyond the record's rows are never copied.
   static void copyParameterRows(const SPostProcessingOperator &op, MP_Params &record);
 
+  // The processing run (processing_run.cpp): runs the stack in place over
+  // the image of result slot 1 (presetPreview) or slot 0; fullWidth and
+  // fullHeight are the size of the full-resolution image the slot image may
+  // be a preview of. Nothing happens when the slot holds no image.
+  void Process(int fullWidth, int fullHeight, bool presetPreview);
+  // Device residency of operator `index`: whether the kernel that ran last
+  // before it (looking back over active operators that ran a kernel) was
+  // CPU-only, or none ran; whether the kernel that runs next after it is
+  // CPU-only, or none follows.
+  bool needsUpload(int index) const;
+  bool needsDownload(int index) const;
+
   // The hash the operator's uiKernelHash holds (Qt's string hash, 32 bits).
   static uint32_t kernelHash(const QString &kernel);
 

@@ -1,7 +1,9 @@
 #pragma once
 // Recording executor: records every OpenCLManager::executeKernel call (kernel
 // name, size, layouts, parameter rows 0..10, progress arguments, upload and
-// download flags, and the engine's force mode and log switch at the call)
+// download flags, source and destination, the record's measured luminance
+// and scale, and the engine's force mode, log switch, panorama mode,
+// interactive-run flag and per-pixel luminance flags at the call)
 // while it lives. By default each call is passed on to the real executor; a
 // test may instead answer calls itself (`answer`), for example to check a
 // call sequence without running kernels.
@@ -33,6 +35,14 @@ struct RecordedCall {
   int forceMode = 0;
   int logOutput = 0;
   int result = 0;
+  const unsigned short *source = nullptr;
+  const unsigned short *destination = nullptr;
+  float lummin = 0.0f;
+  float lummax = 0.0f;
+  float previewscalingfactor = 0.0f;
+  int panoramaMode = 0;
+  int interactiveRun = 0;
+  int luminanceAutoPerPixel = 0;
 };
 
 class RecordingExecutor {
@@ -71,6 +81,16 @@ class RecordingExecutor {
     entry.download = call.download;
     entry.forceMode = MP_UI_GetCalcForceMode();
     entry.logOutput = MP_UI_GetLogOutput();
+    entry.source = call.source;
+    entry.destination = call.destination;
+    if (call.params) {
+      entry.lummin = call.params->lummin;
+      entry.lummax = call.params->lummax;
+      entry.previewscalingfactor = call.params->previewscalingfactor;
+    }
+    entry.panoramaMode = MP_UI_GetPanoramaMode();
+    entry.interactiveRun = MP_UI_GetInteractiveRun();
+    entry.luminanceAutoPerPixel = MP_UI_GetLuminanceAutoPerPixel();
     // Inside the hook executeKernel runs the real executor.
     entry.result = m_answer ? m_answer(call)
                             : OpenCLManager::instance()->executeKernel(
