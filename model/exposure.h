@@ -11,6 +11,8 @@
 #include <QtCore/QString>
 
 struct FIBITMAP;
+class QPixmap;
+class CExposure;
 
 class IExposure {
  public:
@@ -46,6 +48,21 @@ class IExposure {
   // Frame colour of the image preview (R, G, B), set from the border of the
   // last unbounded pixmap.
   static unsigned char BorderColor[3];
+
+  // Pixmaps (exposure_pixmaps.cpp; see there for threads). A box of -1, -1
+  // (any sides <= 0) asks for the picture at its mode size (the preview size
+  // while the preview mode is on, else the full size) and then measures the
+  // border colour; a box is never enlarged into, and a box larger than the
+  // mode size in either direction gives the mode size. Targets below 500
+  // pixels in a direction are drawn from ImagePrev.
+  QPixmap CreatePixmap(int width, int height);
+  // With the weight maps of e1, e2, e3 (each may be null) in red, green and
+  // blue, mixed by `blend`; resets the border colour.
+  QPixmap CreateWeightColorPixmap(int width, int height, float blend, CExposure *e1, CExposure *e2, CExposure *e3);
+  // The histogram; both sides negative ask for the mode size, and the
+  // histogram is never larger than its source.
+  QPixmap CreateHistogramPixmap(int width, int height, int showLuminance, int showRed, int showGreen, int showBlue,
+                                int cumulative);
 
   int Width = -1;
   int Height = -1;
@@ -132,6 +149,10 @@ class CExposure : public IExposure {
   // failure); null restores malloc.
   using GeometryAllocator = void *(*)(size_t bytes);
   static void SetGeometryAllocator(GeometryAllocator allocator);
+
+  // Grey picture of the mode weight map with its manual offsets, fitted into
+  // the box as CreatePixmap does; an unbounded one measures the border colour.
+  QPixmap CreateWeightmapPixmap(int width, int height);
 
   QString GetFileName() const { return FileName; }
   QString GetFilePath() const { return FilePath; }

@@ -28,6 +28,11 @@ bool OptionsMultithreadCompression() {
   return !options || options->multithreadCompression();
 }
 
+bool OptionsGammaView() {
+  const OptionsWindowSeam *options = s_Options.load();
+  return options && options->gammaView();
+}
+
 SLuminanceOptions OptionsLuminanceSnapshot() {
   SLuminanceOptions copy;
   if (const OptionsWindowSeam *options = s_Options.load()) {

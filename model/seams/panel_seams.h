@@ -30,6 +30,9 @@ class OptionsWindowSeam {
   // Checked state of "alle Prozessorkerne nutzen" ("compression/multithreadcompression",
   // ticked by default): project data files are written by the parallel writer.
   virtual bool multithreadCompression() const { return true; }
+  // Checked state of "HDR-Gamma in der Bildanzeige" ("gamma/view"): the
+  // pixmaps show the picture through the display gamma table.
+  virtual bool gammaView() const { return false; }
   // The weights those three sliders show, without pushing them; false when
   // the window cannot give them (the engine's weights then stay as they are).
   virtual bool luminanceSliderWeights(float *r, float *g, float *b) const {
@@ -47,6 +50,8 @@ bool OptionsLuminanceAuto();
 void OptionsApplyLuminanceWeights();
 // The parallel data file writer; on without an options window (its default).
 bool OptionsMultithreadCompression();
+// The display gamma of the pixmaps; off without an options window.
+bool OptionsGammaView();
 
 // A copy of the options window's luminance settings, taken on the GUI thread
 // for work that runs elsewhere (the RAW module's calculation thread must not
