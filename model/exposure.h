@@ -161,6 +161,44 @@ class CExposure : public IExposure {
   // The metadata maps, read from the file first when ExifLoaded is false.
   void GetMetadata(QMap<int, QString> &titles, QMap<int, QString> &tables);
 
+  // Metadata (exposure_metadata.cpp).
+  //
+  // Reads the metadata of FilePath into the fields and maps: JPEG, PNG, TIFF
+  // and GIF without pixels where FreeImage can, RAW through its embedded
+  // preview, other formats not at all. Only a regular readable file is
+  // opened; a file that cannot be read is reported as a warning and leaves
+  // the fields and maps as they were. ExifLoaded is set in every case, so the
+  // file is not read again until a reload clears it.
+  void LoadExif();
+  // Resolution from the bitmap's dots per metre (300 when it has none), then
+  // the sections "Comments", "Exif - main info", "Exif - advanced info",
+  // "Exif GPS", "Exif interoperability", "<Make> Makernote" (only with a
+  // "Make" tag), "IPTC/NAA" and "GEOTIFF", each when it holds a tag.
+  void ReadMetadata(FIBITMAP *bitmap);
+  // One section: the fields its tags fill and an HTML table of its tags (key,
+  // value and description, each HTML-escaped) stored under `model` (a
+  // FREE_IMAGE_MDMODEL) with its title.
+  void ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int model);
+  // Stores each argument that is not empty; a latitude ref "n"/"s" becomes
+  // "N"/"S", a longitude ref "w"/"e" becomes "W"/"E".
+  void SetGpsFields(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,
+                    const QString &longitude);
+  // GPSLatitude / GPSLongitude ("degrees:minutes:seconds.hundredths") as
+  // decimal degrees with 8 decimals; the reference letter is not applied.
+  // Empty when the field is empty.
+  QString GetGpsLatitudeDecimal() const;
+  QString GetGpsLongitudeDecimal() const;
+  // CaptureTime from the main EXIF "DateTime": seconds since 1980-01-01
+  // 00:00:00 without time zone; -1 without the tag, for a year outside
+  // 1980..2054, a month outside 1..12, or a time past the 32-bit range.
+  void ReadCaptureTime(FIBITMAP *bitmap);
+  // The shown text of an "ExposureTime" value such as "1/125 sec": below one
+  // second "1/n <unit>" with n snapped to a common speed, else "<s> <unit>";
+  // other texts unchanged. *seconds receives the exposure in seconds.
+  static QString ShutterSpeedText(const QString &value, float *seconds);
+  // "d:m:s.hh" as decimal degrees, "%.8f"; empty for an empty text.
+  static QString GpsDecimal(const QString &text);
+
   EFailure LastFailure() const { return m_eLastFailure; }
 
   QString FilePath;

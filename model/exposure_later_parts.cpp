@@ -1,17 +1,11 @@
 // Least forms of operations of one exposure that come with later work: the
-// metadata readers (GetMetadata stays a stub until the metadata and camera
-// names are built) and the preview reset of the geometry operations.
+// preview reset of the geometry operations.
 
 #include <FreeImage.h>
 
 #include "engine/core/settings.h"
 #include "engine/primitives/resample.h"
 #include "model/exposure.h"
-
-void CExposure::GetMetadata(QMap<int, QString> &titles, QMap<int, QString> &tables) {
-  titles = MetadataTitles;
-  tables = MetadataTables;
-}
 
 void CExposure::ResetPreview() {
   float w = 0.0f, h = 0.0f;

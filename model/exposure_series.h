@@ -267,6 +267,25 @@ class CExposureSeries : public IExposure, public IProject {
   // the out-parameters that are given.
   static float CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight);
 
+  // Camera names (series_camera.cpp), from the master exposure: the maker
+  // recognised in its "Make" (dropped when the model names the maker), the
+  // model, and with `withISO` " - ISO <n>"; empty without a master.
+  QString GetCameraText(bool withISO) const;
+  // GetCameraText with ISO, "Unknown" when empty; with `sanitise` every
+  // character but letters, digits and "-+()_ " becomes "_".
+  QString GetCameraName(bool sanitise) const;
+  // How well a new image fits the series (0..1): 0 for another size or file
+  // extension or when the working bitmaps cannot be had; otherwise the mean
+  // agreement of the threshold bitmaps of the candidate's preview and of
+  // about sqrt(n) members' previews, times the square root of a time factor
+  // that falls to 0 over 20 minutes outside the series' capture times. The
+  // engine's MTB size is 4 during the call and restored afterwards.
+  float GetSimilarity(CExposure *candidate) const;
+  // Replaces the allocator of GetSimilarity's working bitmaps (tests of
+  // allocation failure); null restores malloc.
+  using SimilarityAllocator = void *(*)(size_t bytes);
+  static void SetSimilarityAllocator(SimilarityAllocator allocator);
+
   void AcquireLoadReserve();
   int ReleaseLoadReserve();
 

@@ -250,6 +250,11 @@ void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *b
     BoxBlurGeneral(radius, width, height, bitmap, scratch);
 }
 
+void MP_ReduceBitmap(int g, int factor, int width, int height, unsigned char *bitmap, unsigned char *scratch) {
+  if (factor < 2) return;
+  MP_BoxBlurBitmap(g, factor, width, height, bitmap, scratch);
+}
+
 float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {
   if (!reference || !bitmap || width <= 0 || height <= 0) return 0.0f;
   int64_t equal = 0, samples = 0;

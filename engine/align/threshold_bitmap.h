@@ -37,6 +37,13 @@ void MP_CreateMTB6(int g, const unsigned short *image, unsigned char *bitmap, in
 // radius that is below 1 after limiting it to width - 1 changes nothing.
 void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *bitmap, unsigned char *scratch);
 
+// Reduces a threshold bitmap by an integer factor in place, at its full size,
+// with `scratch` (same size, overwritten) as work space: the 2f x 2f box
+// mean of MP_BoxBlurBitmap with radius f. Factor 2 on a bitmap above 4 x 4
+// takes the fast 4 x 4 path, so the result is the one MP_CompareWithMTB
+// makes of its own bitmaps. A factor below 2 changes nothing.
+void MP_ReduceBitmap(int g, int factor, int width, int height, unsigned char *bitmap, unsigned char *scratch);
+
 // Fraction of equal bytes on every 4th column of every 4th row; 0 for a
 // null bitmap.
 float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap, int width, int height);

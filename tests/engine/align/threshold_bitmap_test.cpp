@@ -214,6 +214,29 @@ TEST_F(ThresholdBitmapTest, BoxSmoothingMatchesTheBoxMeanOnBothPaths) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(s4[y * 4 + x], s8[y * 8 + x]) << x << "," << y;
 }
 
+// Reducing by 2 smooths the bitmap as MP_CompareWithMTB smooths its own, so
+// a reference reduced by 2 agrees fully with the same picture.
+TEST_F(ThresholdBitmapTest, ReductionByTwoIsTheComparisonsSmoothing) {
+  const int w = 33, h = 17;
+  const Bitmap in = Pattern(w, h, 4, 5);
+  for (const auto &[factor, radius] : {std::pair{2, 2}, std::pair{3, 3}}) {
+    Bitmap bm = in, scratch(in.size());
+    MP_ReduceBitmap(-1, factor, w, h, bm.data(), scratch.data());
+    EXPECT_EQ(bm, NaiveBox(in, w, h, radius)) << "factor " << factor;
+  }
+  for (int factor : {1, 0, -2}) {
+    Bitmap bm = in, scratch(in.size());
+    MP_ReduceBitmap(-1, factor, w, h, bm.data(), scratch.data());
+    EXPECT_EQ(bm, in) << "factor " << factor;
+  }
+  Image picture(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<unsigned short>((i * 2654435761u) >> 16);
+  Bitmap reference, scratch(in.size()), work(in.size());
+  Build(picture, reference, w, h);
+  MP_ReduceBitmap(-1, 2, w, h, reference.data(), scratch.data());
+  EXPECT_FLOAT_EQ(MP_CompareWithMTB(-1, reference.data(), scratch.data(), work.data(), picture.data(), w, h), 1.0f);
+}
+
 TEST_F(ThresholdBitmapTest, SmoothingRadiusIsLimitedByTheWidth) {
   const Bitmap in = Pattern(3, 5, 4, 2);
   // r = 5 becomes 2 on a 3-pixel row.

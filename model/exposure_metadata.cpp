@@ -1,0 +1,271 @@
+// Metadata of one exposure: the EXIF fields the rest of the program uses, one
+// HTML table per metadata section for the EXIF view, the shutter-speed text,
+// GPS positions and the capture time.
+
+#include <FreeImage.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QtDebug>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "model/exposure.h"
+#include "model/image_io.h"
+
+namespace {
+
+struct SSection {
+  FREE_IMAGE_MDMODEL model;
+  const char *title;  // null: "<Make> Makernote"
+};
+
+// The order in which the sections are read (the maker notes after the
+// interoperability block).
+constexpr SSection kSections[] = {
+    {FIMD_COMMENTS, "Comments"},
+    {FIMD_EXIF_MAIN, "Exif - main info"},
+    {FIMD_EXIF_EXIF, "Exif - advanced info"},
+    {FIMD_EXIF_GPS, "Exif GPS"},
+    {FIMD_EXIF_INTEROP, "Exif interoperability"},
+    {FIMD_EXIF_MAKERNOTE, nullptr},
+    {FIMD_IPTC, "IPTC/NAA"},
+    {FIMD_GEOTIFF, "GEOTIFF"},
+};
+
+QString text8(const char *text) { return text ? QString::fromLocal8Bit(text) : QString(); }
+
+// n snapped to the nearest common shutter speed of each range in turn.
+int snapShutterSpeed(int n) {
+  struct Range {
+    int first, last, step, tolerance;
+  } ranges[] = {{10, 100, 5, 2}, {100, 200, 10, 4}, {200, 500, 25, 12}, {500, 1000, 50, 24}, {1000, 10000, 500, 249}};
+  for (const Range &r : ranges)
+    for (int c = r.first; c <= r.last; c += r.step)
+      if (n >= c - r.tolerance && n <= c + r.tolerance) n = c;
+  return n;
+}
+
+// Integer fields of a text split at blanks and ":"; missing fields are 0.
+void dateFields(const QString &text, int out[6]) {
+  const QStringList parts = QString(text).replace(QLatin1Char(':'), QLatin1Char(' ')).split(
+      QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (int i = 0; i < 6; ++i) out[i] = i < parts.size() ? parts[i].toInt() : 0;
+}
+
+}  // namespace
+
+void CExposure::GetMetadata(QMap<int, QString> &titles, QMap<int, QString> &tables) {
+  if (!ExifLoaded) LoadExif();
+  titles = MetadataTitles;
+  tables = MetadataTables;
+}
+
+void CExposure::LoadExif() {
+  const double stamp = MP_GetTimeStamp();
+  // The path may come from a project file: only a regular file that can be
+  // read is handed to FreeImage.
+  const QFileInfo info(FilePath);
+  if (FilePath.isEmpty() || !info.isFile() || !info.isReadable()) {
+    qWarning().noquote() << "LoadExif():" << FilePath << "is no readable image file";
+  } else {
+    int format = freeImageGetFileType(FilePath, 0);
+    if (format == FIF_UNKNOWN) format = freeImageGetFileTypeFromName(FilePath);
+    int flags = -1;
+    switch (format) {
+      case FIF_JPEG:
+      case FIF_PNG:
+      case FIF_TIFF:
+      case FIF_GIF:
+        flags = FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(format)) ? FIF_LOAD_NOPIXELS : 0;
+        break;
+      case FIF_RAW: flags = RAW_PREVIEW; break;
+      default: break;  // other formats carry no metadata we show
+    }
+    if (flags >= 0) {
+      if (FIBITMAP *bitmap = freeImageLoad(format, FilePath, flags)) {
+        ReadMetadata(bitmap);
+        FreeImage_Unload(bitmap);
+      } else {
+        qWarning().noquote() << "LoadExif():" << FilePath << "could not be read";
+      }
+    }
+  }
+  ExifLoaded = true;
+  if (MP_UI_GetLogOutput()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(stamp));
+}
+
+void CExposure::ReadMetadata(FIBITMAP *bitmap) {
+  if (!bitmap) return;
+  ResolutionX = ResolutionY = 300;
+  const double x = FreeImage_GetDotsPerMeterX(bitmap), y = FreeImage_GetDotsPerMeterY(bitmap);
+  const long long dpi = std::max(static_cast<long long>(x / 100.0 * 2.54 + 0.5),
+                                 static_cast<long long>(y / 100.0 * 2.54 + 0.5));
+  if (dpi > 0 && dpi <= INT_MAX) ResolutionX = ResolutionY = static_cast<int>(dpi);
+
+  for (const SSection &section : kSections) {
+    if (FreeImage_GetMetadataCount(section.model, bitmap) == 0) continue;
+    QString title;
+    if (section.title) {
+      title = QString::fromLatin1(section.title);
+    } else {
+      FITAG *make = nullptr;
+      if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) || !make) continue;
+      title = text8(FreeImage_TagToString(FIMD_EXIF_MAIN, make, nullptr)) + QStringLiteral(" Makernote");
+    }
+    ReadMetadataSection(bitmap, title, section.model);
+  }
+}
+
+void CExposure::ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int model) {
+  if (!bitmap) return;
+  const auto mdModel = static_cast<FREE_IMAGE_MDMODEL>(model);
+  QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
+  FITAG *tag = nullptr;
+  FIMETADATA *handle = FreeImage_FindFirstMetadata(mdModel, bitmap, &tag);
+  if (handle) {
+    do {
+      if (!tag) continue;
+      const QString raw = text8(FreeImage_TagToString(mdModel, tag, nullptr));
+      const QString key = text8(FreeImage_GetTagKey(tag));
+      QString value = raw;
+      if (key == QLatin1String("ExposureTime")) {
+        ExposureTime = raw;
+        value = ShutterSpeedText(raw, &ExposureSeconds);
+      } else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution")) {
+        ResolutionX = ResolutionY = raw.toInt();
+      } else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832")) {
+        ISO = raw.toInt();
+      } else if (key == QLatin1String("Make")) {
+        Make = raw;
+      } else if (key == QLatin1String("Model")) {
+        Model = raw;
+      } else if (key == QLatin1String("FNumber")) {
+        FNumber = raw;
+      } else if (key == QLatin1String("FocalLength")) {
+        FocalLength = raw;
+      } else if (key == QLatin1String("DateTime")) {
+        DateTime = raw;
+      } else if (key == QLatin1String("DateTimeOriginal")) {
+        DateTimeOriginal = raw;
+      } else if (key == QLatin1String("GPSLatitudeRef")) {
+        SetGpsFields(raw, QString(), QString(), QString());
+      } else if (key == QLatin1String("GPSLongitudeRef")) {
+        SetGpsFields(QString(), raw, QString(), QString());
+      } else if (key == QLatin1String("GPSLatitude")) {
+        SetGpsFields(QString(), QString(), raw, QString());
+      } else if (key == QLatin1String("GPSLongitude")) {
+        SetGpsFields(QString(), QString(), QString(), raw);
+      }
+      // The EXIF view shows the table as rich text: whatever the file holds
+      // is shown as text, never as markup.
+      const char *description = FreeImage_GetTagDescription(tag);
+      if (description)
+        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
+                     .arg(key.toHtmlEscaped(), value.toHtmlEscaped(), text8(description).toHtmlEscaped());
+      else
+        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>")
+                     .arg(key.toHtmlEscaped(), raw.toHtmlEscaped());
+    } while (FreeImage_FindNextMetadata(handle, &tag));
+    FreeImage_FindCloseMetadata(handle);
+  }
+  table += QStringLiteral("</table>");
+  MetadataTitles[model] = title;
+  MetadataTables[model] = table;
+}
+
+QString CExposure::ShutterSpeedText(const QString &value, float *seconds) {
+  const int slash = value.indexOf(QLatin1Char('/'));
+  const int blank = value.lastIndexOf(QLatin1Char(' '));
+  const int numerator = slash >= 0 ? value.left(slash).trimmed().toInt() : 0;
+  const int denominatorEnd = blank > slash ? blank : value.size();
+  const int denominator = value.mid(slash + 1, denominatorEnd - slash - 1).trimmed().toInt();
+  const QString unit = blank >= 0 ? value.mid(blank + 1) : QString();
+  if (seconds) {
+    if (numerator != 0 && denominator != 0)
+      *seconds = static_cast<float>(numerator) / static_cast<float>(denominator);
+    else if (denominator == 0)
+      *seconds = 0.0f;
+    else
+      *seconds = static_cast<float>(denominator);  // a plain number of seconds
+  }
+  if (numerator <= 0 || denominator <= 0) return value;
+  if (numerator < denominator) {
+    // Single precision on purpose: 1/125 gives 124 and is shown as 1/120.
+    const float fraction = static_cast<float>(numerator) / static_cast<float>(denominator);
+    const int n = snapShutterSpeed(static_cast<int>(1.0f / fraction));
+    return QStringLiteral("1/%1 ").arg(n) + unit;
+  }
+  return QStringLiteral("%1 ").arg(numerator / denominator) + unit;
+}
+
+void CExposure::SetGpsFields(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,
+                             const QString &longitude) {
+  if (!latitudeRef.isEmpty()) {
+    if (latitudeRef == QLatin1String("n"))
+      GPSLatitudeRef = QStringLiteral("N");
+    else if (latitudeRef == QLatin1String("s"))
+      GPSLatitudeRef = QStringLiteral("S");
+    else
+      GPSLatitudeRef = latitudeRef;
+  }
+  if (!longitudeRef.isEmpty()) {
+    if (longitudeRef == QLatin1String("w"))
+      GPSLongitudeRef = QStringLiteral("W");
+    else if (longitudeRef == QLatin1String("e"))
+      GPSLongitudeRef = QStringLiteral("E");
+    else
+      GPSLongitudeRef = longitudeRef;
+  }
+  if (!latitude.isEmpty()) GPSLatitude = latitude;
+  if (!longitude.isEmpty()) GPSLongitude = longitude;
+}
+
+QString CExposure::GpsDecimal(const QString &text) {
+  if (text.isEmpty()) return QString();
+  // Each field is split off in turn from the start of what is left.
+  QString rest = text;
+  const auto take = [&rest](QChar separator) {
+    const int at = rest.indexOf(separator);
+    const QString field = at >= 0 ? rest.left(at) : rest;
+    rest = at >= 0 ? rest.mid(at + 1) : QString();
+    return field.trimmed().toInt();
+  };
+  const int degrees = take(QLatin1Char(':'));
+  const int minutes = take(QLatin1Char(':'));
+  const int secs = take(QLatin1Char('.'));
+  const int hundredths = rest.trimmed().toInt();
+  const double value = degrees + minutes / 60.0 + secs / 3600.0 + hundredths / 360000.0;
+  return QString::asprintf("%.8f", value);
+}
+
+QString CExposure::GetGpsLatitudeDecimal() const { return GpsDecimal(GPSLatitude); }
+
+QString CExposure::GetGpsLongitudeDecimal() const { return GpsDecimal(GPSLongitude); }
+
+void CExposure::ReadCaptureTime(FIBITMAP *bitmap) {
+  CaptureTime = -1;
+  FITAG *tag = nullptr;
+  if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || !tag) return;
+  const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
+  if (!value) return;
+  // The value need not end in a NUL within its stored length.
+  const QString text = QString::fromLatin1(value, static_cast<int>(strnlen(value, FreeImage_GetTagLength(tag))));
+  int f[6];
+  dateFields(text, f);
+  const int year = f[0], month = f[1], day = f[2];
+  if (year < 1980 || year > 2054 || month < 1 || month > 12) return;
+  static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  long long days = 365LL * (year - 1980);
+  for (int y = 1980; y < year; ++y)
+    if (y % 4 == 0) ++days;
+  for (int m = 1; m < month; ++m) days += kMonthDays[m - 1];
+  if (year % 4 == 0 && month >= 3) ++days;
+  const long long time = (days + day - 1) * 86400LL + f[3] * 3600LL + f[4] * 60LL + f[5];
+  // Beyond early 2048 the seconds no longer fit the 32-bit field.
+  if (time < 0 || time > INT_MAX) return;
+  CaptureTime = static_cast<int>(time);
+}
