@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 #include "tests/support/synthetic_series.h"
 
 namespace AlignTest {
@@ -110,15 +111,7 @@ inline float AgreementOf(const Image &image, const Bitmap &reference, int w, int
   return MP_CompareMTB(reference.data(), bm.data(), w, h);
 }
 
-inline Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-  Image out(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < out.size(); i += 3) {
-    out[i] = r;
-    out[i + 1] = g;
-    out[i + 2] = b;
-  }
-  return out;
-}
+using TestPictures::Uniform;
 
 // Engine started as at program start, quality 1, logging off.
 class AlignFixture : public EngineFixture {

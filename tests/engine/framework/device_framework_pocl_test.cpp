@@ -21,6 +21,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -67,35 +68,11 @@ __kernel void LMV_testSpline(const unsigned int sizex, const unsigned int sizey,
 }
 )CL";
 
-class PoclFramework : public EngineFixture {
+class PoclFramework : public PoclFixture<EngineFixture> {
  protected:
-  static void SetUpTestSuite() {
-    CoutCapture out;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0)
-      return;
-    QByteArray text;
-    if (!OpenCLManager::readProgramResource(&text)) return;
-    text += kTestKernels;
-    cl_int built = CL_SUCCESS;
-    program = manager->buildProgram(MP_CALCMODE_OPENCL_CPU, text, &built, 0.0);
-    if (built != CL_SUCCESS) log = out.text();
-  }
-  static void TearDownTestSuite() {
-    if (program) manager->clReleaseProgram(program);
-    program = nullptr;
-    CoutCapture quiet;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
+  static void SetUpTestSuite() { StartDevice(PoclTest::Program::kEmbeddedAndTests, kTestKernels); }
   void SetUp() override {
-    EngineFixture::SetUp();
-    ASSERT_NE(program, nullptr);
-    ASSERT_TRUE(log.empty()) << log;
+    PoclFixture::SetUp();
     std::memset(&params, 0, sizeof(params));
   }
   void TearDown() override {
@@ -114,14 +91,8 @@ class PoclFramework : public EngineFixture {
     return result == 0;
   }
 
-  static OpenCLManager *manager;
-  static cl_program program;
-  static std::string log;
   MP_Params params;
 };
-OpenCLManager *PoclFramework::manager = nullptr;
-cl_program PoclFramework::program = nullptr;
-std::string PoclFramework::log;
 
 struct BlendCase {
   MP_Color3 a, b;

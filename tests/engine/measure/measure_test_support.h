@@ -12,20 +12,13 @@
 
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 namespace measuretest {
 
 using Rgb48 = std::vector<unsigned short>;
 
-inline Rgb48 Uniform(int w, int h, unsigned short r, unsigned short g, unsigned short b) {
-  Rgb48 p(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < p.size(); i += 3) {
-    p[i] = r;
-    p[i + 1] = g;
-    p[i + 2] = b;
-  }
-  return p;
-}
+using TestPictures::Uniform;
 
 // Every pixel from f(x, y, channel).
 inline Rgb48 Make(int w, int h, const std::function<unsigned short(int, int, int)> &f) {

@@ -17,6 +17,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/merge/merge_test_support.h"
 #include "tests/engine/opencl/opencl_test_support.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -176,32 +177,9 @@ int LumEntropy(const DevRef &r, int x, int y) {
   return DevRef::Encode(weight * (1000.0 * std::pow(ent(mc), r.BP) + swt) / (1000.0 + sw));
 }
 
-class HdrDeviceTwins : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    CoutCapture out;
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0 || !manager->cpu_program) {
-      log = out.text().empty() ? "no OpenCL CPU program" : out.text();
-    }
-  }
-  static void TearDownTestSuite() {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
-  static OpenCLManager *manager;
-  static std::string log;
-};
-OpenCLManager *HdrDeviceTwins::manager = nullptr;
-std::string HdrDeviceTwins::log;
+class HdrDeviceTwins : public PoclFixture<> {};
 
 TEST_F(HdrDeviceTwins, SixKernelsAgreeWithTheirDeviceFormulas) {
-  ASSERT_TRUE(log.empty()) << log;
   const int width = 13, height = 9;
   const std::vector<uint16_t> source = MergeTest::TexturedPicture(width, height, 3);
   struct Kernel {

@@ -13,6 +13,7 @@
 #include "engine/core/types.h"
 #include "engine/framework/kernel_extent.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 namespace MergeTest {
 
@@ -42,11 +43,7 @@ inline std::vector<uint16_t> TexturedPicture(int width, int height, uint32_t see
   return rgb;
 }
 
-inline std::vector<uint16_t> Uniform(int width, int height, uint16_t r, uint16_t g, uint16_t b) {
-  std::vector<uint16_t> rgb(static_cast<size_t>(width) * height * 3);
-  for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = r, rgb[i + 1] = g, rgb[i + 2] = b;
-  return rgb;
-}
+using TestPictures::Uniform;
 
 // An operator record as the executor and the series model complete it.
 // Radius 0 gives the small path; radius > 0 sets the window and its widths.

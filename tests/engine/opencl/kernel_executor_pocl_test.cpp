@@ -34,6 +34,8 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -110,15 +112,7 @@ __kernel void MP_calcPixelHDRlinear(const unsigned int sizex, const unsigned int
 
 using Samples = std::vector<unsigned short>;
 
-Samples testPicture(unsigned width, unsigned height) {
-  Samples s(static_cast<size_t>(width) * height * 3);
-  unsigned state = 12345;
-  for (auto &v : s) {
-    state = state * 1103515245u + 12345u;
-    v = static_cast<unsigned short>(state >> 16);
-  }
-  return s;
-}
+Samples testPicture(unsigned width, unsigned height) { return TestPictures::Noise(width, height, 12345); }
 
 Samples pointReference(const Samples &in) {
   Samples out(in.size());
@@ -155,42 +149,13 @@ std::vector<ExecutorEvent> ofKind(const std::vector<ExecutorEvent> &events, Exec
   return out;
 }
 
-class ExecutorPocl : public EngineFixture {
+class ExecutorPocl : public PoclFixture<EngineFixture> {
  protected:
-  static void SetUpTestSuite() {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0)
-      return;
-    deviceLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    cl_int built = CL_SUCCESS;
-    testProgram = manager->buildProgram(MP_CALCMODE_OPENCL_CPU, kTestProgram, &built, 0.0);
-    if (built != CL_SUCCESS) {
-      buildLog = quiet.text();
-      return;
-    }
-    embeddedProgram = manager->cpu_program;
-    manager->cpu_program = testProgram;
-  }
-  static void TearDownTestSuite() {
-    CoutCapture quiet;
-    if (manager && testProgram) {
-      manager->cpu_program = embeddedProgram;
-      manager->clReleaseProgram(testProgram);
-    }
-    testProgram = nullptr;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
+  static void SetUpTestSuite() { StartDevice(PoclTest::Program::kTestsOnly, kTestProgram, true); }
 
   void SetUp() override {
-    EngineFixture::SetUp();
-    ASSERT_TRUE(testProgram != nullptr && buildLog.empty()) << buildLog;
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, deviceLimit);
+    ASSERT_NO_FATAL_FAILURE(PoclFixture::SetUp());
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetUnitKernelMultiplier(0.125f);  // radius 80 -> r = 10
@@ -231,20 +196,9 @@ class ExecutorPocl : public EngineFixture {
   // a stripe pair, but not the whole picture.
   static constexpr double kStripeLimit = 600000.0;
 
-  static OpenCLManager *manager;
-  static cl_program testProgram;
-  static cl_program embeddedProgram;
-  static double deviceLimit;
-  static std::string buildLog;
   std::vector<ExecutorEvent> events;
   MP_Params params;
 };
-
-OpenCLManager *ExecutorPocl::manager = nullptr;
-cl_program ExecutorPocl::testProgram = nullptr;
-cl_program ExecutorPocl::embeddedProgram = nullptr;
-double ExecutorPocl::deviceLimit = 0.0;
-std::string ExecutorPocl::buildLog;
 
 }  // namespace
 
@@ -259,7 +213,7 @@ TEST_F(ExecutorPocl, WholeAndStripePathsGiveTheReferenceAlsoInPlace) {
   for (const Case c : {Case{0.0, "komplett"}, Case{kStripeLimit, "zerlegt"}}) {
     for (const bool inPlace : {false, true}) {
       SCOPED_TRACE(std::string(c.path) + (inPlace ? " in place" : ""));
-      MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, c.limit > 0 ? c.limit : deviceLimit);
+      MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, c.limit > 0 ? c.limit : pocl.deviceLimit);
       Samples src = source, dst(source.size(), 0xBEEF);
       int result = -99;
       const std::string log = run(kWindowKernel, W, H, src.data(), inPlace ? src.data() : dst.data(),
@@ -472,7 +426,7 @@ TEST_F(ExecutorPocl, ChainKeepsItsEffectWhenTheNextKernelRunsElsewhere) {
                        Case{"whole then CPU", kWindowKernel, 0.0, true}}) {
     SCOPED_TRACE(c.what);
     events.clear();
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, deviceLimit);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     Samples src = testPicture(W, H), image = src;
     int result = -99;
@@ -500,7 +454,7 @@ TEST_F(ExecutorPocl, ChainKeepsItsEffectWhenTheNextKernelRunsElsewhere) {
     EXPECT_FALSE(manager->resident.valid);
 
     // The next call of the chain uploads the host picture again.
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, deviceLimit);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     Samples out(src.size());
     run(kPointKernel, W, H, image.data(), out.data(), false, true, &result);

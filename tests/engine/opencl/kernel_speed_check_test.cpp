@@ -23,6 +23,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 #include "tests/support/recording_executor.h"
 
 using OpenCLTest::CoutCapture;
@@ -255,17 +256,9 @@ TEST_F(KernelIni, SpeedCheckCallSequenceAndFlagAssignment) {
 }
 
 TEST_F(KernelIni, RealSpeedCheckOnPoclWritesTheFile) {
-  OpenCLManager *manager = nullptr;
-  {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    manager = OpenCLManager::instance();
-    ASSERT_TRUE(manager->loadLibrary());
-    ASSERT_EQ(manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-    ASSERT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
-  }
+  PoclTest::Device pocl = PoclTest::Start();
+  ASSERT_TRUE(pocl.failure.empty()) << pocl.failure;
+  OpenCLManager *manager = pocl.manager;
   MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
   MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
   CoutCapture out;
@@ -285,6 +278,5 @@ TEST_F(KernelIni, RealSpeedCheckOnPoclWritesTheFile) {
   EXPECT_EQ(lines[13], "forceCPU_MP_calcPixelHDRloglinear=0");
   EXPECT_EQ(MP_UI_GetLogOutput(), 1);
   EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
-  CoutCapture quiet;
-  OpenCLManager::release();
+  PoclTest::Stop(pocl);
 }

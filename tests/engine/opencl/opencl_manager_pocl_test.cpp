@@ -17,6 +17,7 @@
 #include "engine/core/state.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -24,11 +25,7 @@ namespace {
 
 class PoclManager : public ::testing::Test {
  protected:
-  void SetUp() override {
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-  }
+  void SetUp() override { PoclTest::ResetManager(); }
   void TearDown() override { OpenCLManager::release(); }
   OpenCLManager *loaded() {
     CoutCapture quiet;

@@ -19,6 +19,7 @@
 #include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -108,34 +109,11 @@ __kernel void LMV_testReaders(const unsigned int sizex, const unsigned int sizey
 
 // One manager initialised for the OpenCL CPU device and one program of the
 // embedded source plus the test kernels, per test process.
-class PoclProgram : public ::testing::Test {
+class PoclProgram : public PoclFixture<> {
  protected:
-  static void SetUpTestSuite() {
-    CoutCapture out;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0)
-      return;
-    QByteArray text;
-    if (!OpenCLManager::readProgramResource(&text)) return;
-    text += kTestKernels;
-    cl_int built = CL_SUCCESS;
-    program = manager->buildProgram(MP_CALCMODE_OPENCL_CPU, text, &built, 0.0);
-    if (built != CL_SUCCESS) log = out.text();
-  }
-  static void TearDownTestSuite() {
-    if (program) manager->clReleaseProgram(program);
-    program = nullptr;
-    CoutCapture quiet;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
+  static void SetUpTestSuite() { StartDevice(PoclTest::Program::kEmbeddedAndTests, kTestKernels); }
   void SetUp() override {
-    ASSERT_NE(program, nullptr);
-    ASSERT_TRUE(log.empty()) << log;
+    PoclFixture::SetUp();
     std::memset(&params, 0, sizeof(params));
   }
 
@@ -150,14 +128,8 @@ class PoclProgram : public ::testing::Test {
     return result == 0;
   }
 
-  static OpenCLManager *manager;
-  static cl_program program;
-  static std::string log;
   MP_Params params;
 };
-OpenCLManager *PoclProgram::manager = nullptr;
-cl_program PoclProgram::program = nullptr;
-std::string PoclProgram::log;
 
 int floatBits(float f) {
   int i;

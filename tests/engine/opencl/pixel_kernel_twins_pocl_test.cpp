@@ -28,6 +28,7 @@
 #include "tests/engine/merge/merge_test_support.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 
@@ -54,24 +55,8 @@ Picture TestPicture(int width, int height, uint32_t seed) {
   return rgb;
 }
 
-class PixelKernelTwins : public EngineFixture {
+class PixelKernelTwins : public PoclFixture<EngineFixture> {
  protected:
-  static void SetUpTestSuite() {
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    CoutCapture out;
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0 || !manager->cpu_program)
-      log = out.text().empty() ? "no OpenCL CPU program" : out.text();
-  }
-  static void TearDownTestSuite() {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
-
   // Runs `kernel` on the device; the destination starts filled with 7.
   Picture device(const char *kernel, const Size &size, const Picture &source, size_t destinationWords,
                  const MP_Params &params) {
@@ -91,15 +76,9 @@ class PixelKernelTwins : public EngineFixture {
               MP_SUCCESS);
     return destination;
   }
-
-  static OpenCLManager *manager;
-  static std::string log;
 };
-OpenCLManager *PixelKernelTwins::manager = nullptr;
-std::string PixelKernelTwins::log;
 
 TEST_F(PixelKernelTwins, HdrWeightOperatorsEqualTheirCpuKernels) {
-  ASSERT_TRUE(log.empty()) << log;
   struct Kernel {
     const char *name;
     CpuKernel cpu;
@@ -142,7 +121,6 @@ TEST_F(PixelKernelTwins, HdrWeightOperatorsEqualTheirCpuKernels) {
 }
 
 TEST_F(PixelKernelTwins, HdrWeightOperatorsKnownValuesOnTheDevice) {
-  ASSERT_TRUE(log.empty()) << log;
   const Size size{9, 1};
   const Picture source = TestPicture(size.width, size.height, 1);  // the nine special pixels
   // A row weight of 0.25 (a global weight of 0) is stored as 16384.
@@ -167,7 +145,6 @@ TEST_F(PixelKernelTwins, HdrWeightOperatorsKnownValuesOnTheDevice) {
 }
 
 TEST_F(PixelKernelTwins, ReExposureEqualsItsCpuKernel) {
-  ASSERT_TRUE(log.empty()) << log;
   // (old, new): unchanged, brighter, darker, the extremes both ways.
   const float values[][2] = {{0.5f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.1f}, {0.3f, 0.9f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
   for (const float *v : values) {

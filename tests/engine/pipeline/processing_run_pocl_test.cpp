@@ -27,6 +27,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/engine/pipeline/processing_run_support.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using namespace RunTest;
 using OpenCLTest::CoutCapture;
@@ -73,45 +74,13 @@ size_t countOf(const std::vector<ExecutorEvent> &events, ExecutorEvent::Kind kin
       std::count_if(events.begin(), events.end(), [&](const ExecutorEvent &e) { return e.kind == kind; }));
 }
 
-class RunPocl : public RunFixture {
+class RunPocl : public PoclFixture<RunFixture> {
  protected:
-  static void SetUpTestSuite() {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0)
-      return;
-    deviceLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    QByteArray text;
-    if (!OpenCLManager::readProgramResource(&text)) return;
-    text += kWarpTwin;
-    cl_int built = CL_SUCCESS;
-    program = manager->buildProgram(MP_CALCMODE_OPENCL_CPU, text, &built, 0.0);
-    if (built != CL_SUCCESS) {
-      buildLog = quiet.text();
-      return;
-    }
-    embeddedProgram = manager->cpu_program;
-    manager->cpu_program = program;
-  }
-  static void TearDownTestSuite() {
-    CoutCapture quiet;
-    if (manager && program) {
-      manager->cpu_program = embeddedProgram;
-      manager->clReleaseProgram(program);
-    }
-    program = nullptr;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
+  static void SetUpTestSuite() { StartDevice(PoclTest::Program::kEmbeddedAndTests, kWarpTwin, true); }
 
   void SetUp() override {
-    RunFixture::SetUp();
-    ASSERT_TRUE(program != nullptr && buildLog.empty()) << buildLog;
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, deviceLimit);
+    ASSERT_NO_FATAL_FAILURE(PoclFixture::SetUp());
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     manager->resident.valid = false;
@@ -140,19 +109,8 @@ class RunPocl : public RunFixture {
     return {slotImage(), cpu};
   }
 
-  static OpenCLManager *manager;
-  static cl_program program;
-  static cl_program embeddedProgram;
-  static double deviceLimit;
-  static std::string buildLog;
   std::vector<ExecutorEvent> events;
 };
-
-OpenCLManager *RunPocl::manager = nullptr;
-cl_program RunPocl::program = nullptr;
-cl_program RunPocl::embeddedProgram = nullptr;
-double RunPocl::deviceLimit = 0.0;
-std::string RunPocl::buildLog;
 
 }  // namespace
 

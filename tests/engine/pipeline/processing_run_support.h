@@ -20,6 +20,7 @@
 #include "engine/pipeline/processing_run_host.h"
 #include "engine/pipeline/seams/finishing_seam.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 namespace RunTest {
 
@@ -37,15 +38,7 @@ inline const char *const kMaskRemove = "MP_calcPixelMaskRemove";
 inline const char *const kBlend = "MP_calcPixelOriginalBlend";
 
 // A w x h RGB48 picture with varied values.
-inline Image picture(int w, int h, unsigned seed = 7) {
-  Image image(static_cast<size_t>(w) * h * 3);
-  unsigned state = seed;
-  for (auto &v : image) {
-    state = state * 1664525u + 1013904223u;
-    v = static_cast<unsigned short>(4096 + ((state >> 16) % 50000));
-  }
-  return image;
-}
+inline Image picture(int w, int h, unsigned seed = 7) { return TestPictures::Noise(w, h, seed, 4096, 54095); }
 
 // An operator with `slotCount` slider slots; value[k] goes to slot k, value 0.
 inline SPostProcessingOperator makeOp(const char *kernel, std::initializer_list<float> values = {},

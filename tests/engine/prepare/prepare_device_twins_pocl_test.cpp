@@ -18,6 +18,7 @@
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/engine/prepare/prepare_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 using namespace PrepareTest;
@@ -27,10 +28,10 @@ namespace {
 class PrepareDeviceTwins : public EngineFixture {
  protected:
   void TearDown() override {
-    CoutCapture quiet;
-    OpenCLManager::release();
+    PoclTest::Stop(pocl);
     EngineFixture::TearDown();
   }
+  PoclTest::Device pocl;
   // Runs the device kernel over the picture; false when the run failed.
   bool runDevice(OpenCLManager *m, const char *kernel, int w, int h, const Image &in, Image &out, const MP_Params &p) {
     CoutCapture errors;
@@ -70,18 +71,9 @@ int syntheticReference(const MP_Params &p, const unsigned short *px, int k, bool
 }
 
 TEST_F(PrepareDeviceTwins, DeviceKernelsAgreeWithTheirCpuKernels) {
-  OpenCLManager *m = nullptr;
-  {
-    CoutCapture out;
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    m = OpenCLManager::instance();
-    ASSERT_TRUE(m->loadLibrary());
-    ASSERT_EQ(m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-    ASSERT_EQ(m->init(MP_CALCMODE_OPENCL_CPU), 0) << out.text();
-    ASSERT_NE(m->cpu_program, nullptr) << out.text();
-  }
+  pocl = PoclTest::Start();
+  ASSERT_TRUE(pocl.failure.empty()) << pocl.failure;
+  OpenCLManager *m = pocl.manager;
   const int w = 48, h = 32;
   Image in = randomImage(w, h, 77);
   // Grey, black, white and saturated pixels in the first row.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/params.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 namespace PrepareTest {
 
@@ -23,13 +24,7 @@ inline MP_Params zeroRecord() {
 }
 
 inline Image constantImage(int w, int h, unsigned short r, unsigned short g, unsigned short b) {
-  Image img(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < img.size(); i += 3) {
-    img[i] = r;
-    img[i + 1] = g;
-    img[i + 2] = b;
-  }
-  return img;
+  return TestPictures::Uniform(w, h, r, g, b);
 }
 
 inline Image randomImage(int w, int h, unsigned seed, int low = 0, int high = 65535) {

@@ -19,30 +19,15 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/engine/tonemap/tm_test_support.h"
+#include "tests/support/fixtures/pocl_fixture.h"
 
 using OpenCLTest::CoutCapture;
 using namespace tmtest;
 
 namespace {
 
-class MeanLogDevice : public EngineFixture {
+class MeanLogDevice : public PoclFixture<EngineFixture> {
  protected:
-  static void SetUpTestSuite() {
-    OpenCLManager::release();
-    OpenCLManager::setLibraryFileName(QString());
-    OpenCLManager::setProgramResourcePath(QString());
-    CoutCapture out;
-    manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_CPU) != 0 || !manager->cpu_program)
-      log = out.text().empty() ? "no OpenCL CPU program" : out.text();
-  }
-  static void TearDownTestSuite() {
-    CoutCapture quiet;
-    OpenCLManager::release();
-    manager = nullptr;
-  }
-
   // A record as the executor completes it, with the mask curve's spline
   // coefficients, luminance weights 0.299 / 0.587 / 0.114 and edge protection.
   static MP_Params record(float radius, float strength, float lightCompression, int panorama) {
@@ -72,12 +57,7 @@ class MeanLogDevice : public EngineFixture {
     EXPECT_EQ(errors.text(), "");
     return destination;
   }
-
-  static OpenCLManager *manager;
-  static std::string log;
 };
-OpenCLManager *MeanLogDevice::manager = nullptr;
-std::string MeanLogDevice::log;
 
 // The device formula in double precision for pixel (x, y).
 struct Reference {
@@ -137,7 +117,6 @@ struct Reference {
 };
 
 TEST_F(MeanLogDevice, FollowsItsFormulaAtEveryRadiusAndSize) {
-  ASSERT_TRUE(log.empty()) << log;
   struct Case {
     const char *what;
     int w, h;
@@ -173,16 +152,11 @@ TEST_F(MeanLogDevice, FollowsItsFormulaAtEveryRadiusAndSize) {
 }
 
 TEST_F(MeanLogDevice, MeetsTheCpuKernelOnFlatPicturesAndKeepsBlack) {
-  ASSERT_TRUE(log.empty()) << log;
   const int w = 19, h = 11;
   for (uint16_t level : {uint16_t(6000), uint16_t(30000), uint16_t(52000)}) {
     SCOPED_TRACE(level);
-    Picture flat(static_cast<size_t>(w) * h * 3);
-    for (size_t i = 0; i < flat.size(); i += 3) {
-      flat[i] = level;
-      flat[i + 1] = static_cast<uint16_t>(level * 0.9);
-      flat[i + 2] = static_cast<uint16_t>(level * 0.7);
-    }
+    const Picture flat =
+        uniform(w, h, level, static_cast<uint16_t>(level * 0.9), static_cast<uint16_t>(level * 0.7));
     MP_Params p = record(3.25f / 500.0f, 0.5f, 0.3f, 0);
     p.tmedgeprotectmul = 0.0f;
     const Picture got = device(w, h, flat, p);
@@ -194,7 +168,7 @@ TEST_F(MeanLogDevice, MeetsTheCpuKernelOnFlatPicturesAndKeepsBlack) {
     }
   }
   // A black picture: the gain is bounded, and black stays black.
-  const Picture black(static_cast<size_t>(w) * h * 3, 0);
+  const Picture black = uniform(w, h, 0, 0, 0);
   const MP_Params p = record(3.25f / 500.0f, 0.5f, 0.3f, 0);
   for (uint16_t v : device(w, h, black, p)) ASSERT_EQ(v, 0);
 }

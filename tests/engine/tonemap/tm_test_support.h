@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
 
 namespace tmtest {
 
@@ -83,13 +84,7 @@ inline Picture gradient(int w, int h) {
 }
 
 inline Picture uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-  Picture pic(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < pic.size(); i += 3) {
-    pic[i] = r;
-    pic[i + 1] = g;
-    pic[i + 2] = b;
-  }
-  return pic;
+  return TestPictures::Uniform(w, h, r, g, b);
 }
 
 inline int run(const char* kernel, int w, int h, const Picture& src, Picture& dst, MP_Params p) {
