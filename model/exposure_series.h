@@ -157,7 +157,15 @@ class CExposureSeries : public IExposure, public IProject {
   void StoreMergeState();
   bool HasMergeStateChanged(bool reset);
 
-  // Merges the series (forced, or only when the merge-relevant state changed).
+  // Merges the active exposures into the series' result (series_merge.cpp):
+  // ImagePrev, and with preview mode off Image too (the preview-mode switch
+  // holds its earlier value afterwards). Unforced, the merge runs only when
+  // the merge state differs from the stored one, and the stored state is
+  // reset either way. True when it merged; false when nothing changed, when
+  // no exposure is active (a warning is posted) or when no memory could be
+  // had for the result (reported; the previous result stays). Reads the
+  // panels through CurrentMergeSettings (model/seams/merge_seams.h): a merge
+  // off the GUI thread pins a snapshot first. Holds the engine run lock.
   bool CreateHDR(bool force);
 
   int CountActiveExposures() const;
@@ -168,6 +176,12 @@ class CExposureSeries : public IExposure, public IProject {
   void WeightsDarkDominant();
   void WeightsMidtoneDominant();
   void WeightsBrightDominant();
+  // Bitmap congruence with the master (preset 3), alone or combined with the
+  // distance of the mean luminance from 0.5 (preset 4). Master and synthetic
+  // exposures get 1; without a master every exposure counts as congruent.
+  // Without memory for the bitmaps no weight changes.
+  void WeightsCongruence();
+  void WeightsLuminanceCongruence();
   // The global weight strategy of a weight preset index (0..8).
   void CalcGlobalHDRWeights(int presetIndex);
   void ApplyWeightPreset();
@@ -178,6 +192,11 @@ class CExposureSeries : public IExposure, public IProject {
   short *GetManualWeightMap(int i) const;
   QString GetExposureFileName(int i) const;
   QString GetMergeKernel() const { return MergeKernel; }
+  // The proposed name of the merged result (no folder, no extension) from
+  // the exposures' file names; "" when no exposure has a usable name. The
+  // name never holds folder separators, "..", leading dots or control
+  // characters.
+  QString GetResultFileName(int maxLength, bool appendHDR) const;
 
   void CreateLuminanceRGBFromMaster();
   void UpdatePreviewSizes();
@@ -312,6 +331,7 @@ class CExposureSeries : public IExposure, public IProject {
   QList<float> previewLuminances() const;
   // Mirror, flip and the rotations: task 20..23 on every exposure.
   int runGeometry(int task, const char *name);
+  void weightsByCongruence(bool withLuminance);
 
   ERole m_eRole;
   bool m_bLastProjectSaveOk = true;
