@@ -32,6 +32,7 @@
 #include "engine/merge/detail_maps.h"
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
+#include "engine/measure/estimators.h"
 #include "engine/merge/seams/deblur_seam.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/blur.h"
@@ -107,6 +108,23 @@ void runBands(const std::vector<SRowBand> &bands, size_t first, size_t count, in
     t->m_iFlag = flag;
   }
   group.RunAll();
+}
+
+// The engine's luminance weights before a variant: from the master (automatic
+// weights) or the options window's sliders; a merge with pinned settings
+// uses their copy instead of the window.
+void applyLuminanceWeights(CExposureSeries &series, const SMergeSettings &settings, bool pinned) {
+  if (!pinned) {
+    series.CreateLuminanceRGBFromMaster();
+    return;
+  }
+  unsigned short *master = nullptr;
+  for (const CExposure *e : series.Exposures)
+    if (e->Master) master = e->Image;
+  if (settings.Luminance.autoWeights && master)
+    MP_UI_CalcLuminanceWeights(master, series.Width, series.Height, 1);
+  else if (settings.Luminance.hasWeights)
+    MP_UI_SetLuminanceWeights(settings.Luminance.r, settings.Luminance.g, settings.Luminance.b);
 }
 
 // Puts the engine's panorama mode and the calculation-running flag back on
@@ -260,6 +278,7 @@ bool CExposureSeries::CreateHDR(bool force) {
   }
 
   guard.running();
+  const bool pinned = MergeSettingsPinned();
   const SMergeSettings settings = CurrentMergeSettings();
   const bool log = logOn();
 
@@ -386,7 +405,7 @@ bool CExposureSeries::CreateHDR(bool force) {
     const float ff = static_cast<float>(f);
     for (int e = 0; e < f; ++e) {
       const float base = static_cast<float>(e) / ff;
-      CreateLuminanceRGBFromMaster();
+      applyLuminanceWeights(*this, settings, pinned);
       float rows[5];
       for (int k = 0; k < 5; ++k) rows[k] = MergeParameters[k][0];
       if (f > 1 && e < static_cast<int>(sums.size())) MergeSumVariantRows(rows, e, f);

@@ -24,6 +24,7 @@ SMergeSettings TakeMergeSettingsSnapshot() {
     s.WeightPreset = exposures->weightPresetIndex();
   }
   s.DeGhostBlend = CurrentLoadingOptions().DeGhostBlendSlider;
+  s.Luminance = OptionsLuminanceSnapshot();
   if (const MergeMainWindowSeam *window = s_MainWindow.load()) {
     window->viewSize(&s.ViewWidth, &s.ViewHeight);
     s.PostProcessingDockVisible = window->postProcessingDockVisible();
@@ -32,6 +33,7 @@ SMergeSettings TakeMergeSettingsSnapshot() {
 }
 
 SMergeSettings CurrentMergeSettings() { return t_Pinned ? *t_Pinned : TakeMergeSettingsSnapshot(); }
+bool MergeSettingsPinned() { return t_Pinned != nullptr; }
 
 MergeSettingsScope::MergeSettingsScope(const SMergeSettings &settings)
     : m_Settings(settings), m_pPrevious(t_Pinned) {

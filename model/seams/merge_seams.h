@@ -17,6 +17,8 @@
 
 #include <QtCore/QString>
 
+#include "model/seams/panel_seams.h"
+
 struct SMergeSettings {
   // HDR merge panel.
   int FusionMode = 0;          // m_pFusionModeComboBox: 0 discrete, 1 integral
@@ -43,6 +45,9 @@ struct SMergeSettings {
 
   // Whether the main window's post-processing dock is visible.
   bool PostProcessingDockVisible = false;
+
+  // The options window's luminance settings, for a merge off the GUI thread.
+  SLuminanceOptions Luminance;
 
   // Sum variants of one merge pass: 1, or 2 / 3 / 4 by the sum buttons (a
   // later button wins).
@@ -100,6 +105,9 @@ SMergeSettings TakeMergeSettingsSnapshot();
 // The record pinned on this thread by the innermost MergeSettingsScope, else
 // a snapshot taken now.
 SMergeSettings CurrentMergeSettings();
+// True while a MergeSettingsScope is alive on this thread (the merge then
+// reads no window; the main-window hooks are still called).
+bool MergeSettingsPinned();
 
 // Pins one record on the calling thread for its lifetime. Scopes nest.
 class MergeSettingsScope {

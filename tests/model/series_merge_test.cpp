@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -418,6 +419,38 @@ TEST_F(SeriesMergeTest, FusionStripesAndMainWindowHooks) {
   ASSERT_TRUE(series.CreateHDR(true));
   EXPECT_FLOAT_EQ(MP_UI_GetHDRWeightFloor(), 0.1f);
   EXPECT_EQ(MP_hdr_weight_type, 4);
+}
+
+TEST_F(SeriesMergeTest, PinnedSettingsServeAMergeOffTheGuiThread) {
+  CExposureSeries series;
+  fill(series);
+  SMergeSettings pinned = TakeMergeSettingsSnapshot();
+  pinned.FusionMetric = 5;
+  pinned.Luminance.autoWeights = false;
+  pinned.Luminance.hasWeights = true;
+  pinned.Luminance.r = 0.2f;
+  pinned.Luminance.g = 0.3f;
+  pinned.Luminance.b = 0.5f;
+  mergePanel.values.FusionMetric = 2;
+  const int applied = panels.applyCalls;
+  bool merged = false;
+  std::thread batch([&] {
+    const MergeSettingsScope scope(pinned);
+    merged = series.CreateHDR(true);
+  });
+  batch.join();
+  EXPECT_TRUE(merged);
+  EXPECT_EQ(MP_hdr_weight_type, 5);
+  EXPECT_EQ(panels.applyCalls, applied) << "the options window was not read";
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  EXPECT_FLOAT_EQ(r, 0.2f);
+  EXPECT_FLOAT_EQ(g, 0.3f);
+  EXPECT_FLOAT_EQ(b, 0.5f);
+  // On the GUI thread the windows are read.
+  ASSERT_TRUE(series.CreateHDR(true));
+  EXPECT_EQ(MP_hdr_weight_type, 2);
+  EXPECT_GT(panels.applyCalls, applied);
 }
 
 // ---------------------------------------------------------------------------

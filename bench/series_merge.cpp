@@ -1,0 +1,119 @@
+// HDR creation of a series (CExposureSeries::CreateHDR) with the operator
+// "MP_calcPixelHDRaverage":
+//   BM_SeriesMerge/full:    7 exposures of 6000 x 4000 (24 MP), preview mode
+//                           off: the preview pass and the full-size pass;
+//   BM_SeriesMerge/preview: the same series in preview mode, the figure a
+//                           user waits for after each change.
+// The merge's own timing lines ("... ms HDR calculation time ... (... Megapixel/s)")
+// are printed as it runs; the counters give the time per merge, megapixels
+// per second of the full-size result and the peak resident memory.
+//
+// The exposures are a 1200 x 800 synthetic series (EV steps of 1) scaled up
+// to 24 MP, so making them costs seconds, not minutes.
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "engine/engine.h"
+#include "model/exposure_series.h"
+#include "model/seams/global_options_seam.h"
+#include "tests/support/synthetic_series.h"
+
+namespace {
+
+const int kW = 6000;
+const int kH = 4000;
+const int kCount = 7;
+
+double peakResidentMB() {
+  FILE *f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0.0;
+  char line[256];
+  double kb = 0.0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb / 1024.0;
+}
+
+std::unique_ptr<CExposureSeries> makeSeries() {
+  TestSupport::SeriesRequest request;
+  request.width = 1200;
+  request.height = 800;
+  request.count = kCount;
+  request.evStep = 1.0;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
+  float wp = 0, hp = 0;
+  MP_UI_FitToMegapixels(kW, kH, MP_UI_GetPreviewSize(), &wp, &hp, nullptr);
+  series->Width = kW;
+  series->Height = kH;
+  series->WidthPrev = static_cast<int>(wp);
+  series->HeightPrev = static_cast<int>(hp);
+  for (const auto &source : rendered.exposures) {
+    auto *e = new CExposure();
+    e->Width = kW;
+    e->Height = kH;
+    e->WidthPrev = series->WidthPrev;
+    e->HeightPrev = series->HeightPrev;
+    if (!e->Allocate()) {
+      delete e;
+      return nullptr;
+    }
+    MP_MT_ResampleRGB48(kW, kH, kW, request.width, request.height, 0, 0, request.width, request.height,
+                        const_cast<unsigned short *>(source.rgb48.data()), e->Image);
+    e->UpdatePreview();
+    e->AvgLuminance = MP_UI_GetAverageLuminance(kW, kH, e->Image);
+    series->Exposures << e;
+  }
+  series->UpdateMaster();
+  series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  return series;
+}
+
+CExposureSeries *g_Series = nullptr;
+
+void BM_SeriesMerge(benchmark::State &state) {
+  if (!g_Series) {
+    state.SkipWithError("the series could not be made");
+    return;
+  }
+  const bool full = state.range(0) != 0;
+  CGlobalOptions::instance()->previewMode = !full;
+  for (auto _ : state) {
+    if (!g_Series->CreateHDR(true)) {
+      state.SkipWithError("the merge failed");
+      break;
+    }
+  }
+  CGlobalOptions::instance()->previewMode = true;
+  state.counters["peak_MB"] = peakResidentMB();
+  state.counters["result_MP"] = full ? kW * kH / 1e6 : g_Series->WidthPrev * g_Series->HeightPrev / 1e6;
+}
+BENCHMARK(BM_SeriesMerge)->Arg(1)->Arg(0)->ArgNames({"full"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  static QTemporaryDir textures;
+  MP_UI_Init((textures.path() + "/").toUtf8().constData(), static_cast<int>(std::thread::hardware_concurrency()), 1920,
+             1080);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  MP_UI_SetLogOutput(0);
+  std::unique_ptr<CExposureSeries> series = makeSeries();
+  g_Series = series.get();
+  // The merge prints its own timing lines from here on.
+  MP_UI_SetLogOutput(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  series.reset();
+  MP_UI_Exit();
+  return 0;
+}
