@@ -1,0 +1,196 @@
+// A bracketed series rendered from a known radiance map with known shifts
+// and small rotations, written to files, loaded through the series model,
+// aligned and merged: the aligned exposures sit where the master sits, and
+// the merged result shows every edge once.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "model/loading_options.h"
+#include "tests/model/merge_test_support.h"
+#include "tests/support/fixtures/series_files.h"
+#include "tests/support/synthetic_series.h"
+
+using namespace MergeSupport;
+
+namespace {
+
+constexpr int W = 640, H = 512;
+
+TestSupport::SeriesRequest request() {
+  TestSupport::SeriesRequest r;
+  r.width = W;
+  r.height = H;
+  r.count = 3;
+  r.bitsPerChannel = 16;
+  r.evStep = 1.0;
+  r.maxShift = 6.0;
+  r.maxRotationDeg = 0.15;
+  r.seed = 23;
+  return r;
+}
+
+// Loads the files with the alignment on or off (no crop, no other step).
+std::unique_ptr<CExposureSeries> load(const QStringList &paths, bool align) {
+  LoadingOptions o = ModelTest::AllStepsOff();
+  o.AlignmentGroupBox = align;
+  o.AlignmentAutoCropCheckBox = false;
+  const LoadingOptionsScope scope(o);
+  auto series = std::make_unique<CExposureSeries>();
+  series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  QList<SLoadEntry> entries;
+  for (const QString &p : paths) entries << SLoadEntry{p, nullptr, -1.0f};
+  series->LoadExposures(entries);
+  return series;
+}
+
+// Green channel of one pixel of an exposure rendered with `setup`, 0..65535.
+double expected(const TestSupport::SyntheticScene &scene, const TestSupport::ExposureSetup &setup, int x, int y) {
+  return TestSupport::ExpectedPixel(scene, setup, x, y).g * 65535.0;
+}
+
+// The offset (dx, dy) within 3 pixels (steps of 0.25) at which the rendering
+// of `setup` moved by it best matches the 32 x 32 tile at (x0, y0) of `image`
+// (the smallest offset among equal matches); false for a tile without
+// enough structure to tell.
+bool bestOffset(const unsigned short *image, const TestSupport::SyntheticScene &scene,
+                const TestSupport::ExposureSetup &setup, int x0, int y0, double *dx, double *dy, double *rms) {
+  double sum = 0, sum2 = 0;
+  for (int y = y0; y < y0 + 32; ++y)
+    for (int x = x0; x < x0 + 32; ++x) {
+      const double v = expected(scene, setup, x, y);
+      sum += v;
+      sum2 += v * v;
+    }
+  if (sum2 / 1024.0 - (sum / 1024.0) * (sum / 1024.0) < 1000.0 * 1000.0) return false;
+  const auto mismatch = [&](double ox, double oy) {
+    TestSupport::ExposureSetup moved = setup;
+    moved.shiftX += ox;
+    moved.shiftY += oy;
+    double ssd = 0;
+    for (int y = y0; y < y0 + 32; ++y)
+      for (int x = x0; x < x0 + 32; ++x) {
+        const double d = image[(static_cast<size_t>(y) * W + x) * 3 + 1] - expected(scene, moved, x, y);
+        ssd += d * d;
+      }
+    return ssd;
+  };
+  // Half-pixel steps first, then quarter pixels around the best; among equal
+  // matches the smallest offset wins.
+  const auto search = [&](double cx, double cy, double reach, double step) {
+    std::vector<std::pair<double, double>> offsets;
+    for (double oy = -reach; oy <= reach + 1e-9; oy += step)
+      for (double ox = -reach; ox <= reach + 1e-9; ox += step) offsets.emplace_back(cx + ox, cy + oy);
+    std::stable_sort(offsets.begin(), offsets.end(), [](const auto &a, const auto &b) {
+      return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+    });
+    double best = 1e300;
+    for (const auto &[ox, oy] : offsets) {
+      const double ssd = mismatch(ox, oy);
+      if (ssd < best) {
+        best = ssd;
+        *dx = ox;
+        *dy = oy;
+      }
+    }
+    return best;
+  };
+  search(0.0, 0.0, 3.0, 0.5);
+  const double best = search(*dx, *dy, 0.25, 0.25);
+  *rms = std::sqrt(best / 1024.0);
+  return true;
+}
+
+// Correlation of the gradient magnitudes of two pictures' green channels.
+double gradientCorrelation(const unsigned short *a, const unsigned short *b) {
+  std::vector<double> ga, gb;
+  for (int y = 8; y < H - 8; ++y)
+    for (int x = 8; x < W - 8; ++x) {
+      const auto g = [&](const unsigned short *p) {
+        const double gx = p[(static_cast<size_t>(y) * W + x + 1) * 3 + 1] - p[(static_cast<size_t>(y) * W + x - 1) * 3 + 1];
+        const double gy = p[(static_cast<size_t>(y + 1) * W + x) * 3 + 1] - p[(static_cast<size_t>(y - 1) * W + x) * 3 + 1];
+        return std::sqrt(gx * gx + gy * gy);
+      };
+      ga.push_back(g(a));
+      gb.push_back(g(b));
+    }
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < ga.size(); ++i) ma += ga[i], mb += gb[i];
+  ma /= ga.size();
+  mb /= gb.size();
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < ga.size(); ++i) {
+    sab += (ga[i] - ma) * (gb[i] - mb);
+    saa += (ga[i] - ma) * (ga[i] - ma);
+    sbb += (gb[i] - mb) * (gb[i] - mb);
+  }
+  return sab / std::sqrt(saa * sbb);
+}
+
+class SeriesAlignMergeTest : public MergeFixture {};
+
+TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMergeHasNoDoubledEdges) {
+  QTemporaryDir folder{QDir::home().filePath(QStringLiteral("align-merge-XXXXXX"))};
+  ASSERT_TRUE(folder.isValid());
+  const TestSupport::SeriesRequest req = request();
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(req);
+  const QStringList paths = TestSupport::WriteSeriesFiles(req, TestSupport::FileKind::kTiff16, folder.path());
+  ASSERT_EQ(paths.size(), 3);
+  double largest = 0;
+  for (const auto &e : rendered.exposures) largest = std::max({largest, std::fabs(e.setup.shiftX), std::fabs(e.setup.shiftY)});
+  ASSERT_GT(largest, 3.0) << "the fixture must move an exposure by several pixels";
+
+  std::unique_ptr<CExposureSeries> series = load(paths, true);
+  ASSERT_EQ(series->Exposures.size(), 3);
+  ASSERT_EQ(series->Width, W);
+  ASSERT_EQ(series->Height, H);
+  // The series is ordered by brightness like the files; the master's
+  // geometry is where every aligned exposure must sit.
+  const int masterIndex = static_cast<int>(series->Exposures.indexOf(series->MasterExposure));
+  ASSERT_GE(masterIndex, 0);
+  // Residual of the alignment at the default settings: its shift search
+  // works in whole pixels and its rotation in coarse steps, which leaves up
+  // to 1.5 pixels here (from up to 6 pixels and 0.13 degrees unaligned).
+  constexpr double kResidual = 1.5;
+  const TestSupport::ExposureSetup master = rendered.exposures[masterIndex].setup;
+  int measured = 0;
+  for (int k = 0; k < 3; ++k) {
+    TestSupport::ExposureSetup target = master;
+    target.ev = rendered.exposures[k].setup.ev;
+    for (int ty = 0; ty < 3; ++ty)
+      for (int tx = 0; tx < 3; ++tx) {
+        const int x0 = 24 + tx * (W - 48 - 32) / 2, y0 = 24 + ty * (H - 48 - 32) / 2;
+        double dx = 9, dy = 9, rms = 0;
+        if (!bestOffset(series->Exposures[k]->Image, rendered.scene, target, x0, y0, &dx, &dy, &rms)) continue;
+        ++measured;
+        EXPECT_LE(std::fabs(dx), kResidual) << "exposure " << k << " tile " << tx << "," << ty;
+        EXPECT_LE(std::fabs(dy), kResidual) << "exposure " << k << " tile " << tx << "," << ty;
+        EXPECT_LT(rms, 4000.0) << "exposure " << k << " tile " << tx << "," << ty;
+      }
+  }
+
+  EXPECT_GE(measured, 15) << "tiles with enough structure";
+
+  // The merge: its edges are the master's, and clearly more so than those of
+  // the same series merged without alignment.
+  CGlobalOptions::instance()->previewMode = false;
+  ASSERT_TRUE(series->CreateHDR(true));
+  std::unique_ptr<CExposureSeries> unaligned = load(paths, false);
+  ASSERT_TRUE(unaligned->CreateHDR(true));
+  CGlobalOptions::instance()->previewMode = true;
+  const unsigned short *reference = series->MasterExposure->Image;
+  const double aligned = gradientCorrelation(series->Image, reference);
+  const double plain = gradientCorrelation(unaligned->Image, unaligned->MasterExposure->Image);
+  EXPECT_GT(aligned, 0.9);
+  EXPECT_GT(aligned, plain + 0.15) << "aligned " << aligned << " unaligned " << plain;
+}
+
+}  // namespace
