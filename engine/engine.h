@@ -73,6 +73,5 @@
 #include "engine/framework/mask_remove.h"
 #include "engine/pipeline/processing_run.h"
 #include "engine/pipeline/processing_run_host.h"
-#include "engine/align/bitmap_reduce.h"
 #include "engine/align/latitude.h"
 #include "engine/merge/seams/deblur_seam.h"

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/services/progress.h"
-#include "engine/align/bitmap_reduce.h"
 #include "engine/align/latitude.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/alloc.h"

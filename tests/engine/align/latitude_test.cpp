@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/align/bitmap_reduce.h"
 #include "engine/align/latitude.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/settings.h"
