@@ -132,34 +132,43 @@ inline float weightOf(const Span &s, int k) {
   return 1.0f;
 }
 
+// The weighted sum and the sum of the weights are kept in double precision:
+// each product of a 16-bit sample and a float weight is exact there, so the
+// quotient of a window of equal samples comes out as that sample to within a
+// tiny error. A float sum, or a float reciprocal of the weight, falls short of
+// it often enough that truncating lost one unit (a flat 65535 gave 65534).
+// The mean is still truncated; only a shortfall below kAreaTolerance, far
+// smaller than one unit and far larger than the rounding error, is taken
+// back.
+constexpr double kAreaTolerance = 1.0e-4;
+
 void areaRows(const Geometry &g, const unsigned short *src, unsigned short *dst, int j0, int j1) {
   for (int j = j0; j < j1; ++j) {
     const Span ry = coverage(j, g.sy, g.y0, g.sh);
     unsigned short *d = dst + (size_t)j * g.rowLen * 3;
     for (int i = 0; i < g.tw; ++i, d += 3) {
       const Span rx = coverage(i, g.sx, g.x0, g.sw);
-      float sum[3] = {0.0f, 0.0f, 0.0f};
-      float weight = 0.0f;
+      double sum[3] = {0.0, 0.0, 0.0};
+      double weight = 0.0;
       for (int k = ry.first; k <= ry.last; ++k) {
         const float wr = weightOf(ry, k);
         const unsigned short *row = src + (size_t)k * g.sw * 3;
         for (int m = rx.first; m <= rx.last; ++m) {
-          const float w = weightOf(rx, m) * wr;
+          const double w = (double)(weightOf(rx, m) * wr);
           const unsigned short *p = row + (size_t)m * 3;
-          sum[0] += (float)p[0] * w;
-          sum[1] += (float)p[1] * w;
-          sum[2] += (float)p[2] * w;
+          sum[0] += (double)p[0] * w;
+          sum[1] += (double)p[1] * w;
+          sum[2] += (double)p[2] * w;
           weight += w;
         }
       }
-      if (!(weight > 0.0f)) {
+      if (!(weight > 0.0)) {
         d[0] = d[1] = d[2] = 0;
         continue;
       }
-      const float inv = 1.0f / weight;
       for (int c = 0; c < 3; ++c) {
-        const float v = inv * sum[c];
-        d[c] = (unsigned short)(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
+        const double v = sum[c] / weight + kAreaTolerance;
+        d[c] = (unsigned short)(v < 0.0 ? 0.0 : (v > 65535.0 ? 65535.0 : v));
       }
     }
   }

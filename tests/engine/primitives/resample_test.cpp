@@ -51,12 +51,45 @@ TEST_F(ResampleTest, ShrinkingByFourAveragesBlocks) {
           for (int x = 4 * i; x < 4 * i + 4; ++x) sum += src[((size_t)y * sw + x) * 3 + c];
         ASSERT_EQ(single[((size_t)j * tw + i) * 3 + c], sum / 16) << i << "," << j;
       }
-  // A flat picture stays flat at any reduction (the truncated reciprocal
-  // product may lose one unit).
+  // A flat picture stays flat at any reduction.
   const Image16 flat((size_t)sw * sh * 3, 31000);
   Image16 out((size_t)7 * 5 * 3, 0);
   MP_MT_ResampleRGB48(7, 5, 7, sw, sh, 0, 0, sw, sh, flat.data(), out.data());
-  for (auto v : out) ASSERT_NEAR(v, 31000, 1);
+  for (auto v : out) ASSERT_EQ(v, 31000);
+}
+
+// The area average of a flat picture is that picture's value exactly, whatever
+// the value and the reduction: the average must not lose a unit to rounding of
+// the weighted sum or of its weight.
+TEST_F(ResampleTest, AreaReductionKeepsFlatPicturesFlat) {
+  struct Ratio {
+    int sw, sh, tw, th;
+    float x0, y0, x1, y1;
+  };
+  const Ratio ratios[] = {
+      {64, 48, 32, 24, 0, 0, 64, 48},           // 2:1
+      {63, 48, 21, 16, 0, 0, 63, 48},           // 3:1
+      {640, 480, 160, 120, 0, 0, 640, 480},     // 4:1, many rows per band
+      {64, 48, 25, 19, 0, 0, 64, 48},           // 2.56 x 2.53
+      {100, 70, 13, 9, 0, 0, 100, 70},          // 7.69 x 7.78
+      {64, 48, 9, 7, 1.3f, 2.7f, 61.9f, 45.1f}, // a rectangle inside, fractional edges
+      {64, 48, 1, 1, 0, 0, 64, 48},             // the whole picture into one pixel
+  };
+  for (const unsigned short value : {0, 1, 32768, 65535, 10922, 54321}) {
+    for (const Ratio &r : ratios) {
+      const Image16 flat((size_t)r.sw * r.sh * 3, value);
+      Image16 single((size_t)r.tw * r.th * 3, 7), pooled((size_t)r.tw * r.th * 3, 7);
+      MP_ResampleRGB48(r.tw, r.th, r.tw, r.sw, r.sh, r.x0, r.y0, r.x1, r.y1, flat.data(), single.data());
+      MP_MT_ResampleRGB48(r.tw, r.th, r.tw, r.sw, r.sh, r.x0, r.y0, r.x1, r.y1, flat.data(), pooled.data());
+      EXPECT_EQ(single, Image16(single.size(), value)) << value << " " << r.sw << "->" << r.tw;
+      EXPECT_EQ(pooled, Image16(pooled.size(), value)) << value << " " << r.sw << "->" << r.tw;
+    }
+  }
+  // Two values side by side still truncate their mean: 1 and 2 give 1.
+  const Image16 pair = {1, 1, 1, 2, 2, 2};
+  Image16 one(3, 0);
+  MP_MT_ResampleRGB48(1, 1, 1, 2, 1, 0, 0, 2, 1, pair.data(), one.data());
+  EXPECT_EQ(one, Image16(3, 1));
 }
 
 // Shrinking by less than 2 in one direction is bilinear: on a ramp the result
