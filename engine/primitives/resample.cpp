@@ -277,8 +277,10 @@ void MP_ResampleGrey16Area(float targetWidth, float targetHeight, float targetRo
         d[i] = 0;
         continue;
       }
-      const float v = (1.0f / (float)n) * (float)sum;
-      d[i] = (unsigned short)(int)v;
+      // The integer quotient truncates towards zero exactly; a float
+      // reciprocal times the sum fell short of the mean of equal samples (a
+      // flat plane lost one unit at some window sizes).
+      d[i] = (unsigned short)(int)(sum / n);
     }
   }
 }

@@ -156,13 +156,25 @@ TEST_F(ResampleTest, Grey16AreaWindows) {
     long long sum = 0, n = 0;
     for (int y = std::max(0, 4 * j - 2); y <= std::min(sh - 1, 4 * j + 2); ++y)
       for (int x = std::max(0, 4 * i - 2); x <= std::min(sw - 1, 4 * i + 2); ++x, ++n) sum += src[(size_t)y * sw + x];
-    EXPECT_EQ(quarter[(size_t)j * 8 + i], (unsigned short)(int)((1.0f / (float)n) * (float)sum)) << i << "," << j;
+    EXPECT_EQ(quarter[(size_t)j * 8 + i], (unsigned short)(sum / n)) << i << "," << j;
   }
   // Samples are summed as signed 16-bit values, as the planes store them.
   const Image16 mixed = {30000, 40000, 30000, 40000};
   Image16 one(1);
   MP_ResampleGrey16Area(1, 1, 1, 2, 2, 0, 0, 2, 2, mixed.data(), one.data());
   EXPECT_EQ(one[0], (unsigned short)(short)((30000 + (40000 - 65536)) / 2));
+
+  // A flat plane stays flat at every value (also those read as negative) and
+  // factor: the mean of n equal samples is that sample, not one unit less.
+  for (const unsigned short value : {0, 1, 32767, 32768, 40000, 65535}) {
+    const Image16 flat((size_t)sw * sh, value);
+    for (const float factor : {2.0f, 3.0f, 4.0f, 2.5f, 7.5f, 10.0f}) {
+      const float t = (float)sw / factor;
+      Image16 out((size_t)t * (size_t)t, 3);
+      MP_ResampleGrey16Area(t, t, (int)t, sw, sh, 0, 0, sw, sh, flat.data(), out.data());
+      EXPECT_EQ(out, Image16(out.size(), value)) << value << " factor " << factor;
+    }
+  }
 }
 
 TEST_F(ResampleTest, BadArgumentsWriteNothing) {
