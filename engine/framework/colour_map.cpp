@@ -177,6 +177,25 @@ void detailBlendRows(TaskFuncParams tp) {
   }
 }
 
+// Fills the map with the engine's luminance weights in 1.15 fixed point: the
+// luminance a kernel then takes from the map is the one it takes with the
+// option off. Weights that are not numbers or below 0 count as 0; when
+// nothing positive is left each channel gets a third.
+void writeNeutralMap(uint16_t* map, int width, int height) {
+  float w[3] = {0.0f, 0.0f, 0.0f};
+  MP_UI_GetLuminanceWeights(&w[0], &w[1], &w[2]);
+  double sum = 0.0;
+  for (float& v : w) {
+    if (!(v > 0.0f) || !(v < 1.0e30f)) v = 0.0f;
+    sum += v;
+  }
+  uint16_t neutral[3] = {10922, 10922, 10922};  // 32767 / 3
+  if (sum > 0.0)
+    for (int c = 0; c < 3; ++c) neutral[c] = static_cast<uint16_t>(static_cast<double>(w[c]) * (32767.0 / sum));
+  const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  for (size_t i = 0; i < pixels; ++i, map += 3) std::memcpy(map, neutral, sizeof neutral);
+}
+
 }  // namespace
 
 MP_ColmapOptions MP_TMdecodeColmapFlags(int flags) {
@@ -236,7 +255,13 @@ int MP_TMcalcColmap(float size, const uint16_t* source, uint16_t* map, int width
   if (!source || !map) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_ColmapOptions o = MP_TMdecodeColmapFlags(MP_UI_GetLuminanceAutoPerPixel());
-  if (o.exponent == 0) return MP_SUCCESS;  // no exponent chosen: no map
+  if (o.exponent == 0) {
+    // No exponent chosen: there are no proportions to build, but the caller
+    // reads the map as its per-pixel weights, so it gets the neutral one
+    // rather than the stale content of its buffer.
+    writeNeutralMap(map, width, height);
+    return MP_SUCCESS;
+  }
 
   g_prop = {source, map, width, o.exponent};
   TaskFuncParams base = zeroTask();

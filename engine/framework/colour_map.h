@@ -11,7 +11,9 @@
 // Option flags:
 //   0x1                            option on
 //   0x10, 0x20, 0x40, 0x80         blur passes 1..4 (none: 1 pass)
-//   0x100, 0x200, 0x400, 0x800     proportion exponent k = 1..4 (none: no map)
+//   0x100, 0x200, 0x400, 0x800     proportion exponent k = 1..4 (none: the
+//                                  neutral map, the engine's luminance weights
+//                                  at every pixel, neither blurred nor mixed)
 //   0x1000 .. 0x8000               blur size factor 0.025 .. 0.1 (none: no blur)
 //   0x10000 .. 0x80000             detail protection 0.025 .. 0.1 (none: off)
 // Where several bits of a group are set the highest decides. The options

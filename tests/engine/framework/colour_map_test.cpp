@@ -80,12 +80,67 @@ TEST_F(ColourMapTest, ProportionsOfSinglePixels) {
     EXPECT_EQ(MP_TMcalcColmap(0.25f, c.in, map, 1, 1, 6, 6), MP_SUCCESS);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(map[k], c.want[k]) << "flags " << c.flags << " channel " << k;
   }
-  // Without an exponent bit the map is not written.
+  // Without an exponent bit the map holds the engine's luminance weights
+  // (see NeutralMapWithoutAnExponent).
   MP_UI_SetLuminanceAutoPerPixel(0x2021);
   uint16_t in[3] = {1, 2, 3}, map[3] = {7, 8, 9};
   EXPECT_EQ(MP_TMcalcColmap(0.25f, in, map, 1, 1, 6, 6), MP_SUCCESS);
-  EXPECT_EQ(map[0], 7);
+  EXPECT_NE(map[0], 7);
   EXPECT_EQ(MP_TMcalcColmap(0.25f, nullptr, map, 1, 1, 6, 6), MP_ZEROPOINTER);
+}
+
+// Every combination of option bits leaves a defined map: each pixel's three
+// weights are at most 32767 and add up to about 32767 (a blurred map loses a
+// little to the box blur's fixed-point scaling), never the caller's stale
+// memory.
+TEST_F(ColourMapTest, EveryFlagCombinationWritesTheWholeMap) {
+  const int w = 64, h = 48;
+  const auto src = randomImage(w, h, 17);
+  const int flags[] = {0x0,     0x1,     0x11,    0x81,    0x2021,  0x10001, 0x82001, 0xF0F1,  0xFF0F1,
+                       0x101,   0x201,   0x401,   0x801,   0x2201,  8737,    0x12201, 0x8F01,  0x80F01,
+                       0xFFFFF, 0x22221, 0x1F01};
+  for (int f : flags) {
+    MP_UI_SetLuminanceAutoPerPixel(f);
+    std::vector<uint16_t> map(src.size(), 0xFFFF);
+    ASSERT_EQ(MP_TMcalcColmap(0.25f, src.data(), map.data(), w, h, 6, 6), MP_SUCCESS) << std::hex << f;
+    for (size_t i = 0; i < map.size(); i += 3) {
+      ASSERT_LE(std::max({map[i], map[i + 1], map[i + 2]}), 32767) << std::hex << f << " at " << i / 3;
+      const int sum = map[i] + map[i + 1] + map[i + 2];
+      ASSERT_LE(sum, 32767) << std::hex << f << " at " << i / 3;
+      ASSERT_GE(sum, 31000) << std::hex << f << " at " << i / 3;
+    }
+  }
+}
+
+// Without an exponent bit there are no proportions to compute: the map holds
+// the engine's luminance weights in 1.15 fixed point at every pixel, so a
+// kernel weighs each pixel as it would with the option off. Weights that do
+// not add up to anything positive give equal thirds.
+TEST_F(ColourMapTest, NeutralMapWithoutAnExponent) {
+  float lr = 0, lg = 0, lb = 0;
+  MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+  struct Case {
+    float r, g, b;
+    uint16_t want[3];
+  };
+  const Case cases[] = {
+      {0.25f, 0.5f, 0.25f, {8191, 16383, 8191}},
+      {0.2126f, 0.7152f, 0.0722f, {6966, 23434, 2365}},
+      {0.0f, 0.0f, 0.0f, {10922, 10922, 10922}},
+  };
+  const int w = 7, h = 5;
+  const auto src = randomImage(w, h, 4);
+  for (const Case& c : cases) {
+    MP_UI_SetLuminanceWeights(c.r, c.g, c.b);
+    for (int f : {0x1, 0x2021, 0x12021, 0xF0F1}) {
+      MP_UI_SetLuminanceAutoPerPixel(f);
+      std::vector<uint16_t> map(src.size(), 0xFFFF);
+      ASSERT_EQ(MP_TMcalcColmap(0.25f, src.data(), map.data(), w, h, 6, 6), MP_SUCCESS);
+      for (size_t i = 0; i < map.size(); i += 3)
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(map[i + k], c.want[k]) << c.r << " flags " << std::hex << f;
+    }
+  }
+  MP_UI_SetLuminanceWeights(lr, lg, lb);
 }
 
 TEST_F(ColourMapTest, OptionFlagsAndBlurRadius) {

@@ -216,8 +216,10 @@ TEST_F(TonemapTest, FattalCentreBeyondFullScaleIsHeldAtTheTableEnd) {
     ASSERT_EQ(run(kFattal, w, h, bright, dst, p), MP_SUCCESS);
     for (size_t i = 0; i < dst.size(); ++i) ASSERT_LE(dst[i], 1) << "opacity " << opacity << " sample " << i;
   }
-  // A gradient with the same weights, and the per-pixel option with colour
-  // map weights summing to 3 x 65535: results, alike for every thread count.
+  // A gradient with the same weights, and the per-pixel option: results,
+  // alike for every thread count. The option is on without a proportion
+  // exponent, so the pre-pass writes the neutral map over the caller's stale
+  // buffer (weights summing to 3 x 65535 here) instead of reading it.
   const int gw = 64, gh = 48;
   const Picture src = gradient(gw, gh);
   MP_Params p = makeParams(0.02f, 0.7f);
@@ -226,7 +228,7 @@ TEST_F(TonemapTest, FattalCentreBeyondFullScaleIsHeldAtTheTableEnd) {
   Picture mapOne(size_t(gw) * gh * 3, 65535), mapEight = mapOne;
   restart(1);
   ASSERT_EQ(run(kFattal, gw, gh, src, one, p), MP_SUCCESS);
-  MP_UI_SetLuminanceAutoPerPixel(1);  // on, no proportion exponent: the caller's map counts
+  MP_UI_SetLuminanceAutoPerPixel(1);
   Picture in = src;
   mapped1.assign(src.size(), 0);
   ASSERT_EQ(runBuffered(gw, gh, in, mapped1, p, nullptr, &mapOne), MP_SUCCESS);
@@ -239,6 +241,9 @@ TEST_F(TonemapTest, FattalCentreBeyondFullScaleIsHeldAtTheTableEnd) {
   MP_UI_SetLuminanceAutoPerPixel(0);
   EXPECT_EQ(one, eight);
   EXPECT_EQ(mapped1, mapped8);
+  for (size_t i = 0; i < mapOne.size(); i += 3)
+    ASSERT_LE(mapOne[i] + mapOne[i + 1] + mapOne[i + 2], 32767) << i / 3;
+  EXPECT_EQ(mapOne, mapEight);
 }
 
 TEST_F(TonemapTest, FattalCentreFromTheColourMapWithThePerPixelOption) {
@@ -246,9 +251,14 @@ TEST_F(TonemapTest, FattalCentreFromTheColourMapWithThePerPixelOption) {
   // the red channel alone, like luminance weights (1, 0, 0) without it; the
   // two planes differ by one or two levels, which moves the range weights
   // and the result by well under a tenth of a percent. (The
-  // brightness damping keeps the luminance weights of the record.)
+  // brightness damping keeps the luminance weights of the record.) With the
+  // option on but no proportion exponent, the pre-pass fills the map with the
+  // engine's luminance weights: (1, 0, 0) gives the red map, (0, 1, 0) the
+  // green one.
   const int w = 64, h = 48;
   const Picture src = gradient(w, h);
+  float lr = 0, lg = 0, lb = 0;
+  MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
   for (float radius : {0.0f, 0.03f}) {
     MP_Params red = makeParams(radius, 0.7f);
     red.lumr = 1.0f;
@@ -257,11 +267,16 @@ TEST_F(TonemapTest, FattalCentreFromTheColourMapWithThePerPixelOption) {
     Picture plain(src.size()), mapped(src.size()), other(src.size());
     ASSERT_EQ(runBuffered(w, h, in, plain, red), MP_SUCCESS);
     MP_UI_SetLuminanceAutoPerPixel(1);
-    Picture map = uniform(w, h, 32767, 0, 0);
+    MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
+    Picture map(src.size(), 0);
     ASSERT_EQ(runBuffered(w, h, in, mapped, red, nullptr, &map), MP_SUCCESS);
-    Picture greenMap = uniform(w, h, 0, 32767, 0);
+    EXPECT_EQ(map, uniform(w, h, 32767, 0, 0));
+    MP_UI_SetLuminanceWeights(0.0f, 1.0f, 0.0f);
+    Picture greenMap(src.size(), 0);
     ASSERT_EQ(runBuffered(w, h, in, other, red, nullptr, &greenMap), MP_SUCCESS);
+    EXPECT_EQ(greenMap, uniform(w, h, 0, 32767, 0));
     MP_UI_SetLuminanceAutoPerPixel(0);
+    MP_UI_SetLuminanceWeights(lr, lg, lb);
     EXPECT_LE(maxDiff(plain, mapped), 64) << radius;
     EXPECT_GT(maxDiff(plain, other), 500) << radius;
   }

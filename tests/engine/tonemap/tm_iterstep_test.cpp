@@ -219,8 +219,9 @@ TEST_F(TonemapTest, IterStepCentreBeyondFullScaleIsHeldAtTheTableEnd) {
   p.p[5][11] = 1.0f;
   const Picture out = stepped(w, h, bright, p);
   for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(out[i], 1) << i;
-  // Colour-map weights of 3 x 65535 with the per-pixel option on (no
-  // proportion exponent, so the caller's map is read as it is).
+  // The per-pixel option on without a proportion exponent: the pre-pass
+  // writes the neutral map over the caller's stale weights of 3 x 65535
+  // rather than reading them.
   const int gw = 64, gh = 48;
   const Picture src = gradient(gw, gh);
   MP_UI_SetLuminanceAutoPerPixel(1);
@@ -229,4 +230,6 @@ TEST_F(TonemapTest, IterStepCentreBeyondFullScaleIsHeldAtTheTableEnd) {
   Picture in = src, dst(src.size(), 0);
   EXPECT_EQ(step(gw, gh, in, dst, makeParams(0.02f, 0.7f), &planes), MP_SUCCESS);
   MP_UI_SetLuminanceAutoPerPixel(0);
+  for (size_t i = 0; i < planes.map.size(); i += 3)
+    ASSERT_LE(planes.map[i] + planes.map[i + 1] + planes.map[i + 2], 32767) << i / 3;
 }
