@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -222,9 +223,19 @@ void MP_CalcSplineCurve(float xStart, float xEnd, int sampleCount, float *values
     for (int m = 0; m <= sampleCount; ++m) valuesOut[m] = v;
     return;
   }
-  // 1-based working arrays over the points.
-  std::vector<float> X(n + 2), Y(n + 2), h(n + 2), alpha(n + 2), l(n + 2), mu(n + 2), z(n + 2), b(n + 2), c(n + 2),
-      d(n + 2);
+  // 1-based working arrays over the points, zeroed as fresh ones would be.
+  // The fusion evaluates four curves per pixel: the memory is kept per thread
+  // between calls rather than allocated each time (only an unusually long
+  // list of points gets memory of its own for the call).
+  const size_t span = (size_t)n + 2;
+  constexpr size_t kKeptPoints = 1024;
+  thread_local std::vector<float> kept;
+  std::vector<float> own;
+  std::vector<float> &work = span <= kKeptPoints + 2 ? kept : own;
+  if (work.size() < 10 * span) work.resize(10 * span);
+  std::fill_n(work.begin(), 10 * span, 0.0f);
+  float *X = work.data(), *Y = X + span, *h = Y + span, *alpha = h + span, *l = alpha + span, *mu = l + span,
+        *z = mu + span, *b = z + span, *c = b + span, *d = c + span;
   for (int i = 1; i <= n; ++i) {
     X[i] = xs[i - 1];
     Y[i] = ys[i - 1];

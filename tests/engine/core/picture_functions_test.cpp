@@ -1,6 +1,11 @@
 #include "tests/engine/primitives/primitives_test_base.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -154,6 +159,134 @@ TEST_F(PictureFunctionsTest, SplineThroughThreePoints) {
   }
   EXPECT_GT(zeros, 10);
   EXPECT_NEAR(dip[100], 1.0f, 1e-4f);
+}
+
+// The spline as it was first written, with ten fresh working vectors per
+// call: the curve function must give the very same values, bit for bit.
+void referenceSplineCurve(float xStart, float xEnd, int sampleCount, float *valuesOut, int pointCount,
+                          const float *xs, const float *ys) {
+  if (!valuesOut || sampleCount < 0) return;
+  const int n = pointCount;
+  if (n < 2 || !xs || !ys) {
+    float v = (n == 1 && xs && ys && std::isfinite(ys[0]) && ys[0] > 0.0f) ? ys[0] : 0.0f;
+    for (int m = 0; m <= sampleCount; ++m) valuesOut[m] = v;
+    return;
+  }
+  std::vector<float> X(n + 2), Y(n + 2), h(n + 2), alpha(n + 2), l(n + 2), mu(n + 2), z(n + 2), b(n + 2), c(n + 2),
+      d(n + 2);
+  for (int i = 1; i <= n; ++i) {
+    X[i] = xs[i - 1];
+    Y[i] = ys[i - 1];
+  }
+  for (int i = 1; i <= n - 1; ++i) {
+    h[i] = X[i + 1] - X[i];
+    if (h[i] == 0.0f) h[i] = 0.001f;
+  }
+  for (int i = 2; i <= n - 1; ++i)
+    alpha[i] = 3.0f * (Y[i + 1] * h[i - 1] - (X[i + 1] - X[i - 1]) * Y[i] + h[i] * Y[i - 1]) / (h[i] * h[i - 1]);
+  l[1] = 1.0f;
+  mu[1] = 0.0f;
+  z[1] = 0.0f;
+  for (int i = 2; i <= n - 1; ++i) {
+    l[i] = 2.0f * (X[i + 1] - X[i - 1]) - h[i - 1] * mu[i - 1];
+    if (l[i] == 0.0f) l[i] = 0.001f;
+    mu[i] = h[i] / l[i];
+    z[i] = (alpha[i] - h[i - 1] * z[i - 1]) / l[i];
+  }
+  c[n] = 0.0f;
+  for (int j = n - 1; j >= 1; --j) {
+    c[j] = z[j] - mu[j] * c[j + 1];
+    b[j] = (Y[j + 1] - Y[j]) / h[j] - (2.0f * c[j] + c[j + 1]) * h[j] * 0.333333f;
+    d[j] = (c[j + 1] - c[j]) / h[j] * 0.333333f;
+  }
+  const float step = (xEnd - xStart) * (1.0f / (float)sampleCount);
+  float x = xStart;
+  int i = 1;
+  for (int m = 0; m <= sampleCount; ++m) {
+    while (i < n - 1 && x >= X[i + 1]) ++i;
+    const float u = x - X[i];
+    const float v = ((d[i] * u + c[i]) * u + b[i]) * u + Y[i];
+    valuesOut[m] = std::isfinite(v) ? (v > 0.0f ? v : 0.0f) : 0.0f;
+    x = x + step;
+  }
+}
+
+// A table of curves: the fusion's support points (weights, colours with the
+// squared and rooted ends) at several exposure counts, steep and flat ones,
+// coincident knots, non-numbers, a single point, and many points. Each curve is
+// evaluated twice on the same thread and once on several threads at once, so
+// working memory kept between calls shows up as a difference.
+TEST_F(PictureFunctionsTest, SplineCurveValuesOnATableOfCurves) {
+  struct Curve {
+    std::vector<float> xs, ys;
+    float x0, x1;
+    int samples;
+  };
+  std::vector<Curve> curves;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  for (int n : {2, 3, 5, 9, 17, 33}) {  // fusion-like: n points evenly spaced over 0..1
+    Curve c;
+    for (int k = 0; k < n; ++k) {
+      c.xs.push_back((float)k / (float)(n - 1));
+      c.ys.push_back(unit(rng));
+    }
+    c.ys.front() = c.ys[1] * c.ys[1];
+    c.ys.back() = std::sqrt(c.ys[n - 2]);
+    c.x0 = 0.0f;
+    c.x1 = 1.0f;
+    c.samples = 280;
+    curves.push_back(c);
+  }
+  curves.push_back({{0.0f, 1.0f, 2.0f}, {0.0f, 1.0f, 0.0f}, 0.0f, 2.0f, 2});
+  curves.push_back({{0.0f, 0.1f, 0.9f, 1.0f}, {0.0f, 5.0f, -5.0f, 1.0f}, -0.5f, 1.5f, 400});  // steep, extrapolated
+  curves.push_back({{0.0f, 0.5f, 0.5f, 1.0f}, {0.0f, 0.2f, 0.8f, 1.0f}, 0.0f, 1.0f, 1000});  // coincident knots
+  curves.push_back({{0.3f, 0.3f, 0.3f}, {0.1f, 0.5f, 0.9f}, 0.0f, 1.0f, 100});
+  curves.push_back({{0.0f, NAN, 1.0f}, {0.0f, 0.5f, 1.0f}, 0.0f, 1.0f, 50});
+  curves.push_back({{0.0f, 0.5f, 1.0f}, {0.0f, NAN, 1.0f}, 0.0f, 1.0f, 50});
+  curves.push_back({{0.5f}, {0.75f}, 0.0f, 1.0f, 10});  // one point: a constant
+  curves.push_back({{0.0f, 1.0f}, {0.25f, 0.75f}, 0.0f, 1.0f, 0});
+  {
+    Curve many;  // more points than any caller passes
+    for (int k = 0; k < 600; ++k) {
+      many.xs.push_back((float)k / 599.0f);
+      many.ys.push_back(unit(rng));
+    }
+    many.x0 = 0.0f;
+    many.x1 = 1.0f;
+    many.samples = 5000;
+    curves.push_back(many);
+  }
+  // After the long curve, a short one again: nothing of the long one is read.
+  curves.push_back(curves[1]);
+
+  auto same = [](const std::vector<float> &a, const std::vector<float> &b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+  };
+  std::vector<std::vector<float>> expected;
+  for (const Curve &c : curves) {
+    std::vector<float> want(c.samples + 1, -1.0f), got(c.samples + 1, -2.0f);
+    referenceSplineCurve(c.x0, c.x1, c.samples, want.data(), (int)c.xs.size(), c.xs.data(), c.ys.data());
+    for (int pass = 0; pass < 2; ++pass) {
+      MP_CalcSplineCurve(c.x0, c.x1, c.samples, got.data(), (int)c.xs.size(), c.xs.data(), c.ys.data());
+      EXPECT_TRUE(same(got, want)) << c.xs.size() << " points, pass " << pass;
+    }
+    expected.push_back(want);
+  }
+  std::atomic<int> mismatches{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round)
+        for (size_t k = 0; k < curves.size(); ++k) {
+          const Curve &c = curves[(k + t) % curves.size()];
+          std::vector<float> got(c.samples + 1);
+          MP_CalcSplineCurve(c.x0, c.x1, c.samples, got.data(), (int)c.xs.size(), c.xs.data(), c.ys.data());
+          if (!same(got, expected[(k + t) % curves.size()])) ++mismatches;
+        }
+    });
+  for (auto &th : threads) th.join();
+  EXPECT_EQ(mismatches.load(), 0);
 }
 
 TEST_F(PictureFunctionsTest, SplineWithCoincidentKnotsStaysFinite) {
