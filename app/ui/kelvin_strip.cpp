@@ -1,30 +1,11 @@
 #include "app/ui/kelvin_strip.h"
 
+#include "engine/measure/white_value.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace KelvinStrip {
-
-void CalcKelvinGains(float kelvin, float *red, float *green, float *blue) {
-  const double t = static_cast<double>(kelvin);
-  const float a = static_cast<float>(std::pow(t, -1.5));
-  const float l = static_cast<float>(std::log(t));
-  float r = kelvin >= 800.0f ? a * 56100000.0f + 148.0f : l * 36.09f - 2204.0f;
-  float g = kelvin > 6500.0f ? a * 35200000.0f + 184.0f : l * 100.04f - 623.6f;
-  float b = l * 194.18f - 1448.6f;
-  // NaN levels (from a temperature that is not a number) count as 0.
-  auto level = [](float v) { return v >= 0.0f ? std::min(v, 255.0f) : 0.0f; };
-  r = level(r);
-  g = level(g);
-  b = level(b);
-  auto square = [](float v) {
-    const double q = static_cast<double>(v / 255.0f);
-    return static_cast<float>(q * q);
-  };
-  if (red != nullptr) *red = square(r);
-  if (green != nullptr) *green = square(g);
-  if (blue != nullptr) *blue = square(b);
-}
 
 namespace {
 quint32 Pack(float r, float g, float b) {
@@ -42,7 +23,7 @@ float DrawKelvinStrip(quint32 *pixels, int width, int height, int stride, float 
   const int marker = mf < -16.0f ? -16 : std::min(width - 1, static_cast<int>(mf));
   for (int x = 0; x < width; ++x) {
     float r = 0.0f, g = 0.0f, b = 0.0f;
-    CalcKelvinGains(lowest + (highest - lowest) * static_cast<float>(x) / static_cast<float>(width), &r, &g, &b);
+    MP_CalcKelvinGains(lowest + (highest - lowest) * static_cast<float>(x) / static_cast<float>(width), &r, &g, &b);
     const int d = x - marker;
     if (d == 0) {
       r = 1.0f - r;

@@ -48,7 +48,7 @@ void HDRRAWDevelopmentWindow::createWhiteBalanceItem(const QString &text, int ke
   item->setData(Qt::UserRole, kelvin);
   if (m_pWhiteBalanceListWidget->count() > 1) {
     float r = 0.0f, g = 0.0f, b = 0.0f;
-    KelvinStrip::CalcKelvinGains(static_cast<float>(kelvin), &r, &g, &b);
+    MP_CalcKelvinGains(static_cast<float>(kelvin), &r, &g, &b);
     item->setBackground(QColor(static_cast<int>(255.0f * r), static_cast<int>(255.0f * g),
                                static_cast<int>(255.0f * b), 64));
   }

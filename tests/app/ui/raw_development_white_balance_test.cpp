@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui/kelvin_strip.h"
+#include "engine/measure/white_value.h"
 #include "tests/app/ui/raw_development_fixture.h"
 
 namespace {
@@ -24,14 +25,30 @@ TEST(KelvinGains, KnownTemperatures) {
   };
   for (const auto &c : cases) {
     float r = -1, g = -1, b = -1;
-    KelvinStrip::CalcKelvinGains(c.kelvin, &r, &g, &b);
+    MP_CalcKelvinGains(c.kelvin, &r, &g, &b);
     EXPECT_NEAR(r, c.r, 2e-3) << c.kelvin;
     EXPECT_NEAR(g, c.g, 2e-3) << c.kelvin;
     EXPECT_NEAR(b, c.b, 2e-3) << c.kelvin;
   }
   float r = 0;
-  KelvinStrip::CalcKelvinGains(5000.0f, &r, nullptr, nullptr);  // null outputs are skipped
+  MP_CalcKelvinGains(5000.0f, &r, nullptr, nullptr);  // null outputs are skipped
   EXPECT_FLOAT_EQ(r, 1.0f);
+}
+
+// Away from the marker every column is the engine's colour of its
+// temperature, each channel int(255 x gain).
+TEST(KelvinStripDrawing, ColumnsAreTheEnginesColours) {
+  quint32 pixels[100 * 2];
+  const float automatic = (-1.0f - 1000.0f) / 15500.0f;  // marker left of the strip
+  KelvinStrip::DrawKelvinStrip(pixels, 100, 2, 100, 1000, 16500, automatic);
+  for (int j = 0; j < 100; ++j) {
+    float r = -1, g = -1, b = -1;
+    MP_CalcKelvinGains(1000.0f + (16500.0f - 1000.0f) * static_cast<float>(j) / 100.0f, &r, &g, &b);
+    EXPECT_EQ(pixels[j], qRgb(static_cast<int>(255.0f * r), static_cast<int>(255.0f * g),
+                              static_cast<int>(255.0f * b)))
+        << j;
+    EXPECT_EQ(pixels[100 + j], pixels[j]) << j;
+  }
 }
 
 TEST(KelvinStripDrawing, MarkerColumnAndRange) {
@@ -41,7 +58,7 @@ TEST(KelvinStripDrawing, MarkerColumnAndRange) {
   EXPECT_FLOAT_EQ(KelvinStrip::DrawKelvinStrip(pixels, 100, 3, 100, 1000, 16500, 1.0f), 16500.0f);
   // Marker at the right edge: the last column inverted, its left neighbours shaded.
   float r, g, b;
-  KelvinStrip::CalcKelvinGains(1000.0f + 15500.0f * 99.0f / 100.0f, &r, &g, &b);
+  MP_CalcKelvinGains(1000.0f + 15500.0f * 99.0f / 100.0f, &r, &g, &b);
   const quint32 last = pixels[99];
   EXPECT_EQ(qRed(last), static_cast<int>(255.0f * (1.0f - r)));
   EXPECT_EQ(qBlue(last), static_cast<int>(255.0f * (1.0f - b)));
@@ -49,7 +66,7 @@ TEST(KelvinStripDrawing, MarkerColumnAndRange) {
   // "automatisch": the marker lies left of the strip and nothing is inverted.
   const float automatic = (-1.0f - 1000.0f) / 15500.0f;
   EXPECT_LT(KelvinStrip::DrawKelvinStrip(pixels, 100, 3, 100, 1000, 16500, automatic), 0.0f);
-  KelvinStrip::CalcKelvinGains(1000.0f, &r, &g, &b);
+  MP_CalcKelvinGains(1000.0f, &r, &g, &b);
   EXPECT_EQ(qRed(pixels[0]), static_cast<int>(255.0f * r));
   EXPECT_EQ(qAlpha(pixels[0]), 255);
 }
@@ -67,7 +84,7 @@ TEST_F(RawDevelopmentTest, LightSourceRows) {
       continue;
     }
     float r, g, b;
-    KelvinStrip::CalcKelvinGains(static_cast<float>(kelvins[row]), &r, &g, &b);
+    MP_CalcKelvinGains(static_cast<float>(kelvins[row]), &r, &g, &b);
     EXPECT_EQ(list->item(row)->background().color(),
               QColor(static_cast<int>(255 * r), static_cast<int>(255 * g), static_cast<int>(255 * b), 64))
         << row;
