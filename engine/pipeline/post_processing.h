@@ -5,6 +5,7 @@
 // finishing settings pushed in by the assistant panels. The same class reads
 // and writes preset files (INI settings, see post_processing_preset.cpp).
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVector>
@@ -14,6 +15,7 @@
 #include "engine/core/params.h"
 
 class CExposureSeries;
+class QPixmap;
 
 // Operator types, the type words of the operator definitions.
 enum EOperatorType {
@@ -149,6 +151,87 @@ class CPostProcessing {
   // Largest preset file read, bytes.
   static constexpr qint64 kMaxPresetFileBytes = 64 * 1024 * 1024;
 
+  // ---- Result slots (result_slots.cpp) ----
+  // Two process-wide RGB48 slots: slot 0 the main result (read by saving,
+  // export, history and undo), slot 1 the image of a preset-preview run.
+  // They are unguarded: a thread uses them only while it holds the engine
+  // run lock (engine/core/run_lock.h), from SetSourceImage to the last read
+  // of the result.
+
+  // Puts a copy of the width x height RGB48 image into slot 1 (presetPreview)
+  // or slot 0, fitted into boundWidth x boundHeight (aspect kept, never
+  // enlarged; a non-positive bound keeps the image size): copied when the
+  // size stays, resampled otherwise. The slot's buffer is reused while the
+  // target size stays the same. Returns false, with the slot left empty,
+  // when the image is null or has no pixels or when the slot's buffer
+  // cannot be allocated; the caller then tells the user on the GUI thread
+  // (SourceImageFailureTitle / SourceImageFailureText) and nothing is ended.
+  static bool SetSourceImage(const unsigned short *image, int width, int height, int boundWidth,
+                             int boundHeight, bool presetPreview);
+  // The buffer of slot 0, null when it has none. Not to be held across the
+  // next SetSourceImage.
+  static unsigned short *GetResultBuffer();
+  // The size slot 0 recorded at its last SetSourceImage (kept by
+  // ReleaseBuffers); 0 x 0 before any.
+  static QSize GetResultSize();
+  // The same for either slot (the processing run's access to its slot).
+  static unsigned short *GetSlotBuffer(bool presetPreview);
+  static QSize GetSlotSize(bool presetPreview);
+  // Frees both slot buffers; the recorded sizes stay.
+  static void ReleaseBuffers();
+  // The slot's image rendered at its own size by the display renderer; with
+  // computeBorder the preview's border colour is measured from the rendered
+  // display image, otherwise reset to 0x2E2E2E. A null pixmap for an empty
+  // slot. Defined with the display renderer (model/result_pixmap.cpp, Qt Gui).
+  static QPixmap CreateResultPixmap(bool computeBorder, bool presetPreview);
+  // Slot 0's image rendered at no more than the target size with the five
+  // display switches passed through; resets the border colour to 0x2E2E2E.
+  static QPixmap CreateResultPixmapScaled(int targetWidth, int targetHeight, bool switch1, bool switch2,
+                                          bool switch3, bool switch4, bool switch5);
+  // The message of a failed SetSourceImage, translated in context "IExposure".
+  static QString SourceImageFailureTitle();
+  static QString SourceImageFailureText();
+  // Test seam: the allocator of slot buffers (bytes -> block freed with
+  // free()); null restores the engine allocator.
+  using SlotAllocator = void *(*)(size_t bytes);
+  static void SetSlotAllocator(SlotAllocator allocator);
+
+  // ---- Finishing stages of the processing run ----
+  // Each works in place on the run's width x height RGB48 image; fullWidth x
+  // fullHeight is the full-resolution size of which the image may be a
+  // reduced preview (kernel records get previewscalingfactor from both).
+  // Settings come from the finishing panel (engine/pipeline/finishing_panel.h);
+  // without a panel a stage does nothing.
+
+  // Optimizer (optimizer.cpp): the noise-reduction stage before the operator
+  // stack (progress step 12) and the tonal value, clarity, colour dynamics
+  // and sharpening steps after it (progress step 13).
+  void OptimizerDeNoise(int fullWidth, int fullHeight, bool preview, unsigned short *image, int width,
+                        int height);
+  void Optimizer(int fullWidth, int fullHeight, bool preview, unsigned short *image, int width, int height);
+
+  // Film type (film_type.cpp): reads the film index, intensity and grain of
+  // the panel into m_iFilmType, m_fFilmIntensity and m_fFilmGrain (nothing
+  // without a panel), and applies the film look of m_iFilmType (nothing for
+  // an index below 1 or outside the panel's film table).
+  void readFilmSettings();
+  void ProcessFilmtype(int fullWidth, int fullHeight, bool preview, unsigned short *image, int width,
+                       int height);
+
+  // Virtual detail (finishing_stages.cpp, progress step 44); returns at once
+  // in a preset-preview run (preview true).
+  void VirtualDetail(int fullWidth, int fullHeight, bool preview, unsigned short *image, int width,
+                     int height);
+  // Analog then fractal grain of a main run (progress step 5, 0.25 .. 0.5).
+  void ProcessGrain(int fullWidth, int fullHeight, unsigned short *image, int width, int height);
+  // Focus peaking of a main run: marks the sharp areas in blue unless the
+  // engine suppresses it; outside batch mode the panel's preview is
+  // refreshed first.
+  void ProcessFocusPeaking(unsigned short *image, int width, int height);
+  // SCA view, in both kinds of run: replaces the image by a view of the
+  // luminance colour space when the panel's SCA button is on.
+  void ProcessSCAView(unsigned short *image, int width, int height);
+
   QVector<SPostProcessingOperator> m_vOperators;
   QString m_sDisplayName;
   QString m_sCategory;
@@ -174,3 +257,9 @@ class CPostProcessing {
  private:
   SPresetResult writePreset(const QString &path, bool asUserPreset) const;
 };
+
+// Module stages of the processing run (module_stages.cpp): the selective
+// painter's effect stack and the colour module's layers, in place on the
+// run's width x height RGB48 image. Both report nothing of their own.
+void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, int height);
+void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int height);

@@ -7,40 +7,9 @@
 //
 // The record does not own anything it points to; every pointer may be null.
 
-#include <cstdint>
-
-struct SSePa_EffectParams {
-  static constexpr int kStandardSlots = 15;
-  static constexpr int kColorFilterSlots = 10;
-  static constexpr int kCompositeSlots = 8;
-  static constexpr int kTextureSlots = 16;
-
-  int32_t BrushX = -1;  // -1: whole image
-  int32_t BrushY = -1;
-  float BrushScale = 0.0f;
-  uint32_t Width = 0;  // size of the reference, source and destination images
-  uint32_t Height = 0;
-  unsigned short *Reference = nullptr;
-  unsigned short *Source = nullptr;
-  unsigned short *Destination = nullptr;
-  int32_t MaskWidth = 0;  // size of every mask plane and composite image
-  uint32_t MaskHeight = 0;
-  // Grey16 planes of the mask size.
-  unsigned short *StandardMask[kStandardSlots] = {};
-  int32_t StandardActive[kStandardSlots] = {};
-  float StandardStrength[kStandardSlots] = {};
-  int32_t StandardSmartMode[kStandardSlots] = {};
-  unsigned short *ColorFilterMask[kColorFilterSlots] = {};
-  int32_t ColorFilterActive[kColorFilterSlots] = {};
-  float ColorFilterStrength[kColorFilterSlots] = {};
-  unsigned short *CompositeMask[kCompositeSlots] = {};
-  unsigned short *CompositeImage[kCompositeSlots] = {};  // RGB48 of the mask size
-  int32_t CompositeActive[kCompositeSlots] = {};
-  float CompositeStrength[kCompositeSlots] = {};
-  unsigned short *TextureMask[kTextureSlots] = {};
-  int32_t TextureActive[kTextureSlots] = {};
-  float TextureStrength[kTextureSlots] = {};
-};
+// The record belongs to the selective painting engine and lives with its
+// engine seam.
+#include "engine/pipeline/seams/module_engines_seam.h"
 
 // What the series reads of the selective painter window.
 class SelectivePainterSeam {

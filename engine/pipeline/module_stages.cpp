@@ -1,0 +1,62 @@
+// Module stages of the processing run: the selective painter's effect stack
+// and the colour module's layers, in place on the run's image.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/alloc.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/pipeline/post_processing.h"
+#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/pipeline/stage_hooks.h"
+#include "engine/primitives/resample.h"
+
+void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, int height) {
+  (void)stack;
+  if (!image || width <= 0 || height <= 0) return;
+  const double start = MP_GetTimeStamp();
+  SSePa_EffectParams params;
+  PP_SelectivePainterParams(&params);
+
+  // The unedited image is the series' unprocessed result. When the slot was
+  // resampled to preview bounds it has another size: the engine then gets a
+  // copy resampled to the run's size, never a buffer smaller than it reads.
+  int seriesWidth = 0, seriesHeight = 0;
+  unsigned short *series = PP_SeriesImage(&seriesWidth, &seriesHeight);
+  unsigned short *resampled = nullptr;
+  if (series && (seriesWidth != width || seriesHeight != height)) {
+    resampled = static_cast<unsigned short *>(MP_AllocPixels(width, height, 6));
+    if (resampled)
+      MP_MT_ResampleRGB48(static_cast<float>(width), static_cast<float>(height), static_cast<float>(width),
+                          static_cast<float>(seriesWidth), static_cast<float>(seriesHeight), 0.0f, 0.0f,
+                          static_cast<float>(seriesWidth), static_cast<float>(seriesHeight), series, resampled);
+    series = resampled;
+  }
+
+  params.BrushX = -1;
+  params.BrushY = -1;
+  params.Width = static_cast<uint32_t>(width);
+  params.Height = static_cast<uint32_t>(height);
+  params.Reference = series;
+  params.Source = image;
+  params.Destination = image;
+  MP_UI_CalcSPEffects(&params, 15);
+  std::free(resampled);
+
+  if (MP_UI_GetLogOutput()) std::printf("%11.4f ms SelectivePainter()\n", MP_GetElapsedMs(start));
+}
+
+void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int height) {
+  (void)stack;
+  if (!image || width <= 0 || height <= 0) return;
+  const double start = MP_GetTimeStamp();
+  SCM_EffectParams params;
+  PP_ColorModuleParams(&params);
+  params.Width = static_cast<uint32_t>(width);
+  params.Height = static_cast<uint32_t>(height);
+  params.Source = image;
+  params.Destination = image;
+  MP_UI_CalcCMEffects(&params);
+  if (MP_UI_GetLogOutput()) std::printf("%11.4f ms ColorModule()\n", MP_GetElapsedMs(start));
+}

@@ -1,0 +1,54 @@
+#include "engine/pipeline/seams/module_engines_seam.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/alloc.h"
+#include "engine/core/settings.h"
+#include "engine/core/types.h"
+
+int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts) {
+  (void)parts;
+  if (!params || !params->Source || !params->Destination) return MP_ZEROPOINTER;
+  size_t bytes = 0;
+  if (!MP_PixelBytes(static_cast<int>(params->Width), static_cast<int>(params->Height), 6, &bytes))
+    return MP_SUCCESS;
+  if (params->Source != params->Destination) std::memmove(params->Destination, params->Source, bytes);
+  return MP_SUCCESS;
+}
+
+int MP_UI_CalcCMEffects(SCM_EffectParams *params) {
+  if (!params || !params->Source || !params->Destination) return MP_ZEROPOINTER;
+  size_t bytes = 0;
+  if (!MP_PixelBytes(static_cast<int>(params->Width), static_cast<int>(params->Height), 6, &bytes))
+    return MP_SUCCESS;
+  if (params->Source != params->Destination) std::memmove(params->Destination, params->Source, bytes);
+  return MP_SUCCESS;
+}
+
+void MP_CalcFocusPeaking(int width, int height, unsigned short *image, int r, int g, int b, int threshold) {
+  if (!image || width < 2 || height < 2) return;
+  float lr = 0.0f, lg = 0.0f, lb = 0.0f;
+  MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  float *lum = static_cast<float *>(MP_AllocArray(count, sizeof(float)));
+  if (!lum) return;
+  for (size_t i = 0; i < count; ++i)
+    lum[i] = lr * image[3 * i] + lg * image[3 * i + 1] + lb * image[3 * i + 2];
+  const auto channel = [](int v) { return static_cast<unsigned short>(std::clamp(v, 0, 255) * 257); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = static_cast<size_t>(y) * width + x;
+      float d = 0.0f;
+      if (x + 1 < width) d = std::max(d, std::abs(lum[i + 1] - lum[i]));
+      if (y + 1 < height) d = std::max(d, std::abs(lum[i + width] - lum[i]));
+      if (d > 0.0f && d >= static_cast<float>(threshold)) {
+        image[3 * i] = channel(r);
+        image[3 * i + 1] = channel(g);
+        image[3 * i + 2] = channel(b);
+      }
+    }
+  }
+  std::free(lum);
+}

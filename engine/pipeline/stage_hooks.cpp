@@ -1,0 +1,73 @@
+#include "engine/pipeline/stage_hooks.h"
+
+#include "engine/core/state.h"
+#include "engine/framework/seams/protect_mask_kernels_seam.h"
+#include "engine/pipeline/seams/module_engines_seam.h"
+
+namespace {
+
+PP_ProtectMaskBuilder &maskBuilder() {
+  static PP_ProtectMaskBuilder builder;
+  return builder;
+}
+PP_SeriesImageProvider &seriesImageProvider() {
+  static PP_SeriesImageProvider provider;
+  return provider;
+}
+PP_SelectivePainterParamsProvider &painterProvider() {
+  static PP_SelectivePainterParamsProvider provider;
+  return provider;
+}
+PP_ColorModuleParamsProvider &colorModuleProvider() {
+  static PP_ColorModuleParamsProvider provider;
+  return provider;
+}
+
+}  // namespace
+
+void PP_SetProtectMaskBuilder(PP_ProtectMaskBuilder builder) { maskBuilder() = std::move(builder); }
+
+bool PP_BuildProtectMask(CExposureSeries *series, unsigned short *image, int width, int height, int fullWidth,
+                         int fullHeight, int type) {
+  if (!series || !image || width <= 0 || height <= 0) return false;
+  if (maskBuilder()) maskBuilder()(series, image, width, height, fullWidth, fullHeight, type);
+  return type > 0 && MP_UI_GetBufferRGB48() && MP_UI_GetGrey16Buffer1() && MP_UI_GetBufferWidth() == width &&
+         MP_UI_GetBufferHeight() == height;
+}
+
+void PP_FinishProtectMask(bool built, unsigned short *image, int width, int height) {
+  if (built && MP_UI_GetBufferRGB48() && MP_UI_GetGrey16Buffer1() && MP_UI_GetBufferWidth() == width &&
+      MP_UI_GetBufferHeight() == height)
+    MP_blendMaskPlane(width, height, MP_UI_GetBufferRGB48(), image, MP_UI_GetGrey16Buffer1());
+  MP_ReleaseBuffers(0);
+}
+
+void PP_SetSeriesImageProvider(PP_SeriesImageProvider provider) { seriesImageProvider() = std::move(provider); }
+
+unsigned short *PP_SeriesImage(int *width, int *height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+  if (!seriesImageProvider()) return nullptr;
+  int w = 0, h = 0;
+  unsigned short *image = seriesImageProvider()(&w, &h);
+  if (!image || w <= 0 || h <= 0) return nullptr;
+  if (width) *width = w;
+  if (height) *height = h;
+  return image;
+}
+
+void PP_SetSelectivePainterParamsProvider(PP_SelectivePainterParamsProvider provider) {
+  painterProvider() = std::move(provider);
+}
+
+bool PP_SelectivePainterParams(SSePa_EffectParams *params) {
+  return params && painterProvider() && painterProvider()(params);
+}
+
+void PP_SetColorModuleParamsProvider(PP_ColorModuleParamsProvider provider) {
+  colorModuleProvider() = std::move(provider);
+}
+
+bool PP_ColorModuleParams(SCM_EffectParams *params) {
+  return params && colorModuleProvider() && colorModuleProvider()(params);
+}

@@ -1,0 +1,21 @@
+#include "model/post_processing_hooks.h"
+
+#include "engine/pipeline/stage_hooks.h"
+#include "model/exposure_series.h"
+#include "model/seams/selective_painter_seam.h"
+
+void PP_InstallModelHooks() {
+  PP_SetProtectMaskBuilder([](CExposureSeries *series, unsigned short *image, int width, int height, int fullWidth,
+                              int fullHeight, int type) {
+    (void)series;
+    // Not shown, strength 0: the stages only limit their effect by the mask.
+    CExposureSeries::CreateMaskByType(image, width, height, fullWidth, fullHeight, 0, type, 0.0f);
+  });
+  PP_SetSelectivePainterParamsProvider([](SSePa_EffectParams *params) {
+    SelectivePainterSeam *painter = SelectivePainter();
+    const SSePa_EffectParams *source = painter ? painter->GetEffectParams() : nullptr;
+    if (!source) return false;
+    *params = *source;
+    return true;
+  });
+}
