@@ -14,6 +14,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
 #include "engine/pipeline/stage_hooks.h"
+#include "engine/pipeline/sca_view.h"
 #include "engine/pipeline/stage_support.h"
 
 using namespace PPStage;
@@ -39,6 +40,11 @@ const char *const kFractalGrainKernels[3] = {"MP_calcPixelFractalGrain", "MP_cal
 uint16_t saturate16(int value) { return static_cast<uint16_t>(std::clamp(value, 0, 65535)); }
 
 }  // namespace
+
+void PP_SCAFromColourMap(const unsigned short *map, unsigned short *image, size_t values) {
+  // Twice the map's value, held at the top of the 16-bit range.
+  for (size_t i = 0; i < values; ++i) image[i] = saturate16(2 * static_cast<int>(map[i]));
+}
 
 void CPostProcessing::VirtualDetail(int fullWidth, int fullHeight, bool preview, unsigned short *image, int width,
                                     int height) {
@@ -145,8 +151,7 @@ void CPostProcessing::ProcessSCAView(unsigned short *image, int width, int heigh
   const size_t values = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
   if (MP_UI_GetLuminanceAutoPerPixel() > 0) {
     MP_TMcalcColmap(1.0f, image, map, width, height, 6, 6);
-    // Twice the map's value, held at the top of the 16-bit range.
-    for (size_t i = 0; i < values; ++i) image[i] = saturate16(2 * static_cast<int>(map[i]));
+    PP_SCAFromColourMap(map, image, values);
   } else {
     const uint16_t colour[3] = {saturate16(static_cast<int>(r * 65535.0f)),
                                 saturate16(static_cast<int>(g * 65535.0f)),

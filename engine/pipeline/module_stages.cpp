@@ -10,6 +10,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
 #include "engine/pipeline/stage_hooks.h"
+#include "engine/pipeline/module_engine_calls.h"
 #include "engine/primitives/resample.h"
 
 void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, int height) {
@@ -41,7 +42,7 @@ void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, 
   params.Reference = series;
   params.Source = image;
   params.Destination = image;
-  MP_UI_CalcSPEffects(&params, 15);
+  PP_CalcSPEffects(&params, 15);
   std::free(resampled);
 
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms SelectivePainter()\n", MP_GetElapsedMs(start));
@@ -57,6 +58,6 @@ void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int h
   params.Height = static_cast<uint32_t>(height);
   params.Source = image;
   params.Destination = image;
-  MP_UI_CalcCMEffects(&params);
+  PP_CalcCMEffects(&params);
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms ColorModule()\n", MP_GetElapsedMs(start));
 }

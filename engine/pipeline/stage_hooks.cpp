@@ -1,4 +1,7 @@
 #include "engine/pipeline/stage_hooks.h"
+#include "engine/pipeline/module_engine_calls.h"
+
+#include <atomic>
 
 #include "engine/core/state.h"
 #include "engine/framework/seams/protect_mask_kernels_seam.h"
@@ -22,6 +25,9 @@ PP_ColorModuleParamsProvider &colorModuleProvider() {
   static PP_ColorModuleParamsProvider provider;
   return provider;
 }
+
+std::atomic<PP_SPEffectsFn> g_spEffects{&MP_UI_CalcSPEffects};
+std::atomic<PP_CMEffectsFn> g_cmEffects{&MP_UI_CalcCMEffects};
 
 }  // namespace
 
@@ -71,3 +77,11 @@ void PP_SetColorModuleParamsProvider(PP_ColorModuleParamsProvider provider) {
 bool PP_ColorModuleParams(SCM_EffectParams *params) {
   return params && colorModuleProvider() && colorModuleProvider()(params);
 }
+
+PP_SPEffectsFn PP_SetSPEffects(PP_SPEffectsFn fn) { return g_spEffects.exchange(fn ? fn : &MP_UI_CalcSPEffects); }
+
+PP_CMEffectsFn PP_SetCMEffects(PP_CMEffectsFn fn) { return g_cmEffects.exchange(fn ? fn : &MP_UI_CalcCMEffects); }
+
+int PP_CalcSPEffects(SSePa_EffectParams *params, int parts) { return g_spEffects.load()(params, parts); }
+
+int PP_CalcCMEffects(SCM_EffectParams *params) { return g_cmEffects.load()(params); }
