@@ -30,6 +30,7 @@
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/post_processing_hooks.h"
 
 #if __has_include("engine/opencl/kernel_speed_check.h")
 #include "engine/opencl/kernel_speed_check.h"
@@ -190,6 +191,7 @@ int main(int argc, char **argv) {
   const int idealThreads = QThread::idealThreadCount();
   MP_UI_Init((QDir::toNativeSeparators(programFolder + QStringLiteral("/textures/"))).toLocal8Bit().constData(),
              idealThreads, screen.width(), screen.height());
+  PP_InstallModelHooks();
   std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"
             << std::endl;
   std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()

@@ -1,0 +1,76 @@
+// The result slots as pixmaps: rendered at the slot's size, the preview's
+// border colour measured or reset to 0x2E2E2E, the scaled form bounded by
+// its target.
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+#include <vector>
+
+#include "engine/pipeline/post_processing.h"
+#include "model/seams/display_renderer_seam.h"
+
+namespace {
+
+std::vector<unsigned short> flat(int w, int h, unsigned short r, unsigned short g, unsigned short b) {
+  std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < image.size(); i += 3) {
+    image[i] = r;
+    image[i + 1] = g;
+    image[i + 2] = b;
+  }
+  return image;
+}
+
+struct Border {
+  unsigned char r, g, b;
+};
+Border border() {
+  Border c{};
+  GetPreviewBorderColor(&c.r, &c.g, &c.b);
+  return c;
+}
+
+}  // namespace
+
+TEST(ResultPixmap, RendersTheSlotAndSetsTheBorder) {
+  const std::vector<unsigned short> red = flat(120, 90, 60000, 5000, 5000);
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(red.data(), 120, 90, 0, 0, false));
+
+  SetPreviewBorderColor(1, 2, 3);
+  QPixmap plain = CPostProcessing::CreateResultPixmap(false, false);
+  EXPECT_EQ(plain.size(), QSize(120, 90));
+  EXPECT_EQ(border().r, 0x2E);
+  EXPECT_EQ(border().g, 0x2E);
+  EXPECT_EQ(border().b, 0x2E);
+
+  QPixmap measured = CPostProcessing::CreateResultPixmap(true, false);
+  EXPECT_EQ(measured.size(), QSize(120, 90));
+  EXPECT_GT(border().r, 200) << "the border follows the red picture";
+  EXPECT_LT(border().g, 40);
+  const QImage shown = measured.toImage();
+  EXPECT_EQ(qRed(shown.pixel(10, 10)), 60000 >> 8);
+
+  // The preset-preview slot renders its own image.
+  const std::vector<unsigned short> blue = flat(80, 60, 0, 0, 50000);
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(blue.data(), 80, 60, 40, 40, true));
+  QPixmap preview = CPostProcessing::CreateResultPixmap(false, true);
+  EXPECT_EQ(preview.size(), QSize(40, 30));
+  EXPECT_GT(qBlue(preview.toImage().pixel(5, 5)), 180);
+
+  // Scaled: no larger than the target, aspect kept, border reset.
+  SetPreviewBorderColor(9, 9, 9);
+  QPixmap scaled = CPostProcessing::CreateResultPixmapScaled(60, 60, false, false, false, false, false);
+  EXPECT_LE(scaled.width(), 60);
+  EXPECT_LE(scaled.height(), 60);
+  EXPECT_EQ(scaled.size(), QSize(60, 45));
+  EXPECT_EQ(border().r, 0x2E);
+
+  // Released slots give null pixmaps and no crash.
+  CPostProcessing::ReleaseBuffers();
+  EXPECT_TRUE(CPostProcessing::CreateResultPixmap(true, false).isNull());
+  EXPECT_TRUE(CPostProcessing::CreateResultPixmapScaled(60, 60, false, false, false, false, false).isNull());
+  EXPECT_EQ(border().r, 0x2E);
+}
