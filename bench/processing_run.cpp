@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/pipeline/seams/finishing_seam.h"
 
 namespace {
 
@@ -68,10 +67,10 @@ void runStack(benchmark::State &state, int w, int h) {
   typicalStack(stack);
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   for (auto _ : state) {
-    PPSeam_SetSlotImage(false, series.data(), w, h);
+    CPostProcessing::SetSourceImage(series.data(), w, h, 0, 0, false);
     stack.Process(w, h, false);
   }
-  PPSeam_ReleaseSlots();
+  CPostProcessing::ReleaseBuffers();
   state.counters["megapixels"] = w * static_cast<double>(h) / 1e6;
 }
 

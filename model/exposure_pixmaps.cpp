@@ -127,24 +127,6 @@ QPixmap MakePixmapOnGuiThread(const QImage &image) {
   return result;
 }
 
-bool FitSizeIntoBounds(int &width, int &height, int sourceWidth, int sourceHeight) {
-  const bool box = width > 0 || height > 0;
-  if (width > 0 && width <= sourceWidth && height > 0 && height <= sourceHeight) {
-    const float boxAspect = static_cast<float>(width) / static_cast<float>(height);
-    const float sourceAspect = static_cast<float>(sourceWidth) / static_cast<float>(sourceHeight);
-    if (boxAspect >= sourceAspect)
-      width = static_cast<int>(static_cast<float>(height) / static_cast<float>(sourceHeight) *
-                               static_cast<float>(sourceWidth));
-    else
-      height = static_cast<int>(static_cast<float>(width) / static_cast<float>(sourceWidth) *
-                                static_cast<float>(sourceHeight));
-  } else {
-    width = sourceWidth;
-    height = sourceHeight;
-  }
-  return box;
-}
-
 QPixmap CreatePixmapFromRGB48(const unsigned short *source, int sourceWidth, int sourceHeight, int width,
                               int height) {
   return drawRGB48(source, sourceWidth, sourceHeight, width, height);

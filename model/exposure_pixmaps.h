@@ -18,15 +18,12 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
+#include "engine/core/picture_functions.h"
+
 class CExposure;
 
-// Fits a source of sourceWidth x sourceHeight into the box width x height:
-// when the box is positive and no larger than the source in either
-// direction, the side that binds keeps the box value and the other follows
-// the source's aspect (single-precision quotients, truncated); in every
-// other case the target is the source size. Returns whether a box was given
-// (width > 0 or height > 0); width and height become the target size.
-bool FitSizeIntoBounds(int &width, int &height, int sourceWidth, int sourceHeight);
+// FitSizeIntoBounds (the target size of a box) lives with the engine's
+// picture functions, which the result slots share.
 
 // The whole source (sourceWidth x sourceHeight RGB48) scaled to
 // width x height (kept within the picture limits), through the display

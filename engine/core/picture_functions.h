@@ -35,3 +35,11 @@ const float *MP_GetTwirlSineTable();
 // degenerate input give finite values.
 void MP_CalcSplineCurve(float xStart, float xEnd, int sampleCount, float *valuesOut, int pointCount,
                         const float *xs, const float *ys);
+
+// Fits a source of sourceWidth x sourceHeight into the box width x height:
+// when the box is positive and no larger than the source in either
+// direction, the side that binds keeps the box value and the other follows
+// the source's aspect (single-precision quotients, truncated); in every
+// other case the target is the source size. Returns whether a box was given
+// (width > 0 or height > 0); width and height become the target size.
+bool FitSizeIntoBounds(int &width, int &height, int sourceWidth, int sourceHeight);

@@ -112,7 +112,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
     clearRows(rec);
     const float g = gradation;
     const float y[6] = {0.0f, 0.2f - g, 0.4f - g / 2.0f, 0.6f + g / 2.0f, 0.8f + g, 1.0f};
-    setCurve(rec, 0, y);
+    MP_SetCurveRow(rec, 0, y);
     setLayerSlot(rec, 1, 0.0f, 100.0f);
     run("MP_calcPixelGradationLagrange");
   }
@@ -122,7 +122,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
     rec.p[0][0] = brightness;
     rec.p[1][0] = contrast;
     rec.p[2][0] = 0.5f;
-    setFlatCurve(rec, 3, 1.0f);
+    MP_SetFlatCurveRow(rec, 3, 1.0f);
     setLayerSlot(rec, 4, 0.0f, 100.0f);
     run("MP_calcPixelBasicTools");
   }
@@ -130,7 +130,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
   if (denoisesharp <= -0.001f || denoisesharp >= 0.001f) {
     clearRows(rec);
     rec.p[0][0] = std::fabs(denoisesharp);
-    setFlatCurve(rec, 1, 1.0f);
+    MP_SetFlatCurveRow(rec, 1, 1.0f);
     setLayerSlot(rec, 2, 0.0f, 100.0f);
     run(denoisesharp < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
   }
@@ -138,7 +138,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
   if (off(saturation, 0.5f)) {
     clearRows(rec);
     rec.p[0][0] = saturation;
-    setFlatCurve(rec, 1, 1.0f);
+    MP_SetFlatCurveRow(rec, 1, 1.0f);
     setLayerSlot(rec, 2, 0.0f, 100.0f);
     run("MP_calcPixelColorIntensity");
   }
@@ -146,7 +146,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
   if (off(temperature, 0.36f)) {
     clearRows(rec);
     rec.p[0][0] = temperature;
-    setFlatCurve(rec, 1, 1.0f);
+    MP_SetFlatCurveRow(rec, 1, 1.0f);
     setLayerSlot(rec, 2, 0.0f, 100.0f);
     run("MP_calcPixelColorTemperature");
   }
@@ -156,7 +156,7 @@ void CPostProcessing::ProcessFilmtype(int fullWidth, int fullHeight, bool previe
     rec.p[0][0] = G;
     rec.p[1][0] = film.grainsize;
     const float y[6] = {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f};
-    setCurve(rec, 2, y);
+    MP_SetCurveRow(rec, 2, y);
     setLayerSlot(rec, 3, 0.0f, 100.0f);
     run("MP_calcPixelAddGrain");
   }

@@ -104,7 +104,7 @@ void CPostProcessing::ProcessGrain(int fullWidth, int fullHeight, unsigned short
       rec.p[1][0] = s.analogStrength / I;
       rec.p[2][0] = s.analogSize;
       rec.p[3][0] = s.analogSeed + 17.0f * static_cast<float>(k);
-      setCurve(rec, 4, kGrainRangeCurves[range]);
+      MP_SetCurveRow(rec, 4, kGrainRangeCurves[range]);
       rec.p[5][2] = 1.0f;
       rec.p[5][3] = 1.0f;
       rec.p[5][4] = 1.0f;
@@ -123,7 +123,7 @@ void CPostProcessing::ProcessGrain(int fullWidth, int fullHeight, unsigned short
       rec.p[0][0] = s.fractalStrength / I;
       rec.p[1][0] = s.fractalSeed + 13.0f * static_cast<float>(k);
       rec.p[2][0] = s.fractalQuality;
-      setFlatCurve(rec, 3, 1.0f);
+      MP_SetFlatCurveRow(rec, 3, 1.0f);
       setLayerSlot(rec, 4, 0.0f, 100.0f / static_cast<float>(k + 1));
       runKernel(kFractalGrainKernels[space], image, width, height, rec, kGrainStep,
                 0.25f + 0.25f * static_cast<float>(k) / I, 0.25f / I);

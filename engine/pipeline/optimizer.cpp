@@ -64,15 +64,15 @@ SStyle styleConstants(int style) {
 
 void middleCurve(MP_Params &rec, int row, float K) {
   const float y[6] = {0.0f, 0.69f * K, 0.95f * K, 0.95f * K, 0.69f * K, 0.0f};
-  setCurve(rec, row, y);
+  MP_SetCurveRow(rec, row, y);
 }
 void shadowCurve(MP_Params &rec, int row, float K) {
   const float y[6] = {K, 0.9f * K, 0.65f * K, 0.35f * K, 0.1f * K, 0.0f};
-  setCurve(rec, row, y);
+  MP_SetCurveRow(rec, row, y);
 }
 void tonalCurve(MP_Params &rec, int row, float K) {
   const float y[6] = {0.0f, 0.8f * K, K, K, 0.8f * K, 0.0f};
-  setCurve(rec, row, y);
+  MP_SetCurveRow(rec, row, y);
 }
 
 }  // namespace
@@ -106,14 +106,14 @@ void CPostProcessing::OptimizerDeNoise(int fullWidth, int fullHeight, bool previ
   clearRows(rec);
   rec.p[0][0] = strength;
   rec.p[1][0] = 0.112f;
-  setFlatCurve(rec, 2, K);
+  MP_SetFlatCurveRow(rec, 2, K);
   setLayerSlot(rec, 3, 0.0f, 100.0f);
   runKernel("MP_calcPixelDeNoiseLumHD", image, width, height, rec, kDeNoiseStep, 0.0f, 1.0f);
 
   clearRows(rec);
   rec.p[0][0] = 0.05f;
   rec.p[1][0] = std::pow(strength, 0.25f);
-  setFlatCurve(rec, 2, K);
+  MP_SetFlatCurveRow(rec, 2, K);
   setLayerSlot(rec, 3, 0.0f, 100.0f);
   runKernel("MP_calcPixelColorClouds", image, width, height, rec, kDeNoiseStep, 0.0f, 1.0f);
 
@@ -229,7 +229,7 @@ void CPostProcessing::Optimizer(int fullWidth, int fullHeight, bool preview, uns
         std::pow(clamp01(s.offsets[eOPT_COLOR] + 1.0f - V) * 0.6f + 0.2f, st.colourExponent) * st.colourFactor;
     clearRows(rec);
     rec.p[0][0] = b;
-    setFlatCurve(rec, 1, K);
+    MP_SetFlatCurveRow(rec, 1, K);
     setLayerSlot(rec, 2, 0.0f, 100.0f);
     runKernel("MP_calcPixelColorVibrance", image, width, height, rec, kOptimizerStep, m, 0.1f / u);
     if (style == 10) {
@@ -252,7 +252,7 @@ void CPostProcessing::Optimizer(int fullWidth, int fullHeight, bool preview, uns
     rec.p[2][0] = 0.75f;
     rec.p[3][0] = 0.1f;
     rec.p[4][0] = 0.5f;
-    setFlatCurve(rec, 7, K);
+    MP_SetFlatCurveRow(rec, 7, K);
     setLayerSlot(rec, 8, 0.0f, 100.0f);
     runKernel("MP_calcPixelMaskHDLumSharpen", image, width, height, rec, kOptimizerStep, m, 0.6f / u);
   }

@@ -159,8 +159,9 @@ class CPostProcessing {
   // of the result.
 
   // Puts a copy of the width x height RGB48 image into slot 1 (presetPreview)
-  // or slot 0, fitted into boundWidth x boundHeight (aspect kept, never
-  // enlarged; a non-positive bound keeps the image size): copied when the
+  // or slot 0, fitted into boundWidth x boundHeight by FitSizeIntoBounds
+  // (aspect kept, never enlarged; a non-positive bound, or one larger than
+  // the image in either direction, keeps the image size): copied when the
   // size stays, resampled otherwise. The slot's buffer is reused while the
   // target size stays the same. Returns false, with the slot left empty,
   // when the image is null or has no pixels or when the slot's buffer

@@ -29,7 +29,6 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/processing_run_host.h"
-#include "engine/pipeline/seams/finishing_seam.h"
 #include "engine/pipeline/seams/stencil_copies_seam.h"
 
 namespace {
@@ -234,8 +233,7 @@ void Run::execute() {
     m_host->mainRunStarting();
   }
   MP_UI_SetMaskExtraPass(0);
-  const PPSeam_FinishingStages stages = PPSeam_Stages();
-  stages.readFilmSettings(m_stack);
+  m_stack.readFilmSettings();
 
   m_savedPanorama = MP_UI_GetPanoramaMode();
   if (m_width < kPanoramaMinimumSide || m_height < kPanoramaMinimumSide) MP_UI_SetPanoramaMode(0);
@@ -248,14 +246,13 @@ void Run::execute() {
     m_host->applyLuminanceWeights();
 
   if (mainRun() && !m_stack.m_bShowStructure) {
-    stages.optimizerDeNoise(m_stack, m_fullWidth, m_fullHeight, false, m_image, m_width, m_height);
+    m_stack.OptimizerDeNoise(m_fullWidth, m_fullHeight, false, m_image, m_width, m_height);
     progress(kStepOptimizerDeNoise, 1.0f);
   }
   if (MP_UI_GetFilmTypPrePost() == 0) {
     if (mainRun() && logging() && !realtimePreviewRun())
       printLine("Process Filmtype (Pre) --------------------------------------------");
-    stages.processFilmtype(m_stack, m_fullWidth, m_fullHeight, m_preview, m_image, m_width,
-                           m_height);
+    m_stack.ProcessFilmtype(m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
   }
   if (mainRun() && logging() && !realtimePreviewRun())
     printLine("Post-Processing ---------------------------------------------------");
@@ -503,7 +500,6 @@ void Run::applyStencilCopies() {
 }
 
 void Run::finish() {
-  const PPSeam_FinishingStages stages = PPSeam_Stages();
   MP_ReleaseBuffers(0);
   MP_UI_SetCalcForceMode(m_savedForceMode);
   progress(kStepOperators, 1.0f);
@@ -514,28 +510,27 @@ void Run::finish() {
 
   const bool painterFirst = m_host->selectivePainterBeforeOptimizer();
   const bool painter = mainRun() && !batch && MP_UI_GetSelectivePainterActive() == 1;
-  if (painterFirst && painter) stages.selectivePainter(m_stack, m_image, m_width, m_height);
+  if (painterFirst && painter) SelectivePainter(&m_stack, m_image, m_width, m_height);
 
   if (mainRun() && !m_stack.m_bShowStructure) {
-    stages.optimizer(m_stack, m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
+    m_stack.Optimizer(m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
     progress(kStepOptimizer, 1.0f);
   }
   if (MP_UI_GetFilmTypPrePost() != 0) {
     if (mainRun() && logging() && !realtimePreviewRun())
       printLine("Process Filmtype (Post) -------------------------------------------");
-    stages.processFilmtype(m_stack, m_fullWidth, m_fullHeight, m_preview, m_image, m_width,
-                           m_height);
+    m_stack.ProcessFilmtype(m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
   }
-  stages.virtualDetail(m_stack, m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
-  if (mainRun()) stages.grain(m_stack, m_fullWidth, m_fullHeight, m_image, m_width, m_height);
-  if (!painterFirst && painter) stages.selectivePainter(m_stack, m_image, m_width, m_height);
+  m_stack.VirtualDetail(m_fullWidth, m_fullHeight, m_preview, m_image, m_width, m_height);
+  if (mainRun()) m_stack.ProcessGrain(m_fullWidth, m_fullHeight, m_image, m_width, m_height);
+  if (!painterFirst && painter) SelectivePainter(&m_stack, m_image, m_width, m_height);
 
   if (MP_UI_GetStencilActive() == 1) applyStencilCopies();
 
   if (mainRun() && !batch && MP_UI_GetColorModuleActive() == 1)
-    stages.colorModule(m_stack, m_image, m_width, m_height);
-  if (mainRun()) stages.focusPeaking(m_stack, m_image, m_width, m_height);
-  stages.scaView(m_stack, m_image, m_width, m_height);
+    ColorModule(&m_stack, m_image, m_width, m_height);
+  if (mainRun()) m_stack.ProcessFocusPeaking(m_image, m_width, m_height);
+  m_stack.ProcessSCAView(m_image, m_width, m_height);
 
   std::free(m_sourceCopy);
   m_sourceCopy = nullptr;
@@ -603,8 +598,9 @@ bool CPostProcessing::needsDownload(int index) const {
 
 void CPostProcessing::Process(int fullWidth, int fullHeight, bool presetPreview) {
   MP_EngineRunLock lock;
-  int width = 0, height = 0;
-  unsigned short *image = PPSeam_SlotImage(presetPreview, &width, &height);
+  unsigned short *image = GetSlotBuffer(presetPreview);
+  const QSize size = GetSlotSize(presetPreview);
+  const int width = size.width(), height = size.height();
   if (!image || width <= 0 || height <= 0) return;
   Run run(*this, image, width, height, fullWidth, fullHeight, presetPreview);
   run.execute();

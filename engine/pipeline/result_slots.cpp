@@ -3,7 +3,6 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/alloc.h"
@@ -29,24 +28,6 @@ void *allocateSlot(size_t bytes) {
   return MP_AllocBytes(bytes);
 }
 
-// The image size fitted into the bounds: aspect ratio kept, never enlarged;
-// a non-positive bound, or bounds the image already fits into, give the
-// image size. The bounding side is met exactly, the other rounded (at least 1).
-void fitSizeIntoBounds(int *boundWidth, int *boundHeight, int width, int height) {
-  if (*boundWidth <= 0 || *boundHeight <= 0 || (width <= *boundWidth && height <= *boundHeight)) {
-    *boundWidth = width;
-    *boundHeight = height;
-    return;
-  }
-  const double sx = static_cast<double>(*boundWidth) / width;
-  const double sy = static_cast<double>(*boundHeight) / height;
-  if (sx <= sy) {
-    *boundHeight = std::max(1, static_cast<int>(std::lround(height * sx)));
-  } else {
-    *boundWidth = std::max(1, static_cast<int>(std::lround(width * sy)));
-  }
-}
-
 }  // namespace
 
 bool CPostProcessing::SetSourceImage(const unsigned short *image, int width, int height, int boundWidth,
@@ -56,7 +37,10 @@ bool CPostProcessing::SetSourceImage(const unsigned short *image, int width, int
 
   int targetWidth = boundWidth;
   int targetHeight = boundHeight;
-  fitSizeIntoBounds(&targetWidth, &targetHeight, width, height);
+  FitSizeIntoBounds(targetWidth, targetHeight, width, height);
+  // A very thin picture in a small box may truncate to no rows or columns.
+  targetWidth = std::max(1, targetWidth);
+  targetHeight = std::max(1, targetHeight);
 
   if (slot.buffer && (slot.width != targetWidth || slot.height != targetHeight)) {
     std::free(slot.buffer);

@@ -5,28 +5,12 @@
 
 namespace PPStage {
 
-namespace {
-const float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-}
-
 void prepareRecord(MP_Params &record, int fullWidth, int fullHeight, int width, int height) {
   std::memset(&record, 0, sizeof record);
   record.loopstep = MP_UI_GetLoopstep();
   MP_UI_GetLuminanceWeights(&record.lumr, &record.lumg, &record.lumb);
   record.previewscalingfactor = MP_CalcScaleFactor(fullWidth, fullHeight, width, height);
   record.kernel_exponent = MP_UI_GetKernelExponent();
-}
-
-void setCurve(MP_Params &record, int row, const float y[6]) {
-  for (int i = 0; i < 6; ++i) {
-    record.p[row][2 * i] = kCurveX[i];
-    record.p[row][2 * i + 1] = y[i];
-  }
-}
-
-void setFlatCurve(MP_Params &record, int row, float y) {
-  const float ys[6] = {y, y, y, y, y, y};
-  setCurve(record, row, ys);
 }
 
 int runKernel(const char *name, unsigned short *image, int width, int height, MP_Params &record, int progressStep,

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
 
 namespace PPStage {
@@ -16,11 +17,6 @@ void prepareRecord(MP_Params &record, int fullWidth, int fullHeight, int width, 
 // Clears the eleven parameter rows.
 inline void clearRows(MP_Params &record) { std::memset(record.p, 0, sizeof record.p); }
 
-// A six-point curve with x = 0, 0.2, .., 1 at the even and the given y at
-// the odd positions of the row.
-void setCurve(MP_Params &record, int row, const float y[6]);
-// The same with every y equal.
-void setFlatCurve(MP_Params &record, int row, float y);
 // A layer slot: value 0 the blend method, value 1 the opacity in percent.
 inline void setLayerSlot(MP_Params &record, int row, float method, float opacity) {
   record.p[row][0] = method;

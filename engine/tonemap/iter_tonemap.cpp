@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/alloc.h"
+#include "engine/core/curve_rows.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -32,21 +33,8 @@ int engineThreads() {
   return t;
 }
 
-const float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kBell[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
 const float kFalling[6] = {1.0f, 0.9f, 0.65f, 0.35f, 0.1f, 0.0f};
-
-void setCurve(MP_Params& p, int row, const float* y) {
-  for (int i = 0; i < 6; ++i) {
-    p.p[row][2 * i] = kCurveX[i];
-    p.p[row][2 * i + 1] = y[i];
-  }
-}
-
-void setFlatCurve(MP_Params& p, int row, float y) {
-  const float ys[6] = {y, y, y, y, y, y};
-  setCurve(p, row, ys);
-}
 
 void setLayer(MP_Params& p, int row, float opacityPercent = 100.0f) {
   p.p[row][0] = 0.0f;
@@ -224,7 +212,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
 
     // Main stage at a constant share per iteration.
     const float k = brillianceFinish ? 0.25f : 0.4f;
-    setFlatCurve(copy, 5, std::min(1.0f, k / (0.25f * Nf)));
+    MP_SetFlatCurveRow(copy, 5, std::min(1.0f, k / (0.25f * Nf)));
     setLayer(copy, 6);
     clearRow(copy, 7);
     progress.enter();
@@ -244,7 +232,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
     if (style.detail >= 0.001f) {
       copy.p[0][0] = std::pow((fi + 1.0f) / Nf, softPow) * style.softness;
       copy.p[1][0] = 0.5f + std::min(1.0f, std::sqrt(intensity) / Nf) * (style.detail * 0.5f);
-      setCurve(copy, 2, kBell);
+      MP_SetCurveRow(copy, 2, kBell);
       setLayer(copy, 3);
       clearRow(copy, 4);
       progress.enter();
@@ -259,7 +247,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
           MP_TMTruncClamped(r * 500.0f * copy.previewscalingfactor * copy.unit_kernel_multiplier, 0, 1 << 20),
           &copy);
       copy.p[1][0] = style.microDetail * 0.75f / Nf + 0.25f;
-      setCurve(copy, 2, kBell);
+      MP_SetCurveRow(copy, 2, kBell);
       setLayer(copy, 3);
       clearRow(copy, 4);
       progress.enter();
@@ -269,7 +257,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
 
     if (style.color != 0.0f) {
       copy.p[0][0] = (std::pow(style.color + 1.0f, 1.0f / Nf) - 1.0f) * 0.5f + 0.5f;
-      setFlatCurve(copy, 1, 1.0f);
+      MP_SetFlatCurveRow(copy, 1, 1.0f);
       setLayer(copy, 2);
       clearRow(copy, 3);
       progress.enter();
@@ -285,7 +273,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
       const float d = j < 0.0f ? 0.26f : 0.19f;
       const float e = j < 0.0f ? 0.19f : 0.14f;
       const float ys[6] = {0.0f, 0.2f + a * j, 0.4f + b * j, 0.6f + d * j, 0.8f + e * j, 1.0f};
-      setCurve(copy, 0, ys);
+      MP_SetCurveRow(copy, 0, ys);
       setLayer(copy, 1);
       clearRow(copy, 2);
       progress.enter();
@@ -332,11 +320,11 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
       progress.enter();
       if (contrastFinish) {
         copy.p[1][0] = std::min(0.5f, intensity * 0.5f / (0.25f * Nf)) + 0.5f;
-        setCurve(copy, 2, kFalling);
+        MP_SetCurveRow(copy, 2, kFalling);
         st.softDetail(width, height, work, work, sbpp, dbpp, &copy, buf.grey, buf.map, buf.retinex);
       } else {
         copy.p[1][0] = 0.5f - std::min(0.5f, intensity * 0.1f / (0.25f * Nf));
-        setCurve(copy, 2, kBell);
+        MP_SetCurveRow(copy, 2, kBell);
         st.softContrast(width, height, work, work, sbpp, dbpp, &copy, buf.grey, buf.map, buf.retinex);
       }
     }

@@ -8,23 +8,28 @@
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 
-int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts) {
-  (void)parts;
-  if (!params || !params->Source || !params->Destination) return MP_ZEROPOINTER;
+namespace {
+
+// The least form of an effect engine: the destination becomes the source.
+int copyThrough(uint32_t width, uint32_t height, const unsigned short *source, unsigned short *destination) {
+  if (!source || !destination) return MP_ZEROPOINTER;
   size_t bytes = 0;
-  if (!MP_PixelBytes(static_cast<int>(params->Width), static_cast<int>(params->Height), 6, &bytes))
-    return MP_SUCCESS;
-  if (params->Source != params->Destination) std::memmove(params->Destination, params->Source, bytes);
+  if (!MP_PixelBytes(static_cast<int>(width), static_cast<int>(height), 6, &bytes)) return MP_SUCCESS;
+  if (source != destination) std::memmove(destination, source, bytes);
   return MP_SUCCESS;
 }
 
+}  // namespace
+
+int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts) {
+  (void)parts;
+  if (!params) return MP_ZEROPOINTER;
+  return copyThrough(params->Width, params->Height, params->Source, params->Destination);
+}
+
 int MP_UI_CalcCMEffects(SCM_EffectParams *params) {
-  if (!params || !params->Source || !params->Destination) return MP_ZEROPOINTER;
-  size_t bytes = 0;
-  if (!MP_PixelBytes(static_cast<int>(params->Width), static_cast<int>(params->Height), 6, &bytes))
-    return MP_SUCCESS;
-  if (params->Source != params->Destination) std::memmove(params->Destination, params->Source, bytes);
-  return MP_SUCCESS;
+  if (!params) return MP_ZEROPOINTER;
+  return copyThrough(params->Width, params->Height, params->Source, params->Destination);
 }
 
 void MP_CalcFocusPeaking(int width, int height, unsigned short *image, int r, int g, int b, int threshold) {

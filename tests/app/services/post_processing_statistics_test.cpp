@@ -5,6 +5,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/processing_run.h"
-#include "engine/pipeline/seams/finishing_seam.h"
+#include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -23,15 +24,23 @@ class RunStatistics : public EngineFixture {
     EngineFixture::SetUp();
     MP_UI_SetLogOutput(0);
     std::vector<unsigned short> image(32 * 24 * 3, 20000);
-    ASSERT_TRUE(PPSeam_SetSlotImage(false, image.data(), 32, 24));
+    ASSERT_TRUE(CPostProcessing::SetSourceImage(image.data(), 32, 24, 0, 0, false));
   }
   void TearDown() override {
     InstallPostProcessingStatistics(nullptr);
-    PPSeam_SetStages(nullptr);
-    PPSeam_ReleaseSlots();
+    CPostProcessing::ReleaseBuffers();
     EngineFixture::TearDown();
   }
   QTemporaryDir dir;
+};
+
+// A panel whose SCA button takes 5 ms to answer.
+class SlowPanel : public FinishingTest::FakeFinishingPanel {
+ public:
+  bool scaViewOn() const override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return false;
+  }
 };
 
 }  // namespace
@@ -51,11 +60,7 @@ TEST_F(RunStatistics, LongestRunIsKeptInTheStoreWhileItExists) {
 
   // A fresh store takes the run's time (a finishing stage that takes 5 ms
   // makes it measurable).
-  PPSeam_FinishingStages slow = PPSeam_DefaultStages();
-  slow.scaView = [](CPostProcessing &, unsigned short *, int, int) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  PPSeam_SetStages(&slow);
+  std::optional<SlowPanel> slow(std::in_place);
   QTemporaryDir other;
   HDRStatistic fresh(other.path() + QStringLiteral("/"));
   EXPECT_EQ(fresh.counter(QStringLiteral(PP_STATISTIC_HIGHEST_CALC_TIME)), 0);
@@ -64,7 +69,7 @@ TEST_F(RunStatistics, LongestRunIsKeptInTheStoreWhileItExists) {
   stack.Process(32, 24, false);
   EXPECT_GE(fresh.counter(QStringLiteral(PP_STATISTIC_HIGHEST_CALC_TIME), &known), 5);
   EXPECT_TRUE(known);
-  PPSeam_SetStages(nullptr);
+  slow.reset();
 
   store = nullptr;
   stack.Process(32, 24, false);

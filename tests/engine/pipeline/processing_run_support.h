@@ -18,7 +18,6 @@
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/processing_run.h"
 #include "engine/pipeline/processing_run_host.h"
-#include "engine/pipeline/seams/finishing_seam.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -92,11 +91,10 @@ class RunFixture : public EngineFixture {
     EngineFixture::SetUp();
     MP_UI_SetLogOutput(0);
     MP_ClearForceCPUFlags();
-    PPSeam_ReleaseSlots();
+    CPostProcessing::ReleaseBuffers();
   }
   void TearDown() override {
-    PPSeam_ReleaseSlots();
-    PPSeam_SetStages(nullptr);
+    CPostProcessing::ReleaseBuffers();
     PP_SetRunHost(nullptr);
     PP_SetStatisticSink(nullptr);
     PP_SetSourceCopyAllocator(nullptr);
@@ -106,15 +104,15 @@ class RunFixture : public EngineFixture {
   }
 
   void putImage(const Image &image, int w, int h, bool preview = false) {
-    ASSERT_TRUE(PPSeam_SetSlotImage(preview, image.data(), w, h));
+    ASSERT_TRUE(CPostProcessing::SetSourceImage(image.data(), w, h, 0, 0, preview));
   }
   Image slotImage(bool preview = false) {
-    int w = 0, h = 0;
-    const unsigned short *buffer = PPSeam_SlotImage(preview, &w, &h);
+    const unsigned short *buffer = CPostProcessing::GetSlotBuffer(preview);
+    const QSize size = CPostProcessing::GetSlotSize(preview);
     if (!buffer) return {};
-    return Image(buffer, buffer + static_cast<size_t>(w) * h * 3);
+    return Image(buffer, buffer + static_cast<size_t>(size.width()) * size.height() * 3);
   }
-  unsigned short *slotBuffer(bool preview = false) { return PPSeam_SlotImage(preview, nullptr, nullptr); }
+  unsigned short *slotBuffer(bool preview = false) { return CPostProcessing::GetSlotBuffer(preview); }
 };
 
 }  // namespace RunTest

@@ -14,11 +14,16 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/run_lock.h"
 #include "engine/core/types.h"
 #include "engine/opencl/opencl_manager.h"
+#include "engine/pipeline/finishing_panel.h"
+#include "engine/pipeline/module_engine_calls.h"
+#include "engine/pipeline/seams/module_engines_seam.h"
+#include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/engine/pipeline/processing_run_support.h"
 #include "tests/support/recording_executor.h"
 
@@ -37,20 +42,74 @@ std::vector<std::string> g_stages;
 
 void note(const char *stage) { g_stages.emplace_back(stage); }
 
-PPSeam_FinishingStages recordingStages() {
-  PPSeam_FinishingStages s;
-  s.readFilmSettings = [](CPostProcessing &) { note("film settings"); };
-  s.optimizerDeNoise = [](CPostProcessing &, int, int, bool, unsigned short *, int, int) { note("optimizer denoise"); };
-  s.processFilmtype = [](CPostProcessing &, int, int, bool, unsigned short *, int, int) { note("film"); };
-  s.optimizer = [](CPostProcessing &, int, int, bool, unsigned short *, int, int) { note("optimizer"); };
-  s.virtualDetail = [](CPostProcessing &, int, int, bool, unsigned short *, int, int) { note("virtual detail"); };
-  s.grain = [](CPostProcessing &, int, int, unsigned short *, int, int) { note("grain"); };
-  s.selectivePainter = [](CPostProcessing &, unsigned short *, int, int) { note("selective painter"); };
-  s.colorModule = [](CPostProcessing &, unsigned short *, int, int) { note("colour module"); };
-  s.focusPeaking = [](CPostProcessing &, unsigned short *, int, int) { note("focus peaking"); };
-  s.scaView = [](CPostProcessing &, unsigned short *, int, int) { note("sca"); };
-  return s;
-}
+// The finishing stages are seen through what each of them reads or runs: a
+// panel that notes the reads of the film settings, the focus-peaking switch
+// and the SCA button, the first kernel of each stage (the panel below turns
+// every stage on with one kernel of its own), and the two module engines.
+class StagePanel : public FinishingTest::FakeFinishingPanel {
+ public:
+  StagePanel() {
+    film.filmIndex = 1;
+    film.intensity = 1.0f;
+    SFilmTypeValues values;
+    values.vignette = 0.5f;
+    films.push_back({1, values});
+    optimizer.switches[eOPT_DENOISE] = true;
+    optimizer.switches[eOPT_GAMMA] = true;
+    virtualDetail.materials[0] = true;
+    grain.analogOn = true;
+    m_sp = PP_SetSPEffects([](SSePa_EffectParams *, int) {
+      note("selective painter");
+      return MP_SUCCESS;
+    });
+    m_cm = PP_SetCMEffects([](SCM_EffectParams *) {
+      note("colour module");
+      return MP_SUCCESS;
+    });
+  }
+  ~StagePanel() override {
+    PP_SetSPEffects(m_sp);
+    PP_SetCMEffects(m_cm);
+  }
+  SFilmSettings filmSettings() const override {
+    note("film settings");
+    return FakeFinishingPanel::filmSettings();
+  }
+  bool focusPeakingOn() const override {
+    note("focus peaking");
+    return false;
+  }
+  bool scaViewOn() const override {
+    note("sca");
+    return false;
+  }
+
+  // The stage a kernel stands for, null for the operators' own kernels.
+  static const char *stageOf(const char *kernel) {
+    static const std::map<std::string, const char *> stages = {
+        {"MP_calcPixelDeNoiseLumHD", "optimizer denoise"},
+        {"MP_calcPixelColorClouds", "optimizer denoise"},
+        {"MP_calcPixelautomaticbwpoint", "optimizer"},
+        {"MP_calcPixelBasicTools", "optimizer"},
+        {"MP_calcPixelDynamicLuminance", "optimizer"},
+        {"MP_calcPixelVignette", "film"},
+        {"MP_calcPixelAddMicroStructure", "virtual detail"},
+        {"MP_calcPixelAnalogGrain", "grain"},
+    };
+    const auto it = stages.find(kernel);
+    return it == stages.end() ? nullptr : it->second;
+  }
+  // Notes the stage of a kernel, once for a row of kernels of one stage.
+  static int noteKernel(const ExecuteKernelCall &call) {
+    const char *stage = stageOf(call.name);
+    if (stage && (g_stages.empty() || g_stages.back() != stage)) note(stage);
+    return MP_SUCCESS;
+  }
+
+ private:
+  PP_SPEffectsFn m_sp = nullptr;
+  PP_CMEffectsFn m_cm = nullptr;
+};
 
 // A host that answers from its fields and notes what it was told.
 class FakeHost : public IPostProcessingRunHost {
@@ -124,8 +183,9 @@ class Run : public RunFixture {
     MP_UI_SetPanoramaMode(0);
     RunFixture::TearDown();
   }
-  std::vector<RecordedCall> run(CPostProcessing &stack, bool preview = false, int w = W, int h = H) {
-    RecordingExecutor recorder(&noKernel);
+  std::vector<RecordedCall> run(CPostProcessing &stack, bool preview = false, int w = W, int h = H,
+                                RecordingExecutor::Answer answer = &noKernel) {
+    RecordingExecutor recorder(std::move(answer));
     stack.Process(w, h, preview);
     return recorder.calls();
   }
@@ -134,8 +194,7 @@ class Run : public RunFixture {
 }  // namespace
 
 TEST_F(Run, StagesOfMainAndPresetPreviewRunsInOrder) {
-  const PPSeam_FinishingStages stages = recordingStages();
-  PPSeam_SetStages(&stages);
+  StagePanel panel;
   FakeHost host;
   host.picker = true;
   MP_UI_SetSelectivePainterActive(1);
@@ -162,10 +221,9 @@ TEST_F(Run, StagesOfMainAndPresetPreviewRunsInOrder) {
       {"structure shown: no optimizer stages", false, 1, false, false, true,
        {"main window", "film settings", "picker", "film", "virtual detail", "grain", "selective painter", "stencil",
         "colour module", "focus peaking", "sca"}},
-      {"preset preview", true, 1, true, false, false,
-       {"film settings", "film", "virtual detail", "stencil", "sca"}},
-      {"preset preview, film first", true, 0, false, false, false,
-       {"film settings", "film", "virtual detail", "stencil", "sca"}},
+      // Virtual detail is called in a preset preview too but returns at once.
+      {"preset preview", true, 1, true, false, false, {"film settings", "film", "stencil", "sca"}},
+      {"preset preview, film first", true, 0, false, false, false, {"film settings", "film", "stencil", "sca"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,7 +234,7 @@ TEST_F(Run, StagesOfMainAndPresetPreviewRunsInOrder) {
     CPostProcessing stack;
     stack.m_bShowStructure = c.showStructure;
     stack.m_vOperators = {makeOp(kDev)};
-    run(stack, c.preview);
+    run(stack, c.preview, W, H, &StagePanel::noteKernel);
     EXPECT_EQ(g_stages, c.stages);
   }
   // Switches off: no painter, colour module or stencil copies.
@@ -188,7 +246,7 @@ TEST_F(Run, StagesOfMainAndPresetPreviewRunsInOrder) {
   host.picker = false;
   g_stages.clear();
   CPostProcessing stack;
-  run(stack);
+  run(stack, false, W, H, &StagePanel::noteKernel);
   EXPECT_EQ(g_stages, (std::vector<std::string>{"main window", "film settings", "optimizer denoise", "optimizer",
                                                 "film", "virtual detail", "grain", "focus peaking", "sca"}));
 }
@@ -232,8 +290,10 @@ TEST_F(Run, ProgressOfAMainRun) {
   EXPECT_EQ(ends.size(), 5u);
   ASSERT_FALSE(step5.empty());
   EXPECT_FLOAT_EQ(step5.back(), 1.0f);
-  EXPECT_EQ(progress.of(12), std::vector<float>{1.0f});
-  EXPECT_EQ(progress.of(13), std::vector<float>{1.0f});
+  // Without a panel the optimizer stages only close their steps, and the run
+  // closes each once more after its stage.
+  EXPECT_EQ(progress.of(12), (std::vector<float>{1.0f, 1.0f}));
+  EXPECT_EQ(progress.of(13), (std::vector<float>{1.0f, 1.0f}));
   EXPECT_EQ(progress.of(44), (std::vector<float>{0.0f, 1.0f}));
 
   // The operators' names as texts of step 5, half-way into the share of the
@@ -247,21 +307,24 @@ TEST_F(Run, ProgressOfAMainRun) {
 }
 
 TEST_F(Run, AllInactiveStackRunsOnlyTheFixedStages) {
-  // A fixed stage that changes the picture: the run's result is its output.
-  PPSeam_FinishingStages stages = PPSeam_DefaultStages();
-  stages.processFilmtype = [](CPostProcessing &, int, int, bool, unsigned short *image, int w, int h) {
-    for (int i = 0; i < w * h * 3; ++i) image[i] = static_cast<unsigned short>(image[i] / 2);
-  };
-  PPSeam_SetStages(&stages);
-  Image expected = slotImage();
-  for (auto &v : expected) v = static_cast<unsigned short>(v / 2);
+  // A fixed stage that changes the picture (the SCA view turns it into the
+  // flat colour of the luminance weights the host applies, 0.2, 0.7, 0.1):
+  // the run's result is its output.
+  FinishingTest::FakeFinishingPanel panel;
+  panel.sca = true;
+  FakeHost host;
   SPostProcessingOperator a = makeOp(kDev), b = makeOp(kCpu, {0.5f});
   a.bActive = b.bActive = false;
   CPostProcessing stack;
   stack.m_vOperators = {a, b};
   ProgressLog progress;
   stack.Process(W, H, false);  // the real executor
-  EXPECT_EQ(slotImage(), expected);
+  const Image result = slotImage();
+  ASSERT_EQ(result.size(), static_cast<size_t>(W) * H * 3);
+  EXPECT_NEAR(result[0], 13107, 1);
+  EXPECT_NEAR(result[1], 45874, 1);
+  EXPECT_NEAR(result[2], 6554, 1);
+  for (size_t i = 3; i < result.size(); ++i) ASSERT_EQ(result[i], result[i % 3]) << i;
   EXPECT_EQ(progress.of(5), std::vector<float>{1.0f});
 }
 
@@ -458,7 +521,7 @@ TEST_F(Run, StencilCopiesPatchTheImage) {
 TEST_F(Run, BadInput) {
   PP_SetStatisticSink(&statisticSink);
   // An empty slot: nothing happens at all.
-  PPSeam_ReleaseSlots();
+  CPostProcessing::ReleaseBuffers();
   MP_UI_SetInteractiveRun(1);
   CPostProcessing stack;
   stack.m_vOperators = {makeOp(kDev)};

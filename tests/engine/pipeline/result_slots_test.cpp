@@ -51,8 +51,8 @@ TEST_F(ResultSlotsTest, FitsIntoBoundsCopiesOrResamples) {
       {400, 300, -5, 80, 400, 300},         // a non-positive bound: unscaled
       {400, 300, 800, 600, 400, 300},       // larger bounds never enlarge
       {300, 400, 100, 100, 75, 100},        // portrait: the height bounds
-      {400, 300, 500, 150, 200, 150},       // only one side too large
-      {401, 301, 100, 100, 100, 75},        // the other side rounded
+      {400, 300, 500, 150, 400, 300},       // larger in one direction only: unscaled
+      {401, 301, 100, 100, 100, 75},        // the other side truncated
   };
   for (const Case &c : cases) {
     const std::vector<unsigned short> image = gradient(c.w, c.h);
@@ -71,6 +71,14 @@ TEST_F(ResultSlotsTest, FitsIntoBoundsCopiesOrResamples) {
       EXPECT_GT(slot[last + 1], 63000);
     }
   }
+}
+
+TEST_F(ResultSlotsTest, AThinPictureKeepsAtLeastOneRow) {
+  // 1000 x 3 in 100 x 2 would truncate to 100 x 0.
+  const std::vector<unsigned short> image = gradient(1000, 3);
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(image.data(), 1000, 3, 100, 2, false));
+  EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(100, 1));
+  ASSERT_NE(CPostProcessing::GetResultBuffer(), nullptr);
 }
 
 TEST_F(ResultSlotsTest, SameTargetReusesTheBufferAndAnotherReplacesIt) {

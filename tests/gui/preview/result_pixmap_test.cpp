@@ -1,6 +1,7 @@
-// The result slots as pixmaps: rendered at the slot's size, the preview's
-// border colour measured or reset to 0x2E2E2E, the scaled form bounded by
-// its target.
+// The result slots as pixmaps through the exposure family's display
+// renderer: rendered at the slot's size, the preview's border colour
+// measured or reset to 0x2E2E2E, the scaled form (the histogram view)
+// bounded by its target.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "engine/pipeline/post_processing.h"
-#include "model/seams/display_renderer_seam.h"
+#include "model/exposure.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ std::vector<unsigned short> flat(int w, int h, unsigned short r, unsigned short 
 struct Border {
   unsigned char r, g, b;
 };
-Border border() {
-  Border c{};
-  GetPreviewBorderColor(&c.r, &c.g, &c.b);
-  return c;
+Border border() { return Border{IExposure::BorderColor[0], IExposure::BorderColor[1], IExposure::BorderColor[2]}; }
+void setBorder(unsigned char r, unsigned char g, unsigned char b) {
+  IExposure::BorderColor[0] = r;
+  IExposure::BorderColor[1] = g;
+  IExposure::BorderColor[2] = b;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ TEST(ResultPixmap, RendersTheSlotAndSetsTheBorder) {
   const std::vector<unsigned short> red = flat(120, 90, 60000, 5000, 5000);
   ASSERT_TRUE(CPostProcessing::SetSourceImage(red.data(), 120, 90, 0, 0, false));
 
-  SetPreviewBorderColor(1, 2, 3);
+  setBorder(1, 2, 3);
   QPixmap plain = CPostProcessing::CreateResultPixmap(false, false);
   EXPECT_EQ(plain.size(), QSize(120, 90));
   EXPECT_EQ(border().r, 0x2E);
@@ -51,7 +53,8 @@ TEST(ResultPixmap, RendersTheSlotAndSetsTheBorder) {
   EXPECT_GT(border().r, 200) << "the border follows the red picture";
   EXPECT_LT(border().g, 40);
   const QImage shown = measured.toImage();
-  EXPECT_EQ(qRed(shown.pixel(10, 10)), 60000 >> 8);
+  EXPECT_NEAR(qRed(shown.pixel(10, 10)), 60000 * 255 / 65535, 2);
+  EXPECT_NEAR(qGreen(shown.pixel(10, 10)), 5000 * 255 / 65535, 2);
 
   // The preset-preview slot renders its own image.
   const std::vector<unsigned short> blue = flat(80, 60, 0, 0, 50000);
@@ -60,16 +63,21 @@ TEST(ResultPixmap, RendersTheSlotAndSetsTheBorder) {
   EXPECT_EQ(preview.size(), QSize(40, 30));
   EXPECT_GT(qBlue(preview.toImage().pixel(5, 5)), 180);
 
-  // Scaled: no larger than the target, aspect kept, border reset.
-  SetPreviewBorderColor(9, 9, 9);
+  // Scaled (the histogram view): no larger than the target or the picture,
+  // border reset.
+  setBorder(9, 9, 9);
   QPixmap scaled = CPostProcessing::CreateResultPixmapScaled(60, 60, false, false, false, false, false);
   EXPECT_LE(scaled.width(), 60);
   EXPECT_LE(scaled.height(), 60);
-  EXPECT_EQ(scaled.size(), QSize(60, 45));
+  EXPECT_EQ(scaled.size(), QSize(60, 60));
   EXPECT_EQ(border().r, 0x2E);
+  setBorder(9, 9, 9);
+  EXPECT_EQ(CPostProcessing::CreateResultPixmapScaled(500, 40, true, true, true, true, false).size(), QSize(120, 40));
+  EXPECT_EQ(border().g, 0x2E);
 
   // Released slots give null pixmaps and no crash.
   CPostProcessing::ReleaseBuffers();
+  setBorder(9, 9, 9);
   EXPECT_TRUE(CPostProcessing::CreateResultPixmap(true, false).isNull());
   EXPECT_TRUE(CPostProcessing::CreateResultPixmapScaled(60, 60, false, false, false, false, false).isNull());
   EXPECT_EQ(border().r, 0x2E);
