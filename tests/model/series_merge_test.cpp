@@ -529,16 +529,18 @@ TEST_F(SeriesMergeTest, NoActiveExposureLeavesTheResult) {
 // ---------------------------------------------------------------------------
 // Merges of generated brackets
 
-TEST_F(SeriesMergeTest, AverageMergeTakesShadowsFromTheBrightAndHighlightsFromTheDarkExposure) {
-  // A 640 x 480 scene at mid radiance with a deep shadow and a bright
-  // highlight, shot at -2, 0 and +2 EV.
-  const int w = 640, h = 480;
+// A 640 x 480 scene at mid radiance with two marked regions, a deep shadow
+// (x 60..219) and a bright highlight (x 420..579), both on rows 160..319,
+// shot at -2, 0 and +2 EV.
+constexpr int kBracketWidth = 640, kBracketHeight = 480;
+
+void fillBracket(CExposureSeries &series) {
+  const int w = kBracketWidth, h = kBracketHeight;
   const auto radiance = [](int x, int y) {
     if (x >= 60 && x < 220 && y >= 160 && y < 320) return 0.03;  // shadow
     if (x >= 420 && x < 580 && y >= 160 && y < 320) return 3.0;  // highlight
     return 0.25 + 0.1 * std::sin(x * 0.05) * std::cos(y * 0.04);
   };
-  CExposureSeries series;
   SetSize(series, w, h);
   for (double ev : {-2.0, 0.0, 2.0}) {
     std::vector<uint16_t> rgb(static_cast<size_t>(w) * h * 3);
@@ -550,6 +552,12 @@ TEST_F(SeriesMergeTest, AverageMergeTakesShadowsFromTheBrightAndHighlightsFromTh
       }
     series.Exposures << ExposureFrom(rgb, w, h);
   }
+}
+
+TEST_F(SeriesMergeTest, AverageMergeTakesShadowsFromTheBrightAndHighlightsFromTheDarkExposure) {
+  const int w = kBracketWidth;
+  CExposureSeries series;
+  fillBracket(series);
   series.UpdateMaster();
   series.MergeKernel = "MP_calcPixelHDRaverage";
   // The average operator gives every exposure one weight everywhere; the
@@ -575,6 +583,89 @@ TEST_F(SeriesMergeTest, AverageMergeTakesShadowsFromTheBrightAndHighlightsFromTh
   // The highlight keeps detail: it is not clipped like the bright exposure.
   EXPECT_LT(highlight, 60000.0);
   EXPECT_GT(shadow, mean(dark, 100, 180));
+}
+
+// The average operator gives every exposure one weight everywhere, so what
+// each marked region takes from which exposure is decided by the fusion
+// alone: the discrete fusion (the panel's default) makes the plain mean, the
+// integral fusion weighs each exposure's pixel by the chosen metric. The
+// expected values are worked out here from the pixels of the exposures, the
+// metric formulas and the output curve at compression 0.5.
+TEST_F(SeriesMergeTest, AverageMergeOfTheMarkedRegionsFollowsTheFusionMetric) {
+  // Weight of a grey pixel of fraction c under metric t (no light protect).
+  const auto metric = [](int t, double c) {
+    const double m = c, p = c * c * c, q = std::sqrt(0.99 * m + 0.01);
+    switch (t) {
+      case 0: return 1 - m;
+      case 1: return (1 - 0.999 * p) * (1 - 0.999 * p);
+      case 2: return 1 - 0.999 * c;
+      case 3: return (1 - q) * (1 - m);
+      case 4: return 0.9 * q * (1 - p) + 0.1 * (1 - m);
+      case 5: return 0.9 * m * (1 - p) + 0.1 * (1 - m);
+      default: return q * (1 - 0.999 * p) * (1 - m) * (1 - m);
+    }
+  };
+  // Output curve of the fusion at compression 0.5, onto 0..65535.
+  const auto curve = [](double v) {
+    const auto s = [](double x) { return 1.0 / (std::exp(-(10 * x - 5) * 0.1) * 0.871 + 1); };
+    return (s(v) - s(0)) * 65535.0 / (s(1) - s(0));
+  };
+  struct Case {
+    int mode, metric;
+    bool shadowFromBright, highlightFromDark;
+  };
+  const Case cases[] = {
+      {0, 0, false, false}, {0, 4, false, false},  // discrete: the plain mean whatever the metric
+      {1, 0, false, true},  {1, 1, false, true},   // metrics that favour dark pixels
+      {1, 2, false, false},                        // a clipped pixel keeps 0.001 of its weight
+      {1, 3, false, true},  {1, 6, false, true},
+      {1, 4, true, true},   {1, 5, true, true},    // brighter unclipped pixels weigh more
+  };
+  const int w = kBracketWidth;
+  const struct {
+    const char *name;
+    int x0, x1;
+  } regions[] = {{"shadow", 100, 180}, {"highlight", 460, 540}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "fusion mode " << c.mode << " metric " << c.metric);
+    CExposureSeries series;
+    fillBracket(series);
+    series.UpdateMaster();
+    series.MergeKernel = "MP_calcPixelHDRaverage";
+    mergePanel.values.FusionMode = c.mode;
+    mergePanel.values.FusionMetric = c.metric;
+    ASSERT_TRUE(series.CreateHDR(true));
+    for (const auto &region : regions) {
+      SCOPED_TRACE(region.name);
+      // Every exposure is flat inside the region; its centre pixel stands for it.
+      double channel[3], weight[3];
+      for (int k = 0; k < 3; ++k) {
+        channel[k] = series.Exposures[k]->ImagePrev[(static_cast<size_t>(240) * w + (region.x0 + region.x1) / 2) * 3 + 1] / 65535.0;
+        weight[k] = c.mode == 0 ? 1.0 : metric(c.metric, channel[k]);
+      }
+      const double fused = (weight[0] * channel[0] + weight[1] * channel[1] + weight[2] * channel[2]) /
+                           (weight[0] + weight[1] + weight[2]);
+      const double expected = curve(fused);
+      double lowest = 65535, highest = 0;
+      for (int y = 200; y < 280; y += 7)
+        for (int x = region.x0; x < region.x1; x += 7) {
+          const double v = series.ImagePrev[(static_cast<size_t>(y) * w + x) * 3 + 1];
+          lowest = std::min(lowest, v);
+          highest = std::max(highest, v);
+        }
+      // The discrete fusion's integer weights lose a few parts in 10^4.
+      const double tolerance = c.mode == 0 ? 24.0 : 2.0;
+      EXPECT_NEAR(lowest, expected, tolerance);
+      EXPECT_NEAR(highest, expected, tolerance);
+      // Whose value the region carries: the exposure nearest to the fused one.
+      const double dark = curve(channel[0]), bright = curve(channel[2]);
+      if (std::string(region.name) == "shadow")
+        EXPECT_EQ(std::fabs(expected - bright) < std::fabs(expected - dark), c.shadowFromBright);
+      else
+        EXPECT_EQ(std::fabs(expected - dark) < 1.0, c.highlightFromDark)
+            << "fused " << expected << " dark " << dark;
+    }
+  }
 }
 
 }  // namespace
