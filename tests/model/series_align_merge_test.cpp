@@ -156,8 +156,15 @@ TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMerge
   // geometry is where every aligned exposure must sit.
   const int masterIndex = static_cast<int>(series->Exposures.indexOf(series->MasterExposure));
   ASSERT_GE(masterIndex, 0);
-  // Residual of the alignment at the default settings: its shift search
-  // works in whole pixels and its rotation in coarse steps, which leaves up
+  // Residual of the alignment at the default settings (shift, rotation and
+  // zoom on, quality "hoch", iterative). The rotation stage runs before the
+  // shift and searches its centre across the picture, so a rotation about an
+  // off-centre point can stand in for part of a translation (here -1.04
+  // degrees in the first pass, taken back about another centre in the
+  // second, leaving the exposure's own 0.13 degrees); its smallest angles are
+  // 0.042 and 0.167 degrees; the shift works in whole pixels. Half of this
+  // scene's master is clipped white, so its threshold bitmaps agree only a
+  // few per cent better aligned than 6 pixels off. Together that leaves up
   // to 1.5 pixels here (from up to 6 pixels and 0.13 degrees unaligned).
   constexpr double kResidual = 1.5;
   const TestSupport::ExposureSetup master = rendered.exposures[masterIndex].setup;
