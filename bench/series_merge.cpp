@@ -10,6 +10,14 @@
 //
 // The exposures are a 1200 x 800 synthetic series (EV steps of 1) scaled up
 // to 24 MP, so making them costs seconds, not minutes.
+//
+// One run on 8 processor threads (8 engine threads, CPU) at a load average
+// of about 12 (other builds running): full 1583 ms per merge (two
+// iterations); the full-size pass printed "2160.4245 ms HDR calculation
+// time" (11.11 Megapixel/s) and then 735.0 ms (32.65 Megapixel/s), its
+// preview pass 168.6 and 99.0 ms (5.92 and 10.09 Megapixel/s); preview
+// 102 ms per merge (131.7 and 71.1 ms, 7.58 and 14.04 Megapixel/s at
+// 1224 x 816); peak resident 1.86 GB.
 
 #include <benchmark/benchmark.h>
 
