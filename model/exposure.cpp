@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMutexLocker>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
+#include "model/exposure_pixmaps.h"
 #include "model/seams/global_options_seam.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/text_utils.h"
@@ -58,6 +60,8 @@ unsigned int *IExposure::DisplayBuffer() { return s_DisplayBuffer; }
 size_t IExposure::DisplayBufferPixels() { return s_DisplayBufferPixels; }
 
 bool IExposure::EnsureDisplayBuffer(int width, int height) {
+  // A pixmap may be drawing into the buffer on another thread right now.
+  QMutexLocker lock(&DisplayScratchMutex());
   size_t bytes = 0;
   if (!MP_PixelBytes(width, height, 4, &bytes)) return false;
   const size_t pixels = bytes / 4;
@@ -72,6 +76,7 @@ bool IExposure::EnsureDisplayBuffer(int width, int height) {
 }
 
 void IExposure::ReleaseDisplayBuffer() {
+  QMutexLocker lock(&DisplayScratchMutex());
   std::free(s_DisplayBuffer);
   s_DisplayBuffer = nullptr;
   s_DisplayBufferPixels = 0;

@@ -39,7 +39,10 @@ class IExposure {
   // The display scratch buffer: one ARGB32 buffer shared by every pixmap
   // builder. It grows on demand and is freed with the last object of the
   // family. EnsureDisplayBuffer returns false when it cannot hold
-  // width x height pixels.
+  // width x height pixels. Both it and ReleaseDisplayBuffer hold
+  // DisplayScratchMutex (exposure_pixmaps.h) while they change the buffer,
+  // so it never grows or goes while a pixmap is drawn into it; readers of
+  // DisplayBuffer() hold that lock as long as they use the pointer.
   static unsigned int *DisplayBuffer();
   static size_t DisplayBufferPixels();
   static bool EnsureDisplayBuffer(int width, int height);

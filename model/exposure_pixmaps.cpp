@@ -110,8 +110,8 @@ bool previewMode() { return CGlobalOptions::instance()->previewMode; }
 
 }  // namespace
 
-QMutex &DisplayScratchMutex() {
-  static QMutex mutex;
+QRecursiveMutex &DisplayScratchMutex() {
+  static QRecursiveMutex mutex;
   return mutex;
 }
 

@@ -14,7 +14,7 @@
 // The builders report no errors: a null source, a size that is not positive
 // or a scratch buffer that cannot grow to the target gives a null pixmap.
 
-#include <QtCore/QMutex>
+#include <QtCore/QRecursiveMutex>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -63,5 +63,8 @@ bool PixmapGammaSwitch();
 QPixmap MakePixmapOnGuiThread(const QImage &image);
 
 // Held by everyone who draws into or reads the display scratch buffer of the
-// exposure family (IExposure::DisplayBuffer), also while it grows.
-QMutex &DisplayScratchMutex();
+// exposure family (IExposure::DisplayBuffer). EnsureDisplayBuffer and
+// ReleaseDisplayBuffer take it themselves, so the buffer never grows or goes
+// under a drawing; it is recursive because a builder holding it grows the
+// buffer too.
+QRecursiveMutex &DisplayScratchMutex();

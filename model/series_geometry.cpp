@@ -1,6 +1,7 @@
 // Crop, mirror, flip and rotation of a whole series, and the rebuild of the
 // previews when the image view asks for another preview size.
 
+#include <QtCore/QMutexLocker>
 #include <QtCore/QVector>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/core/types.h"
 #include "engine/primitives/resample.h"
 #include "model/alignment_thread.h"
+#include "model/exposure_pixmaps.h"
 #include "model/exposure_series.h"
 #include "engine/align/threshold_bitmap.h"
 
@@ -65,8 +67,12 @@ int CExposureSeries::Resize(int iLeft, int iTop, int iRight, int iBottom, bool b
     Image = static_cast<unsigned short *>(MP_AllocPixels(Width, Height, 6));
     if (!Image) ok = false;
   }
-  ReleaseDisplayBuffer();
-  if (!EnsureDisplayBuffer(Width, Height)) ok = false;
+  {
+    // Replaced in one step: no drawing sees the buffer between the two.
+    QMutexLocker lock(&DisplayScratchMutex());
+    ReleaseDisplayBuffer();
+    if (!EnsureDisplayBuffer(Width, Height)) ok = false;
+  }
   fitToBudget(Width, Height, &WidthPrev, &HeightPrev);
   if (ImagePrev) {
     std::free(ImagePrev);

@@ -1,15 +1,22 @@
 // One exposure: loading, preparation, refusal of unreadable images, the
-// manual weight maps across a second Process, the display scratch buffer and
-// the batch variant.
+// manual weight maps across a second Process, the display scratch buffer (also
+// while a drawing holds it) and the batch variant.
 
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
 
+#include <QtCore/QMutexLocker>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/core/settings.h"
 #include "model/exposure.h"
+#include "model/exposure_pixmaps.h"
 #include "model/seams/global_options_seam.h"
 #include "tests/model/model_test_support.h"
 
@@ -115,6 +122,49 @@ TEST_F(ExposureTest, DisplayBufferGrowsForLargerPicturesAndGoesWithTheLastObject
   c.Width = c.WidthPrev = c.Height = c.HeightPrev = 510;
   ASSERT_TRUE(c.Allocate());
   EXPECT_EQ(IExposure::DisplayBufferPixels(), 510u * 510u);
+}
+
+// A pixmap being drawn holds the scratch lock and the buffer's address; an
+// exposure allocated on another thread meanwhile, or the buffer's release,
+// must wait for the drawing instead of moving the buffer under it. With the
+// lock held here, the other thread cannot change the buffer whatever the
+// timing; the pause only gives a missing lock the chance to show.
+TEST_F(ExposureTest, DisplayBufferStaysWhileADrawingHoldsIt) {
+  CExposure small;
+  small.Width = small.WidthPrev = 64;
+  small.Height = small.HeightPrev = 48;
+  ASSERT_TRUE(small.Allocate());
+  CExposure large;
+  large.Width = large.WidthPrev = 640;
+  large.Height = large.HeightPrev = 480;
+  struct Case {
+    const char *what;
+    std::function<void()> change;
+    size_t pixelsAfter;
+  } cases[] = {
+      {"a larger exposure allocated", [&] { EXPECT_TRUE(large.Allocate()); }, 640u * 480u},
+      {"the buffer released", [] { IExposure::ReleaseDisplayBuffer(); }, 0u},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(IExposure::EnsureDisplayBuffer(64, 48));
+    std::thread other;
+    {
+      QMutexLocker drawing(&DisplayScratchMutex());
+      unsigned int *held = IExposure::DisplayBuffer();
+      const size_t pixels = IExposure::DisplayBufferPixels();
+      ASSERT_NE(held, nullptr);
+      other = std::thread(c.change);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // The drawing goes on in the buffer it holds.
+      std::fill(held, held + pixels, 0xFF2E2E2Eu);
+      EXPECT_EQ(IExposure::DisplayBuffer(), held);
+      EXPECT_EQ(IExposure::DisplayBufferPixels(), pixels);
+    }
+    other.join();
+    EXPECT_EQ(IExposure::DisplayBufferPixels(), c.pixelsAfter);
+    EXPECT_EQ(IExposure::DisplayBuffer() != nullptr, c.pixelsAfter > 0);
+  }
 }
 
 TEST_F(ExposureTest, AllocationFailureReportsOutOfMemory) {
