@@ -38,11 +38,16 @@ TestSupport::SeriesRequest request() {
   return r;
 }
 
-// Loads the files with the alignment on or off (no crop, no other step).
-std::unique_ptr<CExposureSeries> load(const QStringList &paths, bool align) {
+// Loads the files with the alignment on or off (no crop, no other step);
+// `shiftOnly` leaves only the shift stage of the alignment on.
+std::unique_ptr<CExposureSeries> load(const QStringList &paths, bool align, bool shiftOnly = false) {
   LoadingOptions o = ModelTest::AllStepsOff();
   o.AlignmentGroupBox = align;
   o.AlignmentAutoCropCheckBox = false;
+  if (shiftOnly) {
+    o.AlignmentRotateCheckBox = false;
+    o.AlignmentZoomCheckBox = false;
+  }
   const LoadingOptionsScope scope(o);
   auto series = std::make_unique<CExposureSeries>();
   series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
@@ -135,6 +140,33 @@ double gradientCorrelation(const unsigned short *a, const unsigned short *b) {
   return sab / std::sqrt(saa * sbb);
 }
 
+// Every tile with enough structure of every loaded exposure lies within
+// `residual` pixels of where the master's geometry puts it; returns the
+// number of tiles measured.
+int expectAtTheMastersPlace(const CExposureSeries &series, const TestSupport::SyntheticSeries &rendered,
+                            double residual) {
+  const int masterIndex = static_cast<int>(series.Exposures.indexOf(series.MasterExposure));
+  EXPECT_GE(masterIndex, 0);
+  if (masterIndex < 0) return 0;
+  const TestSupport::ExposureSetup master = rendered.exposures[masterIndex].setup;
+  int measured = 0;
+  for (int k = 0; k < 3; ++k) {
+    TestSupport::ExposureSetup target = master;
+    target.ev = rendered.exposures[k].setup.ev;
+    for (int ty = 0; ty < 3; ++ty)
+      for (int tx = 0; tx < 3; ++tx) {
+        const int x0 = 24 + tx * (W - 48 - 32) / 2, y0 = 24 + ty * (H - 48 - 32) / 2;
+        double dx = 9, dy = 9, rms = 0;
+        if (!bestOffset(series.Exposures[k]->Image, rendered.scene, target, x0, y0, &dx, &dy, &rms)) continue;
+        ++measured;
+        EXPECT_LE(std::fabs(dx), residual) << "exposure " << k << " tile " << tx << "," << ty;
+        EXPECT_LE(std::fabs(dy), residual) << "exposure " << k << " tile " << tx << "," << ty;
+        EXPECT_LT(rms, 4000.0) << "exposure " << k << " tile " << tx << "," << ty;
+      }
+  }
+  return measured;
+}
+
 class SeriesAlignMergeTest : public MergeFixture {};
 
 TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMergeHasNoDoubledEdges) {
@@ -154,8 +186,7 @@ TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMerge
   ASSERT_EQ(series->Height, H);
   // The series is ordered by brightness like the files; the master's
   // geometry is where every aligned exposure must sit.
-  const int masterIndex = static_cast<int>(series->Exposures.indexOf(series->MasterExposure));
-  ASSERT_GE(masterIndex, 0);
+  ASSERT_GE(series->Exposures.indexOf(series->MasterExposure), 0);
   // Residual of the alignment at the default settings (shift, rotation and
   // zoom on, quality "hoch", iterative). The rotation stage runs before the
   // shift and searches its centre across the picture, so a rotation about an
@@ -167,23 +198,7 @@ TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMerge
   // few per cent better aligned than 6 pixels off. Together that leaves up
   // to 1.5 pixels here (from up to 6 pixels and 0.13 degrees unaligned).
   constexpr double kResidual = 1.5;
-  const TestSupport::ExposureSetup master = rendered.exposures[masterIndex].setup;
-  int measured = 0;
-  for (int k = 0; k < 3; ++k) {
-    TestSupport::ExposureSetup target = master;
-    target.ev = rendered.exposures[k].setup.ev;
-    for (int ty = 0; ty < 3; ++ty)
-      for (int tx = 0; tx < 3; ++tx) {
-        const int x0 = 24 + tx * (W - 48 - 32) / 2, y0 = 24 + ty * (H - 48 - 32) / 2;
-        double dx = 9, dy = 9, rms = 0;
-        if (!bestOffset(series->Exposures[k]->Image, rendered.scene, target, x0, y0, &dx, &dy, &rms)) continue;
-        ++measured;
-        EXPECT_LE(std::fabs(dx), kResidual) << "exposure " << k << " tile " << tx << "," << ty;
-        EXPECT_LE(std::fabs(dy), kResidual) << "exposure " << k << " tile " << tx << "," << ty;
-        EXPECT_LT(rms, 4000.0) << "exposure " << k << " tile " << tx << "," << ty;
-      }
-  }
-
+  const int measured = expectAtTheMastersPlace(*series, rendered, kResidual);
   EXPECT_GE(measured, 15) << "tiles with enough structure";
 
   // The merge: its edges are the master's, and clearly more so than those of
@@ -198,6 +213,23 @@ TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMerge
   const double plain = gradientCorrelation(unaligned->Image, unaligned->MasterExposure->Image);
   EXPECT_GT(aligned, 0.9);
   EXPECT_GT(aligned, plain + 0.15) << "aligned " << aligned << " unaligned " << plain;
+}
+
+// The same series with the shift stage alone (rotation and zoom off): no
+// rotation stands in for a translation, the whole-pixel shift rounds by at
+// most half a pixel and the exposures' own turns (0.13 degrees at most here)
+// stay; every tile lands within one pixel.
+TEST_F(SeriesAlignMergeTest, ShiftStageAloneLandsWithinOnePixel) {
+  QTemporaryDir folder{QDir::home().filePath(QStringLiteral("align-shift-XXXXXX"))};
+  ASSERT_TRUE(folder.isValid());
+  const TestSupport::SeriesRequest req = request();
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(req);
+  const QStringList paths = TestSupport::WriteSeriesFiles(req, TestSupport::FileKind::kTiff16, folder.path());
+  ASSERT_EQ(paths.size(), 3);
+  std::unique_ptr<CExposureSeries> series = load(paths, true, true);
+  ASSERT_EQ(series->Exposures.size(), 3);
+  ASSERT_EQ(series->Width, W);
+  EXPECT_GE(expectAtTheMastersPlace(*series, rendered, 1.0), 15) << "tiles with enough structure";
 }
 
 }  // namespace
