@@ -128,7 +128,12 @@ class CPostProcessing {
   // the image of result slot 1 (presetPreview) or slot 0; fullWidth and
   // fullHeight are the size of the full-resolution image the slot image may
   // be a preview of. Nothing happens when the slot holds no image.
-  void Process(int fullWidth, int fullHeight, bool presetPreview);
+  // Returns true when the run went through; false when the slot held no
+  // image or the run was cancelled (the engine cancel flag was raised while
+  // it ran): the slot then holds a partial result that callers must not
+  // take as finished. A main run clears m_bModified either way, so a
+  // cancelled run is not started again by itself.
+  bool Process(int fullWidth, int fullHeight, bool presetPreview);
   // Device residency of operator `index`: whether the kernel that ran last
   // before it (looking back over active operators that ran a kernel) was
   // CPU-only, or none ran; whether the kernel that runs next after it is

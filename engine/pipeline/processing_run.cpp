@@ -132,10 +132,16 @@ class Run {
         m_pass(new MP_Params()) {}
   ~Run() { std::free(m_sourceCopy); }
 
-  void execute();
+  // Runs the whole stack; false when the run was cancelled.
+  bool execute();
 
  private:
   bool mainRun() const { return !m_preview; }
+  // Notes a cancel request of the user (the engine cancel flag), which the
+  // end of a main run clears.
+  void noteCancel() {
+    if (MP_UI_GetAbort() != 0) m_cancelled = true;
+  }
 
   int call(const char *kernel, MP_Params &record, unsigned short *source, float offset, float scale,
            bool upload, bool download) {
@@ -184,6 +190,7 @@ class Run {
   int m_savedForceMode = 0;
   int m_savedPanorama = 0;
   double m_start = 0.0;
+  bool m_cancelled = false;
 };
 
 void Run::buildRecord(MP_Params &record, const SPostProcessingOperator &op) {
@@ -222,7 +229,7 @@ void Run::takeSourceCopy() {
   if (m_sourceCopy) MP_MT_CopyRGB48(m_image, m_sourceCopy, m_width, m_height);
 }
 
-void Run::execute() {
+bool Run::execute() {
   m_start = MP_GetTimeStamp();
   MP_UI_SetInteractiveRun(mainRun() ? 1 : 0);
   if (mainRun()) {
@@ -267,10 +274,14 @@ void Run::execute() {
   // implicitly shared, so this costs nothing, and nothing the run calls can
   // pull an operator away underneath it.
   const QVector<SPostProcessingOperator> operators = m_stack.m_vOperators;
-  for (int i = 0; i < operators.size(); ++i)
-    if (operators.at(i).bActive) runOperator(i, operators.at(i));
+  for (int i = 0; i < operators.size(); ++i) {
+    if (!operators.at(i).bActive) continue;
+    runOperator(i, operators.at(i));
+    noteCancel();
+  }
 
   finish();
+  return !m_cancelled;
 }
 
 void Run::runOperator(int index, const SPostProcessingOperator &op) {
@@ -534,6 +545,7 @@ void Run::finish() {
 
   std::free(m_sourceCopy);
   m_sourceCopy = nullptr;
+  noteCancel();
   if (mainRun()) m_stack.m_bModified = false;
 
   MP_UI_SetPanoramaMode(m_savedPanorama);
@@ -596,12 +608,12 @@ bool CPostProcessing::needsDownload(int index) const {
   return cpuOnly(next.constData());
 }
 
-void CPostProcessing::Process(int fullWidth, int fullHeight, bool presetPreview) {
+bool CPostProcessing::Process(int fullWidth, int fullHeight, bool presetPreview) {
   MP_EngineRunLock lock;
   unsigned short *image = GetSlotBuffer(presetPreview);
   const QSize size = GetSlotSize(presetPreview);
   const int width = size.width(), height = size.height();
-  if (!image || width <= 0 || height <= 0) return;
+  if (!image || width <= 0 || height <= 0) return false;
   Run run(*this, image, width, height, fullWidth, fullHeight, presetPreview);
-  run.execute();
+  return run.execute();
 }

@@ -547,6 +547,54 @@ TEST_F(Run, BadInput) {
   EXPECT_EQ(slotImage(), after);
 }
 
+TEST_F(Run, ACancelledRunAnswersFalse) {
+  CPostProcessing stack;
+  stack.m_vOperators = {makeOp(kDev), makeOp(kDev2), makeOp(kDev)};
+
+  // Through: true.
+  {
+    RecordingExecutor recorder(&noKernel);
+    EXPECT_TRUE(stack.Process(W, H, false));
+    EXPECT_TRUE(stack.Process(W, H, true));
+  }
+
+  // The user cancels while the second operator runs: the run answers false,
+  // so the caller does not take the partial result as finished. The cancel
+  // flag and the running flag are cleared as after any main run, and the
+  // stack no longer counts as edited (the cancelled run is not restarted by
+  // itself).
+  const auto cancelAtSecond = [](const ExecuteKernelCall &call) {
+    if (std::strcmp(call.name, kDev2) == 0) MP_UI_SetAbort(1);
+    return MP_SUCCESS;
+  };
+  stack.m_bModified = true;
+  {
+    RecordingExecutor recorder(cancelAtSecond);
+    EXPECT_FALSE(stack.Process(W, H, false));
+  }
+  EXPECT_FALSE(stack.m_bModified);
+  EXPECT_EQ(MP_UI_GetAbort(), 0);
+  EXPECT_EQ(MP_UI_GetCalcRunning(), 0);
+  // The next run goes through again.
+  {
+    RecordingExecutor recorder(&noKernel);
+    EXPECT_TRUE(stack.Process(W, H, false));
+  }
+
+  // A preset-preview run cancelled the same way answers false too (it
+  // leaves the flag to whoever raised it).
+  {
+    RecordingExecutor recorder(cancelAtSecond);
+    EXPECT_FALSE(stack.Process(W, H, true));
+  }
+  EXPECT_EQ(MP_UI_GetAbort(), 1);
+  MP_UI_SetAbort(0);
+
+  // An empty slot has no result to give.
+  CPostProcessing::ReleaseBuffers();
+  EXPECT_FALSE(stack.Process(W, H, false));
+}
+
 TEST_F(Run, RealCpuKernelsGiveWhatTheExecutorGivesOperatorByOperator) {
   MP_UI_SetLuminanceWeights(0.3f, 0.5f, 0.2f);
   SPostProcessingOperator expose = makeOp("MP_calcPixelSyntheticExposePicture", {0.7f});
