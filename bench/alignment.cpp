@@ -22,7 +22,6 @@
 
 #include <dirent.h>
 #include <sched.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 
@@ -33,18 +32,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
 
 using Image = std::vector<unsigned short>;
-
-double PeakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 struct Series {
   int w = 0, h = 0;
@@ -169,7 +163,7 @@ void RunSeries(benchmark::State &state, const TestSupport::SeriesRequest &reques
   }
   double inputBytes = 0;
   for (const Image &e : s.exposures) inputBytes += static_cast<double>(e.size()) * sizeof(unsigned short);
-  state.counters["peak_KiB"] = PeakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
   state.counters["input_KiB"] = inputBytes / 1024.0;
   state.counters["parallel_jobs"] = MP_CalcMaxParallelJobs(s.w, s.h, 8);
 }
@@ -208,7 +202,7 @@ void BM_AlignZoomQuality4(benchmark::State &state) {
     state.counters["start"] = start;
     state.counters["end"] = end;
   }
-  state.counters["peak_KiB"] = PeakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_AlignZoomQuality4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

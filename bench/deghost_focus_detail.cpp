@@ -10,34 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 
 namespace {
-
-double PeakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);
-}
-
-void EnsureEngine() {
-  static bool started = false;
-  if (started) return;
-  static QTemporaryDir textures;
-  const QByteArray folder = (textures.path() + "/").toUtf8();
-  MP_UI_Init(folder.constData(), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-  started = true;
-}
 
 // A textured RGB48 picture: a smooth ramp with pseudo-random grain.
 std::vector<uint16_t> Picture(int w, int h, uint32_t seed, int gain) {
@@ -73,7 +55,7 @@ std::unique_ptr<MP_Params> FocusRecord(int radius) {
 }
 
 void RunFocus(benchmark::State &state, const char *kernel, int radius) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   const int w = 6000, h = 4000;
   std::vector<uint16_t> img = Picture(w, h, 3, 4), dest(static_cast<size_t>(w) * h);
   auto params = FocusRecord(radius);
@@ -81,14 +63,14 @@ void RunFocus(benchmark::State &state, const char *kernel, int radius) {
     const int rc = MP_ExecuteKernelCPU(kernel, w, h, img.data(), dest.data(), 6, 2, params.get(), -1, 0.0f, 1.0f);
     benchmark::DoNotOptimize(rc);
   }
-  state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
 void BM_FocusPsfRgb(benchmark::State &state) { RunFocus(state, "MP_calcPixelHDRfocusstackpsfrgb", 25); }
 void BM_FocusPyramidMse(benchmark::State &state) { RunFocus(state, "MP_calcPixelHDRfocusstackpyramidmse", 25); }
 
 void BM_DetailMedian(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   const int w = 6000, h = 4000, n = 7;
   std::vector<std::vector<uint16_t>> images, weights;
   SFusionContext context;
@@ -104,11 +86,11 @@ void BM_DetailMedian(benchmark::State &state) {
     const int rc = MP_calcPixelDetailMedian(&context, 8, 4, n, 0.5f, -1, 0.0f, 0.5f);
     benchmark::DoNotOptimize(rc);
   }
-  state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
 void BM_DeGhost(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   const int w = 1732, h = 1155, n = 7;
   MP_UI_SetDeGhostLocal(static_cast<int>(state.range(0)));
   MP_UI_SetDeGhostLocalMethod(0);
@@ -129,7 +111,7 @@ void BM_DeGhost(benchmark::State &state) {
       benchmark::DoNotOptimize(rc);
     }
   }
-  state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
 }  // namespace

@@ -6,24 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 
 namespace {
 
 const int kW = 6000;
 const int kH = 4000;
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 // A smooth exposure with some texture, as the DCT sees in practice.
 std::vector<unsigned short> exposure() {
@@ -54,7 +48,7 @@ void BM_PackUnpackProjectMode(benchmark::State &state) {
     MP_PackImageCopyForStorage(img.data(), kW, kH, MP_STORAGE_PROJECT_MODE, packed.data());
     MP_UnpackImageFromStorage(packed.data(), kW, kH, MP_STORAGE_PROJECT_MODE);
   }
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_PackUnpackProjectMode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -69,7 +63,7 @@ void BM_CombinedPrePass(benchmark::State &state) {
   MP_ColorSpaceToXYZMatrix(1, &p.p[3][0]);
   MP_XYZD50ToSRGBMatrix(&p.p[4][0]);
   for (auto _ : state) MP_calcPixelCombinedPrePass(kW, kH, img.data(), img.data(), 6, 6, &p);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -84,7 +78,7 @@ void BM_RAWGeometryAutomaticFit(benchmark::State &state) {
   p.p[8][0] = 1.0f;
   for (int i = 0; i < 4; ++i) p.p[9][i] = 0.5f;
   for (auto _ : state) MP_calcPixelRAWGeometry(kW, kH, img.data(), img.data(), 6, 6, &p);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_RAWGeometryAutomaticFit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -8,13 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <QtCore/QThread>
 
 #include <cstring>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 constexpr int kGeometryRow = 3;
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 std::vector<uint16_t> picture() {
   std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
@@ -82,7 +76,7 @@ void BM_PixelFinish24MP(benchmark::State& state) {
   }
   state.counters["MPixel_per_s"] =
       benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_PixelFinish24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -102,7 +96,7 @@ void BM_SplineLUTFill(benchmark::State& state) {
     benchmark::DoNotOptimize(table.data());
   }
   state.SetLabel(pool ? "table rule on the pool" : "one thread");
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_SplineLUTFill)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -115,7 +109,7 @@ void BM_ColourMap24MP(benchmark::State& state) {
   MP_free_TMcalcColmap();
   state.counters["MPixel_per_s"] =
       benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_ColourMap24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

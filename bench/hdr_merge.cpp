@@ -11,36 +11,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);
-}
-
-void EnsureEngine() {
-  static bool started = false;
-  if (started) return;
-  static QTemporaryDir textures;
-  const QByteArray folder = (textures.path() + "/").toUtf8();
-  MP_UI_Init(folder.constData(), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-  started = true;
-}
 
 struct SeriesData {
   int width = 0, height = 0;
@@ -138,11 +120,11 @@ void Report(benchmark::State &state, const SeriesData &s) {
   state.counters["ms_per_MP"] =
       benchmark::Counter(mp * 1000.0 * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["peak_MiB"] = peakMemoryKiB() / 1024.0;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
 void BM_Merge(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   const int n = 7;
   SeriesData s;
   s.allocate(6000, 4000, n);
@@ -154,7 +136,7 @@ void BM_Merge(benchmark::State &state) {
 BENCHMARK(BM_Merge)->ArgName("integral")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_MergeCurve(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   const int n = 7;
   SeriesData s;
   s.allocate(1732, 1155, n);
@@ -165,7 +147,7 @@ void BM_MergeCurve(benchmark::State &state) {
 BENCHMARK(BM_MergeCurve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_MergeSynthetic(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine();
   TestSupport::SeriesRequest request;
   request.width = 4240;
   request.height = 2832;

@@ -19,12 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <FreeImage.h>
 
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 
 #include <chrono>
 #include <cmath>
@@ -32,26 +29,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 
 namespace {
-
-double PeakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);
-}
-
-void EnsureEngine() {
-  static bool started = false;
-  if (started) return;
-  static QTemporaryDir textures;
-  const QByteArray folder = (textures.path() + "/").toUtf8();
-  MP_UI_Init(folder.constData(), QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-  MP_UI_SetLogOutput(0);
-  started = true;
-}
 
 // A smooth picture with some texture, brightened by `ev` stops.
 std::vector<uint16_t> Picture(int w, int h, float ev) {
@@ -76,7 +57,7 @@ const std::vector<uint16_t> &Picture24() {
 }
 
 void BM_FuseExposures(benchmark::State &state) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine(false);
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1)), n = 7;
   std::vector<std::vector<uint16_t>> images, weights;
   std::vector<std::vector<int16_t>> manual;
@@ -105,7 +86,7 @@ void BM_FuseExposures(benchmark::State &state) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   state.counters["ms_per_MP"] =
       ms / static_cast<double>(state.iterations()) / (static_cast<double>(w) * h / 1e6);
-  state.counters["peak_MiB"] = PeakMemoryKiB() / 1024.0;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
   FreeImage_Unload(out);
 }
 BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x24MP/s31")->Args({6000, 4000})->Iterations(1)
@@ -119,7 +100,7 @@ BENCHMARK(BM_FuseExposures)->Name("BM_FuseExposures/7x2MP/s31")->Args({1732, 115
 // values of 1e34 or 1e-45 whatever the function returned).
 template <typename F>
 void RunEstimate(benchmark::State &state, F f) {
-  EnsureEngine();
+  BenchSupport::EnsureEngine(false);
   const auto &p = Picture24();
   volatile float last = 0.0f;
   for (auto _ : state) last = f(p.data());

@@ -6,24 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 
 namespace {
 
 const int kW = 6000;
 const int kH = 4000;
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 std::vector<unsigned short> picture(size_t samples) {
   std::vector<unsigned short> v(samples);
@@ -38,14 +32,14 @@ std::vector<unsigned short> picture(size_t samples) {
 void BM_BlurRGB48(benchmark::State &state) {
   auto img = picture((size_t)kW * kH * 3);
   for (auto _ : state) MP_MT_BlurRGB48Buffer(50, 3, kW, kH, img.data(), img.data(), 6, 6);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_BlurRGB48)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_BlurGrey16PingPong(benchmark::State &state) {
   auto img = picture((size_t)kW * kH);
   for (auto _ : state) MP_MT_BlurUnsignedShortBufferPingPong(50, 3, kW, kH, img.data(), img.data(), 2, 2);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_BlurGrey16PingPong)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -58,7 +52,7 @@ void BM_ResampleRGB48(benchmark::State &state) {
   std::vector<unsigned short> out((size_t)tw * th * 3);
   for (auto _ : state)
     MP_MT_ResampleRGB48(tw, th, tw, kW, kH, 0, 0, kW, kH, img.data(), out.data());
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_ResampleRGB48)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -71,7 +65,7 @@ void BM_FloatBitmapToRGB48(benchmark::State &state) {
   std::vector<unsigned short> out((size_t)kW * kH * 3);
   for (auto _ : state) MP_FreeImageRGBFToRGB48(kW, kH, bm, (int)FreeImage_GetPitch(bm), out.data());
   FreeImage_Unload(bm);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_FloatBitmapToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -79,7 +73,7 @@ void BM_CopyRGB48(benchmark::State &state) {
   auto img = picture((size_t)kW * kH * 3);
   std::vector<unsigned short> out(img.size());
   for (auto _ : state) MP_MT_CopyRGB48(img.data(), out.data(), kW, kH);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_CopyRGB48)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -22,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
@@ -40,12 +40,6 @@ int envSize(const char *name, int fallback) {
 const int kW = envSize("LMV_BENCH_WIDTH", 6000);
 const int kH = envSize("LMV_BENCH_HEIGHT", 4000);
 const int kExposures = 7;
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 double folderBytes(const QString &folder) {
   double total = 0.0;
@@ -119,7 +113,7 @@ void BM_UndoPointWrite(benchmark::State &state) {
   s_Window->clearUndo();
   s_Window->setUndoLevel(-1);
   state.counters["disk_MB"] = bytes / 1e6;
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_UndoPointWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -142,7 +136,7 @@ void BM_ProjectSaveAndOpen(benchmark::State &state) {
     state.ResumeTiming();
   }
   state.counters["disk_MB"] = bytes / 1e6;
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_ProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

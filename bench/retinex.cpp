@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <cmath>
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 
 namespace {
@@ -30,12 +30,6 @@ std::vector<unsigned short> picture() {
       px[2] = static_cast<unsigned short>(20000 + 15000 * std::sin(x * 0.01) * std::cos(y * 0.013));
     }
   return v;
-}
-
-double peakMiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
 // range(0): sigma.
@@ -60,7 +54,7 @@ void BM_ColourRetinexFiveScales(benchmark::State& state) {
   int result = 0;
   for (auto _ : state) result = MP_calcRetinexMSR(src.data(), dst.data(), kW, kH, 3, 2.0f, 5, -1, 0.0f, 1.0f);
   if (result != MP_SUCCESS) state.SkipWithError("retinex failed");
-  state.counters["peak MiB"] = peakMiB();
+  state.counters["peak MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_ColourRetinexFiveScales)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -26,13 +26,13 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
@@ -43,12 +43,6 @@ namespace {
 const int kW = 6000;
 const int kH = 4000;
 const int kExposures = 7;
-
-double PeakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 // The rendered pictures, one per thread.
 const std::vector<std::vector<uint16_t>> &Pictures() {
@@ -120,7 +114,7 @@ void BM_AlignSeries24MP(benchmark::State &state) {
     series.reset();
     state.ResumeTiming();
   }
-  state.counters["peak_KiB"] = PeakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
   state.counters["work_buffers_KiB"] = 6.0 * kW * kH * 8 / 1024.0;
 }
 BENCHMARK(BM_AlignSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

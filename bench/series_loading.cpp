@@ -24,6 +24,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure.h"
 #include "model/image_loader.h"
@@ -63,18 +64,6 @@ bool writeFiles() {
   return true;
 }
 
-// Peak resident set of the process in MB (VmHWM).
-double peakResidentMB() {
-  FILE *f = std::fopen("/proc/self/status", "r");
-  if (!f) return 0.0;
-  char line[256];
-  double kb = 0.0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
-  std::fclose(f);
-  return kb / 1024.0;
-}
-
 void BM_DecodeAndPrepare(benchmark::State &state) {
   LoadingOptions options;  // preparation as a default load does it, without the alignment
   options.AlignmentGroupBox = false;
@@ -93,7 +82,7 @@ void BM_DecodeAndPrepare(benchmark::State &state) {
       benchmark::DoNotOptimize(exposure->Image);
     }
   }
-  state.counters["peak_MB"] = peakResidentMB();
+  state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
   state.counters["estimate_MB"] = LoadMemoryNeedMB(kFiles, kW, kH);
   state.counters["threads"] = state.range(0) > 0 ? static_cast<double>(state.range(0)) : CImageLoader().MaxThreads;
 }

@@ -23,11 +23,11 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <thread>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/seams/global_options_seam.h"
@@ -38,17 +38,6 @@ namespace {
 const int kW = 6000;
 const int kH = 4000;
 const int kCount = 7;
-
-double peakResidentMB() {
-  FILE *f = std::fopen("/proc/self/status", "r");
-  if (!f) return 0.0;
-  char line[256];
-  double kb = 0.0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
-  std::fclose(f);
-  return kb / 1024.0;
-}
 
 std::unique_ptr<CExposureSeries> makeSeries() {
   TestSupport::SeriesRequest request;
@@ -101,7 +90,7 @@ void BM_SeriesMerge(benchmark::State &state) {
     }
   }
   CGlobalOptions::instance()->previewMode = true;
-  state.counters["peak_MB"] = peakResidentMB();
+  state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
   state.counters["result_MP"] = full ? kW * kH / 1e6 : g_Series->WidthPrev * g_Series->HeightPrev / 1e6;
 }
 BENCHMARK(BM_SeriesMerge)->Arg(1)->Arg(0)->ArgNames({"full"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

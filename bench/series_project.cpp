@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -17,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/seams/panel_seams.h"
@@ -35,12 +35,6 @@ class WriterChoice : public OptionsWindowSeam {
   bool multithreadCompression() const override { return parallel; }
 };
 WriterChoice s_Writer;
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 double folderBytes(const QString &folder) {
   double total = 0.0;
@@ -109,7 +103,7 @@ void BM_SaveProject(benchmark::State &state) {
     if (!series->LastProjectSaveOk()) state.SkipWithError("saving failed");
   }
   state.counters["disk_MB"] = folderBytes(project.folder) / 1e6;
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_SaveProject)->Arg(1)->Arg(0)->ArgNames({"parallel"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -129,7 +123,7 @@ void BM_LoadProject(benchmark::State &state) {
     IProject::LoadAll(*project.settings, project.folder);
     if (!loaded.LastProjectLoadOk() || loaded.Exposures.size() != kExposures) state.SkipWithError("loading failed");
   }
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_LoadProject)->Arg(1)->Arg(0)->ArgNames({"parallel"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

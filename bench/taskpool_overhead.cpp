@@ -5,19 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/taskpool.h"
 
 namespace {
 
 void emptyBand(TaskFuncParams t) { benchmark::DoNotOptimize(t.firstRow); }
-
-double peakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
-}
 
 // One pass of T empty bands over a 1080-row picture per call.
 void BM_EmptyBandsThreadRule(benchmark::State& state) {
@@ -26,7 +20,7 @@ void BM_EmptyBandsThreadRule(benchmark::State& state) {
   for (auto _ : state) MP_RunThreadRule(emptyBand, base, 1080, threads);
   state.counters["tasks_per_call"] = threads;
   state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_EmptyBandsThreadRule)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(64)->Iterations(10000)->UseRealTime();
 
@@ -37,7 +31,7 @@ void BM_EmptyBandsPassRule(benchmark::State& state) {
   TaskFuncParams base{};
   for (auto _ : state) MP_RunPassRule(emptyBand, base, 4000, false, threads);
   state.counters["passes"] = MP_PassCount(4000, threads);
-  state.counters["peak_KiB"] = peakMemoryKiB();
+  state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_EmptyBandsPassRule)->Arg(1)->Arg(2)->Arg(8)->Iterations(10000)->UseRealTime();
 

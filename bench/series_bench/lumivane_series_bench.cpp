@@ -41,6 +41,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
@@ -51,17 +52,6 @@ namespace {
 int fail(const QString &message) {
   std::fprintf(stderr, "lumivane-series-bench: %s\n", message.toLocal8Bit().constData());
   return 1;
-}
-
-double peakResidentMB() {
-  FILE *f = std::fopen("/proc/self/status", "r");
-  if (!f) return 0.0;
-  char line[256];
-  double kb = 0.0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
-  std::fclose(f);
-  return kb / 1024.0;
 }
 
 // Writes an RGB48 picture as a 16-bit TIFF through a temporary file that is
@@ -97,7 +87,7 @@ bool writeTiff16(const unsigned short *image, int width, int height, const QStri
 
 void stage(const char *name, const QElapsedTimer &timer) {
   std::printf("%-6s %10.1f ms   peak %8.1f MB\n", name, static_cast<double>(timer.nsecsElapsed()) / 1e6,
-              peakResidentMB());
+              BenchSupport::PeakMemoryMiB());
   std::fflush(stdout);
 }
 
