@@ -283,27 +283,19 @@ TEST_F(TonemapTest, FattalCentreFromTheColourMapWithThePerPixelOption) {
 }
 
 TEST_F(TonemapTest, FattalIndependentOfThreadCountAndBufferArrangement) {
-  struct Case {
-    const char* what;
-    float radius, opacity;
-    int w, h;
-  };
-  const Case cases[] = {{"3x3", 0.0f, 100.0f, 640, 480}, {"wide", 0.02f, 100.0f, 320, 240},
-                        {"geometry", 0.02f, 99.0f, 160, 120}};
+  const auto& cases = kWorkerCases;
   std::vector<Picture> single;
   restart(1);
-  for (const Case& c : cases) {
-    MP_Params p = makeParams(c.radius, 0.7f, 0.4f);
-    p.p[6][1] = c.opacity;
+  for (const WorkerCase& c : cases) {
+    const MP_Params p = workerParams(c);
     single.emplace_back();
     ASSERT_EQ(run(kFattal, c.w, c.h, gradient(c.w, c.h), single.back(), p), MP_SUCCESS);
   }
   restart(8);
   for (size_t n = 0; n < std::size(cases); ++n) {
-    const Case& c = cases[n];
+    const WorkerCase& c = cases[n];
     SCOPED_TRACE(c.what);
-    MP_Params p = makeParams(c.radius, 0.7f, 0.4f);
-    p.p[6][1] = c.opacity;
+    MP_Params p = workerParams(c);
     const Picture src = gradient(c.w, c.h);
     Picture eight;
     ASSERT_EQ(run(kFattal, c.w, c.h, src, eight, p), MP_SUCCESS);

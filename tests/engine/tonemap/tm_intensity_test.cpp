@@ -13,26 +13,6 @@ using namespace tmtest;
 
 namespace {
 
-// The three workers: 3 x 3 (default radius), wide (radius 0.02: k = 10,
-// step 2, 11 x 11 samples) and geometry (layer opacity 99 %).
-struct WorkerCase {
-  const char* what;
-  float radius;
-  float opacity;
-  int w, h;
-};
-const WorkerCase kWorkerCases[] = {
-    {"3x3", 0.0f, 100.0f, 640, 480},
-    {"wide", 0.02f, 100.0f, 320, 240},
-    {"geometry", 0.02f, 99.0f, 160, 120},
-};
-
-MP_Params paramsFor(const WorkerCase& c) {
-  MP_Params p = makeParams(c.radius, 0.7f, 0.4f);
-  p.p[6][1] = c.opacity;
-  return p;
-}
-
 // Expected output channel on a uniform picture (dist = 0, delta = 0, m = l0)
 // from the operator's rule reduced by hand, followed by damping, mask 1 and
 // the 16-bit store.
@@ -73,34 +53,8 @@ TEST_F(TonemapTest, KernelsRunByNameAndChangeThePicture) {
   }
 }
 
-// The strongest single check of the band, job and table splits: T = 1 and
-// T = 8, separate and in-place buffers give the same picture bit for bit.
 TEST_F(TonemapTest, OutputIndependentOfThreadCountAndBufferArrangement) {
-  std::vector<Picture> single;
-  restart(1);
-  for (const WorkerCase& c : kWorkerCases) {
-    const Picture src = gradient(c.w, c.h);
-    for (const char* k : kKernels) {
-      single.emplace_back();
-      ASSERT_EQ(run(k, c.w, c.h, src, single.back(), paramsFor(c)), MP_SUCCESS);
-    }
-  }
-  restart(8);
-  size_t n = 0;
-  for (const WorkerCase& c : kWorkerCases) {
-    const Picture src = gradient(c.w, c.h);
-    for (const char* k : kKernels) {
-      SCOPED_TRACE(std::string(k) + " " + c.what);
-      const Picture& one = single[n++];
-      Picture eight;
-      ASSERT_EQ(run(k, c.w, c.h, src, eight, paramsFor(c)), MP_SUCCESS);
-      Picture inPlace = src;
-      ASSERT_EQ(runInPlace(k, c.w, c.h, inPlace, paramsFor(c)), MP_SUCCESS);
-      EXPECT_EQ(one, eight);
-      EXPECT_EQ(one, inPlace);
-      EXPECT_GT(maxDiff(src, one), 500);
-    }
-  }
+  expectSameAtEveryThreadCountAndBufferArrangement(kKernels);
 }
 
 TEST_F(TonemapTest, UniformRegionsFollowTheReducedRules) {
@@ -355,15 +309,7 @@ namespace {
 // mask 1 and the 16-bit store. Without panorama mode.
 Picture referenceMeanGrad(const Picture& src, int w, int h, const MP_Params& p, bool small, int R, int s) {
   const double S = p.p[1][0] + 0.001;
-  std::vector<int> plane(size_t(w) * h);
-  const long long wr = static_cast<long long>(p.lumr * 16384.0f), wg = static_cast<long long>(p.lumg * 16384.0f),
-                  wb = static_cast<long long>(p.lumb * 16384.0f);
-  for (size_t i = 0; i < plane.size(); ++i)
-    plane[i] = static_cast<uint16_t>((wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14);
-  auto weight = [&](int ky, int kx) {
-    const double idx = std::min(65535.0, std::floor(double(kx * kx + ky * ky) * (1.0 / (double(R) * R))));
-    return std::exp(-idx / 65535.0);
-  };
+  const std::vector<int> plane = luminancePlane(src, p);
   Picture out(src.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -377,18 +323,7 @@ Picture referenceMeanGrad(const Picture& src, int w, int h, const MP_Params& p, 
         sn += n * om;
         sd += (t - n) * om;
       };
-      if (small) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            add(std::clamp(y + dy, 0, h - 1), std::clamp(x + dx, 0, w - 1), weight(dy, dx));
-      } else {
-        for (int ky = -R; ky <= R; ky += s) {
-          if (y + ky < 0 || y + ky > h - 1) continue;
-          const int L = p.lx[500 + ky];
-          for (int kx = -L; kx <= L; kx += s)
-            if (kx >= -R && kx <= R && x + kx >= 0 && x + kx <= w - 1) add(y + ky, x + kx, weight(ky, kx));
-        }
-      }
+      forEachNeighbour(w, h, x, y, p, small, R, s, add);
       const double l0 = t / 65535.0, m = sn / sw / 65535.0, delta = sd / sw / 65535.0;
       (void)sa;
       double k = std::pow(std::fabs(delta), 1.0 - 0.5 * S);

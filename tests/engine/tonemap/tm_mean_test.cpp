@@ -17,21 +17,6 @@ namespace {
 const char* const kMeanKernels[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
                                     "MP_calcPixelTMmeanexp"};
 
-struct WorkerCase {
-  const char* what;
-  float radius, opacity;
-  int w, h;
-};
-// 3 x 3 (default radius), wide (k = 10, step 2) and geometry (opacity 99 %).
-const WorkerCase kWorkerCases[] = {
-    {"3x3", 0.0f, 100.0f, 640, 480}, {"wide", 0.02f, 100.0f, 320, 240}, {"geometry", 0.02f, 99.0f, 160, 120}};
-
-MP_Params paramsFor(const WorkerCase& c) {
-  MP_Params p = makeParams(c.radius, 0.7f, 0.4f);
-  p.p[6][1] = c.opacity;
-  return p;
-}
-
 double log2Table(int i) { return i == 0 ? 0.001 : std::log2(1.0 + i / 65535.0); }
 
 // The operator's strength value.
@@ -81,32 +66,8 @@ void watchDestination(int, float) {
 }  // namespace
 
 TEST_F(TonemapTest, MeanKernelsIndependentOfThreadCountAndBufferArrangement) {
-  std::vector<Picture> single;
-  restart(1);
-  for (const WorkerCase& c : kWorkerCases) {
-    const Picture src = gradient(c.w, c.h);
-    for (const char* k : kMeanKernels) {
-      single.emplace_back();
-      ASSERT_EQ(run(k, c.w, c.h, src, single.back(), paramsFor(c)), MP_SUCCESS);
-    }
-  }
-  restart(8);
-  size_t n = 0;
-  for (const WorkerCase& c : kWorkerCases) {
-    const Picture src = gradient(c.w, c.h);
-    for (const char* k : kMeanKernels) {
-      SCOPED_TRACE(std::string(k) + " " + c.what);
-      EXPECT_FALSE(MP_KernelCPUIsIdentity(k));
-      const Picture& one = single[n++];
-      Picture eight;
-      ASSERT_EQ(run(k, c.w, c.h, src, eight, paramsFor(c)), MP_SUCCESS);
-      Picture inPlace = src;
-      ASSERT_EQ(runInPlace(k, c.w, c.h, inPlace, paramsFor(c)), MP_SUCCESS);
-      EXPECT_EQ(one, eight);
-      EXPECT_EQ(one, inPlace);
-      EXPECT_GT(maxDiff(src, one), 500);
-    }
-  }
+  for (const char* k : kMeanKernels) EXPECT_FALSE(MP_KernelCPUIsIdentity(k)) << k;
+  expectSameAtEveryThreadCountAndBufferArrangement(kMeanKernels);
 }
 
 TEST_F(TonemapTest, MeanKernelsOnFlatGreysFollowTheReducedRules) {
@@ -282,15 +243,7 @@ namespace {
 // and the 16-bit store. Without panorama mode and edge protection.
 Picture referenceMeanDiff(const Picture& src, int w, int h, const MP_Params& p, bool small, int R, int s) {
   const double S = p.p[1][0] * 0.99 + 0.01;
-  std::vector<int> plane(size_t(w) * h);
-  const long long wr = static_cast<long long>(p.lumr * 16384.0f), wg = static_cast<long long>(p.lumg * 16384.0f),
-                  wb = static_cast<long long>(p.lumb * 16384.0f);
-  for (size_t i = 0; i < plane.size(); ++i)
-    plane[i] = static_cast<uint16_t>((wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14);
-  auto weight = [&](int ky, int kx) {
-    const double idx = std::min(65535.0, std::floor(double(kx * kx + ky * ky) * (1.0 / (double(R) * R))));
-    return std::exp(-idx / 65535.0);
-  };
+  const std::vector<int> plane = luminancePlane(src, p);
   Picture out(src.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -306,18 +259,7 @@ Picture referenceMeanDiff(const Picture& src, int w, int h, const MP_Params& p, 
         sa += std::abs(t - n) * om;
         for (int c = 0; c < 3; ++c) sc[c] += src[3 * j + c] * om;
       };
-      if (small) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            add(std::clamp(y + dy, 0, h - 1), std::clamp(x + dx, 0, w - 1), weight(dy, dx));
-      } else {
-        for (int ky = -R; ky <= R; ky += s) {
-          if (y + ky < 0 || y + ky > h - 1) continue;
-          const int L = p.lx[500 + ky];
-          for (int kx = -L; kx <= L; kx += s)
-            if (kx >= -R && kx <= R && x + kx >= 0 && x + kx <= w - 1) add(y + ky, x + kx, weight(ky, kx));
-        }
-      }
+      forEachNeighbour(w, h, x, y, p, small, R, s, add);
       const double l0 = t / 65535.0, m = sn / sw / 65535.0;
       double a[3];
       for (int c = 0; c < 3; ++c) a[c] = sc[c] / sw / 65535.0;
