@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/settings.h"
@@ -301,13 +302,6 @@ int presetRuns(int preset, float soften, MaskRun out[2]) {
   return 0;
 }
 
-void setCurve(MP_Params &rec, int row, const float *y) {
-  for (int i = 0; i < 6; ++i) {
-    rec.p[row][2 * i] = 0.2f * static_cast<float>(i);
-    rec.p[row][2 * i + 1] = y[i];
-  }
-}
-
 // Layer row (method 0, opacity 100) and an all-zero geometry row after it.
 void setLayerAndGeometry(MP_Params &rec, int layerRow) {
   rec.p[layerRow][0] = 0.0f;
@@ -356,7 +350,7 @@ void fillRows(MP_Params &rec, const MaskRun &r, float soften, float show) {
       rec.p[1][0] = 0.5f;
       rec.p[2][0] = invert;
       rec.p[3][0] = show;
-      setCurve(rec, 4, r.curve);
+      MP_SetCurveRow(rec, 4, r.curve);
       setLayerAndGeometry(rec, 5);
       break;
     case kGradient:

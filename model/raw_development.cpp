@@ -12,6 +12,7 @@
 
 #include "app/services/progress.h"
 #include "engine/core/alloc.h"
+#include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
@@ -49,16 +50,10 @@ const float kFlat[6] = {1, 1, 1, 1, 1, 1};
 const float kMid[6] = {0, 0.8f, 1, 1, 0.8f, 0};
 const float kEdge[6] = {0.5f, 0.93f, 1, 1, 0.93f, 0.5f};
 
-void setCurve(MP_Params &rec, int row, const float *y) {
-  for (int i = 0; i < 6; ++i) {
-    rec.p[row][2 * i] = 0.2f * static_cast<float>(i);
-    rec.p[row][2 * i + 1] = y[i];
-  }
-}
-
+// A curve row from six y values given one by one.
 void setCurve(MP_Params &rec, int row, float y0, float y1, float y2, float y3, float y4, float y5) {
   const float y[6] = {y0, y1, y2, y3, y4, y5};
-  setCurve(rec, row, y);
+  MP_SetCurveRow(rec, row, y);
 }
 
 // Layer row (method 0, the opacity in per cent) and an all-zero geometry row.
@@ -368,7 +363,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[1]) {
       rec.p[0][0] = 1.0f;
       rec.p[1][0] = value(V::eDENOISE_COLOR);
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelDeNoiseColor", weight[1]);
     }
@@ -376,26 +371,26 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       const float noise = std::pow(value(V::eDENOISE_NOISE), 1.2f);
       rec.p[0][0] = noise * sqrtS;
       rec.p[1][0] = quality;
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelDeNoiseLumHD", weight[2] * 0.75f);
       rec.p[0][0] = noise * 0.33333f * sqrtS;
       rec.p[1][0] = quality * 0.5f;
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelDeNoiseLumHD", weight[2] * 0.25f);
     }
     if (active[3]) {
       rec.p[0][0] = 0.5f;
       rec.p[1][0] = value(V::eDENOISE_COLORCLOUDS);
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelColorClouds", weight[3]);
     }
     if (active[4]) {
       rec.p[0][0] = 1.0f;
       rec.p[1][0] = value(V::eDENOISE_BANDING);
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelDeNoiseBanding", weight[4]);
     }
@@ -403,20 +398,20 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       for (int i = 0; i < 2; ++i) {
         rec.p[0][0] = 0.1f;
         rec.p[1][0] = 0.25f - 0.1875f * std::pow(value(V::eDENOISE_SMOOTH), 0.75f);
-        setCurve(rec, 2, kFlat);
+        MP_SetCurveRow(rec, 2, kFlat);
         setLayer(rec, 3);
         chain.run("MP_calcPixelLocalContrast", weight[5] * 0.5f);
       }
     }
     if (active[6]) {
       rec.p[0][0] = value(V::eDENOISE_HOTPIXEL);
-      setCurve(rec, 1, kMid);
+      MP_SetCurveRow(rec, 1, kMid);
       setLayer(rec, 2);
       chain.run("MP_calcPixelDeNoiseMedian", weight[6]);
     }
     if (active[7]) {
       rec.p[0][0] = value(V::eWHITEBALANCE_TEMPERATURE);
-      setCurve(rec, 1, kFlat);
+      MP_SetCurveRow(rec, 1, kFlat);
       setLayer(rec, 2);
       chain.run("MP_calcPixelColorTemperature", weight[7]);
     }
@@ -487,7 +482,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[16]) {
       rec.p[0][0] = 0.75f;
       rec.p[1][0] = value(V::eFX_VEILINGGLARE) * 0.6f;
-      setCurve(rec, 2, kMid);
+      MP_SetCurveRow(rec, 2, kMid);
       setLayer(rec, 3);
       chain.run("MP_calcPixelVeilingGlare", weight[16]);
     }
@@ -502,7 +497,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       rec.p[0][0] = 0.5f;
       rec.p[1][0] = value(V::eEXPOSE_CONTRAST);
       rec.p[2][0] = (value(V::eEXPOSE_GAMMA) - 0.5f) * 0.5f + 0.5f;
-      setCurve(rec, 3, kFlat);
+      MP_SetCurveRow(rec, 3, kFlat);
       setLayer(rec, 4);
       chain.run("MP_calcPixelBasicTools", weight[18]);
     }
@@ -536,7 +531,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[23]) {
       rec.p[0][0] = 1.0f;
       rec.p[1][0] = 1.0f - value(V::eEXPOSE_SOFTCONTRAST);
-      setCurve(rec, 2, kMid);
+      MP_SetCurveRow(rec, 2, kMid);
       setLayer(rec, 3);
       chain.run("MP_calcPixelSoftContrast", weight[23]);
     }
@@ -575,7 +570,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[28]) {
       rec.p[0][0] = 0.4f;
       rec.p[1][0] = value(V::eDETAIL_SOFTDETAIL);
-      setCurve(rec, 2, kMid);
+      MP_SetCurveRow(rec, 2, kMid);
       setLayer(rec, 3);
       chain.run("MP_calcPixelSoftDetail", weight[28]);
     }
@@ -591,19 +586,19 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     }
     if (active[30]) {
       rec.p[0][0] = value(V::eCOLOR_DYNAMIC);
-      setCurve(rec, 1, kFlat);
+      MP_SetCurveRow(rec, 1, kFlat);
       setLayer(rec, 2);
       chain.run("MP_calcPixelColorVibrance", weight[30]);
     }
     if (active[31]) {
       rec.p[0][0] = value(V::eCOLOR_DYNAMICADAPTIVE);
-      setCurve(rec, 1, kFlat);
+      MP_SetCurveRow(rec, 1, kFlat);
       setLayer(rec, 2);
       chain.run("MP_calcPixelSmartColorVibrance", weight[31]);
     }
     if (active[32]) {
       rec.p[0][0] = value(V::eCOLOR_INTENSITY);
-      setCurve(rec, 1, kFlat);
+      MP_SetCurveRow(rec, 1, kFlat);
       setLayer(rec, 2);
       chain.run("MP_calcPixelColorIntensity", weight[32]);
     }
@@ -618,7 +613,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       rec.p[0][0] = value(V::kHueValue);
       rec.p[1][0] = 0.5f;
       rec.p[2][0] = 0.5f;
-      setCurve(rec, 3, kFlat);
+      MP_SetCurveRow(rec, 3, kFlat);
       setLayer(rec, 4);
       chain.run("MP_calcPixelHSL", weight[34], weight[34] * 0.5f);
     }
@@ -626,7 +621,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       rec.p[0][0] = value(V::eCOLOR_RYBHUE);
       rec.p[1][0] = 0.5f;
       rec.p[2][0] = 0.5f;
-      setCurve(rec, 3, kFlat);
+      MP_SetCurveRow(rec, 3, kFlat);
       setLayer(rec, 4);
       chain.run("MP_calcPixelRYBHSL", weight[35], weight[35] * 0.5f);
     }
@@ -654,7 +649,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
       const float v = value(V::eCOLOR_BLEACHBYPASS);
       rec.p[0][0] = v * 0.65f;
       rec.p[1][0] = v * 0.9f;
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelBleachBypass", weight[39]);
     }
@@ -694,7 +689,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[45]) {
       rec.p[0][0] = value(V::eFX_GRAIN);
       rec.p[1][0] = 0.0f;
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelAddGrain", weight[45]);
     }
@@ -704,26 +699,26 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
         rec.p[0][0] = v * 0.1f;
         rec.p[1][0] = randomness;
         rec.p[2][0] = v * 0.5f + 0.5f;
-        setCurve(rec, 3, kMid);
+        MP_SetCurveRow(rec, 3, kMid);
         setLayer(rec, 4);
         chain.run("MP_calcPixelFractalGrain", 48.16f);
       };
       grain(0.94f);
       rec.p[0][0] = 0.5f - v * 0.4f;
-      setCurve(rec, 1, kFlat);
+      MP_SetCurveRow(rec, 1, kFlat);
       setLayer(rec, 2);
       chain.run("MP_calcPixelColorIntensity", 12.04f);
       rec.p[0][0] = 0.5f;
       rec.p[1][0] = 0.5f - v * 0.15f;
       rec.p[2][0] = 0.5f;
-      setCurve(rec, 3, kFlat);
+      MP_SetCurveRow(rec, 3, kFlat);
       setLayer(rec, 4);
       chain.run("MP_calcPixelBasicTools", 12.04f);
       grain(0.005f);
     }
     if (active[47]) {
       const float v = value(V::eFX_SEPIA);
-      setCurve(rec, 0, v, v, v, v, v, v);
+      MP_SetFlatCurveRow(rec, 0, v);
       setColour(rec, 1, 0.92941177f, 0.7529412f, 0.47058824f);
       setLayer(rec, 2);
       chain.run("MP_calcPixelSepia", weight[47]);
@@ -749,7 +744,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
         rec.p[3][0] = 0.5f;
         row = 4;
       }
-      setCurve(rec, row, ai.curve);
+      MP_SetCurveRow(rec, row, ai.curve);
       setLayer(rec, row + 1);
       chain.run(ai.kernel, weight[49 + i]);
     }
@@ -757,7 +752,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     if (active[64]) {
       rec.p[0][0] = sqrtS * value(V::eDENOISE_SHARPEN);
       rec.p[1][0] = quality;
-      setCurve(rec, 2, kFlat);
+      MP_SetCurveRow(rec, 2, kFlat);
       setLayer(rec, 3);
       chain.run("MP_calcPixelHDLumSharpen", weight[64]);
     }
