@@ -283,9 +283,17 @@ TEST_F(RawDevelopmentTest, BadStoredValuesFallBackToTheDefaults) {
 
 TEST_F(RawDevelopmentTest, UnwritableFileIsLoggedAndNothingBreaks) {
   // The data folder is a plain file, so nothing can be written below it.
-  QFile blocker(QDir::homePath() + QStringLiteral("/Lumivane 10"));
+  // Earlier tests in this process may have made the real folder; it goes
+  // first, and the plain file goes again at the end for the tests after.
+  const QString dataFolder = QDir::homePath() + QStringLiteral("/Lumivane 10");
+  ASSERT_TRUE(QDir(dataFolder).removeRecursively());
+  QFile blocker(dataFolder);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
+  struct RemoveBlocker {
+    QString path;
+    ~RemoveBlocker() { QFile::remove(path); }
+  } removeBlocker{dataFolder};
   Build();
   ::testing::internal::CaptureStdout();
   dialog->m_pShowAgainCheckBox->setChecked(true);
