@@ -10,6 +10,7 @@
 
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/settings.h"
+#include "model/mtb_size_guard.h"
 #include "model/exposure_series.h"
 
 namespace {
@@ -36,18 +37,6 @@ CExposureSeries::SimilarityAllocator s_SimilarityAllocator = nullptr;
 void *allocateBitmap(size_t bytes) { return s_SimilarityAllocator ? s_SimilarityAllocator(bytes) : std::malloc(bytes); }
 
 QString extensionOf(const QString &fileName) { return fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1); }
-
-// Keeps the engine's MTB size for the length of a scope.
-class MTBSizeGuard {
- public:
-  explicit MTBSizeGuard(int size) : m_iSaved(MP_UI_GetAlignMTBSize()) { MP_UI_SetAlignMTBSize(size); }
-  ~MTBSizeGuard() { MP_UI_SetAlignMTBSize(m_iSaved); }
-  MTBSizeGuard(const MTBSizeGuard &) = delete;
-  MTBSizeGuard &operator=(const MTBSizeGuard &) = delete;
-
- private:
-  int m_iSaved;
-};
 
 }  // namespace
 

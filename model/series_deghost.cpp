@@ -20,6 +20,7 @@
 #include "engine/core/state.h"
 #include "engine/merge/deghost.h"
 #include "engine/primitives/blur.h"
+#include "model/mtb_size_guard.h"
 #include "model/alignment_thread.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
@@ -49,19 +50,6 @@ void deGhostTask(CAlignmentThread &t) {
                                t.m_fGhostGradientMinimum, t.m_iGhostGradientFlags);
 }
 
-class MTBSizeGuard {
- public:
-  MTBSizeGuard() : m_iSize(MP_UI_GetAlignMTBSize()) {
-    if (m_iSize != 4) MP_UI_SetAlignMTBSize(4);
-  }
-  ~MTBSizeGuard() {
-    if (MP_UI_GetAlignMTBSize() != m_iSize) MP_UI_SetAlignMTBSize(m_iSize);
-  }
-
- private:
-  int m_iSize;
-};
-
 }  // namespace
 
 void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags) {
@@ -77,7 +65,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
   ProgressPost(kDeGhostStep, series("Ermittle Geisterbilder"), 0, 0.0f);
   if (log) std::printf("%s\nAutomatic De-Ghosting\n", std::string(61, '_').c_str());
   MP_ClearBuffer();
-  MTBSizeGuard mtb;
+  MTBSizeGuard mtb(4, true);
 
   CreateLuminanceRGBFromMaster();
   const LoadingOptions options = CurrentLoadingOptions();

@@ -17,6 +17,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/measure/luminance_stats.h"
+#include "model/mtb_size_guard.h"
 #include "model/alignment_thread.h"
 #include "model/exposure_series.h"
 
@@ -27,20 +28,6 @@ constexpr int kOptimizeStep = 7;
 bool logOn() { return MP_UI_GetLogOutput() != 0; }
 
 std::string underscores() { return std::string(61, '_'); }
-
-// Puts the engine's bitmap size back when it goes.
-class MTBSizeGuard {
- public:
-  MTBSizeGuard() : m_iSize(MP_UI_GetAlignMTBSize()) {
-    if (m_iSize != 4) MP_UI_SetAlignMTBSize(4);
-  }
-  ~MTBSizeGuard() {
-    if (MP_UI_GetAlignMTBSize() != m_iSize) MP_UI_SetAlignMTBSize(m_iSize);
-  }
-
- private:
-  int m_iSize;
-};
 
 // Task 12: the exposure re-exposed in place towards its target luminance.
 void findLatitudeExponentTask(CAlignmentThread &t) {
@@ -58,7 +45,7 @@ void congruenceBitmap(const unsigned short *image, unsigned char *bitmap, unsign
 }  // namespace
 
 void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
-  MTBSizeGuard mtb;
+  MTBSizeGuard mtb(4, true);
   const double stamp = MP_GetTimeStamp();
   switch (presetIndex) {
     case 1: WeightsEqual(); break;
