@@ -179,12 +179,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   recordEventCode(screenResolutionEventCode(screen.right() - screen.left() + 1));
   // 16
   stamp = MP_GetTimeStamp();
-  m_iStyleCode = StyleCodeFromFolderSettings();
-  m_iStyleColor = StyleColorFromFolderSettings();
-  m_bStyleBorder = StyleBorderFromFolderSettings();
-  m_iStyleFontSize = StyleFontSizeFromFolderSettings();
-  m_sStyleFontFamily = StyleFontFamilyFromFolderSettings();
-  loadStyleSheet();
+  applyStoredStyle();
   GUI::InitIconTheme();
   logStep(stamp, " ms - setStyleSheetFromCSS");
   // 17

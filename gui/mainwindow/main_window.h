@@ -209,6 +209,9 @@ class HDRMainWindow : public QMainWindow {
   static int StyleFontSizeFromFolderSettings();
   static QString StyleFontFamilyFromFolderSettings();
   void storeStyleSettings(int code, int colour, bool rounded, int fontSize, const QString &family);
+  // Takes style, colour, border, font size and family from the folder's
+  // settings into the members and loads the style sheet.
+  void applyStoredStyle();
   void updateStyleMenu();
   void updateFontMenuTitle();
   void updateFontSizeMenu();

@@ -97,6 +97,15 @@ void HDRMainWindow::updateStyleMenu() {
   updateFontMenuTitle();
 }
 
+void HDRMainWindow::applyStoredStyle() {
+  m_iStyleCode = StyleCodeFromFolderSettings();
+  m_iStyleColor = StyleColorFromFolderSettings();
+  m_bStyleBorder = StyleBorderFromFolderSettings();
+  m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+  m_sStyleFontFamily = StyleFontFamilyFromFolderSettings();
+  loadStyleSheet();
+}
+
 void HDRMainWindow::updateFontMenuTitle() {
   if (fontFamilyMenu == nullptr) return;
   if (m_sStyleFontFamily.isEmpty())

@@ -246,12 +246,7 @@ void HDRMainWindow::resetInterfaceSettings() {
     return;
   recordEventCode(QStringLiteral("0503_ResetUI"));
   QFile::remove(m_sDataFolder + QStringLiteral("stylecode.ini"));
-  m_iStyleCode = StyleCodeFromFolderSettings();
-  m_iStyleColor = StyleColorFromFolderSettings();
-  m_bStyleBorder = StyleBorderFromFolderSettings();
-  m_iStyleFontSize = StyleFontSizeFromFolderSettings();
-  m_sStyleFontFamily = StyleFontFamilyFromFolderSettings();
-  loadStyleSheet();
+  applyStoredStyle();
   if (fontSizeActs[2] != nullptr) fontSizeActs[2]->trigger();
   if (restoreDefaultWindowStateAct != nullptr) restoreDefaultWindowStateAct->trigger();
 }

@@ -22,26 +22,14 @@ using MainWindowTest::RunRecordingModals;
 
 namespace {
 
-class Launchers : public MainWindowTest::MainWindowFixture {
+class Launchers : public MainWindowTest::EventCodeFixture {
  protected:
-  // Builds the window without the style question that its constructor
-  // schedules for one second later.
-  void Build() {
-    MainWindowFixture::Build();
-    window->setDefaultTonemappingStyleMode();
-  }
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
+    EventCodeFixture::SetUp();
     Build();
     codes.clear();
   }
-  void TearDown() override {
-    HDRMainWindow::eventCodeObserver() = nullptr;
-    MainWindowFixture::TearDown();
-  }
   int Counter(const QString &name) const { return name.isEmpty() ? 0 : window->m_pHDRStatistic->counter(name); }
-  QStringList codes;
 };
 
 }  // namespace

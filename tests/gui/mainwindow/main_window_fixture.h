@@ -41,6 +41,25 @@ class MainWindowFixture : public ::testing::Test {
   std::string startupLog;
 };
 
+// A main window built without the style question its constructor schedules
+// for one second later, with the event codes it records collected in codes.
+class EventCodeFixture : public MainWindowFixture {
+ protected:
+  void Build() {
+    MainWindowFixture::Build();
+    window->setDefaultTonemappingStyleMode();
+  }
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
+  }
+  void TearDown() override {
+    HDRMainWindow::eventCodeObserver() = nullptr;
+    MainWindowFixture::TearDown();
+  }
+  QStringList codes;
+};
+
 // Runs act() on the next modal dialog once it is shown (then closes it if act
 // left it open); records the dialog's text through act.
 inline void AnswerNextModal(std::function<void(QWidget *)> act) {

@@ -48,27 +48,19 @@ double TicksOf(double ms) {
   return probe * ms / MP_GetElapsedMs(MP_GetTimeStamp() - probe);
 }
 
-class StartPage : public MainWindowTest::MainWindowFixture {
+class StartPage : public MainWindowTest::EventCodeFixture {
  protected:
-  // Builds the window without the style question that its constructor
-  // schedules for one second later.
-  void Build() {
-    MainWindowFixture::Build();
-    window->setDefaultTonemappingStyleMode();
-  }
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    EventCodeFixture::SetUp();
     CGlobalOptions::instance()->locale = QStringLiteral("en_GB");
-    HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
     for (const char *scheme : {"https", "http", "file", "javascript"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
   }
   void TearDown() override {
     for (const char *scheme : {"https", "http", "file", "javascript"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    HDRMainWindow::eventCodeObserver() = nullptr;
     HDRMainWindow::setLinkFileFolder(QString());
-    MainWindowFixture::TearDown();
+    EventCodeFixture::TearDown();
   }
   QString VersionFile() const { return window->dataFolderPath() + QStringLiteral("versiondownload.ini"); }
   QString NewsTimerFile() const { return window->dataFolderPath() + QStringLiteral("newstimer.ini"); }
@@ -88,7 +80,6 @@ class StartPage : public MainWindowTest::MainWindowFixture {
   }
   QString LogoIcon() const { return window->talvernLogoButton->icon().name(); }
 
-  QStringList codes;
   OpenedUrls urls;
   std::string log;
 };

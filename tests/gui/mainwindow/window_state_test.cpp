@@ -20,27 +20,13 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 
-using MainWindowTest::MainWindowFixture;
+using MainWindowTest::EventCodeFixture;
 using MainWindowTest::RunRecordingModals;
 
 namespace {
 
-class WindowState : public MainWindowFixture {
+class WindowState : public EventCodeFixture {
  protected:
-  // Builds the window without the style question that its constructor
-  // schedules for one second later.
-  void Build() {
-    MainWindowFixture::Build();
-    window->setDefaultTonemappingStyleMode();
-  }
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
-  }
-  void TearDown() override {
-    HDRMainWindow::eventCodeObserver() = nullptr;
-    MainWindowFixture::TearDown();
-  }
   QString windowIni() const { return window->windowStatePath(); }
   void WriteWindowIni(const QList<QPair<QString, QVariant>> &values) {
     QFile::remove(windowIni());
@@ -49,7 +35,6 @@ class WindowState : public MainWindowFixture {
     settings.sync();
   }
   int Counter(const char *name) const { return window->m_pHDRStatistic->counter(QString::fromLatin1(name)); }
-  QStringList codes;
 };
 
 class WindowStateVeryLarge : public WindowState {
