@@ -28,6 +28,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/framework/force_cpu_flags.h"
 #include "engine/framework/kernel_traits.h"
+#include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/core/picture_functions.h"
 #include "engine/framework/tone_tables.h"
 #include "engine/primitives/bilinear.h"
