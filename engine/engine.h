@@ -79,3 +79,6 @@
 #include "engine/pipeline/processing_run_host.h"
 #include "engine/align/latitude.h"
 #include "engine/merge/seams/deblur_seam.h"
+#include "engine/filters/detail/enhance_luminance_plane.h"
+#include "engine/filters/tone/tone_frame.h"
+#include "engine/filters/tone/bwpoint.h"

@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
+#include "engine/filters/tone/bwpoint.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
@@ -104,10 +105,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelReduceFog", MP_IdentityKernel},
     {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
     {"MP_calcPixelColorTint", MP_IdentityKernel},
-    {"MP_calcPixelbwpoint", MP_IdentityKernel},
-    {"MP_calcPixelmanualbwpoint", MP_IdentityKernel},
-    {"MP_calcPixelautomaticbwpoint", MP_IdentityKernel},
-    {"MP_calcPixelManualRGBpoint", MP_IdentityKernel},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
     {"MP_calcPixelLightShadow", MP_IdentityKernel},
     {"MP_calcPixelColorLightShadow", MP_IdentityKernel},
     {"MP_calcPixelExposureValue", MP_IdentityKernel},

@@ -1,0 +1,89 @@
+#include "engine/filters/tone/tone_frame.h"
+
+#include "engine/core/progress_hook.h"
+#include "engine/core/state.h"
+
+MP_KernelJobBlock MP_KernelJob;
+
+float MP_LUTFloat1[65536];
+float MP_LUTFloat2[65536];
+float MP_LUTFloat3[65536];
+float MP_LUTFloatWide[MP_LUT_WIDE_SIZE];
+int MP_LUTInt[3 * 65536];
+
+int MP_cutToInt(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483520.0f) return 2147483647;
+  if (value <= -2147483520.0f) return -2147483647;
+  return static_cast<int>(value);
+}
+
+MP_BlendRow MP_readBlendRow(const MP_Params* params, int row) {
+  MP_BlendRow blend;
+  if (!params || row < 0 || row >= MP_MAX_PARAMETER) return blend;
+  blend.method = MP_cutToInt(params->p[row][0]);
+  blend.opacity = params->p[row][1] * 0.01f;
+  return blend;
+}
+
+bool MP_needsFullWorker(const MP_BlendRow& blend, const MP_Params* params) {
+  return blend.method > 0 || !(blend.opacity >= 1.0f) || (params && params->geometry_needed != 0);
+}
+
+void MP_setKernelJob(int width, int height, const uint16_t* source, uint16_t* destination,
+                     const MP_BlendRow& blend, int geometryRow) {
+  MP_KernelJob = MP_KernelJobBlock{};
+  MP_KernelJob.width = width;
+  MP_KernelJob.height = height;
+  MP_KernelJob.source = source;
+  MP_KernelJob.destination = destination;
+  MP_KernelJob.layerMethod = blend.method;
+  MP_KernelJob.opacity = blend.opacity;
+  MP_KernelJob.geometryRow = geometryRow;
+}
+
+TaskFuncParams MP_kernelTask(MP_Params* params) {
+  TaskFuncParams task{};
+  task.params = params;
+  task.context = &MP_KernelJob;
+  return task;
+}
+
+void MP_runTablePass(TaskFunc func, TaskFuncParams base, int jobs, int entries) {
+  MP_RunBands(func, base, entries, jobs);
+}
+
+int MP_tableJobsAll() {
+  const int t = MP_UI_GetThreadCount();
+  return t < 1 ? 1 : t;
+}
+
+int MP_tableJobsCapped() {
+  const int t = MP_tableJobsAll();
+  return t < 16 ? t : 16;
+}
+
+void MP_runMainPasses(TaskFunc func, TaskFuncParams base, int height, int progressInterval) {
+  const int t = MP_tableJobsAll();
+  const int passes = MP_PassCount(height, t);
+  int begin = 0;
+  base.jobCount = t;
+  for (int l = 0; l < passes; ++l) {
+    int end = begin;
+    for (int m = 1; m <= t; ++m) {
+      end = MP_PassTaskEnd(l, m, height, t, passes);
+      if (end <= begin) continue;
+      base.firstRow = begin;
+      base.endRow = end;
+      base.jobIndex = m - 1;
+      RunTask(func, base);
+      begin = end;
+    }
+    WaitForTasks();
+    if (progressInterval > 0 && l % progressInterval == 0 && height > 0) MP_ReportKernelProgress(end, height);
+  }
+}
+
+void MP_runSinglePass(TaskFunc func, TaskFuncParams base, int height) {
+  MP_RunThreadRule(func, base, height);
+}
