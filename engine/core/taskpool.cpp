@@ -124,6 +124,10 @@ int MP_RunThreadRule(TaskFunc func, TaskFuncParams base, int rows, int threads) 
 }
 
 int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportProgress, int threads) {
+  return MP_RunPassRuleEvery(func, base, height, reportProgress ? 1 : 0, threads);
+}
+
+int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int progressInterval, int threads) {
   const int t = effectiveThreads(threads);
   const int passes = MP_PassCount(height, t);
   int started = 0;
@@ -141,7 +145,7 @@ int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportPr
       begin = end;
     }
     WaitForTasks();
-    if (reportProgress && height > 0) MP_ReportKernelProgress(begin, height);
+    if (progressInterval > 0 && i % progressInterval == 0 && height > 0) MP_ReportKernelProgress(begin, height);
   }
   return started;
 }

@@ -102,6 +102,10 @@ int MP_RunThreadRule(TaskFunc func, TaskFuncParams base, int rows, int threads =
 // reportProgress is true each pass reports offset + scale * (end row / height)
 // through the progress triple of the current kernel run (MP_ReportKernelProgress).
 int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportProgress, int threads = 0);
+// The same, reporting after pass i only when i is a multiple of
+// `progressInterval` (0: never); the report after pass i uses the end row of
+// its last task.
+int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int progressInterval, int threads = 0);
 
 // Table rule: min(16, threads) tasks over the entries of a lookup table
 // (65,536 unless given).

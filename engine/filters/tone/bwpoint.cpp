@@ -116,6 +116,25 @@ int applyWithBlend(int width, int height, MP_Params* params, int blendRow, int g
   return MP_SUCCESS;
 }
 
+uint16_t* scratchTables(int count) {
+  return static_cast<uint16_t*>(MP_UI_GetScratchBuffer(static_cast<uint64_t>(count) * kLevels * sizeof(uint16_t)));
+}
+
+// One level table for (black, white) in `table`, then the rows: `worker`
+// for the kernels without a blend row, else the worker the blend row and
+// geometry choose. MP_OUTOFMEMORY without a table.
+int stretchWithOneTable(int width, int height, unsigned short* source, unsigned short* destination,
+                        MP_Params* params, uint16_t* table, float black, float white, int tableJobs,
+                        TaskFunc worker, int blendRow, int geometryRow) {
+  if (!table) return MP_OUTOFMEMORY;
+  MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, geometryRow);
+  useOneTable(table);
+  fillTable(params, 0, black, white, false, tableJobs);
+  if (blendRow >= 0) return applyWithBlend(width, height, params, blendRow, geometryRow);
+  MP_runSinglePass(worker, MP_kernelTask(params), height);
+  return MP_SUCCESS;
+}
+
 }  // namespace
 
 void MP_fillLevelTable(uint16_t* table, int first, int end, float black, float white, bool unitFactorWhenEmpty) {
@@ -138,44 +157,32 @@ int MP_calcPixelbwpoint(int width, int height, unsigned short* source, unsigned 
                         int, int, MP_Params* params) {
   if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
   auto* table = static_cast<uint16_t*>(std::malloc(kLevels * sizeof(uint16_t)));
-  if (!table) return MP_OUTOFMEMORY;
-  MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, -1);
-  useOneTable(table);
-  fillTable(params, 0, params->lummin, params->lummax, false, MP_tableJobsCapped());
-  MP_runSinglePass(tableRowsFast, MP_kernelTask(params), height);
+  const int result = stretchWithOneTable(width, height, source, destination, params, table, params->lummin,
+                                         params->lummax, MP_tableJobsCapped(), tableRowsFast, -1, -1);
   std::free(table);
-  return MP_SUCCESS;
+  return result;
 }
 
 int MP_calcPixelbwpointHalf(int width, int height, unsigned short* source, unsigned short* destination,
                             int, int, MP_Params* params) {
   if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
-  auto* table = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(kLevels * sizeof(uint16_t)));
-  if (!table) return MP_OUTOFMEMORY;
-  MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, -1);
-  useOneTable(table);
-  fillTable(params, 0, params->lummin, params->lummax, false, MP_tableJobsCapped());
-  MP_runSinglePass(tableRowsHalf, MP_kernelTask(params), height);
-  return MP_SUCCESS;
+  return stretchWithOneTable(width, height, source, destination, params, scratchTables(1), params->lummin,
+                             params->lummax, MP_tableJobsCapped(), tableRowsHalf, -1, -1);
 }
 
 int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                               int, int, MP_Params* params) {
   int result = refusal(width, height, source, destination, params);
   if (result == kGoOn) {
-    auto* table = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(kLevels * sizeof(uint16_t)));
-    if (!table) {
-      result = MP_OUTOFMEMORY;
-    } else {
-      float black = 0.0f, white = 1.0f;
-      manualPoints(params, 0, &black, &white);
+    uint16_t* table = scratchTables(1);
+    float black = 0.0f, white = 1.0f;
+    manualPoints(params, 0, &black, &white);
+    if (table) {
       params->lummin = black;
       params->lummax = white;
-      MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, 3);
-      useOneTable(table);
-      fillTable(params, 0, black, white, false, MP_tableJobsAll());
-      result = applyWithBlend(width, height, params, 2, 3);
     }
+    result = stretchWithOneTable(width, height, source, destination, params, table, black, white,
+                                 MP_tableJobsAll(), nullptr, 2, 3);
   }
   // The whole share of the progress range, also when nothing was done.
   MP_ReportKernelProgress(1, 1);
@@ -185,18 +192,14 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
 int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                                  int, int, MP_Params* params) {
   if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
-  auto* table = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(kLevels * sizeof(uint16_t)));
-  if (!table) return MP_OUTOFMEMORY;
-  MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, 1);
-  useOneTable(table);
-  fillTable(params, 0, params->lummin, params->lummax, false, MP_tableJobsAll());
-  return applyWithBlend(width, height, params, 0, 1);
+  return stretchWithOneTable(width, height, source, destination, params, scratchTables(1), params->lummin,
+                             params->lummax, MP_tableJobsAll(), nullptr, 0, 1);
 }
 
 int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, unsigned short* destination,
                                int, int, MP_Params* params) {
   if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
-  auto* tables = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(3 * kLevels * sizeof(uint16_t)));
+  uint16_t* tables = scratchTables(3);
   if (!tables) return MP_OUTOFMEMORY;
   MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, 7);
   for (int c = 0; c < 3; ++c) MP_KernelJob.table[c] = tables + c * kLevels;

@@ -1,6 +1,5 @@
 #include "engine/filters/tone/tone_frame.h"
 
-#include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
 
 MP_KernelJobBlock MP_KernelJob;
@@ -64,24 +63,7 @@ int MP_tableJobsCapped() {
 }
 
 void MP_runMainPasses(TaskFunc func, TaskFuncParams base, int height, int progressInterval) {
-  const int t = MP_tableJobsAll();
-  const int passes = MP_PassCount(height, t);
-  int begin = 0;
-  base.jobCount = t;
-  for (int l = 0; l < passes; ++l) {
-    int end = begin;
-    for (int m = 1; m <= t; ++m) {
-      end = MP_PassTaskEnd(l, m, height, t, passes);
-      if (end <= begin) continue;
-      base.firstRow = begin;
-      base.endRow = end;
-      base.jobIndex = m - 1;
-      RunTask(func, base);
-      begin = end;
-    }
-    WaitForTasks();
-    if (progressInterval > 0 && l % progressInterval == 0 && height > 0) MP_ReportKernelProgress(end, height);
-  }
+  MP_RunPassRuleEvery(func, base, height, progressInterval);
 }
 
 void MP_runSinglePass(TaskFunc func, TaskFuncParams base, int height) {

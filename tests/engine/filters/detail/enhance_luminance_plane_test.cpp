@@ -14,6 +14,16 @@ namespace {
 
 using tonetest::Picture;
 
+// Runs the plane worker once over rows [first, end) of `job`.
+void RunRows(MP_EnhanceLuminanceJob& job, MP_Params& params, int first, int end) {
+  TaskFuncParams task{};
+  task.firstRow = first;
+  task.endRow = end;
+  task.params = &params;
+  task.context = &job;
+  MP_MT_CalcEnhanceLuminancePlane(task);
+}
+
 TEST(EnhanceLuminancePlane, FixedPointWeightsGiveHandComputedValues) {
   // Weights 0.299, 0.587, 0.114 become 4898, 9617, 1867 (truncated).
   EXPECT_EQ(MP_LuminanceWeight14(0.299f), 4898);
@@ -33,12 +43,7 @@ TEST(EnhanceLuminancePlane, FixedPointWeightsGiveHandComputedValues) {
   MP_Params params = tonetest::record(-1);
   std::vector<uint16_t> plane(width, 7);
   MP_EnhanceLuminanceJob job{width, rgb.data(), plane.data()};
-  TaskFuncParams task{};
-  task.firstRow = 0;
-  task.endRow = 1;
-  task.params = &params;
-  task.context = &job;
-  MP_MT_CalcEnhanceLuminancePlane(task);
+  RunRows(job, params, 0, 1);
   for (int i = 0; i < width; ++i) EXPECT_EQ(plane[i], cases[i].want) << "pixel " << i;
 }
 
@@ -50,15 +55,11 @@ TEST(EnhanceLuminancePlane, WeightsBeyondOneSaturateAndNegativeSumsGiveBlack) {
   params.lumg = 1.0f;
   params.lumb = 0.0f;
   MP_EnhanceLuminanceJob job{2, rgb.data(), plane.data()};
-  TaskFuncParams task{};
-  task.endRow = 1;
-  task.params = &params;
-  task.context = &job;
-  MP_MT_CalcEnhanceLuminancePlane(task);
+  RunRows(job, params, 0, 1);
   EXPECT_EQ(plane[0], 65535) << "131070 does not wrap to 65534";
   EXPECT_EQ(plane[1], 100);
   params.lumr = -1.0f;
-  MP_MT_CalcEnhanceLuminancePlane(task);
+  RunRows(job, params, 0, 1);
   EXPECT_EQ(plane[0], 0);
   EXPECT_EQ(plane[1], 0);
 }
@@ -69,12 +70,7 @@ TEST(EnhanceLuminancePlane, JobWritesOnlyItsRows) {
   MP_Params params = tonetest::record(-1);
   std::vector<uint16_t> plane(w * h, 7);
   MP_EnhanceLuminanceJob job{w, rgb.data(), plane.data()};
-  TaskFuncParams task{};
-  task.firstRow = 1;
-  task.endRow = 3;
-  task.params = &params;
-  task.context = &job;
-  MP_MT_CalcEnhanceLuminancePlane(task);
+  RunRows(job, params, 1, 3);
   const int wr = 4898, wg = 9617, wb = 1867;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -93,7 +89,7 @@ TEST_F(EnhanceLuminancePlanePass, CoversEveryRowAtEveryThreadCount) {
     int w, h;
   } sizes[] = {{3, 1}, {7, 5}, {33, 97}};
   for (int threads : {1, 3, 8}) {
-    restart(threads);
+    restartEngine(threads);
     for (const auto& s : sizes) {
       const Picture rgb = TestPictures::Noise(s.w, s.h, 11);
       MP_Params params = tonetest::record(-1);

@@ -237,9 +237,9 @@ TEST_F(BlackWhitePoint, SameResultAtEveryThreadCount) {
   p.p[2][1] = 70.0f;
   tonetest::additiveSet(p, 3, 0.5f, 0.5f, 0.3f, 0.3f);
   p.p[3][3] = 0.5f;
-  restart(1);
+  restartEngine(1);
   const Picture one = tonetest::runBoth(MP_calcPixelmanualbwpoint, 31, 70, src, p);
-  restart(7);
+  restartEngine(7);
   EXPECT_EQ(tonetest::runBoth(MP_calcPixelmanualbwpoint, 31, 70, src, p), one);
   EXPECT_NE(one, src);
 }

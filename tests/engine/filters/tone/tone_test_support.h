@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QByteArray>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -75,14 +73,5 @@ inline int maxDiff(const Picture& a, const Picture& b) {
 
 }  // namespace tonetest
 
-// A started engine; restart(T) restarts it with another thread count.
-class ToneKernelTest : public EngineFixture {
- protected:
-  void restart(int threads) {
-    MP_UI_Exit();
-    const QByteArray folder = (texturesDir.path() + "/").toUtf8();
-    MP_UI_Init(folder.constData(), threads, 1920, 1080);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-  }
-};
+// A started engine whose thread count a test changes with restartEngine(T).
+class ToneKernelTest : public EngineFixture {};

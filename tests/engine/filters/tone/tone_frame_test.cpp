@@ -1,0 +1,72 @@
+// The tone-kernel frame: blend row reading and worker choice, and the main
+// pass schedule (every row once, progress at the pass interval).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tests/engine/filters/tone/tone_test_support.h"
+
+namespace {
+
+TEST(ToneFrame, BlendRowIsCutAndChoosesTheWorker) {
+  MP_Params p = tonetest::record(2);
+  struct Case {
+    float method, opacity;
+    int geometry;
+    int wantMethod;
+    bool full;
+  } cases[] = {
+      {0.0f, 100.0f, 0, 0, false}, {0.9f, 100.0f, 0, 0, false}, {1.0f, 100.0f, 0, 1, true},
+      {0.0f, 99.9f, 0, 0, true},   {0.0f, 100.0f, 2, 0, true},  {-3.0f, 100.0f, 0, -3, false},
+      {0.0f, 0.0f / 0.0f, 0, 0, true}, {0.0f / 0.0f, 100.0f, 0, 0, false}, {3e10f, 150.0f, 0, 2147483647, true},
+  };
+  for (const Case& c : cases) {
+    p.p[2][0] = c.method;
+    p.p[2][1] = c.opacity;
+    p.geometry_needed = c.geometry;
+    const MP_BlendRow blend = MP_readBlendRow(&p, 2);
+    EXPECT_EQ(blend.method, c.wantMethod) << c.method;
+    EXPECT_EQ(MP_needsFullWorker(blend, &p), c.full) << c.method << " " << c.opacity << " " << c.geometry;
+  }
+}
+
+std::vector<std::atomic<int>>* g_visits = nullptr;
+void CountRows(TaskFuncParams task) {
+  for (int y = task.firstRow; y < task.endRow; ++y) ++(*g_visits)[y];
+}
+
+class ToneFramePasses : public ToneKernelTest {};
+
+TEST_F(ToneFramePasses, EveryRowOnceAndProgressAtTheInterval) {
+  static std::vector<float> reports;
+  const MP_ProgressSink previous = MP_SetProgressSink([](int, float value) { reports.push_back(value); });
+  struct Case {
+    int threads, height, interval;
+    std::vector<float> progress;  // fractions reported
+  } cases[] = {
+      // 385 rows with one thread: six passes of one job; the last ends at 385.
+      {1, 385, 1, {64.0f / 385, 128.0f / 385, 192.0f / 385, 256.0f / 385, 320.0f / 385, 1.0f}},
+      {1, 385, 4, {64.0f / 385, 320.0f / 385}},
+      // Fewer rows than jobs: one pass, empty jobs skipped.
+      {8, 3, 8, {1.0f}},
+      {4, 1000, 0, {}},
+  };
+  for (const Case& c : cases) {
+    restartEngine(c.threads);
+    std::vector<std::atomic<int>> visits(c.height);
+    g_visits = &visits;
+    reports.clear();
+    MP_SetProgressTriple(1, 0.0f, 1.0f);
+    MP_runMainPasses(CountRows, MP_kernelTask(nullptr), c.height, c.interval);
+    for (int y = 0; y < c.height; ++y) ASSERT_EQ(visits[y], 1) << c.height << " rows, row " << y;
+    ASSERT_EQ(reports.size(), c.progress.size()) << c.height << " rows, interval " << c.interval;
+    for (size_t i = 0; i < reports.size(); ++i) EXPECT_FLOAT_EQ(reports[i], c.progress[i]);
+  }
+  g_visits = nullptr;
+  MP_SetProgressSink(previous);
+}
+
+}  // namespace
