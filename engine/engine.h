@@ -29,6 +29,8 @@
 #include "engine/framework/force_cpu_flags.h"
 #include "engine/framework/kernel_traits.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
+#include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/core/picture_functions.h"
 #include "engine/framework/tone_tables.h"
 #include "engine/primitives/bilinear.h"

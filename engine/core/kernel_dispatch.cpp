@@ -6,6 +6,8 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/core/types.h"
+#include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
@@ -208,14 +210,14 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelMaskLocalContrast", MP_IdentityKernel},
     {"MP_calcPixelLocalContour", MP_IdentityKernel},
     {"MP_calcPixelColorContrast", MP_IdentityKernel},
-    {"MP_calcPixelColorClouds", MP_IdentityKernel},
+    {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
     {"MP_calcPixelBalanceChroma", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseBanding", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
     {"MP_calcPixelDeNoiseColor", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseFlatten", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseRecover", MP_IdentityKernel},
-    {"MP_calcPixelColorSmooth", MP_IdentityKernel},
-    {"MP_calcPixelSkySmooth", MP_IdentityKernel},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
     {"MP_calcPixelImageBloom", MP_IdentityKernel},
     {"MP_calcPixelNeonLight", MP_IdentityKernel},
     {"MP_calcPixelSharpen", MP_IdentityKernel},

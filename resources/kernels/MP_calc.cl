@@ -1397,3 +1397,191 @@ __kernel void MP_calcPixelTMmeanlog(const unsigned int sizex, const unsigned int
 #endif
 
 #endif  // CL_COMPILE_ALG_TONEMAPPING
+
+// ---------------------------------------------------------------------------
+// Smoothing filters: colour-cloud and banding denoise, sky smoothing
+//
+// The device forms of the bilateral smoothing kernels. They follow the host
+// kernels with these differences: luminances are the weighted sums of the
+// channel fractions (no luminance plane, no 16-bit rounding); the spatial
+// weight is computed per sample as exp(-(kx^2 + ky^2) / r^2), narrower than
+// the host's tabulated exp(-(kx^2 + ky^2) / (2 r^2)) (which stops at
+// exp(-1)); powers are taken directly instead of from 65,536-entry tables;
+// the loop step uses gpu_loopstep_mulitplier; the mask curve comes from the
+// spline coefficients. Rows are held inside the stripe in both panorama
+// modes; columns wrap around the width in panorama mode (taken modulo the
+// width, so a window wider than the picture stays inside it). A window
+// without a sample (radius 1 at a coarse quality step, first row or column)
+// keeps the pixel's colour, as on the host.
+// ---------------------------------------------------------------------------
+
+// Radius (x) and loop step (y) of the radius slider p[row][0]: the host's
+// rule with the device divisor, the radius at most 500 and at least 1.
+int2 MP_smoothRadiusStep(STRUCTTYPE Params *params, int row)
+{
+  float f = params->p[row][0] * (float)MP_MAX_BL_KERNELSIZE * params->previewscalingfactor *
+            params->unit_kernel_multiplier;
+  int r = f >= (float)MP_MAX_BL_KERNELSIZE ? MP_MAX_BL_KERNELSIZE : (f > 0.0f ? (int)f : 0);
+  int step = max(MP_calcLoopstep(params->loopstep, r, params->gpu_loopstep_mulitplier), 1);
+  r -= r % step;
+  return (int2)(max(r, 1), step);
+}
+
+// First offset of the step grid from -reach that lies inside the picture.
+int MP_smoothGridStart(int pos, int reach, int step)
+{
+  int start = -reach;
+  if (pos + start < 0) start += ((-(pos + start) + step - 1) / step) * step;
+  return start;
+}
+
+float MP_smoothLum(float4 c, STRUCTTYPE Params *params)
+{
+  return dot(c, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
+}
+
+// The twin finish of the combo row 3 and the geometry opacity g: layer
+// method and opacity (with the clamp), the fade by g, clamp, 16 bits.
+void MP_smoothStore(float4 c0, float4 ce, float g, int x, int y, uint sizex, __global ushort *dest,
+                    STRUCTTYPE Params *params)
+{
+  float4 r = c0;
+  if (g > 0.0f) {
+    r = MP_calcLayerMethodOpacity(c0, ce, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  r = clamp(r, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(r.x * 65535.0f);
+  dest[i + 1] = (ushort)(r.y * 65535.0f);
+  dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+
+// The bilateral window at (x, y) for the centre luminance lum0: sample
+// weight d = exp(-(kx^2 + ky^2) / r^2) / (|lum0 - lum1| + epsilon). Writes
+// the weighted colour sum (xyz) and the weighted sum of |lum0 - lum1| raised
+// to `power` (w; the difference itself for power 1) and returns the weight
+// sum, 0 when the window holds no sample.
+float MP_smoothWindow(int x, int y, uint sizex, uint sizey, __global const ushort *source, float lum0,
+                      float epsilon, float power, float4 *sum, STRUCTTYPE Params *params)
+{
+  int2 rs = MP_smoothRadiusStep(params, 0);
+  int r = rs.x;
+  int step = rs.y;
+  float kss = 1.0f / (float)(r * r);
+  float lumd = 0.0f;
+  float lumdet = 0.0f;
+  float4 colora = (float4)(0.0f);
+  int ky1 = min(r, (int)sizey - 1 - y);
+  for (int ky = MP_smoothGridStart(y, r, step); ky <= ky1; ky += step) {
+    int L = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    int kx0 = params->panoramamode ? -L : MP_smoothGridStart(x, L, step);
+    int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
+    for (int kx = kx0; kx <= kx1; kx += step) {
+      int col = x + kx;
+      if (params->panoramamode) {
+        col %= (int)sizex;
+        if (col < 0) col += (int)sizex;
+      }
+      float4 c1 = MP_tex2D16intNoClip(col, y + ky, sizex, source);
+      float v = fabs(lum0 - MP_smoothLum(c1, params));
+      float d = native_divide(MYEXP(-(float)(kx * kx + ky * ky) * kss), v + epsilon);
+      lumd += d;
+      colora += c1 * d;
+      lumdet += (power == 1.0f ? v : (v > 0.0f ? MYPOW(v, power) : 0.0f)) * d;
+    }
+  }
+  *sum = colora;
+  (*sum).w = lumdet;
+  return lumd;
+}
+
+// Colour-cloud (clouds 1) or banding (clouds 0) denoise of one pixel: the
+// share of the source colour kept is (32 x the mean deviation, at most 1)
+// raised to 0.05 + k * 1.95 (squared for clouds) or 0.05 + k * 1.45.
+void MP_cloudDenoisePixel(uint sizex, uint sizey, __global const ushort *source, __global ushort *dest,
+                          STRUCTTYPE Params *params, int clouds)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  float4 ce = c0;
+  float4 sum;
+  float lum0 = MP_smoothLum(c0, params);
+  float lumd = g > 0.0f ? MP_smoothWindow(x, y, sizex, sizey, source, lum0, MP_EPSILON * 10.0f, 1.0f, &sum, params)
+                        : 0.0f;
+  if (lumd > 0.0f) {
+    float4 mean = sum / lumd;
+    float k = params->p[1][0];
+    float e = clouds ? 0.05f + k * 1.95f : 0.05f + k * 1.45f;
+    float z = clamp(mean.w * 32.0f, 0.0f, 1.0f);
+    float t = z > 0.0f ? MYPOW(z, e) : 0.0f;
+    mean.w = 0.0f;
+    if (clouds) {
+      float t2 = t * t;
+      ce = clamp(mean * (1.0f - t2) + c0 * t2, MP_EPSILON, 1.0f);
+      ce.w = 0.0f;
+      ce = ce * (lum0 / MP_smoothLum(ce, params));
+    } else {
+      ce = mean * (1.0f - t) + c0 * t;
+    }
+    ce = mix(c0, ce, SPLINECALL(lum0, 2));
+  }
+  MP_smoothStore(c0, ce, g, x, y, sizex, dest, params);
+}
+
+#ifndef CL_DISABLE_PixelColorClouds
+// Colour clouds: the mixed colour is rescaled to the pixel's own luminance.
+__kernel void MP_calcPixelColorClouds(const unsigned int sizex, const unsigned int sizey,
+                                      __global const ushort *source, __global ushort *dest,
+                                      STRUCTTYPE Params *params)
+{
+  MP_cloudDenoisePixel(sizex, sizey, source, dest, params, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+// Banding: the mixed colour is used as it is.
+__kernel void MP_calcPixelDeNoiseBanding(const unsigned int sizex, const unsigned int sizey,
+                                         __global const ushort *source, __global ushort *dest,
+                                         STRUCTTYPE Params *params)
+{
+  MP_cloudDenoisePixel(sizex, sizey, source, dest, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSkySmooth
+// Sky smoothing: weight exp(-(kx^2 + ky^2) / r^2) / (|lum0 - lum1| + 0.05);
+// the weighted mean colour is held back by the mean luminance difference
+// raised to (p[1][0] * 0.999 + 0.001) * 2, and the effect is weighted by
+// (1 - d / 3)^24, d the summed channel distance between the directions of
+// the chosen colour p[2][2..4] and of the neighbourhood's colour.
+__kernel void MP_calcPixelSkySmooth(const unsigned int sizex, const unsigned int sizey,
+                                    __global const ushort *source, __global ushort *dest,
+                                    STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  float4 ce = c0;
+  float4 sum;
+  float smoothsharp = (params->p[1][0] * (1.0f - MP_EPSILON) + MP_EPSILON) * 2.0f;
+  float lumd = g > 0.0f ? MP_smoothWindow(x, y, sizex, sizey, source, MP_smoothLum(c0, params), MP_EPSILON * 50.0f,
+                                          smoothsharp, &sum, params)
+                        : 0.0f;
+  if (lumd > 0.0f) {
+    float4 colora = (float4)(sum.xyz, 0.0f);
+    float4 smoothed = mix(colora / lumd, c0, sum.w / lumd);
+    float3 colord = fabs(MYNORMALIZE((float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f) -
+                         MYNORMALIZE(colora.xyz + 0.001f));
+    float u = 1.0f - (colord.x + colord.y + colord.z) * 0.33333f;
+    float hw = u > 0.0f ? MYPOW(u, 24.0f) : 0.0f;
+    ce = mix(c0, smoothed, hw);
+  }
+  MP_smoothStore(c0, ce, g, x, y, sizex, dest, params);
+}
+#endif

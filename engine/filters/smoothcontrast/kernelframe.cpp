@@ -1,8 +1,16 @@
 #include "engine/filters/smoothcontrast/kernelframe.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
+#include "engine/core/alloc.h"
+#include "engine/core/progress_hook.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
 #include "engine/core/tables.h"
+#include "engine/core/types.h"
+#include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
 
 float MP_LUTKernelWeight[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE];
@@ -94,4 +102,108 @@ void MP_RunLuminancePlanePass(KernelJobBlock* block, MP_Params* params, int jobs
   tp.params = params;
   tp.context = block;
   MP_RunBands(MP_MT_CalcLuminancePlane, tp, block->height, jobs);
+}
+
+void MP_RunKernelTablePass(TaskFunc worker, KernelJobBlock* block, MP_Params* params, int jobs, int entries) {
+  TaskFuncParams tp{};
+  tp.params = params;
+  tp.context = block;
+  MP_RunBands(worker, tp, entries, jobs);
+}
+
+int MP_KernelPassCount(int height, int jobs) {
+  if (jobs < 1) jobs = 1;
+  const int q = static_cast<int>(static_cast<float>(height) / static_cast<float>(jobs * 64));
+  return q > 1 ? q : 1;
+}
+
+int MP_KernelPassJobEnd(int pass, int job, int height, int jobs, int passes) {
+  if (jobs < 1) jobs = 1;
+  if (passes < 1) passes = 1;
+  if (pass >= passes - 1 && job >= jobs) return height;
+  const float h = static_cast<float>(height);
+  const float base = (static_cast<float>(pass) / static_cast<float>(passes)) * h;
+  const float end = static_cast<float>(job) * h / (static_cast<float>(jobs) * static_cast<float>(passes)) + base;
+  const int e = static_cast<int>(end);
+  return e < height ? e : height;
+}
+
+int MP_RunKernelPasses(TaskFunc worker, KernelJobBlock* block, MP_Params* params, int jobs, int progressEvery) {
+  if (jobs < 1) jobs = 1;
+  const int height = block->height;
+  const int passes = MP_KernelPassCount(height, jobs);
+  TaskFuncParams tp{};
+  tp.params = params;
+  tp.context = block;
+  tp.jobCount = jobs;
+  int begin = 0;
+  for (int l = 0; l < passes; ++l) {
+    for (int m = 1; m <= jobs; ++m) {
+      const int end = MP_KernelPassJobEnd(l, m, height, jobs, passes);
+      if (end <= begin) continue;
+      tp.firstRow = begin;
+      tp.endRow = end;
+      tp.jobIndex = m - 1;
+      RunTask(worker, tp);
+      begin = end;
+    }
+    WaitForTasks();
+    if (progressEvery > 0 && l % progressEvery == 0) MP_ReportKernelProgress(begin, height);
+  }
+  return passes;
+}
+
+int MP_KernelBlendMode(const MP_Params* params, int comboRow) {
+  const float v = params->p[comboRow][0];
+  return (v > -2147483648.0f && v < 2147483647.0f) ? static_cast<int>(v) : 0;
+}
+
+float MP_KernelOpacity(const MP_Params* params, int comboRow) { return params->p[comboRow][1] * 0.01f; }
+
+bool MP_KernelNeedsMaskedWorker(const MP_Params* params, int comboRow) {
+  return MP_KernelBlendMode(params, comboRow) >= 1 || MP_KernelOpacity(params, comboRow) < 1.0f ||
+         params->geometry_needed != 0;
+}
+
+KernelScan MP_KernelScanOf(const KernelJobBlock& block) {
+  KernelScan scan;
+  scan.width = block.width;
+  scan.height = block.height;
+  scan.radius = block.radius;
+  scan.step = block.loopstep;
+  scan.lx = block.params->lx;
+  scan.panorama = MP_UI_GetPanoramaMode() != 0;
+  return scan;
+}
+
+int MP_KernelFrameBegin(KernelJobBlock* block, int width, int height, const uint16_t* source, MP_Params* params,
+                        int comboRow, int geometryRow) {
+  size_t bytes = 0;
+  if (!MP_PixelBytes(width, height, 6, &bytes)) return MP_OUTOFMEMORY;
+  auto* plane = static_cast<uint16_t*>(MP_AllocPixels(width, height, 2));
+  auto* scratch = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(bytes));
+  if (scratch == nullptr || plane == nullptr ||
+      MP_prepareGeometryTables(width, height, geometryRow, params) != MP_SUCCESS) {
+    std::free(plane);
+    return MP_OUTOFMEMORY;
+  }
+  *block = KernelJobBlock{};
+  block->width = width;
+  block->height = height;
+  MP_calcKernelRadiusAndStep(params, 0, &block->radius, &block->loopstep);
+  block->weightScale = MP_KernelWeightScale(block->radius);
+  block->opacity = MP_KernelOpacity(params, comboRow);
+  block->blendMode = MP_KernelBlendMode(params, comboRow);
+  block->source = source;
+  block->output = scratch;
+  block->luminance = plane;
+  block->params = params;
+  return MP_SUCCESS;
+}
+
+void MP_KernelFrameFinish(KernelJobBlock* block, uint16_t* destination) {
+  std::memcpy(destination, block->output,
+              static_cast<size_t>(block->width) * static_cast<size_t>(block->height) * 6);
+  std::free(block->luminance);
+  block->luminance = nullptr;
 }

@@ -83,3 +83,120 @@ void MP_RunKernelWeightPass(KernelJobBlock* block, MP_Params* params, int jobs);
 // Runs the luminance-plane pass over the block's height in `jobs` bands
 // (empty ones not started), then waits.
 void MP_RunLuminancePlanePass(KernelJobBlock* block, MP_Params* params, int jobs);
+
+// ---- Look-up tables and main passes ----------------------------------------
+
+// Runs `worker` over table entries 0 .. entries-1 in `jobs` ranges
+// (end of range j: trunc(j * entries / jobs)), then waits. The block is the
+// jobs' context.
+void MP_RunKernelTablePass(TaskFunc worker, KernelJobBlock* block, MP_Params* params, int jobs,
+                           int entries = 65536);
+
+// Main passes: max(1, trunc(height / (jobs * 64))) passes of `jobs` row bands.
+int MP_KernelPassCount(int height, int jobs);
+// End row of job m (1..jobs) of pass l (0..passes-1):
+// trunc(m * height / (jobs * passes) + (l / passes) * height) in single
+// precision, at most height; the last job of the last pass ends at height.
+int MP_KernelPassJobEnd(int pass, int job, int height, int jobs, int passes);
+// Runs the main passes of `worker` over the block's height, waiting after
+// each pass; reports progress (MP_ReportKernelProgress) after every
+// `progressEvery`-th pass (passes 0, n, 2n, ...; 0 never). Returns the
+// number of passes.
+int MP_RunKernelPasses(TaskFunc worker, KernelJobBlock* block, MP_Params* params, int jobs,
+                       int progressEvery = 1);
+
+// ---- Combo row: plain or masked worker --------------------------------------
+
+// Blend mode p[row][0] truncated to an int (a non-number or a value beyond the
+// int range counts as 0).
+int MP_KernelBlendMode(const MP_Params* params, int comboRow);
+// Opacity fraction p[row][1] * 0.01.
+float MP_KernelOpacity(const MP_Params* params, int comboRow);
+// The masked worker is needed when the blend mode is at least 1, the opacity
+// fraction below 1, or geometry sets are active (after the geometry
+// preparation of the run).
+bool MP_KernelNeedsMaskedWorker(const MP_Params* params, int comboRow);
+
+// ---- Neighbourhood scan -------------------------------------------------------
+
+// The square neighbourhood of a pixel, shaped per row by the half widths lx
+// and sampled on the loop-step grid.
+struct KernelScan {
+  int width = 0;
+  int height = 0;
+  int radius = 1;
+  int step = 1;
+  const short* lx = nullptr;  // params->lx (entry 500 + dy)
+  bool panorama = false;      // columns wrap around the width
+};
+
+// Column c taken modulo the width.
+inline int MP_wrapColumn(int c, int width) {
+  c %= width;
+  return c < 0 ? c + width : c;
+}
+
+// First offset of the step grid from -reach that lands inside the picture at
+// position pos (reach itself when -reach already is inside).
+inline int MP_scanGridStart(int pos, int reach, int step) {
+  int start = -reach;
+  if (pos + start < 0) start += ((-(pos + start) + step - 1) / step) * step;
+  return start;
+}
+
+// Calls visit(sampleX, sampleY, kx, ky) for every sample of pixel (x, y) in
+// scan order (rows top to bottom, columns left to right):
+// - rows: with panorama off from the step grid start from -r inside the
+//   picture, with panorama on from max(-r, -y); up to r, cut at the last row;
+//   rows never wrap;
+// - columns of row ky with half width w = lx[500 + ky] (0..500): panorama
+//   off from the step grid start from -w inside the picture up to w, cut at
+//   the last column; panorama on -w..w with the column taken modulo the width.
+template <typename Visit>
+inline void MP_ScanNeighbourhood(const KernelScan& scan, int x, int y, Visit&& visit) {
+  const int r = scan.radius;
+  const int s = scan.step;
+  const int y1 = scan.panorama ? (y - r < 0 ? -y : -r) : MP_scanGridStart(y, r, s);
+  const int y2 = (y + r >= scan.height - 1) ? scan.height - 1 - y : r;
+  for (int ky = y1; ky <= y2; ky += s) {
+    int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
+    w = w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w);
+    const int sy = y + ky;
+    if (scan.panorama) {
+      for (int kx = -w; kx <= w; kx += s) visit(MP_wrapColumn(x + kx, scan.width), sy, kx, ky);
+    } else {
+      const int x2 = (x + w >= scan.width - 1) ? scan.width - 1 - x : w;
+      for (int kx = MP_scanGridStart(x, w, s); kx <= x2; kx += s) visit(x + kx, sy, kx, ky);
+    }
+  }
+}
+
+// The scan of a kernel run: size, radius and step of the block, the record's
+// half widths and the engine's panorama switch.
+KernelScan MP_KernelScanOf(const KernelJobBlock& block);
+
+// ---- Run set-up and finish -------------------------------------------------------
+
+// Set-up of a run whose row workers write the scratch buffer: takes the
+// scratch buffer (width x height RGB48: the workers write 6 bytes per pixel
+// whatever the destination's byte count says) and a heap luminance plane,
+// prepares the geometry tables of `geometryRow`, and fills the block: size,
+// radius and loop step of the radius slider in row 0, the weight scale
+// 65535 / (2 r r), blend mode and opacity of `comboRow`, source, output
+// (the scratch buffer), plane and params; the kernel's own scalars are 0.
+// MP_SUCCESS, or MP_OUTOFMEMORY with nothing held and nothing written.
+int MP_KernelFrameBegin(KernelJobBlock* block, int width, int height, const uint16_t* source, MP_Params* params,
+                        int comboRow, int geometryRow);
+// Copies the scratch buffer into the destination (6 bytes per pixel) and
+// frees the plane.
+void MP_KernelFrameFinish(KernelJobBlock* block, uint16_t* destination);
+
+// Calls pixel(x, y, index) for every pixel of the job's rows firstRow ..
+// endRow-1, index = y * width + x.
+template <typename Pixel>
+inline void MP_ForEachRowPixel(const TaskFuncParams& tp, int width, Pixel&& pixel) {
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width; ++x) pixel(x, y, row + static_cast<size_t>(x));
+  }
+}

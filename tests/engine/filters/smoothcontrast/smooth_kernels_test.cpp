@@ -1,0 +1,176 @@
+// What every kernel of the smoothing family shares through its frame: source
+// and destination as one buffer, opacity 0, geometry sets, buffers that
+// cannot be had, the dispatcher's table, and the pass arithmetic.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
+#include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
+
+using namespace SmoothTest;
+
+namespace {
+
+struct NamedKernel {
+  const char* name;
+  Kernel run;
+};
+const NamedKernel kKernels[] = {{"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
+                                {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
+                                {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
+                                {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth}};
+
+// Noise around a light grey-blue, so that every kernel changes it.
+Picture Textured(int w, int h, uint32_t seed) {
+  Picture pic = TestPictures::Noise(w, h, seed, 0, 3000);
+  for (size_t i = 0; i < pic.size(); i += 3) {
+    pic[i] = static_cast<uint16_t>(pic[i] + 40000);
+    pic[i + 1] = static_cast<uint16_t>(pic[i + 1] + 42000);
+    pic[i + 2] = static_cast<uint16_t>(pic[i + 2] + 47000);
+  }
+  return pic;
+}
+
+std::unique_ptr<MP_Params> KernelRecord() {
+  auto p = Record(0.0061f, 0.5f);
+  // The colour row of the hue kernels (the others read row 2 as a curve,
+  // whose first slots these do not touch).
+  p->p[2][2] = 0.6f;
+  p->p[2][3] = 0.65f;
+  p->p[2][4] = 0.72f;
+  return p;
+}
+
+class SmoothKernelsTest : public EngineFixture {};
+
+}  // namespace
+
+TEST_F(SmoothKernelsTest, InPlaceRunEqualsSeparateBuffers) {
+  const int w = 19, h = 9;
+  const Picture src = Textured(w, h, 4);
+  for (const NamedKernel& k : kKernels) {
+    auto p = KernelRecord();
+    const Picture separate = RunKernel(k.run, w, h, src, *p);
+    EXPECT_NE(separate, src) << k.name;
+    for (float opacity : {100.0f, 60.0f}) {
+      auto q = KernelRecord();
+      q->p[3][1] = opacity;
+      Picture inPlace = src;
+      ASSERT_EQ(k.run(w, h, inPlace.data(), inPlace.data(), 6, 6, q.get()), 0);
+      EXPECT_EQ(inPlace, RunKernel(k.run, w, h, src, *q)) << k.name << " opacity " << opacity;
+    }
+  }
+}
+
+TEST_F(SmoothKernelsTest, OpacityZeroAndGeometryOutsideKeepTheSource) {
+  const int w = 20, h = 10;
+  const Picture src = Textured(w, h, 9);
+  // Kept pixels go through the fraction conversion: never above the source,
+  // at most one below (257 becomes 256).
+  auto kept = [&](const Picture& got, int x0, int x1, const char* what) {
+    for (int y = 0; y < h; ++y)
+      for (int x = x0; x < x1; ++x)
+        for (int ch = 0; ch < 3; ++ch) {
+          const size_t i = (static_cast<size_t>(y) * w + x) * 3 + ch;
+          ASSERT_TRUE(got[i] <= src[i] && got[i] + 1 >= src[i]) << what << " at " << x << "," << y;
+        }
+  };
+  for (const NamedKernel& k : kKernels) {
+    SCOPED_TRACE(k.name);
+    auto p = KernelRecord();
+    const Picture full = RunKernel(k.run, w, h, src, *p);
+    p->p[3][1] = 0.0f;
+    kept(RunKernel(k.run, w, h, src, *p), 0, w, "opacity 0");
+
+    // One additive set on the left quarter: the right half keeps its colour,
+    // the middle of the set is filtered as without geometry (ColorClouds'
+    // masked worker takes the centre luminance from the colour instead of the
+    // 14-bit plane: a few units apart).
+    p = KernelRecord();
+    AddGeometrySet(*p, 0.2f, 0.5f, 0.15f, 0.6f);
+    const Picture limited = RunKernel(k.run, w, h, src, *p);
+    EXPECT_EQ(p->geometry_needed, 1);
+    kept(limited, w / 2, w, "outside the geometry");
+    const size_t centre = (static_cast<size_t>(h / 2) * w + 4) * 3;
+    const int tolerance = std::string(k.name) == "MP_calcPixelColorClouds" ? 8 : 1;
+    for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(limited[centre + ch], full[centre + ch], tolerance);
+  }
+}
+
+TEST_F(SmoothKernelsTest, MissingBuffersLeaveTheDestinationAlone) {
+  // A picture too large for any allocation; the dispatcher answers a null
+  // buffer itself.
+  uint16_t src[6] = {1, 2, 3, 4, 5, 6}, dst[6] = {7, 7, 7, 7, 7, 7};
+  for (const NamedKernel& k : kKernels) {
+    auto p = KernelRecord();
+    EXPECT_EQ(k.run(1 << 20, 1 << 20, src, dst, 6, 6, p.get()), MP_OUTOFMEMORY) << k.name;
+    for (uint16_t v : dst) EXPECT_EQ(v, 7);
+    EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 1, 1, nullptr, dst, 6, 6, p.get(), -1, 0, 1), MP_ZEROPOINTER);
+  }
+}
+
+TEST_F(SmoothKernelsTest, DispatcherRunsTheKernelsByNameAndReportsProgress) {
+  const int w = 11, h = 300;  // several passes on few threads
+  const Picture src = Textured(w, h, 2);
+  for (const NamedKernel& k : kKernels) {
+    EXPECT_FALSE(MP_KernelCPUIsIdentity(k.name)) << k.name;
+    EXPECT_EQ(MP_FindKernelCPU(k.name), k.run) << k.name;
+    auto p = KernelRecord();
+    const Picture direct = RunKernel(k.run, w, h, src, *p);
+    Picture in = src, out(src.size(), 7);
+    MP_UI_ResetProgress();
+    EXPECT_EQ(MP_ExecuteKernelCPU(k.name, w, h, in.data(), out.data(), 6, 6, p.get(), -1, 0.25f, 0.5f), 0);
+    EXPECT_EQ(out, direct) << k.name;
+    EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.75f) << k.name;
+  }
+}
+
+TEST_F(SmoothKernelsTest, PassesCoverEveryRowOnce) {
+  struct Case {
+    int height, jobs;
+  };
+  for (const Case& c : {Case{1, 8}, Case{63, 1}, Case{400, 1}, Case{401, 3}, Case{1000, 7}, Case{5, 64}}) {
+    const int passes = MP_KernelPassCount(c.height, c.jobs);
+    EXPECT_EQ(passes, std::max(1, c.height / (c.jobs * 64))) << c.height;
+    int begin = 0;
+    for (int l = 0; l < passes; ++l)
+      for (int m = 1; m <= c.jobs; ++m) {
+        const int end = MP_KernelPassJobEnd(l, m, c.height, c.jobs, passes);
+        ASSERT_GE(end, begin) << c.height << " pass " << l << " job " << m;
+        begin = end;
+      }
+    EXPECT_EQ(begin, c.height);
+  }
+  // 400 rows on one thread: six passes, the last one ends at row 400.
+  EXPECT_EQ(MP_KernelPassCount(400, 1), 6);
+  EXPECT_EQ(MP_KernelPassJobEnd(0, 1, 400, 1, 6), 66);
+  EXPECT_EQ(MP_KernelPassJobEnd(5, 1, 400, 1, 6), 400);
+}
+
+TEST_F(SmoothKernelsTest, ComboRowChoosesThePlainOrTheMaskedWorker) {
+  struct Case {
+    float mode, opacity;
+    int geometry;
+    bool masked;
+  };
+  const Case cases[] = {{0.0f, 100.0f, 0, false}, {0.5f, 100.0f, 0, false}, {1.0f, 100.0f, 0, true},
+                        {0.0f, 99.9f, 0, true},   {0.0f, 100.0f, 1, true},  {NAN, 100.0f, 0, false}};
+  for (const Case& c : cases) {
+    MP_Params p{};
+    p.p[3][0] = c.mode;
+    p.p[3][1] = c.opacity;
+    p.geometry_needed = c.geometry;
+    EXPECT_EQ(MP_KernelNeedsMaskedWorker(&p, 3), c.masked) << c.mode << " " << c.opacity << " " << c.geometry;
+  }
+  MP_Params p{};
+  p.p[3][1] = 99.9f;
+  EXPECT_FLOAT_EQ(MP_KernelOpacity(&p, 3), 0.999f);
+}
