@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/state.h"
 #include "engine/core/types.h"
@@ -24,6 +25,7 @@
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/framework/spline.h"
+#include "engine/opencl/kernel_executor.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/engine/opencl/opencl_test_support.h"
@@ -264,4 +266,47 @@ TEST_F(SmoothTwins, NarrowPanoramaWindowsStayInsideThePicture) {
     p->panoramamode = 1;
     ExpectClose(device(k.name, size, src, *p), TwinReference(k.twin, size.width, size.height, src, *p), 2, "device");
   }
+}
+
+TEST_F(SmoothTwins, ExecutorRunsTheTwinsOnTheDevice) {
+  // The executor completes the record (half widths, spline coefficients,
+  // loop-step divisors) and runs the twin, not the CPU kernel: its result
+  // equals one device run with the record it completed. Under a small device
+  // limit it runs stripes uploaded with context rows, whose rows the twin
+  // clamps to the stripe and whose geometry adds y_offset back: the result
+  // is the same.
+  MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+  const Size size{16, 1100};  // 105,600 bytes per picture
+  const Picture src = SkyPicture(size.width, size.height, 41);
+  for (const double limit : {pocl.deviceLimit, 150000.0})
+    for (const TwinKernel& k : kTwins) {
+      SCOPED_TRACE(std::string(k.name) + ", device limit " + std::to_string(limit));
+      MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+      auto p = TwinRecord(k.twin, 0.02f, 0.5f);
+      AddGeometrySet(*p, 0.5f, 0.5f, 0.6f, 0.3f);  // a band across the stripe borders
+      p->geometry_needed = 1;
+      Picture in = src, viaExecutor(src.size(), 7);
+      std::vector<ExecutorEvent> events;
+      manager->trace = &events;
+      {
+        CoutCapture quiet;
+        ASSERT_EQ(manager->executeKernel(k.name, size.width, size.height, in.data(), viaExecutor.data(), 6, 6,
+                                         p.get(), -1, 0.0f, 1.0f, true, true),
+                  0);
+      }
+      manager->trace = nullptr;
+      auto count = [&](ExecutorEvent::Kind kind) {
+        return std::count_if(events.begin(), events.end(), [&](const ExecutorEvent& e) { return e.kind == kind; });
+      };
+      EXPECT_GE(count(ExecutorEvent::kLaunch), 1);
+      if (limit != pocl.deviceLimit) {
+        EXPECT_GE(count(ExecutorEvent::kUpload), 3) << "stripes";
+      }
+      MP_Params whole = *p;  // as the executor completed it
+      whole.y_offset = 0;
+      EXPECT_EQ(viaExecutor, device(k.name, size, src, whole));
+      EXPECT_NE(viaExecutor, src);
+    }
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
 }
