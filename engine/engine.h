@@ -84,3 +84,4 @@
 #include "engine/filters/detail/enhance_luminance_plane.h"
 #include "engine/filters/tone/tone_frame.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/tone/chromatic_aberration.h"

@@ -9,6 +9,7 @@
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/tone/chromatic_aberration.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
@@ -117,7 +118,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelBalanceShadowLight", MP_IdentityKernel},
     {"MP_calcPixelBalanceRGBShadowLight", MP_IdentityKernel},
     {"MP_calcPixelColorHarmonic", MP_IdentityKernel},
-    {"MP_calcPixelChromaticAberration", MP_IdentityKernel},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
     {"MP_calcPixelBasicTools", MP_IdentityKernel},
     {"MP_calcPixelHighlightProtect", MP_IdentityKernel},
     {"MP_calcPixelHighlightRecover", MP_IdentityKernel},

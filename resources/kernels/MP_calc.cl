@@ -294,6 +294,25 @@ float4 MP_tex2D16intBilinear(float x, float y, uint sizex, uint sizey, __global 
   return left * (1.0f - wx) + right * wx;
 }
 
+// Writes colour c, clamped to 0..1, into pixel (x, y) of an RGB48 image;
+// each channel is stored truncated.
+void MP_storePixel16(float4 c, int x, int y, uint sizex, __global ushort *dest)
+{
+  c = clamp(c, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(c.x * 65535.0f);
+  dest[i + 1] = (ushort)(c.y * 65535.0f);
+  dest[i + 2] = (ushort)(c.z * 65535.0f);
+}
+
+// Column `col` wrapped around a panorama of `sizex` columns, however far it
+// lies outside.
+int MP_wrapColumn(int col, uint sizex)
+{
+  col %= (int)sizex;
+  return col < 0 ? col + (int)sizex : col;
+}
+
 // ---------------------------------------------------------------------------
 // Layer blend methods: the twin of the engine's MP_calcLayerMethodOpacity.
 // color0 is the input colour, colore the filtered colour (w carries nothing).
@@ -1226,11 +1245,7 @@ __kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const
   float4 r = c * F + offset;
   if (brighten) r = fmin(r, 1.0f);
   else r = fmax(r, 0.0f);
-  r = clamp(r, 0.0f, 1.0f);
-  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
-  dest[i] = (ushort)(r.x * 65535.0f);
-  dest[i + 1] = (ushort)(r.y * 65535.0f);
-  dest[i + 2] = (ushort)(r.z * 65535.0f);
+  MP_storePixel16(r, x, y, sizex, dest);
 }
 #endif
 
@@ -1361,11 +1376,7 @@ __kernel void MP_calcPixelTMmeanlog(const unsigned int sizex, const unsigned int
       int kx0 = params->panoramamode ? -L : MP_tmWindowStart(x, L, step);
       int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
       for (int kx = kx0; kx <= kx1; kx += step) {
-        int col = x + kx;
-        if (params->panoramamode) {
-          col %= (int)sizex;
-          if (col < 0) col += (int)sizex;
-        }
+        int col = params->panoramamode ? MP_wrapColumn(x + kx, sizex) : x + kx;
         float ln = MP_tmLum(MP_tex2D16intNoClip(col, y + ky, sizex, source), params);
         float d = fabs(l0 - ln);
         float w = exp(-(float)(kx * kx + ky * ky) / divisor) / (d + MP_EPSILON);
@@ -1388,11 +1399,7 @@ __kernel void MP_calcPixelTMmeanlog(const unsigned int sizex, const unsigned int
     r = MP_calcLayerMethodOpacity(c0, r, (int)params->p[6][0], params->p[6][1] * 0.01f);
     if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
   }
-  r = clamp(r, 0.0f, 1.0f);
-  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
-  dest[i] = (ushort)(r.x * 65535.0f);
-  dest[i + 1] = (ushort)(r.y * 65535.0f);
-  dest[i + 2] = (ushort)(r.z * 65535.0f);
+  MP_storePixel16(r, x, y, sizex, dest);
 }
 #endif
 
@@ -1450,11 +1457,7 @@ void MP_smoothStore(float4 c0, float4 ce, float g, int x, int y, uint sizex, __g
     r = MP_calcLayerMethodOpacity(c0, ce, (int)params->p[3][0], params->p[3][1] * 0.01f);
     r = MP_calcGeometryMethodBlend(c0, r, g);
   }
-  r = clamp(r, 0.0f, 1.0f);
-  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
-  dest[i] = (ushort)(r.x * 65535.0f);
-  dest[i + 1] = (ushort)(r.y * 65535.0f);
-  dest[i + 2] = (ushort)(r.z * 65535.0f);
+  MP_storePixel16(r, x, y, sizex, dest);
 }
 
 // The bilateral window at (x, y) for the centre luminance lum0: sample
@@ -1478,11 +1481,7 @@ float MP_smoothWindow(int x, int y, uint sizex, uint sizey, __global const ushor
     int kx0 = params->panoramamode ? -L : MP_smoothGridStart(x, L, step);
     int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
     for (int kx = kx0; kx <= kx1; kx += step) {
-      int col = x + kx;
-      if (params->panoramamode) {
-        col %= (int)sizex;
-        if (col < 0) col += (int)sizex;
-      }
+      int col = params->panoramamode ? MP_wrapColumn(x + kx, sizex) : x + kx;
       float4 c1 = MP_tex2D16intNoClip(col, y + ky, sizex, source);
       float v = fabs(lum0 - MP_smoothLum(c1, params));
       float d = native_divide(MYEXP(-(float)(kx * kx + ky * ky) * kss), v + epsilon);
@@ -1583,5 +1582,81 @@ __kernel void MP_calcPixelSkySmooth(const unsigned int sizex, const unsigned int
     ce = mix(c0, smoothed, hw);
   }
   MP_smoothStore(c0, ce, g, x, y, sizex, dest, params);
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// Tone and colour
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_Pixelbwpoint
+// Black and white point: each channel c (0..1) becomes
+// clamp((c - lummin) * k, 0, 1) with k = 1 / (lummax - lummin); k is 0 when
+// the white point is not above the black point, so such a range gives black
+// here where the host's level table gives the identity.
+__kernel void MP_calcPixelbwpoint(const unsigned int sizex, const unsigned int sizey,
+                                  __global const ushort *source, __global ushort *dest,
+                                  STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float d = params->lummax - params->lummin;
+  float k = d > 0.0f ? 1.0f / d : 0.0f;
+  float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+  MP_storePixel16((c - params->lummin) * k, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Chromatic aberration suppression: the bilateral mean colour difference of
+// the window (spatial weight exp(-(kx^2 + ky^2) / r^2), similarity weight
+// 1 / (|l0 - l1| + 0.05) of the floating luminances), less 0.02, times the
+// strength 20 p[1][0], pulls the pixel towards its luminance. Radius
+// r = max(1, trunc(p[0][0] * 30 * previewscalingfactor *
+// unit_kernel_multiplier)); row ky spans lx[500 + ky]; rows are cut at the
+// stripe, columns at the picture or, in panorama mode, wrapped around it.
+// Blend row 2 (layer method and opacity in one step), geometry row 3.
+__kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const unsigned int sizey,
+                                              __global const ushort *source, __global ushort *dest,
+                                              STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params) : 1.0f;
+  if (g > 0.0f) {
+    float rf = params->p[0][0] * (float)MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
+               params->unit_kernel_multiplier;
+    int R = rf >= 1.0f ? (int)fmin(rf, (float)MP_MAX_KERNEL_HEIGHT) : 1;
+    float Q = 20.0f * params->p[1][0];
+    float4 lw = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    float l0 = dot(c0, lw);
+    float divisor = (float)(R * R);
+    float sw = 0.0f;
+    float sd = 0.0f;
+    int ky0 = max(-R, -y);
+    int ky1 = min(R, (int)sizey - 1 - y);
+    for (int ky = ky0; ky <= ky1; ++ky) {
+      int L = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+      int kx0 = params->panoramamode ? -L : max(-L, -x);
+      int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
+      for (int kx = kx0; kx <= kx1; ++kx) {
+        int col = params->panoramamode ? MP_wrapColumn(x + kx, sizex) : x + kx;
+        float4 cn = MP_tex2D16intNoClip(col, y + ky, sizex, source);
+        float4 dc = fabs(c0 - cn);
+        float w = MYEXP(-(float)(kx * kx + ky * ky) / divisor) / (fabs(l0 - dot(cn, lw)) + 0.05f);
+        sw += w;
+        sd += w * (dc.x + dc.y + dc.z) * 0.3333f;
+      }
+    }
+    float s = clamp((sd / sw - 0.02f) * Q, 0.0f, 1.0f);
+    float4 f = c0 * (1.0f - s) + l0 * s;
+    r = MP_calcLayerMethodOpacity(c0, f, (int)params->p[2][0], params->p[2][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
 }
 #endif

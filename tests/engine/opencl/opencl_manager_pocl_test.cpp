@@ -125,8 +125,8 @@ struct BuiltKernel {
 const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", true},
     {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
-    {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", false},
-    {"MP_calcPixelChromaticAberration", false},  {"MP_calcPixelPencilPaint", false},
+    {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", true},
+    {"MP_calcPixelChromaticAberration", true},   {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", true},           {"MP_calcPixelDeNoiseBanding", true},
     {"MP_calcPixelSkySmooth", true},             {"MP_calcPixelHDLumSharpen", false},
     {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", true},

@@ -71,6 +71,12 @@ inline int maxDiff(const Picture& a, const Picture& b) {
   return d;
 }
 
+inline double meanDiff(const Picture& a, const Picture& b) {
+  double sum = 0.0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+  return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
+}
+
 }  // namespace tonetest
 
 // A started engine whose thread count a test changes with restartEngine(T).
