@@ -85,3 +85,6 @@
 #include "engine/filters/tone/tone_frame.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/detail/hd_frame.h"
+#include "engine/filters/detail/luminance_hd.h"
+#include "engine/filters/detail/luminance_hd_kernels.h"

@@ -10,6 +10,7 @@
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
@@ -182,17 +183,17 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseHD", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseUHD", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseU2HD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseLumHD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
     {"MP_calcPixelMaskDeNoiseLumHD", MP_IdentityKernel},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseLumIterHD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseLumUHD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseLumU2HD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelHDSharpen", MP_IdentityKernel},
-    {"MP_calcPixelHDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
     {"MP_calcPixelMaskHDLumSharpen", MP_IdentityKernel},
-    {"MP_calcPixelUHDLumSharpen", MP_IdentityKernel},
-    {"MP_calcPixelU2HDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelGradientSharpen", MP_IdentityKernel},
     {"MP_calcPixelKernelSharpen", MP_IdentityKernel},
     {"MP_calcPixelKernelRGBSharpen", MP_IdentityKernel},

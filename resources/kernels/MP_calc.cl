@@ -1660,3 +1660,152 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
   MP_storePixel16(r, x, y, sizex, dest);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Luminance non-local-means denoise and sharpening (HD)
+//
+// Work item (x, y) compares the diamond patch (radius K) around every
+// candidate of its diamond search window (radius L) with its own patch, on
+// luminance alone: a candidate's distance D is the Gaussian-weighted mean of
+// the squared luminance differences of the taps, its weight
+// exp(-(D / h)^2), and the estimate the weighted mean colour of the window.
+// As on the host, patches are cut by the picture border and the window is
+// narrowed so that every tap of every candidate lies inside the picture (or
+// the uploaded stripe). Differences from the host kernels: the weight is
+// evaluated per candidate instead of read from the table at the truncated
+// distance index; the mask curve comes from the spline coefficients at the
+// pixel's luminance; the layer method and the geometry opacity of row 4 are
+// always applied; patch rows and columns are capped at +-2.
+// ---------------------------------------------------------------------------
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)
+
+// Quality index q = (int)(p[1][0] * 9 + 0.1) of the HD variant, the slider
+// held to 0..1; the patch radius is DN_K1 for q 0 and 1, DN_K2 above.
+int MP_hdQualityIndex(STRUCTTYPE Params *params)
+{
+  return min((int)(clamp(params->p[1][0], 0.0f, 1.0f) * 9.0f + 0.1f), 9);
+}
+
+int MP_hdPatchRadius(int q)
+{
+  return q < 2 ? DN_K1 : DN_K2;
+}
+
+// The luminance-weighted estimate of pixel (x, y); h is the strength.
+float4 MP_hdLumEstimate(int x, int y, int sizex, int sizey, int K, int L, float h,
+                        __global const ushort *source, STRUCTTYPE Params *params)
+{
+  const float4 lw = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+  const int ky0 = max(max(-K, -y), -2);
+  const int ky1 = min(min(K, sizey - 1 - y), 2);
+  const int kx0 = max(max(-K, -x), -2);
+  const int kx1 = min(min(K, sizex - 1 - x), 2);
+  // Gaussian patch weights (sigma 1) of the taps, and their sum.
+  float g[5][5];
+  float sumg = 0.0f;
+  for (int dy = ky0; dy <= ky1; ++dy) {
+    const int reach = K - abs(dy);
+    for (int dx = max(kx0, -reach); dx <= min(kx1, reach); ++dx) {
+      g[dy + 2][dx + 2] = exp(-(float)(dx * dx + dy * dy));
+      sumg += g[dy + 2][dx + 2];
+    }
+  }
+  const float invsumg = 1.0f / sumg;
+  const float invh2 = 1.0f / (h * h);
+  const int v0 = max(-L, -(y + ky0));
+  const int v1 = min(L, sizey - 1 - (y + ky1));
+  float4 sum = (float4)(0.0f);
+  float sumw = 0.0f;
+  for (int v = v0; v <= v1; ++v) {
+    const int Lv = L - abs(v);
+    const int u0 = max(-Lv, -(x + kx0));
+    const int u1 = min(Lv, sizex - 1 - (x + kx1));
+    for (int u = u0; u <= u1; ++u) {
+      float D = 0.0f;
+      for (int dy = ky0; dy <= ky1; ++dy) {
+        const int reach = K - abs(dy);
+        for (int dx = max(kx0, -reach); dx <= min(kx1, reach); ++dx) {
+          const float d = dot(MP_tex2D16intdiffNoClip(x + u + dx, y + v + dy, x + dx, y + dy, sizex, source), lw);
+          D += g[dy + 2][dx + 2] * d * d;
+        }
+      }
+      D *= invsumg;
+      const float w = MYEXP(-(D * D) * invh2);
+      sumw += w;
+      sum += w * MP_tex2D16intNoClip(x + u, y + v, sizex, source);
+    }
+  }
+  return sum / sumw;
+}
+
+// The blend tail: mask curve at the pixel's luminance, layer method and
+// opacity of row 3, geometry opacity of row 4, clamp and conversion.
+void MP_hdLumFinish(int x, int y, int sizex, int sizey, float4 c0, float4 t, float g,
+                    __global ushort *dest, STRUCTTYPE Params *params)
+{
+  float4 r = c0;
+  if (g > 0.0f) {
+    const float l0 = c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb;
+    const float m = SPLINECALL(l0, 2);
+    r = m * t + (1.0f - m) * c0;
+    r = MP_calcLayerMethodOpacity(c0, r, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  r = clamp(r, 0.0f, 1.0f);
+  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+  dest[i] = (ushort)(r.x * 65535.0f);
+  dest[i + 1] = (ushort)(r.y * 65535.0f);
+  dest[i + 2] = (ushort)(r.z * 65535.0f);
+}
+
+#endif
+
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD)
+// Denoise: the result is the estimate; h = (1 - sqrt(1 - psf)) * 0.09 s^2 psf
+// + 0.000001 as on the host.
+__kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned int sizey,
+                                       __global const ushort *source, __global ushort *dest,
+                                       STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  const float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  const float g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+  float4 t = c0;
+  if (g > 0.0f) {
+    const int q = MP_hdQualityIndex(params);
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = (1.0f - sqrt(fmax(1.0f - psf, 0.0f))) * (0.09f * (s * s) * psf) + 0.000001f;
+    t = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
+  }
+  MP_hdLumFinish(x, y, (int)sizex, (int)sizey, c0, t, g, dest, params);
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelHDLumSharpen)
+// Sharpening: the result is 2 c - e, and h = 0.000001 + 0.2 s^2 psf
+// (1 - sqrt(1 - psf)); the host kernel uses the factor 0.09 and adds the
+// difference 1.2 times.
+__kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
+                                       __global const ushort *source, __global ushort *dest,
+                                       STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  const float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  const float g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+  float4 t = c0;
+  if (g > 0.0f) {
+    const int q = MP_hdQualityIndex(params);
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = 0.000001f + 0.2f * (s * s) * psf * (1.0f - sqrt(fmax(1.0f - psf, 0.0f)));
+    const float4 e = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
+    t = 2.0f * c0 - e;
+  }
+  MP_hdLumFinish(x, y, (int)sizex, (int)sizey, c0, t, g, dest, params);
+}
+#endif
