@@ -168,7 +168,9 @@ TEST_F(ExecutorCpu, SplineCoefficientsOnlyForKernelsWithASplineRow) {
 }
 
 TEST_F(ExecutorCpu, GeometryNeededAndPickerSetsOnlyInAnInteractiveRunWithThePickerOn) {
-  const char *name = "MP_calcPixelHDLumSharpen";
+  // A kernel with a geometry row and no CPU entry: nothing after the executor
+  // prepares the row again, so the record shows what the executor left.
+  const char *name = "MP_calcPixel3dstereo";
   const int g = MP_kernelGeometryRow(name);
   ASSERT_GE(g, 0);
   Picture pic(8, 4);

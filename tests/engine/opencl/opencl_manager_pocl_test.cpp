@@ -124,11 +124,11 @@ struct BuiltKernel {
 };
 const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", true},
-    {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
+    {"MP_calcPixelDeNoiseLumHD", true},          {"MP_calcPixelSyntheticExposePicture", true},
     {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", true},
     {"MP_calcPixelChromaticAberration", true},   {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", true},           {"MP_calcPixelDeNoiseBanding", true},
-    {"MP_calcPixelSkySmooth", true},             {"MP_calcPixelHDLumSharpen", false},
+    {"MP_calcPixelSkySmooth", true},             {"MP_calcPixelHDLumSharpen", true},
     {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", true},
     {"MP_calcPixelFastHDRentropy", true},       {"MP_calcPixelFastHDRmaxentropy", true},
     {"MP_calcPixelFastHDRabsdist", true},       {"MP_calcPixelFastHDRrgbabsdist", true},

@@ -127,7 +127,22 @@ TEST_F(RunPocl, PortedKernelsChainedOnTheDeviceGiveTheCpuResult) {
   EXPECT_GT(maxDifference(cpu, picture(w, h)), 1000);
 }
 
-TEST_F(RunPocl, KernelsMissingFromTheProgramReadTheDeviceResult) {
+// The same run with a program that leaves out the two HD noise kernels: the
+// embedded source with their switches in front, as if the host's define
+// lines held them.
+class RunPoclWithoutHDTwins : public RunPocl {
+ protected:
+  static void SetUpTestSuite() {
+    static QByteArray text;
+    text = "#define CL_DISABLE_PixelDeNoiseLumHD \r\n#define CL_DISABLE_PixelHDLumSharpen \r\n";
+    QByteArray embedded;
+    if (OpenCLManager::readProgramResource(&embedded)) text += embedded;
+    text += kWarpTwin;
+    StartDevice(PoclTest::Program::kTestsOnly, text.constData(), true);
+  }
+};
+
+TEST_F(RunPoclWithoutHDTwins, KernelsMissingFromTheProgramReadTheDeviceResult) {
   // Neither noise reduction is CPU-only nor in the program: each call fails
   // to create its kernel and runs on the CPU, after the exposure before it
   // left its result on the device only.

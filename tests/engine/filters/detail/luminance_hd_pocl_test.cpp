@@ -1,0 +1,157 @@
+// Device twins of the HD luminance denoise and sharpen against their CPU
+// kernels on PoCL's CPU device, program built with the manager's define lines.
+//
+// Tolerance: the device evaluates each candidate's weight exp(-(D / h)^2)
+// exactly with the fast exponential, the CPU reads it from its table at the
+// truncated distance index (up to 1/65535 lower in D, so up to about
+// 2 D / h^2 / 65535 heavier), and the device forms luminance differences as
+// dot products of channel differences where the CPU subtracts luminances;
+// the program is built with "-cl-mad-enable". The estimate is a weighted
+// mean, so these shifts move a result by a few 16-bit steps (up to 4 seen on
+// PoCL); 6 are allowed. The strengths tested keep h at 0.0225 or above.
+//
+// The sharpen twin differs from its CPU kernel on purpose: its strength
+// factor is 0.2 where the CPU takes 0.09, and it adds the difference between
+// pixel and estimate once where the CPU adds it 1.2 times. It is compared
+// with a CPU run whose strength slider gives the same h (s times
+// sqrt(0.2 / 0.09)) and whose mask curve is 1 / 1.2 of the device's, so that
+// both give c + 0.6 (c - e).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/curve_rows.h"
+#include "engine/core/params.h"
+#include "engine/core/types.h"
+#include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/framework/spline.h"
+#include "engine/opencl/opencl_manager.h"
+#include "tests/engine/opencl/opencl_test_support.h"
+#include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/pocl_fixture.h"
+#include "tests/support/fixtures/test_pictures.h"
+
+using OpenCLTest::CoutCapture;
+using TestPictures::Samples;
+
+namespace {
+
+struct Size {
+  int width, height;
+};
+// A 1 x 1 picture, an odd size, and a width that is not a multiple of 256.
+const Size kSizes[] = {{1, 1}, {37, 23}, {300, 2}};
+
+// The record as the executor completes it: flat mask curve at `mask` with its
+// spline coefficients, layer method and opacity, no geometry, full size.
+MP_Params Record(float strength, float quality, float mask, float method = 0.0f, float opacity = 100.0f) {
+  MP_Params rec{};
+  rec.lumr = 0.299f;
+  rec.lumg = 0.587f;
+  rec.lumb = 0.114f;
+  rec.previewscalingfactor = 1.0f;
+  rec.p[0][0] = strength;
+  rec.p[1][0] = quality;
+  MP_SetFlatCurveRow(rec, 2, mask);
+  rec.p[3][0] = method;
+  rec.p[3][1] = opacity;
+  const float* row = rec.p[2];
+  MP_calcSplineCoefficients(row[2], row[4], row[6], row[8], row[10], row[1], row[3], row[5], row[7], row[9],
+                            row[11], &rec);
+  return rec;
+}
+
+int MaxDifference(const Samples& a, const Samples& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+class LuminanceHDDevice : public PoclFixture<EngineFixture> {
+ protected:
+  Samples device(const char* kernel, const Size& size, const Samples& source, const MP_Params& rec) {
+    Samples destination(source.size(), 7);
+    CoutCapture errors;
+    EXPECT_EQ(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width, size.height,
+                                     source.data(), source.size() * 2, destination.data(), destination.size() * 2,
+                                     &rec),
+              0)
+        << kernel << errors.text();
+    EXPECT_EQ(errors.text(), "") << kernel;
+    return destination;
+  }
+  static Samples cpu(int (*kernel)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*),
+                     const Size& size, const Samples& source, MP_Params rec) {
+    Samples in = source, out(source.size(), 7);
+    EXPECT_EQ(kernel(size.width, size.height, in.data(), out.data(), 6, 6, &rec), MP_SUCCESS);
+    return out;
+  }
+};
+
+TEST_F(LuminanceHDDevice, DenoiseTwinEqualsTheCpuKernel) {
+  // (strength, quality, layer method, opacity): the default quality, the
+  // cross patch, the widest HD window, and a layer method at 70 %.
+  const float settings[][4] = {
+      {0.5f, 0.223f, 0.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 100.0f}, {0.7f, 1.0f, 0.0f, 100.0f}, {0.6f, 0.3f, 3.0f, 70.0f}};
+  for (const float* s : settings)
+    for (const Size& size : kSizes) {
+      SCOPED_TRACE("strength " + std::to_string(s[0]) + ", quality " + std::to_string(s[1]) + ", method " +
+                   std::to_string(s[2]) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      const Samples source = TestPictures::Noise(size.width, size.height, 17, 18000, 46000);
+      const MP_Params rec = Record(s[0], s[1], 1.0f, s[2], s[3]);
+      const Samples want = cpu(MP_calcPixelDeNoiseLumHD, size, source, rec);
+      const Samples got = device("MP_calcPixelDeNoiseLumHD", size, source, rec);
+      EXPECT_LE(MaxDifference(got, want), 6);
+      if (size.width == 37) {
+        EXPECT_GT(MaxDifference(want, source), 1000) << "the filter should act";
+      }
+    }
+}
+
+TEST_F(LuminanceHDDevice, SharpenTwinEqualsTheCpuKernelAtTheSameAmplification) {
+  const float gain = std::sqrt(0.2f / 0.09f);
+  const float settings[][2] = {{0.35f, 0.223f}, {0.6f, 0.0f}, {0.45f, 0.8f}};
+  for (const float* s : settings)
+    for (const Size& size : kSizes) {
+      SCOPED_TRACE("strength " + std::to_string(s[0]) + ", quality " + std::to_string(s[1]) + " at " +
+                   std::to_string(size.width) + "x" + std::to_string(size.height));
+      const Samples source = TestPictures::Noise(size.width, size.height, 23, 18000, 46000);
+      const Samples want = cpu(MP_calcPixelHDLumSharpen, size, source, Record(s[0] * gain, s[1], 0.5f));
+      const Samples got = device("MP_calcPixelHDLumSharpen", size, source, Record(s[0], s[1], 0.6f));
+      EXPECT_LE(MaxDifference(got, want), 6);
+    }
+}
+
+TEST_F(LuminanceHDDevice, TwinsKeepUniformPicturesAndPixelsOutsideTheGeometry) {
+  const Size size{24, 10};
+  const Samples flat = TestPictures::Uniform(size.width, size.height, 257, 30000, 65535);
+  const Samples noise = TestPictures::Noise(size.width, size.height, 4);
+  for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen"}) {
+    SCOPED_TRACE(kernel);
+    MP_Params rec = Record(0.8f, 0.445f, 1.0f);
+    EXPECT_LE(MaxDifference(device(kernel, size, flat, rec), flat), 1);
+    // One additive set over the left half of the picture.
+    const float set[8] = {1.0f, 0.25f, 1.0f, 0.5f, 0.5f, 1.0f, 0.25f, 0.5f};
+    std::copy(set, set + 8, rec.p[4]);
+    rec.geometry_needed = 1;
+    rec.width = size.width;
+    rec.height = size.height;
+    const Samples out = device(kernel, size, noise, rec);
+    int changed = 0;
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x)
+        for (int c = 0; c < 3; ++c) {
+          const size_t i = (size_t(y) * size.width + x) * 3 + c;
+          if (x > size.width / 2) ASSERT_NEAR(out[i], noise[i], 1) << x << "," << y;
+          else if (x < size.width / 2 - 2) changed += out[i] != noise[i];
+        }
+    EXPECT_GT(changed, size.width * size.height / 2);
+  }
+}
+
+}  // namespace
