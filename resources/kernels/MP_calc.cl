@@ -1738,13 +1738,27 @@ float4 MP_hdLumEstimate(int x, int y, int sizex, int sizey, int K, int L, float 
   return sum / sumw;
 }
 
-// The blend tail: mask curve at the pixel's luminance, layer method and
-// opacity of row 3, geometry opacity of row 4, clamp and conversion.
-void MP_hdLumFinish(int x, int y, int sizex, int sizey, float4 c0, float4 t, float g,
-                    __global ushort *dest, STRUCTTYPE Params *params)
+// Work item (x, y) of either kernel: the estimate with the strength
+// h = (1 - sqrt(1 - psf)) * factor * s^2 * psf + 0.000001, the result (the
+// estimate, or 2 c - e when sharpening), then the mask curve at the pixel's
+// luminance, layer method and opacity of row 3, geometry opacity of row 4,
+// clamp and conversion.
+void MP_hdLumPixel(const unsigned int sizex, const unsigned int sizey, __global const ushort *source,
+                   __global ushort *dest, STRUCTTYPE Params *params, float factor, int sharpen)
 {
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  const float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  const float g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
   float4 r = c0;
   if (g > 0.0f) {
+    const int q = MP_hdQualityIndex(params);
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = (1.0f - sqrt(fmax(1.0f - psf, 0.0f))) * (factor * (s * s) * psf) + 0.000001f;
+    const float4 e = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
+    const float4 t = sharpen ? 2.0f * c0 - e : e;
     const float l0 = c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb;
     const float m = SPLINECALL(l0, 2);
     r = m * t + (1.0f - m) * c0;
@@ -1767,45 +1781,17 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
                                        __global const ushort *source, __global ushort *dest,
                                        STRUCTTYPE Params *params)
 {
-  int x = get_global_id(0);
-  int y = get_global_id(1);
-  if (x >= (int)sizex || y >= (int)sizey) return;
-  const float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  const float g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-  float4 t = c0;
-  if (g > 0.0f) {
-    const int q = MP_hdQualityIndex(params);
-    const float s = params->p[0][0];
-    const float psf = params->previewscalingfactor;
-    const float h = (1.0f - sqrt(fmax(1.0f - psf, 0.0f))) * (0.09f * (s * s) * psf) + 0.000001f;
-    t = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
-  }
-  MP_hdLumFinish(x, y, (int)sizex, (int)sizey, c0, t, g, dest, params);
+  MP_hdLumPixel(sizex, sizey, source, dest, params, 0.09f, 0);
 }
 #endif
 
 #if !defined(CL_DISABLE_PixelHDLumSharpen)
-// Sharpening: the result is 2 c - e, and h = 0.000001 + 0.2 s^2 psf
-// (1 - sqrt(1 - psf)); the host kernel uses the factor 0.09 and adds the
-// difference 1.2 times.
+// Sharpening: the result is 2 c - e with the strength factor 0.2; the host
+// kernel uses the factor 0.09 and adds the difference 1.2 times.
 __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
                                        __global const ushort *source, __global ushort *dest,
                                        STRUCTTYPE Params *params)
 {
-  int x = get_global_id(0);
-  int y = get_global_id(1);
-  if (x >= (int)sizex || y >= (int)sizey) return;
-  const float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
-  const float g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
-  float4 t = c0;
-  if (g > 0.0f) {
-    const int q = MP_hdQualityIndex(params);
-    const float s = params->p[0][0];
-    const float psf = params->previewscalingfactor;
-    const float h = 0.000001f + 0.2f * (s * s) * psf * (1.0f - sqrt(fmax(1.0f - psf, 0.0f)));
-    const float4 e = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
-    t = 2.0f * c0 - e;
-  }
-  MP_hdLumFinish(x, y, (int)sizex, (int)sizey, c0, t, g, dest, params);
+  MP_hdLumPixel(sizex, sizey, source, dest, params, 0.2f, 1);
 }
 #endif

@@ -25,12 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
 #include "engine/core/types.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
-#include "engine/framework/spline.h"
 #include "engine/opencl/opencl_manager.h"
+#include "tests/engine/filters/detail/hd_test_support.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/pocl_fixture.h"
@@ -47,23 +46,9 @@ struct Size {
 // A 1 x 1 picture, an odd size, and a width that is not a multiple of 256.
 const Size kSizes[] = {{1, 1}, {37, 23}, {300, 2}};
 
-// The record as the executor completes it: flat mask curve at `mask` with its
-// spline coefficients, layer method and opacity, no geometry, full size.
+// The record as the executor completes it, with the curve's coefficients.
 MP_Params Record(float strength, float quality, float mask, float method = 0.0f, float opacity = 100.0f) {
-  MP_Params rec{};
-  rec.lumr = 0.299f;
-  rec.lumg = 0.587f;
-  rec.lumb = 0.114f;
-  rec.previewscalingfactor = 1.0f;
-  rec.p[0][0] = strength;
-  rec.p[1][0] = quality;
-  MP_SetFlatCurveRow(rec, 2, mask);
-  rec.p[3][0] = method;
-  rec.p[3][1] = opacity;
-  const float* row = rec.p[2];
-  MP_calcSplineCoefficients(row[2], row[4], row[6], row[8], row[10], row[1], row[3], row[5], row[7], row[9],
-                            row[11], &rec);
-  return rec;
+  return HDTest::Record(strength, quality, mask, method, opacity, true);
 }
 
 int MaxDifference(const Samples& a, const Samples& b) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/curve_rows.h"
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/params.h"
 #include "engine/core/progress_hook.h"
@@ -19,6 +18,7 @@
 #include "engine/core/types.h"
 #include "engine/filters/detail/luminance_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "tests/engine/filters/detail/hd_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -29,20 +29,8 @@ using Kernel = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_
 
 constexpr float kInv = 1.0f / 65535.0f;
 
-// The operator record of the HD kernels: strength, quality, a flat mask
-// curve in row 2, layer method 0 at 100 %, no geometry, full size.
 MP_Params Record(float strength, float quality, float mask = 1.0f) {
-  MP_Params rec{};
-  rec.lumr = 0.299f;
-  rec.lumg = 0.587f;
-  rec.lumb = 0.114f;
-  rec.previewscalingfactor = 1.0f;
-  rec.p[0][0] = strength;
-  rec.p[1][0] = quality;
-  MP_SetFlatCurveRow(rec, 2, mask);
-  rec.p[3][0] = 0.0f;
-  rec.p[3][1] = 100.0f;
-  return rec;
+  return HDTest::Record(strength, quality, mask);
 }
 
 // A separate destination starts as 7s, so a pixel never written shows.
