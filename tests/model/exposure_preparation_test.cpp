@@ -51,8 +51,14 @@ class PreparationTest : public ModelFixture {
   }
 
   std::vector<Seen> seen;
+  // The noise estimate of the picture the HD noise reduction received (the
+  // kernel changes the picture, so it cannot be measured afterwards).
+  float sigmaBeforeHDDenoise = -1.0f;
   LmvTest::RecordingExecutor recorder{[this](const ExecuteKernelCall &call) {
     seen.push_back({call.name, MP_UI_GetPanoramaMode()});
+    if (call.name && std::string(call.name) == "MP_calcPixelDeNoiseLumHD")
+      sigmaBeforeHDDenoise = MP_EstimateDeNoise(static_cast<int>(call.width), static_cast<int>(call.height),
+                                                call.source, 2);
     return OpenCLManager::instance()->executeKernel(call.name, call.width, call.height, call.source,
                                                     call.destination, call.sourceBytesPerPixel,
                                                     call.destinationBytesPerPixel, call.params, call.progressStep,
@@ -215,7 +221,8 @@ TEST_F(PreparationTest, RecordsCarryTheirRows) {
       const LmvTest::RecordedCall &call = recorder.calls().back();
       EXPECT_EQ(call.name, "MP_calcPixelDeNoiseLumHD");
       EXPECT_FLOAT_EQ(call.rows[1][0], quality == 2 ? 0.445f : 0.112f);
-      const float sigma = MP_EstimateDeNoise(500, 500, e.Image, 2);
+      const float sigma = sigmaBeforeHDDenoise;
+      ASSERT_GE(sigma, 0.0f);
       EXPECT_FLOAT_EQ(call.rows[0][0],
                       std::clamp(std::pow(0.5f, 0.1f) * std::pow(sigma, 0.75f), 0.0f, 1.0f));
       const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
