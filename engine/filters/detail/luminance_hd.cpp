@@ -45,8 +45,7 @@ struct Taps {
 // The colour of a record.
 inline MP_Color3 colourOf(const MP_HDFloat4& p) { return {p.r, p.g, p.b}; }
 
-// One job: the pixels of rows [firstRow, endRow) in the columns jobIndex,
-// jobIndex + jobCount, ...
+// One job: the pixels of rows [firstRow, endRow).
 template <int K, bool Full, MP_HDLumResult Result>
 void filterJob(TaskFuncParams task) {
   const MP_HDJobBlock& job = *static_cast<const MP_HDJobBlock*>(task.context);
@@ -58,7 +57,6 @@ void filterJob(TaskFuncParams task) {
   if (L > MP_HD_MAX_SEARCH_RADIUS) L = MP_HD_MAX_SEARCH_RADIUS;
   const auto* plane = reinterpret_cast<const MP_HDFloat4*>(job.floatPlane);
   uint16_t* out = job.destination;
-  const int step = task.jobCount > 0 ? task.jobCount : 1;
 
   MP_HDPatchWeights g;
   g.build(K, job.patchSigma);
@@ -67,7 +65,7 @@ void filterJob(TaskFuncParams task) {
   Taps<K> clipped;
 
   for (int y = task.firstRow; y < task.endRow; ++y) {
-    for (int x = task.jobIndex; x < width; x += step) {
+    for (int x = 0; x < width; ++x) {
       const std::size_t index = static_cast<std::size_t>(y) * width + x;
       const MP_HDFloat4* centre = plane + index;
       const MP_Color3 c = colourOf(*centre);
@@ -203,7 +201,6 @@ int MP_calcHDLumTileCount(const MP_HDLumMember& member, int width, int height, i
 void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, bool fullWorker, int tiles) {
   const TaskFunc worker = pickWorker(MP_HDJob.patchRadius, fullWorker, member.result);
   const int height = MP_HDJob.height;
-  const int width = MP_HDJob.width;
   const int jobs = threadCount();
   if (tiles < 1) tiles = 1;
   for (int t = 0; t < tiles; ++t) {
@@ -212,15 +209,21 @@ void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, boo
     if (first < 0) first = 0;
     if (end > height || t == tiles - 1) end = height;
     if (end > first) {
+      // The jobs share the tile in row bands: each writes whole rows, so no
+      // two jobs write into the same cache line of the destination.
       TaskFuncParams task{};
-      task.firstRow = first;
-      task.endRow = end;
-      task.jobCount = jobs;
       task.params = params;
       task.context = &MP_HDJob;
-      for (int j = 0; j < jobs && j < width; ++j) {
-        task.jobIndex = j;
+      task.jobCount = jobs;
+      int begin = first;
+      for (int j = 1; j <= jobs; ++j) {
+        const int bandEnd = first + MP_BandEnd(j, jobs, end - first);
+        if (bandEnd <= begin) continue;
+        task.firstRow = begin;
+        task.endRow = bandEnd;
+        task.jobIndex = j - 1;
         RunTask(worker, task);
+        begin = bandEnd;
       }
       WaitForTasks();
     }

@@ -55,8 +55,9 @@ int MP_calcHDLumTileCount(const MP_HDLumMember& member, int width, int height, i
 
 // Filter tiles: the job block (size, K, L, layer, geometry row, float plane,
 // destination) is filled. Each non-empty tile is shared by thread-count
-// column-interleaved jobs of the member's worker (full or fast); after each
-// tile, empty or not, progress (tile + 1) / tiles of the kernel's span.
+// jobs of the member's worker (full or fast), each a band of the tile's
+// rows; after each tile, empty or not, progress (tile + 1) / tiles of the
+// kernel's span.
 void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, bool fullWorker, int tiles);
 
 // The whole kernel run of a luminance member: strength, radii, width x
