@@ -42,6 +42,30 @@ struct Taps {
   }
 };
 
+// The distance index of a candidate: sum of factor * d^2 over the first
+// `count` taps, d the luminance difference between the candidate's tap and
+// the pixel's own tap. Count known at compile time for the unclipped patch.
+template <int Count>
+inline float patchDistance(const MP_HDFloat4* candidate, const std::ptrdiff_t* offset, const float* factor,
+                           const float* own) {
+  float distance = 0.0f;
+  for (int i = 0; i < Count; ++i) {
+    const float d = candidate[offset[i]].l - own[i];
+    distance += factor[i] * (d * d);
+  }
+  return distance;
+}
+
+inline float patchDistance(const MP_HDFloat4* candidate, const std::ptrdiff_t* offset, const float* factor,
+                           const float* own, int count) {
+  float distance = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const float d = candidate[offset[i]].l - own[i];
+    distance += factor[i] * (d * d);
+  }
+  return distance;
+}
+
 // The colour of a record.
 inline MP_Color3 colourOf(const MP_HDFloat4& p) { return {p.r, p.g, p.b}; }
 
@@ -105,11 +129,9 @@ void filterJob(TaskFuncParams task) {
         const MP_HDFloat4* row = centre + static_cast<std::ptrdiff_t>(v) * width;
         for (int u = uFirst; u <= uLast; ++u) {
           const MP_HDFloat4* candidate = row + u;
-          float distance = 0.0f;
-          for (int i = 0; i < taps->count; ++i) {
-            const float d = candidate[taps->offset[i]].l - own[i];
-            distance += taps->factor[i] * (d * d);
-          }
+          const float distance =
+              inside ? patchDistance<Taps<K>::kMax>(candidate, taps->offset, taps->factor, own)
+                     : patchDistance(candidate, taps->offset, taps->factor, own, taps->count);
           const float w = MP_HDRangeWeight[MP_HDRangeIndex(distance)];
           sumW += w;
           sumR += w * candidate->r;
