@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/params.h"
+#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/opencl/opencl_manager.h"
@@ -136,6 +137,42 @@ TEST_F(LuminanceHDDevice, TwinsKeepUniformPicturesAndPixelsOutsideTheGeometry) {
           else if (x < size.width / 2 - 2) changed += out[i] != noise[i];
         }
     EXPECT_GT(changed, size.width * size.height / 2);
+  }
+}
+
+TEST_F(LuminanceHDDevice, StripesOfTheExecutorGiveTheWholePictureResult) {
+  // 48 x 1234 with an allocation limit that holds a stripe pair but not the
+  // whole picture: the executor cuts the run into stripes of 500 rows with
+  // their neighbour rows. Every pixel sees the window it sees in one whole
+  // run, and the geometry set over the lower half is placed by the stripe's
+  // first row.
+  const Size size{48, 1234};
+  const Samples source = TestPictures::Noise(size.width, size.height, 31, 18000, 46000);
+  for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen"}) {
+    SCOPED_TRACE(kernel);
+    MP_Params rec = Record(0.6f, 0.445f, 1.0f);
+    const float set[8] = {1.0f, 1.0f, 0.25f, 0.5f, 0.5f, 1.0f, 0.5f, 0.75f};
+    std::copy(set, set + 8, rec.p[4]);
+    MP_Params whole = rec;
+    whole.geometry_needed = 1;
+    whole.width = size.width;
+    whole.height = size.height;
+    const Samples want = device(kernel, size, source, whole);
+
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 600000.0);
+    Samples got = source;
+    CoutCapture log;
+    EXPECT_EQ(manager->executeKernel(kernel, size.width, size.height, got.data(), got.data(), 6, 6, &rec, -1, 0.0f,
+                                     1.0f, true, true),
+              MP_SUCCESS);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU) << log.text();
+    EXPECT_EQ(got, want);
+    // Rows above the set keep the source, rows inside it are filtered.
+    const size_t top = 48 * 3 * 600, bottom = 48 * 3 * 100;
+    EXPECT_LE(MaxDifference(Samples(got.begin(), got.begin() + top), Samples(source.begin(), source.begin() + top)), 1);
+    EXPECT_GT(MaxDifference(Samples(got.end() - bottom, got.end()), Samples(source.end() - bottom, source.end())),
+              1000);
   }
 }
 
