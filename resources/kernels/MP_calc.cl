@@ -1765,11 +1765,7 @@ void MP_hdLumPixel(const unsigned int sizex, const unsigned int sizey, __global 
     r = MP_calcLayerMethodOpacity(c0, r, (int)params->p[3][0], params->p[3][1] * 0.01f);
     r = MP_calcGeometryMethodBlend(c0, r, g);
   }
-  r = clamp(r, 0.0f, 1.0f);
-  size_t i = ((size_t)y * sizex + (size_t)x) * 3;
-  dest[i] = (ushort)(r.x * 65535.0f);
-  dest[i + 1] = (ushort)(r.y * 65535.0f);
-  dest[i + 2] = (ushort)(r.z * 65535.0f);
+  MP_storePixel16(r, x, y, sizex, dest);
 }
 
 #endif
