@@ -85,3 +85,6 @@
 #include "engine/filters/tone/tone_frame.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/core/shared_tables.h"
+#include "engine/filters/artistic/art_frame.h"
+#include "engine/filters/artistic/warp.h"

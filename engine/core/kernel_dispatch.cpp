@@ -5,6 +5,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
@@ -282,7 +283,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelBubble", MP_IdentityKernel},
     {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
     {"MP_calcPixelPointilize", MP_IdentityKernel},
-    {"MP_calcPixelWarp", MP_IdentityKernel},
+    {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_IdentityKernel},
     {"MP_calcPixelOrnament", MP_IdentityKernel},
     {"MP_calcPixelCubify", MP_IdentityKernel},

@@ -129,7 +129,7 @@ const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelChromaticAberration", true},   {"MP_calcPixelPencilPaint", false},
     {"MP_calcPixelColorClouds", true},           {"MP_calcPixelDeNoiseBanding", true},
     {"MP_calcPixelSkySmooth", true},             {"MP_calcPixelHDLumSharpen", false},
-    {"MP_calcPixelWarp", false},                 {"MP_calcPixelHDRaverage", true},
+    {"MP_calcPixelWarp", true},                  {"MP_calcPixelHDRaverage", true},
     {"MP_calcPixelFastHDRentropy", true},       {"MP_calcPixelFastHDRmaxentropy", true},
     {"MP_calcPixelFastHDRabsdist", true},       {"MP_calcPixelFastHDRrgbabsdist", true},
     {"MP_calcPixelHDRlinear", true},            {"MP_calcPixelFastHDRrgrbgb", true},
