@@ -2,20 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/progress_hook.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/state.h"
 #include "engine/framework/pixel_finish.h"
 #include "engine/framework/spline.h"
 
 namespace {
-
-TaskFuncParams JobTemplate(ArtJobBlock* block, MP_Params* params) {
-  TaskFuncParams tp{};
-  tp.params = params;
-  tp.context = block;
-  return tp;
-}
 
 float* TableOf(const ArtJobBlock* block) { return block->table ? block->table : MP_SharedFloatTable; }
 
@@ -33,6 +25,13 @@ int MP_artThreadCount() {
   return t < 1 ? 1 : (t > 64 ? 64 : t);
 }
 
+TaskFuncParams MP_kernelJobTemplate(void* context, MP_Params* params) {
+  TaskFuncParams tp{};
+  tp.params = params;
+  tp.context = context;
+  return tp;
+}
+
 void MP_artReadLayerRow(ArtJobBlock& block, const MP_Params* params, int layerRow) {
   block.layerMethod = static_cast<int>(params->p[layerRow][0]);
   block.opacity = params->p[layerRow][1] * 0.01f;
@@ -44,41 +43,21 @@ bool MP_artNeedsBlend(const ArtJobBlock& block, const MP_Params* params) {
 
 void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int jobs) {
   if (jobs < 1) jobs = MP_artThreadCount();
-  MP_RunBands(job, JobTemplate(block, params), MP_SHARED_TABLE_ENTRIES, jobs);
+  MP_RunBands(job, MP_kernelJobTemplate(block, params), MP_SHARED_TABLE_ENTRIES, jobs);
 }
 
 int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery) {
   const int t = MP_artThreadCount();
-  int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64) * passFactor);
-  if (passes < 1) passes = 1;
-  if (progressEvery < 1) progressEvery = 1;
-  tp.jobCount = t;
-  int started = 0;
-  int begin = 0;
-  for (int i = 0; i < passes; ++i) {
-    for (int k = 1; k <= t; ++k) {
-      // The last band of the last pass always closes the picture.
-      const int end = MP_PassTaskEnd(i, k, height, t, passes);
-      if (end <= begin) continue;
-      tp.firstRow = begin;
-      tp.endRow = end;
-      tp.jobIndex = k - 1;
-      RunTask(job, tp);
-      ++started;
-      begin = end;
-    }
-    WaitForTasks();
-    if (i % progressEvery == 0) MP_ReportKernelProgress(begin, height);
-  }
-  return started;
+  const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64) * passFactor);
+  return MP_RunPasses(job, tp, height, passes, progressEvery < 1 ? 1 : progressEvery, t);
 }
 
 int MP_artRunPasses(TaskFunc job, ArtJobBlock* block, MP_Params* params, float passFactor, int progressEvery) {
-  return MP_RunKernelPasses(job, JobTemplate(block, params), block->height, passFactor, progressEvery);
+  return MP_RunKernelPasses(job, MP_kernelJobTemplate(block, params), block->height, passFactor, progressEvery);
 }
 
 void MP_artRunSinglePass(TaskFunc job, ArtJobBlock* block, MP_Params* params) {
-  MP_RunThreadRule(job, JobTemplate(block, params), block->height, MP_artThreadCount());
+  MP_RunThreadRule(job, MP_kernelJobTemplate(block, params), block->height, MP_artThreadCount());
 }
 
 void MP_blendEffectRows(const uint16_t* source, const uint16_t* effect, uint16_t* out, int width, int height,

@@ -38,6 +38,10 @@ struct ArtJobBlock {
 // The engine thread count T, 1..64.
 int MP_artThreadCount();
 
+// The task record template of a kernel run: the record and the job context
+// set, every other word 0.
+TaskFuncParams MP_kernelJobTemplate(void* context, MP_Params* params);
+
 // Layer method and opacity of layer row `layerRow` into the block.
 void MP_artReadLayerRow(ArtJobBlock& block, const MP_Params* params, int layerRow);
 

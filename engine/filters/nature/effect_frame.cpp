@@ -2,17 +2,6 @@
 
 #include "engine/filters/artistic/art_frame.h"
 
-namespace {
-
-TaskFuncParams JobTemplate(EffectJobRecord* record, MP_Params* params) {
-  TaskFuncParams tp{};
-  tp.params = params;
-  tp.context = record;
-  return tp;
-}
-
-}  // namespace
-
 void MP_effectReadCombo(EffectJobRecord& record, const MP_Params* params, int comboRow, int geometryRow) {
   record.blendMethod = static_cast<int>(params->p[comboRow][0]);
   record.opacity = params->p[comboRow][1] * 0.01f;
@@ -24,15 +13,15 @@ bool MP_effectUsesMaskedWorker(const EffectJobRecord& record, const MP_Params* p
 }
 
 int MP_effectRunPasses(TaskFunc worker, EffectJobRecord* record, MP_Params* params, int progressEvery) {
-  return MP_RunKernelPasses(worker, JobTemplate(record, params), record->height, 1.0f, progressEvery);
+  return MP_RunKernelPasses(worker, MP_kernelJobTemplate(record, params), record->height, 1.0f, progressEvery);
 }
 
 void MP_effectRunTablePrePass(TaskFunc worker, EffectJobRecord* record, MP_Params* params, int jobs, int entries) {
-  MP_RunBands(worker, JobTemplate(record, params), entries, jobs < 1 ? MP_artThreadCount() : jobs);
+  MP_RunBands(worker, MP_kernelJobTemplate(record, params), entries, jobs < 1 ? MP_artThreadCount() : jobs);
 }
 
 void MP_effectRunSinglePass(TaskFunc worker, EffectJobRecord* record, MP_Params* params) {
-  MP_RunThreadRule(worker, JobTemplate(record, params), record->height, MP_artThreadCount());
+  MP_RunThreadRule(worker, MP_kernelJobTemplate(record, params), record->height, MP_artThreadCount());
 }
 
 void MP_effectBlendRows(TaskFuncParams tp) {

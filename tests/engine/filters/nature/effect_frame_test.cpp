@@ -7,60 +7,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <utility>
 #include <vector>
 
-#include <QtCore/QByteArray>
-
 #include "engine/core/progress_hook.h"
-#include "engine/core/state.h"
 #include "engine/framework/geometry.h"
 #include "tests/engine/filters/filter_test_support.h"
-#include "tests/support/fixtures/engine_fixture.h"
+#include "tests/engine/filters/frame_test_support.h"
 #include "tests/support/fixtures/test_pictures.h"
 
 namespace {
 
 using FilterTest::Picture;
 
-std::mutex g_mutex;
-std::vector<std::pair<int, int>> g_ranges;
-std::vector<float> g_progress;
-
-void RecordRange(TaskFuncParams tp) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  g_ranges.emplace_back(tp.firstRow, tp.endRow);
-}
-
-void RecordProgress(int, float value) { g_progress.push_back(value); }
-
-class EffectFrame : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    g_ranges.clear();
-    g_progress.clear();
-    std::memset(&params, 0, sizeof params);
-    MP_SetProgressSink(RecordProgress);
-  }
-  void TearDown() override {
-    MP_SetProgressSink(nullptr);
-    EngineFixture::TearDown();
-  }
-  void useThreads(int threads) {
-    MP_UI_Exit();
-    const QByteArray folder = (texturesDir.path() + "/").toUtf8();
-    MP_UI_Init(folder.constData(), threads, 1920, 1080);
-    ASSERT_EQ(MP_UI_GetThreadCount(), threads);
-  }
-  std::vector<std::pair<int, int>> sortedRanges() {
-    auto r = g_ranges;
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  MP_Params params;
-};
+using FrameTest::g_progress;
+using FrameTest::g_ranges;
+using FrameTest::RecordRange;
+using EffectFrame = FrameTest::Fixture;
 
 TEST_F(EffectFrame, PassesSkipEmptyJobsAndReportOnEveryEighthPass) {
   useThreads(8);
