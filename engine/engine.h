@@ -88,3 +88,5 @@
 #include "engine/core/shared_tables.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/warp.h"
+#include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/nature/effect_frame.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
@@ -260,8 +261,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelOilpaint", MP_IdentityKernel},
     {"MP_calcPixelLightPaint", MP_IdentityKernel},
     {"MP_calcPixelComicPaint", MP_IdentityKernel},
-    {"MP_calcPixelPencilPaint", MP_IdentityKernel},
-    {"MP_calcPixelColorPencilPaint", MP_IdentityKernel},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_IdentityKernel},
     {"MP_calcPixelWaxPaint", MP_IdentityKernel},
     {"MP_calcPixelKirlian", MP_IdentityKernel},

@@ -1728,3 +1728,66 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
   MP_storePixel16(r, x, y, sizex, dest);
 }
 #endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Pencil drawing: the mean of |lum0 - lum1|^(e1 + 0.001) over the
+// superquadric window (half height 25 x previewscalingfactor x
+// unit_kernel_multiplier, at least 2; row half widths from lx; columns wrap
+// in panorama mode), turned into the line strength ((mean - 0.4) / 0.6)^e2,
+// drawn as grey 1 - strength and mixed into the picture by the mask curve of
+// row 2 at the pixel's luminance (from the record's coefficients); layer
+// method and opacity of row 3, geometry of row 4. Luminances are float dot
+// products of the 0..1 colours, where the CPU kernel reads a 16-bit plane
+// and tables.
+__kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey,
+                                      __global const ushort *source, __global ushort *dest,
+                                      STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = color0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  if (g > 0.0f) {
+    float k = 0.5f * (float)MP_MAX_PA_KERNELSIZE * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int kernelsize = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)k;
+    kernelsize = max(kernelsize, 2);
+    float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
+    float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    float lum0 = color0.x * params->lumr + color0.y * params->lumg + color0.z * params->lumb;
+    int ky0 = y - kernelsize < 0 ? -y : -kernelsize;
+    int ky1 = y + kernelsize < (int)sizey - 1 ? kernelsize : (int)sizey - 1 - y;
+    float sum = 0.0f;
+    int n = 0;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+      int hw = max((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0);
+      int kx0, kx1;
+      if (params->panoramamode) {
+        hw = min(hw, (int)sizex);
+        kx0 = -hw;
+        kx1 = hw;
+      } else {
+        kx0 = max(-hw, -x);
+        kx1 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+      }
+      for (int kx = kx0; kx <= kx1; ++kx) {
+        float4 c1 = params->panoramamode ? MP_tex2D16intSeemless(x + kx, y + ky, sizex, sizey, source)
+                                         : MP_tex2D16intNoClip(x + kx, y + ky, sizex, source);
+        float lum1 = c1.x * params->lumr + c1.y * params->lumg + c1.z * params->lumb;
+        sum += MYPOW(fabs(lum0 - lum1), power + MP_EPSILON);
+        ++n;
+      }
+    }
+    float lumsum = (sum / (float)n - 0.4f) / 0.6f;
+    lumsum = lumsum < 0.0f ? 0.0f : MYPOW(lumsum, strength);
+    float4 colorr = (float4)(0.0f);
+    float4 colore = mad(colorr, lumsum, 1.0f - lumsum);
+    float v = SPLINECALL(lum0, 2);
+    colore = mix(color0, colore, v);
+    r = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(color0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif

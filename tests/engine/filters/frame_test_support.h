@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include <QtCore/QByteArray>
-
 #include "engine/core/params.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
@@ -50,9 +48,7 @@ class Fixture : public EngineFixture {
   }
   // Restarts the engine with `threads` worker threads.
   void useThreads(int threads) {
-    MP_UI_Exit();
-    const QByteArray folder = (texturesDir.path() + "/").toUtf8();
-    MP_UI_Init(folder.constData(), threads, 1920, 1080);
+    restartEngine(threads);
     ASSERT_EQ(MP_UI_GetThreadCount(), threads);
   }
   static Ranges sortedRanges() {

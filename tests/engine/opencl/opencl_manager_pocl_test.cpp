@@ -126,7 +126,7 @@ const BuiltKernel kBuiltKernels[26] = {
     {"MP_calcPixelColorSpaceConversion", true}, {"MP_calcPixelTMmeanlog", true},
     {"MP_calcPixelDeNoiseLumHD", false},         {"MP_calcPixelSyntheticExposePicture", true},
     {"MP_calcPixelReExposePicture", true},      {"MP_calcPixelbwpoint", true},
-    {"MP_calcPixelChromaticAberration", true},   {"MP_calcPixelPencilPaint", false},
+    {"MP_calcPixelChromaticAberration", true},   {"MP_calcPixelPencilPaint", true},
     {"MP_calcPixelColorClouds", true},           {"MP_calcPixelDeNoiseBanding", true},
     {"MP_calcPixelSkySmooth", true},             {"MP_calcPixelHDLumSharpen", false},
     {"MP_calcPixelWarp", true},                  {"MP_calcPixelHDRaverage", true},
