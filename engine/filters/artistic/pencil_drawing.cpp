@@ -113,39 +113,36 @@ std::vector<int> WrapTable(const PencilJob& job) {
   return table;
 }
 
-void PencilRowsMasked(TaskFuncParams tp) {
-  const PencilJob& job = *static_cast<const PencilJob*>(tp.context);
-  const EffectJobRecord& r = job.frame;
-  const std::vector<int> wrap = WrapTable(job);
-  for (int y = tp.firstRow; y < tp.endRow; ++y) {
-    const size_t row = static_cast<size_t>(y) * r.width * 3;
-    for (int x = 0; x < r.width; ++x) {
-      const size_t i = row + static_cast<size_t>(x) * 3;
-      MP_effectMaskedPixel(r.source + i, r.output + i, x, y, r, tp.params, [&] {
-        const Stroke s = StrokeAt(job, x, y, wrap.empty() ? nullptr : wrap.data(), tp.params);
-        return EffectColour(job, s, MP_readPixel16(r.source + i));
-      });
-    }
+// The plain store: the pencil mixes the 16-bit source sample directly,
+// the coloured pencil stores its float colour held to 0..1.
+void StorePlain(const PencilJob& job, const Stroke& s, const uint16_t* in, uint16_t* out) {
+  if (job.colour) {
+    MP_writePixel16(out, EffectColour(job, s, MP_readPixel16(in)));
+    return;
+  }
+  const float line = (1.0f - s.f) * 65535.0f * s.g;
+  for (int c = 0; c < 3; ++c) {
+    const float v = static_cast<float>(in[c]) * (1.0f - s.g) + line;
+    out[c] = v >= 65535.0f ? uint16_t(65535) : (v > 0.0f ? static_cast<uint16_t>(v) : uint16_t(0));
   }
 }
 
-void PencilRowsPlain(TaskFuncParams tp) {
+template <bool Masked>
+void PencilRows(TaskFuncParams tp) {
   const PencilJob& job = *static_cast<const PencilJob*>(tp.context);
   const EffectJobRecord& r = job.frame;
-  const std::vector<int> wrap = WrapTable(job);
+  const std::vector<int> table = WrapTable(job);
+  const int* wrap = table.empty() ? nullptr : table.data();
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     const size_t row = static_cast<size_t>(y) * r.width * 3;
     for (int x = 0; x < r.width; ++x) {
       const size_t i = row + static_cast<size_t>(x) * 3;
-      const Stroke s = StrokeAt(job, x, y, wrap.empty() ? nullptr : wrap.data(), tp.params);
-      if (job.colour) {
-        MP_writePixel16(r.output + i, EffectColour(job, s, MP_readPixel16(r.source + i)));
+      if constexpr (Masked) {
+        MP_effectMaskedPixel(r.source + i, r.output + i, x, y, r, tp.params, [&] {
+          return EffectColour(job, StrokeAt(job, x, y, wrap, tp.params), MP_readPixel16(r.source + i));
+        });
       } else {
-        const float line = (1.0f - s.f) * 65535.0f * s.g;
-        for (int c = 0; c < 3; ++c) {
-          const float v = static_cast<float>(r.source[i + c]) * (1.0f - s.g) + line;
-          r.output[i + c] = v >= 65535.0f ? uint16_t(65535) : (v > 0.0f ? static_cast<uint16_t>(v) : uint16_t(0));
-        }
+        StorePlain(job, StrokeAt(job, x, y, wrap, tp.params), r.source + i, r.output + i);
       }
     }
   }
@@ -184,7 +181,7 @@ int RunPencil(int width, int height, unsigned short* source, unsigned short* des
   MP_RunEnhanceLuminancePlanePass(&planeJob, height, params);
   MP_effectRunTablePrePass(FillPencilTables, &job.frame, params);
   const bool masked = MP_effectUsesMaskedWorker(job.frame, params);
-  MP_effectRunPasses(masked ? PencilRowsMasked : PencilRowsPlain, &job.frame, params, 1);
+  MP_effectRunPasses(masked ? PencilRows<true> : PencilRows<false>, &job.frame, params, 1);
   return MP_SUCCESS;
 }
 

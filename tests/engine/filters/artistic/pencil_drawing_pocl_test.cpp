@@ -25,21 +25,17 @@
 #include "engine/framework/spline.h"
 #include "engine/opencl/kernel_executor.h"
 #include "engine/opencl/opencl_manager.h"
+#include "tests/engine/filters/device_twin_support.h"
 #include "tests/engine/filters/filter_test_support.h"
-#include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/pocl_fixture.h"
 
 using FilterTest::Picture;
-using OpenCLTest::CoutCapture;
 
 namespace {
 
-struct Size {
-  int width, height;
-};
-// A 1 x 1 picture, an odd size, and a width that is not a multiple of 256.
-const Size kSizes[] = {{1, 1}, {37, 23}, {300, 2}};
+using DeviceTwin::kSizes;
+using DeviceTwin::Size;
 
 // Smooth waves of colour: every window holds real luminance differences.
 Picture Waves(int w, int h) {
@@ -75,13 +71,7 @@ class PencilTwin : public PoclFixture<EngineFixture> {
     return p;
   }
   Picture device(const Size& size, const Picture& source, const MP_Params& params) {
-    Picture destination(source.size(), 7);
-    CoutCapture errors;
-    const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program,
-                                              "MP_calcPixelPencilPaint", size.width, size.height, source.data(),
-                                              source.size() * 2, destination.data(), destination.size() * 2, &params);
-    EXPECT_EQ(result, 0) << errors.text();
-    return destination;
+    return DeviceTwin::Run(manager, "MP_calcPixelPencilPaint", size, source, params);
   }
 };
 

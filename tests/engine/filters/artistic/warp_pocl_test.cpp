@@ -23,22 +23,18 @@
 #include "engine/framework/spline.h"
 #include "engine/opencl/kernel_executor.h"
 #include "engine/opencl/opencl_manager.h"
+#include "tests/engine/filters/device_twin_support.h"
 #include "tests/engine/filters/filter_test_support.h"
-#include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/pocl_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
-using OpenCLTest::CoutCapture;
 using FilterTest::Picture;
 
 namespace {
 
-struct Size {
-  int width, height;
-};
-// A 1 x 1 picture, an odd size, and a width that is not a multiple of 256.
-const Size kSizes[] = {{1, 1}, {37, 23}, {300, 2}};
+using DeviceTwin::kSizes;
+using DeviceTwin::Size;
 
 // Smooth colour ramps over the picture.
 Picture Ramps(int w, int h) {
@@ -69,13 +65,7 @@ class WarpTwin : public PoclFixture<EngineFixture> {
     return p;
   }
   Picture device(const Size& size, const Picture& source, const MP_Params& params) {
-    Picture destination(source.size(), 7);
-    CoutCapture errors;
-    const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, "MP_calcPixelWarp",
-                                              size.width, size.height, source.data(), source.size() * 2,
-                                              destination.data(), destination.size() * 2, &params);
-    EXPECT_EQ(result, 0) << errors.text();
-    return destination;
+    return DeviceTwin::Run(manager, "MP_calcPixelWarp", size, source, params);
   }
 };
 
