@@ -88,3 +88,8 @@
 #include "engine/filters/detail/hd_frame.h"
 #include "engine/filters/detail/luminance_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/core/shared_tables.h"
+#include "engine/filters/artistic/art_frame.h"
+#include "engine/filters/artistic/warp.h"
+#include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/nature/effect_frame.h"

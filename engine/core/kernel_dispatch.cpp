@@ -5,6 +5,8 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
@@ -260,8 +262,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelOilpaint", MP_IdentityKernel},
     {"MP_calcPixelLightPaint", MP_IdentityKernel},
     {"MP_calcPixelComicPaint", MP_IdentityKernel},
-    {"MP_calcPixelPencilPaint", MP_IdentityKernel},
-    {"MP_calcPixelColorPencilPaint", MP_IdentityKernel},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_IdentityKernel},
     {"MP_calcPixelWaxPaint", MP_IdentityKernel},
     {"MP_calcPixelKirlian", MP_IdentityKernel},
@@ -283,7 +285,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelBubble", MP_IdentityKernel},
     {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
     {"MP_calcPixelPointilize", MP_IdentityKernel},
-    {"MP_calcPixelWarp", MP_IdentityKernel},
+    {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_IdentityKernel},
     {"MP_calcPixelOrnament", MP_IdentityKernel},
     {"MP_calcPixelCubify", MP_IdentityKernel},

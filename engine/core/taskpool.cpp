@@ -123,13 +123,9 @@ int MP_RunThreadRule(TaskFunc func, TaskFuncParams base, int rows, int threads) 
   return MP_RunBands(func, base, rows, effectiveThreads(threads));
 }
 
-int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportProgress, int threads) {
-  return MP_RunPassRuleEvery(func, base, height, reportProgress ? 1 : 0, threads);
-}
-
-int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int progressInterval, int threads) {
+int MP_RunPasses(TaskFunc func, TaskFuncParams base, int height, int passes, int progressEvery, int threads) {
   const int t = effectiveThreads(threads);
-  const int passes = MP_PassCount(height, t);
+  if (passes < 1) passes = 1;
   int started = 0;
   int begin = 0;
   base.jobCount = t;
@@ -145,9 +141,18 @@ int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int prog
       begin = end;
     }
     WaitForTasks();
-    if (progressInterval > 0 && i % progressInterval == 0 && height > 0) MP_ReportKernelProgress(begin, height);
+    if (progressEvery > 0 && i % progressEvery == 0 && height > 0) MP_ReportKernelProgress(begin, height);
   }
   return started;
+}
+
+int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportProgress, int threads) {
+  return MP_RunPassRuleEvery(func, base, height, reportProgress ? 1 : 0, threads);
+}
+
+int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int progressInterval, int threads) {
+  const int t = effectiveThreads(threads);
+  return MP_RunPasses(func, base, height, MP_PassCount(height, t), progressInterval, t);
 }
 
 int MP_RunTableRule(TaskFunc func, TaskFuncParams base, int entries, int threads) {

@@ -107,6 +107,12 @@ int MP_RunPassRule(TaskFunc func, TaskFuncParams base, int height, bool reportPr
 // its last task.
 int MP_RunPassRuleEvery(TaskFunc func, TaskFuncParams base, int height, int progressInterval, int threads = 0);
 
+// Passes of the pass rule with a given number of passes (at least 1): each
+// pass cut into `threads` tasks by MP_PassTaskEnd (empty ones not started),
+// a wait after each pass; progress as in the pass rule after pass i when
+// progressEvery > 0 and i is a multiple of it (0 reports nothing).
+int MP_RunPasses(TaskFunc func, TaskFuncParams base, int height, int passes, int progressEvery, int threads = 0);
+
 // Table rule: min(16, threads) tasks over the entries of a lookup table
 // (65,536 unless given).
 int MP_RunTableRule(TaskFunc func, TaskFuncParams base, int entries = 65536, int threads = 0);

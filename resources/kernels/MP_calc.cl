@@ -1791,3 +1791,134 @@ __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned 
   MP_hdLumPixel(sizex, sizey, source, dest, params, 0.2f, 1);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Artistic filters
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelWarp
+// Warp light streaks: the average of n samples on the line from the pixel
+// towards the centre (row 2), each step covering the fraction a of the
+// remaining way, n growing with the distance up to N = 10 x the ray length
+// (row 0) for one diagonal; a glow term of row 1, the mask curve of row 3 at
+// the pixel's luminance (from the record's coefficients), layer method and
+// opacity of row 4, geometry of row 5. Unlike the CPU kernel the glow is
+// held to 0..1 at both ends and the mask is evaluated per pixel instead of
+// from a 65,536-entry table.
+__kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int sizey,
+                               __global const ushort *source, __global ushort *dest,
+                               STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  const int precision_mul = 10;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 5, params) : 1.0f;
+  if (g > 0.0f) {
+    // A slider outside 0..1 or a centre outside the picture (a damaged
+    // preset) is held to the picture, as on the CPU.
+    float len = clamp(params->p[0][0], 0.0f, 1.0f) * (float)MP_MAX_WARP_KERNELSIZE + 1.0f;
+    float glow = params->p[1][0];
+    float x0 = (float)sizex * params->p[2][0];
+    float y0 = (float)sizey * params->p[2][1];
+    if (x0 >= (float)sizex) x0 = (float)(sizex - 1);
+    if (!(x0 >= 0.0f)) x0 = 0.0f;
+    if (y0 >= (float)sizey) y0 = (float)(sizey - 1);
+    if (!(y0 >= 0.0f)) y0 = 0.0f;
+    int N = max(1, (int)(len * (float)precision_mul));
+    float D = sqrt((float)sizex * (float)sizex + (float)sizey * (float)sizey);
+    float dx = x0 - (float)x;
+    float dy = y0 - (float)y;
+    int n = max(1, (int)(sqrt(dx * dx + dy * dy) * (float)N / D));
+    size_t i0 = ((size_t)y * sizex + (size_t)x) * 3;
+    int sr = source[i0], sg = source[i0 + 1], sb = source[i0 + 2];
+    if (n > 1) {
+      float a = 0.003f / (float)precision_mul * (float)N / (float)n;
+      float px = (float)x;
+      float py = (float)y;
+      for (int k = 1; k < n; ++k) {
+        py = py + (y0 - py) * a;
+        px = px + (x0 - px) * a;
+        size_t j = ((size_t)(int)py * sizex + (size_t)(int)px) * 3;
+        sr += source[j];
+        sg += source[j + 1];
+        sb += source[j + 2];
+      }
+    }
+    float f = (1.0f / 65535.0f) / (float)n;
+    float4 A = (float4)((float)sr * f, (float)sg * f, (float)sb * f, 0.0f);
+    float4 G = clamp((A * A + c0 * c0) * 0.707f, 0.0f, 1.0f);
+    float4 Z = glow * G + (1.0f - glow) * A;
+    float m = SPLINECALL(c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb, 3);
+    float4 e = m * Z + (1.0f - m) * c0;
+    r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[4][0], params->p[4][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Pencil drawing: the mean of |lum0 - lum1|^(e1 + 0.001) over the
+// superquadric window (half height 25 x previewscalingfactor x
+// unit_kernel_multiplier, at least 2; row half widths from lx; columns wrap
+// in panorama mode), turned into the line strength ((mean - 0.4) / 0.6)^e2,
+// drawn as grey 1 - strength and mixed into the picture by the mask curve of
+// row 2 at the pixel's luminance (from the record's coefficients); layer
+// method and opacity of row 3, geometry of row 4. Luminances are float dot
+// products of the 0..1 colours, where the CPU kernel reads a 16-bit plane
+// and tables.
+__kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey,
+                                      __global const ushort *source, __global ushort *dest,
+                                      STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = color0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  if (g > 0.0f) {
+    float k = 0.5f * (float)MP_MAX_PA_KERNELSIZE * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int kernelsize = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)k;
+    kernelsize = max(kernelsize, 2);
+    float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
+    float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    float lum0 = color0.x * params->lumr + color0.y * params->lumg + color0.z * params->lumb;
+    int ky0 = y - kernelsize < 0 ? -y : -kernelsize;
+    int ky1 = y + kernelsize < (int)sizey - 1 ? kernelsize : (int)sizey - 1 - y;
+    float sum = 0.0f;
+    int n = 0;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+      int hw = max((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0);
+      int kx0, kx1;
+      if (params->panoramamode) {
+        hw = min(hw, (int)sizex);
+        kx0 = -hw;
+        kx1 = hw;
+      } else {
+        kx0 = max(-hw, -x);
+        kx1 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+      }
+      for (int kx = kx0; kx <= kx1; ++kx) {
+        float4 c1 = params->panoramamode ? MP_tex2D16intSeemless(x + kx, y + ky, sizex, sizey, source)
+                                         : MP_tex2D16intNoClip(x + kx, y + ky, sizex, source);
+        float lum1 = c1.x * params->lumr + c1.y * params->lumg + c1.z * params->lumb;
+        sum += MYPOW(fabs(lum0 - lum1), power + MP_EPSILON);
+        ++n;
+      }
+    }
+    float lumsum = (sum / (float)n - 0.4f) / 0.6f;
+    lumsum = lumsum < 0.0f ? 0.0f : MYPOW(lumsum, strength);
+    float4 colorr = (float4)(0.0f);
+    float4 colore = mad(colorr, lumsum, 1.0f - lumsum);
+    float v = SPLINECALL(lum0, 2);
+    colore = mix(color0, colore, v);
+    r = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(color0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif

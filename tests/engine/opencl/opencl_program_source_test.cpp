@@ -68,25 +68,29 @@ TEST(KernelProgramSource, ResourceTextFollowsTheSourceConventions) {
   for (auto it = geometryVariant.globalMatch(source); it.hasNext();) geometry << it.next().captured(1);
   EXPECT_EQ(layer, QStringList{"5"});
   EXPECT_EQ(geometry, QStringList{"2"});
-  // The text holds at most one body of each opacity function (none until
-  // they are ported together with their CPU twins).
+  // The text holds exactly one body of each opacity function.
   const QRegularExpression layerBody("\\bfloat4\\s+MP_calcLayerMethodOpacity\\s*\\(");
   const QRegularExpression geometryBody("\\bfloat\\s+MP_calcGeometryMethodOpacity\\s*\\(");
-  EXPECT_LE(source.count(layerBody), 1);
-  EXPECT_LE(source.count(geometryBody), 1);
+  EXPECT_EQ(source.count(layerBody), 1);
+  EXPECT_EQ(source.count(geometryBody), 1);
 
   // The host defines the build switches; the text itself never does.
   EXPECT_FALSE(source.contains(QRegularExpression("^#define (CL_DISABLE_|CL_COMPILE_ALG_|FEATURE_FILTERLIST_)",
                                                   QRegularExpression::MultilineOption)));
 
-  // Every kernel of the text is one of the 26 the program is built with.
+  // The kernels of the text are exactly the 26 the program is built with,
+  // each once.
   QSet<QString> built;
   for (const char *kernel : kBuilt) built.insert(QStringLiteral("MP_calcPixel") + kernel);
   const QRegularExpression kernelName("__kernel\\s+void\\s+(\\w+)\\s*\\(");
+  QStringList inText;
   for (auto it = kernelName.globalMatch(source); it.hasNext();) {
     const QString name = it.next().captured(1);
     EXPECT_TRUE(built.contains(name)) << name.toStdString();
+    inText << name;
   }
+  EXPECT_EQ(inText.size(), 26);
+  EXPECT_EQ(QSet<QString>(inText.begin(), inText.end()), built);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // The processing run on PoCL's OpenCL CPU device against the same run forced
 // to the CPU. The manager is brought up the way start-up does it (library,
 // allocation limit, init); its program is the embedded kernel source built
-// by the manager's own builder, with one test kernel appended:
-// "MP_calcPixelWarp", a whole-picture kernel whose CPU side is not built
-// yet, here the point kernel v / 2 + 1000 per sample. Where it takes part the
-// result is compared with a host reference of the same formulas instead of
-// the CPU run.
+// by the manager's own builder. The whole-picture kernel of these cases is
+// the warp light streaks ("MP_calcPixelWarp"), whose device twin follows its
+// CPU kernel to 2 units on smooth pictures.
 //
 // Each case keeps the picture on the device between operators and then
 // reaches a call that cannot read the device copy (a kernel the program does
@@ -34,21 +32,6 @@ using OpenCLTest::CoutCapture;
 
 namespace {
 
-const char *const kWarpTwin = R"CL(
-__kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int sizey,
-                               __global const ushort *source, __global ushort *dest,
-                               STRUCTTYPE Params *params)
-{
-  const int x = get_global_id(0);
-  const int y = get_global_id(1);
-  if (x >= (int)sizex || y >= (int)sizey) return;
-  for (int c = 0; c < 3; ++c) {
-    const size_t i = 3 * ((size_t)y * sizex + x) + c;
-    dest[i] = (ushort)(source[i] / 2 + 1000);
-  }
-}
-)CL";
-
 const char *const kExpose = "MP_calcPixelSyntheticExposePicture";
 const char *const kConvert = "MP_calcPixelColorSpaceConversion";
 
@@ -61,6 +44,33 @@ SPostProcessingOperator convertOp() {
   std::memcpy(op.pfValues[3].fValues, into, sizeof into);
   std::memcpy(op.pfValues[4].fValues, back, sizeof back);
   return op;
+}
+
+// The warp with long rays, full glow and a mask of 1 over the whole
+// picture: a strong change of every pixel.
+SPostProcessingOperator warpOp() {
+  SPostProcessingOperator op = makeOp(kDev2, {1.0f, 1.0f, 0.4f}, 6);
+  op.pfValues[2].fValues[1] = 0.6f;
+  for (int i = 0; i < 6; ++i) {
+    op.pfValues[3].fValues[2 * i] = 0.2f * static_cast<float>(i);
+    op.pfValues[3].fValues[2 * i + 1] = 1.0f;
+  }
+  op.pfValues[4].fValues[1] = 100.0f;
+  return op;
+}
+
+// Smooth colour ramps: the warp's rays land on the same pixels on the device
+// and the CPU up to neighbours of nearly the same colour.
+Image ramps(int w, int h) {
+  Image pic(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned short *px = &pic[(static_cast<size_t>(y) * w + x) * 3];
+      px[0] = static_cast<unsigned short>(4096 + 50000.0 * x / (w - 1));
+      px[1] = static_cast<unsigned short>(4096 + 50000.0 * y / (h - 1));
+      px[2] = static_cast<unsigned short>(30000);
+    }
+  return pic;
 }
 
 int maxDifference(const Image &a, const Image &b) {
@@ -76,8 +86,6 @@ size_t countOf(const std::vector<ExecutorEvent> &events, ExecutorEvent::Kind kin
 
 class RunPocl : public PoclFixture<RunFixture> {
  protected:
-  static void SetUpTestSuite() { StartDevice(PoclTest::Program::kEmbeddedAndTests, kWarpTwin, true); }
-
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(PoclFixture::SetUp());
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, pocl.deviceLimit);
@@ -186,26 +194,12 @@ TEST_F(RunPocl, WholePictureRunFollowedByStripesReadsTheDeviceResult) {
   // but above 0.9 of it, so the point kernels run in stripes.
   const int w = 48, h = 1234;
   MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 750000.0);
-  const Image input = picture(w, h);
+  const Image input = ramps(w, h);
   CPostProcessing stack;
-  stack.m_vOperators = {makeOp(kDev2), convertOp()};
-  putImage(input, w, h);
-  events.clear();
-  manager->trace = &events;
-  stack.Process(w, h, false);
-  manager->trace = nullptr;
-  const Image device = slotImage();
+  stack.m_vOperators = {warpOp(), convertOp()};
+  const auto [device, cpu] = runBoth(stack, input, w, h);
   EXPECT_EQ(countOf(events, ExecutorEvent::kHostSync), 1u);
   EXPECT_GT(countOf(events, ExecutorEvent::kUpload), 2u);  // one whole, then stripes
-
-  // Reference: the test kernel's formula, then the CPU conversion.
-  Image expected(input.size());
-  for (size_t i = 0; i < input.size(); ++i) expected[i] = static_cast<unsigned short>(input[i] / 2 + 1000);
-  const SPostProcessingOperator convert = convertOp();
-  MP_Params record{};
-  for (int k = 0; k < convert.pfValues.size(); ++k)
-    std::memcpy(record.p[k], convert.pfValues[k].fValues, sizeof record.p[k]);
-  ASSERT_EQ(MP_ExecuteKernelCPU(kConvert, w, h, expected.data(), expected.data(), 6, 6, &record, -1, 0, 0),
-            MP_SUCCESS);
-  EXPECT_LE(maxDifference(device, expected), 2);
+  EXPECT_LE(maxDifference(device, cpu), 2);
+  EXPECT_GT(maxDifference(cpu, input), 1000);
 }

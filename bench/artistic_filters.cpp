@@ -1,0 +1,90 @@
+// The artistic filter kernels on the CPU over a 24-megapixel picture, with
+// the parameter rows the benchmark window passes: the warp light streaks of
+// its closing phase (length 0.4, glow 0.9, a flat mask) and the pencil
+// drawing of its phase 5 (line width 0.75, hardness 0.5, a full mask, the
+// window of a full-size run). Reports time per run and the peak resident
+// memory of the process.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/support/bench_support.h"
+#include "engine/core/params.h"
+#include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/artistic/warp.h"
+#include "engine/framework/kernel_extent.h"
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;  // 24 MP
+
+std::vector<uint16_t> picture() {
+  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      uint16_t* px = &img[(static_cast<size_t>(y) * kW + x) * 3];
+      px[0] = static_cast<uint16_t>((x * 11 + y * 3) & 0xFFFF);
+      px[1] = static_cast<uint16_t>((x * 5 ^ y * 7) & 0xFFFF);
+      px[2] = static_cast<uint16_t>((x + y) * 9 & 0xFFFF);
+    }
+  return img;
+}
+
+void curveRow(MP_Params& p, int row, float y) {
+  for (int i = 0; i < 6; ++i) {
+    p.p[row][2 * i] = 0.2f * static_cast<float>(i);
+    p.p[row][2 * i + 1] = y;
+  }
+}
+
+MP_Params baseRecord() {
+  MP_Params p;
+  std::memset(&p, 0, sizeof p);
+  p.lumr = 0.2125f;
+  p.lumg = 0.7154f;
+  p.lumb = 0.0721f;
+  p.previewscalingfactor = 1.0f;
+  p.unit_kernel_multiplier = 1.0f;
+  p.kernel_exponent = 2.0f;
+  p.cpu_loopstep_mulitplier = 1.0f;
+  return p;
+}
+
+void BM_Warp24MP(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.p[0][0] = 0.4f;
+    p.p[1][0] = 0.9f;
+    p.p[2][0] = 0.6f;
+    p.p[2][1] = 0.4f;
+    curveRow(p, 3, 1.0f);
+    p.p[4][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelWarp(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_Warp24MP)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PencilPaint24MP(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.p[0][0] = 0.75f;
+    p.p[1][0] = 0.5f;
+    curveRow(p, 2, 1.0f);
+    p.p[3][1] = 100.0f;
+    MP_calcKernelWidths(25, &p);
+    benchmark::DoNotOptimize(MP_calcPixelPencilPaint(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_PencilPaint24MP)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

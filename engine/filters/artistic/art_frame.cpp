@@ -1,0 +1,106 @@
+#include "engine/filters/artistic/art_frame.h"
+
+#include <cmath>
+
+#include "engine/core/shared_tables.h"
+#include "engine/core/state.h"
+#include "engine/framework/pixel_finish.h"
+#include "engine/framework/spline.h"
+
+namespace {
+
+float* TableOf(const ArtJobBlock* block) { return block->table ? block->table : MP_SharedFloatTable; }
+
+// The entry range of a table job, held to the table.
+bool TableRange(const TaskFuncParams& tp, int* start, int* end) {
+  *start = tp.firstRow < 0 ? 0 : tp.firstRow;
+  *end = tp.endRow > MP_SHARED_TABLE_ENTRIES ? MP_SHARED_TABLE_ENTRIES : tp.endRow;
+  return *start < *end;
+}
+
+}  // namespace
+
+int MP_artThreadCount() {
+  const int t = MP_UI_GetThreadCount();
+  return t < 1 ? 1 : (t > 64 ? 64 : t);
+}
+
+TaskFuncParams MP_kernelJobTemplate(void* context, MP_Params* params) {
+  TaskFuncParams tp{};
+  tp.params = params;
+  tp.context = context;
+  return tp;
+}
+
+void MP_artReadLayerRow(ArtJobBlock& block, const MP_Params* params, int layerRow) {
+  block.layerMethod = static_cast<int>(params->p[layerRow][0]);
+  block.opacity = params->p[layerRow][1] * 0.01f;
+}
+
+bool MP_artNeedsBlend(const ArtJobBlock& block, const MP_Params* params) {
+  return block.layerMethod > 0 || block.opacity < 1.0f || params->geometry_needed != 0;
+}
+
+void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int jobs) {
+  if (jobs < 1) jobs = MP_artThreadCount();
+  MP_RunBands(job, MP_kernelJobTemplate(block, params), MP_SHARED_TABLE_ENTRIES, jobs);
+}
+
+int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery) {
+  const int t = MP_artThreadCount();
+  const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64) * passFactor);
+  return MP_RunPasses(job, tp, height, passes, progressEvery < 1 ? 1 : progressEvery, t);
+}
+
+int MP_artRunPasses(TaskFunc job, ArtJobBlock* block, MP_Params* params, float passFactor, int progressEvery) {
+  return MP_RunKernelPasses(job, MP_kernelJobTemplate(block, params), block->height, passFactor, progressEvery);
+}
+
+void MP_artRunSinglePass(TaskFunc job, ArtJobBlock* block, MP_Params* params) {
+  MP_RunThreadRule(job, MP_kernelJobTemplate(block, params), block->height, MP_artThreadCount());
+}
+
+void MP_blendEffectRows(const uint16_t* source, const uint16_t* effect, uint16_t* out, int width, int height,
+                        int firstRow, int endRow, int geometryRow, int method, float opacity,
+                        const MP_Params* params) {
+  for (int y = firstRow; y < endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * width * 3;
+    for (int x = 0; x < width; ++x) {
+      const size_t i = row + static_cast<size_t>(x) * 3;
+      const MP_Color3 e = MP_readPixel16(effect + i);
+      MP_finishPixel(source + i, out + i, x, y, width, height, geometryRow, params, method, opacity,
+                     [&](const MP_Color3&) { return e; });
+    }
+  }
+}
+
+void MP_artBlendRows(TaskFuncParams tp) {
+  const ArtJobBlock& b = *static_cast<const ArtJobBlock*>(tp.context);
+  MP_blendEffectRows(b.sourceImage, b.effect, b.destination, b.width, b.height, tp.firstRow, tp.endRow,
+                     b.geometryRow, b.layerMethod, b.opacity, tp.params);
+}
+
+void MP_fillSineTable(TaskFuncParams tp) {
+  int start, end;
+  if (!TableRange(tp, &start, &end)) return;
+  float* table = TableOf(static_cast<const ArtJobBlock*>(tp.context));
+  for (int i = start; i < end; ++i) table[i] = std::sin(static_cast<float>(i) * 9.5875264e-5f);
+}
+
+void MP_fillPowerTable(TaskFuncParams tp) {
+  int start, end;
+  if (!TableRange(tp, &start, &end)) return;
+  const ArtJobBlock* b = static_cast<const ArtJobBlock*>(tp.context);
+  float* table = TableOf(b);
+  const float e = b->lightExponent;
+  const float scale = e * 0.5f + 1.0f;
+  for (int i = start; i < end; ++i) table[i] = std::pow(static_cast<float>(i) / 65535.0f, e) * scale;
+}
+
+void MP_fillSplineTableJob(TaskFuncParams tp) {
+  int start, end;
+  if (!TableRange(tp, &start, &end)) return;
+  const float* r = tp.params->p[3];
+  MP_fillSplineLUT(start, end, TableOf(static_cast<const ArtJobBlock*>(tp.context)), r[0], r[2], r[4], r[6],
+                   r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+}
