@@ -145,7 +145,6 @@ class RunPoclWithoutHDTwins : public RunPocl {
     text = "#define CL_DISABLE_PixelDeNoiseLumHD \r\n#define CL_DISABLE_PixelHDLumSharpen \r\n";
     QByteArray embedded;
     if (OpenCLManager::readProgramResource(&embedded)) text += embedded;
-    text += kWarpTwin;
     StartDevice(PoclTest::Program::kTestsOnly, text.constData(), true);
   }
 };
