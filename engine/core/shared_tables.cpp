@@ -1,9 +1,6 @@
 #include "engine/core/shared_tables.h"
 
 float MP_SharedFloatTable[MP_SHARED_TABLE_ENTRIES];
-float MP_SharedSplineTable[MP_SHARED_TABLE_ENTRIES];
 float MP_PowerLUT[MP_SHARED_TABLE_ENTRIES];
-float MP_PowerLUT2[MP_SHARED_TABLE_ENTRIES];
 float MP_SplineLUT[MP_SHARED_TABLE_ENTRIES];
-int MP_IntLUT[MP_SHARED_TABLE_ENTRIES];
 float MP_DiffLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];

@@ -11,14 +11,9 @@
 
 // The artistic kernels' table (sine, power or curve, as the kernel fills it).
 extern float MP_SharedFloatTable[MP_SHARED_TABLE_ENTRIES];
-// A second table that spline-mask jobs fill with the curve of a parameter row.
-extern float MP_SharedSplineTable[MP_SHARED_TABLE_ENTRIES];
 
-// The effect kernels' tables: powers, a second power table, a curve and
-// integers, 65,536 entries each.
+// The effect kernels' tables: powers and a curve, 65,536 entries each.
 extern float MP_PowerLUT[MP_SHARED_TABLE_ENTRIES];
-extern float MP_PowerLUT2[MP_SHARED_TABLE_ENTRIES];
 extern float MP_SplineLUT[MP_SHARED_TABLE_ENTRIES];
-extern int MP_IntLUT[MP_SHARED_TABLE_ENTRIES];
 // A function of a signed luminance difference, entry 65536 + d.
 extern float MP_DiffLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
