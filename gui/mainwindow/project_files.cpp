@@ -27,6 +27,7 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
+#include "model/project_save.h"
 #include "model/seams/project_frame_seam.h"
 #include "modules/module_standins.h"
 
@@ -233,10 +234,13 @@ bool HDRMainWindow::writeProjectFile() {
   const QString dataFolder = projectDataFolder(path);
   const int slash = dataFolder.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash >= 0 ? dataFolder.left(slash) : QStringLiteral(".");
-  const QString dataName = dataFolder.mid(slash + 1);
+
+  // A save of this project that was cut short is finished or thrown away
+  // first, so the checks below see one complete project.
+  if (!path.isEmpty()) RecoverProjectSave(path, dataFolder);
 
   // A folder of that name that no project of this name wrote is not ours
-  // to empty: the project file must exist beside it, or the writer's mark
+  // to replace: the project file must exist beside it, or the writer's mark
   // must be in it.
   const QFileInfo dataInfo(dataFolder);
   const bool dataExists = dataInfo.exists() || dataInfo.isSymLink();
@@ -250,11 +254,24 @@ bool HDRMainWindow::writeProjectFile() {
     return false;
   }
 
+  // 3: the new file and data folder are written beside the old ones and
+  // replace them only once complete (see model/project_save.h).
+  if (path.isEmpty() || !QDir().mkpath(folder) || QFileInfo(path).isDir() || !QFileInfo(folder).isWritable()) {
+    fileError(path);
+    ProgressFinish(&progress);
+    return false;
+  }
+  CProjectSave save(path, dataFolder);
+  if (!save.Begin()) {
+    fileError(folder);
+    ProgressFinish(&progress);
+    return false;
+  }
+  const QString staging = save.StagingFolder();
   bool ok = true;
   {
-    // 3
-    QSettings settings(path, QSettings::IniFormat);
-    if (path.isEmpty() || !QDir().mkpath(folder) || !settings.isWritable() || QFileInfo(path).isDir()) {
+    QSettings settings(save.StagedProjectFile(), QSettings::IniFormat);
+    if (!settings.isWritable()) {
       fileError(path);
       ProgressFinish(&progress);
       return false;
@@ -284,39 +301,37 @@ bool HDRMainWindow::writeProjectFile() {
       settings.setValue(QStringLiteral("SequencePlayer/fWeightBlendRel"),
                         static_cast<double>(player.fWeightBlendRel));
     }
-    // 6
-    if (dataExists) {
-      removeAllFilesInDir(dataFolder);
-    } else if (!QDir(folder).mkdir(dataName)) {
+    // 6: the files of the old data folder are not taken over, its
+    // sub-folders are (the undo copies among them).
+    if (dataExists && !save.CarryOverFolders()) {
       fileError(folder);
-      settings.sync();
       ok = false;
     }
     if (ok) {
-      QFile marker(dataFolder + QStringLiteral("/") + dataFolderMarkerName());
+      QFile marker(staging + QStringLiteral("/") + dataFolderMarkerName());
       if (marker.open(QIODevice::WriteOnly)) marker.close();
       // 7
-      IProject::SaveAll(settings, dataFolder);
+      IProject::SaveAll(settings, staging);
       if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;
       // 8
       if (MP_UI_GetUndoSave() != 0) {
         const int level = m_iUndoLevel;
         for (int i = 0; i <= level; ++i) {
           const QString source = m_sDataFolder + QStringLiteral("temp%1").arg(i);
-          const QString target = dataFolder + QStringLiteral("/temp%1").arg(i);
-          logPath("copyDir: ", source, target);
+          const QString target = staging + QStringLiteral("/temp%1").arg(i);
+          logPath("copyDir: ", source, dataFolder + QStringLiteral("/temp%1").arg(i));
           removeDir(target);
           copyDir(source, target, true);
           ProgressValue(kSaveStep, 0.75f + 0.25f * static_cast<float>(i + 1) / static_cast<float>(level + 1));
         }
         for (int index = level + 1; index < kMaxUndoFolders; ++index) {
-          const QString stale = dataFolder + QStringLiteral("/temp%1").arg(index);
+          const QString stale = staging + QStringLiteral("/temp%1").arg(index);
           const QFileInfo info(stale);
           if (!info.exists() && !info.isSymLink()) break;
-          logPath("removeDir: ", stale);
+          logPath("removeDir: ", dataFolder + QStringLiteral("/temp%1").arg(index));
           removeDir(stale);
         }
-        QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+        QSettings timeline(staging + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
         timeline.setValue(QStringLiteral("undolevel"), level);
         timeline.sync();
         if (timeline.status() != QSettings::NoError) ok = false;
@@ -330,7 +345,13 @@ bool HDRMainWindow::writeProjectFile() {
       }
     }
   }
-  if (QFileInfo::exists(path)) orderProjectFileKeys(path);
+  if (ok) {
+    orderProjectFileKeys(save.StagedProjectFile());
+    if (!save.Commit()) {
+      fileError(path);
+      ok = false;
+    }
+  }
   ProgressFinish(&progress);
   if (!ok) return false;
   if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);
@@ -352,6 +373,8 @@ bool HDRMainWindow::readProjectFile() {
   // 1 - 2
   const QString path = withForwardSlashes(m_sProjectPath);
   const QString dataFolder = projectDataFolder(path);
+  // A save that was cut short is finished (or thrown away) before reading.
+  if (!path.isEmpty()) RecoverProjectSave(path, dataFolder);
   const QFileInfo fileInfo(path);
   if (path.isEmpty() || !fileInfo.isFile() || !isRealFolder(dataFolder)) {
     QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);

@@ -1,0 +1,73 @@
+#pragma once
+// Saving a project as a whole. A project is two things side by side: its
+// file and its data folder. A save writes both anew into a staging folder
+// beside the data folder, flushes them to the disk and only then swaps them
+// in with a few renames, so that a save cut short at any instant (a crash, a
+// kill, a power cut) leaves either the previous project or the new one:
+//
+//   <data>.lmvSaving        being written; holds the new project file under
+//                           the name kStagedProjectFile and the new data
+//   rename to <data>.lmvCommit   from here on the new project counts
+//   rename <data> to <data>.lmvPrevious
+//   rename <data>.lmvCommit to <data>
+//   rename <data>/kStagedProjectFile to the project file
+//   remove <data>.lmvPrevious
+//
+// RecoverProjectSave finishes a swap that was cut short after the commit and
+// throws away a staging folder that never reached it; every save and every
+// open calls it first. Paths use "/" as separator.
+
+#include <QtCore/QString>
+
+// Name of the new project file inside the staging folder.
+extern const char *const kStagedProjectFile;
+
+// The names of the three helper folders of a data folder.
+QString ProjectStagingFolder(const QString &dataFolder);
+QString ProjectCommitFolder(const QString &dataFolder);
+QString ProjectPreviousFolder(const QString &dataFolder);
+
+// Brings the project at projectPath with its data folder to a complete state
+// after a save that was cut short: a committed save is finished, an
+// unfinished one is thrown away, the previous data folder is removed. False
+// when a rename or removal failed (the project is then left as it was
+// found, which is still either the old or the new one as far as the renames
+// got).
+bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder);
+
+class CProjectSave {
+ public:
+  CProjectSave(const QString &projectPath, const QString &dataFolder);
+  // Throws the staging folder away unless the save was committed.
+  ~CProjectSave();
+
+  CProjectSave(const CProjectSave &) = delete;
+  CProjectSave &operator=(const CProjectSave &) = delete;
+
+  // Finishes an earlier interrupted save, then creates an empty staging
+  // folder. False when the folder cannot be created.
+  bool Begin();
+  // Where the writers put the new data files and the new project file.
+  QString StagingFolder() const { return m_Staging; }
+  QString StagedProjectFile() const;
+  // Takes the sub-folders of the current data folder over into the staging
+  // folder (its files are not taken over): hard links where the file system
+  // has them, copies otherwise, so the current folder stays untouched. Links
+  // are not followed. False when something could not be taken over.
+  bool CarryOverFolders();
+
+  // Flushes every staged file to the disk and swaps the new project in.
+  // False when that failed before the commit rename (the old project is
+  // untouched, the staging folder is removed) or when the renames after it
+  // failed (the next RecoverProjectSave finishes them).
+  bool Commit();
+  // Removes the staging folder; the old project stays as it is.
+  void Discard();
+
+ private:
+  QString m_Project;
+  QString m_Data;
+  QString m_Staging;
+  bool m_bStarted = false;
+  bool m_bCommitted = false;
+};
