@@ -3,7 +3,6 @@
 // bring-up, file-type registration, main window and event loop; then the
 // shutdown in a fixed order.
 
-#include <FreeImage.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
@@ -30,6 +29,7 @@
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/image_file_guard.h"
 #include "model/post_processing_hooks.h"
 
 #if __has_include("engine/opencl/kernel_speed_check.h")
@@ -40,16 +40,6 @@
 namespace {
 
 const char kSeparator[] = "_____________________________________________________________";
-
-void freeImageOutputMessage(FREE_IMAGE_FORMAT format, const char *message) {
-  std::printf("\n*** ");
-  if (format != FIF_UNKNOWN) {
-    const char *name = FreeImage_GetFormatFromFIF(format);
-    std::printf("%s Format\n", name ? name : "");
-  }
-  std::printf("%s\n", message ? message : "");
-  std::printf(" ***\n");
-}
 
 // argv[1] .. argv[argc-1] as the application left them, Latin-1, one blank
 // between neighbours.
@@ -205,7 +195,7 @@ int main(int argc, char **argv) {
 
   const int openCLUnavailable = bringUpOpenCL(programFolder);
 
-  FreeImage_SetOutputMessage(freeImageOutputMessage);
+  InstallFreeImageMessageHandler();
 
   if (openCLUnavailable == 0) prepareKernelChoice();
 

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "model/image_file_guard.h"
 #include "model/loading_options.h"
 
 namespace {
@@ -41,12 +42,12 @@ int freeImageGetFileTypeFromName(const QString &path) {
   return static_cast<int>(FreeImage_GetFIFFromFilename(name.constData()));
 }
 
-FIBITMAP *freeImageLoad(int format, const QString &path, int flags) {
+FIBITMAP *freeImageLoad(int format, const QString &path, int flags, QString *refusal) {
+  if (refusal) refusal->clear();
   if (format < 0 || format >= FreeImage_GetFIFCount()) return nullptr;
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   if (!FreeImage_FIFSupportsReading(fif) || !readableRegularFile(path)) return nullptr;
-  const QByteArray name = QFile::encodeName(path);
-  return FreeImage_Load(fif, name.constData(), flags);
+  return LoadCheckedImage(format, path, flags, refusal);
 }
 
 int exifOrientation(FIBITMAP *bitmap) {

@@ -25,8 +25,10 @@ int freeImageGetFileType(const QString &path, int size = 0);
 int freeImageGetFileTypeFromName(const QString &path);
 // The bitmap of the file in the given format with FreeImage's load flags;
 // null for an unknown or unreadable format, a file that is not a regular
-// readable file, or a failed decoding.
-FIBITMAP *freeImageLoad(int format, const QString &path, int flags);
+// readable file, or a failed decoding. Before decoding pixels the header is
+// checked (model/image_file_guard.h): a refused picture or an incomplete
+// decode gives null with the reason in `refusal` (when given).
+FIBITMAP *freeImageLoad(int format, const QString &path, int flags, QString *refusal = nullptr);
 
 // The EXIF "Orientation" value (1..8) of a loaded bitmap; 0 when it has none.
 int exifOrientation(FIBITMAP *bitmap);

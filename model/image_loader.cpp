@@ -76,10 +76,11 @@ void CLoadThread::run() {
     return;
   }
   FIBITMAP *bitmap = nullptr;
+  QString refusal;
   if (format == FIF_JPEG) {
     // Without JPEG_EXIFROTATE: FreeImage would turn the picture and keep its
     // orientation tag, so the EXIF rotation below would turn it a second time.
-    bitmap = freeImageLoad(FIF_JPEG, FilePath, JPEG_ACCURATE);
+    bitmap = freeImageLoad(FIF_JPEG, FilePath, JPEG_ACCURATE, &refusal);
   } else if (format == FIF_RAW) {
     if (m_bMatchRawPreview) {
       PreviewLuminance = measureRawPreview(FilePath);
@@ -87,10 +88,12 @@ void CLoadThread::run() {
         std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(stamp), name.constData(),
                     PreviewLuminance);
     }
-    bitmap = freeImageLoad(FIF_RAW, FilePath, RAW_DEFAULT);
+    bitmap = freeImageLoad(FIF_RAW, FilePath, RAW_DEFAULT, &refusal);
   } else {
-    bitmap = freeImageLoad(format, FilePath, 0);
+    bitmap = freeImageLoad(format, FilePath, 0, &refusal);
   }
+  // A refused picture is named with the reason; it is never decoded.
+  if (!refusal.isEmpty()) FailureText = refusal;
   if (MP_UI_GetLogOutput()) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(stamp), name.constData());
   Result = applyExifOrientation(bitmap, m_bAutoRotate);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// Checks of an image file around its decoding, so that a hostile or damaged
+// file costs no memory and never becomes an exposure:
+// - before any pixel is decoded, the size the header claims (read by
+//   FreeImage without pixels where the format's plug-in can, from the
+//   format's own header otherwise) must stay within the engine's picture
+//   limit (kImageMaxPixels) and within the memory that is available for the
+//   decoded bitmap and its RGB48 copy; the file must also be long enough for
+//   that size in its format (an uncompressed format needs all its bytes, a
+//   compressed one at least a generous fraction of them);
+// - during the decoding, a report of FreeImage's decoders that the data
+//   ended early makes the result count as incomplete.
+// Refusals are user-visible texts naming the file and the claimed size.
+
+#include <QtCore/QString>
+
+struct FIBITMAP;
+
+// The engine's largest picture in pixels (the limit of its picture-size
+// reduction).
+constexpr long long kImageMaxPixels = 536870911LL;
+
+struct SImageHeader {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;  // of the bitmap FreeImage decodes; 0 when unknown
+  bool known = false;    // false: the size could not be read from the file
+};
+
+// The size the file's header claims in FreeImage format `format`.
+SImageHeader ReadImageHeader(int format, const QString &path);
+
+// Empty when the file may be decoded; otherwise why it may not.
+QString ImageHeaderRefusal(int format, const QString &path);
+
+// Decodes through FreeImage after the header check; null with the reason in
+// `refusal` (when given) for a refused header or an incomplete decode. The
+// path must name a readable regular file. Header-only loads
+// (FIF_LOAD_NOPIXELS) are not checked.
+FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *refusal = nullptr);
+
+// Installs the process-wide FreeImage message handler that prints the
+// decoders' messages and lets LoadCheckedImage notice an incomplete decode
+// (done once, also by the first LoadCheckedImage).
+void InstallFreeImageMessageHandler();

@@ -1,0 +1,201 @@
+// Hostile and damaged image files are refused before their pixels cost
+// memory: headers claiming huge pictures, files far too short for the size
+// they claim, decodes the decoder reports as cut short; sound files load.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <functional>
+
+#include "model/image_file_guard.h"
+#include "model/image_io.h"
+#include "model/image_loader.h"
+#include "model/series_loading.h"
+#include "tests/model/model_test_support.h"
+
+namespace {
+
+using ModelTest::ModelFixture;
+
+QByteArray be32(quint32 v) {
+  QByteArray b(4, 0);
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (24 - 8 * i));
+  return b;
+}
+QByteArray le(quint32 v, int bytes) {
+  QByteArray b(bytes, 0);
+  for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>(v >> (8 * i));
+  return b;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &body) {
+  const QByteArray typed = QByteArray(type) + body;
+  return be32(static_cast<quint32>(body.size())) + typed +
+         be32(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
+                                         static_cast<uInt>(typed.size()))));
+}
+
+// A PNG whose header claims width x height RGB pixels, with a tiny stream.
+QByteArray pngClaiming(quint32 width, quint32 height) {
+  const QByteArray ihdr = be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) +
+         pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + pngChunk("IEND", QByteArray());
+}
+
+// A BMP whose header claims width x height pixels of 24 bits.
+QByteArray bmpClaiming(quint32 width, quint32 height) {
+  return QByteArray("BM") + le(54 + 16, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(width, 4) + le(height, 4) +
+         le(1, 2) + le(24, 2) + le(0, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) +
+         QByteArray(16, '\x7f');
+}
+
+// A little-endian TIFF with one strip of uncompressed RGB claiming
+// width x height pixels.
+QByteArray tiffClaiming(quint32 width, quint32 height) {
+  QByteArray b = QByteArray("II*\0", 4) + le(8, 4);
+  const auto entry = [](int tag, int type, quint32 count, quint32 value) {
+    return le(tag, 2) + le(type, 2) + le(count, 4) + le(value, 4);
+  };
+  b += le(8, 2);
+  b += entry(256, 4, 1, width);
+  b += entry(257, 4, 1, height);
+  b += entry(258, 3, 1, 8);
+  b += entry(259, 3, 1, 1);
+  b += entry(262, 3, 1, 1);
+  b += entry(273, 4, 1, 8 + 2 + 8 * 12 + 4);
+  b += entry(278, 4, 1, height);
+  b += entry(279, 4, 1, width * height);
+  b += le(0, 4);
+  return b + QByteArray(16, '\x40');
+}
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+class ImageFileGuardTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    // Plenty of memory unless a case says otherwise, so the file checks are
+    // what decides.
+    SetLoadMemoryStatusOverride(1.0e7f, 1.0e7f);
+  }
+  void TearDown() override {
+    SetLoadMemoryStatusOverride(-1.0f, -1.0f);
+    ModelFixture::TearDown();
+  }
+  QString write(const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  // The refusal of loading the file in its format by content.
+  QString refusalOf(const QString &path) {
+    QString refusal;
+    FIBITMAP *bitmap = freeImageLoad(freeImageGetFileType(path), path, 0, &refusal);
+    EXPECT_EQ(bitmap, nullptr);
+    if (bitmap) FreeImage_Unload(bitmap);
+    return refusal;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(ImageFileGuardTest, HugeHeadersAreRefusedWithoutAllocating) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"huge.png", pngClaiming(100000, 100000)},
+      {"huge.ppm", QByteArray("P6\n100000 100000\n255\n") + QByteArray(40, '\x10')},
+      {"huge.pgm", QByteArray("P5\n100000 100000\n65535\n") + QByteArray(40, '\x10')},
+      {"huge.bmp", bmpClaiming(100000, 100000)},
+      {"huge.tif", tiffClaiming(100000, 100000)},
+      {"huge.pfm", QByteArray("PF\n100000 100000\n-1.0\n") + QByteArray(48, '\0')},
+      {"huge.hdr", QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 100000 +X 100000\n") + QByteArray(40, '\x02')},
+      {"huge.gif", QByteArray("GIF89a") + le(65535, 2) + le(65535, 2) + QByteArray("\x00\x00\x00;", 4)},
+  };
+  const long before = peakResidentKb();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = write(QString::fromLatin1(c.name), c.bytes);
+    ASSERT_GE(freeImageGetFileType(path), 0);
+    const QString refusal = refusalOf(path);
+    EXPECT_TRUE(refusal.startsWith(QString::fromLatin1(c.name) + QStringLiteral(": "))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral(" x "))) << refusal.toStdString();
+  }
+  EXPECT_LT(peakResidentKb() - before, 200 * 1024) << "a refused header must not cost its pixels";
+}
+
+TEST_F(ImageFileGuardTest, FilesTooShortForTheirSizeAreRefused) {
+  // 34 bytes claiming 5575 x 24575: refused before the decoder fills a blank
+  // 137-megapixel picture.
+  const QByteArray header("P6\n5575 24575\n255\n");
+  const QString ppm = write("short.ppm", header + QByteArray(34 - header.size(), '\x55'));
+  const QString refusal = refusalOf(ppm);
+  EXPECT_TRUE(refusal.contains(QStringLiteral("unvollständig"))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("5575 x 24575"))) << refusal.toStdString();
+
+  // A file one row short of its picture, and the same file complete.
+  const QByteArray small("P6\n64 48\n255\n");
+  EXPECT_FALSE(refusalOf(write("row_short.ppm", small + QByteArray(64 * 47 * 3, '\x20'))).isEmpty());
+  const QString whole = write("whole.ppm", small + QByteArray(64 * 48 * 3, '\x20'));
+  QString none = QStringLiteral("unset");
+  FIBITMAP *bitmap = freeImageLoad(freeImageGetFileType(whole), whole, 0, &none);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_TRUE(none.isEmpty());
+  EXPECT_EQ(FreeImage_GetWidth(bitmap), 64u);
+  FreeImage_Unload(bitmap);
+
+  // A JPEG cut in half decodes "successfully" in FreeImage; the decoder's
+  // report of the missing data refuses it.
+  FIBITMAP *picture = FreeImage_Allocate(256, 256, 24);
+  for (unsigned y = 0; y < 256; ++y) {
+    BYTE *row = FreeImage_GetScanLine(picture, y);
+    for (unsigned x = 0; x < 256 * 3; ++x) row[x] = static_cast<BYTE>((x * 7 + y * 13) ^ (x * y));
+  }
+  const QString jpeg = dir.filePath("full.jpg");
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, picture, QFile::encodeName(jpeg).constData(), JPEG_QUALITYSUPERB));
+  FreeImage_Unload(picture);
+  QFile full(jpeg);
+  ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+  const QByteArray bytes = full.readAll();
+  FIBITMAP *sound = freeImageLoad(FIF_JPEG, jpeg, JPEG_ACCURATE);
+  EXPECT_NE(sound, nullptr);
+  if (sound) FreeImage_Unload(sound);
+  const QString cut = write("cut.jpg", bytes.left(bytes.size() / 2));
+  const QString cutRefusal = refusalOf(cut);
+  EXPECT_TRUE(cutRefusal.startsWith(QStringLiteral("cut.jpg: "))) << cutRefusal.toStdString();
+  EXPECT_TRUE(cutRefusal.contains(QStringLiteral("unvollständig"))) << cutRefusal.toStdString();
+}
+
+TEST_F(ImageFileGuardTest, PicturesBeyondTheAvailableMemoryAreRefusedAndTheLoaderSaysWhy) {
+  // 20000 x 20000 is within the pixel limit but needs about 3.4 GB.
+  const QString path = write("big.ppm", QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, '\x01'));
+  SetLoadMemoryStatusOverride(4096.0f, 1024.0f);
+  const QString refusal = refusalOf(path);
+  EXPECT_TRUE(refusal.contains(QStringLiteral("20000 x 20000"))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("1024 MB"))) << refusal.toStdString();
+
+  // The loader thread names the file and the reason instead of decoding it.
+  CLoadThread thread(path, true);
+  thread.start();
+  thread.wait();
+  EXPECT_EQ(thread.Result, nullptr);
+  EXPECT_EQ(thread.FailureText, refusal);
+}
+
+}  // namespace
