@@ -11,7 +11,11 @@
 #include "app/ui/raw_development_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
+#include "app/services/progress.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/preview/image_preview_standin.h"
+#include "model/exposure_series.h"
 
 void HDRMainWindow::InterpretStartArguments(const QString &) {}
 
@@ -36,7 +40,29 @@ void HDRMainWindow::createPaintToolBar() {
   toolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
 }
 void HDRMainWindow::restoreSelectedOrvaloProgram() {}
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool) {}
+void HDRMainWindow::updateExposureDisplay(bool, bool, bool pixmapsOnly) {
+  if (m_pExposureSeriesDock == nullptr) return;
+  const bool hasExposures = m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty();
+  m_pExposureSeriesDock->setExposureSeries(hasExposures ? m_pCurrentSeries : nullptr, pixmapsOnly);
+  if (!hasExposures) m_pExposureSeriesDock->resetLabelHighlights();
+}
+void HDRMainWindow::recalculateHDR(bool refresh, bool) {
+  if (m_pCurrentSeries == nullptr) return;
+  {
+    HDRProgressThread progress(1, getProgressDelay());
+    m_pCurrentSeries->CreateHDR(true);
+  }
+  if (refresh) {
+    updateExposureDisplay(false, true, false);
+    updateDockWidgets(1);
+  }
+}
+void HDRMainWindow::clearSelectedExposureStates() {
+  if (m_pExposureSeriesDock != nullptr && m_pCurrentSeries != nullptr)
+    m_pExposureSeriesDock->ClearAllSelectedExposureDockStates(m_pCurrentSeries);
+}
+void HDRMainWindow::displayExposureColour(CExposure *) {}
+void HDRMainWindow::displayExposureWeightmap(CExposure *) {}
 
 
 // ---- input, output and pipeline control ----
@@ -58,19 +84,36 @@ void HDRMainWindow::rawDevelopmentActionClicked() {
   if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->exec();
 }
 void HDRMainWindow::receiveMessage(QString) {}
-void HDRMainWindow::weightColorSelected() {}
+void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
+void HDRMainWindow::weightColorSelected(bool) {}
+void HDRMainWindow::removeUnusedImages() { updateExposureDisplay(false, true, false); }
+void HDRMainWindow::syntheticExposure(CExposure *exposure) {
+  if (m_pCurrentSeries == nullptr) return;
+  {
+    HDRProgressThread progress(1, getProgressDelay());
+    m_pCurrentSeries->SyntheticExposure(exposure, -1.0f, true, false);
+    m_pCurrentSeries->CreateHDR(true);
+  }
+  updateExposureDisplay(false, true, false);
+  updateDockWidgets(1);
+}
+void HDRMainWindow::deleteExposure(CExposure *exposure) {
+  if (exposure != nullptr && m_pCurrentSeries != nullptr && m_pCurrentSeries->Exposures.contains(exposure)) {
+    if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->resetWeightColors();
+    weightColorSelected(false);
+    {
+      HDRProgressThread progress(1, getProgressDelay());
+      m_pCurrentSeries->RemoveExposure(exposure, true, false);
+    }
+    updateExposureDisplay(false, true, false);
+    if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+  }
+  updateDockWidgets(1);
+}
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
-void HDRMainWindow::showLimitsClicked() {}
-void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
-void HDRMainWindow::alignScrollClicked() {}
-void HDRMainWindow::alignRotateClicked() {}
-void HDRMainWindow::alignZoomClicked() {}
-void HDRMainWindow::alignDetailClicked() {}
-void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}

@@ -33,6 +33,7 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/load_memory_question.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
 #include "modules/module_standins.h"
@@ -206,7 +207,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   m_pExposureSeriesDock->hide();
   connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
   connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
-          &HDRMainWindow::weightColorSelected);
+          qOverload<>(&HDRMainWindow::weightColorSelected));
   logStep(stamp, " ms - createExposureDock");
 
   stamp = MP_GetTimeStamp();

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -71,6 +72,8 @@ class CSelectivePainter;
 class CColorModule;
 class CSRCompareWindow;
 class ShortcutSettings;
+struct SExposureFinding;
+struct SAnalysisCounts;
 
 namespace GUI {
 class CPushButton;
@@ -390,6 +393,42 @@ class HDRMainWindow : public QMainWindow {
   void updateExternalProgramActions();
   void infoDialogDone(bool infoOn);
 
+  // ---- exposure and alignment commands (exposure_commands.cpp) and the
+  // series analysis (series_analysis.cpp) ----
+  // Forced merge; with refresh the display and the docks follow.
+  void recalculateHDR(bool refresh, bool flag);
+  void clearSelectedExposureStates();
+  // Paint colours of the exposure panel taken over; with startPainting
+  // weight-map editing starts when it is off.
+  void weightColorSelected(bool startPainting);
+  void removeUnusedImages();
+  void invertExposureOrder();
+  // Exposure i is active exactly when i mod max(1, n) is 0.
+  void skipImages(int n);
+  void resetExposureAnalysis();
+  void analyseExposureSeriesImages();
+  // Measures every real exposure of the current series on full-size images;
+  // false (nothing measured) when the work planes cannot be had.
+  bool measureExposureSeries(std::vector<SExposureFinding> &findings, bool withProgress);
+  // The analysis dialog: 1 exposure problems, 2 blurred, 3 both, 0 none, -1 closed.
+  int askAnalysisChoice(const QString &report, SAnalysisCounts counts);
+  // Local-contrast sharpness of columns x0..x1-1, rows y0..y1-1 of an RGB48
+  // image, weighted by a Grey16 plane.
+  static double measureLocalContrast(const unsigned short *image, const unsigned short *weights, int width,
+                                     int height, int x0, int x1, int y0, int y1);
+  static double meanPlaneValue(const unsigned short *plane, int width, int height);
+  // Alignment radius and quality: fractions below 0.5 become v x 0.6 + 0.2.
+  static float alignmentFraction(float sliderFraction);
+  bool previewModeOn() const;
+  // Switches preview mode through the view's button; true when the view
+  // recomputed the series itself.
+  bool togglePreviewModeButton();
+  bool exposurePanelShown() const;
+  void exposureMergeStep(bool keepDisplayed, bool refreshImage, bool pixmapsOnly);
+  void rerunStageAfterCommand(bool refreshDisplay);
+  void runSingleAlignment(int stage);
+  void afterSeriesCommand();
+
   // ---- launchers (launchers.cpp) ----
   // What full-screen mode hides: exposure, HDR-operator, presets and
   // post-processing docks, histogram, EXIF and info docks, toolBarPaint,
@@ -611,6 +650,13 @@ class HDRMainWindow : public QMainWindow {
   void rawDevelopmentActionClicked();
   void receiveMessage(QString message);
   void weightColorSelected();
+  void activateExposure(CExposure *exposure, bool on);
+  void globalWeightChanged(CExposure *exposure, float weight);
+  void synExposureValueChanged(CExposure *exposure, float value);
+  void syntheticExposure(CExposure *exposure);
+  void deleteExposure(CExposure *exposure);
+  void displayExposureColour(CExposure *exposure);
+  void displayExposureWeightmap(CExposure *exposure);
   void updateHistogram();
   void showHistogram();
   void updateCurrentPostProcessing();

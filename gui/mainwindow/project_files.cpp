@@ -24,6 +24,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"

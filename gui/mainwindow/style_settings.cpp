@@ -14,6 +14,7 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview_standin.h"
 #include "modules/module_standins.h"
 

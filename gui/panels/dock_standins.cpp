@@ -3,10 +3,6 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
 
-HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), StandInParticipant("HDRExposureDockWidget") {}
-void HDRExposureDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Belichtungsreihe</p>"); }
-
 HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), StandInParticipant("HDROperatorDockWidget") {}
 void HDROperatorDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>HDR Algorithmen</p>"); }

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the main window's dock panels, each with the interface the
-// main window uses. Their owners replace them with the real panels; the five
-// work docks derive from HDRDockWidget as the real ones do. The exposure,
+// main window uses. Their owners replace them with the real panels; the
+// work docks derive from HDRDockWidget as the real ones do. The
 // HDR-operator, post-processing and presets docks are project participants:
 // the real panels register with the project registry in their constructors,
 // and the main window's construction order fixes that registration order.
@@ -38,24 +38,6 @@ class CExposureSeries;
 // order in which the project reset calls them can be followed.
 QStringList &StandInResetCalls();
 void RecordStandInCall(const char *name);
-
-class HDRExposureDockWidget : public HDRDockWidget, public StandInParticipant {
-  Q_OBJECT
- public:
-  HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
-  void infoText(QString &text) override;
-  void resetWeightColors() {}
-  void ClearAllSelectedExposureDockStates(CExposureSeries *) {
-    RecordStandInCall("HDRExposureDockWidget::ClearAllSelectedExposureDockStates");
-  }
-  void ResetPresetToIndex(int index) {
-    presetIndex = index;
-    RecordStandInCall("HDRExposureDockWidget::ResetPresetToIndex");
-  }
-  int presetIndex = 7;
- signals:
-  void weightColorSelected();
-};
 
 class HDROperatorDockWidget : public HDRDockWidget, public StandInParticipant {
   Q_OBJECT
@@ -117,6 +99,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   // The key text goes into the radar's tool tip.
   void setRadarShortcutText(const QString &text) { radarShortcutText = text; }
   void resetOptimizer() { ++resetOptimizerCalls; }
+  // Opens the selective painter's transfer window with the engine's bitmap
+  // buffer (48 bits: image, 16 bits: mask); the painter is not built yet.
+  void selectivePainterOpen(bool, bool) {}
   QString radarShortcutText;
   int resetOptimizerCalls = 0;
   int radarLockCalls = 0;

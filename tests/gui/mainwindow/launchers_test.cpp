@@ -12,6 +12,7 @@
 #include "app/ui/about_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
 #include "modules/module_standins.h"

@@ -15,6 +15,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "model/project_registry.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
@@ -81,8 +82,10 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
   IProject::SaveAll(project, dir.path());
   EXPECT_EQ(project.value(QStringLiteral("StandInParticipants")).toStringList(),
-            (QStringList{"HDRExposureDockWidget", "HDROperatorDockWidget", "HDRPostProcessingDockWidget",
-                         "HDRPresetsDockWidget", "CRawModule", "CSelectivePainter", "CColorModule", "CCropWindow"}));
+            (QStringList{"HDROperatorDockWidget", "HDRPostProcessingDockWidget", "HDRPresetsDockWidget", "CRawModule",
+                         "CSelectivePainter", "CColorModule", "CCropWindow"}));
+  // The exposure panel stores its weight preset (7 after start).
+  EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 7);
   EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("styleseelect_window")), (QObject *)window->m_pStyleSelectWindow);
   EXPECT_EQ(window->m_sProjectFilter[0], QStringLiteral("Lumivane Projektdatei(*.lmvProject)"));
   EXPECT_EQ(window->m_sProjectFilter[1], window->m_sProjectFilter[0]);

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
 #include "model/exposure_series.h"
@@ -170,12 +171,14 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(c.algorithms);
     window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(c.grain);
     window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(c.detail);
+    window->m_pExposureSeriesDock->ResetPresetToIndex(3);
     StandInResetCalls().clear();
     ASSERT_TRUE(window->resetProject());
     const QStringList &calls = StandInResetCalls();
+    // The exposure panel's weight preset goes back to 7 only with the algorithms.
+    EXPECT_EQ(window->m_pExposureSeriesDock->weightPresetIndex(), c.algorithms ? 7 : 3);
     EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::resetAlgorithmChoice")), c.algorithms);
     EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::ResetPreset")), c.algorithms);
-    EXPECT_EQ(calls.contains(QStringLiteral("HDRExposureDockWidget::ResetPresetToIndex")), c.algorithms);
     EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetGrainEngine")), c.grain);
     EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetVirtualDetail")), c.detail);
     // These run whatever the options say.

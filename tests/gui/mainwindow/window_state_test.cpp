@@ -13,6 +13,7 @@
 #include "app/services/hdr_statistic.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
 #include "model/exposure_series.h"

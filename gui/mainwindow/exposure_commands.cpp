@@ -1,0 +1,220 @@
+// The main window's commands on single exposures (on/off, global weight,
+// exposure value), the view's display switches (clipping, heat map, lens
+// geometry), the five single alignment steps and the series-wide ordering
+// commands of the exposure panel.
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
+
+#include <memory>
+
+#include "app/services/global_options.h"
+#include "app/services/hdr_statistic.h"
+#include "app/services/progress.h"
+#include "app/ui/hdr_slider.h"
+#include "app/ui/raw_development_window.h"
+#include "gui/kit/combo_box.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/preview/image_preview_standin.h"
+#include "model/exposure_series.h"
+#include "modules/module_standins.h"
+
+namespace {
+
+// Alignment radius and quality below 0.5 are lifted into 0.2 .. 0.5.
+float AlignmentFraction(float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; }
+
+}  // namespace
+
+float HDRMainWindow::alignmentFraction(float sliderFraction) { return AlignmentFraction(sliderFraction); }
+
+bool HDRMainWindow::previewModeOn() const { return CGlobalOptions::instance()->previewMode.load(); }
+
+bool HDRMainWindow::togglePreviewModeButton() {
+  // The view's preview-mode button recomputes the series at the new size;
+  // without one only the switch changes.
+  if (m_pImagePreview != nullptr) {
+    if (auto *button = m_pImagePreview->findChild<QAbstractButton *>(QStringLiteral("m_pPreviewModeButton"))) {
+      button->toggle();
+      return true;
+    }
+  }
+  CGlobalOptions::instance()->previewMode = !CGlobalOptions::instance()->previewMode.load();
+  return false;
+}
+
+void HDRMainWindow::exposureMergeStep(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {
+  if (!CGlobalOptions::instance()->realtimeMode.load()) {
+    if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(true);
+    return;
+  }
+  bool computed = false;
+  {
+    HDRProgressThread progress(1, getProgressDelay());
+    computed = m_pCurrentSeries->CreateHDR(false);
+  }
+  if (computed) updateExposureDisplay(keepDisplayed, refreshImage, pixmapsOnly);
+}
+
+void HDRMainWindow::activateExposure(CExposure *exposure, bool on) {
+  if (exposure != nullptr && m_pCurrentSeries != nullptr) {
+    m_pCurrentSeries->StoreMergeState();
+    exposure->Active = on;
+    exposureMergeStep(false, true, false);
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::globalWeightChanged(CExposure *exposure, float weight) {
+  if (exposure != nullptr && m_pCurrentSeries != nullptr) {
+    // A weight that came from a weight preset carries the marker; a weight
+    // set by hand switches the panel to its custom entry.
+    if (exposure->GlobalWeight != -1.0f && m_pExposureSeriesDock != nullptr)
+      m_pExposureSeriesDock->ResetPresetToIndex(0);
+    m_pCurrentSeries->StoreMergeState();
+    exposure->GlobalWeight = weight;
+    if (m_pCurrentSeries->HasMergeStateChanged(false)) exposureMergeStep(true, true, true);
+  }
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::synExposureValueChanged(CExposure *exposure, float value) {
+  CExposureSeries *series = m_pCurrentSeries;
+  if (exposure != nullptr && series != nullptr && value != exposure->ExposureValue) {
+    series->StoreMergeState();
+    bool computed = false;
+    {
+      HDRProgressThread progress(1, getProgressDelay());
+      if (exposure->Synthetic) {
+        if (series->MasterExposure != nullptr) exposure->ReExpose(series->MasterExposure, value);
+      } else {
+        exposure->ReExposeInPlace(value);
+        if (exposure->Master) series->UpdateSyntheticExposures();
+      }
+      if (CGlobalOptions::instance()->realtimeMode.load()) computed = series->CreateHDR(false);
+    }
+    if (computed || !CGlobalOptions::instance()->realtimeMode.load()) updateExposureDisplay(true, true, true);
+    if (m_pDisplayedExposure != nullptr) updateHistogram();
+    if (!CGlobalOptions::instance()->realtimeMode.load() && m_pImagePreview != nullptr)
+      m_pImagePreview->setRefreshEnabled(true);
+  }
+  updateDockWidgets(1);
+}
+
+bool HDRMainWindow::exposurePanelShown() const {
+  return m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this);
+}
+
+void HDRMainWindow::rerunStageAfterCommand(bool refreshDisplay) {
+  const bool merge = exposurePanelShown();
+  if (refreshDisplay) updateExposureDisplay(true, merge, true);
+  if (merge) return;
+  updateCurrentPostProcessing();
+  if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
+  if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+}
+
+void HDRMainWindow::showLimitsClicked() {
+  if (m_pCurrentSeries == nullptr) return;
+  updateExposureDisplay(true, exposurePanelShown(), false);
+  rerunStageAfterCommand(false);
+}
+
+void HDRMainWindow::showHeatmapClicked() {
+  if (m_pCurrentSeries == nullptr) return;
+  HDRProgressThread progress(1, getProgressDelay() / 2);
+  // Recomputed even when nothing else changed: the luminance map is built
+  // by the merge while the heat-map switch is on.
+  m_pCurrentSeries->HasMergeStateChanged(true);
+  m_pCurrentSeries->CreateHDR(false);
+  updateExposureDisplay(true, exposurePanelShown() || (showFullscreenAct != nullptr && showFullscreenAct->isChecked()),
+                        true);
+}
+
+void HDRMainWindow::geometryClicked() {
+  if (m_pCurrentSeries == nullptr) return;
+  if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
+  {
+    HDRProgressThread progress(1, getProgressDelay());
+    m_pCurrentSeries->HasMergeStateChanged(true);
+    m_pCurrentSeries->CreateHDR(true);
+  }
+  rerunStageAfterCommand(true);
+}
+
+void HDRMainWindow::runSingleAlignment(int stage) {
+  static const char *const kEventCodes[5] = {"0440_SingleAlignScroll", "0441_SingleAlignRotate",
+                                             "0442_SingleAlignZoom", "0443_SingleAlignDetail",
+                                             "0444_SingleAlignMikro"};
+  static const char *const kCounters[5] = {"m_iAlignScrollClicked", "m_iAlignRotateClicked", "m_iAlignZoomClicked",
+                                           "m_iAlignDetailClicked", "m_iAlignMikroDetailClicked"};
+  if (stage < 0 || stage > 4) return;
+  if (isFilterPluginMode()) {
+    checkPluginMode(0);
+    return;
+  }
+  if (m_pCurrentSeries == nullptr) return;
+  recordEventCode(QString::fromLatin1(kEventCodes[stage]));
+  if (postProcessingAct != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr)
+    m_pPresetsDockWidget->stopPreviews();
+  if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
+  if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QString::fromLatin1(kCounters[stage]), 1);
+  {
+    HDRProgressThread progress(2, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
+    float radius = 0.5f, quality = 0.5f;
+    int zoomRange = 0;
+    if (m_pRAWDevelopmentWindow != nullptr) {
+      if (m_pRAWDevelopmentWindow->m_pAlignmentSearchRadiusSlider != nullptr)
+        radius = m_pRAWDevelopmentWindow->m_pAlignmentSearchRadiusSlider->valueRel();
+      if (m_pRAWDevelopmentWindow->m_pAlignmentAccuracySlider != nullptr)
+        quality = m_pRAWDevelopmentWindow->m_pAlignmentAccuracySlider->valueRel();
+      if (m_pRAWDevelopmentWindow->m_pAlignmentReduceArtifactsComboBox != nullptr)
+        zoomRange = m_pRAWDevelopmentWindow->m_pAlignmentReduceArtifactsComboBox->currentIndex();
+    }
+    m_pCurrentSeries->Align(1, stage == 0, stage == 1, stage == 2, stage == 3, stage == 4, AlignmentFraction(radius),
+                            AlignmentFraction(quality), false, zoomRange, false, nullptr);
+    m_pCurrentSeries->HasMergeStateChanged(true);
+    m_pCurrentSeries->CreateHDR(true);
+  }
+  rerunStageAfterCommand(true);
+}
+
+void HDRMainWindow::alignScrollClicked() { runSingleAlignment(0); }
+void HDRMainWindow::alignRotateClicked() { runSingleAlignment(1); }
+void HDRMainWindow::alignZoomClicked() { runSingleAlignment(2); }
+void HDRMainWindow::alignDetailClicked() { runSingleAlignment(3); }
+void HDRMainWindow::alignMikroClicked() { runSingleAlignment(4); }
+
+// ---- series-wide commands of the exposure panel ----
+
+void HDRMainWindow::afterSeriesCommand() {
+  geometryClicked();
+  updateExposureDisplay(false, true, false);
+  updateDockWidgets(1);
+}
+
+void HDRMainWindow::invertExposureOrder() {
+  if (m_pCurrentSeries == nullptr) return;
+  const int n = static_cast<int>(m_pCurrentSeries->Exposures.size());
+  for (int i = 0; i < n / 2; ++i)
+    if (i != n - 1 - i) m_pCurrentSeries->SwapExposures(i, n - 1 - i);
+  afterSeriesCommand();
+}
+
+void HDRMainWindow::skipImages(int n) {
+  if (m_pCurrentSeries == nullptr) return;
+  const int step = n < 1 ? 1 : n;
+  for (int i = 0; i < m_pCurrentSeries->Exposures.size(); ++i)
+    m_pCurrentSeries->Exposures.at(i)->Active = i % step == 0;
+  afterSeriesCommand();
+}
+
+void HDRMainWindow::resetExposureAnalysis() {
+  if (m_pCurrentSeries == nullptr) return;
+  for (CExposure *e : m_pCurrentSeries->Exposures) e->Active = true;
+  afterSeriesCommand();
+}
