@@ -110,15 +110,20 @@ TEST_F(ExposurePanelSeries, BoxesFollowTheSeriesWithTheAddEntryUpToSeventeen) {
         EXPECT_FALSE(box->isHidden());
         EXPECT_EQ(box->m_pSyntheticCheckBox->text(), QStringLiteral("synthetisches Bild hinzufügen"));
       }
-      if (box->exposure() == nullptr && !box->isAddSyntheticEntry()) EXPECT_TRUE(box->isHidden());
+      if (box->exposure() == nullptr && !box->isAddSyntheticEntry()) {
+        EXPECT_TRUE(box->isHidden());
+      }
     }
     EXPECT_EQ(shown, count);
     EXPECT_EQ(addEntries, count <= 17 ? 1 : 0);
-    if (count <= 17) EXPECT_EQ(addAt, count);
+    if (count <= 17) {
+      EXPECT_EQ(addAt, count);
+    }
     EXPECT_EQ(panel()->boxesInUse(), count <= 17 ? count + 1 : count);
     EXPECT_EQ(panel()->windowTitle(), QStringLiteral("Belichtungsreihe mit %1 Bild(ern)").arg(count));
-    if (count == 19)
+    if (count == 19) {
       EXPECT_EQ(panel()->contentWidget()->height(), 19 * (panel()->groupBox(0)->height() + 20));
+    }
   }
   // Without exposures every box goes and the plain title comes back.
   window->m_pCurrentSeries->Exposures.clear();
