@@ -205,3 +205,40 @@ int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QSt
   }
   return 0;
 }
+
+bool DataFileHolds(std::uint64_t byteCount, const QString &path, QString *error) {
+  const bool compressed = MP_UI_GetProjectCompression() != 0;
+  std::uint64_t remaining = byteCount;
+  for (int part = 0; remaining > 0; ++part) {
+    const QString name = DataFilePartPath(path, part);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+      failure(error, name, part == 0 ? "the data file is missing or unreadable"
+                                     : "a part of the data file is missing; the data ends early");
+      return false;
+    }
+    const qint64 size = file.size();
+    std::uint64_t length = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+    if (compressed) {
+      unsigned char header[4];
+      if (size <= 4 || !readAll(file, header, 4)) {
+        failure(error, name, "the part is too short for its length header");
+        return false;
+      }
+      length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
+               (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
+      // zlib packs at most 1032 bytes into one.
+      const std::uint64_t streamBytes = static_cast<std::uint64_t>(size) - 4;
+      if (streamBytes > compressedBound(length) || streamBytes * 1032 + 64 < length) {
+        failure(error, name, "the compressed part does not fit its length header");
+        return false;
+      }
+    }
+    if (length == 0 || length > remaining) {
+      failure(error, name, "the part does not fit the picture size of the project");
+      return false;
+    }
+    remaining -= length;
+  }
+  return true;
+}

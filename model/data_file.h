@@ -54,3 +54,10 @@ int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t co
 // byteCount bytes. 0 when all bytes were read. `error`, when given, receives
 // a short English reason (with the part's file name) on failure.
 int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error = nullptr);
+
+// Whether the part files of `path` hold exactly the first byteCount bytes as
+// ReadDataFile would read them, judged by the parts' lengths alone (their
+// file sizes, or while project compression is on their length headers)
+// without reading their data: so a project can be checked against the sizes
+// it claims before anything is allocated for them. `error` as above.
+bool DataFileHolds(std::uint64_t byteCount, const QString &path, QString *error = nullptr);

@@ -12,6 +12,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "model/data_file.h"
 #include "model/exposure_series.h"
 #include "model/seams/project_frame_seam.h"
+#include "model/series_loading.h"
 #include "model/text_utils.h"
 
 namespace {
@@ -126,7 +128,62 @@ bool commitStagedFiles(const QString &stagingPath, const QString &folder) {
   return true;
 }
 
+// The series' counts and sizes of a project, checked in 64 bits.
+struct ProjectSizes {
+  qint64 claimed = 0;  // the stored count; at most kMaxExposures of them are read
+  int count = 0;
+  qint64 width = 0, height = 0, widthPrev = 0, heightPrev = 0;
+};
+
+bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char **reason) {
+  qint64 count = 0;
+  const bool countOk = readInteger(settings, QStringLiteral("ExposureSeries/Size"), &count);
+  const bool sizesOk = readInteger(settings, QStringLiteral("ExposureSeries/Width"), &sizes->width) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/Height"), &sizes->height) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/WidthPrev"), &sizes->widthPrev) &&
+                       readInteger(settings, QStringLiteral("ExposureSeries/HeightPrev"), &sizes->heightPrev);
+  if (!countOk || count < 0) {
+    *reason = "the number of exposures is not usable";
+    return false;
+  }
+  sizes->claimed = count;
+  sizes->count = static_cast<int>(std::min<qint64>(count, CExposureSeries::kMaxExposures));
+  const auto side = [](qint64 v, qint64 least) { return v >= least && v <= kMaxProjectPixels; };
+  if (sizes->count > 0 &&
+      (!sizesOk || !side(sizes->width, kMinProjectSide) || !side(sizes->height, kMinProjectSide) ||
+       sizes->width * sizes->height > kMaxProjectPixels || !side(sizes->widthPrev, 1) ||
+       !side(sizes->heightPrev, 1) || sizes->widthPrev * sizes->heightPrev > kMaxProjectPixels)) {
+    *reason = "the picture sizes are not usable";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder, QString *reason) {
+  ProjectSizes sizes;
+  const char *why = nullptr;
+  if (!readProjectSizes(settings, &sizes, &why)) {
+    if (reason) *reason = QString::fromLatin1(why);
+    return false;
+  }
+  const std::uint64_t pixels = static_cast<std::uint64_t>(sizes.width) * static_cast<std::uint64_t>(sizes.height);
+  // The reason names the logical file first, then the part, as a failed
+  // read does.
+  const auto holds = [reason](std::uint64_t bytes, const QString &path) {
+    QString why;
+    if (DataFileHolds(bytes, path, &why)) return true;
+    if (reason) *reason = GetFileNameFromPath(path) + QStringLiteral(": ") + why;
+    return false;
+  };
+  for (int i = 0; i < sizes.count; ++i) {
+    const bool synthetic = settings.value(groupKey(i, "Synthetic")).toBool();
+    if (!synthetic && !holds(pixels * 6, ProjectImagePath(folder, i))) return false;
+    if (!holds(pixels * 2, ProjectWeightPath(folder, i))) return false;
+  }
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // Data files of one exposure
@@ -279,12 +336,6 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
     ProgressText(kLoadStep, seriesText("Projekt could not be loaded"), 2);
   };
 
-  qint64 count = 0, width = 0, height = 0, widthPrev = 0, heightPrev = 0;
-  const bool countOk = readInteger(settings, QStringLiteral("ExposureSeries/Size"), &count);
-  const bool sizesOk = readInteger(settings, QStringLiteral("ExposureSeries/Width"), &width) &&
-                       readInteger(settings, QStringLiteral("ExposureSeries/Height"), &height) &&
-                       readInteger(settings, QStringLiteral("ExposureSeries/WidthPrev"), &widthPrev) &&
-                       readInteger(settings, QStringLiteral("ExposureSeries/HeightPrev"), &heightPrev);
   float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
   if (!std::isfinite(scaling)) scaling = 0.0f;
 
@@ -292,18 +343,33 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   MP_ClearBuffer();
   const double stamp = MP_GetTimeStamp();
 
-  if (!countOk || count < 0) {
-    refuse("the number of exposures is not usable");
+  // Sizes, data files and memory are checked before anything is allocated.
+  ProjectSizes sizes;
+  const char *why = nullptr;
+  if (!readProjectSizes(settings, &sizes, &why)) {
+    refuse(why);
     return;
   }
-  const int n = static_cast<int>(std::min<qint64>(count, kMaxExposures));
-  // Sizes are checked in 64 bits before anything is allocated for them.
-  const auto side = [](qint64 v, qint64 least) { return v >= least && v <= kMaxProjectPixels; };
-  if (n > 0 && (!sizesOk || !side(width, kMinProjectSide) || !side(height, kMinProjectSide) ||
-                width * height > kMaxProjectPixels || !side(widthPrev, 1) || !side(heightPrev, 1) ||
-                widthPrev * heightPrev > kMaxProjectPixels)) {
-    refuse("the picture sizes are not usable");
+  const int n = sizes.count;
+  const qint64 count = sizes.claimed;
+  const qint64 width = sizes.width, height = sizes.height, widthPrev = sizes.widthPrev, heightPrev = sizes.heightPrev;
+  QString mismatch;
+  if (!SeriesProjectDataComplete(settings, folder, &mismatch)) {
+    std::printf("%s\n", qPrintable(mismatch));
+    ProgressText(kLoadStep,
+                 mismatch.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") +
+                     fileError("Eine Datei konnte nicht gelesen werden"),
+                 2);
+    refuse("the data files do not fit the picture sizes");
     return;
+  }
+  if (n > 0) {
+    float totalMB = 0.0f, availableMB = 0.0f;
+    LoadMemoryStatus(&totalMB, &availableMB);
+    if (LoadMemoryNeedMB(n, static_cast<int>(width), static_cast<int>(height)) > std::max(availableMB, 1024.0f)) {
+      refuse("not enough memory for the exposures");
+      return;
+    }
   }
 
   QList<CExposure *> loaded;

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 class CExposure;
+class QSettings;
 
 // The file names of exposure i in a data folder (no trailing separator).
 QString ProjectImagePath(const QString &folder, int index);
@@ -25,3 +26,9 @@ int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
 // `error` when a file is missing, damaged or does not fit the exposure.
 int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath,
                           QString *error);
+
+// Whether a project's series keys and the data files in its folder fit each
+// other, judged before anything is allocated: usable counts and sizes, and
+// for each exposure data files whose parts hold exactly the bytes its size
+// asks for (DataFileHolds). False with a short English reason otherwise.
+bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder, QString *reason = nullptr);

@@ -29,6 +29,7 @@
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
 #include "model/project_save.h"
+#include "model/series_persistence.h"
 #include "model/seams/project_frame_seam.h"
 #include "modules/module_standins.h"
 
@@ -377,7 +378,15 @@ bool HDRMainWindow::readProjectFile() {
   // A save that was cut short is finished (or thrown away) before reading.
   if (!path.isEmpty()) RecoverProjectSave(path, dataFolder);
   const QFileInfo fileInfo(path);
-  if (path.isEmpty() || !fileInfo.isFile() || !isRealFolder(dataFolder)) {
+  // The series' data files must hold what the project file claims, checked
+  // before anything is allocated for it.
+  const auto dataComplete = [&path, &dataFolder] {
+    QString reason;
+    if (SeriesProjectDataComplete(QSettings(path, QSettings::IniFormat), dataFolder, &reason)) return true;
+    std::cout << "Project data incomplete: " << reason.toLatin1().constData() << std::endl;
+    return false;
+  };
+  if (path.isEmpty() || !fileInfo.isFile() || !isRealFolder(dataFolder) || !dataComplete()) {
     QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
     m_sProjectPath.clear();
     refreshWindowTitle();

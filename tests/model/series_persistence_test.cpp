@@ -28,6 +28,8 @@
 #include "model/exposure_series.h"
 #include "model/seams/global_options_seam.h"
 #include "model/seams/project_frame_seam.h"
+#include "model/series_loading.h"
+#include "model/series_persistence.h"
 #include "tests/model/model_test_support.h"
 
 using namespace ModelTest;
@@ -534,6 +536,63 @@ TEST_F(SeriesProjectTest, AllocationFailureLeavesTheSeriesEmpty) {
   EXPECT_EQ(series.MasterExposure, nullptr);
   EXPECT_EQ(IExposure::InstanceCount(), instances + 1);  // the series itself
   EXPECT_EQ(messagesOf(10).last(), "10|2|Projekt could not be loaded");
+}
+
+TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBeforeAllocating) {
+  MP_UI_SetProjectCompression(1);
+  int made = 0;
+  static int *counter = nullptr;
+  counter = &made;
+  CExposureSeries::SetProjectExposureFactory([]() -> CExposure * {
+    ++*counter;
+    return new CExposure();
+  });
+  const auto claim = [this](int count, int width, int height) {
+    settings->setValue("ExposureSeries/Size", count);
+    settings->setValue("ExposureSeries/Width", width);
+    settings->setValue("ExposureSeries/Height", height);
+    settings->setValue("ExposureSeries/WidthPrev", width / 4);
+    settings->setValue("ExposureSeries/HeightPrev", height / 4);
+  };
+  // A compressed part: its length header and a stream as short as zlib
+  // could make it; only the lengths are looked at before allocating.
+  const auto part = [](quint64 length) {
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(length >> (24 - 8 * i));
+    return b + QByteArray(static_cast<qsizetype>(length / 1000), 'z');
+  };
+  CExposureSeries series;
+
+  // The small project file of a hostile project: nineteen exposures of
+  // 26000 x 27000 over data files of a few bytes.
+  claim(19, 26000, 27000);
+  for (int i = 0; i < 19; ++i) {
+    writeBytes(ProjectImagePath(folder, i), part(1000));
+    writeBytes(ProjectWeightPath(folder, i), part(1000));
+  }
+  QString reason;
+  EXPECT_FALSE(SeriesProjectDataComplete(*settings, folder, &reason));
+  EXPECT_TRUE(reason.startsWith("CMap0000.dat: ")) << reason.toStdString();
+  IProject::LoadAll(*settings, folder);
+  EXPECT_FALSE(series.LastProjectLoadOk());
+  EXPECT_EQ(made, 0) << "nothing is allocated for a project whose data do not fit";
+  EXPECT_TRUE(messages().contains("10|2|CMap0000.dat: Dateifehler: Eine Datei konnte nicht gelesen werden"));
+
+  // Data files whose lengths fit, for more exposures than the memory holds.
+  claim(3, 8000, 8000);
+  for (int i = 0; i < 3; ++i) {
+    writeBytes(ProjectImagePath(folder, i), part(8000ull * 8000 * 6));
+    writeBytes(ProjectWeightPath(folder, i), part(8000ull * 8000 * 2));
+  }
+  EXPECT_TRUE(SeriesProjectDataComplete(*settings, folder, &reason)) << reason.toStdString();
+  SetLoadMemoryStatusOverride(4096.0f, 1.0f);
+  posted.clear();
+  IProject::LoadAll(*settings, folder);
+  SetLoadMemoryStatusOverride(-1.0f, -1.0f);
+  EXPECT_FALSE(series.LastProjectLoadOk());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(messagesOf(10).last(), "10|2|Projekt could not be loaded");
+  CExposureSeries::SetProjectExposureFactory(nullptr);
 }
 
 TEST_F(SeriesProjectTest, FailedSavesReportAndKeepThePreviousProject) {

@@ -235,6 +235,19 @@ TEST_F(ProjectFixture, IncompleteProjectIsRefusedAndThePathEmptied) {
   EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
   EXPECT_TRUE(window->projectPath().isEmpty());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+
+  // A project whose file claims larger pictures than its data files hold.
+  AddSeries();
+  const QString saved = scratch(QStringLiteral("claims.lmvProject"));
+  window->setProjectPath(saved);
+  ASSERT_TRUE(window->writeProjectFile());
+  QSettings(saved, QSettings::IniFormat).setValue(QStringLiteral("ExposureSeries/Width"), 26000);
+  window->saveProjectAct->setEnabled(false);
+  shown.clear();
+  ClickInNextBox(QStringLiteral("Cancel"), &shown);
+  window->openProject(saved);
+  EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_TRUE(window->projectPath().isEmpty());
 }
 
 TEST_F(ProjectFixture, UndoFoldersFollowTheLevelAndUndoSavingOffDropsOnlyFiles) {
