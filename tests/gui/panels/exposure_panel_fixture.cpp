@@ -86,7 +86,7 @@ CExposureSeries *PanelFixture::SceneSeries(int count, int width, int height, int
     std::vector<uint16_t> pixels = scene.exposures[i].rgb48;
     if (i == blurred) BoxBlur(pixels.data(), width, height, 2);
     if (i == darkened)
-      for (uint16_t &v : pixels) v = static_cast<uint16_t>(v / 40);
+      for (uint16_t &v : pixels) v = static_cast<uint16_t>(v / 100);
     const QString path = scratch(QStringLiteral("scene_%1.tif").arg(i + 1));
     QFile(path).open(QIODevice::WriteOnly);
     series->Exposures.append(MakeExposure(pixels.data(), width, height, path));

@@ -20,7 +20,7 @@ class PanelFixture : public ProjectTest::ProjectFixture {
   HDRExposureDockWidget *panel() const { return window->m_pExposureSeriesDock; }
   // `count` exposures of width x height (at most 7 from the scene), the
   // master in the middle, merged, shown in the panel. blurred / darkened
-  // name the exposure that is box-blurred (radius 2) / scaled to 1/40 of
+  // name the exposure that is box-blurred (radius 2) / scaled to 1/100 of
   // its brightness; -1 for none.
   CExposureSeries *SceneSeries(int count, int width, int height, int blurred = -1, int darkened = -1);
   // A plain series of `count` exposures (more than the scene gives), shown.
