@@ -221,11 +221,11 @@ double HDRMainWindow::meanPlaneValue(const unsigned short *plane, int width, int
   return static_cast<double>(sum) / static_cast<double>(n);
 }
 
-bool HDRMainWindow::measureExposureSeries(std::vector<SExposureFinding> &findings, bool withProgress) {
+bool MeasureExposureFindings(const QList<CExposure *> &exposures, int width, int height,
+                             std::vector<SExposureFinding> &findings, QRect *detailedWindow,
+                             const std::function<void()> &beforeMeasuring,
+                             const std::function<void(float)> &progress) {
   findings.clear();
-  CExposureSeries *series = m_pCurrentSeries;
-  if (series == nullptr) return false;
-  const int width = series->Width, height = series->Height;
   PlanePtr luminance(static_cast<unsigned short *>(MP_AllocPixels(width, height, 2)));
   PlanePtr detail(static_cast<unsigned short *>(MP_AllocPixels(width, height, 2)));
   if (!luminance || !detail) return false;
@@ -240,7 +240,7 @@ bool HDRMainWindow::measureExposureSeries(std::vector<SExposureFinding> &finding
     return e->Image != nullptr && e->Width == width && e->Height == height;
   };
   QRect rect(QPoint(0, 0), QPoint(width - 1, height - 1));
-  for (CExposure *e : series->Exposures) {
+  for (CExposure *e : exposures) {
     if (!e->Master || !usable(e)) continue;
     double best = 0.0;
     MeasurePlanes(e->Image, width, height, luminance.get(), detail.get(), params.get());
@@ -248,16 +248,12 @@ bool HDRMainWindow::measureExposureSeries(std::vector<SExposureFinding> &finding
   }
   std::printf("------------------------------------ \r\nMost detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.left(),
               rect.top(), rect.right() + 1, rect.bottom() + 1);
+  if (detailedWindow != nullptr) *detailedWindow = rect;
 
-  std::unique_ptr<HDRProgressThread> progress;
-  if (withProgress) {
-    progress = std::make_unique<HDRProgressThread>(1, 0);
-    ProgressBeginStep(37);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
-  }
-  const int n = static_cast<int>(series->Exposures.size());
+  if (beforeMeasuring) beforeMeasuring();
+  const int n = static_cast<int>(exposures.size());
   for (int e = 0; e < n; ++e) {
-    CExposure *exposure = series->Exposures.at(e);
+    CExposure *exposure = exposures.at(e);
     if (!exposure->Synthetic) {
       SExposureFinding f;
       f.index = e;
@@ -265,17 +261,35 @@ bool HDRMainWindow::measureExposureSeries(std::vector<SExposureFinding> &finding
       f.active = exposure->Active;
       if (usable(exposure)) {
         MeasurePlanes(exposure->Image, width, height, luminance.get(), detail.get(), params.get());
-        f.sharpness = measureLocalContrast(exposure->Image, detail.get(), width, height, rect.left(), rect.right() + 1,
-                                           rect.top(), rect.bottom() + 1);
+        f.sharpness = HDRMainWindow::measureLocalContrast(exposure->Image, detail.get(), width, height, rect.left(),
+                                                          rect.right() + 1, rect.top(), rect.bottom() + 1);
         f.luminance = MP_MT_CalcMeanLuminance(static_cast<float>(width), static_cast<float>(height), exposure->Image);
       }
       std::printf("Nr: %03d - S:%8.6f L:%6.6f \r\n", e + 1, f.sharpness, static_cast<double>(f.luminance));
       findings.push_back(f);
     }
-    if (withProgress) ProgressValue(37, static_cast<float>(e + 1) / static_cast<float>(n));
+    if (progress) progress(static_cast<float>(e + 1) / static_cast<float>(n));
   }
   std::fflush(stdout);
   return true;
+}
+
+bool HDRMainWindow::measureExposureSeries(std::vector<SExposureFinding> &findings, bool withProgress) {
+  findings.clear();
+  CExposureSeries *series = m_pCurrentSeries;
+  if (series == nullptr) return false;
+  std::unique_ptr<HDRProgressThread> progress;
+  return MeasureExposureFindings(
+      series->Exposures, series->Width, series->Height, findings, nullptr,
+      [&progress, withProgress] {
+        if (!withProgress) return;
+        progress = std::make_unique<HDRProgressThread>(1, 0);
+        ProgressBeginStep(37);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
+      },
+      [withProgress](float done) {
+        if (withProgress) ProgressValue(37, done);
+      });
 }
 
 void HDRMainWindow::analyseExposureSeriesImages() {

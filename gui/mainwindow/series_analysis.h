@@ -7,6 +7,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 class CExposure;
@@ -41,6 +42,17 @@ QString ExposureAnalysisReport(const std::vector<SExposureFinding> &findings, SA
 // position) is active again. Other choices change nothing.
 void ApplyAnalysisChoice(const QList<CExposure *> &exposures, const std::vector<SExposureFinding> &findings,
                          int choice);
+
+// Measures the real (not synthetic) exposures of a series of width x height
+// pictures: the most detailed window of the masters' detail maps first (the
+// whole picture when there is none), then per exposure its sharpness there
+// and its mean luminance. beforeMeasuring runs between the two, progress
+// after every exposure with the share done. False (nothing measured) when
+// the two work planes cannot be had.
+bool MeasureExposureFindings(const QList<CExposure *> &exposures, int width, int height,
+                             std::vector<SExposureFinding> &findings, QRect *detailedWindow,
+                             const std::function<void()> &beforeMeasuring = {},
+                             const std::function<void(float)> &progress = {});
 
 // Of the 8 x 8 overlapping windows (each an eighth of the picture widened by
 // a sixteenth on every side) the one with the most detail per pixel, when
