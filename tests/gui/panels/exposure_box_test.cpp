@@ -191,6 +191,21 @@ TEST_F(ExposureBox, MaskHandOverSumsTheWeightPlanesAndKeepsPreviewMode) {
   EXPECT_EQ(std::memcmp(MP_BitmapBuffer.buffer, series->Exposures.at(1)->Image, size_t(n) * 6), 0);
 }
 
+TEST_F(ExposureBox, HandOverWithoutAnEngineBufferDoesNothing) {
+  CExposureSeries *series = PlainSeries(2, 8, 4);
+  CExposure *e = series->Exposures.at(0);
+  const int width = e->Width, height = e->Height;
+  // A size no hand-over buffer can hold: nothing is copied out of the image.
+  e->Width = e->Height = 1 << 20;
+  panel()->groupBox(0)->selectivePainterOpenTransferImage();
+  EXPECT_EQ(MP_BitmapBuffer.buffer, nullptr);
+  panel()->groupBox(0)->selectivePainterOpenTransferMask();
+  EXPECT_EQ(MP_BitmapBuffer.buffer, nullptr);
+  e->Width = width;
+  e->Height = height;
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+}
+
 TEST_F(ExposureBox, ColourClicksCycleRedGreenBlueAndBlueMoves) {
   PlainSeries(5);
   QSignalSpy selected(panel(), &HDRExposureDockWidget::weightColorSelected);

@@ -124,6 +124,12 @@ TEST_F(ExposureCommands, ProjectWithoutPresetKeySelectsCustomWithoutChangingWeig
   panel()->LoadProject(stored, QString());
   EXPECT_EQ(panel()->weightPresetIndex(), 8);
   EXPECT_FLOAT_EQ(series->Exposures.at(2)->GlobalWeight, 0.8f);
+  // A damaged value counts as missing.
+  for (const QVariant &bad : {QVariant(99), QVariant(-3), QVariant(QStringLiteral("sieben"))}) {
+    stored.setValue(QStringLiteral("ExposureDock/Preset"), bad);
+    panel()->LoadProject(stored, QString());
+    EXPECT_EQ(panel()->weightPresetIndex(), 0) << bad.toString().toStdString();
+  }
 }
 
 TEST_F(ExposureCommands, MasterModeClickMovesTheMasterAndIsStored) {
@@ -209,6 +215,25 @@ TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, restarts + 1);
   EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning);
   EXPECT_EQ(series->Exposures.size(), 3);
+}
+
+TEST_F(ExposureCommands, SingleAlignmentRunsBehindAnAlignmentWindowShownAtOnce) {
+  SceneSeries(3, 48, 32);
+  QStringList titles;
+  int shows = 0;
+  TitleRecordingWindow::titles = &titles;
+  TitleRecordingWindow::shows = &shows;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new TitleRecordingWindow(); });
+  // Without a show delay the window is shown while the progress object is
+  // made, before the alignment starts.
+  window->alignRotateClicked();
+  const int showsWhenAligning = shows;
+  QTest::qWait(20);
+  TitleRecordingWindow::titles = nullptr;
+  TitleRecordingWindow::shows = nullptr;
+  EXPECT_TRUE(codes.contains(QStringLiteral("0441_SingleAlignRotate")));
+  EXPECT_GE(showsWhenAligning, 1);
+  EXPECT_TRUE(titles.contains(QStringLiteral("Bildausrichtung"))) << titles.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ExposureCommands, AlignmentIsRefusedInFilterPluginMode) {

@@ -12,6 +12,29 @@ class CExposure;
 
 namespace ExposurePanelTest {
 
+// Progress window that records when it is shown and which titles reach it.
+class TitleRecordingWindow : public QObject, public ProgressWindowInterface {
+  Q_OBJECT
+ public:
+  static inline QStringList *titles = nullptr;
+  static inline int *shows = nullptr;
+  QObject *windowObject() override { return this; }
+  QObject *continueButtonObject() override { return nullptr; }
+  void setBaseTitle(const QString &) override {}
+  void setWindowStyleTemplate(const QString &) override {}
+  unsigned highestMessageType() const override { return 0; }
+  void showErrorPrompt() override {}
+ public slots:
+  void show() {
+    if (shows) ++*shows;
+  }
+  void update() {}
+  void receiveMessage(SMessage, f32) {}
+  void updateWindowTitle(QString title) {
+    if (titles) *titles << title;
+  }
+};
+
 class PanelFixture : public ProjectTest::ProjectFixture {
  protected:
   void SetUp() override;
