@@ -155,6 +155,17 @@ TEST_F(ExposureBox, SwitchingOffOneOfTwoReportsItAndDisablesTheControls) {
   EXPECT_FALSE(box->m_pExposureValueSlider->isEnabled());
 }
 
+TEST_F(ExposureBox, AddEntryAddsASyntheticExposureMadeFromTheMaster) {
+  CExposureSeries *series = SceneSeries(3, 48, 32);
+  HDRExposureGroupBox *entry = panel()->groupBox(3);
+  ASSERT_TRUE(entry->isAddSyntheticEntry());
+  entry->m_pSyntheticCheckBox->click();
+  ASSERT_EQ(series->Exposures.size(), 4);
+  EXPECT_TRUE(series->Exposures.at(3)->Synthetic);
+  EXPECT_EQ(panel()->groupBox(3)->exposure(), series->Exposures.at(3));
+  EXPECT_TRUE(panel()->groupBox(4)->isAddSyntheticEntry());
+}
+
 TEST_F(ExposureBox, WeightSliderOfAnEmptyBoxEmitsNothing) {
   PlainSeries(2);
   HDRExposureGroupBox *empty = panel()->groupBox(5);
