@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "app/services/global_options.h"
-#include "engine/core/seams/display_drawing_seam.h"
+#include "engine/display/diagrams.h"
+#include "engine/display/display_conversion.h"
+#include "engine/display/weight_display.h"
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/exposure.h"

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/kelvin_strip.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/engine.h"
 
@@ -127,8 +126,8 @@ void HDRRAWDevelopmentWindow::updateWhiteBalanceStrip(float kelvin) {
   constexpr int kHeight = 30;
   const float position = (kelvin - kKelvinMin) / (kKelvinMax - kKelvinMin);
   QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-  m_fWhiteBalanceKelvin = KelvinStrip::DrawKelvinStrip(reinterpret_cast<quint32 *>(image.bits()), kWidth, kHeight,
-                                                       image.bytesPerLine() / 4, kKelvinMin, kKelvinMax, position);
+  m_fWhiteBalanceKelvin = MP_UI_DrawKelvinStrip(reinterpret_cast<uint32_t *>(image.bits()), kWidth, kHeight,
+                                              image.bytesPerLine() / 4, kKelvinMin, kKelvinMax, position);
   m_pWhiteBalanceLabel->setPixmap(QPixmap::fromImage(image));
 }
 

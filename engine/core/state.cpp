@@ -13,6 +13,7 @@
 #include "engine/framework/geometry.h"
 #include "engine/core/seams/neural_seam.h"
 #include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/preview_stamps.h"
 #include "engine/core/seams/selective_painting_seam.h"
 #include "engine/core/seams/stencil_seam.h"
 #include "engine/core/settings.h"
@@ -134,8 +135,7 @@ void MP_UI_Exit() {
   MP_freeGeometryTables();
 
   ExitStep(4);
-  std::free(MP_PreviewDisplayCache);
-  MP_PreviewDisplayCache = nullptr;
+  MP_UI_ReleaseBrushStamp();
   MP_UI_ReleaseCreateMaskBuffer();
 
   ExitStep(5);

@@ -167,6 +167,22 @@ void MP_getBilinearPixel16IntUClamp(float x, float y, int w, int h, const unsign
   *c3 = blend16(image, t, 2);
 }
 
+void MP_getBilinearPixel16IntC(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                               int *c3) {
+  const Taps t = clampedTaps(x, y, w, h);
+  *c1 = blend16(image, t, 0);
+  *c2 = blend16(image, t, 1);
+  *c3 = blend16(image, t, 2);
+}
+
+void MP_getPixel16NearestInt(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                             int *c3) {
+  const unsigned short *p = image + ((long long)clampIndex((int)y, h) * w + clampIndex((int)x, w)) * 3;
+  *c1 = p[0];
+  *c2 = p[1];
+  *c3 = p[2];
+}
+
 void MP_getBilinearPixel16Zoom(float x, float y, int w, int h, const unsigned short *image, MP_Pixel16 *out) {
   const Taps t = zoomTaps(x, y, w, h);
   out->c1 = (unsigned short)blend16(image, t, 0);

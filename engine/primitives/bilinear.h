@@ -35,6 +35,14 @@ void MP_getNearestPixel16IntUClamp(float x, float y, int w, int h, const unsigne
                                    int *c2, int *c3);
 void MP_getBilinearPixel16IntUClamp(float x, float y, int w, int h, const unsigned short *image, int *c1,
                                     int *c2, int *c3);
+// The zoomed compare view's fetches. IntC: bilinear, for coordinates that
+// are not negative (callers raise them to 0); neighbours past the last
+// column or row read the last one. NearestInt: the pixel at the truncated
+// coordinates, each kept inside the picture.
+void MP_getBilinearPixel16IntC(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                               int *c3);
+void MP_getPixel16NearestInt(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                             int *c3);
 
 // Zoom-table members and row samplers (alignment rotation, zoom and detail).
 void MP_getBilinearPixel16Zoom(float x, float y, int w, int h, const unsigned short *image, MP_Pixel16 *out);

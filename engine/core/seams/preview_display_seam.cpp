@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-void *MP_PreviewDisplayCache = nullptr;
-
 void MP_UI_ColorWheelToRGB(float x, float y, float *r, float *g, float *b) {
   const float u = 2.0f * (x - 0.5f);
   const float v = 2.0f * (y - 0.5f);

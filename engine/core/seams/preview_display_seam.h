@@ -6,8 +6,3 @@
 // around the centre in 60-degree sectors, saturation from the distance,
 // value 1 - distance; black outside the unit circle. Results 0..1.
 void MP_UI_ColorWheelToRGB(float x, float y, float *r, float *g, float *b);
-
-// Buffer of the preview's display conversion, allocated with malloc and
-// reused by the preview's drawing; MP_UI_Exit frees it and clears the
-// pointer.
-extern void *MP_PreviewDisplayCache;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/ui/kelvin_strip.h"
+#include "engine/display/diagrams.h"
 #include "engine/measure/white_value.h"
 #include "tests/app/ui/raw_development_fixture.h"
 
@@ -33,42 +33,6 @@ TEST(KelvinGains, KnownTemperatures) {
   float r = 0;
   MP_CalcKelvinGains(5000.0f, &r, nullptr, nullptr);  // null outputs are skipped
   EXPECT_FLOAT_EQ(r, 1.0f);
-}
-
-// Away from the marker every column is the engine's colour of its
-// temperature, each channel int(255 x gain).
-TEST(KelvinStripDrawing, ColumnsAreTheEnginesColours) {
-  quint32 pixels[100 * 2];
-  const float automatic = (-1.0f - 1000.0f) / 15500.0f;  // marker left of the strip
-  KelvinStrip::DrawKelvinStrip(pixels, 100, 2, 100, 1000, 16500, automatic);
-  for (int j = 0; j < 100; ++j) {
-    float r = -1, g = -1, b = -1;
-    MP_CalcKelvinGains(1000.0f + (16500.0f - 1000.0f) * static_cast<float>(j) / 100.0f, &r, &g, &b);
-    EXPECT_EQ(pixels[j], qRgb(static_cast<int>(255.0f * r), static_cast<int>(255.0f * g),
-                              static_cast<int>(255.0f * b)))
-        << j;
-    EXPECT_EQ(pixels[100 + j], pixels[j]) << j;
-  }
-}
-
-TEST(KelvinStripDrawing, MarkerColumnAndRange) {
-  quint32 pixels[100 * 3];
-  // No buffer: -2.
-  EXPECT_EQ(KelvinStrip::DrawKelvinStrip(nullptr, 100, 3, 100, 1000, 16500, 0.5f), -2.0f);
-  EXPECT_FLOAT_EQ(KelvinStrip::DrawKelvinStrip(pixels, 100, 3, 100, 1000, 16500, 1.0f), 16500.0f);
-  // Marker at the right edge: the last column inverted, its left neighbours shaded.
-  float r, g, b;
-  MP_CalcKelvinGains(1000.0f + 15500.0f * 99.0f / 100.0f, &r, &g, &b);
-  const quint32 last = pixels[99];
-  EXPECT_EQ(qRed(last), static_cast<int>(255.0f * (1.0f - r)));
-  EXPECT_EQ(qBlue(last), static_cast<int>(255.0f * (1.0f - b)));
-  EXPECT_EQ(pixels[99], pixels[2 * 100 + 99]);  // every row alike
-  // "automatisch": the marker lies left of the strip and nothing is inverted.
-  const float automatic = (-1.0f - 1000.0f) / 15500.0f;
-  EXPECT_LT(KelvinStrip::DrawKelvinStrip(pixels, 100, 3, 100, 1000, 16500, automatic), 0.0f);
-  MP_CalcKelvinGains(1000.0f, &r, &g, &b);
-  EXPECT_EQ(qRed(pixels[0]), static_cast<int>(255.0f * r));
-  EXPECT_EQ(qAlpha(pixels[0]), 255);
 }
 
 TEST_F(RawDevelopmentTest, LightSourceRows) {
@@ -108,6 +72,12 @@ TEST_F(RawDevelopmentTest, NamedRowsAndAutomatic) {
   d->m_pWhiteBalanceListWidget->setCurrentRow(0);
   EXPECT_EQ(d->m_pWhiteBalanceSpinBox->value(), 1000);
   EXPECT_LT(d->m_fWhiteBalanceKelvin, 0.0f);
+  // The strip is the engine's for "automatisch" (position below 0: the
+  // marker on the first column).
+  QImage expected(100, 30, QImage::Format_ARGB32);
+  MP_UI_DrawKelvinStrip(reinterpret_cast<uint32_t *>(expected.bits()), 100, 30, expected.bytesPerLine() / 4, 1000.0f,
+                        16500.0f, (-1.0f - 1000.0f) / 15500.0f);
+  EXPECT_EQ(d->m_pWhiteBalanceLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
 
   // The hidden row chosen by program changes nothing.
   d->m_pWhiteBalanceListWidget->setCurrentRow(10);

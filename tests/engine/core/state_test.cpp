@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/seams/neural_seam.h"
-#include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/preview_stamps.h"
 #include "engine/core/seams/selective_painting_seam.h"
 #include "engine/core/seams/stencil_seam.h"
 #include "engine/core/state_internal.h"
@@ -237,7 +237,7 @@ TEST_F(EngineState, MemoryAndDiskQueries) {
 namespace {
 // What each release step of MP_UI_Exit has undone when the next one starts.
 struct Snapshot {
-  bool scratch, maskWork, texture, previewCache, createMask, mainBuffers, bitmap, network,
+  bool scratch, maskWork, texture, brushStamp, createMask, mainBuffers, bitmap, network,
       networkScratch;
 };
 std::vector<Snapshot> g_snapshots;
@@ -246,7 +246,7 @@ Snapshot Take() {
   return {MP_UI_GetScratchBufferSize() > 0,
           MP_MaskWorkBuffers[0] != nullptr,
           MP_UI_GetTextureData(7) != nullptr,
-          MP_PreviewDisplayCache != nullptr,
+          MP_UI_GetBrushStamp(nullptr, nullptr) != nullptr,
           MP_CreateMaskBuffer != nullptr,
           MP_UI_GetBufferRGB48() != nullptr,
           MP_BitmapBuffer.buffer != nullptr,
@@ -261,7 +261,7 @@ TEST(EngineLifecycle, ExitReleasesInItsSixStepsAndLeavesNothingAllocated) {
   MP_MaskWorkBuffers[0] = std::malloc(16);
   MP_MaskWorkBufferCount = 1;
   MP_UI_AllocTexture(7, 4, 4, 3, 1);
-  MP_PreviewDisplayCache = std::malloc(16);
+  MP_UI_DrawBrushStamp(8, 8, 255, 0, 0, 1.0f);
   MP_CreateMaskBuffer = std::malloc(16);
   MP_CreateMaskBufferCount = 2;
   MP_CreateMaskBufferSource = 5;
@@ -280,13 +280,13 @@ TEST(EngineLifecycle, ExitReleasesInItsSixStepsAndLeavesNothingAllocated) {
   ASSERT_EQ(g_snapshots.size(), 7u);
   // Before step k, exactly the releases of steps 1..k-1 are done.
   const auto &s = g_snapshots;
-  EXPECT_TRUE(s[0].scratch && s[0].maskWork && s[0].texture && s[0].previewCache &&
+  EXPECT_TRUE(s[0].scratch && s[0].maskWork && s[0].texture && s[0].brushStamp &&
               s[0].createMask && s[0].mainBuffers && s[0].bitmap && s[0].network &&
               s[0].networkScratch);
   EXPECT_TRUE(!s[1].scratch && !s[1].maskWork && s[1].texture);             // step 1 done
-  EXPECT_TRUE(!s[2].texture && s[2].previewCache && s[2].createMask);       // step 2 done
-  EXPECT_TRUE(s[3].previewCache && s[3].createMask && s[3].mainBuffers);    // step 3: geometry
-  EXPECT_TRUE(!s[4].previewCache && !s[4].createMask && s[4].mainBuffers);  // step 4 done
+  EXPECT_TRUE(!s[2].texture && s[2].brushStamp && s[2].createMask);       // step 2 done
+  EXPECT_TRUE(s[3].brushStamp && s[3].createMask && s[3].mainBuffers);    // step 3: geometry
+  EXPECT_TRUE(!s[4].brushStamp && !s[4].createMask && s[4].mainBuffers);  // step 4 done
   EXPECT_TRUE(!s[5].mainBuffers && !s[5].bitmap && s[5].network && s[5].networkScratch);
   EXPECT_TRUE(!s[6].network && !s[6].networkScratch);
 

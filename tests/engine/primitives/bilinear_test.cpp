@@ -103,6 +103,23 @@ TEST_F(BilinearTest, UnsignedClampSendsOutsideIndicesToTheLastPixel) {
   EXPECT_EQ(a, 15);
 }
 
+// The compare view's fetches keep every index inside the picture: nearest
+// clamps both ways, bilinear reads the last column and row past the edge.
+TEST_F(BilinearTest, CompareViewFetchesStayInsideThePicture) {
+  const int w = 4, h = 3;
+  const Image16 img = makeImage(w, h, [](int x, int y) { return 10 * x + 100 * y; });
+  int a, b, c;
+  MP_getPixel16NearestInt(-1.0f, 1.9f, w, h, img.data(), &a, &b, &c);
+  EXPECT_EQ(a, 100);
+  MP_getPixel16NearestInt(9.5f, 3.0f, w, h, img.data(), &a, &b, &c);
+  EXPECT_EQ(a, 30 + 200);
+  MP_getBilinearPixel16IntC(1.5f, 0.5f, w, h, img.data(), &a, &b, &c);
+  EXPECT_EQ(a, 65);
+  MP_getBilinearPixel16IntC(3.5f, 2.5f, w, h, img.data(), &a, &b, &c);  // past the last pixel
+  EXPECT_EQ(a, 230);
+  EXPECT_EQ(c, 230);
+}
+
 // Wrapped reads continue past the edges: x = -0.25 reads columns 99 and 0
 // with weight 12288, x = 99.5 reads 99 and 0 with weight 8192.
 TEST_F(BilinearTest, WrappedFetchContinuesAcrossEdges) {
