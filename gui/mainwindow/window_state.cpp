@@ -3,12 +3,15 @@
 // options action.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QToolBar>
+
+#include <iostream>
 
 #include "app/services/hdr_statistic.h"
 #include "app/services/helper_services.h"
@@ -39,6 +42,39 @@ const QString kFrameColorActKey = QStringLiteral("framecoloract/checked");
 const QString kAdditionalKey = QStringLiteral("imagepreview/additional/checked");
 const QString kCompareActKey = QStringLiteral("comparewindowact/checked");
 const QString kTimelineActKey = QStringLiteral("timelinewindowact/checked");
+// Beside each layout blob: a checksum of the blob and the Qt version that
+// wrote it, so a damaged or foreign blob never reaches Qt's layout reader.
+const QString kGeometryCheckKey = QStringLiteral("window/geometrycheck");
+const QString kStateCheckKey = QStringLiteral("window/statecheck");
+const QString kQtVersionKey = QStringLiteral("window/qtversion");
+
+QString layoutChecksum(const QByteArray &blob) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(blob);
+  hash.addData(QByteArray(qVersion()));
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+// The stored blob of `key` when it may be handed to Qt: its checksum and Qt
+// version match; a file from before the checksums (neither key present) is
+// trusted as it is. Empty otherwise (the default layout stays, and the
+// refusal is logged).
+QByteArray checkedLayoutBlob(const QSettings &settings, const QString &key, const QString &checkKey) {
+  if (!settings.contains(key)) return QByteArray();
+  const QByteArray blob = settings.value(key).toByteArray();
+  if (!settings.contains(checkKey) && !settings.contains(kQtVersionKey)) return blob;
+  if (settings.value(kQtVersionKey).toString() == QLatin1String(qVersion()) &&
+      settings.value(checkKey).toString() == layoutChecksum(blob))
+    return blob;
+  std::cout << "window.ini: " << key.toStdString()
+            << " does not match its checksum or Qt version; the default layout is kept" << std::endl;
+  return QByteArray();
+}
+
+void storeLayoutBlob(QSettings &settings, const QString &key, const QString &checkKey, const QByteArray &blob) {
+  settings.setValue(key, blob);
+  settings.setValue(checkKey, layoutChecksum(blob));
+}
 
 // Both sizes of a dock when both keys hold whole numbers.
 bool readSize(const QSettings &settings, const QString &widthKey, const QString &heightKey, QSize &size) {
@@ -95,8 +131,9 @@ QPoint HDRMainWindow::centredFramePosition(const QRect &frame, const QRect &avai
 void HDRMainWindow::storeWindowState(bool write) {
   QSettings settings(windowStatePath(), QSettings::IniFormat);
   if (write) {
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kStateKey, saveState(0));
+    storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, saveGeometry());
+    storeLayoutBlob(settings, kStateKey, kStateCheckKey, saveState(0));
+    settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
     if (m_pPresetsDockWidget != nullptr) {
       settings.setValue(kPresetsWidthKey, m_pPresetsDockWidget->width());
       settings.setValue(kPresetsHeightKey, m_pPresetsDockWidget->height());
@@ -117,10 +154,21 @@ void HDRMainWindow::storeWindowState(bool write) {
     return;
   }
 
-  // Reading: each key only when present; Qt refuses layout data it cannot
-  // read and leaves the current layout.
-  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
-  if (settings.contains(kStateKey)) restoreState(settings.value(kStateKey).toByteArray(), 0);
+  // Reading: each key only when present; the layout blobs only when their
+  // checksums match (Qt's reader is not safe against damaged data).
+  const bool unchecked = !settings.contains(kGeometryCheckKey) && !settings.contains(kStateCheckKey) &&
+                         !settings.contains(kQtVersionKey);
+  const QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey);
+  const QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey);
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  if (!state.isEmpty()) restoreState(state, 0);
+  // A file from before the checksums is trusted once and gets them now.
+  if (unchecked && (!geometry.isEmpty() || !state.isEmpty())) {
+    if (!geometry.isEmpty()) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
+    if (!state.isEmpty()) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
+    settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
+    settings.sync();
+  }
   QSize size;
   if (m_pPresetsDockWidget != nullptr && readSize(settings, kPresetsWidthKey, kPresetsHeightKey, size))
     m_pPresetsDockWidget->resize(size);

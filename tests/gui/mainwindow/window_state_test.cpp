@@ -10,6 +10,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QToolBar>
 
+#include <functional>
+
 #include "app/services/hdr_statistic.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
@@ -361,4 +363,66 @@ TEST_F(WindowState, OptionsClosedWithoutApplyingRecomputeNothing) {
   EXPECT_TRUE(series->HasMergeStateChanged(false));
   EXPECT_FALSE(w.m_pImagePreview->isRefreshEnabled());
   EXPECT_EQ(Counter("m_iOptionsOpened"), 2);
+}
+
+TEST_F(WindowState, OnlyLayoutDataWithAMatchingChecksumReachesQt) {
+  Build();
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->m_pHDROperatorDock);
+  window->storeWindowState(true);
+  QByteArray state;
+  QString check;
+  {
+    const QSettings stored(windowIni(), QSettings::IniFormat);
+    state = stored.value("window/state").toByteArray();
+    check = stored.value("window/statecheck").toString();
+    EXPECT_EQ(check.size(), 64);
+    EXPECT_FALSE(stored.value("window/geometrycheck").toString().isEmpty());
+    EXPECT_EQ(stored.value("window/qtversion").toString(), QString::fromLatin1(qVersion()));
+  }
+  const QString path = windowIni();
+  const auto rebuilt = [this, &path](const std::function<void(QSettings &)> &change) {
+    window.reset();
+    {
+      QSettings settings(path, QSettings::IniFormat);
+      change(settings);
+      settings.sync();
+    }
+    Build();
+    return window->dockWidgetArea(window->m_pHDROperatorDock);
+  };
+  QByteArray damaged = state;
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5a);
+  damaged[damaged.size() / 3] = static_cast<char>(damaged[damaged.size() / 3] ^ 0x21);
+
+  struct Case {
+    const char *name;
+    std::function<void(QSettings &)> change;
+    Qt::DockWidgetArea area;
+  };
+  const Case cases[] = {
+      {"as stored", [](QSettings &) {}, Qt::LeftDockWidgetArea},
+      {"two changed bytes", [&](QSettings &s) { s.setValue("window/state", damaged); }, Qt::RightDockWidgetArea},
+      {"written by another Qt",
+       [&](QSettings &s) {
+         s.setValue("window/state", state);
+         s.setValue("window/qtversion", "5.15.2");
+       },
+       Qt::RightDockWidgetArea},
+      // A file from before the checksums is restored once as it is.
+      {"no checksums yet",
+       [&](QSettings &s) {
+         s.remove("window/statecheck");
+         s.remove("window/geometrycheck");
+         s.remove("window/qtversion");
+       },
+       Qt::LeftDockWidgetArea},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rebuilt(c.change), c.area);
+  }
+  // ... and then carries them.
+  const QSettings upgraded(windowIni(), QSettings::IniFormat);
+  EXPECT_EQ(upgraded.value("window/statecheck").toString(), check);
+  EXPECT_EQ(upgraded.value("window/qtversion").toString(), QString::fromLatin1(qVersion()));
 }
