@@ -251,8 +251,7 @@ void HDRExposureDockWidget::setExposureSeries(CExposureSeries *series, bool pixm
   }
   if (count == 0) {
     for (HDRExposureGroupBox *box : m_pGroupBoxes) box->setExposure(nullptr, false);
-    m_sTitle = tr("Belichtungsreihe");
-    setWindowTitle(m_sTitle);
+    setTitleText(tr("Belichtungsreihe"));
     return;
   }
   m_iBoxesInUse = 0;
@@ -271,9 +270,15 @@ void HDRExposureDockWidget::setExposureSeries(CExposureSeries *series, bool pixm
       m_pGroupBoxes[i]->setExposure(nullptr, false);
     }
   }
-  m_sTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, count);
-  setWindowTitle(m_sTitle);
+  setTitleText(tr("Belichtungsreihe mit %n Bild(ern)", nullptr, count));
   contentWidget()->setFixedHeight((h + 21) * m_iBoxesInUse);
+}
+
+void HDRExposureDockWidget::setTitleText(const QString &text) {
+  // A highlighted title keeps its marks around the new text.
+  const bool highlighted = windowTitle() != m_sTitle && windowTitle().startsWith(QStringLiteral(">> "));
+  m_sTitle = text;
+  setWindowTitle(highlighted ? QStringLiteral(">> ") + m_sTitle + QStringLiteral(" <<") : m_sTitle);
 }
 
 void HDRExposureDockWidget::ClearAllSelectedExposureDockStates(CExposureSeries *series) {

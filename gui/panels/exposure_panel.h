@@ -101,6 +101,9 @@ class HDRExposureDockWidget : public HDRDockWidget, public IProject, public Expo
   void SetWeightPresetButtonByComboBoxIndex();
 
  private:
+  // The kept title (plain and highlighted forms follow it).
+  void setTitleText(const QString &text);
+
   std::array<HDRExposureGroupBox *, kBoxes> m_pGroupBoxes{};
   int m_iBoxesInUse = 0;
   double m_dStartTime = 0.0;

@@ -125,6 +125,12 @@ TEST_F(ExposurePanelSeries, BoxesFollowTheSeriesWithTheAddEntryUpToSeventeen) {
       EXPECT_EQ(panel()->contentWidget()->height(), 19 * (panel()->groupBox(0)->height() + 20));
     }
   }
+  // A highlighted panel keeps its marks around the new title.
+  panel()->setHighlighted(true);
+  PlainSeries(2);
+  EXPECT_EQ(panel()->windowTitle(), QStringLiteral(">> Belichtungsreihe mit 2 Bild(ern) <<"));
+  panel()->setHighlighted(false);
+  EXPECT_EQ(panel()->windowTitle(), QStringLiteral("Belichtungsreihe mit 2 Bild(ern)"));
   // Without exposures every box goes and the plain title comes back.
   window->m_pCurrentSeries->Exposures.clear();
   panel()->setExposureSeries(window->m_pCurrentSeries, false);
