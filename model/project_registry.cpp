@@ -33,6 +33,10 @@ bool IProject::IsRegistered(const IProject *participant) {
 
 int IProject::ParticipantCount() { return static_cast<int>(participants().size()); }
 
+int IProject::IndexOf(const IProject *participant) {
+  return static_cast<int>(participants().indexOf(const_cast<IProject *>(participant)));
+}
+
 void IProject::SaveAll(QSettings &settings, const QString &folder) {
   for (qsizetype i = 0; i < participants().size(); ++i) participants().at(i)->SaveProject(settings, folder);
 }

@@ -35,6 +35,8 @@ class IProject {
   static void Unregister(IProject *participant);
   static bool IsRegistered(const IProject *participant);
   static int ParticipantCount();
+  // Position in the list (the order of the calls), -1 when not listed.
+  static int IndexOf(const IProject *participant);
 
  protected:
   // A participant constructed with listed false stays out of the list

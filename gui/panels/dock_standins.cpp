@@ -3,10 +3,6 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
 
-HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), StandInParticipant("HDROperatorDockWidget") {}
-void HDROperatorDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>HDR Algorithmen</p>"); }
-
 HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {}
 
@@ -31,11 +27,6 @@ QStringList &StandInResetCalls() {
 }
 
 void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::fromLatin1(name)); }
-
-void HDROperatorDockWidget::getParameters(float *table) const {
-  if (table == nullptr) return;
-  for (int i = 0; i < 11 * 256; ++i) table[i] = 0.0f;
-}
 
 void HDRTimelineDockWidget::adjustFloatingSize(bool adjust) {
   if (isFloating() && adjust) resize(sizeHint());

@@ -2,7 +2,7 @@
 // Stand-ins for the main window's dock panels, each with the interface the
 // main window uses. Their owners replace them with the real panels; the
 // work docks derive from HDRDockWidget as the real ones do. The
-// HDR-operator, post-processing and presets docks are project participants:
+// post-processing and presets docks are project participants:
 // the real panels register with the project registry in their constructors,
 // and the main window's construction order fixes that registration order.
 
@@ -10,6 +10,7 @@
 #include <QtWidgets/QDockWidget>
 
 #include "gui/kit/dock_dialog_base.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "model/project_registry.h"
 
 #include <QtCore/QSettings>
@@ -34,29 +35,10 @@ class HDRPresetGroupBox;
 class CExposureSeries;
 
 // The reset and clear operations of the stand-in panels and module windows
-// append their names here ("HDROperatorDockWidget::ResetPreset"), so the
+// append their names here ("HDRPresetsDockWidget::ResetAllPresets"), so the
 // order in which the project reset calls them can be followed.
 QStringList &StandInResetCalls();
 void RecordStandInCall(const char *name);
-
-class HDROperatorDockWidget : public HDRDockWidget, public StandInParticipant {
-  Q_OBJECT
- public:
-  HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
-  void infoText(QString &text) override;
-  void refreshStyleImage() {}
-  void refreshStyleSheets() {}
-  void refreshButtonStyles() {}
-  void SetDeGhostValuesFromRAWDevelopment() { RecordStandInCall("HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment"); }
-  void resetAlgorithmChoice() { RecordStandInCall("HDROperatorDockWidget::resetAlgorithmChoice"); }
-  void ResetPreset() { RecordStandInCall("HDROperatorDockWidget::ResetPreset"); }
-  void resetDepthMap() { RecordStandInCall("HDROperatorDockWidget::resetDepthMap"); }
-  // The merge operator's kernel and its 11 x 256 parameter table (slider
-  // values in element 0 of each row).
-  QString getCurrentKernelName() const { return kernelName; }
-  void getParameters(float *table) const;
-  QString kernelName = QStringLiteral("HDR_Merge_Standard");
-};
 
 class HDRExifDockwidget : public HDRDockWidget {
   Q_OBJECT

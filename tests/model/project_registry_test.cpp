@@ -48,6 +48,9 @@ TEST_F(RegistryTest, ParticipantsAreCalledInRegistrationOrderAndLeaveWhenDestroy
   IProject::SaveAll(*settings, "/data");
   EXPECT_EQ(g_calls, (QStringList{"save P /data", "save R /data"}));
   EXPECT_EQ(IProject::ParticipantCount(), base + 2);
+  EXPECT_EQ(IProject::IndexOf(&p), base);
+  EXPECT_EQ(IProject::IndexOf(&r), base + 1);
+  EXPECT_EQ(IProject::IndexOf(nullptr), -1);
 }
 
 TEST_F(RegistryTest, RegisteringTwiceLeavesOneEntryAndUnknownRemovalChangesNothing) {

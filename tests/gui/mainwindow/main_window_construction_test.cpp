@@ -82,10 +82,17 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
   IProject::SaveAll(project, dir.path());
   EXPECT_EQ(project.value(QStringLiteral("StandInParticipants")).toStringList(),
-            (QStringList{"HDROperatorDockWidget", "HDRPostProcessingDockWidget", "HDRPresetsDockWidget", "CRawModule",
-                         "CSelectivePainter", "CColorModule", "CCropWindow"}));
+            (QStringList{"HDRPostProcessingDockWidget", "HDRPresetsDockWidget", "CRawModule", "CSelectivePainter",
+                         "CColorModule", "CCropWindow"}));
   // The exposure panel stores its weight preset (7 after start).
   EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 7);
+  // The HDR merge panel between the exposure and the post-processing docks.
+  const IProject *exposures = dynamic_cast<const IProject *>(window->m_pExposureSeriesDock);
+  const IProject *postProcessing = dynamic_cast<const IProject *>(window->m_pPostProcessingDockWidget);
+  ASSERT_NE(exposures, nullptr);
+  ASSERT_NE(postProcessing, nullptr);
+  EXPECT_EQ(IProject::IndexOf(window->m_pHDROperatorDock), IProject::IndexOf(exposures) + 1);
+  EXPECT_EQ(IProject::IndexOf(postProcessing), IProject::IndexOf(window->m_pHDROperatorDock) + 1);
   EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("styleseelect_window")), (QObject *)window->m_pStyleSelectWindow);
   EXPECT_EQ(window->m_sProjectFilter[0], QStringLiteral("Lumivane Projektdatei(*.lmvProject)"));
   EXPECT_EQ(window->m_sProjectFilter[1], window->m_sProjectFilter[0]);

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/hdr_slider.h"
 #include "engine/engine.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -172,17 +175,31 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(c.grain);
     window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(c.detail);
     window->m_pExposureSeriesDock->ResetPresetToIndex(3);
+    // The HDR merge panel away from its defaults: another preset and
+    // operator, integral fusion, the depth map changed.
+    HDROperatorDockWidget *hdr = window->m_pHDROperatorDock;
+    hdr->m_pHDRPresetComboBox->setCurrentIndex(10);
+    hdr->m_pFusionComboBox->setCurrentIndex(1);
+    hdr->m_pHDRMode1Button->setChecked(false);
+    hdr->m_pDepthmapSmoothSlider->setValueRel(0.9f);
+    hdr->m_pDepthmapErodeSlider->setValueRel(0.9f);
+    hdr->m_pDepthmapInvertButton->setChecked(true);
+    ASSERT_EQ(hdr->getCurrentOperatorIndex(), 3);
     StandInResetCalls().clear();
     ASSERT_TRUE(window->resetProject());
     const QStringList &calls = StandInResetCalls();
     // The exposure panel's weight preset goes back to 7 only with the algorithms.
     EXPECT_EQ(window->m_pExposureSeriesDock->weightPresetIndex(), c.algorithms ? 7 : 3);
-    EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::resetAlgorithmChoice")), c.algorithms);
-    EXPECT_EQ(calls.contains(QStringLiteral("HDROperatorDockWidget::ResetPreset")), c.algorithms);
+    EXPECT_EQ(hdr->m_pFusionComboBox->currentIndex(), c.algorithms ? 0 : 1);
+    EXPECT_EQ(hdr->m_pHDRMode1Button->isChecked(), c.algorithms);
+    EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 4 : 10);
+    EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 1 : 3);
     EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetGrainEngine")), c.grain);
     EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetVirtualDetail")), c.detail);
     // These run whatever the options say.
-    EXPECT_TRUE(calls.contains(QStringLiteral("HDROperatorDockWidget::resetDepthMap")));
+    EXPECT_EQ(hdr->m_pDepthmapSmoothSlider->value(), 50);
+    EXPECT_EQ(hdr->m_pDepthmapErodeSlider->value(), 0);
+    EXPECT_FALSE(hdr->m_pDepthmapInvertButton->isChecked());
     EXPECT_TRUE(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::updateGrainControls")));
   }
   window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(false);

@@ -1,0 +1,258 @@
+#pragma once
+// The HDR merge panel: fusion profiles, the HDR method (discrete or integral
+// fusion, scene metric, light protection), fusion sums, the merge operator
+// list with one page of parameter sliders per operator, smoothing shortcuts,
+// the hidden HDR presets, the weighted black and white point, deghosting,
+// the depth map and the HDR dynamic range.
+//
+// The panel never merges. After a change it emits operatorUpdated() (the
+// main window recomputes when the series' merge state changed) or
+// operatorUpdatedForced() (recompute in any case). Before each merge the main
+// window takes getCurrentKernelName() and getParameters() into the series;
+// the merge reads the fusion, dynamic-range, depth-map and black and white
+// point controls through the merge-panel source the panel installs.
+//
+// Files: hdr_operator_dock.cpp (construction, upper sections),
+// hdr_operator_dock_sections.cpp (deghost, depth map, dynamic range),
+// hdr_operator_dock_operators.cpp (operator list, parameters, presets,
+// smoothing), hdr_operator_dock_controls.cpp (the other sections' reactions).
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "gui/kit/dock_dialog_base.h"
+#include "model/project_registry.h"
+
+class QCheckBox;
+class QDomDocument;
+class QGroupBox;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class HDRSlider;
+class MergePanelSeam;
+class _QLabel;
+class _QListWidgetWithContextMenu;
+class gradientQLabel;
+struct SOperatorDefinition;
+
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}  // namespace GUI
+
+class HDROperatorDockWidget : public HDRDockWidget, public IProject {
+  Q_OBJECT
+
+ public:
+  // definitionsPath: the operator definitions to read; the embedded ones
+  // when empty.
+  HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags,
+                        const QString &definitionsPath = QString());
+  ~HDROperatorDockWidget() override;
+
+  void infoText(QString &text) override;
+  void SaveProject(QSettings &settings, const QString &folder) override;
+  void LoadProject(QSettings &settings, const QString &folder) override;
+
+  // ---- operator, parameters and presets ----
+  // Number of list entries, current row, text of an entry (0, 0 and empty
+  // without a list).
+  int getOperatorCount() const;
+  int getCurrentOperatorIndex() const;
+  QString getOperatorName(int row) const;
+  // Kernel of the current entry; empty without one.
+  QString getCurrentKernelName() const;
+  // Fills the 11 x 256 table: row k, element 0 = fraction of slot k of the
+  // current operator, everything else 0 (all 0 without a current entry).
+  void getParameters(float *table) const;
+  // Makes row current without emitting anything; the preset stays.
+  void selectOperator(int row);
+  // Every slider of operator row to its default, silently.
+  void resetOperatorParameters(int row);
+  // Every operator to its defaults, row 1 (row 0 with fewer than two
+  // operators) current, the dynamic range reset.
+  void resetAllOperators();
+  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes.
+  void ResetPreset();
+  // True when the panel no longer matches the selected preset.
+  bool presetDiffers() const;
+  void updateSmoothingComboBox();
+  void applyParameterStackStyle();
+  // Slider of a slot of an operator; null for an empty slot or a row or slot
+  // out of range.
+  HDRSlider *operatorSlider(int row, int slot) const;
+
+  // ---- other sections ----
+  void resetFusionProfileSelection();
+  void listFusionProfiles();
+  void updateFusionMode();
+  void updateFusionSharpIcon();
+  void updateSigmoidGraph();
+  void resetSigmoid();
+  void updateDynamicRangeLabel();
+  void setWeightedBWPoint(bool on);
+  void resetWeightedBWPoint();
+  // Depth-map sliders to their defaults and the invert button unchecked.
+  void resetDepthMap();
+  // Discrete fusion (first method button, fusion combo box entry 0).
+  void resetAlgorithmChoice();
+  void SetDeGhostValuesFromRAWDevelopment();
+  // Colour-scheme changes: the curve picture, the page style, the buttons.
+  void refreshStyleImage();
+  void refreshStyleSheets();
+  void refreshButtonStyles();
+
+  // ---- widgets (children of the panel) ----
+  QPushButton *m_pExportLRButton = nullptr;
+  QPushButton *m_pExportPSButton = nullptr;
+  QPushButton *m_pExportPSEButton = nullptr;
+  QPushButton *m_pExportCancelButton = nullptr;
+
+  QGroupBox *m_pFusionProfileGroupBox = nullptr;
+  GUI::CComboBox *m_pFusionProfileComboBox = nullptr;
+  GUI::CPushButton *m_pFusionProfileSaveButton = nullptr;
+  GUI::CPushButton *m_pFusionProfileDeleteButton = nullptr;
+  QPushButton *m_pFusionProfileImportButton = nullptr;
+  QPushButton *m_pFusionProfileExportButton = nullptr;
+
+  QGroupBox *m_pHDRFusionGroupBox = nullptr;
+  GUI::CPushButton *m_pHDRMode1Button = nullptr;
+  GUI::CPushButton *m_pHDRMode2Button = nullptr;
+  GUI::CPushButton *m_pHDRModeLightProtectButton = nullptr;
+  _QLabel *m_pScenarioLabel = nullptr;
+  GUI::CComboBox *m_pFusionMetricComboBox = nullptr;
+  GUI::CComboBox *m_pFusionComboBox = nullptr;
+
+  QGroupBox *m_pHDRFusionSumGroupBox = nullptr;
+  GUI::CPushButton *m_pHDRFusionSumButton1 = nullptr;
+  GUI::CPushButton *m_pHDRFusionSumButton2 = nullptr;
+  GUI::CPushButton *m_pHDRFusionSumButton3 = nullptr;
+  GUI::CPushButton *m_pHDRFusionSumButtonSharpen = nullptr;
+
+  _QListWidgetWithContextMenu *m_pOperatorList = nullptr;
+  QGroupBox *m_pHDRPresetGroupBox = nullptr;
+  GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
+  QGroupBox *m_pSmoothingGroupBox = nullptr;
+  GUI::CComboBox *m_pSmoothingComboBox = nullptr;
+  QGroupBox *m_pParameterGroupBox = nullptr;
+  QStackedWidget *m_pParameterStack = nullptr;
+
+  QGroupBox *m_pBWGroupBox = nullptr;
+  QCheckBox *m_pBWCheckBox = nullptr;
+
+  QGroupBox *m_pDeGhostGroupBox = nullptr;
+  GUI::CPushButton *m_pDeGhostOptimizeButton = nullptr;
+  QCheckBox *m_pDeGhostLocalCheckBox = nullptr;
+  GUI::CComboBox *m_pDeGhostLocalComboBox = nullptr;
+  HDRSlider *m_pDeGhostBlendSlider = nullptr;
+  HDRSlider *m_pDeGhostSlider = nullptr;
+  QCheckBox *m_pDeGhostPanoramaCheckBox = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientResetButton = nullptr;
+  QLabel *m_pDeGhostGradientTitleLabel = nullptr;
+  GUI::CComboBox *m_pDeGhostGradientComboBox = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton1 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton2 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton3 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton4 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton5 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton6 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton7 = nullptr;
+  GUI::CPushButton *m_pDeGhostGradientButton8 = nullptr;
+  gradientQLabel *m_pDeGhostGradientLabel = nullptr;
+  HDRSlider *m_pDeGhostGradientSlider = nullptr;
+  HDRSlider *m_pDeGhostGradientMinimumSlider = nullptr;
+
+  QGroupBox *m_pDepthmapGroupBox = nullptr;
+  GUI::CPushButton *m_pDepthmapInvertButton = nullptr;
+  HDRSlider *m_pDepthmapSmoothSlider = nullptr;
+  HDRSlider *m_pDepthmapErodeSlider = nullptr;
+  GUI::CPushButton *m_pDepthmapSaveButton = nullptr;
+
+  QGroupBox *m_pSigmoidGroupBox = nullptr;
+  HDRSlider *m_pSigmoidSlider = nullptr;
+  QPushButton *m_pSigmoidDarkButton = nullptr;
+  QPushButton *m_pSigmoidOptimalButton = nullptr;
+  QPushButton *m_pSigmoidBrightButton = nullptr;
+  _QLabel *m_pSigmoidGraphLabel = nullptr;
+  QLabel *m_pDynamicRangeLabel = nullptr;
+
+  // Number of listed operators, and one block of 11 slider slots per listed
+  // operator (null: empty slot). The sliders belong to their pages.
+  unsigned m_iOperatorCount = 0;
+  std::vector<std::array<HDRSlider *, 11>> m_OperatorSliders;
+
+ signals:
+  void operatorUpdated();
+  void operatorUpdatedForced();
+
+ public slots:
+  void deGhostGroupBoxClicked();
+  void deGhostLocalCheckBoxClicked();
+  void deGhostLocalComboBoxIndexChanged(int index);
+  void deGhostPanoramaCheckBoxClicked();
+  void deGhostSliderValueChanged();
+  void deGhostBlendSliderValueChanged();
+  void deghostOptimizeButtonClicked();
+  void deGhostGradientComboBoxIndexChanged(int index);
+  void deGhostGradientSliderValueChanged();
+  void deGhostGradientMinimumSliderValueChanged();
+  void deGhostGradientResetButtonClicked();
+  void deGhostGradientButtonClicked();
+  void deGhostGradientLabelUpdate();
+  void hdrFusionButtonClicked();
+  void fusionMetricComboBoxIndexChanged(int index);
+  void fusionComboBoxIndexChanged(int index);
+  void comboBoxIndexChanged(int index);
+  void hdrFusionSumButtonClicked();
+  void operatorSelected(int row);
+  void parameterSliderValueChanged();
+  void depthmapSmoothSliderValueChanged();
+  void depthmapErodeSliderValueChanged();
+  void depthmapInvertButtonClicked();
+  void depthmapSaveButtonClicked();
+  void sigmoidSliderValueChanged();
+  void sigmoidDarkButtonClicked();
+  void sigmoidOptimalButtonClicked();
+  void sigmoidBrightButtonClicked();
+  void bwCheckBoxChanged();
+  void itemDoubleClicked(QListWidgetItem *item);
+  void listItemEntered(QListWidgetItem *item);
+  void smoothingSelected(int index);
+  void exportLRButtonClicked();
+  void exportPSButtonClicked();
+  void exportPSEButtonClicked();
+  void exportCancelButtonClicked();
+  void fusionProfileDeleteButtonClicked();
+  void fusionProfileSaveButtonClicked();
+  void fusionProfileComboBoxIndexChanged(int index);
+  void importFusionProfileClicked();
+  void exportFusionProfileClicked();
+
+ private:
+  void createPluginExportButtons();
+  void createFusionProfileGroup();
+  void createHDRMethodGroup();
+  void createFusionSumGroup();
+  void fillOperatorList(const QList<SOperatorDefinition> &operators);
+  void createPresetGroup();
+  void createSmoothingAndParameterGroups();
+  void createParameterPages(const QList<SOperatorDefinition> &operators);
+  void createBlackWhiteGroup();
+  void createDeGhostGroup();
+  void createDepthmapGroup();
+  void createSigmoidGroup();
+  // Steps shared by a list choice, a slider move and an operator reset.
+  void operatorChanged();
+  bool rowHasBlock(int row) const;
+
+  std::unique_ptr<MergePanelSeam> m_pMergeSource;
+};
+
+// The one HDR merge panel (null before it is built and after it is gone).
+extern HDROperatorDockWidget *g_pHDROperatorDock;
