@@ -8,12 +8,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/ui/hdr_slider.h"
-#include "engine/core/settings.h"
+#include "engine/display/diagrams.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
@@ -78,39 +77,13 @@ void HDROperatorDockWidget::deGhostGradientLabelUpdate() {}
 
 // ---- dynamic range, black and white point, depth map ----
 
-namespace {
-// The sigmoid of the dynamic-range slider (fraction k) on the style
-// background with a dotted grid; the area under the curve is a grey ramp.
-void DrawSigmoidCurve(quint32 *pixels, int width, int height, float k) {
-  const quint32 background = 0xFF000000u | (static_cast<quint32>(MP_UI_GetStyleBackgroundColor()) & 0xFFFFFFu);
-  std::fill(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height), background);
-  for (int i = 0; i <= 4; ++i) {
-    const int row = static_cast<int>(height - 1 - i * (height - 1) * 0.25);
-    const int column = static_cast<int>(i * (width - 1) * 0.25);
-    for (int x = 0; x < width; x += 2) pixels[static_cast<size_t>(row) * width + x] = 0xFF808080u;
-    for (int y = 0; y < height; y += 2) pixels[static_cast<size_t>(y) * width + column] = 0xFF808080u;
-  }
-  const double b = std::abs(k - 0.5) * 2.0 * 0.7 + 0.1;
-  const double a = 1.732 - 1.722 * k;
-  auto sigmoid = [&](double t) { return 1.0 / (1.0 + a * std::exp(-b * t)); };
-  const double low = sigmoid(-5.0), high = sigmoid(5.0);
-  for (int i = 0; i < width; ++i) {
-    const double t = 10.0 * i / (width - 1) - 5.0;
-    const double y = (sigmoid(t) - low) / (high - low);
-    const quint32 grey = static_cast<quint32>(static_cast<double>(i) / width * 255.0);
-    const quint32 colour = 0xFF000000u | grey * 0x010101u;
-    for (int row = std::max(0, height - static_cast<int>(y * height)); row < height; ++row)
-      pixels[static_cast<size_t>(row) * width + i] = colour;
-  }
-}
-}  // namespace
 
 void HDROperatorDockWidget::updateSigmoidGraph() {
   const int s = ScreenExtra();
   const int width = s + 236;
   const int height = 3 * s / 4 + 150;
-  std::vector<quint32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  DrawSigmoidCurve(pixels.data(), width, height, m_pSigmoidSlider->valueRel());
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  MP_UI_DrawSigmoidCurve(pixels.data(), width, height, width, m_pSigmoidSlider->valueRel());
   const QImage image(reinterpret_cast<const uchar *>(pixels.data()), width, height, 4 * width,
                      QImage::Format_ARGB32);
   m_pSigmoidGraphLabel->setPixmap(QPixmap::fromImage(image));

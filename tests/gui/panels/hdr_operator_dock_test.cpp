@@ -4,6 +4,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -209,7 +210,12 @@ TEST_F(OperatorDock, StartsWithOperatorListPresetAndDefaults) {
   EXPECT_EQ(p.m_pDepthmapErodeSlider->value(), 0);
   EXPECT_EQ(p.m_pSigmoidSlider->value(), 0);
   EXPECT_EQ(p.m_pSigmoidSlider->defaultValue(), 0);
-  EXPECT_FALSE(p.m_pSigmoidGraphLabel->pixmap().isNull());
+  // The curve: its ramp-filled area reaches the bottom-right corner, the top
+  // left stays background.
+  const QImage curve = p.m_pSigmoidGraphLabel->pixmap().toImage();
+  ASSERT_EQ(curve.size(), QSize(316, 210));
+  EXPECT_GT(qGray(curve.pixel(315, 209)), 200);
+  EXPECT_NE(curve.pixel(315, 209), curve.pixel(1, 1));
   EXPECT_TRUE(p.m_pDynamicRangeLabel->isHidden());
 
   // Nothing reached the main window while the panel was built.
