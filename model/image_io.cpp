@@ -4,6 +4,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <cstring>
 
 #include "model/image_file_guard.h"
 #include "model/loading_options.h"
@@ -15,6 +18,96 @@ bool readableRegularFile(const QString &path) {
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
   return info.isFile() && info.isReadable();
+}
+
+// FreeImage's input and output through a QSaveFile.
+unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto *file = static_cast<QSaveFile *>(handle);
+  const qint64 bytes = static_cast<qint64>(size) * count;
+  if (bytes == 0) return count;
+  return file->write(static_cast<const char *>(buffer), bytes) == bytes ? count : 0;
+}
+unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0; }
+int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
+  auto *file = static_cast<QSaveFile *>(handle);
+  qint64 target = offset;
+  if (origin == SEEK_CUR) target += file->pos();
+  else if (origin == SEEK_END) target += file->size();
+  return target >= 0 && file->seek(target) ? 0 : -1;
+}
+long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<QSaveFile *>(handle)->pos()); }
+
+// FreeImage hands a TIFF's IPTC block (tag 33723) to libtiff with a count
+// of 4-byte words, which libtiff takes as bytes: only the first quarter of
+// the block would reach the file. The block is built again from the
+// bitmap's IPTC tags (IIM datasets of record 2) and put in place of the cut
+// one.
+constexpr WORD kTiffIptcTag = 33723;
+
+void appendDataset(QByteArray &block, WORD id, const QByteArray &value) {
+  if (value.size() > 0x7FFF) return;
+  block.append(char(0x1C));
+  block.append(char(id >> 8));
+  block.append(char(id & 0xFF));
+  block.append(char((value.size() >> 8) & 0xFF));
+  block.append(char(value.size() & 0xFF));
+  block.append(value);
+}
+
+QByteArray iptcBlock(FIBITMAP *bitmap) {
+  QByteArray block;
+  appendDataset(block, 0x0200, QByteArray("\x00\x02", 2));  // record version 2
+  FITAG *tag = nullptr;
+  FIMETADATA *handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+  if (!handle) return block;
+  do {
+    const WORD id = FreeImage_GetTagID(tag);
+    if (id == 0x0200 || (id >> 8) != 2 || FreeImage_GetTagType(tag) != FIDT_ASCII) continue;
+    const char *text = static_cast<const char *>(FreeImage_GetTagValue(tag));
+    if (!text) continue;
+    const QByteArray value(text, static_cast<qsizetype>(strnlen(text, FreeImage_GetTagLength(tag))));
+    // Keywords and supplemental categories hold one dataset per entry.
+    if (id == 0x0219 || id == 0x0214) {
+      for (const QByteArray &entry : value.split(';'))
+        if (!entry.isEmpty()) appendDataset(block, id, entry);
+    } else {
+      appendDataset(block, id, value);
+    }
+  } while (FreeImage_FindNextMetadata(handle, &tag));
+  FreeImage_FindCloseMetadata(handle);
+  return block;
+}
+
+// Points the first directory's IPTC entry at `block`, appended to the file.
+void replaceTiffIptc(QByteArray &file, const QByteArray &block) {
+  if (file.size() < 8) return;
+  const bool little = file.startsWith("II");
+  const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
+  const auto read16 = [&](qsizetype at) {
+    return little ? quint32(bytes[at] | bytes[at + 1] << 8) : quint32(bytes[at] << 8 | bytes[at + 1]);
+  };
+  const auto read32 = [&](qsizetype at) {
+    return little ? read16(at) | read16(at + 2) << 16 : read16(at) << 16 | read16(at + 2);
+  };
+  const auto write32 = [&](qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = char(little ? (v >> (8 * i)) & 0xFF : (v >> (8 * (3 - i))) & 0xFF);
+  };
+  const qsizetype directory = read32(4);
+  if (directory < 8 || directory + 2 > file.size()) return;
+  const quint32 entries = read16(directory);
+  for (quint32 i = 0; i < entries; ++i) {
+    const qsizetype entry = directory + 2 + qsizetype(i) * 12;
+    if (entry + 12 > file.size()) return;
+    if (read16(entry) != kTiffIptcTag) continue;
+    if (file.size() % 2 != 0) file.append('\0');
+    const quint32 offset = static_cast<quint32>(file.size());
+    file.append(block);
+    file[entry + 2] = char(little ? 7 : 0);  // UNDEFINED
+    file[entry + 3] = char(little ? 0 : 7);
+    write32(entry + 4, static_cast<quint32>(block.size()));
+    write32(entry + 8, offset);
+    return;
+  }
 }
 
 bool setOrientationTag(FIBITMAP *bitmap, WORD value) {
@@ -50,6 +143,47 @@ FIBITMAP *freeImageLoad(int format, const QString &path, int flags, QString *ref
   return LoadCheckedImage(format, path, flags, refusal);
 }
 
+int freeImageReadableFormat(const QString &path) {
+  const QFileInfo info(path);
+  if (!readableRegularFile(path) || info.size() <= 0) return FIF_UNKNOWN;
+  int format = freeImageGetFileType(path, 0);
+  if (format < 0) format = freeImageGetFileTypeFromName(path);
+  if (format < 0 || format >= FreeImage_GetFIFCount()) return FIF_UNKNOWN;
+  return FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)) ? format : FIF_UNKNOWN;
+}
+
+bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags) {
+  if (!bitmap || path.isEmpty() || format < 0 || format >= FreeImage_GetFIFCount()) return false;
+  const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
+  if (!FreeImage_FIFSupportsWriting(fif)) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (fif == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
+    FIMEMORY *memory = FreeImage_OpenMemory();
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    bool ok = memory && FreeImage_SaveToMemory(fif, bitmap, memory, flags) &&
+              FreeImage_AcquireMemory(memory, &data, &size);
+    if (ok) {
+      QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+      replaceTiffIptc(bytes, iptcBlock(bitmap));
+      ok = file.write(bytes) == bytes.size();
+    }
+    if (memory) FreeImage_CloseMemory(memory);
+    if (!ok) {
+      file.cancelWriting();
+      return false;
+    }
+    return file.commit();
+  }
+  FreeImageIO io{readProc, writeProc, seekProc, tellProc};
+  if (!FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&file), flags)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
 int exifOrientation(FIBITMAP *bitmap) {
   if (!bitmap) return 0;
   FITAG *tag = nullptr;
@@ -64,6 +198,11 @@ int exifOrientation(FIBITMAP *bitmap) {
     default: return 0;
   }
   return orientation >= 1 && orientation <= 8 ? orientation : 0;
+}
+
+bool setExifOrientation(FIBITMAP *bitmap, int orientation) {
+  if (!bitmap || orientation < 1 || orientation > 8) return false;
+  return setOrientationTag(bitmap, static_cast<WORD>(orientation));
 }
 
 FIBITMAP *applyExifOrientation(FIBITMAP *bitmap, bool autoRotate) {

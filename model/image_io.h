@@ -29,9 +29,20 @@ int freeImageGetFileTypeFromName(const QString &path);
 // checked (model/image_file_guard.h): a refused picture or an incomplete
 // decode gives null with the reason in `refusal` (when given).
 FIBITMAP *freeImageLoad(int format, const QString &path, int flags, QString *refusal = nullptr);
+// The format a file is read with: by its content, else by its name; -1 when
+// FreeImage cannot read that format or the file is empty or no regular
+// readable file.
+int freeImageReadableFormat(const QString &path);
+// Writes the bitmap in the given format with FreeImage's save flags. The file
+// is written beside the target and renamed over it only when complete, so a
+// failed save leaves an existing file as it was. False when the format cannot
+// be written, the bitmap is null or the file could not be written.
+bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags);
 
 // The EXIF "Orientation" value (1..8) of a loaded bitmap; 0 when it has none.
 int exifOrientation(FIBITMAP *bitmap);
+// Sets the bitmap's EXIF "Orientation" tag; false when it could not be set.
+bool setExifOrientation(FIBITMAP *bitmap, int orientation);
 // With `autoRotate` and an EXIF orientation of 2..8, the bitmap turned
 // upright: mirrored or flipped in place, or rotated into a new bitmap (the
 // old one released). The turned bitmap's "Orientation" tag is set to 1, so a

@@ -3,7 +3,6 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,15 +56,10 @@ CLoadThread::~CLoadThread() { wait(); }
 void CLoadThread::run() {
   const QByteArray name = FilePath.toLocal8Bit();
   const double stamp = MP_GetTimeStamp();
-  int format = -1;
-  const QFileInfo info(FilePath);
   // An empty file, a folder or anything else that is no readable regular
   // file is no image, whatever its name says.
-  if (info.isFile() && info.isReadable() && info.size() > 0) {
-    format = freeImageGetFileType(FilePath, 0);
-    if (format < 0) format = freeImageGetFileTypeFromName(FilePath);
-  }
-  if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
+  const int format = freeImageReadableFormat(FilePath);
+  if (format < 0) {
     FailureText = QCoreApplication::translate("CLoadThread", "Datei ist kein Bild") + QStringLiteral(": ") +
                   GetFileNameFromPath(FilePath);
     Result = nullptr;

@@ -101,7 +101,7 @@ void HDRMainWindow::createActions() {
   orvaloProgramComboBox->setFixedWidth(orvaloProgramComboBox->width());
   orvaloProgramComboBox->setFixedHeight(veryLarge ? 32 : 24);
   orvaloProgramComboBox->setMaxVisibleItems(30);
-  restoreSelectedOrvaloProgram();
+  restoreSelectedExternalProgram();
   connect(orvaloProgramComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &HDRMainWindow::SelectedOrvaloComboBoxChanged);
 

@@ -39,7 +39,6 @@ void HDRMainWindow::createPaintToolBar() {
   toolBarPaint = new QToolBar(tr("Zeichenutensilien"), this);
   toolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
 }
-void HDRMainWindow::restoreSelectedOrvaloProgram() {}
 void HDRMainWindow::updateExposureDisplay(bool, bool, bool pixmapsOnly) {
   if (m_pExposureSeriesDock == nullptr) return;
   const bool hasExposures = m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty();
@@ -56,10 +55,6 @@ void HDRMainWindow::recalculateHDR(bool refresh, bool) {
     updateExposureDisplay(false, true, false);
     updateDockWidgets(1);
   }
-}
-void HDRMainWindow::clearSelectedExposureStates() {
-  if (m_pExposureSeriesDock != nullptr && m_pCurrentSeries != nullptr)
-    m_pExposureSeriesDock->ClearAllSelectedExposureDockStates(m_pCurrentSeries);
 }
 void HDRMainWindow::displayExposureColour(CExposure *) {}
 void HDRMainWindow::displayExposureWeightmap(CExposure *) {}
@@ -113,7 +108,6 @@ void HDRMainWindow::deleteExposure(CExposure *exposure) {
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
 void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}

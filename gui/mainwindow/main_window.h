@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QWaitCondition>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMessageBox>
 
@@ -23,7 +24,10 @@
 #include <functional>
 #include <vector>
 
+struct FIBITMAP;
 class QAction;
+class QDragEnterEvent;
+class QImage;
 class QMenu;
 class QPixmap;
 class QShortcut;
@@ -88,10 +92,23 @@ struct AddonRecord {
   int versionNumber = 0;
 };
 
-// The record through which a worker thread has the GUI thread build a pixmap.
+// A pixmap of an image, built on the GUI thread for whichever thread asks
+// (Qt makes pixmaps only there). On the GUI thread it is built at once; a
+// worker thread blocks until the GUI thread's event loop has built it.
+// Only a thread the GUI thread never waits for may make one off the GUI
+// thread: a worker of a group the GUI thread runs and waits on (the engine
+// pool, an alignment thread group, a loader) would wait for a GUI thread
+// that waits for it.
 struct CThreadSafePixmap {
-  const void *source = nullptr;
-  QPixmap *pixmap = nullptr;
+  CThreadSafePixmap() = default;
+  explicit CThreadSafePixmap(const QImage *image);
+  CThreadSafePixmap(const CThreadSafePixmap &) = delete;
+  CThreadSafePixmap &operator=(const CThreadSafePixmap &) = delete;
+  // Builds the pixmap of another image (null for a null image).
+  void create(const QImage *image);
+
+  const QImage *source = nullptr;  // not owned
+  QPixmap pixmap;
 };
 
 class HDRMainWindow : public QMainWindow {
@@ -388,7 +405,6 @@ class HDRMainWindow : public QMainWindow {
   void createPaintActions();
   void createPaintToolBar();
   void createShortCuts();
-  void restoreSelectedOrvaloProgram();
   void updateExposureDisplay(bool a, bool redrawPreview, bool c);
   void updateExternalProgramActions();
   void infoDialogDone(bool infoOn);
@@ -435,6 +451,71 @@ class HDRMainWindow : public QMainWindow {
   // toolBar, compare and timeline docks; and the actions it disables.
   std::array<QWidget *, 11> fullscreenSurface() const;
   std::array<QAction *, 8> fullscreenLockedActions() const;
+
+  // ---- result services (result_services.cpp) ----
+  // RGB48 images of the current project, not copied and not passed on; the
+  // size follows the preview-mode switch at the call. Both outputs are
+  // written in every case (null and 0 x 0 when there is nothing).
+  // The series' merged result.
+  unsigned short *getSeriesImage(int &width, int &height) const;
+  // The merged result while the exposure panel is visible, else the
+  // post-processing result (null before the first run) with the series size.
+  unsigned short *getCurrentImage(int &width, int &height) const;
+  // The master exposure's image with the series size.
+  unsigned short *getMasterImage(int &width, int &height) const;
+  // The post-processing result with its own size, only while the exposure
+  // panel is hidden and a stack is current.
+  unsigned short *getPostProcessingResult(int &width, int &height) const;
+  // Builds the record's pixmap on the GUI thread (see CThreadSafePixmap);
+  // returns once it is built. Requests of several threads are served one
+  // after another.
+  void createPixmapThreadSafe(CThreadSafePixmap *request);
+  // The merge stage: the exposure panel is shown.
+  bool mergeStageShown() const;
+  // Makes current every item of the target-program combo box whose text is
+  // the one stored in "selectedexternal.ini".
+  void restoreSelectedExternalProgram();
+
+  // ---- image files (image_files.cpp) ----
+  // FreeImage with UTF-8 paths; see model/image_io.h. Any thread.
+  static FIBITMAP *freeImageLoad(int format, const QString &path, int flags);
+  static bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags);
+  static int freeImageGetFileType(const QString &path, int size = 0);
+  static int freeImageGetFileTypeFromName(const QString &path);
+  // The loading options' "automatische Drehung" applied (model/image_io.h);
+  // a worker thread pins a LoadingOptionsScope first.
+  FIBITMAP *applyExifOrientation(FIBITMAP *bitmap);
+  // Filter texts last chosen in the image/series and the video open dialogs.
+  QString lastFileFilter() const;
+  void setLastFileFilter(const QString &filter);
+  QString lastVideoFileFilter() const;
+  void setLastVideoFileFilter(const QString &filter);
+  // An open dialog that starts with the stored filter and stores the filter
+  // chosen, also when it is cancelled (video: the video filter file).
+  QStringList runOpenDialog(const QString &caption, const QString &start, const QString &filters, bool multiple,
+                            bool video);
+  // The diagnostic snapshot of an RGB48 image: a 24-bit JPEG, only for a
+  // path ending in ".jpg"; failures are silent.
+  static void saveRgb48AsJpeg(const QString &path, const unsigned short *image, int quality, int width, int height);
+
+  // ---- results and exposures written (result_writers.cpp) ----
+  // A linear RGBF result as ".hdr", ".exr" (half floats, uncompressed),
+  // ".tif32" (32-bit TIFF with LZW, written as ".tif") or ".pfm"; any other
+  // ending writes and reports nothing. The bitmap stays the caller's.
+  // Outcomes go to progress step 4.
+  void saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap);
+  // One exposure as an RGBA TIFF (".tif" 8 bits, ".tiff" 16 bits per
+  // channel, uncompressed) with the master image's metadata; alpha is opaque
+  // for exposure 0, else weight + manual weight clamped to 0..65535.
+  void writeExposureImage(const QString &path, const unsigned short *image, const unsigned short *weights,
+                          const short *manualWeights, int width, int height, int index, const QString &masterPath);
+  // The master's metadata, profile, resolution (the series' master exposure's
+  // when one is loaded) and the program tags onto a bitmap to be written.
+  void copyMasterMetadata(FIBITMAP *master, FIBITMAP *target);
+  void cloneIccProfile(FIBITMAP *source, FIBITMAP *target);
+  static void setBitmapResolution(FIBITMAP *bitmap, int dpi);
+  static void writeProgramTags(FIBITMAP *bitmap);
+  static void setIptcTextTag(int model, FIBITMAP *bitmap, const char *key, const char *text);
 
   // ---- window state and interface reset (window_state.cpp) ----
   // 80, 150 or 250 by screen class.
@@ -560,7 +641,11 @@ class HDRMainWindow : public QMainWindow {
   // Texts of the filter-plug-in hand-over: source path, export file, mode
   // text (m_sModeText), import path, export path.
   QString m_sPluginSourcePath, m_sPluginExportFile;
+  // The pixmap hand-over: one pending request at a time (m_PixmapRequestMutex
+  // held by the asking thread), its done flag under m_PixmapMutex.
   CThreadSafePixmap *m_pPendingPixmap = nullptr;
+  bool m_bPixmapDone = false;
+  QMutex m_PixmapRequestMutex;
   QMutex m_PixmapMutex;
   QWaitCondition m_PixmapCondition;
 
@@ -568,6 +653,12 @@ class HDRMainWindow : public QMainWindow {
   void CreatePixmapThreadSafeSignal();
 
  public slots:
+  // The file's bitmap by content, else by name: JPEG with JPEG_ACCURATE,
+  // RAW linear; with the loading options' "Kameradislay Anpassung" and a
+  // pointer, the average luminance (0..1) of a RAW file's embedded preview,
+  // else -1. No EXIF rotation here (callers apply applyExifOrientation).
+  // Null when the file cannot be read.
+  FIBITMAP *LoadImageToFiBitmap(QString path, float *previewLuminance);
   // Part of close handling.
   void exit();
   void forceExit();
@@ -686,6 +777,8 @@ class HDRMainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Accepts drags of local files only.
+  void dragEnterEvent(QDragEnterEvent *event) override;
 
  private:
   void logStep(double stamp, const char *text);

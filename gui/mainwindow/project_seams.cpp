@@ -25,7 +25,6 @@
 #include "model/exposure_series.h"
 
 namespace {
-std::atomic<const unsigned short *> s_PostProcessingResult{nullptr};
 ProjectFileDialog s_FileDialog;
 
 const CExposure *namingExposure(const CExposureSeries *series) {
@@ -35,8 +34,6 @@ const CExposure *namingExposure(const CExposureSeries *series) {
 }
 }  // namespace
 
-const unsigned short *PostProcessingResultBuffer(const CPostProcessing *) { return s_PostProcessingResult.load(); }
-void SetPostProcessingResultBuffer(const unsigned short *buffer) { s_PostProcessingResult.store(buffer); }
 
 QString SeriesResultFileName(const CExposureSeries *series, int maxLength, bool appendHdr) {
   const CExposure *e = namingExposure(series);
@@ -71,19 +68,8 @@ QString RunProjectFileDialog(QWidget *parent, bool save, const QString &caption,
 // Results and output
 
 const unsigned short *HDRMainWindow::currentResultBuffer(int &width, int &height) const {
-  width = height = 0;
-  if (m_pCurrentSeries == nullptr) return nullptr;
-  const bool preview = CGlobalOptions::instance()->previewMode.load();
-  const unsigned short *buffer = preview ? m_pCurrentSeries->ImagePrev : m_pCurrentSeries->Image;
-  width = preview ? m_pCurrentSeries->WidthPrev : m_pCurrentSeries->Width;
-  height = preview ? m_pCurrentSeries->HeightPrev : m_pCurrentSeries->Height;
-  // In post-processing mode the pipeline's result of the same size is shown.
-  if (m_pExposureSeriesDock != nullptr && !m_pExposureSeriesDock->isVisibleTo(this))
-    buffer = PostProcessingResultBuffer(m_pCurrentPostProcessing);
-  if (buffer == nullptr || width <= 0 || height <= 0) {
-    width = height = 0;
-    return nullptr;
-  }
+  const unsigned short *buffer = getCurrentImage(width, height);
+  if (buffer == nullptr) width = height = 0;
   return buffer;
 }
 

@@ -1,23 +1,15 @@
 #pragma once
 // What the project handling of the main window reads of parts that are built
-// elsewhere: the post-processing result buffer, the series' default result
-// name and camera text, and the file dialogs of project files (replaceable,
-// so that the project commands can run without a user).
+// elsewhere: the series' default result name and camera text, and the file
+// dialogs of project files (replaceable, so that the project commands can
+// run without a user).
 
 #include <QtCore/QString>
 
 #include <functional>
 
 class CExposureSeries;
-class CPostProcessing;
 class QWidget;
-
-// CPostProcessing::GetResultBuffer: the RGB48 result of the last
-// post-processing run (same size as the series result of the preview mode),
-// null before the first run. The pipeline's owner keeps it; until then the
-// buffer handed to SetPostProcessingResultBuffer stands.
-const unsigned short *PostProcessingResultBuffer(const CPostProcessing *stack);
-void SetPostProcessingResultBuffer(const unsigned short *buffer);
 
 // CExposureSeries::GetResultFileName(maxLength, appendHdr): the base name of
 // the master exposure's file (of the first exposure without a master),

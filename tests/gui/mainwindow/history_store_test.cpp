@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/project_seams.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
@@ -79,13 +80,14 @@ TEST_F(HistoryFixture, PostProcessingModeTakesThePipelinesResult) {
   CExposureSeries *series = AddSeries();
   window->updateDockWidgets(3);
   std::vector<unsigned short> processed(static_cast<size_t>(series->WidthPrev) * series->HeightPrev * 3, 0xFFFF);
-  SetPostProcessingResultBuffer(processed.data());
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(processed.data(), series->WidthPrev, series->HeightPrev,
+                                              series->WidthPrev, series->HeightPrev, false));
   ASSERT_TRUE(window->addHistoryEntry(false));
   const QImage picture(preview(1));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(qRed(picture.pixel(10, 10)), 0xFF);
   // No pipeline result yet: the entry is written without a preview.
-  SetPostProcessingResultBuffer(nullptr);
+  CPostProcessing::ReleaseBuffers();
   series->Exposures.at(0)->FilePath = scratch(QStringLiteral("other.tif"));
   touch(scratch(QStringLiteral("other.tif")));
   ASSERT_TRUE(window->addHistoryEntry(false));

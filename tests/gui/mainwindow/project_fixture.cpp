@@ -7,6 +7,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "engine/engine.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
@@ -46,7 +47,7 @@ void ProjectFixture::SetUp() {
 
 void ProjectFixture::TearDown() {
   SetProjectFileDialog(nullptr);
-  SetPostProcessingResultBuffer(nullptr);
+  CPostProcessing::ReleaseBuffers();
   HDRTimelineDockWidget::setFreeSpaceOverride(-1.0);
   MainWindowFixture::TearDown();
   ClearUserFolders();
