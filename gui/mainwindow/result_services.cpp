@@ -14,6 +14,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"
 
 namespace {

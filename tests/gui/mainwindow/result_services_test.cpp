@@ -17,6 +17,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
