@@ -1,0 +1,37 @@
+// "window.ini", the remembered window layout, read by a main window.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <memory>
+
+#include "fuzz/harness.h"
+#include "gui/mainwindow/main_window.h"
+
+namespace Fuzz {
+
+namespace {
+HDRMainWindow *mainWindow() {
+  static HDRMainWindow *window = [] {
+    auto *w = new HDRMainWindow(true, QString(), QStringLiteral("Debian 12"));
+    w->setDefaultTonemappingStyleMode();
+    return w;
+  }();
+  return window;
+}
+}  // namespace
+
+int WindowState(const std::uint8_t *data, std::size_t size) {
+  HDRMainWindow *window = mainWindow();
+  if (!WriteFile(window->windowStatePath(), data, size)) return 0;
+  window->storeWindowState(false);
+  return 0;
+}
+
+void WindowStateSeeds(const QString &folder) {
+  HDRMainWindow *window = mainWindow();
+  window->storeWindowState(true);
+  QFile::copy(window->windowStatePath(), QDir(folder).filePath(QStringLiteral("window.ini")));
+}
+
+}  // namespace Fuzz
