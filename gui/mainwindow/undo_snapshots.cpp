@@ -28,6 +28,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
+#include "model/project_save.h"
 
 namespace {
 constexpr int kUndoCleanupStep = 17;
@@ -202,6 +203,9 @@ bool HDRMainWindow::undoPointUsable(int level) const {
   if (level < 0) return false;
   const QString folder = undoFolderPath(level);
   const QString path = folder + QStringLiteral("undo") + QStringLiteral(".lmvProject");
+  // An undo point whose writing was cut short is finished or thrown away
+  // first, as opening a project does.
+  RecoverProjectSave(path, folder + QStringLiteral("undo.data"));
   const QFileInfo file(path);
   const QFileInfo data(folder + QStringLiteral("undo.data"));
   if (!file.isFile() || file.isSymLink() || !data.isDir() || data.isSymLink()) return false;

@@ -16,6 +16,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
+#include "model/project_save.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using namespace ProjectTest;
@@ -234,4 +235,23 @@ TEST_F(ProjectFixture, TimelineActionFollowsTheListedPoints) {
   window->m_pTimelineDock->clearEntries();
   window->syncTimelineAction();
   EXPECT_FALSE(window->timelineWindowAct->isChecked());
+}
+
+TEST_F(ProjectFixture, AnUndoPointWhoseWritingWasCutShortIsFinishedBeforeItIsLoaded) {
+  AddSeries();
+  window->setUndo();
+  ASSERT_EQ(window->undoLevel(), 0);
+  // The state of a kill after the commit rename: the new data folder still
+  // waits beside the old place, the project file inside it.
+  const QString folder = window->undoFolderPath(0);
+  const QString data = folder + QStringLiteral("undo.data");
+  ASSERT_TRUE(QDir().rename(data, ProjectCommitFolder(data)));
+  ASSERT_TRUE(QFile::rename(folder + QStringLiteral("undo.lmvProject"),
+                            ProjectCommitFolder(data) + QStringLiteral("/") + QLatin1String(kStagedProjectFile)));
+  window->m_pTimelineDock->m_bKeepEntries = true;
+  window->loadUndoSnapshot(0);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.lmvProject")).isFile());
+  EXPECT_FALSE(QFileInfo::exists(ProjectCommitFolder(data)));
 }
