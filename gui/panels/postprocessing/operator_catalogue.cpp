@@ -1,0 +1,425 @@
+// Reading the operator definitions into the catalogue: one item, one template
+// record and one parameter page per operator taken.
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
+#include <QtXml/QDomNodeList>
+
+#include <algorithm>
+
+#include "app/ui/hdr_slider.h"
+#include "engine/core/params.h"
+#include "engine/core/slots.h"
+#include "engine/core/state.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/kit/spin_boxes.h"
+#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/postprocessing/post_processing_panel.h"
+
+using namespace PPOperators;
+
+namespace {
+// Fixed texts of the panel are translated in the panel's context.
+QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+
+// Phases of the timing report, in report order.
+enum EPhase { eINIT, eBASE, ePH_COMBO, ePH_GEO, ePH_SLIDER, ePH_SPLINE, ePH_LINE, ePH_POS, ePH_COLOR, ePHASES };
+const char *const kPhaseLabels[ePHASES] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
+                                           " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
+
+QList<QDomElement> elementsOf(const QDomElement &parent, const char *tag) {
+  QList<QDomElement> elements;
+  const QDomNodeList nodes = parent.elementsByTagName(QLatin1String(tag));
+  for (int i = 0; i < nodes.count(); ++i) elements.append(nodes.at(i).toElement());
+  return elements;
+}
+
+GUI::CPushButton *iconButton(const char *icon, const QString &tooltip, QWidget *parent) {
+  auto *button = new GUI::CPushButton(parent);
+  button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+  button->setToolTip(tooltip);
+  return button;
+}
+}  // namespace
+
+QString HDRPostProcessingPanel::tooltip(const QDomElement &element, bool fromAddon) const {
+  return tooltipFrameFor(translatedAttribute(element, QStringLiteral("tooltip")), fromAddon);
+}
+
+void HDRPostProcessingPanel::readOperatorDefinitions(const QString &dataFolder, const SAddonTable &addons) {
+  AddEffectsToStackedWidget(embeddedDocument(m_LogSink));
+  for (int slot = 0; slot < kAddonSlots; ++slot) {
+    if (!addons.isAddonLoaded || !addons.isAddonLoaded(slot) || !addons.addonName) continue;
+    QDomDocument document;
+    if (addonDocument(dataFolder, addons.addonName(slot), m_LogSink, &document))
+      AddEffectsToStackedWidget(document, true);
+  }
+  AddEffectsToListWidgets();
+}
+
+void HDRPostProcessingPanel::AddEffectsToStackedWidget(QDomDocument document, bool fromAddon) {
+  double phaseMs[ePHASES] = {};
+  int phaseCount[ePHASES] = {};
+  int previousType = eOP_TONEMAPPING;
+
+  const QDomNodeList operators = document.elementsByTagName(QStringLiteral("operator"));
+  for (int i = 0; i < operators.count(); ++i) {
+    const QDomElement element = operators.at(i).toElement();
+    const double start = MP_GetTimeStamp();
+    ++phaseCount[eINIT];
+    const bool taken = isShown(element);
+    phaseMs[eINIT] += MP_GetElapsedMs(start);
+    if (!taken) continue;
+    // Every control fills one parameter row of the kernel record.
+    const int controls = controlCount(element);
+    if (controls > MP_MAX_PARAMETER) {
+      log(m_LogSink, QStringLiteral("Operator %1 refused: %2 controls, at most %3")
+                         .arg(element.attribute(QStringLiteral("kernel")))
+                         .arg(controls)
+                         .arg(MP_MAX_PARAMETER));
+      continue;
+    }
+    if (m_kernelNames.contains(element.attribute(QStringLiteral("kernel")))) continue;
+    const int code = typeCode(element.attribute(QStringLiteral("type")));
+    const int type = code >= 0 ? code : previousType;
+    previousType = type;
+    addOperator(element, type, fromAddon, phaseMs, phaseCount);
+  }
+
+  double total = 0.0;
+  for (int phase = 0; phase < ePHASES; ++phase) {
+    total += phaseMs[phase];
+    log(m_LogSink, QString::fromLatin1(kPhaseLabels[phase]) + QString::number(static_cast<long long>(phaseMs[phase])) +
+                       QStringLiteral(" ms (") + QString::number(phaseCount[phase]) + QLatin1Char(')'));
+  }
+  log(m_LogSink, QStringLiteral(" total   ") + QString::number(static_cast<long long>(total)) + QStringLiteral(" ms"));
+}
+
+void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs,
+                                         int *phaseCount) {
+  const int tier = screenTier();
+  const bool large = MP_UI_GetScreenWidth() >= 3840;
+  const int screenWidth = MP_UI_GetScreenWidth();
+
+  double start = MP_GetTimeStamp();
+  const QString kernel = element.attribute(QStringLiteral("kernel"));
+  const QString name = translatedAttribute(element, QStringLiteral("name"));
+  const QString typeText = element.attribute(QStringLiteral("type"));
+  m_kernelNames.append(kernel);
+
+  // Catalogue item, owned by the lists once they take it.
+  const uint32_t hash = CPostProcessing::kernelHash(kernel);
+  auto *item = new QListWidgetItem(name);
+  item->setData(Qt::UserRole, static_cast<uint>(hash));
+  item->setBackground(typeColour(type));
+  m_catalogueItems.append(item);
+  if (!m_itemsByType.contains(typeText)) {
+    m_typeNames.append(typeText);
+    m_itemsByType.insert(typeText, {});
+  }
+  m_itemsByType[typeText].append(item);
+
+  // Template record.
+  SPostProcessingOperator record;
+  record.Kernel = kernel;
+  record.uiKernelHash = hash;
+  record.name = name;
+  record.eType = type;
+  record.bActive = true;
+  record.iprecalcSmooth = integerAttribute(element, QStringLiteral("precalcSmooth"));
+  record.bReadBWPoint = flagAttribute(element, QStringLiteral("readBWpoint"));
+  record.bCalcBW = flagAttribute(element, QStringLiteral("calcBW"));
+  record.bCalcGradation = flagAttribute(element, QStringLiteral("calcGradation"));
+  record.bPano = flagAttribute(element, QStringLiteral("pano"));
+  m_catalogueOperators.append(record);
+
+  // Page.
+  auto *page = new QGroupBox(name, this);
+  auto *layout = new QVBoxLayout(page);
+  layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(9, 4 * ((screenWidth >= 2560) + (screenWidth >= 3840)), 10, 11);
+  layout->addSpacing(5);
+  m_pParameterPages->addWidget(page);
+  SOperatorPage pageRecord;
+  phaseMs[eBASE] += MP_GetElapsedMs(start);
+  ++phaseCount[eBASE];
+
+  const int pickerWidth = tier + 230;
+  const int rowHeight = large ? 32 : 24;
+  bool anyShownComboOrGeometry = false;
+
+  // Blend-mode and opacity rows.
+  start = MP_GetTimeStamp();
+  for (const QDomElement &combo : elementsOf(element, "combo")) {
+    ++phaseCount[ePH_COMBO];
+    const bool shown = isShown(combo);
+    anyShownComboOrGeometry |= shown;
+    auto *row = new QHBoxLayout();
+    if (shown) {
+      auto *browser = iconButton("HDRBrowser", tooltipFrame(dockTr("Tooltip LayerMode Browser Button")), this);
+      browser->setFixedSize(32, large ? 32 : 26);
+      browser->setFlat(true);
+      browser->setCheckable(false);
+      connect(browser, &QPushButton::clicked, this, &HDRPostProcessingPanel::layermodeTypBrowserButtonClicked);
+      row->addWidget(browser);
+    }
+    auto *comboBox = new GUI::CComboBox(page);
+    auto *spinBox = new GUI::CDoubleSpinBox(this);
+    spinBox->setDecimals(0);
+    spinBox->setRange(0, 100);
+    spinBox->setSingleStep(10);
+    spinBox->setAccelerated(true);
+    spinBox->setValue(100);
+    spinBox->setSuffix(QStringLiteral("%"));
+    spinBox->setContextMenuPolicy(Qt::NoContextMenu);
+    spinBox->setKeyboardTracking(false);
+    if (shown) {
+      FillBlendModeComboBox(comboBox);
+      comboBox->setToolTip(tooltip(combo, fromAddon));
+      comboBox->setMaxVisibleItems(std::max(1, comboBox->count()));
+      comboBox->setFixedWidth(tier * 45 / 60 + 136);
+      comboBox->setFixedHeight(rowHeight);
+      comboBox->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+      spinBox->setToolTip(tooltipFrame(dockTr("Tooltip LayerEffekt SpinBox")));
+      spinBox->setFixedWidth(tier * 13 / 60 + 55);
+      spinBox->setFixedHeight(rowHeight);
+      row->addWidget(comboBox);
+      row->addWidget(spinBox);
+    } else {
+      comboBox->hide();
+      spinBox->hide();
+    }
+    layout->addLayout(row);
+    connect(comboBox, &QComboBox::currentIndexChanged, this, &HDRPostProcessingPanel::parameterValueChanged);
+    connect(spinBox, &QDoubleSpinBox::valueChanged, this, &HDRPostProcessingPanel::opactiySpinBoxValueChanged);
+    pageRecord.comboBoxes.append(comboBox);
+    pageRecord.opacitySpinBoxes.append(spinBox);
+  }
+  phaseMs[ePH_COMBO] += MP_GetElapsedMs(start);
+
+  // Geometry sets: the picker stays hidden, its buttons are the page's part.
+  start = MP_GetTimeStamp();
+  for (const QDomElement &geometry : elementsOf(element, "geometry")) {
+    ++phaseCount[ePH_GEO];
+    const bool shown = isShown(geometry);
+    anyShownComboOrGeometry |= shown;
+    auto *picker = new HDRPositionPicker(HDRPositionPicker::eGeometry, translatedAttribute(geometry, QStringLiteral("name")), page);
+    picker->setFixedWidth(pickerWidth);
+    layout->addWidget(picker);
+    picker->setToolTip(tooltip(geometry, fromAddon));
+    picker->hide();
+    picker->setEnabled(shown);
+    for (int point = 0; point < HDRPositionPicker::kValues / 2; ++point) picker->setDefaultPosition(0.0f, 0.0f, point);
+    picker->refreshControls(false);
+    connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingPanel::parameterValueChanged);
+    pageRecord.geometryPickers.append(picker);
+    if (!shown) {
+      pageRecord.geometryEditButtons.append(nullptr);
+      pageRecord.geometryCopyButtons.append(nullptr);
+      pageRecord.geometryPasteButtons.append(nullptr);
+      pageRecord.geometryPresetButtons.append(nullptr);
+      pageRecord.geometryClearButtons.append(nullptr);
+      continue;
+    }
+    auto *row = new QHBoxLayout();
+    const int height = large ? 40 : 32;
+    struct SButton {
+      const char *icon;
+      const char *tooltip;
+      int width;
+      Qt::Alignment alignment;
+      QList<GUI::CPushButton *> *list;
+    };
+    // The copy button shows the icon named "GeometryPaste" and the paste
+    // button the one named "GeometryCopy".
+    const SButton buttons[] = {
+        {"GeometryEdit", "Tooltip GeometryButton Select", tier / 8 + 52, Qt::AlignLeft | Qt::AlignVCenter,
+         &pageRecord.geometryEditButtons},
+        {"GeometryPaste", "Tooltip GeometryButtonCopy Select", tier / 8 + 32, Qt::AlignRight | Qt::AlignVCenter,
+         &pageRecord.geometryCopyButtons},
+        {"GeometryCopy", "Tooltip GeometryButtonPaste Select", tier / 8 + 32, Qt::AlignLeft | Qt::AlignVCenter,
+         &pageRecord.geometryPasteButtons},
+        {"GeometryPreset", "Tooltip GeometryButtonPreset Select", tier / 8 + 32, Qt::AlignCenter,
+         &pageRecord.geometryPresetButtons},
+        {"GeometryDelete", "Tooltip GeometryButtonClear Select", tier / 8 + 40, Qt::AlignRight | Qt::AlignVCenter,
+         &pageRecord.geometryClearButtons},
+    };
+    for (const SButton &spec : buttons) {
+      GUI::CPushButton *button = iconButton(spec.icon, tooltipFrame(dockTr(spec.tooltip)), page);
+      button->setFixedSize(spec.width, height);
+      row->addWidget(button, 0, spec.alignment);
+      connect(button, &QPushButton::clicked, this, &HDRPostProcessingPanel::geometryButtonPressed);
+      spec.list->append(button);
+    }
+    pageRecord.geometryPasteButtons.last()->setEnabled(false);
+    layout->addLayout(row);
+  }
+  phaseMs[ePH_GEO] += MP_GetElapsedMs(start);
+
+  // Sliders, each with its texture or real-time preview button.
+  start = MP_GetTimeStamp();
+  const int e = large ? 22 : 14;
+  const QList<QDomElement> sliderElements = elementsOf(element, "slider");
+  for (const QDomElement &slider : sliderElements) {
+    ++phaseCount[ePH_SLIDER];
+    const bool shown = isShown(slider);
+    const bool hasTexture = flagAttribute(slider, QStringLiteral("hastexture"));
+    const int minimum = integerAttribute(slider, QStringLiteral("min"));
+    const int maximum = integerAttribute(slider, QStringLiteral("max"));
+    auto *row = new QHBoxLayout();
+    GUI::CPushButton *button = nullptr;
+    if (hasTexture) {
+      // Only engine texture slots can be wanted, whatever range a document names.
+      const int first = std::max(minimum, 0);
+      const int last = std::min(maximum, kTextureSlotLast);
+      for (int slot = first; slot <= last; ++slot) MP_UI_SetTextureNeeded(slot, 1);
+      const char *icon = tier >= 150 ? "TextureSelect_150" : tier >= 100 ? "TextureSelect_100"
+                                                            : tier >= 50  ? "TextureSelect_050"
+                                                                          : "TextureSelect";
+      button = iconButton(icon, tooltipFrame(dockTr("Tooltip SliderButton Texture Select")), page);
+      button->setFixedHeight(large ? 48 : 40);
+      connect(button, &QPushButton::clicked, this, &HDRPostProcessingPanel::textureButtonPressed);
+    } else {
+      button = iconButton("Play", tooltipFrame(dockTr("Tooltip SliderButton Realtime Preview")), page);
+      button->setFixedSize(e, large ? 22 : 18);
+      connect(button, &QPushButton::clicked, this, &HDRPostProcessingPanel::sliderButtonPressed);
+    }
+    button->setVisible(shown);
+    row->addWidget(button);
+    auto *control = new HDRSlider(page, translatedAttribute(slider, QStringLiteral("name")),
+                                  translatedAttribute(slider, QStringLiteral("low")),
+                                  translatedAttribute(slider, QStringLiteral("high")), slider.attribute(QStringLiteral("unit")),
+                                  minimum, maximum, 5, integerAttribute(slider, QStringLiteral("grating")), false,
+                                  translatedAttribute(slider, QStringLiteral("style")), false, 1);
+    control->setFixedWidth(tier - e + 224);
+    control->setToolTip(tooltip(slider, fromAddon));
+    control->setVisible(shown && !hasTexture);
+    const float fraction = static_cast<float>(decimalAttribute(slider, QStringLiteral("default")));
+    control->setValueRel(fraction);
+    control->setDefaultValueRel(fraction);
+    control->isRadius = flagAttribute(slider, QStringLiteral("isradius"));
+    row->addWidget(control);
+    layout->addLayout(row);
+    connect(control, &HDRSlider::valueUpdated, this, &HDRPostProcessingPanel::parameterValueChanged);
+    pageRecord.sliders.append(control);
+    pageRecord.sliderButtons.append(button);
+  }
+  phaseMs[ePH_SLIDER] += MP_GetElapsedMs(start);
+
+  // Pickers of the other kinds: hidden and disabled unless shown.
+  auto addPicker = [&](int kind, const QDomElement &source, int flags) {
+    auto *picker = new HDRPositionPicker(kind, translatedAttribute(source, QStringLiteral("name")), page, flags);
+    picker->setFixedWidth(pickerWidth);
+    picker->setToolTip(tooltip(source, fromAddon));
+    const bool shown = isShown(source);
+    picker->setVisible(shown);
+    picker->setEnabled(shown);
+    layout->addWidget(picker);
+    connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingPanel::parameterValueChanged);
+    return picker;
+  };
+  auto decimal = [](const QDomElement &source, const char *name) {
+    return static_cast<float>(decimalAttribute(source, QLatin1String(name)));
+  };
+
+  start = MP_GetTimeStamp();
+  const QList<QDomElement> lineElements = elementsOf(element, "line");
+  for (const QDomElement &line : lineElements) {
+    ++phaseCount[ePH_LINE];
+    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eLine, line, 0);
+    picker->setDefaultPosition(decimal(line, "x1"), decimal(line, "y1"), 0);
+    picker->setDefaultPosition(decimal(line, "x2"), decimal(line, "y2"), 1);
+    picker->refreshControls(false);
+    pageRecord.linePickers.append(picker);
+  }
+  phaseMs[ePH_LINE] += MP_GetElapsedMs(start);
+
+  start = MP_GetTimeStamp();
+  const QList<QDomElement> positionElements = elementsOf(element, "position");
+  for (const QDomElement &position : positionElements) {
+    ++phaseCount[ePH_POS];
+    HDRPositionPicker *picker = addPicker(HDRPositionPicker::ePosition, position, 0);
+    picker->setPositionType(unsignedAttribute(position, QStringLiteral("type")));
+    picker->setDefaultPosition(decimal(position, "x"), decimal(position, "y"), 0);
+    picker->refreshControls(false);
+    pageRecord.positionPickers.append(picker);
+  }
+  phaseMs[ePH_POS] += MP_GetElapsedMs(start);
+
+  start = MP_GetTimeStamp();
+  const QList<QDomElement> splineElements = elementsOf(element, "spline");
+  for (const QDomElement &spline : splineElements) {
+    ++phaseCount[ePH_SPLINE];
+    const unsigned category = unsignedAttribute(spline, QStringLiteral("category"));
+    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eCurve, spline, static_cast<int>(category));
+    picker->setCurveCategory(category, unsignedAttribute(spline, QStringLiteral("default")));
+    picker->setCurveColor(unsignedAttribute(spline, QStringLiteral("color")));
+    pageRecord.splinePickers.append(picker);
+  }
+  phaseMs[ePH_SPLINE] += MP_GetElapsedMs(start);
+
+  start = MP_GetTimeStamp();
+  const QList<QDomElement> colorElements = elementsOf(element, "color");
+  for (const QDomElement &color : colorElements) {
+    ++phaseCount[ePH_COLOR];
+    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eColor, color, 0);
+    picker->setDefaultColor(decimal(color, "r"), decimal(color, "g"), decimal(color, "b"));
+    picker->refreshControls(false);
+    pageRecord.colorPickers.append(picker);
+  }
+  phaseMs[ePH_COLOR] += MP_GetElapsedMs(start);
+
+  const bool anyOtherControl = !sliderElements.isEmpty() || !lineElements.isEmpty() || !positionElements.isEmpty() ||
+                               !splineElements.isEmpty() || !colorElements.isEmpty();
+  if (!anyShownComboOrGeometry && !anyOtherControl) {
+    auto *label = new QLabel(dockTr("keine Parameter verfügbar"), page);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("font: italic"));
+    label->setFixedSize(tier + 233, 15);
+    layout->addWidget(label);
+  }
+  m_operatorPages.append(pageRecord);
+}
+
+void HDRPostProcessingPanel::AddEffectsToListWidgets() {
+  for (const QString &typeText : m_typeNames) {
+    QList<QListWidgetItem *> items = m_itemsByType.value(typeText);
+    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
+      return a->text().toLower() < b->text().toLower();
+    });
+    QListWidget *list = typeText == QLatin1String("tonemapping") ? m_pTonemappingList : m_pPostProcessList;
+    for (QListWidgetItem *item : items) list->addItem(item);
+  }
+}
+
+COperatorParameters HDRPostProcessingPanel::templateSlots(int k) const {
+  COperatorParameters values;
+  if (k < 0 || k >= m_operatorPages.size()) return values;
+  const SOperatorPage &page = m_operatorPages.at(k);
+  auto append = [&values](EParameterKind kind) -> SOperatorParameter & {
+    values.append(SOperatorParameter());
+    values.last().eType = kind;
+    return values.last();
+  };
+  for (const HDRSlider *slider : page.sliders) append(eSLIDER).fValues[0] = slider->defaultValueRel();
+  for (const HDRPositionPicker *picker : page.positionPickers) picker->copyDefaultCurve(append(ePOS).fValues);
+  for (const HDRPositionPicker *picker : page.linePickers) picker->copyDefaultCurve(append(eLINE).fValues);
+  for (const HDRPositionPicker *picker : page.splinePickers) picker->copyDefaultCurve(append(eSPLINE).fValues);
+  for (const HDRPositionPicker *picker : page.colorPickers) picker->copyDefaultCurve(append(eCOLOR).fValues);
+  for (int i = 0; i < page.comboBoxes.size(); ++i) {
+    SOperatorParameter &slot = append(eCOMBO);
+    slot.fValues[0] = 0.0f;
+    slot.fValues[1] = 100.0f;
+  }
+  for (int i = 0; i < page.geometryPickers.size(); ++i) append(eGEO);
+  return values;
+}

@@ -1,0 +1,219 @@
+#pragma once
+// The operator side of the post-processing panel: the catalogue of operators
+// read from the operator definitions, one parameter page per operator, the
+// tone-mapping and post-processing catalogue lists with their filters, the
+// list of applied operators with its header counters, the editing-mode
+// buttons and the radar ("Lupe") section.
+//
+// The catalogue index of an operator is its position in reading order over
+// all definition documents; it addresses m_catalogueItems,
+// m_catalogueOperators, m_operatorPages and page i of m_pParameterPages
+// alike. Nothing of it is removed while the panel lives.
+//
+// Parameter slots of a stack operator follow the page lists by kind, not the
+// order of the controls in the document: sliders, positions, lines, splines,
+// colours, combos, geometries, each kind in document order, hidden controls
+// included (see templateSlots()).
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+#include "engine/pipeline/post_processing.h"
+#include "gui/panels/postprocessing/operator_definitions.h"
+
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRSlider;
+class QDomDocument;
+class QDomElement;
+class QGroupBox;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class QVBoxLayout;
+class _QListWidget;
+namespace GUI {
+class CComboBox;
+class CDoubleSpinBox;
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
+
+// The widgets of one parameter page, by kind; entry j of a list belongs to
+// the j-th element of that kind in the operator's definition. Lists 0/1,
+// 2/3 and 8..13 run in parallel. The lists do not own the widgets.
+struct SOperatorPage {
+  QList<GUI::CComboBox *> comboBoxes;             // blend-mode combo per `combo`
+  QList<GUI::CDoubleSpinBox *> opacitySpinBoxes;  // opacity per `combo`
+  QList<HDRSlider *> sliders;
+  QList<GUI::CPushButton *> sliderButtons;        // texture or real-time preview button
+  QList<HDRPositionPicker *> positionPickers;
+  QList<HDRPositionPicker *> linePickers;
+  QList<HDRPositionPicker *> colorPickers;
+  QList<HDRPositionPicker *> splinePickers;
+  QList<HDRPositionPicker *> geometryPickers;
+  // Per `geometry`; null when the element is not shown.
+  QList<GUI::CPushButton *> geometryEditButtons;
+  QList<GUI::CPushButton *> geometryCopyButtons;
+  QList<GUI::CPushButton *> geometryPasteButtons;
+  QList<GUI::CPushButton *> geometryClearButtons;
+  QList<GUI::CPushButton *> geometryPresetButtons;
+};
+
+// The radar image: a label that reports a mouse press after its own handling.
+class _QRadarLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit _QRadarLabel(QWidget *parent) : QLabel(parent) {}
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+};
+
+class HDRPostProcessingPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HDRPostProcessingPanel(QWidget *parent);
+  ~HDRPostProcessingPanel() override;
+
+  // ---- Operator definitions and catalogue (operator_catalogue.cpp) ----
+  // Reads the embedded document, then the document of every loaded add-on
+  // slot 0..127 in ascending order, then fills the catalogue lists.
+  struct SAddonTable {
+    std::function<bool(int)> isAddonLoaded;
+    std::function<QString(int)> addonName;  // the slot's "Addon/ppxml" text
+  };
+  void readOperatorDefinitions(const QString &dataFolder, const SAddonTable &addons);
+  // Appends the operators one document defines to the catalogue, with their
+  // items, template records and pages; ends with the timing report.
+  // Texts of add-on documents are escaped where they go into rich text.
+  void AddEffectsToStackedWidget(QDomDocument document, bool fromAddon = false);
+  // Hands every catalogue item to the tone-mapping or post-processing list,
+  // per type in order of first appearance, names sorted case-insensitively.
+  void AddEffectsToListWidgets();
+  // Log lines (parse errors, timing, refusals) go here instead of stdout.
+  void setLogSink(PPOperators::LogSink sink) { m_LogSink = std::move(sink); }
+
+  // The slots a new stack operator of catalogue index k starts with (kind in
+  // element 0, then the page's defaults); empty for an index out of range.
+  COperatorParameters templateSlots(int k) const;
+
+  // ---- Lookup, headers, texture button (catalogue_lists.cpp) ----
+  // Catalogue index of the first item carrying the kernel hash; -1 when no
+  // item does (callers then show no page, template or tooltip).
+  int findOperatorIndex(unsigned hash) const;
+  int findStackOperatorIndex(int row) const;
+  void updateListHeader();
+
+  // ---- Filtering and captions ----
+  void refreshLayerEffectCaptions();
+  void GetLayerEffectText(QListWidgetItem *entry, int code);
+  // The stack the applied list shows; not owned.
+  void setPostProcessing(CPostProcessing *stack) { m_pPostProcessing = stack; }
+  CPostProcessing *postProcessing() const { return m_pPostProcessing; }
+
+  // ---- Radar (radar_area.cpp) ----
+  void updateRadar(float x, float y);
+  int radarMode() const { return m_iRadarMode; }
+  float radarActualX() const { return m_fRadarActualX; }
+  float radarActualY() const { return m_fRadarActualY; }
+  float radarLastX() const { return m_fRadarLastX; }
+  float radarLastY() const { return m_fRadarLastY; }
+  bool radarLocked() const { return m_bRadarLocked; }
+  void setRadarLocked(bool locked) { m_bRadarLocked = locked; }
+  void setRadarToolTip(const QString &text);
+
+  // ---- Members the rest of the panel works with ----
+  QList<QListWidgetItem *> m_catalogueItems;
+  QList<SPostProcessingOperator> m_catalogueOperators;
+  QList<SOperatorPage> m_operatorPages;
+  QStackedWidget *m_pParameterPages = nullptr;
+  QStringList m_kernelNames;
+  QStringList m_typeNames;
+  QHash<QString, QList<QListWidgetItem *>> m_itemsByType;
+
+  // Catalogue lists and their sections.
+  QListWidget *m_pTonemappingList = nullptr;
+  QListWidget *m_pPostProcessList = nullptr;
+  HDRCollapsible *m_pTonemappingSection = nullptr;
+  HDRCollapsible *m_pPostProcessSection = nullptr;
+  // Type buttons in type-code order 1..8 (enhance, geometry, exposure, color,
+  // smooth, artwork, mask, ai); index 0 unused.
+  GUI::CPushButton *m_pTypeButtons[9] = {};
+  GUI::CPushButton *m_pPanoramaButton = nullptr;
+  GUI::CPushButton *m_pAllTypesButton = nullptr;
+  GUI::CPushButton *m_pNoTypesButton = nullptr;
+  GUI::CLineEdit *m_pSearchLineEdit = nullptr;
+  GUI::CPushButton *m_pImportanceButtons[4] = {};    // All, 1, 2, 3
+  GUI::CPushButton *m_pTMImportanceButtons[4] = {};  // All, 1, 2, 3
+  // Applied operators.
+  _QListWidget *m_pStackList = nullptr;
+  QGroupBox *m_pStackGroup = nullptr;
+  // Editing mode.
+  GUI::CPushButton *m_pFinishButton = nullptr;
+  GUI::CPushButton *m_pExpertButton = nullptr;
+  // Radar.
+  HDRCollapsible *m_pRadarSection = nullptr;
+  GUI::CPushButton *m_pRadarWindowButton = nullptr;
+  _QRadarLabel *m_pRadarLabel = nullptr;
+
+ public slots:
+  void textureButtonPressed();
+  void modeButtonClicked();
+  void finishModeButtonClicked();
+  void updateFilterList();
+  void updateFilterTMList();
+  void filterButtonClicked();
+  void filterImportanceButtonClicked();
+  void filterTMImportanceButtonClicked();
+  void listItemEntered(QListWidgetItem *entry);
+  void RadarLabelClicked();
+  void RadarWindowButtonClicked() {}
+
+  // Page signals; the stack editing gives them their work.
+  void parameterValueChanged() {}
+  void opactiySpinBoxValueChanged() {}
+  void layermodeTypBrowserButtonClicked() {}
+  void geometryButtonPressed() {}
+  void sliderButtonPressed() {}
+
+ protected:
+  // Steps of the rest of the panel, called where these areas need them.
+  virtual void SetupDockWidgetByMode() {}
+  virtual void ApplyToolbarState() {}
+  virtual void RecalcExpertInfoArea() {}
+  // The texture chooser for a slider: the chosen slot, or a negative number
+  // when nothing was chosen. Without the chooser the present value stays.
+  virtual int selectTextureForSlider(HDRSlider *slider);
+  // Fills a blend-mode combo: "Blendmode Normal" (0), then the methods.
+  virtual void FillBlendModeComboBox(GUI::CComboBox *combo);
+
+ private:
+  void InitializeEditingMode();
+  void InitializeTonemappingPostprocessList();
+  void InitializeFilterStack();
+  void InitializeRadarLabel();
+  void addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs, int *phaseCount);
+  QString tooltip(const QDomElement &element, bool fromAddon) const;
+  bool catalogueTooltip(unsigned hash, QString *text) const;
+  int screenTier() const;
+
+  QVBoxLayout *m_pMainLayout = nullptr;
+  CPostProcessing *m_pPostProcessing = nullptr;
+  PPOperators::LogSink m_LogSink;
+
+  int m_iRadarMode = 0;
+  float m_fRadarActualX = 0.5f;
+  float m_fRadarActualY = 0.5f;
+  bool m_bRadarLocked = false;
+  float m_fRadarLastX = 0.5f;
+  float m_fRadarLastY = 0.5f;
+};
