@@ -9,16 +9,19 @@
 
 #include <cstdio>
 
-// The resource lives in a static library: it is registered on first use.
-static void initDefinitionsResource() {
+// The resources (definitions and the panel's icons) live in a static
+// library: they are registered on first use.
+static void initPanelResources() {
   static const bool registered = [] {
-    Q_INIT_RESOURCE(operators);
+    Q_INIT_RESOURCE(post_processing_panel);
     return true;
   }();
   (void)registered;
 }
 
 namespace PPOperators {
+
+void InitResources() { initPanelResources(); }
 
 namespace {
 struct STypeEntry {
@@ -110,7 +113,7 @@ void log(const LogSink &sink, const QString &line) {
 }
 
 QDomDocument embeddedDocument(const LogSink &sink, const QString &resource) {
-  initDefinitionsResource();
+  initPanelResources();
   QDomDocument document;
   QFile file(resource);
   if (!file.open(QIODevice::ReadOnly)) return document;

@@ -25,6 +25,9 @@ inline constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
 // Texture slots of the engine a texture slider may name.
 inline constexpr int kTextureSlotLast = 1279;
 
+// Registers the embedded definitions and the panel's theme icons.
+void InitResources();
+
 // "1" is true, anything else (absent included) false.
 bool flagAttribute(const QDomElement &element, const QString &name);
 // Base-10 integer; text that does not parse gives 0.

@@ -40,6 +40,7 @@ void _QRadarLabel::mousePressEvent(QMouseEvent *event) {
 }
 
 HDRPostProcessingPanel::HDRPostProcessingPanel(QWidget *parent) : QWidget(parent) {
+  PPOperators::InitResources();
   m_pMainLayout = new QVBoxLayout(this);
   m_pMainLayout->setContentsMargins(4, 4, 4, 4);
   m_pMainLayout->setSpacing(4);

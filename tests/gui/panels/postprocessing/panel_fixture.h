@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
@@ -63,6 +64,7 @@ inline QString ComboAndGeometry(const QString &visible = QStringLiteral("1")) {
 class PanelTest : public ::testing::Test {
  protected:
   explicit PanelTest(int screenWidth = 1920) : m_screen(screenWidth) {
+    GUI::InitKitResources();
     panel = new CountingPanel(&host);
     host.setCentralWidget(panel);
     panel->setLogSink([this](const QString &line) { log.append(line); });
