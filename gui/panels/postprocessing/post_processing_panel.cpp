@@ -148,6 +148,7 @@ void HDRPostProcessingPanel::InitializeTonemappingPostprocessList() {
   m_pPostProcessSection->AddLayout(importanceRow, true);
   m_pPostProcessList = new QListWidget(this);
   m_pPostProcessList->setMouseTracking(true);
+  m_pPostProcessList->setMinimumHeight(180);  // about ten entries
   connect(m_pPostProcessList, &QListWidget::itemEntered, this, &HDRPostProcessingPanel::listItemEntered);
   m_pPostProcessSection->AddWidget(m_pPostProcessList, true, true);
   m_pMainLayout->addWidget(m_pPostProcessSection);
