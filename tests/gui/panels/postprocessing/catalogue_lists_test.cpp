@@ -237,6 +237,10 @@ TEST_F(ListsTest, LayerStateCaptions) {
     EXPECT_EQ(entry->toolTip(), QStringLiteral("<H4><p>Layer Effekt: %1<br/><br/>tooltip %2</p></H4><p></p>")
                                     .arg(QString::fromUtf8(expected[i].state), QLatin1String(expected[i].kernel)));
   }
+  // An entry whose kernel is not in the catalogue gets no operator tooltip.
+  QListWidgetItem *stranger = AddStackEntry(panel, "MP_calcPixelNowhere", true);
+  panel->GetLayerEffectText(stranger, 0);
+  EXPECT_EQ(stranger->toolTip(), QStringLiteral("<H4><p>Layer Effekt: normal<br/><br/></p></H4><p></p>"));
   // A code without an icon keeps the icon it had.
   panel->GetLayerEffectText(panel->m_pStackList->item(0), 5);
   EXPECT_EQ(panel->m_pStackList->item(0)->icon().name(), QStringLiteral("Layer_03_lighten+selective"));

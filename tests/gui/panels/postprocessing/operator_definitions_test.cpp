@@ -156,6 +156,24 @@ TEST_F(ReaderTest, AbsentAttributesGiveEmptyFalseAndZero) {
   EXPECT_TRUE(panel->m_operatorPages[1].sliderButtons[0]->isHidden());
 }
 
+// Where a document carries the declaration, the parser supplies its declared
+// defaults for absent attributes; without one an absent attribute is empty
+// (AbsentAttributesGiveEmptyFalseAndZero).
+TEST_F(ReaderTest, DeclaredDefaultsAreSuppliedByTheParser) {
+  QDomDocument document;
+  ASSERT_TRUE(document.setContent(QByteArray(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE operators [\n<!ELEMENT operators (operator+)>\n<!ELEMENT slider EMPTY>\n"
+      "<!ATTLIST operator visible (0|1) \"1\" version CDATA #REQUIRED>\n"
+      "<!ATTLIST slider visible (0|1) \"1\" isradius (0|1) \"0\" version CDATA #REQUIRED>\n]>\n"
+      "<operators><operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelD\"><slider version=\"0\"/></operator>"
+      "<operator version=\"0\" kernel=\"MP_calcPixelNoVisible\"/></operators>")));
+  panel->AddEffectsToStackedWidget(document);
+  ASSERT_EQ(panel->m_kernelNames, QStringList({"MP_calcPixelD", "MP_calcPixelNoVisible"}));
+  EXPECT_FALSE(panel->m_operatorPages[0].sliders[0]->isHidden());
+  EXPECT_FALSE(panel->m_operatorPages[0].sliders[0]->isRadius);
+}
+
 TEST_F(ReaderTest, ColourComponentsAreTruncatedToBytes) {
   read(Operator("MP_calcPixelC", "c", "color",
                 QStringLiteral("<color visible=\"1\" version=\"0\" name=\"Farbe\" r=\"0.43\" g=\"1.0\" b=\"0.999\"/>") +
