@@ -14,7 +14,7 @@
 #include "app/services/progress.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 
 void HDRMainWindow::InterpretStartArguments(const QString &) {}

@@ -35,7 +35,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
 
 HDRMainWindow *g_pMainWindow = nullptr;

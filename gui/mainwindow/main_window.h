@@ -445,6 +445,15 @@ class HDRMainWindow : public QMainWindow {
   void runSingleAlignment(int stage);
   void afterSeriesCommand();
 
+  // ---- pictures of the preview's image swap (image_swap.cpp) ----
+  // What the right mouse button compares against, and what the view shows
+  // normally in the current mode; null when there is nothing to show.
+  QPixmap swapSourcePixmap();
+  QPixmap swapResultPixmap();
+  // Replaces the pixmap by the buffer rendered at its own size, when the
+  // buffer exists and both sizes are positive.
+  void pixmapFromRGB48(QPixmap &pixmap, const unsigned short *buffer, int width, int height);
+
   // ---- launchers (launchers.cpp) ----
   // What full-screen mode hides: exposure, HDR-operator, presets and
   // post-processing docks, histogram, EXIF and info docks, toolBarPaint,

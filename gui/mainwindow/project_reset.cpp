@@ -15,7 +15,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/seams/panel_seams.h"
 #include "modules/module_standins.h"
 
@@ -145,7 +145,7 @@ bool HDRMainWindow::resetProject() {
   // 18
   stamp = MP_GetTimeStamp();
   CGlobalOptions::instance()->init();
-  if (m_pImagePreview != nullptr) m_pImagePreview->resetForNewProject();
+  if (m_pImagePreview != nullptr) m_pImagePreview->resetControls();
   printStep(" %11.4f ms - g_Options.init() \r\n", stamp);
   // 19 - 20
   if (frameColorAct != nullptr) frameColorAct->setEnabled(false);

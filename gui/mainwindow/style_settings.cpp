@@ -15,7 +15,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
 
 namespace {

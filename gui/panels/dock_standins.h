@@ -33,6 +33,7 @@ class StandInParticipant : public IProject {
 
 class HDRPresetGroupBox;
 class CExposureSeries;
+class CExposure;
 
 // The reset and clear operations of the stand-in panels and module windows
 // append their names here ("HDRPresetsDockWidget::ResetAllPresets"), so the
@@ -78,6 +79,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   void resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
   void resetSelectivePainterArea() { RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea"); }
   void resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
+  // Stores the radar position (relative 0..1; -1, -1 keeps the stored one).
+  void updateRadar(float x, float y) {
+    if (x == -1.0f && y == -1.0f) return;
+    radarX = x;
+    radarY = y;
+  }
+  float radarX = 0.5f, radarY = 0.5f;
   // The key text goes into the radar's tool tip.
   void setRadarShortcutText(const QString &text) { radarShortcutText = text; }
   void resetOptimizer() { ++resetOptimizerCalls; }

@@ -14,7 +14,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
@@ -191,6 +191,10 @@ TEST_F(Launchers, FullScreenHidesTheSurfaceAndRestoresIt) {
     w.toolBar->show();
     w.toolBarPaint->hide();
     w.m_pImagePreview->m_pFitToScreenButton->setChecked(false);
+    // A picture far larger than the window: fitting zooms out.
+    QPixmap picture(8000, 6000);
+    picture.fill(Qt::darkGray);
+    w.m_pImagePreview->setImage(picture);
     for (QAction *action : w.fullscreenLockedActions()) action->setEnabled(true);
     w.postProcessingAct->setEnabled(false);  // disabled before: stays so
 
@@ -200,7 +204,7 @@ TEST_F(Launchers, FullScreenHidesTheSurfaceAndRestoresIt) {
     for (QWidget *part : w.fullscreenSurface()) EXPECT_TRUE(part->isHidden()) << part->objectName().toStdString();
     for (QAction *action : w.fullscreenLockedActions()) EXPECT_FALSE(action->isEnabled());
     EXPECT_TRUE(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
-    EXPECT_EQ(w.m_pImagePreview->zoom(), 0);
+    EXPECT_LT(w.m_pImagePreview->zoom(), 100);
 
     w.showFullscreenAct->trigger();
     EXPECT_FALSE(w.isFullScreen());

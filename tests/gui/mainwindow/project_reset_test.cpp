@@ -16,7 +16,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -45,6 +45,13 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   window->m_bExampleProject = true;
   window->m_bVideoLoaded = true;
   window->m_sModeText = QStringLiteral("EXPORT");
+  window->m_pImagePreview->m_pFitToScreenButton->setChecked(true);
+  window->m_pImagePreview->m_pDisplayQualityButton->setChecked(false);
+  window->m_pImagePreview->showShowLimitsButton();
+  window->m_pImagePreview->m_pShowLimitsButton->click();
+  window->m_pImagePreview->m_pLuminanceMapButton->click();
+  window->m_pImagePreview->hideLuminanceMapButton();
+  window->m_pImagePreview->setPreviewModeButtonVisible(false);
   ASSERT_TRUE(window->newProject());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   EXPECT_TRUE(window->projectPath().isEmpty());
@@ -61,7 +68,18 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_FALSE(window->m_pInfoDockWidget->isVisibleTo(window.get()));
   EXPECT_FALSE(window->m_pExposureSeriesDock->isVisibleTo(window.get()));
   EXPECT_FALSE(window->m_pPostProcessingDockWidget->isVisibleTo(window.get()));
-  EXPECT_EQ(window->m_pImagePreview->resetForNewProjectCalls, 1);
+  // The view's controls are back at their start state.
+  HDRImagePreview *preview = window->m_pImagePreview;
+  EXPECT_FALSE(preview->m_pPreviewModeButton->isHidden());
+  EXPECT_TRUE(preview->m_pPreviewModeAction->isVisible());
+  EXPECT_FALSE(preview->m_pFitToScreenButton->isChecked());
+  EXPECT_TRUE(preview->m_pDisplayQualityButton->isChecked());
+  EXPECT_EQ(MP_UI_GetDisplayQuality(), 1);
+  EXPECT_FALSE(preview->m_pShowLimitsButton->isChecked());
+  EXPECT_FALSE(preview->m_pShowLimitsAction->isVisible());
+  EXPECT_EQ(preview->m_pLuminanceMapAction->isVisible(), true);
+  EXPECT_FALSE(preview->m_pLuminanceMapButton->isChecked());
+  EXPECT_EQ(MP_UI_GetShowHeatmap(), 0);
   EXPECT_TRUE(StandInResetCalls().contains(QStringLiteral("CSequencePlayer::resetSettings")));
   EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
   EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));

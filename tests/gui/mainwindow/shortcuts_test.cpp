@@ -9,7 +9,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "gui/panels/dock_standins.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -17,7 +17,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

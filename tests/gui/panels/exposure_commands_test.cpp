@@ -18,7 +18,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_group_box.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
 
