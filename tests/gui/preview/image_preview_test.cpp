@@ -253,3 +253,48 @@ TEST(PreviewWithoutBars, ControlsSitInRowsAboveTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A receiver with the main window's command slots, counting their calls.
+class CommandReceiver : public QObject {
+  Q_OBJECT
+ public:
+  QStringList calls;
+ public slots:
+  void previewModeToggled(bool on) { calls << QStringLiteral("previewModeToggled(%1)").arg(on); }
+  void realTimeModeToggled(bool on) { calls << QStringLiteral("realTimeModeToggled(%1)").arg(on); }
+  void refreshClicked() { calls << QStringLiteral("refreshClicked"); }
+  void OnImageCrop() { calls << QStringLiteral("OnImageCrop"); }
+  void Mirror() { calls << QStringLiteral("Mirror"); }
+  void Flip() { calls << QStringLiteral("Flip"); }
+  void RotateLeft() { calls << QStringLiteral("RotateLeft"); }
+  void RotateRight() { calls << QStringLiteral("RotateRight"); }
+};
+
+TEST(PreviewCommands, ButtonsReachTheMainWindowsSlots) {
+  ScreenWidthScope screen(1920);
+  GUI::InitKitResources();
+  CGlobalOptions::instance()->previewMode = true;
+  CGlobalOptions::instance()->realtimeMode = true;
+  CommandReceiver receiver;
+  QToolBar first, second;
+  HDRImagePreview preview(&receiver, &first, &second);
+  QSignalSpy align(&preview, &HDRImagePreview::alignScrollClicked);
+  preview.m_pPreviewModeButton->click();  // off
+  preview.m_pRealtimeModeButton->click();  // off
+  preview.setRefreshEnabled(true);
+  preview.m_pRefreshButton->click();
+  preview.m_pAdditionalButton->click();  // the additional commands shown
+  preview.m_pCropButton->click();
+  for (GUI::CPushButton *button : {preview.m_pMirrorButton, preview.m_pFlipButton, preview.m_pRotateLeftButton,
+                                   preview.m_pRotateRightButton, preview.m_pAlignScrollButton})
+    button->click();
+  EXPECT_EQ(receiver.calls, QStringList({"previewModeToggled(0)", "realTimeModeToggled(0)", "refreshClicked",
+                                         "OnImageCrop", "Mirror", "Flip", "RotateLeft", "RotateRight"}));
+  EXPECT_EQ(align.count(), 1);
+}
+
+}  // namespace
+
+#include "image_preview_test.moc"
