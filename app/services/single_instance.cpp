@@ -61,6 +61,68 @@ QStringList checkedMessagePaths(const QString &text, const QStringList &accepted
   return paths;
 }
 
+namespace {
+const QChar kListMarker(0x1E);
+
+bool needsEscape(QChar c) {
+  return c == QLatin1Char('%') || c == QLatin1Char(' ') || c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+}  // namespace
+
+QString encodeArguments(const QStringList &arguments, int maxBytes) {
+  if (arguments.isEmpty()) return QString();
+  QString text(kListMarker);
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    QString escaped;
+    for (QChar c : arguments[i]) {
+      if (needsEscape(c))
+        escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+      else
+        escaped += c;
+    }
+    const QString next = i == 0 ? text + escaped : text + QLatin1Char(' ') + escaped;
+    if (next.toUtf8().size() > maxBytes) break;
+    text = next;
+  }
+  return text;
+}
+
+std::optional<QStringList> decodeArguments(const QString &text) {
+  if (!text.startsWith(kListMarker)) return std::nullopt;
+  QStringList arguments;
+  const QStringList words = text.mid(1).split(QLatin1Char(' '));
+  for (const QString &word : words) {
+    QString argument;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+      if (word[i] == QLatin1Char('%') && i + 2 < word.size()) {
+        bool ok = false;
+        const uint code = QStringView(word).mid(i + 1, 2).toUInt(&ok, 16);
+        if (ok) {
+          argument += QChar(static_cast<char16_t>(code));
+          i += 2;
+          continue;
+        }
+      }
+      argument += word[i];
+    }
+    arguments.append(argument);
+  }
+  return arguments;
+}
+
+QStringList checkedMessageArguments(const QStringList &arguments, const QStringList &acceptedSuffixes) {
+  QStringList kept;
+  for (const QString &argument : arguments) {
+    if (argument == QLatin1String(kRawDevelopmentSwitch)) {
+      kept.append(argument);
+      continue;
+    }
+    const QFileInfo info(argument);
+    if (info.isFile() && acceptedSuffixes.contains(info.suffix(), Qt::CaseInsensitive)) kept.append(argument);
+  }
+  return kept;
+}
+
 Channel::Channel(const QString &key) : m_memory(key) {}
 
 Channel::~Channel() { detach(); }

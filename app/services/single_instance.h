@@ -33,6 +33,24 @@ QByteArray cutUtf8(const QString &text, int maxBytes = kMaxMessageBytes);
 // (letter case ignored, without dot) is in acceptedSuffixes.
 QStringList checkedMessagePaths(const QString &text, const QStringList &acceptedSuffixes);
 
+// Arguments carried as a list: a marker character, then every argument with
+// "%", blanks and control characters written as %XX, joined by blanks.
+// Arguments that would not fit into maxBytes of UTF-8 are left off from the
+// end. An empty list gives an empty text.
+QString encodeArguments(const QStringList &arguments, int maxBytes = kMaxMessageBytes);
+// The arguments of an encoded text; nothing when the text is not one (a
+// plain text of blank-joined arguments).
+std::optional<QStringList> decodeArguments(const QString &text);
+
+// The switch that lets the RAW development dialog take part in a load; the
+// only option a message may carry.
+inline constexpr char kRawDevelopmentSwitch[] = "-rawdevelopment";
+
+// What the running instance admits of a message's arguments: the RAW
+// development switch, and regular files whose suffix (letter case ignored,
+// without dot) is in acceptedSuffixes; in their order.
+QStringList checkedMessageArguments(const QStringList &arguments, const QStringList &acceptedSuffixes);
+
 class Channel {
  public:
   explicit Channel(const QString &key);

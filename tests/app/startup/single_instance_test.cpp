@@ -131,3 +131,54 @@ TEST(SingleInstanceMessagePaths, OnlyExistingFilesOfAcceptedTypesAreTaken) {
     EXPECT_EQ(SingleInstance::checkedMessagePaths(c.text, accepted), c.expected);
   }
 }
+
+TEST(SingleInstanceArguments, AListTravelsWhole) {
+  const QStringList lists[] = {
+      {QStringLiteral("/my photos/a b.tif"), QStringLiteral("c.lmvProject")},
+      {QStringLiteral("-rawdevelopment"), QStringLiteral("/x/100% crop.jpg")},
+      {QStringLiteral("Fotos/Ünïcødé 日本 ✓.tif"), QStringLiteral("line\nbreak.tif"), QStringLiteral("tab\t.png")},
+      {QStringLiteral("%20 literally.tif"), QString()},
+  };
+  for (const QStringList &list : lists) {
+    SCOPED_TRACE(list.join(QLatin1Char('|')).toStdString());
+    const QString text = SingleInstance::encodeArguments(list);
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    const std::optional<QStringList> back = SingleInstance::decodeArguments(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, list);
+  }
+  EXPECT_EQ(SingleInstance::encodeArguments({}), QString());
+  // A plain text is not a list.
+  EXPECT_FALSE(SingleInstance::decodeArguments(QStringLiteral("/a b.tif c.tif")).has_value());
+  EXPECT_FALSE(SingleInstance::decodeArguments(QString()).has_value());
+
+  // Arguments that would not fit are left off whole, from the end.
+  const QString longPath = QStringLiteral("/") + QString(3000, QLatin1Char('a')) + QStringLiteral(".tif");
+  const QString text =
+      SingleInstance::encodeArguments({QStringLiteral("/b.tif"), longPath, longPath.left(1500) + QStringLiteral(".tif")});
+  EXPECT_LE(text.toUtf8().size(), SingleInstance::kMaxMessageBytes);
+  EXPECT_EQ(SingleInstance::decodeArguments(text).value(), (QStringList{QStringLiteral("/b.tif"), longPath}));
+  EXPECT_EQ(SingleInstance::decodeArguments(SingleInstance::encodeArguments({longPath, longPath})).value(),
+            QStringList{longPath});
+}
+
+TEST(SingleInstanceArguments, OnlyTheRawSwitchAndExistingFilesOfAcceptedTypesAreAdmitted) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto touch = [&](const QString &name) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return file.fileName();
+  };
+  const QString image = touch(QStringLiteral("a b.TIF"));
+  const QString handover = touch(QStringLiteral("h.lif"));
+  const QString script = touch(QStringLiteral("run.sh"));
+  QDir(dir.path()).mkdir(QStringLiteral("folder.tif"));
+  const QStringList accepted = {QStringLiteral("tif"), QStringLiteral("lif")};
+  EXPECT_EQ(SingleInstance::checkedMessageArguments(
+                {QStringLiteral("-rawdevelopment"), QStringLiteral("-InitializeAndExit"), image, script,
+                 dir.filePath(QStringLiteral("folder.tif")), dir.filePath(QStringLiteral("missing.tif")), handover,
+                 QStringLiteral("-RAWDEVELOPMENT")},
+                accepted),
+            (QStringList{QStringLiteral("-rawdevelopment"), image, handover}));
+}
