@@ -41,13 +41,11 @@ namespace {
 
 const char kSeparator[] = "_____________________________________________________________";
 
-// argv[1] .. argv[argc-1] as the application left them, Latin-1, one blank
-// between neighbours.
-QString argumentText(int argc, char **argv) {
-  QStringList parts;
-  for (int i = 1; i < argc; ++i) parts.append(QString::fromLatin1(argv[i]));
-  return parts.join(QLatin1Char(' '));
-}
+// The arguments after the program name as the application left them.
+QStringList programArguments() { return QCoreApplication::arguments().mid(1); }
+
+// The same, one blank between neighbours (for the log).
+QString argumentText() { return programArguments().join(QLatin1Char(' ')); }
 
 // OpenCL bring-up: the OpenCL-unavailable flag, 0 when OpenCL is in use.
 int bringUpOpenCL(const QString &programFolder) {
@@ -135,10 +133,10 @@ int main(int argc, char **argv) {
             << Startup::kVersionBuild << std::endl;
 
   if (app->isAlreadyRunning()) {
-    const QString text = argumentText(argc, argv);
     std::cout << "Application already running: terminating" << std::endl;
-    std::cout << "SendMessage: " << text.toStdString() << std::endl;
-    if (!app->postMessageToRunningInstance(text))
+    std::cout << "SendMessage: " << argumentText().toStdString() << std::endl;
+    // Sent as a list, so that paths with blanks arrive whole.
+    if (!app->postMessageToRunningInstance(SingleInstance::encodeArguments(programArguments())))
       std::cout << "SendMessage failed: the running instance did not take the message" << std::endl;
     Startup::RestoreStartupLog();
     app.reset();
@@ -199,12 +197,12 @@ int main(int argc, char **argv) {
 
   if (openCLUnavailable == 0) prepareKernelChoice();
 
-  const QString arguments = argumentText(argc, argv);
-  std::cout << "Argc: " << argc << " Argv: " << arguments.toStdString() << std::endl;
+  std::cout << "Argc: " << argc << " Argv: " << argumentText().toStdString() << std::endl;
 
   registerProjectFileType();
 
-  auto mainWindow = std::make_unique<HDRMainWindow>(openCLUnavailable, arguments, osName);
+  auto mainWindow = std::make_unique<HDRMainWindow>(openCLUnavailable,
+                                                    SingleInstance::encodeArguments(programArguments()), osName);
   QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(), &HDRMainWindow::receiveMessage);
 
   QTimer::singleShot(2500, splash.get(), &QWidget::close);

@@ -94,7 +94,7 @@ bool installSeries() {
   std::memcpy(series->Image, series->MasterExposure->Image, static_cast<size_t>(kW) * kH * 6);
   std::memcpy(series->ImagePrev, series->MasterExposure->ImagePrev, static_cast<size_t>(wp) * hp * 6);
   s_Window->m_pCurrentSeries = series;
-  s_Window->showSeriesResult(false, false);
+  s_Window->setupLoadedSeries(false, false);
   return true;
 }
 

@@ -26,6 +26,9 @@ struct SLoadEntry {
   FIBITMAP *Bitmap = nullptr;
   float PreviewLuminance = -1.0f;  // negative: no RAW preview measured
 };
+// The files of one series load, in order; producers leave Bitmap null and
+// PreviewLuminance as it is.
+using VecSExp = QList<SLoadEntry>;
 
 constexpr int kMergeParameterRows = 11;
 constexpr int kMergeParameterColumns = 256;

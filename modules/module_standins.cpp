@@ -1,6 +1,8 @@
 #include "modules/module_standins.h"
 
 #include <QtCore/QSettings>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
 
 #include "gui/mainwindow/main_window.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -59,7 +61,30 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString &html, const QString &dataFolde
 
 HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock_,
                                HDRPresetsDockWidget *presetsDock_)
-    : HDRInfoDialog(parent), operatorDock(operatorDock_), presetsDock(presetsDock_) {}
+    : HDRInfoDialog(parent), operatorDock(operatorDock_), presetsDock(presetsDock_) {
+  setObjectName(QStringLiteral("batch_window"));
+  setBrowserMode(0);
+  setMinimumSize(480, 320);
+  auto *close = new QPushButton(tr("Schließen"), this);
+  mainLayout()->addWidget(close, 0, Qt::AlignBottom | Qt::AlignRight);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void HDRBatchWindow::setBrowserMode(int on) {
+  browserMode = on;
+  setWindowTitle(on != 0 ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
+}
+
+CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setObjectName(QStringLiteral("stacking_window"));
+  setWindowTitle(tr("Bildsequenz stapeln"));
+  setMinimumSize(480, 320);
+  auto *close = new QPushButton(tr("Schließen"), this);
+  mainLayout()->addWidget(close, 0, Qt::AlignBottom | Qt::AlignRight);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_pExposureSeries->Exposures.size() > 1; }
 
 HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock_)
     : HDRInfoDialog(parent), presetsDock(presetsDock_) {}

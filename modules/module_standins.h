@@ -12,6 +12,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/dock_standins.h"
+#include "model/exposure_series.h"
 #include "modules/sequence_player_settings.h"
 
 class HDROperatorDockWidget;
@@ -105,6 +106,8 @@ class CSequencePlayer : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CSequencePlayer(QWidget *parent);
+  // True when the loaded series holds more than one image.
+  static bool IsAvailable();
   SSequencePlayerSettings settings() const { return m_Settings; }
   void setSettings(const SSequencePlayerSettings &settings) { m_Settings = settings; }
   void resetSettings() {
@@ -231,12 +234,32 @@ class HDRWelcomeWindow : public HDRInfoDialog {
   QString m_sDataFolder;
 };
 
+// The batch and browser window: run modally; afterwards it holds the series
+// the user opened as a project (chosenSeries) and the files chosen with its
+// load-selected command (selectedFiles), both empty without a choice.
 class HDRBatchWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock, HDRPresetsDockWidget *presetsDock);
   HDROperatorDockWidget *operatorDock = nullptr;
   HDRPresetsDockWidget *presetsDock = nullptr;
+  void setBrowserMode(int on);
+  void setHDR32Mode(int on) { hdr32Mode = on; }
+  void setDroppedFolder(const QString &folder) { droppedFolder = folder; }
+  int browserMode = 0;
+  int hdr32Mode = 0;
+  QString droppedFolder;
+  VecSExp chosenSeries;
+  QStringList selectedFiles;
+};
+
+// The image-stacking dialog: resultPath names the stacked image once the
+// stacking produced one (empty otherwise).
+class CStackingWindow : public HDRInfoDialog {
+  Q_OBJECT
+ public:
+  explicit CStackingWindow(QWidget *parent);
+  QString resultPath;
 };
 
 class HDRPresetCombineWindow : public HDRInfoDialog {

@@ -69,9 +69,10 @@ void HDRMainWindow::createActions() {
   plain(saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, &HDRMainWindow::saveProject);
   plain(saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false,
         &HDRMainWindow::saveProjectAs);
-  plain(loadImageAct, "loadImageAct", "loadImage", "Einzelbild laden...", true, &HDRMainWindow::loadImageFromAction);
+  plain(loadImageAct, "loadImageAct", "loadImage", "Einzelbild laden...", true,
+        qOverload<>(&HDRMainWindow::loadImageFromAction));
   plain(loadExposureLatitudeAct, "loadExposureLatitudeAct", "loadExposureLatitude", "Belichtungsreihe laden...", true,
-        &HDRMainWindow::loadExposureLatitudeFromAction);
+        qOverload<>(&HDRMainWindow::loadExposureLatitudeFromAction));
   plain(exposureSeriesBrowseAct, "exposureSeriesBrowseAct", "batchbrowser", "Belichtungsreihen-Browser...", true,
         &HDRMainWindow::exposureSeriesBrowse);
   plain(historyShowAct, "historyShowAct", "History", "History anzeigen...", true, &HDRMainWindow::historyShow);

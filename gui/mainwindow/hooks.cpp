@@ -17,8 +17,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 
-void HDRMainWindow::InterpretStartArguments(const QString &) {}
-
 // ---- sub-windows ----
 void HDRMainWindow::hideAllSubWindows() {
   if (toolBarPaint != nullptr) toolBarPaint->hide();
@@ -61,9 +59,6 @@ void HDRMainWindow::displayExposureWeightmap(CExposure *) {}
 
 
 // ---- input, output and pipeline control ----
-void HDRMainWindow::loadImageFromAction() {}
-void HDRMainWindow::loadExposureLatitudeFromAction() {}
-void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
@@ -78,7 +73,6 @@ void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::rawDevelopmentActionClicked() {
   if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->exec();
 }
-void HDRMainWindow::receiveMessage(QString) {}
 void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}
 void HDRMainWindow::removeUnusedImages() { updateExposureDisplay(false, true, false); }

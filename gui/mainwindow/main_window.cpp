@@ -410,7 +410,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   bool recoveryAsked = false;
   bool recoveryAccepted = false;
   offerRecoveryProject(startArguments, recoveryAsked, recoveryAccepted);
-  InterpretStartArguments(startArguments);
+  InterpretReceivedMessage(startArguments, true);
   auto *styleTimer = new QTimer(this);
   styleTimer->setSingleShot(true);
   connect(styleTimer, &QTimer::timeout, this, &HDRMainWindow::showInitialTonemappingStyleModeWindow);

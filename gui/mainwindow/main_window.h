@@ -9,8 +9,10 @@
 // Files: main_window.cpp (construction and lifetime), actions.cpp,
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
 // close_events.cpp, hooks.cpp (commands of other parts not built yet),
-// series_seam.cpp; the style sheets live in gui/kit/style_sheets.cpp.
+// series_seam.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
+// and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
 
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -28,6 +30,7 @@ struct FIBITMAP;
 class QAction;
 class QDragEnterEvent;
 class QImage;
+class QDropEvent;
 class QMenu;
 class QPixmap;
 class QShortcut;
@@ -38,6 +41,9 @@ class FileDownloader;
 class HDRStatistic;
 class CExposureSeries;
 class CExposure;
+struct SLoadEntry;
+// The files of a series load, in order (model/exposure_series.h).
+using VecSExp = QList<SLoadEntry>;
 class CPostProcessing;
 class HDRImagePreview;
 class HDRInfoDockWidget;
@@ -386,11 +392,33 @@ class HDRMainWindow : public QMainWindow {
   // Writes an RGB48 buffer as an image file; a name ending in ".pn8" is an
   // 8-bit PNG stored with ".png" in its place. False when nothing was written.
   bool writeResultImage(const QString &path, const unsigned short *buffer, int quality, int width, int height);
-  // Least forms of the input part's operations: the load records the files it
-  // was asked for and adds an image entry to the history.
-  void loadExposureLatitude(const QStringList &files, bool fromHistory);
-  QStringList m_slLastLoadRequest;
-  void showSeriesResult(bool fromProject, bool postProcessing);
+
+  // ---- opening images (open_series.cpp, open_single.cpp, instance_messages.cpp) ----
+  // The one road from files to a loaded series: asks for files when none are
+  // given, leaves out side-car files, keeps at most 19, tests that each is an
+  // image and loads them; afterwards there is no series or one with at least
+  // one image. bForceNewProject resets a loaded project first.
+  void loadExposureLatitude(QStringList FilePaths, bool bForceNewProject);
+  void loadExposureLatitude(QStringList FilePaths) { loadExposureLatitude(FilePaths, true); }
+  void loadExposureLatitude() { loadExposureLatitude(QStringList(), true); }
+  void loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewProject = true);
+  // The window set-up after a series was loaded (by a load or a project).
+  void setupLoadedSeries(bool bModeGiven, bool bPostProcessing);
+  void loadImage(QString FilePath, bool bForceNewProject);
+  void loadImage(QString FilePath) { loadImage(FilePath, true); }
+  void loadImage() { loadImage(QString(), true); }
+  // Interprets a start or instance message: a project, a hand-over file or
+  // image files; fromStart is true for the program's own command line.
+  void InterpretReceivedMessage(QString message, bool fromStart);
+  // Reads a hand-over file and acts on it; false when it was refused.
+  bool openHandoverFile(const QString &path, bool fromStart);
+  // Least forms of services of other parts that the opening needs.
+  bool prepareExposureSeries();
+  QStringList createAutomaticExposures(const QString &path, int count, int range, int method);
+  void loadSystemTextures();
+  void installAddonPackage(const QString &path);
+  QString stackImageSequence();
+  bool loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool progress);
   void updateDockWidgets(int mode);
   int getProgressDelay() const;
   void restoreDefaultWindowState();
@@ -553,7 +581,6 @@ class HDRMainWindow : public QMainWindow {
   QString makerSiteUrl() const;
   // Folder whose "settings/link_hdr.ini" is read; empty: the current folder.
   static void setLinkFileFolder(const QString &folder);
-  void InterpretStartArguments(const QString &arguments);
 
   // ---- accessors ----
   QString dataFolderPath() const { return m_sDataFolder; }
@@ -631,6 +658,11 @@ class HDRMainWindow : public QMainWindow {
   int m_iSaveMode = 8;
   int m_iWelcomeShown = 0;
   bool m_bSystemTexturesLoaded = false;
+  // Opening images: the replacement warning and the batch information box
+  // are shown until accepted once in a run.
+  static bool s_bReplaceWarning;
+  static bool s_bBatchInfoBox;
+  void runBatchWindow(bool browser, bool hdr32);
   double m_dConstructionEndStamp = 0.0;
   QString m_sDataFolder;
   QString m_sHomePath;
@@ -733,9 +765,17 @@ class HDRMainWindow : public QMainWindow {
   void resetInterfaceSettings();
   void resetGfxCalcSettings();
   // Input, output and pipeline control.
-  void loadImageFromAction();
-  void loadExposureLatitudeFromAction();
+  void loadImageFromAction(QString FilePath, bool bForceNewProject);
+  void loadImageFromAction(QString FilePath) { loadImageFromAction(FilePath, true); }
+  void loadImageFromAction() { loadImageFromAction(QString(), true); }
+  void loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject);
+  void loadExposureLatitudeFromAction(QStringList FilePaths) { loadExposureLatitudeFromAction(FilePaths, true); }
+  void loadExposureLatitudeFromAction() { loadExposureLatitudeFromAction(QStringList(), true); }
+  void loadReplaceImageFromAction();
   void exposureSeriesBrowse();
+  void batchProcessing();
+  void batchProcessingHDR32();
+  void loadAndStackImages();
   void saveResultImage();
   void printResultImage();
   void clipboardResultImage();
@@ -788,6 +828,7 @@ class HDRMainWindow : public QMainWindow {
   void closeEvent(QCloseEvent *event) override;
   // Accepts drags of local files only.
   void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  private:
   void logStep(double stamp, const char *text);

@@ -476,7 +476,7 @@ bool HDRMainWindow::readProjectFile() {
     ProgressFinish(&progress);
   }
   // 12 - 13
-  showSeriesResult(true, settings.value(QStringLiteral("PostProcessing"), false).toBool());
+  setupLoadedSeries(true, settings.value(QStringLiteral("PostProcessing"), false).toBool());
   if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);
   // 14
   if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini"))) restoreUndoHistory(dataFolder);

@@ -1,6 +1,5 @@
 // The results, names and dialogs that the project handling reads of other
-// parts, and the least forms of the input part's window set-up that project
-// reading calls (the input part replaces them with its own).
+// parts, and the least forms of the display part's dock set-up.
 
 #include "gui/mainwindow/project_seams.h"
 
@@ -17,7 +16,6 @@
 #include <atomic>
 
 #include "app/services/global_options.h"
-#include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -122,24 +120,7 @@ bool HDRMainWindow::writeResultImage(const QString &path, const unsigned short *
 }
 
 // ---------------------------------------------------------------------------
-// Least forms of the input part's window set-up
-
-void HDRMainWindow::loadExposureLatitude(const QStringList &files, bool) {
-  m_slLastLoadRequest = files;
-  addHistoryEntry(false);
-}
-
-void HDRMainWindow::showSeriesResult(bool fromProject, bool postProcessing) {
-  if (saveProjectAsAct != nullptr) saveProjectAsAct->setEnabled(true);
-  if (setUndoAct != nullptr) setUndoAct->setEnabled(true);
-  if (timelineWindowAct != nullptr) timelineWindowAct->setEnabled(true);
-  updateToolBar(true);
-  updateDockWidgets(fromProject && postProcessing ? 3 : 1);
-  if (m_pInfoDockWidgetStart != nullptr) m_pInfoDockWidgetStart->hide();
-  if (showInfoAct != nullptr) showInfoAct->setEnabled(true);
-  if (m_pImagePreview != nullptr) m_pImagePreview->show();
-  refreshWindowTitle();
-}
+// Least forms of the display part
 
 void HDRMainWindow::updateDockWidgets(int mode) {
   QDockWidget *docks[4] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,

@@ -32,6 +32,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
   m_pResetHDRAlgorithmCheckBox = addCheck(tr("HDR-Algorithmen zurücksetzen"), false);
   m_pResetGrainEngineCheckBox = addCheck(tr("Körnungs-Engine auf Standardwerte zurücksetzen"), false);
   m_pResetVirtualDetailCheckBox = addCheck(tr("VirtualDetail auf Standardwerte zurücksetzen"), false);
+  m_phdrsingleCreateSeriesCheckBox = addCheck(tr("Automatische Belichtungsreihe erzeugen"), false);
+  m_phdrsingleCreateSeriesCheckBox->setObjectName(QStringLiteral("m_phdrsingleCreateSeriesCheckBox"));
+  m_pAutoRawDevOnImportCheckBox = addCheck(tr("Bildvorbereitung bei Import anzeigen"), false);
+  m_pAutoRawDevOnImportCheckBox->setObjectName(QStringLiteral("m_pAutoRawDevOnImportCheckBox"));
 
   auto *form = new QFormLayout();
   layout->addLayout(form);
@@ -49,6 +53,17 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
                                     tr("ProgressBar nach 1 Sekunden"), tr("ProgressBar Immer")});
   m_pProgressBarComboBox->setCurrentIndex(1);
   form->addRow(tr("Fortschrittsanzeige"), m_pProgressBarComboBox);
+  m_phdrsingleCreateSeriesComboBox = new QComboBox(page);
+  m_phdrsingleCreateSeriesComboBox->setObjectName(QStringLiteral("m_phdrsingleCreateSeriesComboBox"));
+  m_phdrsingleCreateSeriesComboBox->addItems(
+      {tr("AutoSeries: -1 EV .. 1 EV, 3 Bilder"), tr("AutoSeries: -2 EV .. 2 EV, 5 Bilder"),
+       tr("AutoSeries: -3 EV .. 3 EV, 7 Bilder"), tr("AutoSeries: -4 EV .. 4 EV, 9 Bilder"),
+       tr("AutoSeries: -5 EV .. 5 EV, 11 Bilder"), tr("AutoSeries: -6 EV .. 6 EV, 13 Bilder")});
+  form->addRow(QString(), m_phdrsingleCreateSeriesComboBox);
+  m_pAutoFirstImageComboBox = new QComboBox(page);
+  m_pAutoFirstImageComboBox->setObjectName(QStringLiteral("m_pAutoFirstImageComboBox"));
+  m_pAutoFirstImageComboBox->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
+  form->addRow(tr("Erste Bildanzeige:"), m_pAutoFirstImageComboBox);
   for (int i = 0; i < kPathOptions; ++i) {
     m_pPathLineEdits[i] = new QLineEdit(page);
     form->addRow(tr("Ordner %1").arg(i + 1), m_pPathLineEdits[i]);

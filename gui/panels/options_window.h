@@ -46,6 +46,13 @@ class HDROptionsWindow : public HDRInfoDialog {
   QComboBox *m_pExternalProgramComboBox = nullptr;  // index of the selected program
   QLineEdit *m_pResultPrefixLineEdit = nullptr;
   QLineEdit *m_pResultSuffixLineEdit = nullptr;
+  // Opening images: "Automatische Belichtungsreihe erzeugen" with its size
+  // (six items, 3 to 13 images), "Erste Bildanzeige:" (0 "HDR-Bild",
+  // 1 "Tonemapping/Post-Processing") and "Bildvorbereitung bei Import anzeigen".
+  QCheckBox *m_phdrsingleCreateSeriesCheckBox = nullptr;
+  QComboBox *m_phdrsingleCreateSeriesComboBox = nullptr;
+  QComboBox *m_pAutoFirstImageComboBox = nullptr;
+  QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
 
   // Cleared when the window is shown, set when the options are applied.
   bool applied = false;
@@ -60,6 +67,7 @@ class HDROptionsWindow : public HDRInfoDialog {
   // Text of path line edit index; the current directory when that folder does
   // not exist; an empty text stays empty.
   QString pathOption(int index) const;
+  QString seriesPath() const { return pathOption(1); }
   QString singleImagePath() const { return pathOption(2); }
   QString presetsPath() const { return pathOption(4); }
 

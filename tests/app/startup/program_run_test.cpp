@@ -16,6 +16,7 @@
 
 #include "app/services/single_instance.h"
 #include "app/ui/hdr_application.h"
+#include "tests/support/fixtures/series_files.h"
 
 namespace {
 
@@ -180,7 +181,9 @@ TEST(ProgramRun, SecondStartHandsItsArgumentsToTheRunningInstance) {
   while (received.size() < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   QObject::disconnect(connection);
   ASSERT_EQ(received.size(), 2);
-  EXPECT_EQ(received[0], QStringLiteral("/photos/a b.tif c.lmvProject"));
+  // Sent as a list: the path with a blank arrives whole.
+  EXPECT_EQ(SingleInstance::decodeArguments(received[0]).value_or(QStringList()),
+            (QStringList{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")}));
   EXPECT_EQ(received[1], QString());
 }
 
@@ -188,9 +191,12 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
 
-  // Another letter case of the installer option is an ordinary argument.
+  // Another letter case of the installer option is an ordinary argument;
+  // the picture named beside it is opened at the start.
+  const QString picture = home.path() + QStringLiteral("/x.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
   QProcess first;
-  ASSERT_TRUE(startRunning(first, home.path(), {QStringLiteral("-initializeandexit"), QStringLiteral("x.tif")}))
+  ASSERT_TRUE(startRunning(first, home.path(), {QStringLiteral("-initializeandexit"), picture}))
       << readLog(home.path()).toStdString();
   const QString log = readLog(home.path());
   expectInOrder(log, {
@@ -204,7 +210,7 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
                          QStringLiteral("OpenCLCheck.exe = "),
                          QStringLiteral("siErrorFlag: "),
                          QStringLiteral("OpenCL initialisation finished"),
-                         QStringLiteral("Argc: 3 Argv: -initializeandexit x.tif"),
+                         QStringLiteral("Argc: 3 Argv: -initializeandexit ") + picture,
                          QStringLiteral("Starting..."),
                      });
   // On PoCL the GPU query fails: the CPU path, and no kernel.ini.

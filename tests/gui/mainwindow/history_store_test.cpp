@@ -16,6 +16,7 @@
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/fixtures/series_files.h"
 
 using namespace ProjectTest;
 
@@ -222,10 +223,16 @@ TEST_F(HistoryFixture, BatchModeAndReopeningWriteNoEntry) {
   EXPECT_FALSE(QFileInfo::exists(entry(1)));
 
   ASSERT_TRUE(window->addHistoryEntry(false));
+  // The entry's files are loaded again as a series (real pictures now).
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(scratch(QStringLiteral("shot%1.tif").arg(i)), 500, 500, 40 + 60 * i));
+  window->saveProjectAct->setEnabled(false);
   window->openHistoryEntry(entry(1));
-  EXPECT_EQ(window->m_slLastLoadRequest,
-            (QStringList{scratch(QStringLiteral("shot0.tif")), scratch(QStringLiteral("shot1.tif")),
-                         scratch(QStringLiteral("shot2.tif"))}));
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  QStringList loaded;
+  for (const CExposure *e : window->m_pCurrentSeries->Exposures) loaded << e->GetFilePath();
+  EXPECT_EQ(loaded, (QStringList{scratch(QStringLiteral("shot0.tif")), scratch(QStringLiteral("shot1.tif")),
+                                 scratch(QStringLiteral("shot2.tif"))}));
   EXPECT_EQ(window->readHistoryIndex(), 1u);
   EXPECT_EQ(MP_UI_GetHistoryRecording(), 1);
 

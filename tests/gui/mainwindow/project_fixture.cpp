@@ -93,7 +93,7 @@ CExposureSeries *ProjectFixture::AddSeries(int count, int width, int height) {
   for (size_t k = 0; k < static_cast<size_t>(width) * height * 3; ++k) series->Image[k] = 0x8000;
   for (size_t k = 0; k < static_cast<size_t>(wp) * hp * 3; ++k) series->ImagePrev[k] = 0x8000;
   window->m_pCurrentSeries = series;
-  window->showSeriesResult(false, false);
+  window->setupLoadedSeries(false, false);
   window->saveProjectAct->setEnabled(true);
   return series;
 }

@@ -1,0 +1,259 @@
+// The further ways of bringing images in: a single image, replacing the
+// master image's pixels, the series browser and the two batch windows, and
+// stacking an image sequence. All end in the series road of open_series.cpp
+// or, for the replacement, write into the current series.
+
+#include <FreeImage.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QPushButton>
+
+#include <iostream>
+
+#include "app/services/global_options.h"
+#include "app/services/hdr_statistic.h"
+#include "app/services/helper_services.h"
+#include "app/services/progress.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "gui/kit/dialogs.h"
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/options_window.h"
+#include "model/exposure_series.h"
+#include "model/image_io.h"
+#include "modules/module_standins.h"
+
+bool HDRMainWindow::s_bReplaceWarning = true;
+bool HDRMainWindow::s_bBatchInfoBox = true;
+
+namespace {
+
+// The placeholder sheet of the replacement warning and the batch box.
+QString importBoxSheet(int minWidth) {
+  return QStringLiteral(
+             "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+             "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+             "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
+             "0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
+             "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
+             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
+             "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }")
+      .arg(minWidth);
+}
+
+// Width and height of an image file without decoding its pixels; 0 x 0 when
+// it cannot be read.
+void imageFileSize(const QString &path, int *width, int *height) {
+  *width = *height = 0;
+  int format = freeImageGetFileType(path, 0);
+  if (format < 0) format = freeImageGetFileTypeFromName(path);
+  if (format < 0) return;
+  const bool headerOnly = FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(format)) != 0;
+  FIBITMAP *bitmap = freeImageLoad(format, path, headerOnly ? FIF_LOAD_NOPIXELS : 0);
+  if (bitmap == nullptr) return;
+  *width = static_cast<int>(FreeImage_GetWidth(bitmap));
+  *height = static_cast<int>(FreeImage_GetHeight(bitmap));
+  FreeImage_Unload(bitmap);
+}
+
+}  // namespace
+
+void HDRMainWindow::loadImageFromAction(QString FilePath, bool bForceNewProject) {
+  if (isFilterPluginMode()) {
+    checkPluginMode(1);
+    return;
+  }
+  loadImage(FilePath, bForceNewProject);
+}
+
+void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject) {
+  if (isFilterPluginMode()) {
+    checkPluginMode(1);
+    return;
+  }
+  if (bForceNewProject && m_pCurrentSeries != nullptr && !newProject()) return;
+  if (FilePath.isEmpty()) {
+    const QString singleFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->singleImagePath() : QString();
+    QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
+    if (!singleFolder.isEmpty()) start = singleFolder;
+    if (start.isEmpty()) start = Helper::PicturesFolder();
+    const SImageFileChoice choice =
+        RunImageFileDialog(this, tr("Einzelbild laden"), start, m_sImageFilter, lastFileFilter(), false);
+    setLastFileFilter(choice.selectedFilter);
+    if (!choice.files.isEmpty()) {
+      FilePath = choice.files.first();
+      if (singleFolder.isEmpty()) setLastDialogPath(FilePath, QStringLiteral("lastDialogPath"), true);
+    }
+  }
+  if (FilePath.isEmpty()) return;
+  countUse("m_iSingleImagesLoaded", "0101_LoadSingleImage");
+  loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
+}
+
+void HDRMainWindow::loadReplaceImageFromAction() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(1);
+    return;
+  }
+  // Nothing to replace without a series.
+  if (m_pCurrentSeries == nullptr || m_pCurrentSeries->MasterExposure == nullptr) return;
+  if (s_bReplaceWarning) {
+    HDRMessageBox box(this, QMessageBox::Warning, QString(),
+                      QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen"), QString(),
+                      QString());
+    box.setInformativeText(QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen Warnungen"));
+    for (QAbstractButton *button : box.buttons()) box.removeButton(button);
+    QPushButton *accept =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Akzeptieren"), QMessageBox::RejectRole);
+    QPushButton *cancel =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+    setGreenButtonStyle(accept);
+    setRedButtonStyle(cancel);
+    box.setStyleSheet(replaceStylePlaceholders(importBoxSheet(220)));
+    box.exec();
+    if (box.clickedButton() == cancel) return;
+    if (box.clickedButton() == accept) s_bReplaceWarning = false;
+  }
+  if (postProcessingAct != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr)
+    m_pPresetsDockWidget->stopPreviews();
+
+  const QString singleFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->singleImagePath() : QString();
+  QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
+  if (!singleFolder.isEmpty()) start = singleFolder;
+  if (start.isEmpty()) start = Helper::PicturesFolder();
+  const SImageFileChoice choice = RunImageFileDialog(
+      this, QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen"), start, m_sImageFilter,
+      lastFileFilter(), false);
+  setLastFileFilter(choice.selectedFilter);
+  if (choice.files.isEmpty()) return;
+  const QString path = choice.files.first();
+  if (singleFolder.isEmpty()) setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+
+  saveUndoSnapshot();
+  cleanupUndoStorage(true);
+
+  // The pixels are written at full size: preview mode is left for the write.
+  CGlobalOptions *options = CGlobalOptions::instance();
+  const bool previewWasOn = options->previewMode.load();
+  if (previewWasOn) options->previewMode = false;
+
+  CExposureSeries *series = m_pCurrentSeries;
+  CExposure *master = series != nullptr ? series->MasterExposure : nullptr;
+  const bool preview = options->previewMode.load();
+  const int width = series == nullptr ? 0 : preview ? series->WidthPrev : series->Width;
+  const int height = series == nullptr ? 0 : preview ? series->HeightPrev : series->Height;
+  unsigned short *target = master == nullptr ? nullptr : preview ? master->ImagePrev : master->Image;
+
+  int fileWidth = 0, fileHeight = 0;
+  {
+    HDRProgressThread progress(1, 0);
+    ProgressBeginStep(0);
+    imageFileSize(path, &fileWidth, &fileHeight);
+    ProgressValue(0, 0.7f);
+    ProgressFinish(&progress);
+  }
+  if (fileWidth > 0 && fileHeight > 0 && target != nullptr && width > 0 && height > 0) {
+    if (loadImageToRGB48(path, width, height, target, true)) series->RebuildExposurePreviews();
+  }
+  if (previewWasOn) options->previewMode = true;
+  geometryClicked();
+}
+
+void HDRMainWindow::runBatchWindow(bool browser, bool hdr32) {
+  if (m_pBatchWindow == nullptr) return;
+  m_pBatchWindow->setBrowserMode(browser ? 1 : 0);
+  m_pBatchWindow->setHDR32Mode(hdr32 ? 1 : 0);
+  m_pBatchWindow->chosenSeries.clear();
+  m_pBatchWindow->selectedFiles.clear();
+  m_pBatchWindow->exec();
+  MP_ClearBuffer();
+  VecSExp chosen = m_pBatchWindow->chosenSeries;
+  const QStringList selected = m_pBatchWindow->selectedFiles;
+  m_pBatchWindow->chosenSeries.clear();
+  m_pBatchWindow->selectedFiles.clear();
+  m_pBatchWindow->setDroppedFolder(QString());
+  if (!chosen.isEmpty()) {
+    loadExposureLatitudeVecSExp(chosen, true);
+  } else if (selected.isEmpty()) {
+    if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);
+    newProject();
+  } else {
+    loadExposureLatitude(selected, true);
+  }
+}
+
+void HDRMainWindow::exposureSeriesBrowse() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(3);
+    return;
+  }
+  if (m_pCurrentSeries != nullptr) {
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
+    if (!reset) return;
+  }
+  countUse("m_iImageBrowserOpened", "0202_ImageBrowser");
+  runBatchWindow(true, false);
+}
+
+void HDRMainWindow::batchProcessing() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(2);
+    return;
+  }
+  if (MP_UI_GetLogOutput() != 0) std::cout << "HDRMainWindow::batchProcessing()" << std::endl;
+  if (s_bBatchInfoBox) {
+    s_bBatchInfoBox = false;
+    HDRMessageBox box(this, QMessageBox::Information, QString(), tr("Stapelverarbeitung Infobox Überschrift"),
+                      QString(), QString());
+    box.setInformativeText(tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
+    for (QAbstractButton *button : box.buttons()) box.removeButton(button);
+    QPushButton *next = box.addButton(tr("Weiter"), QMessageBox::AcceptRole);
+    setGreenButtonStyle(next);
+    box.setStyleSheet(replaceStylePlaceholders(importBoxSheet(180)));
+    box.exec();
+  }
+  if (m_pCurrentSeries != nullptr && !newProject()) return;
+  countUse("m_iBatchProcessingOpened", "0203_BatchProcessing");
+  runBatchWindow(false, false);
+}
+
+void HDRMainWindow::batchProcessingHDR32() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(2);
+    return;
+  }
+  if (MP_UI_GetLogOutput() != 0) std::cout << "HDRMainWindow::batchProcessingHDR32()" << std::endl;
+  if (m_pCurrentSeries != nullptr && !newProject()) return;
+  countUse("m_iBatchProcessingOpened", "0203_BatchProcessing");
+  runBatchWindow(false, true);
+}
+
+void HDRMainWindow::loadAndStackImages() {
+  if (isFilterPluginMode()) {
+    checkPluginMode(1);
+    return;
+  }
+  if (m_pCurrentSeries != nullptr) {
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
+    if (!reset) return;
+  }
+  const int mtbSize = MP_UI_GetAlignMTBSize();
+  const QString stacked = stackImageSequence();
+  MP_UI_SetAlignMTBSize(mtbSize);
+  if (stacked.isEmpty()) return;
+  HDRMessageBox box(this, QMessageBox::Question, tr("Gestapeltes Bild einladen"),
+                    tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), tr("Ja"), tr("Nein"));
+  box.setYesButtonDefault();
+  box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                  : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+  box.exec();
+  if (box.isYesClicked()) loadImage(stacked, true);
+}
