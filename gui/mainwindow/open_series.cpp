@@ -24,6 +24,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview_standin.h"
 #include "model/exposure_series.h"
@@ -197,7 +198,11 @@ void HDRMainWindow::setupLoadedSeries(bool bModeGiven, bool bPostProcessing) {
   if (m_pCurrentSeries != nullptr && m_pCurrentSeries->HasMergeStateChanged(true) && m_pImagePreview != nullptr)
     m_pImagePreview->setRefreshEnabled(false);
 
-  if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->resetWeightColors();
+  if (m_pExposureSeriesDock != nullptr) {
+    m_pExposureSeriesDock->scrollToTop();
+    m_pExposureSeriesDock->resetWeightColors();
+  }
+  weightColorSelected(false);
 
   if (m_pInfoDockWidget != nullptr) {
     m_pInfoDockWidget->setSizeLimited(true);

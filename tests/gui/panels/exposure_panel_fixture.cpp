@@ -68,7 +68,7 @@ void Install(HDRMainWindow *window, CExposureSeries *series, int width, int heig
   CExposureSeries *old = window->m_pCurrentSeries;
   window->m_pCurrentSeries = series;
   if (old != nullptr && old != series) DeleteSeries(old);
-  window->showSeriesResult(false, false);
+  window->setupLoadedSeries(false, false);
   window->recalculateHDR(true, false);
 }
 }  // namespace

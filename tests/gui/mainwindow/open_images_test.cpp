@@ -1,0 +1,408 @@
+// Opening images through the main window: the series dialog and its limit,
+// side-car files and non-images, format events, automatic series, the window
+// set-up after loading, single images, replacement, batch and browser
+// hand-back, stacking, messages, hand-over files, drops and the filter-plug-in
+// mode refusals.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+
+#include "app/services/global_options.h"
+#include "app/services/hdr_statistic.h"
+#include "app/services/progress.h"
+#include "app/services/single_instance.h"
+#include "app/ui/raw_development_window.h"
+#include "engine/core/settings.h"
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/options_window.h"
+#include "model/exposure_series.h"
+#include "modules/module_standins.h"
+#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/fixtures/series_files.h"
+
+using MainWindowTest::ModalRecord;
+using MainWindowTest::RunRecordingModals;
+
+namespace {
+
+class OpenImagesTest : public ProjectTest::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    MP_UI_SetRawDevelopOnLoad(0);
+    HDRMainWindow::eventCodeObserver() = [this](const QString &code) { codes << code; };
+    SetImageFileDialog([this](QWidget *, const QString &caption, const QString &, const QString &,
+                              const QString &selected, bool multiple) {
+      dialogCaptions << caption;
+      dialogMultiple << multiple;
+      SImageFileChoice choice;
+      choice.files = nextChoice;
+      choice.selectedFilter = selected.isEmpty() ? QStringLiteral("PNG (*.png)") : selected;
+      return choice;
+    });
+  }
+  void TearDown() override {
+    SetImageFileDialog(nullptr);
+    HDRMainWindow::eventCodeObserver() = nullptr;
+    MP_UI_SetRawDevelopOnLoad(1);
+    MP_UI_SetAskForSave(1);
+    MP_UI_SetMessageProcessing(0);
+    ProjectFixture::TearDown();
+  }
+
+  // n grey 500 x 500 pictures, brighter with the index.
+  QStringList pictures(int n, const QString &base = QStringLiteral("pic"), const QString &extension = QStringLiteral(".png")) {
+    QStringList paths;
+    for (int i = 0; i < n; ++i) {
+      const QString path = scratch(base + QString::number(i).rightJustified(2, QLatin1Char('0')) + extension);
+      EXPECT_TRUE(TestSupport::WriteGreyPng(path, 500, 500, 20 + 11 * i));
+      paths << path;
+    }
+    return paths;
+  }
+  int counter(const char *name) const { return window->m_pHDRStatistic->counter(QLatin1String(name)); }
+  // The loaded files of the series in its order (a series of one or two
+  // files also gets synthetic exposures of the model's own).
+  QStringList loadedPaths() const {
+    QStringList paths;
+    if (window->m_pCurrentSeries != nullptr)
+      for (const CExposure *e : window->m_pCurrentSeries->Exposures)
+        if (!e->Synthetic) paths << e->GetFilePath();
+    return paths;
+  }
+  int imageCount() const { return static_cast<int>(loadedPaths().size()); }
+  void drop(const QStringList &paths) {
+    QList<QUrl> urls;
+    for (const QString &p : paths) urls << QUrl::fromLocalFile(p);
+    auto *data = new QMimeData();
+    data->setUrls(urls);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window's event handler, as the drag manager hands it on.
+    static_cast<QObject *>(window.get())->event(&event);
+    delete data;
+  }
+
+  QStringList codes;
+  QStringList nextChoice;
+  QStringList dialogCaptions;
+  QList<bool> dialogMultiple;
+};
+
+}  // namespace
+
+TEST_F(OpenImagesTest, TheSeriesDialogLoadsUpToNineteenAndWarnsAboutMore) {
+  nextChoice = pictures(20);
+  const int before = counter("m_iExposureSeriesImagesLoaded");
+  const QList<ModalRecord> boxes =
+      RunRecordingModals([&] { window->loadExposureLatitudeAct->trigger(); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Hinweis"));
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Es können maximal 19 Bilder geladen werden."));
+  EXPECT_EQ(boxes[0].buttons, QStringList{QStringLiteral("Ok")});
+  EXPECT_EQ(boxes[0].styleSheet, QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+  EXPECT_EQ(dialogCaptions, QStringList{QStringLiteral("Belichtungsreihe laden")});
+  EXPECT_EQ(dialogMultiple, QList<bool>{true});
+  ASSERT_EQ(imageCount(), 19);
+  // The first 19 in dialog order (the series orders them by brightness,
+  // which is the same order here).
+  EXPECT_EQ(loadedPaths(), nextChoice.mid(0, 19));
+  EXPECT_EQ(counter("m_iExposureSeriesImagesLoaded"), before + 20);
+  EXPECT_GE(counter("m_iSeriesHighestImageAmount"), 20);
+  EXPECT_TRUE(codes.contains(QStringLiteral("0102_LoadImageSeries")));
+  EXPECT_TRUE(codes.contains(QStringLiteral("0056_Format_png")));
+  // The chosen filter and folder are kept for the next dialog.
+  EXPECT_EQ(window->getLastFileFilter(), QStringLiteral("PNG (*.png)"));
+  EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), dir.path());
+  EXPECT_TRUE(window->sequencePlayerAct->isEnabled());
+}
+
+TEST_F(OpenImagesTest, SidecarFilesAreLeftOutAndNonImagesAreReportedWhileTheOthersLoad) {
+  const QString jpg = scratch(QStringLiteral("a.jpg"));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(jpg, 500, 500, 90));
+  for (const char *name : {"a.xmp", "a.JPG.txt"}) {
+    QFile f(scratch(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("sidecar");
+  }
+  window->loadExposureLatitude({jpg, scratch(QStringLiteral("a.xmp")), scratch(QStringLiteral("a.JPG.txt"))});
+  EXPECT_EQ(loadedPaths(), QStringList{jpg});
+  EXPECT_TRUE(errors().isEmpty());
+
+  // Only side-car files: nothing at all happens.
+  window->saveProjectAct->setEnabled(false);
+  const CExposureSeries *kept = window->m_pCurrentSeries;
+  codes.clear();
+  posted.clear();
+  window->loadExposureLatitude({scratch(QStringLiteral("a.xmp")), scratch(QStringLiteral("a.JPG.txt"))}, false);
+  EXPECT_EQ(window->m_pCurrentSeries, kept);
+  EXPECT_TRUE(codes.isEmpty());
+  EXPECT_TRUE(posted.empty());
+
+  // A file that is no image: its error, and the others load.
+  const QString fake = scratch(QStringLiteral("notes.abc"));
+  QFile f(fake);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a picture at all");
+  f.close();
+  const QStringList good = pictures(2, QStringLiteral("ok"));
+  window->loadExposureLatitude({good[0], fake, good[1]});
+  EXPECT_EQ(loadedPaths(), good);
+  const QStringList errs = errors();
+  ASSERT_FALSE(errs.isEmpty());
+  for (const QString &e : errs) {
+    EXPECT_TRUE(e.contains(QStringLiteral("notes.abc"))) << e.toStdString();
+    EXPECT_TRUE(e.contains(QStringLiteral("Datei ist kein Bild"))) << e.toStdString();
+  }
+}
+
+TEST_F(OpenImagesTest, OneFileBecomesAnAutomaticSeriesWithItselfInTheMiddle) {
+  const QStringList one = pictures(1, QStringLiteral("single"));
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(true);
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesComboBox->setCurrentIndex(2);
+  window->loadExposureLatitude(one);
+  ASSERT_EQ(imageCount(), 7);
+  const QStringList paths = loadedPaths();
+  EXPECT_EQ(paths[3], one[0]);
+  for (int i : {0, 1, 2, 4, 5, 6}) EXPECT_TRUE(paths[i].contains(QStringLiteral("Automatic exposure"))) << i;
+
+  window->saveProjectAct->setEnabled(false);
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(false);
+  window->loadExposureLatitude(one);
+  EXPECT_EQ(loadedPaths(), one);
+}
+
+TEST_F(OpenImagesTest, FirstDisplayInPostProcessingShowsThePostProcessingPanels) {
+  const QStringList three = pictures(3);
+  struct Case {
+    int firstImage;
+    bool post;
+    int editMode;
+  };
+  for (const Case c : {Case{1, true, 0}, Case{0, false, 1}}) {
+    SCOPED_TRACE(c.firstImage);
+    window->saveProjectAct->setEnabled(false);
+    window->m_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(c.firstImage);
+    window->loadExposureLatitude(three);
+    ASSERT_EQ(imageCount(), 3);
+    EXPECT_EQ(window->m_pPostProcessingDockWidget->isVisibleTo(window.get()), c.post);
+    EXPECT_EQ(window->m_pPresetsDockWidget->isVisibleTo(window.get()), c.post);
+    EXPECT_EQ(window->m_pExposureSeriesDock->isVisibleTo(window.get()), !c.post);
+    EXPECT_EQ(window->m_pHDROperatorDock->isVisibleTo(window.get()), !c.post);
+    EXPECT_EQ(MP_UI_GetExposureEditMode(), c.editMode);
+    EXPECT_TRUE(window->saveProjectAsAct->isEnabled());
+    EXPECT_TRUE(window->setUndoAct->isEnabled());
+  }
+  // One image: the sequence player has nothing to play.
+  window->saveProjectAct->setEnabled(false);
+  AddSeries(1);
+  window->setupLoadedSeries(false, false);
+  EXPECT_FALSE(window->sequencePlayerAct->isEnabled());
+}
+
+TEST_F(OpenImagesTest, SingleImagesCountWhetherGivenOrChosen) {
+  const QStringList one = pictures(1);
+  const int before = counter("m_iSingleImagesLoaded");
+  window->loadImage(one[0]);
+  EXPECT_EQ(loadedPaths(), one);
+  nextChoice = one;
+  window->saveProjectAct->setEnabled(false);
+  window->loadImageAct->trigger();
+  EXPECT_EQ(dialogCaptions, QStringList{QStringLiteral("Einzelbild laden")});
+  EXPECT_EQ(dialogMultiple, QList<bool>{false});
+  EXPECT_EQ(loadedPaths(), one);
+  EXPECT_EQ(counter("m_iSingleImagesLoaded"), before + 2);
+  EXPECT_EQ(codes.count(QStringLiteral("0101_LoadSingleImage")), 2);
+  // A side-car path still counts as a single image but loads nothing.
+  window->saveProjectAct->setEnabled(false);
+  window->loadImage(scratch(QStringLiteral("x.txt")));
+  EXPECT_EQ(counter("m_iSingleImagesLoaded"), before + 3);
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+}
+
+TEST_F(OpenImagesTest, ARefusedResetEndsTheEntry) {
+  const QStringList three = pictures(3);
+  window->loadExposureLatitude(three);
+  ASSERT_EQ(imageCount(), 3);
+  CExposureSeries *kept = window->m_pCurrentSeries;
+  window->saveProjectAct->setEnabled(true);
+  const QList<ModalRecord> boxes = RunRecordingModals([&] { window->loadExposureLatitude({three[0]}); },
+                                                      MainWindowTest::ClickButton(QStringLiteral("Abbrechen")));
+  ASSERT_FALSE(boxes.isEmpty());
+  EXPECT_EQ(window->m_pCurrentSeries, kept);
+  EXPECT_EQ(imageCount(), 3);
+}
+
+TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) {
+  HDRMainWindow::s_bReplaceWarning = true;
+  // Without a series nothing is asked and nothing happens.
+  EXPECT_TRUE(RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); })
+                  .isEmpty());
+
+  CExposureSeries *series = AddSeries(3, 500, 500);
+  window->saveProjectAct->setEnabled(false);
+  const QString replacement = scratch(QStringLiteral("white.png"));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(replacement, 250, 250, 255));
+  nextChoice = {replacement};
+  CGlobalOptions::instance()->previewMode = true;
+
+  // Cancelled: the warning comes again next time, nothing changes.
+  QList<ModalRecord> boxes = RunRecordingModals(
+      [&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); },
+      MainWindowTest::ClickButton(QStringLiteral("Abbrechen")));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Aktuelles Bild ersetzen"));
+  EXPECT_EQ(boxes[0].buttons, (QStringList{QStringLiteral("Akzeptieren"), QStringLiteral("Abbrechen")}));
+  EXPECT_TRUE(HDRMainWindow::s_bReplaceWarning);
+  EXPECT_NE(series->MasterExposure->Image[0], 0xFF00);
+
+  boxes = RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); },
+                             MainWindowTest::ClickButton(QStringLiteral("Akzeptieren")));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_FALSE(HDRMainWindow::s_bReplaceWarning);
+  // Written at full size (scaled from 250 x 250), previews rebuilt, preview mode on again.
+  CExposure *master = series->MasterExposure;
+  const size_t last = (static_cast<size_t>(500) * 500 - 1) * 3;
+  EXPECT_EQ(master->Image[0], 0xFF00);
+  EXPECT_EQ(master->Image[last + 2], 0xFF00);
+  EXPECT_EQ(master->ImagePrev[0], 0xFF00);
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+
+  // Accepted once: no warning any more; an unreadable file writes nothing.
+  const QString broken = scratch(QStringLiteral("broken.png"));
+  QFile f(broken);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("no picture");
+  f.close();
+  nextChoice = {broken};
+  master->Image[0] = 1234;
+  CGlobalOptions::instance()->previewMode = true;
+  EXPECT_TRUE(RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); })
+                  .isEmpty());
+  EXPECT_EQ(master->Image[0], 1234);
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  HDRMainWindow::s_bReplaceWarning = true;
+}
+
+TEST_F(OpenImagesTest, BatchAndBrowserHandBackTheirChoice) {
+  const QStringList three = pictures(3);
+  HDRMainWindow::s_bBatchInfoBox = false;
+  struct Case {
+    const char *slot;
+    VecSExp chosen;
+    QStringList selected;
+    int images;
+  };
+  VecSExp chosen;
+  for (const QString &p : three) chosen.append(SLoadEntry{p, nullptr, -1.0f});
+  const Case cases[] = {
+      {"exposureSeriesBrowse", chosen, {}, 3},
+      {"batchProcessing", {}, {three[0], three[1]}, 2},
+      {"batchProcessingHDR32", {}, {}, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.slot);
+    window->saveProjectAct->setEnabled(false);
+    int browser = -1, hdr32 = -1;
+    RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), c.slot); },
+                       [&](QWidget *dialog) {
+                         auto *batch = qobject_cast<HDRBatchWindow *>(dialog);
+                         if (batch == nullptr) return;
+                         browser = batch->browserMode;
+                         hdr32 = batch->hdr32Mode;
+                         batch->chosenSeries = c.chosen;
+                         batch->selectedFiles = c.selected;
+                       });
+    EXPECT_EQ(browser, QLatin1String(c.slot) == QLatin1String("exposureSeriesBrowse") ? 1 : 0);
+    EXPECT_EQ(hdr32, QLatin1String(c.slot) == QLatin1String("batchProcessingHDR32") ? 1 : 0);
+    EXPECT_EQ(imageCount(), c.images);
+    if (c.images == 0) EXPECT_FALSE(window->saveProjectAct->isEnabled());
+  }
+  EXPECT_TRUE(codes.contains(QStringLiteral("0202_ImageBrowser")));
+  EXPECT_EQ(codes.count(QStringLiteral("0203_BatchProcessing")), 2);
+}
+
+TEST_F(OpenImagesTest, TheBatchInformationComesOnlyOnTheFirstCall) {
+  HDRMainWindow::s_bBatchInfoBox = true;
+  const auto titles = [&] {
+    QStringList texts;
+    for (const ModalRecord &r : RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "batchProcessing"); }))
+      texts << (r.text.isEmpty() ? r.title : r.text);
+    return texts;
+  };
+  EXPECT_EQ(titles(), (QStringList{QStringLiteral("Stapelverarbeitung Infobox Überschrift"),
+                                   QStringLiteral("Stapelverarbeitung")}));
+  EXPECT_EQ(titles(), QStringList{QStringLiteral("Stapelverarbeitung")});
+}
+
+TEST_F(OpenImagesTest, StackingRestoresTheAlignmentSizeAndOffersTheResult) {
+  const QStringList one = pictures(1, QStringLiteral("stacked"));
+  MP_UI_SetAlignMTBSize(2);
+  QStringList boxes;
+  RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadAndStackImages"); },
+                     [&](QWidget *dialog) {
+                       if (auto *stacking = qobject_cast<CStackingWindow *>(dialog)) {
+                         // The stacking aligns with its own bitmap size.
+                         MP_UI_SetAlignMTBSize(6);
+                         stacking->resultPath = one[0];
+                         stacking->close();
+                         return;
+                       }
+                       boxes << dialog->windowTitle();
+                       MainWindowTest::ClickButton(QStringLiteral("Ja"))(dialog);
+                     });
+  EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Gestapeltes Bild einladen")});
+  EXPECT_EQ(loadedPaths(), one);
+  MP_UI_SetAlignMTBSize(4);
+}
+
+TEST_F(OpenImagesTest, FilterPluginModeRefusesEveryEntryWithItsKind) {
+  window->m_sModeText = QStringLiteral("FILTER");
+  struct Case {
+    const char *slot;
+    int kind;
+  };
+  const Case cases[] = {{"loadExposureLatitudeFromAction", 1}, {"loadImageFromAction", 1},
+                        {"loadReplaceImageFromAction", 1},     {"loadAndStackImages", 1},
+                        {"batchProcessing", 2},                {"batchProcessingHDR32", 2},
+                        {"exposureSeriesBrowse", 3}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.slot);
+    const QList<ModalRecord> boxes =
+        RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), c.slot); });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, HDRMainWindow::pluginModeText(c.kind));
+  }
+  EXPECT_TRUE(dialogCaptions.isEmpty());
+  // Messages and drops as well.
+  const QStringList one = pictures(1);
+  QList<ModalRecord> boxes = RunRecordingModals([&] { window->receiveMessage(one[0]); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, HDRMainWindow::pluginModeText(1));
+  boxes = RunRecordingModals([&] { drop(one); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, HDRMainWindow::pluginModeText(1));
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+
+  // A reset ends the mode and forgets the hand-over.
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);
+  window->m_sPluginSourcePath = QStringLiteral("/src/");
+  window->m_sPluginExportFile = QStringLiteral("r.tif");
+  ASSERT_TRUE(window->resetProject());
+  EXPECT_TRUE(window->m_sModeText.isEmpty());
+  EXPECT_TRUE(window->m_sPluginSourcePath.isEmpty());
+  EXPECT_TRUE(window->m_sPluginExportFile.isEmpty());
+  EXPECT_EQ(window->m_sImportApplication, QStringLiteral("none"));
+}
