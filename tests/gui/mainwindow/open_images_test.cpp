@@ -326,7 +326,9 @@ TEST_F(OpenImagesTest, BatchAndBrowserHandBackTheirChoice) {
     EXPECT_EQ(browser, QLatin1String(c.slot) == QLatin1String("exposureSeriesBrowse") ? 1 : 0);
     EXPECT_EQ(hdr32, QLatin1String(c.slot) == QLatin1String("batchProcessingHDR32") ? 1 : 0);
     EXPECT_EQ(imageCount(), c.images);
-    if (c.images == 0) EXPECT_FALSE(window->saveProjectAct->isEnabled());
+    if (c.images == 0) {
+      EXPECT_FALSE(window->saveProjectAct->isEnabled());
+    }
   }
   EXPECT_TRUE(codes.contains(QStringLiteral("0202_ImageBrowser")));
   EXPECT_EQ(codes.count(QStringLiteral("0203_BatchProcessing")), 2);
