@@ -122,7 +122,7 @@ TEST_F(OpenImagesTest, TheSeriesDialogLoadsUpToNineteenAndWarnsAboutMore) {
   EXPECT_TRUE(codes.contains(QStringLiteral("0102_LoadImageSeries")));
   EXPECT_TRUE(codes.contains(QStringLiteral("0056_Format_png")));
   // The chosen filter and folder are kept for the next dialog.
-  EXPECT_EQ(window->getLastFileFilter(), QStringLiteral("PNG (*.png)"));
+  EXPECT_EQ(window->lastFileFilter(), QStringLiteral("PNG (*.png)"));
   EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), dir.path());
   EXPECT_TRUE(window->sequencePlayerAct->isEnabled());
 }
