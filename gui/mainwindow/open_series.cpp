@@ -26,7 +26,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
 #include "modules/module_standins.h"
@@ -194,6 +194,7 @@ void HDRMainWindow::setupLoadedSeries(bool bModeGiven, bool bPostProcessing) {
   m_pCurrentPostProcessing = nullptr;
   setVisibleIf(m_pImagePreview, true);
   setVisibleIf(toolBarImage, true);
+  if (m_pImagePreview != nullptr) m_pImagePreview->setPreviewModeButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
 
   if (m_pCurrentSeries != nullptr && m_pCurrentSeries->HasMergeStateChanged(true) && m_pImagePreview != nullptr)
     m_pImagePreview->setRefreshEnabled(false);
