@@ -94,6 +94,7 @@ class CComboBox;
 struct AddonRecord {
   bool loaded = false;
   QString name, info, files, folder, version, category;
+  QString ppxml;  // "Addon/ppxml": file name of its post-processing operator definitions
   int textureCategories = 0;
   int versionNumber = 0;
 };
@@ -429,6 +430,10 @@ class HDRMainWindow : public QMainWindow {
   void LoadAllProductSeriesIniInformation();
   void removeUnusedAddonFiles();
   void loadAddons();
+  // Add-on table: slot 0..127 holds a loaded add-on; its definitions file name
+  // (empty for other slots).
+  bool isAddonLoaded(int slot) const { return slot >= 0 && slot < 128 && m_Addons[slot].loaded; }
+  QString addonName(int slot) const { return slot >= 0 && slot < 128 ? m_Addons[slot].ppxml : QString(); }
   void createAddonMenuActions();
   void createPaintActions();
   void createPaintToolBar();

@@ -253,12 +253,12 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
         {"GeometryDelete", "Tooltip GeometryButtonClear Select", tier / 8 + 40, Qt::AlignRight | Qt::AlignVCenter,
          &pageRecord.geometryClearButtons},
     };
-    for (const SButton &spec : buttons) {
-      GUI::CPushButton *button = iconButton(spec.icon, tooltipFrame(dockTr(spec.tooltip)), page);
-      button->setFixedSize(spec.width, height);
-      row->addWidget(button, 0, spec.alignment);
+    for (const SButton &entry : buttons) {
+      GUI::CPushButton *button = iconButton(entry.icon, tooltipFrame(dockTr(entry.tooltip)), page);
+      button->setFixedSize(entry.width, height);
+      row->addWidget(button, 0, entry.alignment);
       connect(button, &QPushButton::clicked, this, &HDRPostProcessingPanel::geometryButtonPressed);
-      spec.list->append(button);
+      entry.list->append(button);
     }
     pageRecord.geometryPasteButtons.last()->setEnabled(false);
     layout->addLayout(row);
