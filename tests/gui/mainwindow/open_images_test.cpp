@@ -14,6 +14,7 @@
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtTest/QTest>
 
 #include "app/services/global_options.h"
 #include "app/services/hdr_statistic.h"
@@ -407,4 +408,219 @@ TEST_F(OpenImagesTest, FilterPluginModeRefusesEveryEntryWithItsKind) {
   EXPECT_TRUE(window->m_sPluginSourcePath.isEmpty());
   EXPECT_TRUE(window->m_sPluginExportFile.isEmpty());
   EXPECT_EQ(window->m_sImportApplication, QStringLiteral("none"));
+}
+
+TEST_F(OpenImagesTest, MessagesNameProjectsHandOverFilesAndImagesByTheirEndings) {
+  const QString spaced = scratch(QStringLiteral("day one/raw shots"));
+  ASSERT_TRUE(QDir().mkpath(spaced));
+  QStringList cr2;
+  for (int i = 0; i < 3; ++i) {
+    cr2 << spaced + QStringLiteral("/IMG_%1.cr2").arg(i);
+    // Picture content under a RAW name: FreeImage reads it by its content.
+    ASSERT_TRUE(TestSupport::WriteGreyPng(cr2.last(), 500, 500, 30 + 40 * i));
+  }
+  const QString capital = scratch(QStringLiteral("Capital.JPG"));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(capital, 500, 500, 100));
+  const QString pfm = scratch(QStringLiteral("plugin.pfm"));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(pfm, 500, 500, 110));
+  const QString project = scratch(QStringLiteral("P.LMVPROJECT"));
+  QFile(project).open(QIODevice::WriteOnly);
+
+  struct Case {
+    const char *name;
+    QString message;
+    QStringList loaded;
+    int single, plugin;
+  };
+  QString backslashed = capital;
+  backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  const Case cases[] = {
+      {"backslashes and a capital ending", backslashed, {capital}, 1, 0},
+      {"three RAW files in folders with blanks", cr2.join(QLatin1Char(' ')), cr2, 0, 0},
+      {"the same as a list", SingleInstance::encodeArguments(cr2), cr2, 0, 0},
+      {"a project ending in capitals", project, {}, 0, 0},
+      {"a single pfm", pfm, {pfm}, 1, 1},
+      {"no known ending", scratch(QStringLiteral("readme.md")), {}, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    window->saveProjectAct->setEnabled(false);
+    ASSERT_TRUE(window->newProject());
+    const int single = counter("m_iSingleImagesLoaded"), plugin = counter("m_iImagesFromPlugin");
+    MP_UI_SetRawDevelopOnLoad(1);
+    MP_UI_SetAskForSave(1);
+    MP_UI_SetMessageProcessing(0);
+    const QList<ModalRecord> boxes = RunRecordingModals([&] { window->receiveMessage(c.message); });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(loadedPaths(), c.loaded);
+    EXPECT_EQ(counter("m_iSingleImagesLoaded"), single + c.single);
+    EXPECT_EQ(counter("m_iImagesFromPlugin"), plugin + c.plugin);
+    // The switches are as before on every way out.
+    EXPECT_EQ(MP_UI_GetRawDevelopOnLoad(), 1);
+    EXPECT_EQ(MP_UI_GetAskForSave(), 1);
+    EXPECT_EQ(MP_UI_GetMessageProcessing(), 0);
+    EXPECT_TRUE(window->projectPath().isEmpty());
+  }
+}
+
+TEST_F(OpenImagesTest, TheRawSwitchLetsTheDevelopmentDialogTakePartAndCancellingResetsTheProject) {
+  const QStringList one = pictures(1, QStringLiteral("raw"), QStringLiteral(".nef"));
+  window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(true);
+  MP_UI_SetRawDevelopOnLoad(0);
+  QStringList titles;
+  RunRecordingModals([&] { window->receiveMessage(QStringLiteral("-rawdevelopment ") + one[0]); },
+                     [&](QWidget *dialog) {
+                       titles << dialog->objectName();
+                       if (dialog == window->m_pRAWDevelopmentWindow) window->m_pRAWDevelopmentWindow->close();
+                     });
+  EXPECT_TRUE(titles.contains(window->m_pRAWDevelopmentWindow->objectName()));
+  // Closed without confirming: no series, and the switch as it was.
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(MP_UI_GetRawDevelopOnLoad(), 0);
+
+  // Without the switch (and the option off) the dialog does not come.
+  titles.clear();
+  RunRecordingModals([&] { window->receiveMessage(one[0]); }, [&](QWidget *dialog) { titles << dialog->objectName(); });
+  EXPECT_TRUE(titles.isEmpty());
+  EXPECT_EQ(loadedPaths(), one);
+  window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
+}
+
+TEST_F(OpenImagesTest, AMessageKeepsTheQuestionAboutUnsavedChangesAndIsRefusedWhileACalculationRuns) {
+  const QStringList one = pictures(1);
+  CExposureSeries *series = AddSeries();
+  window->saveProjectAct->setEnabled(true);
+  QList<ModalRecord> boxes = RunRecordingModals([&] { window->receiveMessage(one[0]); },
+                                                MainWindowTest::ClickButton(QStringLiteral("Abbrechen")));
+  ASSERT_FALSE(boxes.isEmpty());
+  EXPECT_EQ(window->m_pCurrentSeries, series);
+  EXPECT_EQ(MP_UI_GetAskForSave(), 1);
+
+  window->saveProjectAct->setEnabled(false);
+  {
+    HDRProgressThread busy(1, 100000);
+    boxes = RunRecordingModals([&] { window->receiveMessage(one[0]); });
+    ProgressFinish(&busy);
+  }
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Ladevorgang abgelehnt"));
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Während einer Berechnung können keine neue Bilddaten geladen werden."));
+  EXPECT_EQ(boxes[0].buttons, QStringList{QStringLiteral("Ok")});
+  EXPECT_EQ(window->m_pCurrentSeries, series);
+}
+
+TEST_F(OpenImagesTest, HandOverFilesLoadTheirImagesAndKeepTheirFields) {
+  const QStringList three = pictures(3, QStringLiteral("host"));
+  const auto writeLif = [&](const QString &name, const QString &type, const QString &exportImage) {
+    const QString path = scratch(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    QString text = QStringLiteral("<?xml version=\"1.0\"?><Handover><SourceApplication>Lightroom</SourceApplication>"
+                                  "<ImageCount>3</ImageCount><ImportPath>%1</ImportPath><ExportPath>/host/out</ExportPath>"
+                                  "<PluginType>%2</PluginType><ExportImage>%3</ExportImage><SourcePath>/host/src</SourcePath>")
+                       .arg(dir.path(), type, exportImage);
+    for (int i = 0; i < 3; ++i)
+      text += QStringLiteral("<Image%1>%2</Image%1>").arg(i, 4, 10, QLatin1Char('0')).arg(QFileInfo(three[i]).fileName());
+    text += QStringLiteral("</Handover>");
+    f.write(text.toUtf8());
+    return path;
+  };
+  const int imports = counter("m_iLIFImports");
+  const QString normal = writeLif(QStringLiteral("normal.lif"), QStringLiteral("AUTOMATE"), QStringLiteral("../evil.tif"));
+  window->receiveMessage(normal);
+  EXPECT_EQ(loadedPaths(), three);
+  EXPECT_EQ(counter("m_iLIFImports"), imports + 1);
+  EXPECT_TRUE(codes.contains(QStringLiteral("0116_ImportFromLightroom")));
+  EXPECT_EQ(window->m_sImportApplication, QStringLiteral("Lightroom"));
+  EXPECT_EQ(window->m_sModeText, QStringLiteral("AUTOMATE"));
+  EXPECT_EQ(window->m_sPluginSourcePath, QStringLiteral("/host/src/"));
+  EXPECT_EQ(window->m_sPluginOutputPath, QStringLiteral("/host/out"));
+  EXPECT_EQ(window->m_sPluginInputPath, dir.path());
+  // The export name left the folder: not stored.
+  EXPECT_TRUE(window->m_sPluginExportFile.isEmpty());
+
+  // A filter hand-over from a running instance's message or a drop is refused.
+  window->saveProjectAct->setEnabled(false);
+  ASSERT_TRUE(window->newProject());
+  const QString filter = writeLif(QStringLiteral("filter.lif"), QStringLiteral("FILTER"), QStringLiteral("result.tif"));
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way);
+    const QList<ModalRecord> boxes = RunRecordingModals([&] {
+      if (way == 0)
+        window->receiveMessage(filter);
+      else
+        drop({filter});
+    });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, HDRMainWindow::pluginModeText(4));
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    EXPECT_TRUE(window->m_sModeText.isEmpty());
+  }
+  // The same file on the program's own command line starts filter mode.
+  window->InterpretReceivedMessage(SingleInstance::encodeArguments({filter}), true);
+  EXPECT_TRUE(window->isFilterPluginMode());
+  EXPECT_EQ(loadedPaths(), three);
+  EXPECT_EQ(window->m_sPluginExportFile, QStringLiteral("result.tif"));
+  EXPECT_TRUE(codes.contains(QStringLiteral("0002_StartAsFilterPlugin")));
+
+  // A name in capitals is no hand-over file.
+  window->m_sModeText.clear();
+  window->saveProjectAct->setEnabled(false);
+  ASSERT_TRUE(window->newProject());
+  QFile::copy(normal, scratch(QStringLiteral("HANDOVER.LIF")));
+  window->receiveMessage(scratch(QStringLiteral("HANDOVER.LIF")));
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+}
+
+TEST_F(OpenImagesTest, AMissingHandOverFileOpensTheSeriesDialog) {
+  const int imports = counter("m_iLIFImports"), images = counter("m_iLIFImagesLoaded");
+  window->InterpretReceivedMessage(scratch(QStringLiteral("gone.lif")), true);
+  EXPECT_EQ(dialogCaptions, QStringList{QStringLiteral("Belichtungsreihe laden")});
+  EXPECT_EQ(counter("m_iLIFImports"), imports + 1);
+  EXPECT_EQ(counter("m_iLIFImagesLoaded"), images);
+}
+
+TEST_F(OpenImagesTest, DropsAreSortedByKind) {
+  const QStringList two = pictures(2);
+  // A project file.
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);
+  const QString project = scratch(QStringLiteral("dropped.lmvProject"));
+  window->setProjectPath(project);
+  ASSERT_TRUE(window->writeProjectFile());
+  ASSERT_TRUE(window->newProject());
+  drop({project});
+  EXPECT_EQ(window->projectPath(), project);
+  EXPECT_TRUE(codes.contains(QStringLiteral("0115_DragDropLoadProject")));
+
+  // An add-on package asks first; declined, nothing is installed.
+  const QString addon = scratch(QStringLiteral("pack.praddon"));
+  QFile(addon).open(QIODevice::WriteOnly);
+  QList<ModalRecord> boxes = RunRecordingModals([&] { drop({addon}); }, MainWindowTest::ClickButton(QStringLiteral("Nein")));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Add-on installieren"));
+
+  // A folder opens the browser on it 10 ms later.
+  window->saveProjectAct->setEnabled(false);
+  ASSERT_TRUE(window->newProject());
+  drop({dir.path()});
+  EXPECT_EQ(window->m_pBatchWindow->droppedFolder, dir.path());
+  int browser = -1;
+  RunRecordingModals([&] { QTest::qWait(200); }, [&](QWidget *dialog) {
+    if (auto *batch = qobject_cast<HDRBatchWindow *>(dialog)) browser = batch->browserMode;
+  });
+  EXPECT_EQ(browser, 1);
+  EXPECT_TRUE(codes.contains(QStringLiteral("0114_DragDropLoadFolder")));
+
+  // One image, then two as a series.
+  window->saveProjectAct->setEnabled(false);
+  drop({two[0]});
+  EXPECT_EQ(loadedPaths(), QStringList{two[0]});
+  EXPECT_TRUE(codes.contains(QStringLiteral("0112_DragDropLoadImage")));
+  window->saveProjectAct->setEnabled(false);
+  const int series = counter("m_iDragDropLoadSeries");
+  drop(two);
+  EXPECT_EQ(loadedPaths(), two);
+  EXPECT_EQ(counter("m_iDragDropLoadSeries"), series + 1);
+  EXPECT_TRUE(codes.contains(QStringLiteral("0113_DragDropLoadSeries")));
 }
