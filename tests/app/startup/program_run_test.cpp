@@ -16,6 +16,7 @@
 
 #include "app/services/single_instance.h"
 #include "app/ui/hdr_application.h"
+#include "gui/mainwindow/main_window.h"
 #include "tests/support/fixtures/series_files.h"
 
 namespace {
@@ -232,5 +233,43 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
   EXPECT_TRUE(started) << readLog(home.path()).toStdString();
   EXPECT_FALSE(readLog(home.path()).contains(QStringLiteral("already running")));
   killHard(second);
+  removeStaleChannel(home.path());
+}
+
+TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A folder with a blank and a name beyond ASCII: the path arrives whole.
+  const QString folder = home.path() + QStringLiteral("/Fotos vom Tag/Übersicht");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString picture = folder + QStringLiteral("/shot 1.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
+
+  QProcess first;
+  ASSERT_TRUE(startRunning(first, home.path(), {})) << readLog(home.path()).toStdString();
+  // Past the window's appearance and the first-start style question that
+  // follows it (a question opening in the middle of the load would wait for
+  // an answer).
+  QDeadlineTimer settle(5000);
+  while (!settle.hasExpired()) first.waitForReadyRead(100);
+  QProcess second;
+  second.setProcessEnvironment(environmentFor(home.path()));
+  second.start(kProgram, {picture});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  EXPECT_EQ(second.exitCode(), 0);
+
+  // The first instance loads it and keeps it in its image history.
+  const QString entry = home.path() + QStringLiteral("/Lumivane 10/History/hist_000000001.ini");
+  QDeadlineTimer deadline(60000);
+  QStringList loaded;
+  while (!deadline.hasExpired() && first.state() == QProcess::Running) {
+    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (loaded.contains(picture)) break;
+    first.waitForReadyRead(100);
+  }
+  const QString output = QString::fromUtf8(first.readAllStandardOutput());
+  EXPECT_TRUE(loaded.contains(picture)) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("Message received: ") + picture)) << output.toStdString();
+  killHard(first);
   removeStaleChannel(home.path());
 }

@@ -23,6 +23,7 @@
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
@@ -623,4 +624,29 @@ TEST_F(OpenImagesTest, DropsAreSortedByKind) {
   EXPECT_EQ(loadedPaths(), two);
   EXPECT_EQ(counter("m_iDragDropLoadSeries"), series + 1);
   EXPECT_TRUE(codes.contains(QStringLiteral("0113_DragDropLoadSeries")));
+}
+
+// Renders the window after a synthetic series was opened; the picture goes to
+// the folder named by LMV_RENDER_DIR (a temporary folder otherwise).
+TEST_F(OpenImagesTest, RenderedAfterOpeningASyntheticSeries) {
+  TestSupport::SeriesRequest request;
+  request.width = 640;
+  request.height = 480;
+  request.count = 3;
+  const QStringList files =
+      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kTiff16, scratch(QStringLiteral("synthetic")));
+  ASSERT_EQ(files.size(), 3);
+  window->resize(1360, 750);
+  window->show();
+  window->loadExposureLatitude(files);
+  ASSERT_EQ(loadedPaths(), files);
+  QTest::qWait(100);
+  const QImage image = window->grab().toImage();
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = dir.path();
+  QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + QStringLiteral("/main_window_series_opened.png")));
+  // The start page made room for the image view.
+  EXPECT_FALSE(window->m_pInfoDockWidgetStart->isVisible());
+  EXPECT_TRUE(window->m_pExposureSeriesDock->isVisible());
 }
