@@ -50,6 +50,7 @@ constexpr float kStageShareWithoutShift = 0.95f;
 constexpr float kCropShare = 0.1f;
 
 std::atomic<AlignBufferAllocator> s_Allocator{nullptr};
+std::atomic<AlignStageObserver> s_Observer{nullptr};
 
 void *allocateBuffer(EAlignBuffer kind, std::uint64_t bytes) {
   if (bytes == 0 || bytes > static_cast<std::uint64_t>(SIZE_MAX)) return nullptr;
@@ -219,6 +220,8 @@ float AlignmentRun::runStage(EStage stage, int pass) {
       m_bottom = std::min(m_bottom, t->m_iBottom);
     }
     report(*t, stage, &sum);
+    if (AlignStageObserver observer = s_Observer.load())
+      observer({pass, info.timeName, t->m_iIndex, t->m_iResult, t->m_fMatchBefore, t->m_fMatchAfter});
     logLine("%d to Master - from %f to %f - Error:%d", position, t->m_fMatchBefore, t->m_fMatchAfter, t->m_iResult);
   }
   const float average = m_eligibleCount > 0 ? static_cast<float>(sum / m_eligibleCount) : 0.0f;
@@ -424,6 +427,8 @@ void AlignmentRun::restoreAndRebuild(bool extremesConsidered) {
 }  // namespace
 
 void SetAlignBufferAllocator(AlignBufferAllocator allocator) { s_Allocator.store(allocator); }
+
+void SetAlignStageObserver(AlignStageObserver observer) { s_Observer.store(observer); }
 
 int WidenAlignmentCrop(int *left, int *top, int *right, int *bottom, int width, int height) {
   int count = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the series alignment (CExposureSeries::Align, series_alignment.cpp)
-// that are useful on their own: the widening of the crop rectangle and a
-// replaceable allocator of the run's buffers for tests of allocation failure.
+// that are useful on their own: the widening of the crop rectangle, a
+// replaceable allocator of the run's buffers for tests of allocation failure
+// and an observer of every stage's outcome per exposure (for benchmarks and
+// tests that report or judge the stages one by one).
 
 #include <cstddef>
 
@@ -15,6 +17,22 @@ enum class EAlignBuffer {
 // buffers are released with free.
 using AlignBufferAllocator = void *(*)(EAlignBuffer kind, std::size_t bytes);
 void SetAlignBufferAllocator(AlignBufferAllocator allocator);
+
+// The outcome of one stage on one exposure, as the run reads it back from
+// its alignment thread.
+struct SAlignStageOutcome {
+  int pass = 0;              // 1, 2, ...
+  const char *stage = "";    // "AlignRotate", "AlignScroll", "AlignZoom", "AlignDetail", "AlignMikro"
+  int exposureIndex = -1;    // index in the series' exposures
+  int result = 0;            // the stage's result code
+  float before = 0.0f;       // agreement before and after
+  float after = 0.0f;
+};
+
+// Called on the aligning thread after every stage, once per exposure in
+// series order; null (the default) switches it off.
+using AlignStageObserver = void (*)(const SAlignStageOutcome &outcome);
+void SetAlignStageObserver(AlignStageObserver observer);
 
 // Widens the crop rectangle (left, top inclusive; right, bottom exclusive)
 // of a width x height image to at least 500 x 500 pixels: each iteration

@@ -2,7 +2,8 @@
 // through the series model, aligns it, merges it at full size and writes the
 // 16-bit result, printing the wall time of each stage and the peak memory.
 //
-//   lumivane-series-bench [--threads N] [--dump-aligned DIR] [--out FILE] IMAGE...
+//   lumivane-series-bench [--threads N] [--dump-aligned DIR] [--out FILE] [--truth FILE] IMAGE...
+//   lumivane-series-bench --help
 //
 // It runs with a new user's settings: the loading options' defaults
 // (alignment on, no optimisation or deghosting) and the merge operator
@@ -10,8 +11,16 @@
 // writes every loaded exposure after the alignment, in series order, as a
 // 16-bit TIFF "aligned_NN.tif" (NN from 01, the size of the merged result),
 // so that the alignment can be scored by another tool. --out names the
-// merged result (default "merged.tif"). Any failure ends with one line on
-// standard error and a non-zero exit code.
+// merged result (default "merged.tif"). After the alignment every exposure's
+// stage results are printed (pass, stage, result code, agreement before and
+// after). --truth names the placement file written with the series by
+// make_sample_series --truth: each exposure's remaining misplacement against
+// the master is then measured on tiles with structure (the movement the
+// alignment applied, found by matching the aligned exposure with its own
+// unaligned copy, against the movement the known placements ask for) and
+// printed as the mean and largest residual in pixels next to the unaligned
+// misplacement. Any failure ends with one line on standard error and a
+// non-zero exit code.
 //
 // Series made by tools/samples/make_sample_series (the project's fixture
 // generator) serve as input, e.g. 5 exposures of 4240 x 2832 (12 MP) or
@@ -35,19 +44,37 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
 #include "model/seams/global_options_seam.h"
+#include "model/series_alignment.h"
+#include "tests/support/synthetic_series.h"
 
 namespace {
+
+const char *const kUsage =
+    "usage: lumivane-series-bench [options] IMAGE...\n"
+    "Loads the images as one bracketed series, aligns it with a new user's settings, merges it at full\n"
+    "size and writes the 16-bit result, printing the time and peak memory of each stage.\n"
+    "\n"
+    "  --threads N         engine threads (1..64, default: processor threads)\n"
+    "  --out FILE          merged result, a 16-bit TIFF (default merged.tif)\n"
+    "  --dump-aligned DIR  also write every aligned exposure as DIR/aligned_NN.tif\n"
+    "  --truth FILE        known placements of the exposures (make_sample_series --truth):\n"
+    "                      print each exposure's residual misplacement after the alignment\n"
+    "  --help              this text\n";
 
 int fail(const QString &message) {
   std::fprintf(stderr, "lumivane-series-bench: %s\n", message.toLocal8Bit().constData());
@@ -91,12 +118,233 @@ void stage(const char *name, const QElapsedTimer &timer) {
   std::fflush(stdout);
 }
 
+
+// ---- Stage outcomes ---------------------------------------------------------
+
+struct StageRecord {
+  SAlignStageOutcome outcome;
+  double ms = 0.0;  // time since the run's start when the stage ended
+};
+std::vector<StageRecord> s_records;
+QElapsedTimer s_alignClock;
+
+void recordStage(const SAlignStageOutcome &outcome) {
+  s_records.push_back({outcome, static_cast<double>(s_alignClock.nsecsElapsed()) / 1e6});
+}
+
+// Wall time of each stage of each pass: from the end of the stage before (or
+// the start) to the stage's first outcome.
+void printStageTimes() {
+  double previous = 0.0;
+  for (size_t i = 0; i < s_records.size(); ++i) {
+    const SAlignStageOutcome &o = s_records[i].outcome;
+    if (i > 0 && s_records[i - 1].outcome.pass == o.pass && std::strcmp(s_records[i - 1].outcome.stage, o.stage) == 0)
+      continue;
+    std::printf("  pass %d %-12s %9.1f ms\n", o.pass, o.stage, s_records[i].ms - previous);
+    previous = s_records[i].ms;
+  }
+}
+
+void printOutcomes(const CExposureSeries &series) {
+  for (int i = 0; i < series.Exposures.size(); ++i) {
+    const CExposure *e = series.Exposures[i];
+    std::printf("  %-28s%s", QFile::encodeName(e->GetFileName()).constData(), e->Master ? " master" : "");
+    for (const StageRecord &r : s_records) {
+      if (r.outcome.exposureIndex != i) continue;
+      // "Scroll", "Rotate", ... without the common prefix.
+      const char *name = std::strncmp(r.outcome.stage, "Align", 5) == 0 ? r.outcome.stage + 5 : r.outcome.stage;
+      std::printf(" | %d %s %d %.4f->%.4f", r.outcome.pass, name, r.outcome.result, r.outcome.before, r.outcome.after);
+    }
+    std::printf("\n");
+  }
+}
+
+// ---- Residual against known placements -------------------------------------
+
+// Green channel of an RGB48 picture.
+struct Plane {
+  int width = 0, height = 0;
+  std::vector<float> v;
+  float at(int x, int y) const { return v[static_cast<size_t>(y) * width + x]; }
+  // Bilinear with clamped edges.
+  float sample(double x, double y) const {
+    x = std::clamp(x, 0.0, width - 1.0);
+    y = std::clamp(y, 0.0, height - 1.0);
+    const int x0 = std::min(static_cast<int>(x), width - 2), y0 = std::min(static_cast<int>(y), height - 2);
+    const double fx = x - x0, fy = y - y0;
+    const double top = at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx;
+    const double bottom = at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx;
+    return static_cast<float>(top * (1 - fy) + bottom * fy);
+  }
+};
+
+Plane greenOf(const unsigned short *image, int width, int height) {
+  Plane p;
+  p.width = width;
+  p.height = height;
+  p.v.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < p.v.size(); ++i) p.v[i] = image[i * 3 + 1];
+  return p;
+}
+
+constexpr int kTile = 64;
+constexpr int kReach = 16;
+
+// 1 - the correlation of the tile of `a` at (x0, y0) with the values `read`
+// gives for the same positions (every `step`-th column and row): 0 for a
+// perfect match up to brightness and contrast, 2 for a flat tile.
+template <typename Read>
+double zeroMeanMismatch(const Plane &a, int x0, int y0, int step, Read read) {
+  double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+  int n = 0;
+  for (int y = y0; y < y0 + kTile; y += step)
+    for (int x = x0; x < x0 + kTile; x += step) {
+      const double va = a.at(x, y), vb = read(x, y);
+      sa += va, sb += vb, saa += va * va, sbb += vb * vb, sab += va * vb;
+      ++n;
+    }
+  const double ma = sa / n, mb = sb / n;
+  const double va = saa / n - ma * ma, vb = sbb / n - mb * mb, cov = sab / n - ma * mb;
+  if (va <= 0 || vb <= 0) return 2.0;
+  return 1.0 - cov / std::sqrt(va * vb);  // 0 for a perfect match up to brightness and contrast
+}
+
+// The movement (dx, dy) with aligned(x, y) ~ original(x + ox + dx, y + oy + dy)
+// on the tile at (x0, y0) of the aligned picture; false for a tile without
+// structure or without a clear match.
+bool appliedMovement(const Plane &aligned, const Plane &original, int ox, int oy, int x0, int y0, double *dx,
+                     double *dy) {
+  double s = 0, ss = 0;
+  int clipped = 0;
+  for (int y = y0; y < y0 + kTile; ++y)
+    for (int x = x0; x < x0 + kTile; ++x) {
+      const double v = aligned.at(x, y);
+      s += v, ss += v * v;
+      clipped += v >= 65000.0 || v <= 256.0;
+    }
+  const double n = kTile * kTile;
+  if (ss / n - (s / n) * (s / n) < 400.0 * 400.0 || clipped > n / 4) return false;
+  double best = 1e300;
+  int bx = 0, by = 0;
+  for (int iy = -kReach; iy <= kReach; ++iy)
+    for (int ix = -kReach; ix <= kReach; ++ix) {
+      const int sx = x0 + ox + ix, sy = y0 + oy + iy;
+      if (sx < 0 || sy < 0 || sx + kTile > original.width || sy + kTile > original.height) continue;
+      const double m = zeroMeanMismatch(aligned, x0, y0, 2, [&](int x, int y) {
+        return static_cast<double>(original.at(x + ox + ix, y + oy + iy));
+      });
+      if (m < best) best = m, bx = ix, by = iy;
+    }
+  if (best > 0.5) return false;
+  // Eighth pixels around the best whole pixel.
+  double fx = bx, fy = by;
+  for (int iy = -8; iy <= 8; ++iy)
+    for (int ix = -8; ix <= 8; ++ix) {
+      const double cx = bx + ix / 8.0, cy = by + iy / 8.0;
+      const double m = zeroMeanMismatch(aligned, x0, y0, 1, [&](int x, int y) {
+        return static_cast<double>(original.sample(x + ox + cx, y + oy + cy));
+      });
+      if (m < best) best = m, fx = cx, fy = cy;
+    }
+  *dx = fx;
+  *dy = fy;
+  return true;
+}
+
+// Crop origin of the aligned master inside the unaligned one: the master is
+// only cropped, never moved.
+void cropOrigin(const Plane &aligned, const Plane &original, int *ox, int *oy) {
+  double best = 1e300;
+  *ox = *oy = 0;
+  const int stepX = std::max(1, aligned.width / 97), stepY = std::max(1, aligned.height / 89);
+  for (int y0 = 0; y0 <= original.height - aligned.height; ++y0)
+    for (int x0 = 0; x0 <= original.width - aligned.width; ++x0) {
+      double d = 0;
+      for (int y = 0; y < aligned.height && d < best; y += stepY)
+        for (int x = 0; x < aligned.width; x += stepX) d += std::fabs(aligned.at(x, y) - original.at(x + x0, y + y0));
+      if (d < best) best = d, *ox = x0, *oy = y0;
+    }
+}
+
+struct Unaligned {
+  QString name;
+  std::vector<unsigned short> image;
+  int width = 0, height = 0;
+};
+
+// Prints, per exposure, the residual misplacement against the master after
+// the alignment; returns false when the truth cannot be matched to the series.
+bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> &before,
+                    const TestSupport::SeriesTruth &truth) {
+  auto truthIndex = [&](const QString &name, int position) {
+    for (size_t k = 0; k < truth.names.size(); ++k)
+      if (QString::fromStdString(truth.names[k]) == name) return static_cast<int>(k);
+    // Without names: series order is file order.
+    return position < static_cast<int>(truth.setups.size()) && truth.names[position] == "-" ? position : -1;
+  };
+  const CExposure *master = series.MasterExposure;
+  if (!master) return false;
+  int masterBefore = -1;
+  for (size_t k = 0; k < before.size(); ++k)
+    if (before[k].name == master->GetFileName()) masterBefore = static_cast<int>(k);
+  const int masterTruth = truthIndex(master->GetFileName(), masterBefore);
+  if (masterBefore < 0 || masterTruth < 0) return false;
+  const int w0 = before[masterBefore].width, h0 = before[masterBefore].height;
+  if (w0 != truth.width || h0 != truth.height) return false;
+  int ox = 0, oy = 0;
+  cropOrigin(greenOf(master->Image, series.Width, series.Height),
+             greenOf(before[masterBefore].image.data(), w0, h0), &ox, &oy);
+  std::printf("residual against %s (crop at %d,%d), pixels on tiles of %d x %d:\n",
+              QFile::encodeName(master->GetFileName()).constData(), ox, oy, kTile, kTile);
+  const TestSupport::ExposureSetup &placeMaster = truth.setups[masterTruth];
+  for (int i = 0; i < series.Exposures.size(); ++i) {
+    const CExposure *e = series.Exposures[i];
+    if (e == master || e->Synthetic) continue;
+    int b = -1;
+    for (size_t k = 0; k < before.size(); ++k)
+      if (before[k].name == e->GetFileName()) b = static_cast<int>(k);
+    const int t = b < 0 ? -1 : truthIndex(e->GetFileName(), b);
+    if (t < 0) return false;
+    const Plane aligned = greenOf(e->Image, series.Width, series.Height);
+    const Plane original = greenOf(before[b].image.data(), w0, h0);
+    double sum = 0, largest = 0, unalignedSum = 0, unalignedLargest = 0;
+    int tiles = 0;
+    const int nx = 8, ny = 6, margin = kReach + 8;
+    for (int ty = 0; ty < ny; ++ty)
+      for (int tx = 0; tx < nx; ++tx) {
+        const int x0 = margin + tx * (series.Width - 2 * margin - kTile) / (nx - 1);
+        const int y0 = margin + ty * (series.Height - 2 * margin - kTile) / (ny - 1);
+        double dx = 0, dy = 0;
+        if (!appliedMovement(aligned, original, ox, oy, x0, y0, &dx, &dy)) continue;
+        // Tile centre in the master's unaligned frame and where the known
+        // placements put that scene point in this exposure.
+        const double cx = x0 + ox + kTile * 0.5, cy = y0 + oy + kTile * 0.5;
+        double ex = 0, ey = 0;
+        TestSupport::MapBetweenExposures(placeMaster, truth.setups[t], w0, h0, cx, cy, &ex, &ey);
+        const double r = std::hypot(cx + dx - ex, cy + dy - ey);
+        const double u = std::hypot(cx - ex, cy - ey);
+        sum += r, unalignedSum += u;
+        largest = std::max(largest, r);
+        unalignedLargest = std::max(unalignedLargest, u);
+        ++tiles;
+      }
+    if (tiles == 0) {
+      std::printf("  %-28s no tile with structure\n", QFile::encodeName(e->GetFileName()).constData());
+      continue;
+    }
+    std::printf("  %-28s residual mean %5.2f max %5.2f   unaligned mean %5.2f max %5.2f   (%d tiles)\n",
+                QFile::encodeName(e->GetFileName()).constData(), sum / tiles, largest, unalignedSum / tiles,
+                unalignedLargest, tiles);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   int threads = static_cast<int>(std::thread::hardware_concurrency());
-  QString dumpFolder, out = QStringLiteral("merged.tif");
+  QString dumpFolder, truthPath, out = QStringLiteral("merged.tif");
   QStringList files;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -109,6 +357,12 @@ int main(int argc, char **argv) {
     } else if (a == QLatin1String("--dump-aligned")) {
       if (!hasValue) return fail(QStringLiteral("--dump-aligned needs a folder"));
       dumpFolder = args[++i];
+    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == QLatin1String("--truth")) {
+      if (!hasValue) return fail(QStringLiteral("--truth needs a file"));
+      truthPath = args[++i];
     } else if (a == QLatin1String("--out")) {
       if (!hasValue) return fail(QStringLiteral("--out needs a file name"));
       out = args[++i];
@@ -118,7 +372,13 @@ int main(int argc, char **argv) {
       files << a;
     }
   }
-  if (files.size() < 2) return fail(QStringLiteral("at least two images are needed"));
+  if (files.size() < 2) return fail(QStringLiteral("at least two images are needed (--help lists the options)"));
+  TestSupport::SeriesTruth truth;
+  if (!truthPath.isEmpty()) {
+    std::string error;
+    if (!TestSupport::ReadSeriesTruth(QFile::encodeName(truthPath).toStdString(), &truth, &error))
+      return fail(QString::fromStdString(error));
+  }
   for (const QString &f : files) {
     const QByteArray name = QFile::encodeName(f);
     if (!QFileInfo(f).isFile() || FreeImage_GetFileType(name.constData(), 0) == FIF_UNKNOWN)
@@ -159,13 +419,33 @@ int main(int argc, char **argv) {
                         .arg(files.size()));
     }
 
+    // The unaligned exposures, kept for the residual.
+    std::vector<Unaligned> before;
+    if (status == 0 && !truthPath.isEmpty()) {
+      for (const CExposure *e : series->Exposures) {
+        if (e->Synthetic || !e->Image) continue;
+        Unaligned u{e->GetFileName(), {}, e->Width, e->Height};
+        u.image.assign(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
+        before.push_back(std::move(u));
+      }
+    }
+
     if (status == 0) {
       timer.start();
+      s_alignClock.start();
+      SetAlignStageObserver(recordStage);
       {
         const LoadingOptionsScope scope(defaults);
         series->RunImportSteps(nullptr);
       }
+      SetAlignStageObserver(nullptr);
       stage("align", timer);
+      printStageTimes();
+      printOutcomes(*series);
+      if (!truthPath.isEmpty() && !printResiduals(*series, before, truth))
+        status = fail(QStringLiteral("the truth file does not describe these images"));
+      before.clear();
+      before.shrink_to_fit();
     }
 
     if (status == 0 && !dumpFolder.isEmpty()) {

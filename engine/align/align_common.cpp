@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/align/align_settings.h"
 #include "engine/align/global_align.h"
@@ -37,20 +39,47 @@ bool WorkAreas::Acquire(unsigned char *work, int w, int h) {
   return bitmap && scratch && rgb;
 }
 
-int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo) {
+int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
+                const unsigned short *master, const unsigned char *reference) {
+  areas.reference = reference;
+  areas.matched.reset();
+  areas.levels.clear();
   float low = 0, middle = 0, high = 0;
   MP_CreateMTB(g, image, areas.bitmap, w, h, &low, &middle, &high);
   if (high < 0.001f || low > 0.999f) return MP_ALIGN_NOINFO;
   if (flatIsNoInfo && std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f)
     return MP_ALIGN_NOINFO;
+
+  if (master && master != image) {
+    const int levels = MP_UI_GetAlignMTBSize();
+    std::vector<uint32_t> exposureHistogram(16384), masterHistogram(16384);
+    std::vector<unsigned char> masterTable(16384);
+    const int64_t exposureCount = MP_MTBHistogram(image, w, h, levels, exposureHistogram.data());
+    const int64_t masterCount = MP_MTBHistogram(master, w, h, levels, masterHistogram.data());
+    areas.levels.resize(16384);
+    if (MP_MatchMTBLevels(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount, levels,
+                          areas.levels.data(), masterTable.data())) {
+      areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
+      if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
+      MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());
+      MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
+      MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
+      areas.reference = areas.matched.get();
+    } else {
+      areas.levels.clear();
+    }
+  }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
   return MP_ALIGN_OK;
 }
 
-float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const unsigned char *reference) {
-  MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
+float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
+  if (areas.levels.empty())
+    MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
+  else
+    MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
-  return MP_CompareMTB(reference, areas.bitmap, w, h);
+  return MP_CompareMTB(areas.reference, areas.bitmap, w, h);
 }
 
 bool Accept(float start, float end) {

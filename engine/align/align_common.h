@@ -3,6 +3,8 @@
 // acceptance rule, the offset sequence and the log line.
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace AlignCommon {
 
@@ -22,6 +24,14 @@ class WorkAreas {
   unsigned char *scratch = nullptr;
   unsigned short *rgb = nullptr;
 
+  // The bitmap the exposure is compared with: the caller's reference, or
+  // the master's bitmap built with levels matched to this exposure (see
+  // BuildBitmap), held in `matched`.
+  const unsigned char *reference = nullptr;
+  std::unique_ptr<unsigned char, void (*)(void *)> matched{nullptr, nullptr};
+  // The exposure's level table while `matched` is in use.
+  std::vector<unsigned char> levels;
+
  private:
   bool m_owned = false;
 };
@@ -29,13 +39,24 @@ class WorkAreas {
 // Offset sequence 0, -1, +1, -2, +2, ... of every search.
 inline int Offset(int k) { return (k & 1) ? -((k + 1) >> 1) : ((k + 1) >> 1); }
 
-// Builds and smooths the exposure's bitmap into areas.bitmap. Returns
-// MP_ALIGN_NOINFO when the thresholds show almost no contrast (and, with
-// flatIsNoInfo, when all three thresholds coincide), else MP_ALIGN_OK.
-int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo);
-// Rebuilds and smooths the bitmap of `image` and compares it with the
-// reference on the sparse grid.
-float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const unsigned char *reference);
+// Builds and smooths the exposure's bitmap into areas.bitmap and sets
+// areas.reference. Returns MP_ALIGN_NOINFO when the thresholds show almost
+// no contrast (and, with flatIsNoInfo, when all three thresholds coincide),
+// MP_ALIGN_OUTOFMEMORY when a matched reference cannot be allocated, else
+// MP_ALIGN_OK.
+//
+// Where a boundary of the percentile levels cannot split the exposure and
+// the master alike (clipped white or black, or a crowded 8-bit step, in
+// either picture), the two bitmaps would disagree over whole regions
+// however well they are aligned: then both are built with the matched level
+// tables of MP_MatchMTBLevels, the master's into a bitmap of its own that
+// replaces `reference` for this stage. Otherwise areas.reference is
+// `reference` and the bitmap is the builders' own.
+int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
+                const unsigned short *master, const unsigned char *reference);
+// Rebuilds and smooths the bitmap of `image` the way BuildBitmap built the
+// exposure's and compares it with areas.reference on the sparse grid.
+float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h);
 // An end agreement that beats the start by the least improvement and
 // reaches the least equality.
 bool Accept(float start, float end);

@@ -113,7 +113,9 @@ int AlignDetail(int g, unsigned char *work, const unsigned short *master, unsign
   if (!master || !image || w <= 0 || h <= 0) return MP_ALIGN_NULLIMAGE;
   AlignCommon::WorkAreas areas;
   if (!reference || !areas.Acquire(work, w, h)) return MP_ALIGN_OUTOFMEMORY;
-  if (AlignCommon::BuildBitmap(g, image, areas, w, h, false) != MP_ALIGN_OK) return MP_ALIGN_NOINFO;
+  const int built = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference);
+  if (built != MP_ALIGN_OK) return built;
+  reference = areas.reference;
   const float startValue = MP_CompareMTB(reference, areas.bitmap, w, h);
   if (start) *start = startValue;
   if (startValue >= MP_def_pic_percentil_for_equal) return MP_ALIGN_NOTNEEDED;
@@ -245,7 +247,7 @@ int AlignDetail(int g, unsigned char *work, const unsigned short *master, unsign
     }
   }
 
-  const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+  const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h);
   if (end) *end = endValue;
   if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);

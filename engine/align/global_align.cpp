@@ -376,6 +376,46 @@ MP_ShiftSearch MP_SearchShift(const unsigned char *reference, const unsigned cha
   return best;
 }
 
+float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx,
+                           int dy) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  // Grid rows and columns (multiples of 4) whose shifted partner lies inside.
+  const int y0 = (std::max(0, -dy) + 3) / 4 * 4, y1 = h - std::max(0, dy);
+  const int x0 = (std::max(0, -dx) + 3) / 4 * 4, x1 = w - std::max(0, dx);
+  int64_t equal = 0, total = 0;
+  for (int y = y0; y < y1; y += 4) {
+    const unsigned char *r = reference + static_cast<size_t>(y) * w;
+    const unsigned char *b = bitmap + static_cast<size_t>(y + dy) * w + dx;
+    for (int x = x0; x < x1; x += 4) equal += r[x] == b[x];
+    total += (x1 - x0 + 3) / 4;
+  }
+  return total > 0 ? static_cast<float>(equal) / static_cast<float>(total) : 0.0f;
+}
+
+MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                              MP_ShiftSearch found, int radius) {
+  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return found;
+  auto climb = [&](int dx, int dy) {
+    MP_ShiftSearch at{dx, dy, MP_CompareShiftedMTB(reference, bitmap, w, h, dx, dy)};
+    for (int step = 0; step < 4 * radius; ++step) {
+      MP_ShiftSearch next = at;
+      for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
+        for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
+          if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
+          const float v = MP_CompareShiftedMTB(reference, bitmap, w, h, nx, ny);
+          if (v > next.agreement) next = {nx, ny, v};
+        }
+      if (next.dx == at.dx && next.dy == at.dy) break;
+      at = next;
+    }
+    return at;
+  };
+  const MP_ShiftSearch fromNone = climb(0, 0);
+  if (found.dx == 0 && found.dy == 0) return fromNone;
+  const MP_ShiftSearch fromFound = climb(found.dx, found.dy);
+  return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
+}
+
 MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
                                     int h, float valueToBeat) {
   MP_RotationSearch best;
@@ -427,6 +467,62 @@ MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, co
       }
     }
   }
+  return best;
+}
+
+float MP_CompareRotatedMTBDense(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                float angle, float cx, float cy) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  float c[8];
+  RotationCorners(angle, cx, cy, w, h, c);
+  int64_t equal = 0, compared = 0;
+  for (int y = 0; y < h; y += 4) {
+    const RowSource r = RowSourceOf(c, w, h, y);
+    const unsigned char *ref = reference + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; x += 4) {
+      const float sx = r.x + static_cast<float>(x) * r.dx, sy = r.y + static_cast<float>(x) * r.dy;
+      if (!Inside(sx, sy, w, h)) continue;
+      ++compared;
+      equal += ref[x] == bitmap[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+    }
+  }
+  return compared > 0 ? static_cast<float>(equal) / static_cast<float>(compared) : 0.0f;
+}
+
+MP_RotationSearch MP_PolishRotation(int, const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                    MP_RotationSearch found, float start) {
+  MP_RotationSearch none;
+  none.cx = static_cast<float>(w) * 0.5f;
+  none.cy = static_cast<float>(h) * 0.5f;
+  none.agreement = start;
+  if (!reference || !bitmap || w <= 0 || h <= 0) return none;
+  const int a = std::max(1, MP_align_rotate_anglesteps);
+  const float maxAngle = MP_align_rotate_maxangle / 180.0f * std::numbers::pi_v<float>;
+  if (!(maxAngle > 0.0f)) return none;
+  auto angleOf = [&](int step, float direction) {
+    const float f = static_cast<float>(step) / static_cast<float>(a);
+    return direction * f * f * maxAngle;
+  };
+  MP_RotationSearch best = none;
+  auto judge = [&](float angle, float cx, float cy) {
+    const float v = MP_CompareRotatedMTBDense(reference, bitmap, w, h, angle, cx, cy);
+    if (v > best.agreement) best = {angle, cx, cy, v};
+  };
+  if (found.angle != 0.0f) {
+    // The step of the found angle, then its neighbours, about the found
+    // centre and about the middle.
+    const float direction = found.angle < 0.0f ? -1.0f : 1.0f;
+    const int k = std::clamp(static_cast<int>(std::lround(std::sqrt(std::fabs(found.angle) / maxAngle) * a)), 1, a);
+    judge(found.angle, found.cx, found.cy);
+    for (int step = std::max(1, k - 1); step <= std::min(a, k + 1); ++step) {
+      if (step != k) judge(angleOf(step, direction), found.cx, found.cy);
+      judge(angleOf(step, direction), none.cx, none.cy);
+    }
+  }
+  // The two smallest turns about the middle either way: what an aligned
+  // hand-held frame is still left with.
+  for (int step = 1; step <= std::min(a, 2); ++step)
+    for (float direction : {-1.0f, 1.0f}) judge(angleOf(step, direction), none.cx, none.cy);
   return best;
 }
 
@@ -492,6 +588,27 @@ MP_ZoomSearch MP_SearchZoom(int pass, int *columnTable, const unsigned char *ref
 
 // ---- Stages -----------------------------------------------------------------
 
+namespace {
+
+// A turn or a scale about a centre far from the middle moves most of the
+// picture sideways, so while an exposure is still shifted such a candidate
+// wins the search and passes the acceptance by standing in for part of the
+// shift; the shift stage then finds the rest, and the wrong turn stays.
+// Rotation and zoom are therefore accepted only when they also beat the
+// best whole-pixel shift of the exposure as it stands (measured on the same
+// grid as the end agreement); otherwise the shift stage moves the exposure
+// first and a later pass turns or scales it.
+float ShiftAlone(const AlignCommon::WorkAreas &areas, int w, int h) {
+  const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius;
+  const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
+  return MP_RefineShift(areas.reference, areas.bitmap, w, h, MP_ShiftSearch{}, reach).agreement;
+}
+
+bool BeatsShift(float end, float byShift) { return end > byShift + MP_align_minimum_improvement; }
+
+}  // namespace
+
+
 int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsigned short *image, int w, int h,
                 float, float radiusFactor, float *start, float *end, int *left, int *top, int *right, int *bottom,
                 const unsigned char *reference) {
@@ -507,19 +624,22 @@ int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsign
     AlignCommon::WorkAreas areas;
     if (!reference || !areas.Acquire(work, w, h)) {
       result = MP_ALIGN_OUTOFMEMORY;
-    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, true) != MP_ALIGN_OK) {
-      result = MP_ALIGN_NOINFO;
-    } else {
-      const float startValue = MP_CompareMTB(reference, areas.bitmap, w, h);
+    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, true, master, reference)) == MP_ALIGN_OK) {
+      // A bitmap to compare: from here on nothing found until accepted.
+      result = MP_ALIGN_NOIMPROVEMENT;
+      const float startValue = MP_CompareMTB(areas.reference, areas.bitmap, w, h);
       if (start) *start = startValue;
       if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
       } else {
-        const MP_ShiftSearch found = MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor);
+        const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
+        const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
+        const MP_ShiftSearch found = MP_RefineShift(
+            areas.reference, areas.bitmap, w, h, MP_SearchShift(areas.reference, areas.bitmap, w, h, radiusFactor), reach);
         if (found.dx != 0 || found.dy != 0) {
           ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
           AlignBands::Run(ShiftBand, &job, h, g);
-          const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+          const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h);
           if (end) *end = endValue;
           if (AlignCommon::Accept(startValue, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
@@ -549,12 +669,12 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
     const float mx = static_cast<float>(w) * 0.5f, my = static_cast<float>(h) * 0.5f;
     if (!reference || !areas.Acquire(work, w, h)) {
       result = MP_ALIGN_OUTOFMEMORY;
-    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, false) != MP_ALIGN_OK) {
-      result = MP_ALIGN_NOINFO;
-    } else {
+    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference)) == MP_ALIGN_OK) {
+      // A bitmap to compare: from here on nothing found until accepted.
+      result = MP_ALIGN_NOIMPROVEMENT;
       const bool self = MP_align_use_self_congruence == 1;
-      const float startValue = self ? MP_CompareRotatedMTB(reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
-                                    : MP_CompareMTB(reference, areas.bitmap, w, h);
+      const float startValue = self ? MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
+                                    : MP_CompareMTB(areas.reference, areas.bitmap, w, h);
       if (start) *start = startValue;
       if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
@@ -563,18 +683,22 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
         if (self)
           toBeat = startValue;
         else if (MP_align_use_self_congruence == 0)
-          toBeat = MP_CompareRotatedMTB(reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f);
-        const MP_RotationSearch found = MP_SearchRotation(pass, reference, areas.bitmap, w, h, toBeat);
+          toBeat = MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f);
+        const MP_RotationSearch found = MP_PolishRotation(
+            pass, areas.reference, areas.bitmap, w, h,
+            MP_SearchRotation(pass, areas.reference, areas.bitmap, w, h, toBeat),
+            MP_CompareMTB(areas.reference, areas.bitmap, w, h));
         const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
         if (std::fabs(degrees) > 0.0001f) {
+          const float byShift = ShiftAlone(areas, w, h);
           MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
           ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
           RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
           AlignBands::Run(RotateBand, &job, h, g);
           const float endValue =
-              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue)) {
+          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(endValue, byShift)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
             const float *c = job.c;
             if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
@@ -612,13 +736,13 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
     }
     if (!ready) {
       result = MP_ALIGN_OUTOFMEMORY;
-    } else if (AlignCommon::BuildBitmap(g, image, areas, w, h, false) != MP_ALIGN_OK) {
-      result = MP_ALIGN_NOINFO;
-    } else {
+    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference)) == MP_ALIGN_OK) {
+      // A bitmap to compare: from here on nothing found until accepted.
+      result = MP_ALIGN_NOIMPROVEMENT;
       const bool self = MP_align_use_self_congruence == 1;
       const float startValue =
-          self ? MP_CompareZoomedMTB(columns.data(), reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f)
-               : MP_CompareMTB(reference, areas.bitmap, w, h);
+          self ? MP_CompareZoomedMTB(columns.data(), areas.reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f)
+               : MP_CompareMTB(areas.reference, areas.bitmap, w, h);
       if (start) *start = startValue;
       if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
@@ -627,10 +751,11 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
         if (self)
           toBeat = startValue;
         else if (MP_align_use_self_congruence == 0)
-          toBeat = MP_CompareZoomedMTB(columns.data(), reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f);
-        const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), reference, areas.bitmap, w, h, toBeat);
+          toBeat = MP_CompareZoomedMTB(columns.data(), areas.reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f);
+        const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), areas.reference, areas.bitmap, w, h, toBeat);
         const float k = found.scale;
         if (std::fabs(k - 1.0f) > 0.0001f) {
+          const float byShift = ShiftAlone(areas, w, h);
           // Every pixel starts from the exposure, so a destination pixel
           // whose source falls outside keeps its own value.
           MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
@@ -646,9 +771,9 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           AlignBands::Run(ZoomBand, &job, h, g);
           std::free(table);
           const float endValue =
-              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h, reference);
+              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue)) {
+          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(endValue, byShift)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
             if (k > 1.0f) {
               if (left) *left = static_cast<int>(-x0);

@@ -88,6 +88,18 @@ struct MP_ShiftSearch {
 };
 MP_ShiftSearch MP_SearchShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                               float radiusFactor);
+// Agreement of the bitmap at (x + dx, y + dy) with the reference at (x, y)
+// on the grid of MP_CompareMTB (every 4th column of every 4th row) over
+// the overlap; 0 without overlap.
+float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx, int dy);
+// The sparse grid of the search sees about 37 x 37 samples whatever the
+// picture's size, too few to tell neighbouring shifts apart where only part
+// of the picture has structure (a bracket's brightest or darkest frame).
+// Climbs from `found` and from no shift to the best neighbouring whole-pixel
+// shift on the grid the result is judged on, up to `radius` pixels on each
+// axis, and returns the better of the two end points (no shift on a tie).
+MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                              MP_ShiftSearch found, int radius);
 
 // Best rotation (radians) and centre found above `valueToBeat`; angle 0
 // when no candidate beat it.
@@ -99,6 +111,21 @@ struct MP_RotationSearch {
 };
 MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
                                     int h, float valueToBeat);
+// Agreement of the bitmap read through a rotation (as MP_CompareRotatedMTB
+// reads it) on the grid of MP_CompareMTB, over the samples whose rotated
+// position lies inside; 0 when none does.
+float MP_CompareRotatedMTBDense(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                float angle, float cx, float cy);
+// The search's sparse grid (about 100 x 100 samples) cannot tell apart the
+// best of several hundred candidates that differ by a few hundredths of a
+// degree, and the largest of so many noisy scores is often a wrong one.
+// Judges the found turn, the neighbouring angle steps and the same angles
+// about the picture's middle, and the two smallest steps either way about
+// the middle, on the grid the result is judged on, and returns the best of
+// them with that grid's agreement; angle 0 when none beats `start` (the
+// unturned agreement on that grid).
+MP_RotationSearch MP_PolishRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
+                                    int h, MP_RotationSearch found, float start);
 
 // Best scale and centre found above `valueToBeat`; scale 1 when no
 // candidate beat it. columnTable: scratch of at least 30000 integers.

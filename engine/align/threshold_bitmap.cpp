@@ -1,6 +1,7 @@
 #include "engine/align/threshold_bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -67,12 +68,9 @@ void FindPercentileBins(const uint32_t *hist, int64_t count, const int *percenti
   }
 }
 
-void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
-              float *middle, float *high, int levels) {
-  if (!image || !bitmap || width <= 0 || height <= 0) return;
-  const LumWeights weights = IntegerWeights();
-
-  std::vector<uint32_t> hist(kBins, 0);
+int64_t SampleHistogram(const unsigned short *image, int width, int height, int levels, const LumWeights &weights,
+                        uint32_t *hist) {
+  std::fill(hist, hist + kBins, 0u);
   int sx = 1, sy = 1;
   if (levels != 2 && (width / 400 > 1 || height / 400 > 1)) {
     sx = std::max(1, width / 400);
@@ -86,13 +84,45 @@ void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int wid
       ++count;
     }
   }
+  return count;
+}
 
-  static const int kP2[3] = {17, 50, 95};
-  static const int kP4[3] = {17, 50, 83};
-  static const int kP6[5] = {17, 33, 50, 66, 83};
+const int kP2[3] = {17, 50, 95};
+const int kP4[3] = {17, 50, 83};
+const int kP6[5] = {17, 33, 50, 66, 83};
+
+// Percentiles of a builder and how many there are.
+const int *PercentilesOf(int levels, int *n) {
+  *n = levels == 6 ? 5 : 3;
+  return levels == 2 ? kP2 : (levels == 6 ? kP6 : kP4);
+}
+
+// Level-table boundary of a threshold bin (single precision, as the table
+// is filled).
+int BoundaryOfBin(int bin) {
+  const float f = static_cast<float>(bin) * kBinFraction;
+  return static_cast<int>(f * 16383.0f);
+}
+
+void FillTable(const int *boundaries, int nb, unsigned char *table) {
+  for (int e = 0; e < kBins; ++e) {
+    int level = 0;
+    while (level < nb && e >= boundaries[level]) ++level;
+    table[e] = static_cast<unsigned char>(level);
+  }
+}
+
+void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
+              float *middle, float *high, int levels) {
+  if (!image || !bitmap || width <= 0 || height <= 0) return;
+  const LumWeights weights = IntegerWeights();
+
+  std::vector<uint32_t> hist(kBins, 0);
+  const int64_t count = SampleHistogram(image, width, height, levels, weights, hist.data());
+
   int bins[5] = {0, 0, 0, 0, 0};
-  const int *percentiles = levels == 2 ? kP2 : (levels == 6 ? kP6 : kP4);
-  const int n = levels == 6 ? 5 : 3;
+  int n = 0;
+  const int *percentiles = PercentilesOf(levels, &n);
   FindPercentileBins(hist.data(), count, percentiles, n, bins);
 
   // Level boundaries in the luminance table; the two-level bitmap separates
@@ -101,15 +131,10 @@ void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int wid
   int nb = 0;
   for (int k = 0; k < n; ++k) {
     if (levels == 2 && k < 2) continue;
-    const float f = static_cast<float>(bins[k]) * kBinFraction;
-    boundaries[nb++] = static_cast<int>(f * 16383.0f);
+    boundaries[nb++] = BoundaryOfBin(bins[k]);
   }
   unsigned char table[kBins];
-  for (int e = 0; e < kBins; ++e) {
-    int level = 0;
-    while (level < nb && e >= boundaries[level]) ++level;
-    table[e] = static_cast<unsigned char>(level);
-  }
+  FillTable(boundaries, nb, table);
 
   MapJob job{image, bitmap, width, weights, table};
   AlignBands::Run(MapBand, &job, height, g);
@@ -238,6 +263,109 @@ void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int
     MP_CreateMTB6(g, image, bitmap, width, height, low, middle, high);
   else
     MP_CreateMTB4(g, image, bitmap, width, height, low, middle, high);
+}
+
+namespace {
+
+// Fraction of the samples below each boundary 0..16384 of a histogram.
+std::vector<double> BelowFractions(const uint32_t *hist, int64_t count) {
+  std::vector<double> below(kBins + 1, 0.0);
+  int64_t sum = 0;
+  for (int b = 0; b < kBins; ++b) {
+    below[b] = count > 0 ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
+    sum += hist[b];
+  }
+  below[kBins] = 1.0;
+  return below;
+}
+
+// The boundary whose fraction below lies nearest to s (the lower one on
+// ties), and how far off it is.
+int NearestBoundary(const std::vector<double> &below, double s, double *error) {
+  const auto it = std::lower_bound(below.begin(), below.end(), s);
+  int b = static_cast<int>(it - below.begin());
+  if (b > kBins) b = kBins;
+  if (b > 0 && (b == kBins + 1 || std::fabs(below[b - 1] - s) <= std::fabs(below[b] - s))) {
+    // The first boundary with that lower fraction.
+    const double v = below[b - 1];
+    int first = b - 1;
+    while (first > 0 && below[first - 1] == v) --first;
+    b = first;
+  }
+  *error = std::fabs(below[b] - s);
+  return b;
+}
+
+}  // namespace
+
+int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int levels, uint32_t *histogram) {
+  if (!histogram) return 0;
+  std::fill(histogram, histogram + kBins, 0u);
+  if (!image || width <= 0 || height <= 0) return 0;
+  return SampleHistogram(image, width, height, levels, IntegerWeights(), histogram);
+}
+
+bool MP_MatchMTBLevels(const uint32_t *exposureHistogram, int64_t exposureCount, const uint32_t *masterHistogram,
+                       int64_t masterCount, int levels, unsigned char *exposureTable, unsigned char *masterTable) {
+  if (!exposureHistogram || !masterHistogram || !exposureTable || !masterTable || exposureCount <= 0 ||
+      masterCount <= 0)
+    return false;
+  constexpr double kSameSplit = 0.02;   // boundaries this close split both pictures alike
+  constexpr double kClearSplit = 0.01;  // a split a picture can make up to this fraction
+  int n = 0;
+  const int *percentiles = PercentilesOf(levels, &n);
+  const std::vector<double> belowE = BelowFractions(exposureHistogram, exposureCount);
+  const std::vector<double> belowM = BelowFractions(masterHistogram, masterCount);
+
+  // The builders' own boundaries and whether they already agree.
+  int binsE[5] = {}, binsM[5] = {};
+  FindPercentileBins(exposureHistogram, exposureCount, percentiles, n, binsE);
+  FindPercentileBins(masterHistogram, masterCount, percentiles, n, binsM);
+  const int first = levels == 2 ? 2 : 0;
+  bool agree = true;
+  for (int k = first; k < n; ++k)
+    agree = agree && std::fabs(belowE[BoundaryOfBin(binsE[k])] - belowM[BoundaryOfBin(binsM[k])]) <= kSameSplit;
+  if (agree) return false;
+
+  // Each boundary at the fraction nearest its percentile that both pictures
+  // split cleanly; boundaries never fall back below the previous one.
+  int boundE[5] = {}, boundM[5] = {};
+  int nb = 0;
+  double previous = 0.0;
+  for (int k = first; k < n; ++k) {
+    const double target = percentiles[k] / 100.0;
+    double bestS = -1.0, bestCost = 1e9;
+    for (int step = 1; step < 400; ++step) {
+      const double s = step / 400.0;
+      if (s < previous) continue;
+      double errorE = 0, errorM = 0;
+      NearestBoundary(belowE, s, &errorE);
+      NearestBoundary(belowM, s, &errorM);
+      const double error = std::max(errorE, errorM);
+      // Clean splits first, then the nearest to the percentile.
+      const double cost = (error <= kClearSplit ? 0.0 : 10.0 + error) + std::fabs(s - target);
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestS = s;
+      }
+    }
+    if (bestS < 0.0) bestS = previous;
+    double e = 0;
+    boundE[nb] = std::max(nb > 0 ? boundE[nb - 1] : 0, NearestBoundary(belowE, bestS, &e));
+    boundM[nb] = std::max(nb > 0 ? boundM[nb - 1] : 0, NearestBoundary(belowM, bestS, &e));
+    ++nb;
+    previous = bestS;
+  }
+  FillTable(boundE, nb, exposureTable);
+  FillTable(boundM, nb, masterTable);
+  return true;
+}
+
+void MP_MapMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+               const unsigned char *table) {
+  if (!image || !bitmap || !table || width <= 0 || height <= 0) return;
+  MapJob job{image, bitmap, width, IntegerWeights(), table};
+  AlignBands::Run(MapBand, &job, height, g);
 }
 
 void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *bitmap, unsigned char *scratch) {

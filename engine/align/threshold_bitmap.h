@@ -21,6 +21,33 @@
 // pointers. Image and bitmap must hold width x height pixels.
 void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
                   float *low, float *middle, float *high);
+// ---- Level tables matched between an exposure and the master --------------
+//
+// The percentile boundaries make two exposures' bitmaps agree only while
+// each boundary splits both pictures at the same scene brightness. A
+// picture whose clipped white or black (or a coarse 8-bit step) holds many
+// samples in one luminance index cannot be split inside that index: a dark
+// frame whose darkest fifth is black, or a bright one whose top half is
+// white, then puts whole regions on another level than the master does, and
+// their bitmaps disagree wherever those regions lie, aligned or not.
+
+// The sampled luminance histogram of the builders for `levels` levels
+// (16384 counters, cleared first); returns the sample count.
+int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int levels, uint32_t *histogram);
+// Level tables (16384 entries each) for the exposure and the master. When
+// every boundary of the builders already splits both histograms at nearly
+// the same fraction of their samples (within 2 %), returns false and leaves
+// the tables alone: the builders' own bitmaps are comparable. Otherwise
+// each boundary is moved to the fraction nearest its percentile at which
+// both pictures can be split (neither falls inside one crowded luminance
+// index), both tables are filled from those boundaries and the result is
+// true.
+bool MP_MatchMTBLevels(const uint32_t *exposureHistogram, int64_t exposureCount, const uint32_t *masterHistogram,
+                       int64_t masterCount, int levels, unsigned char *exposureTable, unsigned char *masterTable);
+// Builds a bitmap through a level table (bitmap = table[luminance index]).
+void MP_MapMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
+               const unsigned char *table);
+
 // Two levels split at the 95th percentile (thresholds 17th, 50th, 95th).
 void MP_CreateMTB2(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
                    float *low, float *middle, float *high);

@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/settings.h"
 #include "model/loading_options.h"
+#include "model/series_alignment.h"
 #include "tests/model/merge_test_support.h"
 #include "tests/support/fixtures/series_files.h"
 #include "tests/support/synthetic_series.h"
@@ -150,7 +153,7 @@ int expectAtTheMastersPlace(const CExposureSeries &series, const TestSupport::Sy
   if (masterIndex < 0) return 0;
   const TestSupport::ExposureSetup master = rendered.exposures[masterIndex].setup;
   int measured = 0;
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < static_cast<int>(rendered.exposures.size()); ++k) {
     TestSupport::ExposureSetup target = master;
     target.ev = rendered.exposures[k].setup.ev;
     for (int ty = 0; ty < 3; ++ty)
@@ -197,7 +200,7 @@ TEST_F(SeriesAlignMergeTest, AlignedExposuresFollowTheKnownTransformsAndTheMerge
   // scene's master is clipped white, so its threshold bitmaps agree only a
   // few per cent better aligned than 6 pixels off. Together that leaves up
   // to 1.5 pixels here (from up to 6 pixels and 0.13 degrees unaligned).
-  constexpr double kResidual = 1.5;
+  constexpr double kResidual = 1.0;
   const int measured = expectAtTheMastersPlace(*series, rendered, kResidual);
   EXPECT_GE(measured, 15) << "tiles with enough structure";
 
@@ -230,6 +233,66 @@ TEST_F(SeriesAlignMergeTest, ShiftStageAloneLandsWithinOnePixel) {
   ASSERT_EQ(series->Exposures.size(), 3);
   ASSERT_EQ(series->Width, W);
   EXPECT_GE(expectAtTheMastersPlace(*series, rendered, 1.0), 15) << "tiles with enough structure";
+}
+
+// Every stage's outcome per exposure of the last alignment, for the messages
+// of a failing test.
+std::vector<SAlignStageOutcome> s_outcomes;
+
+void collectOutcome(const SAlignStageOutcome &o) { s_outcomes.push_back(o); }
+
+std::string outcomesOf(int exposure) {
+  std::ostringstream text;
+  for (const SAlignStageOutcome &o : s_outcomes)
+    if (o.exposureIndex == exposure)
+      text << " | " << o.pass << ' ' << o.stage << ' ' << o.result << ' ' << o.before << "->" << o.after;
+  return text.str();
+}
+
+// Five hand-held JPEG exposures from -4 to +4 EV, every one moved by 3 to 6
+// pixels on both axes and turned by 0.05 to 0.15 degrees against the middle
+// one, loaded with a new user's alignment settings.
+TEST_F(SeriesAlignMergeTest, EveryExposureOfAFiveShotJpegBracketLandsOnTheMaster) {
+  QTemporaryDir folder{QDir::home().filePath(QStringLiteral("align-bracket-XXXXXX"))};
+  ASSERT_TRUE(folder.isValid());
+  TestSupport::SeriesRequest req = request();
+  req.count = 5;
+  req.evStep = 2.0;
+  req.minShift = 3.0;
+  req.maxShift = 6.0;
+  req.minRotationDeg = 0.05;
+  req.maxRotationDeg = 0.15;
+  req.bitsPerChannel = 8;
+  // A scene of twelve stops, so that the brightest exposure still shows its
+  // shadows and the darkest its highlights.
+  req.rampLowStops = -8.0;
+  req.rampHighStops = 4.0;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(req);
+  const QStringList paths = TestSupport::WriteSeriesFiles(req, TestSupport::FileKind::kJpeg8, folder.path());
+  ASSERT_EQ(paths.size(), 5);
+
+  LoadingOptions o = ModelTest::AllStepsOff();
+  o.AlignmentGroupBox = true;
+  o.AlignmentAutoCropCheckBox = false;
+  std::unique_ptr<CExposureSeries> series;
+  s_outcomes.clear();
+  SetAlignStageObserver(collectOutcome);
+  {
+    const LoadingOptionsScope scope(o);
+    series = std::make_unique<CExposureSeries>();
+    series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+    QList<SLoadEntry> entries;
+    for (const QString &p : paths) entries << SLoadEntry{p, nullptr, -1.0f};
+    series->LoadExposures(entries);
+  }
+  SetAlignStageObserver(nullptr);
+  ASSERT_EQ(series->Exposures.size(), 5);
+  ASSERT_EQ(series->Width, W);
+  for (int k = 0; k < 5; ++k) SCOPED_TRACE("exposure " + std::to_string(k) + outcomesOf(k));
+  std::ostringstream all;
+  for (int k = 0; k < 5; ++k) all << "exposure " << k << outcomesOf(k) << "\n";
+  SCOPED_TRACE(all.str());
+  EXPECT_GE(expectAtTheMastersPlace(*series, rendered, 1.0), 20) << "tiles with enough structure";
 }
 
 }  // namespace

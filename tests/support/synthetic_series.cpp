@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 namespace TestSupport {
 
@@ -43,9 +46,10 @@ SyntheticScene::SyntheticScene(int width, int height, uint32_t seed)
 Rgb SyntheticScene::radiance(double x, double y) const {
   const double u = x / std::max(1, m_width);
   const double v = y / std::max(1, m_height);
-  // Background: a horizontal brightness ramp over eight stops with a fine
-  // texture, so that every region has detail for alignment.
-  const double ramp = std::exp2(-4.0 + 8.0 * u);
+  // Background: a horizontal brightness ramp (eight stops unless set
+  // otherwise) with a fine texture, so that every region has detail for
+  // alignment.
+  const double ramp = std::exp2(m_rampLow + (m_rampHigh - m_rampLow) * u);
   const double texture = 1.0 + 0.25 * std::sin(x * 0.37 + m_phase[0]) * std::sin(y * 0.29 + m_phase[1]) +
                          0.15 * std::sin((x + y) * 0.11 + m_phase[2]);
   Rgb c{ramp * texture * (0.8 + 0.2 * std::sin(v * 5.0 + m_phase[3])),
@@ -135,6 +139,7 @@ void PaintMovingObject(SyntheticExposure &exposure, int left, int top, int size,
 SyntheticSeries RenderSeries(const SeriesRequest &request) {
   SyntheticSeries series{SyntheticScene(request.width, request.height, request.seed), {}};
   series.scene.setGrain(request.grain);
+  series.scene.setRamp(request.rampLowStops, request.rampHighStops);
   const int count = std::clamp(request.count, 1, 19);
   std::mt19937 rng(request.seed * 2654435761u + 17u);
   std::uniform_real_distribution<double> signedUnit(-1.0, 1.0);
@@ -143,13 +148,99 @@ SyntheticSeries RenderSeries(const SeriesRequest &request) {
     ExposureSetup setup;
     setup.ev = (i - middle) * request.evStep;
     if (i != middle) {
-      setup.shiftX = std::round(signedUnit(rng) * request.maxShift);
-      setup.shiftY = std::round(signedUnit(rng) * request.maxShift);
-      setup.rotationDeg = signedUnit(rng) * request.maxRotationDeg;
+      // A draw of -1..1 scaled into +-(lowest .. highest); with lowest 0 the
+      // draw is scaled as it is, so older series stay the same.
+      const auto draw = [&](double lowest, double highest) {
+        const double u = signedUnit(rng);
+        if (lowest <= 0.0) return u * highest;
+        const double size = lowest + std::fabs(u) * std::max(0.0, highest - lowest);
+        return u < 0.0 ? -size : size;
+      };
+      setup.shiftX = std::round(draw(request.minShift, request.maxShift));
+      setup.shiftY = std::round(draw(request.minShift, request.maxShift));
+      setup.rotationDeg = draw(request.minRotationDeg, request.maxRotationDeg);
     }
     series.exposures.push_back(RenderExposure(series.scene, setup, request.bitsPerChannel));
   }
   return series;
+}
+
+bool WriteSeriesTruth(const SyntheticSeries &series, const std::vector<std::string> &names, const std::string &path) {
+  const std::string temp = path + ".part";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    if (!out) return false;
+    out << "# placement of each exposure: a scene point p lies at R(rotationDeg) (p - c) + c + shift,\n"
+        << "# c the picture centre, x right and y down\n";
+    out << "size " << series.scene.width() << ' ' << series.scene.height() << '\n';
+    char line[512];
+    for (size_t i = 0; i < series.exposures.size(); ++i) {
+      const ExposureSetup &s = series.exposures[i].setup;
+      const std::string name = i < names.size() && !names[i].empty() ? names[i] : std::string("-");
+      std::snprintf(line, sizeof line, "exposure %s %.3f %.6f %.6f %.8f\n", name.c_str(), s.ev, s.shiftX, s.shiftY,
+                    s.rotationDeg);
+      out << line;
+    }
+    out.flush();
+    if (!out) {
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool ReadSeriesTruth(const std::string &path, SeriesTruth *truth, std::string *error) {
+  auto fail = [error](const std::string &message) {
+    if (error) *error = message;
+    return false;
+  };
+  std::ifstream in(path);
+  if (!in) return fail("cannot read " + path);
+  SeriesTruth t;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::istringstream words(line);
+    std::string key;
+    if (!(words >> key) || key[0] == '#') continue;
+    if (key == "size") {
+      if (!(words >> t.width >> t.height) || t.width <= 0 || t.height <= 0)
+        return fail(path + ":" + std::to_string(number) + ": a size needs two positive numbers");
+    } else if (key == "exposure") {
+      std::string name;
+      ExposureSetup s;
+      if (!(words >> name >> s.ev >> s.shiftX >> s.shiftY >> s.rotationDeg) || !std::isfinite(s.shiftX) ||
+          !std::isfinite(s.shiftY) || !std::isfinite(s.rotationDeg))
+        return fail(path + ":" + std::to_string(number) + ": an exposure needs a name and four numbers");
+      t.names.push_back(name);
+      t.setups.push_back(s);
+    } else {
+      return fail(path + ":" + std::to_string(number) + ": unknown line \"" + key + "\"");
+    }
+  }
+  if (t.width <= 0 || t.height <= 0) return fail(path + ": no size");
+  if (t.setups.empty()) return fail(path + ": no exposure");
+  if (truth) *truth = std::move(t);
+  return true;
+}
+
+void MapBetweenExposures(const ExposureSetup &from, const ExposureSetup &to, int width, int height, double x,
+                         double y, double *toX, double *toY) {
+  // Back to the scene through `from`, then forward through `to`.
+  const double cx = width * 0.5, cy = height * 0.5;
+  const double qx = x - cx - from.shiftX, qy = y - cy - from.shiftY;
+  const double a = -from.rotationDeg * std::numbers::pi / 180.0;
+  const double px = std::cos(a) * qx - std::sin(a) * qy;
+  const double py = std::sin(a) * qx + std::cos(a) * qy;
+  const double b = to.rotationDeg * std::numbers::pi / 180.0;
+  *toX = std::cos(b) * px - std::sin(b) * py + cx + to.shiftX;
+  *toY = std::sin(b) * px + std::cos(b) * py + cy + to.shiftY;
 }
 
 }  // namespace TestSupport

@@ -6,6 +6,7 @@
 // any pixel must hold. Everything is deterministic from the seed.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace TestSupport {
@@ -32,6 +33,13 @@ class SyntheticScene {
   void setGrain(double amplitude) { m_grain = amplitude; }
   double grain() const { return m_grain; }
 
+  // The background's brightness ramp runs from 2^low at the left edge to
+  // 2^high at the right edge (default -4 .. +4, eight stops).
+  void setRamp(double lowStops, double highStops) {
+    m_rampLow = lowStops;
+    m_rampHigh = highStops;
+  }
+
  private:
   struct Disc {
     double cx, cy, radius;
@@ -41,6 +49,8 @@ class SyntheticScene {
   uint32_t m_seed;
   double m_phase[6];
   double m_grain = 0.0;
+  double m_rampLow = -4.0;
+  double m_rampHigh = 4.0;
   std::vector<Disc> m_discs;
 };
 
@@ -74,8 +84,16 @@ struct SeriesRequest {
   double evStep = 2.0;      // exposures at -(count-1)/2 * step ... +
   double maxShift = 0.0;    // largest shift in pixels, exposure 0 (master) never moves
   double maxRotationDeg = 0.0;
+  // Smallest size of each shift component and of each turn (0: any size up
+  // to the largest); with them every moved exposure moves by minShift to
+  // maxShift pixels on both axes and turns by minRotationDeg to
+  // maxRotationDeg degrees, either way.
+  double minShift = 0.0;
+  double minRotationDeg = 0.0;
   uint32_t seed = 1;
   double grain = 0.0;       // SyntheticScene::setGrain
+  double rampLowStops = -4.0;  // SyntheticScene::setRamp
+  double rampHighStops = 4.0;
 };
 
 struct SyntheticSeries {
@@ -101,7 +119,36 @@ SyntheticExposure RenderExposure(const SyntheticScene &scene, const ExposureSetu
 void PaintMovingObject(SyntheticExposure &exposure, int left, int top, int size, double radiance, uint32_t seed);
 
 // Renders a series; the middle exposure has no shift or rotation, the
-// others get shifts and rotations drawn from the seed within the limits.
+// others get whole-pixel shifts and rotations drawn from the seed within the
+// limits.
 SyntheticSeries RenderSeries(const SeriesRequest &request);
+
+// The known placement of every exposure of a rendered series, as a text
+// file that tools can read back without the scene:
+//
+//   size <width> <height>
+//   exposure <file name> <ev> <shiftX> <shiftY> <rotationDeg>
+//
+// one "exposure" line per exposure in series order (darkest first); lines
+// starting with '#' are comments. The file name is the file's own name
+// without folder (no white space), "-" when none was given.
+struct SeriesTruth {
+  int width = 0;
+  int height = 0;
+  std::vector<std::string> names;
+  std::vector<ExposureSetup> setups;
+};
+
+// Writes the truth of `series` (names[i] for exposure i, "-" where missing)
+// through a temporary file renamed when complete; false on a write error.
+bool WriteSeriesTruth(const SyntheticSeries &series, const std::vector<std::string> &names, const std::string &path);
+// Reads a truth file; false (and `error` set) for a missing file, a line it
+// does not understand, a size without pixels or no exposure at all.
+bool ReadSeriesTruth(const std::string &path, SeriesTruth *truth, std::string *error);
+
+// Where the point at (x, y) of an exposure placed like `from` appears in an
+// exposure placed like `to` (both of a width x height picture).
+void MapBetweenExposures(const ExposureSetup &from, const ExposureSetup &to, int width, int height, double x,
+                         double y, double *toX, double *toY);
 
 }  // namespace TestSupport
