@@ -410,8 +410,11 @@ MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned cha
     }
     return at;
   };
+  if (found.dx == 0 && found.dy == 0) {
+    found.agreement = MP_CompareShiftedMTB(reference, bitmap, w, h, 0, 0);
+    return found;
+  }
   const MP_ShiftSearch fromNone = climb(0, 0);
-  if (found.dx == 0 && found.dy == 0) return fromNone;
   const MP_ShiftSearch fromFound = climb(found.dx, found.dy);
   return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
 }
@@ -601,7 +604,8 @@ namespace {
 float ShiftAlone(const AlignCommon::WorkAreas &areas, int w, int h) {
   const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius;
   const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
-  return MP_RefineShift(areas.reference, areas.bitmap, w, h, MP_ShiftSearch{}, reach).agreement;
+  const MP_ShiftSearch found = MP_SearchShift(areas.reference, areas.bitmap, w, h, 1.0f);
+  return MP_RefineShift(areas.reference, areas.bitmap, w, h, found, reach).agreement;
 }
 
 bool BeatsShift(float end, float byShift) { return end > byShift + MP_align_minimum_improvement; }

@@ -95,9 +95,12 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
 // The sparse grid of the search sees about 37 x 37 samples whatever the
 // picture's size, too few to tell neighbouring shifts apart where only part
 // of the picture has structure (a bracket's brightest or darkest frame).
-// Climbs from `found` and from no shift to the best neighbouring whole-pixel
-// shift on the grid the result is judged on, up to `radius` pixels on each
-// axis, and returns the better of the two end points (no shift on a tie).
+// When the search found a shift, climbs from it and from no shift to the
+// best neighbouring whole-pixel shift on the grid the result is judged on,
+// up to `radius` pixels on each axis, and returns the better of the two end
+// points (no shift on a tie). When it found none, the answer stays no shift
+// (a still frame is not nudged by a pixel's worth of noise); the agreement
+// returned is always that grid's.
 MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                               MP_ShiftSearch found, int radius);
 

@@ -293,6 +293,130 @@ TEST_F(SeriesAlignMergeTest, EveryExposureOfAFiveShotJpegBracketLandsOnTheMaster
   for (int k = 0; k < 5; ++k) all << "exposure " << k << outcomesOf(k) << "\n";
   SCOPED_TRACE(all.str());
   EXPECT_GE(expectAtTheMastersPlace(*series, rendered, 1.0), 20) << "tiles with enough structure";
+  for (int k = 0; k < 5; ++k) {
+    bool moved = false;
+    for (const SAlignStageOutcome &out : s_outcomes) moved = moved || (out.exposureIndex == k && out.result == 0);
+    if (series->Exposures[k] != series->MasterExposure) {
+      EXPECT_TRUE(moved) << "exposure " << k << " was aligned";
+    }
+  }
+
+  // The merge shows the edges of the same bracket shot without moving the
+  // camera between frames (every frame placed like the master), not a
+  // second rim beside them as the unaligned merge does.
+  const int masterIndex = static_cast<int>(series->Exposures.indexOf(series->MasterExposure));
+  ASSERT_GE(masterIndex, 0);
+  QStringList still;
+  for (int k = 0; k < 5; ++k) {
+    TestSupport::ExposureSetup setup = rendered.exposures[masterIndex].setup;
+    setup.ev = rendered.exposures[k].setup.ev;
+    still << QDir(folder.path()).filePath(QStringLiteral("still%1.jpg").arg(k));
+    ASSERT_TRUE(TestSupport::WriteExposureFile(TestSupport::RenderExposure(rendered.scene, setup, 8),
+                                               TestSupport::FileKind::kJpeg8, still.last()));
+  }
+  CGlobalOptions::instance()->previewMode = false;
+  ASSERT_TRUE(series->CreateHDR(true));
+  std::unique_ptr<CExposureSeries> unaligned = load(paths, false);
+  ASSERT_TRUE(unaligned->CreateHDR(true));
+  std::unique_ptr<CExposureSeries> ideal = load(still, false);
+  ASSERT_TRUE(ideal->CreateHDR(true));
+  CGlobalOptions::instance()->previewMode = true;
+  const double aligned = gradientCorrelation(series->Image, ideal->Image);
+  const double plain = gradientCorrelation(unaligned->Image, ideal->Image);
+  EXPECT_GT(aligned, 0.9);
+  EXPECT_GT(aligned, plain + 0.15) << "aligned " << aligned << " unaligned " << plain;
+}
+
+// A bracket shot from a tripod: nothing to align, so every stage answers
+// "needs no alignment" or "no improvement" and no exposure moves.
+TEST_F(SeriesAlignMergeTest, ABracketThatNeedsNoAlignmentStaysAsItWas) {
+  QTemporaryDir folder{QDir::home().filePath(QStringLiteral("align-still-XXXXXX"))};
+  ASSERT_TRUE(folder.isValid());
+  TestSupport::SeriesRequest req = request();
+  req.count = 5;
+  req.evStep = 2.0;
+  req.maxShift = 0.0;
+  req.maxRotationDeg = 0.0;
+  req.rampLowStops = -8.0;
+  req.rampHighStops = 4.0;
+  const QStringList paths = TestSupport::WriteSeriesFiles(req, TestSupport::FileKind::kJpeg8, folder.path());
+  ASSERT_EQ(paths.size(), 5);
+  s_outcomes.clear();
+  SetAlignStageObserver(collectOutcome);
+  std::unique_ptr<CExposureSeries> aligned = load(paths, true);
+  SetAlignStageObserver(nullptr);
+  std::unique_ptr<CExposureSeries> plain = load(paths, false);
+  ASSERT_EQ(aligned->Exposures.size(), 5);
+  ASSERT_EQ(plain->Exposures.size(), 5);
+  ASSERT_EQ(aligned->Width, plain->Width);
+  ASSERT_EQ(aligned->Height, plain->Height);
+  EXPECT_FALSE(s_outcomes.empty());
+  for (const SAlignStageOutcome &o : s_outcomes) {
+    SCOPED_TRACE(testing::Message() << "exposure " << o.exposureIndex << " pass " << o.pass << " " << o.stage);
+    EXPECT_TRUE(o.result == -4 || o.result == -5) << o.result;
+  }
+  const size_t values = static_cast<size_t>(aligned->Width) * aligned->Height * 3;
+  for (int k = 0; k < 5; ++k) {
+    int differing = 0;
+    for (size_t i = 0; i < values; ++i) differing += std::abs(aligned->Exposures[k]->Image[i] - plain->Exposures[k]->Image[i]) > 256;
+    EXPECT_EQ(differing, 0) << "exposure " << k;
+  }
+}
+
+// One frame of the bracket is black or pure noise: it is refused for that
+// frame and left where it was, the others are aligned.
+TEST_F(SeriesAlignMergeTest, ABlackOrNoiseFrameIsRefusedWithoutMovingIt) {
+  for (const bool noise : {false, true}) {
+    SCOPED_TRACE(noise ? "noise" : "black");
+    QTemporaryDir folder{QDir::home().filePath(QStringLiteral("align-bad-XXXXXX"))};
+    ASSERT_TRUE(folder.isValid());
+    TestSupport::SeriesRequest req = request();
+    req.count = 3;
+    req.minShift = 3.0;
+    req.bitsPerChannel = 16;
+    TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(req);
+    // The darkest frame becomes the bad one.
+    TestSupport::SyntheticExposure &bad = rendered.exposures[0];
+    uint32_t state = 99;
+    for (uint16_t &v : bad.rgb48) {
+      state = state * 1664525u + 1013904223u;
+      // Dark noise: too dark to be chosen as the master.
+      v = noise ? static_cast<uint16_t>(state >> 20) : 0;
+    }
+    QStringList paths;
+    for (int k = 0; k < 3; ++k) {
+      paths << folder.filePath(QStringLiteral("frame%1.tif").arg(k));
+      ASSERT_TRUE(TestSupport::WriteExposureFile(rendered.exposures[k], TestSupport::FileKind::kTiff16, paths.last()));
+    }
+    s_outcomes.clear();
+    SetAlignStageObserver(collectOutcome);
+    std::unique_ptr<CExposureSeries> aligned = load(paths, true);
+    SetAlignStageObserver(nullptr);
+    std::unique_ptr<CExposureSeries> plain = load(paths, false);
+    ASSERT_EQ(aligned->Exposures.size(), 3);
+    // The bad frame: found by its file, never moved.
+    int badIndex = -1;
+    for (int k = 0; k < 3; ++k)
+      if (aligned->Exposures[k]->GetFileName() == QStringLiteral("frame0.tif")) badIndex = k;
+    ASSERT_GE(badIndex, 0);
+    const CExposure *before = nullptr;
+    for (const CExposure *e : plain->Exposures)
+      if (e->GetFileName() == QStringLiteral("frame0.tif")) before = e;
+    ASSERT_NE(before, nullptr);
+    bool any = false;
+    for (const SAlignStageOutcome &o : s_outcomes)
+      if (o.exposureIndex == badIndex) {
+        any = true;
+        EXPECT_NE(o.result, 0) << "pass " << o.pass << " " << o.stage;
+      }
+    EXPECT_TRUE(any) << "the bad frame was tried";
+    if (aligned->Exposures[badIndex] != aligned->MasterExposure) {
+      const size_t values = static_cast<size_t>(aligned->Width) * aligned->Height * 3;
+      int differing = 0;
+      for (size_t i = 0; i < values; ++i) differing += std::abs(aligned->Exposures[badIndex]->Image[i] - before->Image[i]) > 256;
+      EXPECT_EQ(differing, 0);
+    }
+  }
 }
 
 }  // namespace

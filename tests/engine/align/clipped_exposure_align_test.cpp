@@ -1,0 +1,180 @@
+// Alignment of exposures far from the master's brightness: level tables
+// matched between the two pictures where clipping keeps the percentile
+// boundaries from splitting them alike, and turns or scales that must not
+// stand in for a shift.
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "tests/engine/align/align_test_support.h"
+
+namespace {
+
+using namespace AlignTest;
+
+constexpr int W = 480, H = 360;
+
+// An exposure of the full eight-stop scene: at +2 EV against the master's
+// -1 EV most of the picture is clipped white, at -5 EV the darkest stops
+// sink into a few low codes.
+Image Exposure(const TestSupport::SyntheticScene &scene, double ev, double dx = 0, double dy = 0,
+               double degrees = 0) {
+  TestSupport::ExposureSetup setup;
+  setup.ev = ev;
+  setup.shiftX = dx;
+  setup.shiftY = dy;
+  setup.rotationDeg = degrees;
+  return TestSupport::RenderExposure(scene, setup, 16).rgb48;
+}
+
+// An 8-bit camera's codes (in the top byte, as the loader stores them).
+Image EightBit(Image image) {
+  for (uint16_t &v : image) v = static_cast<uint16_t>(((v + 128) >> 8 > 255 ? 255 : (v + 128) >> 8) << 8);
+  return image;
+}
+
+struct Matched {
+  bool matched = false;
+  float agreement = 0;  // matched bitmaps, smoothed, on the comparison grid
+};
+
+Matched MatchedAgreement(const Image &exposure, const Image &master) {
+  const int levels = MP_UI_GetAlignMTBSize();
+  std::vector<uint32_t> he(16384), hm(16384);
+  std::vector<unsigned char> te(16384), tm(16384);
+  const int64_t ne = MP_MTBHistogram(exposure.data(), W, H, levels, he.data());
+  const int64_t nm = MP_MTBHistogram(master.data(), W, H, levels, hm.data());
+  Matched m;
+  m.matched = MP_MatchMTBLevels(he.data(), ne, hm.data(), nm, levels, te.data(), tm.data());
+  if (!m.matched) return m;
+  Bitmap be(static_cast<size_t>(W) * H), bm(be.size()), scratch(be.size());
+  MP_MapMTB(-1, exposure.data(), be.data(), W, H, te.data());
+  MP_MapMTB(-1, master.data(), bm.data(), W, H, tm.data());
+  MP_BoxBlurBitmap(-1, 2, W, H, be.data(), scratch.data());
+  MP_BoxBlurBitmap(-1, 2, W, H, bm.data(), scratch.data());
+  m.agreement = MP_CompareMTB(bm.data(), be.data(), W, H);
+  return m;
+}
+
+class ClippedExposureAlignTest : public AlignFixture {
+ protected:
+  TestSupport::SyntheticScene scene{W, H, 7};
+  Image master = Exposure(scene, -1.0);
+  Bitmap reference = ReferenceOf(master, W, H);
+};
+
+TEST_F(ClippedExposureAlignTest, MatchedLevelsMakeAClippedExposureAgreeWithTheMasterWhereItIsAligned) {
+  struct Case {
+    const char *name;
+    Image exposure;
+  };
+  const Case cases[] = {
+      {"+2 EV, three quarters clipped white", Exposure(scene, 2.0)},
+      {"-5 EV in 8-bit codes, shadows in a few codes", EightBit(Exposure(scene, -5.0))},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // The builders' own bitmaps disagree over whole regions although the
+    // pictures are aligned: the acceptance's least equality is out of reach.
+    const float own = AgreementOf(c.exposure, reference, W, H);
+    const Matched m = MatchedAgreement(c.exposure, master);
+    ASSERT_TRUE(m.matched);
+    EXPECT_GT(m.agreement, 0.97f);
+    EXPECT_GT(m.agreement, own + 0.1f) << "own levels " << own;
+  }
+}
+
+TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels) {
+  // One stop apart, nothing new clipped: every boundary splits both alike.
+  SceneView view(W, H, 3);
+  const Image a = view.Moved(0.0, 0, 0), b = view.Moved(-1.0, 3, 2);
+  std::vector<uint32_t> ha(16384), hb(16384);
+  std::vector<unsigned char> ta(16384, 77), tb(16384, 77);
+  const int64_t na = MP_MTBHistogram(a.data(), W, H, 4, ha.data());
+  const int64_t nb = MP_MTBHistogram(b.data(), W, H, 4, hb.data());
+  EXPECT_FALSE(MP_MatchMTBLevels(hb.data(), nb, ha.data(), na, 4, tb.data(), ta.data()));
+  EXPECT_EQ(ta[100], 77) << "tables untouched";
+  EXPECT_EQ(tb[100], 77);
+  // Null or empty histograms never match.
+  EXPECT_FALSE(MP_MatchMTBLevels(nullptr, nb, ha.data(), na, 4, tb.data(), ta.data()));
+  EXPECT_FALSE(MP_MatchMTBLevels(hb.data(), 0, ha.data(), na, 4, tb.data(), ta.data()));
+}
+
+TEST_F(ClippedExposureAlignTest, ShiftStageAlignsExposuresFarFromTheMastersBrightness) {
+  struct Case {
+    double ev;
+    int dx, dy;
+    bool eightBit;
+  };
+  const Case cases[] = {{2.0, 5, -4, false}, {2.0, -6, 3, true}, {-5.0, 4, 6, true}, {-5.0, -3, -5, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "ev " << c.ev << " shift " << c.dx << "," << c.dy << (c.eightBit ? " 8-bit" : ""));
+    Image image = Exposure(scene, c.ev, c.dx, c.dy);
+    if (c.eightBit) image = EightBit(image);
+    float start = -1, end = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    const int code = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
+                                 &right, &bottom, reference.data());
+    ASSERT_EQ(code, MP_ALIGN_OK) << start << " -> " << end;
+    EXPECT_EQ(left, -c.dx);
+    EXPECT_EQ(top, -c.dy);
+    EXPECT_GE(end, MP_def_pic_min_equality);
+  }
+}
+
+TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
+  // Shifted only: a turn or scale about a far centre would improve the
+  // agreement by moving most of the picture sideways, but the shift alone
+  // does better, so both stages leave the exposure to the shift stage.
+  for (const double ev : {-1.0, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "ev " << ev);
+    const Image shifted = Exposure(scene, ev, 6, -5);
+    for (const bool zoom : {false, true}) {
+      SCOPED_TRACE(zoom ? "zoom" : "rotation");
+      Image image = shifted;
+      float start = -1, end = -1;
+      int left = 0, top = 0, right = W, bottom = H;
+      const int code =
+          zoom ? AlignZoom(1, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end, &left,
+                           &top, &right, &bottom, reference.data())
+               : AlignRotate(1, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end,
+                             &left, &top, &right, &bottom, reference.data());
+      EXPECT_EQ(code, MP_ALIGN_NOIMPROVEMENT);
+      EXPECT_TRUE(image == shifted) << "the exposure is unchanged";
+    }
+  }
+}
+
+TEST_F(ClippedExposureAlignTest, BlackAndNoiseExposuresAreRefusedWithoutMoving) {
+  Image black(static_cast<size_t>(W) * H * 3, 0);
+  Image noise(black.size());
+  uint32_t state = 12345;
+  for (uint16_t &v : noise) {
+    state = state * 1664525u + 1013904223u;
+    v = static_cast<uint16_t>(state >> 16);
+  }
+  for (const auto &[name, picture] : {std::pair{"black", black}, std::pair{"noise", noise}}) {
+    SCOPED_TRACE(name);
+    for (int stage = 0; stage < 3; ++stage) {
+      SCOPED_TRACE(stage);
+      Image image = picture;
+      float start = -1, end = -1;
+      int left = 0, top = 0, right = W, bottom = H;
+      int code = 0;
+      if (stage == 0)
+        code = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
+                           &right, &bottom, reference.data());
+      else if (stage == 1)
+        code = AlignRotate(1, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end,
+                           &left, &top, &right, &bottom, reference.data());
+      else
+        code = AlignZoom(1, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end, &left,
+                         &top, &right, &bottom, reference.data());
+      EXPECT_NE(code, MP_ALIGN_OK);
+      EXPECT_TRUE(image == picture) << "the exposure is unchanged";
+    }
+  }
+}
+
+}  // namespace
