@@ -117,8 +117,10 @@ void RunMerge(SeriesData &s, int n, float smoothing) {
 
 void Report(benchmark::State &state, const SeriesData &s) {
   const double mp = static_cast<double>(s.width) * s.height / 1e6;
+  // A rate of (megapixels x iterations / 1000) per second, inverted: the
+  // seconds per thousand megapixels, which is milliseconds per megapixel.
   state.counters["ms_per_MP"] =
-      benchmark::Counter(mp * 1000.0 * static_cast<double>(state.iterations()),
+      benchmark::Counter(mp * static_cast<double>(state.iterations()) / 1000.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }

@@ -44,17 +44,27 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.reference = reference;
   areas.matched.reset();
   areas.levels.clear();
+  const bool pair = master && master != image;
+  const int levels = MP_UI_GetAlignMTBSize();
+  std::vector<uint32_t> exposureHistogram;
+  int64_t exposureCount = 0;
   float low = 0, middle = 0, high = 0;
-  MP_CreateMTB(g, image, areas.bitmap, w, h, &low, &middle, &high);
+  if (pair) {
+    // The thresholds from the histogram alone: the bitmap may be built with
+    // matched levels below.
+    exposureHistogram.resize(16384);
+    exposureCount = MP_MTBHistogram(image, w, h, levels, exposureHistogram.data());
+    MP_MTBThresholds(exposureHistogram.data(), exposureCount, levels, &low, &middle, &high);
+  } else {
+    MP_CreateMTB(g, image, areas.bitmap, w, h, &low, &middle, &high);
+  }
   if (high < 0.001f || low > 0.999f) return MP_ALIGN_NOINFO;
   if (flatIsNoInfo && std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f)
     return MP_ALIGN_NOINFO;
 
-  if (master && master != image) {
-    const int levels = MP_UI_GetAlignMTBSize();
-    std::vector<uint32_t> exposureHistogram(16384), masterHistogram(16384);
+  if (pair) {
+    std::vector<uint32_t> masterHistogram(16384);
     std::vector<unsigned char> masterTable(16384);
-    const int64_t exposureCount = MP_MTBHistogram(image, w, h, levels, exposureHistogram.data());
     const int64_t masterCount = MP_MTBHistogram(master, w, h, levels, masterHistogram.data());
     areas.levels.resize(16384);
     if (MP_MatchMTBLevels(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount, levels,
@@ -67,6 +77,7 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
       areas.reference = areas.matched.get();
     } else {
       areas.levels.clear();
+      MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
     }
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);

@@ -305,6 +305,19 @@ int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int 
   return SampleHistogram(image, width, height, levels, IntegerWeights(), histogram);
 }
 
+void MP_MTBThresholds(const uint32_t *histogram, int64_t count, int levels, float *low, float *middle, float *high) {
+  if (!histogram) return;
+  int bins[5] = {0, 0, 0, 0, 0};
+  int n = 0;
+  const int *percentiles = PercentilesOf(levels, &n);
+  FindPercentileBins(histogram, count, percentiles, n, bins);
+  const int hi = levels == 6 ? 4 : 2;
+  const int mid = levels == 6 ? 2 : 1;
+  if (low) *low = static_cast<float>(bins[0]) * kBinFraction;
+  if (middle) *middle = static_cast<float>(bins[mid]) * kBinFraction;
+  if (high) *high = static_cast<float>(bins[hi]) * kBinFraction;
+}
+
 bool MP_MatchMTBLevels(const uint32_t *exposureHistogram, int64_t exposureCount, const uint32_t *masterHistogram,
                        int64_t masterCount, int levels, unsigned char *exposureTable, unsigned char *masterTable) {
   if (!exposureHistogram || !masterHistogram || !exposureTable || !masterTable || exposureCount <= 0 ||

@@ -34,6 +34,9 @@ void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int
 // The sampled luminance histogram of the builders for `levels` levels
 // (16384 counters, cleared first); returns the sample count.
 int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int levels, uint32_t *histogram);
+// The low, middle and high thresholds the builder for `levels` levels
+// returns for a picture of this sampled histogram.
+void MP_MTBThresholds(const uint32_t *histogram, int64_t count, int levels, float *low, float *middle, float *high);
 // Level tables (16384 entries each) for the exposure and the master. When
 // every boundary of the builders already splits both histograms at nearly
 // the same fraction of their samples (within 2 %), returns false and leaves

@@ -96,6 +96,21 @@ TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels
   EXPECT_FALSE(MP_MatchMTBLevels(hb.data(), nb, ha.data(), na, 4, tb.data(), ta.data()));
   EXPECT_EQ(ta[100], 77) << "tables untouched";
   EXPECT_EQ(tb[100], 77);
+  // The thresholds from the histogram alone are the builder's.
+  for (const int levels : {2, 4, 6}) {
+    SCOPED_TRACE(levels);
+    MP_UI_SetAlignMTBSize(levels);
+    Bitmap bm(static_cast<size_t>(W) * H);
+    float l0 = -1, m0 = -1, h0 = -1, l1 = -2, m1 = -2, h1 = -2;
+    MP_CreateMTB(-1, b.data(), bm.data(), W, H, &l0, &m0, &h0);
+    std::vector<uint32_t> hist(16384);
+    const int64_t count = MP_MTBHistogram(b.data(), W, H, levels, hist.data());
+    MP_MTBThresholds(hist.data(), count, levels, &l1, &m1, &h1);
+    EXPECT_EQ(l0, l1);
+    EXPECT_EQ(m0, m1);
+    EXPECT_EQ(h0, h1);
+  }
+  MP_UI_SetAlignMTBSize(4);
   // Null or empty histograms never match.
   EXPECT_FALSE(MP_MatchMTBLevels(nullptr, nb, ha.data(), na, 4, tb.data(), ta.data()));
   EXPECT_FALSE(MP_MatchMTBLevels(hb.data(), 0, ha.data(), na, 4, tb.data(), ta.data()));
