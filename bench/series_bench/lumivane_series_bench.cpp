@@ -34,6 +34,16 @@
 //   7 x 24 MP (EV -6 .. +6): load 6878 ms (1527 MB), align 6257 ms (2212 MB;
 //     3 passes, 5957 ms "Alignment Full"), merge 2030 ms, write 2456 ms;
 //     result 5937 x 3909 after the crop; 18.0 s in all.
+//
+// 5 x 12 MP JPEG files with EXIF (make_sample_series --jpeg --shift 6
+// --rotation 0.15, EV -4 .. +4), three runs each of the earlier alignment
+// (the threshold levels of each picture's own percentiles only) and of this
+// one, alternating, at a load average of about 32: whole run 14.8 s
+// (median; user + system 7.9 s) before, 14.1 s (8.0 s) after; align 6.98,
+// 8.37, 6.75 s before, 7.03, 7.27, 6.62 s after; peak resident memory
+// 952 MB before, about 1100 MB after (a matched reference bitmap per
+// running stage, kept by the allocator's per-thread arenas). With --truth
+// the unaligned copies add 360 MB to the peak after "align".
 
 #include <FreeImage.h>
 
@@ -308,6 +318,7 @@ bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> 
     const Plane aligned = greenOf(e->Image, series.Width, series.Height);
     const Plane original = greenOf(before[b].image.data(), w0, h0);
     double sum = 0, largest = 0, unalignedSum = 0, unalignedLargest = 0;
+    std::vector<double> residuals;
     int tiles = 0;
     const int nx = 8, ny = 6, margin = kReach + 8;
     for (int ty = 0; ty < ny; ++ty)
@@ -324,6 +335,7 @@ bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> 
         const double r = std::hypot(cx + dx - ex, cy + dy - ey);
         const double u = std::hypot(cx - ex, cy - ey);
         sum += r, unalignedSum += u;
+        residuals.push_back(r);
         largest = std::max(largest, r);
         unalignedLargest = std::max(unalignedLargest, u);
         ++tiles;
@@ -332,9 +344,12 @@ bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> 
       std::printf("  %-28s no tile with structure\n", QFile::encodeName(e->GetFileName()).constData());
       continue;
     }
-    std::printf("  %-28s residual mean %5.2f max %5.2f   unaligned mean %5.2f max %5.2f   (%d tiles)\n",
-                QFile::encodeName(e->GetFileName()).constData(), sum / tiles, largest, unalignedSum / tiles,
-                unalignedLargest, tiles);
+    // The median is robust against a tile whose periodic texture matched
+    // one period off.
+    std::nth_element(residuals.begin(), residuals.begin() + residuals.size() / 2, residuals.end());
+    std::printf("  %-28s residual median %5.2f mean %5.2f max %5.2f   unaligned mean %5.2f max %5.2f   (%d tiles)\n",
+                QFile::encodeName(e->GetFileName()).constData(), residuals[residuals.size() / 2], sum / tiles, largest,
+                unalignedSum / tiles, unalignedLargest, tiles);
   }
   return true;
 }
