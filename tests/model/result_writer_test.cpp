@@ -1,0 +1,462 @@
+// The result writer: every extension's file format and depth, value
+// conversion, save flags, resolution, thumbnail and metadata, its error
+// reports, the atomic replacement of a file, and a run off the GUI thread.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "model/crop_data.h"
+#include "model/result_writer.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+namespace {
+
+struct Report {
+  QString text;
+  int type;
+  float progress;
+};
+
+// A 48 x 32 RGB48 picture: red ramps with x, green with y, blue constant,
+// every sample with a low byte so truncation shows.
+std::vector<unsigned short> fixture(int w = 48, int h = 32) {
+  std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned short *p = &image[(static_cast<size_t>(y) * w + x) * 3];
+      p[0] = static_cast<unsigned short>(x * 1300 + 0xFF);
+      p[1] = static_cast<unsigned short>(y * 2000 + 0x7F);
+      p[2] = 0x01FF;
+    }
+  return image;
+}
+
+struct Loaded {
+  FIBITMAP *bitmap = nullptr;
+  FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
+  ~Loaded() {
+    if (bitmap) FreeImage_Unload(bitmap);
+  }
+};
+
+void load(const QString &path, Loaded &out, int flags = 0) {
+  const QByteArray name = QFile::encodeName(path);
+  out.format = FreeImage_GetFileType(name.constData(), 0);
+  if (out.format != FIF_UNKNOWN) out.bitmap = FreeImage_Load(out.format, name.constData(), flags);
+}
+
+bool hasIptc(FIBITMAP *bitmap, const char *key) {
+  FITAG *tag = nullptr;
+  return FreeImage_GetMetadata(FIMD_IPTC, bitmap, key, &tag) && tag != nullptr;
+}
+
+class ResultWriterTest : public EngineFixture {
+ protected:
+  QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+  bool write(const QString &path, const std::vector<unsigned short> &image, int w, int h,
+             const SResultWriteOptions &options = {}, const QString &master = QString(),
+             const SCropData *crop = nullptr) {
+    SResultWriteRequest request;
+    request.path = path;
+    request.image = image.data();
+    request.width = w;
+    request.height = h;
+    request.masterPath = master;
+    request.crop = crop;
+    return WriteResultImage(request, options, hooks());
+  }
+  SResultWriteHooks hooks() {
+    SResultWriteHooks h;
+    h.report = [this](const QString &text, int type, float progress) { reports.push_back({text, type, progress}); };
+    return h;
+  }
+  // A JPEG master with the given resolution and an IPTC tag of its own.
+  QString master(int dpi) {
+    FIBITMAP *b = FreeImage_Allocate(8, 8, 24);
+    if (dpi > 0) {
+      FreeImage_SetDotsPerMeterX(b, static_cast<unsigned>(dpi / 0.0254));
+      FreeImage_SetDotsPerMeterY(b, static_cast<unsigned>(dpi / 0.0254));
+    }
+    FITAG *tag = FreeImage_CreateTag();
+    const char text[] = "Someone";
+    FreeImage_SetTagKey(tag, "By-line");
+    FreeImage_SetTagID(tag, 0x0250);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagLength(tag, sizeof text);
+    FreeImage_SetTagCount(tag, sizeof text);
+    FreeImage_SetTagValue(tag, text);
+    FreeImage_SetMetadata(FIMD_IPTC, b, "By-line", tag);
+    FreeImage_DeleteTag(tag);
+    const QString path = file(QStringLiteral("master.jpg"));
+    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), 90);
+    FreeImage_Unload(b);
+    return path;
+  }
+
+  QTemporaryDir dir{QDir::home().filePath(QStringLiteral("writer-XXXXXX"))};
+  std::vector<Report> reports;
+};
+
+TEST_F(ResultWriterTest, DebiansFreeImageWritesEveryFormatTheWriterUses) {
+  for (FREE_IMAGE_FORMAT f : {FIF_TIFF, FIF_PNG, FIF_JPEG, FIF_WEBP, FIF_JP2, FIF_PPMRAW, FIF_HDR, FIF_EXR, FIF_PFM}) {
+    SCOPED_TRACE(FreeImage_GetFormatFromFIF(f));
+    EXPECT_TRUE(FreeImage_FIFSupportsWriting(f));
+  }
+}
+
+TEST_F(ResultWriterTest, EveryExtensionGivesItsFormatAndDepth) {
+  struct Case {
+    const char *name;     // written path
+    const char *onDisk;   // file that must appear
+    FREE_IMAGE_FORMAT format;
+    FREE_IMAGE_TYPE type;
+    unsigned bpp;
+  } cases[] = {
+      {"a.tif", "a.tif", FIF_TIFF, FIT_BITMAP, 24},      {"b.tiff", "b.tiff", FIF_TIFF, FIT_RGB16, 48},
+      {"c.pn8", "c.png", FIF_PNG, FIT_BITMAP, 24},       {"d.png", "d.png", FIF_PNG, FIT_RGB16, 48},
+      {"e.jp2", "e.jp2", FIF_JP2, FIT_RGB16, 48},        {"f.jpg", "f.jpg", FIF_JPEG, FIT_BITMAP, 24},
+      {"g.webp", "g.webp", FIF_WEBP, FIT_BITMAP, 24},    {"h.hdr", "h.hdr", FIF_HDR, FIT_RGBF, 96},
+      {"i.exr", "i.exr", FIF_EXR, FIT_RGBF, 96},         {"j.pfm", "j.pfm", FIF_PFM, FIT_RGBF, 96},
+      {"k.tif32", "k.tif", FIF_TIFF, FIT_RGBF, 96},      {"l.ppm", "l.ppm", FIF_PPMRAW, FIT_RGB16, 48},
+      {"M.TIF", "M.TIF", FIF_TIFF, FIT_BITMAP, 24},      {"N.TIFF", "N.TIFF", FIF_TIFF, FIT_RGB16, 48},
+      {"O.PN8", "O.png", FIF_PNG, FIT_BITMAP, 24},       {"P.TIF32", "P.tif", FIF_TIFF, FIT_RGBF, 96},
+  };
+  const auto image = fixture();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    ASSERT_TRUE(write(file(c.name), image, 48, 32));
+    EXPECT_FALSE(QFileInfo::exists(file(c.name)) && QString(c.name) != QString(c.onDisk));
+    Loaded loaded;
+    load(file(c.onDisk), loaded);
+    if (c.format == FIF_PPMRAW) {  // read back as some PNM type: load it as what it is
+      loaded.format = FIF_PPMRAW;
+      FreeImage_Unload(loaded.bitmap);
+      loaded.bitmap = FreeImage_Load(FIF_PPMRAW, QFile::encodeName(file(c.onDisk)).constData(), 0);
+    }
+    ASSERT_NE(loaded.bitmap, nullptr);
+    EXPECT_EQ(loaded.format, c.format);
+    EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), c.type);
+    EXPECT_EQ(FreeImage_GetBPP(loaded.bitmap), c.bpp);
+    EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), 48u);
+    EXPECT_EQ(FreeImage_GetHeight(loaded.bitmap), 32u);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.back().text, QStringLiteral("Speichern erfolgreich"));
+    EXPECT_EQ(reports.back().type, 0);
+    EXPECT_EQ(reports.back().progress, 1.0f);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".XXX")).isEmpty());
+  }
+  // The raw PPM keeps 16 bits: binary "P6" with maxval 65535.
+  QFile ppm(file(QStringLiteral("l.ppm")));
+  ASSERT_TRUE(ppm.open(QIODevice::ReadOnly));
+  const QList<QByteArray> header = ppm.read(32).simplified().split(' ');
+  ASSERT_GE(header.size(), 4);
+  EXPECT_EQ(header[0], "P6");
+  EXPECT_EQ(header[3].left(5), "65535");
+}
+
+TEST_F(ResultWriterTest, EightBitsTruncateAndSixteenBitsAreExact) {
+  const auto image = fixture();
+  ASSERT_TRUE(write(file("v.tif"), image, 48, 32));
+  ASSERT_TRUE(write(file("v.tiff"), image, 48, 32));
+  Loaded eight, sixteen;
+  load(file("v.tif"), eight);
+  load(file("v.tiff"), sixteen);
+  ASSERT_NE(eight.bitmap, nullptr);
+  ASSERT_NE(sixteen.bitmap, nullptr);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const unsigned short *p = &image[(static_cast<size_t>(y) * 48 + x) * 3];
+      const BYTE *b = FreeImage_GetScanLine(eight.bitmap, 31 - y) + x * 3;
+      ASSERT_EQ(b[FI_RGBA_RED], p[0] >> 8);
+      ASSERT_EQ(b[FI_RGBA_GREEN], p[1] >> 8);
+      ASSERT_EQ(b[FI_RGBA_BLUE], 0x01);  // 0x01FF truncated, not rounded
+      const FIRGB16 *s = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(sixteen.bitmap, 31 - y)) + x;
+      ASSERT_EQ(s->red, p[0]);
+      ASSERT_EQ(s->green, p[1]);
+      ASSERT_EQ(s->blue, p[2]);
+    }
+}
+
+TEST_F(ResultWriterTest, SaveFlagsFollowTheOptions) {
+  const int tiff[] = {0x0800, 0x0100, 0x0200, 0x4000, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ResultTiffFlags(i), tiff[i]) << i;
+  const int png[] = {0x0100, 1, 6, 9, 0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(ResultPngFlags(i, false), png[i]) << i;
+    EXPECT_EQ(ResultPngFlags(i, true), png[i] | 0x0200) << i;
+  }
+  SResultWriteOptions options;
+  options.jpegQuality = 80;
+  EXPECT_EQ(ResultJpegFlags(98, options), 98);
+  EXPECT_EQ(ResultJpegFlags(100, options), 80);
+  EXPECT_EQ(ResultJpegFlags(0, options), 80);
+  options.jpegOptimize = options.jpegProgressive = true;
+  EXPECT_EQ(ResultJpegFlags(50, options), 50 | 0x20000 | 0x2000);
+  options.webpQuality = 60;
+  EXPECT_EQ(ResultWebpFlags(options), 60);
+  options.webpLossless = true;
+  EXPECT_EQ(ResultWebpFlags(options), 0x0100);
+  EXPECT_EQ(ResultDotsPerMetre(72), 2834);
+  EXPECT_EQ(ResultDotsPerMetre(300), 11811);
+  EXPECT_EQ(ResultDotsPerMetre(0), 11811);
+  EXPECT_EQ(ResultDotsPerMetre(-5), 11811);
+}
+
+TEST_F(ResultWriterTest, TheJpegQualityReachesTheFile) {
+  // A noisy picture: a lower quality gives a clearly smaller file.
+  std::vector<unsigned short> noise(static_cast<size_t>(128) * 128 * 3);
+  unsigned seed = 1;
+  for (auto &v : noise) v = static_cast<unsigned short>((seed = seed * 1103515245u + 12345u) >> 8);
+  SResultWriteOptions options;
+  options.jpegQuality = 95;
+  ASSERT_TRUE(write(file("q95.jpg"), noise, 128, 128, options));
+  options.jpegQuality = 20;
+  ASSERT_TRUE(write(file("q20.jpg"), noise, 128, 128, options));
+  EXPECT_LT(QFileInfo(file("q20.jpg")).size() * 2, QFileInfo(file("q95.jpg")).size());
+}
+
+TEST_F(ResultWriterTest, MetadataResolutionAndThumbnailByFormat) {
+  struct Case {
+    const char *name;
+    const char *onDisk;
+    bool metadata;
+    bool thumbnail;
+  } cases[] = {
+      {"m.tif", "m.tif", true, true},   {"m.jpg", "m.jpg", true, true},    {"m.tiff", "m.tiff", true, true},
+      {"m.png", "m.png", true, false},  {"n.tif32", "n.tif", true, false}, {"m.hdr", "m.hdr", false, false},
+      {"m.exr", "m.exr", false, false}, {"m.pfm", "m.pfm", false, false},
+  };
+  const QString masterPath = master(72);
+  const auto image = fixture(200, 120);
+  SResultWriteOptions options;
+  options.masterDpi = 72;
+  MP_UI_SetLogOutput(1);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(write(file(c.name), image, 200, 120, options, masterPath));
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    // The master is opened only for the formats that keep its metadata.
+    EXPECT_EQ(log.find("Load Master to CloneMetaData") != std::string::npos, c.metadata);
+    Loaded loaded;
+    load(file(c.onDisk), loaded);
+    ASSERT_NE(loaded.bitmap, nullptr);
+    // PNG keeps dots per metre as they are; TIFF and JPEG store dots per inch.
+    if (c.metadata && loaded.format == FIF_PNG) {
+      EXPECT_EQ(FreeImage_GetDotsPerMeterX(loaded.bitmap), 2834u);
+      EXPECT_EQ(FreeImage_GetDotsPerMeterY(loaded.bitmap), 2834u);
+    } else if (c.metadata) {
+      EXPECT_EQ(std::lround(FreeImage_GetDotsPerMeterX(loaded.bitmap) * 0.0254), 72);
+    }
+    // Debian's FreeImage drops the IPTC block of TIFF files (its libtiff
+    // refuses the rich-TIFF IPTC field), so the tags are read back from JPEG.
+    if (loaded.format == FIF_JPEG) {
+      EXPECT_TRUE(hasIptc(loaded.bitmap, "OriginatingProgram"));
+      EXPECT_TRUE(hasIptc(loaded.bitmap, "ProgramVersion"));
+      EXPECT_TRUE(hasIptc(loaded.bitmap, "By-line"));
+    }
+    if (!c.metadata) {
+      EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_IPTC, loaded.bitmap), 0u);
+    }
+    if (loaded.format == FIF_TIFF || loaded.format == FIF_JPEG) {
+      FIBITMAP *thumbnail = FreeImage_GetThumbnail(loaded.bitmap);
+      EXPECT_EQ(thumbnail != nullptr, c.thumbnail);
+      if (thumbnail != nullptr) {
+        EXPECT_EQ(FreeImage_GetWidth(thumbnail), 100u);
+        EXPECT_EQ(FreeImage_GetHeight(thumbnail), 60u);
+      }
+    }
+  }
+  MP_UI_SetLogOutput(0);
+
+  // 300 dpi, and a master without a recorded resolution keeps 300 dpi.
+  for (int dpi : {300, 0}) {
+    options.masterDpi = dpi;
+    ASSERT_TRUE(write(file("r.png"), image, 200, 120, options, masterPath));
+    Loaded loaded;
+    load(file("r.png"), loaded);
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(loaded.bitmap), 11811u) << dpi;
+  }
+}
+
+TEST_F(ResultWriterTest, AMissingOrUnreadableMasterWritesWithoutMetadataAndWithoutMessage) {
+  const auto image = fixture();
+  QFile junk(file("junk.tif"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("not an image at all");
+  junk.close();
+  for (const QString &m : {file("none.tif"), file("junk.tif"), dir.path()}) {
+    SCOPED_TRACE(m.toStdString());
+    reports.clear();
+    ASSERT_TRUE(write(file("x.tif"), image, 48, 32, {}, m));
+    for (const Report &r : reports) EXPECT_NE(r.type, 2);
+    Loaded loaded;
+    load(file("x.tif"), loaded);
+    EXPECT_FALSE(hasIptc(loaded.bitmap, "OriginatingProgram"));
+  }
+}
+
+TEST_F(ResultWriterTest, ErrorsAreReportedAndNothingIsWritten) {
+  const auto image = fixture();
+  // Unknown extension.
+  EXPECT_FALSE(write(file("x.bmp"), image, 48, 32));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].type, 2);
+  EXPECT_TRUE(reports[0].text.contains(file("x.bmp")));
+  EXPECT_FALSE(QFileInfo::exists(file("x.bmp")));
+
+  // A folder that does not exist: the path with its pseudo-extension.
+  reports.clear();
+  const QString missing = file("nowhere/y.tif32");
+  EXPECT_FALSE(write(missing, image, 48, 32));
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back().text, QStringLiteral("Dateifehler: ") + missing + QStringLiteral(" konnte nicht erstellt werden"));
+  EXPECT_EQ(reports.back().type, 2);
+
+  // A bitmap that cannot be had: 2^20 x 2^20 pixels are refused before
+  // anything is read from the (small) image.
+  reports.clear();
+  EXPECT_FALSE(write(file("huge.tiff"), image, 1 << 20, 1 << 20));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].text, QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar."));
+  EXPECT_EQ(reports[0].type, 2);
+  EXPECT_FALSE(QFileInfo::exists(file("huge.tiff")));
+}
+
+TEST_F(ResultWriterTest, PseudoExtensionsAreReplacedOnlyAtTheEnd) {
+  EXPECT_EQ(ResultPathOnDisk(QStringLiteral("/a/set.tif32/x.tif32")), QStringLiteral("/a/set.tif32/x.tif"));
+  EXPECT_EQ(ResultPathOnDisk(QStringLiteral("/a/b.PN8/x.Pn8")), QStringLiteral("/a/b.PN8/x.png"));
+  EXPECT_EQ(ResultPathOnDisk(QStringLiteral("/a/x.tiff")), QStringLiteral("/a/x.tiff"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("set.tif32")));
+  const auto image = fixture();
+  ASSERT_TRUE(write(file("set.tif32/x.tif32"), image, 48, 32));
+  EXPECT_TRUE(QFileInfo::exists(file("set.tif32/x.tif")));
+}
+
+TEST_F(ResultWriterTest, NonAsciiPathsAreWritten) {
+  const auto image = fixture();
+  const QString path = file(QStringLiteral("Ergebnis äöü ß 東京.jpg"));
+  ASSERT_TRUE(write(path, image, 48, 32));
+  Loaded loaded;
+  load(path, loaded);
+  EXPECT_NE(loaded.bitmap, nullptr);
+}
+
+TEST_F(ResultWriterTest, AnExistingFileIsReplacedWholeWithNormalPermissions) {
+  const QString path = file("same.png");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old contents");
+  old.close();
+  const auto image = fixture();
+  ASSERT_TRUE(write(path, image, 48, 32));
+  Loaded loaded;
+  load(path, loaded);
+  EXPECT_NE(loaded.bitmap, nullptr);
+  const QFileDevice::Permissions p = QFileInfo(path).permissions();
+  EXPECT_TRUE(p & QFileDevice::ReadOwner);
+  EXPECT_TRUE(p & QFileDevice::ReadOther);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ResultWriterTest, ThirtyTwoBitSourceFollowsCropAndPermission) {
+  const auto image = fixture();
+  std::vector<float> floats(static_cast<size_t>(48) * 32 * 3, 0.25f);
+  int fused = 0;
+  SResultWriteHooks h = hooks();
+  h.fuseHdr = [&](FIBITMAP *bitmap) {
+    ++fused;
+    for (unsigned y = 0; y < FreeImage_GetHeight(bitmap); ++y) {
+      auto *p = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));
+      for (unsigned x = 0; x < FreeImage_GetWidth(bitmap); ++x) p[x] = {0.75f, 0.75f, 0.75f};
+    }
+    return true;
+  };
+  auto firstRed = [&](const QString &name) {
+    Loaded loaded;
+    load(file(name), loaded);
+    return loaded.bitmap ? reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(loaded.bitmap, 31))->red : -1.0f;
+  };
+  SResultWriteRequest request;
+  request.image = image.data();
+  request.width = 48;
+  request.height = 32;
+  request.path = file("fusion.pfm");
+  request.hdrSourceAllowed = true;
+  ASSERT_TRUE(WriteResultImage(request, {}, h));
+  EXPECT_EQ(fused, 1);
+  EXPECT_FLOAT_EQ(firstRed("fusion.pfm"), 0.75f);
+
+  // A crop description always widens the 16-bit image.
+  SCropData crop;
+  crop.bCropUsed = 1;
+  request.crop = &crop;
+  request.path = file("cropped.pfm");
+  ASSERT_TRUE(WriteResultImage(request, {}, h));
+  EXPECT_EQ(fused, 1);
+  EXPECT_NEAR(firstRed("cropped.pfm"), std::pow(0xFF / 65535.0, MP_UI_GetGamma()), 1e-6);
+
+  // Not allowed: widened as well.
+  request.crop = nullptr;
+  request.hdrSourceAllowed = false;
+  request.path = file("widened.pfm");
+  ASSERT_TRUE(WriteResultImage(request, {}, h));
+  EXPECT_EQ(fused, 1);
+
+  // A prepared float image wins over the fusion.
+  request.hdrSourceAllowed = true;
+  request.floatImage = floats.data();
+  request.path = file("prepared.pfm");
+  ASSERT_TRUE(WriteResultImage(request, {}, h));
+  EXPECT_EQ(fused, 1);
+  EXPECT_NEAR(firstRed("prepared.pfm"), std::pow(0.25, MP_UI_GetGamma()), 1e-6);
+}
+
+TEST_F(ResultWriterTest, WritesFromAWorkerThreadWithItsValueRecord) {
+  const auto image = fixture();
+  SResultWriteOptions options;
+  options.tiffCompression = 3;
+  options.masterDpi = 72;
+  const QString masterPath = master(300);
+  bool ok = false;
+  std::vector<Report> seen;
+  std::thread worker([&] {
+    SResultWriteRequest request;
+    request.path = file("batch.tif");
+    request.image = image.data();
+    request.width = 48;
+    request.height = 32;
+    request.masterPath = masterPath;
+    SResultWriteHooks h;
+    h.report = [&](const QString &text, int type, float p) { seen.push_back({text, type, p}); };
+    ok = WriteResultImage(request, options, h);
+  });
+  worker.join();
+  ASSERT_TRUE(ok);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().text, QStringLiteral("Speichern erfolgreich"));
+  Loaded loaded;
+  load(file("batch.tif"), loaded);
+  ASSERT_NE(loaded.bitmap, nullptr);
+  EXPECT_EQ(std::lround(FreeImage_GetDotsPerMeterX(loaded.bitmap) * 0.0254), 72);
+  // The compression of the record reached the file: LZW is far below the
+  // uncompressed size of the same picture.
+  SResultWriteOptions none;
+  ASSERT_TRUE(write(file("plain.tif"), image, 48, 32, none));
+  EXPECT_LT(QFileInfo(file("batch.tif")).size() * 2, QFileInfo(file("plain.tif")).size());
+}
+
+}  // namespace
