@@ -4,7 +4,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+#include <QtGui/QPainter>
+
 #include "gui/mainwindow/main_window.h"
+#include "model/crop_data.h"
 #include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
@@ -33,6 +37,20 @@ LMV_STANDIN_CTOR(HDRStyleSelectWindow, HDRInfoDialog)
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : QDialog(parent) {
   if (auto *main = qobject_cast<HDRMainWindow *>(parent))
     m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
+}
+
+void CCropWindow::Show(SCropResult *result, int) {
+  if (result == nullptr) return;
+  result->data.Reset();
+  result->status = 0;
+}
+
+void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) {
+  if (data.text.isEmpty() || painter.device() == nullptr) return;
+  const int w = painter.device()->width(), h = painter.device()->height();
+  const int bw = std::max(1, w / 3), bh = std::max(1, h / 12);
+  const int top = data.subtitlePosition == 0 ? h / 20 : h - h / 20 - bh;
+  painter.fillRect((w - bw) / 2, top, bw, bh, Qt::white);
 }
 
 void HDRTMStyleWindow::chooseStyle(int index) {

@@ -15,6 +15,9 @@
 #include "model/exposure_series.h"
 #include "modules/sequence_player_settings.h"
 
+class QPainter;
+struct SCropData;
+struct SCropResult;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class ShortcutSettings;
@@ -132,6 +135,12 @@ class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CSelectivePainter(QWidget *parent);
   void Clear() { RecordStandInCall("CSelectivePainter::Clear"); }
+  // The masks follow the series' geometry (no masks are painted yet).
+  void MirrorMasks() { RecordStandInCall("CSelectivePainter::MirrorMasks"); }
+  void FlipMasks() { RecordStandInCall("CSelectivePainter::FlipMasks"); }
+  void RotateMasksLeft() { RecordStandInCall("CSelectivePainter::RotateMasksLeft"); }
+  void RotateMasksRight() { RecordStandInCall("CSelectivePainter::RotateMasksRight"); }
+  void CropMasks(int, int, int, int) { RecordStandInCall("CSelectivePainter::CropMasks"); }
   LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
 };
 
@@ -187,6 +196,13 @@ class CCropWindow : public GUI::CDialog, public StandInParticipant {
   explicit CCropWindow(QWidget *parent);
   void closeControlled() { CloseControlled(); }
   void Reset(bool, bool) { RecordStandInCall("CCropWindow::Reset"); }
+  // Runs the crop window for the savers (mode 0) or the source images
+  // (mode 1) and fills the result. Until the crop window is built it accepts
+  // at once with the full rectangle and nothing else (status 0).
+  void Show(SCropResult *result, int mode);
+  // Paints the description's subtitle over the painter's whole device: until
+  // the crop window's layout is built, a white block in the lower middle.
+  static void paintSubtitle(QPainter &painter, const SCropData &data);
   LMV_STANDIN_SHORTCUT_GROUP("CropWindow")
 };
 

@@ -77,7 +77,7 @@ void HDRMainWindow::createActions() {
         &HDRMainWindow::exposureSeriesBrowse);
   plain(historyShowAct, "historyShowAct", "History", "History anzeigen...", true, &HDRMainWindow::historyShow);
   plain(saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false,
-        &HDRMainWindow::saveResultImage);
+        qOverload<>(&HDRMainWindow::saveResultImage));
   plain(printResultImageAct, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false,
         &HDRMainWindow::printResultImage);
   plain(clipboardResultImageAct, "clipboardResultImageAct", "Clipboard", "Ergebnisbild in die Zwischenablage...",

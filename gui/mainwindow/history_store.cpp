@@ -210,7 +210,8 @@ bool HDRMainWindow::addHistoryEntry(bool isProject) {
         auto *preview = static_cast<unsigned short *>(std::malloc(static_cast<size_t>(pw) * ph * 6));
         if (preview != nullptr) {
           MP_MT_ResampleRGB48(pw, ph, pw, width, height, 0, 0, width, height, source, preview);
-          writeResultImage(folder + QString::asprintf("image_%09u.pn8", m), preview, 100, pw, ph);
+          writeResultImage(folder + QString::asprintf("image_%09u.pn8", m), preview, 100, false, nullptr, pw, ph,
+                           QString(), nullptr);
           std::free(preview);
         }
       }

@@ -59,7 +59,6 @@ void HDRMainWindow::displayExposureWeightmap(CExposure *) {}
 
 
 // ---- input, output and pipeline control ----
-void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::sendResultImageToOrvalo() {}

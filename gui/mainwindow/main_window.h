@@ -84,6 +84,9 @@ class CSRCompareWindow;
 class ShortcutSettings;
 struct SExposureFinding;
 struct SAnalysisCounts;
+struct SCropData;
+struct SResultWriteOptions;
+struct SRawModuleData;
 
 namespace GUI {
 class CPushButton;
@@ -390,9 +393,47 @@ class HDRMainWindow : public QMainWindow {
   // series' result at the size of the preview mode, or the post-processing
   // result while the exposure panel is hidden; null without one.
   const unsigned short *currentResultBuffer(int &width, int &height) const;
-  // Writes an RGB48 buffer as an image file; a name ending in ".pn8" is an
-  // 8-bit PNG stored with ".png" in its place. False when nothing was written.
-  bool writeResultImage(const QString &path, const unsigned short *buffer, int quality, int width, int height);
+
+  // ---- result writing and saving (result_output.cpp, save_result.cpp,
+  // auxiliary_savers.cpp, series_geometry_commands.cpp) ----
+  // Writes an RGB48 image through the result writer (model/result_writer.h):
+  // the path's extension decides the format; reports go to progress step 4.
+  // On a worker thread only the options copied last on the GUI thread are
+  // used, and neither the HDR fusion nor a crop description. False when
+  // nothing was written.
+  bool writeResultImage(const QString &path, const unsigned short *image, int quality, bool hdrSourceAllowed,
+                        const float *floatImage, int width, int height, const QString &masterPath,
+                        const SCropData *crop);
+  // The options dialog's file-format values and the master exposure's
+  // resolution, read on the GUI thread (and kept for worker threads); on a
+  // worker thread the copy kept last.
+  SResultWriteOptions resultWriteOptions();
+  void saveResultImage(QString path, bool sendTo);
+  void saveResultImage(QString path) { saveResultImage(path, false); }
+  // Leaves (false) or re-enters (true) preview mode around a full-size save
+  // and recomputes the series result at the new size.
+  void switchPreviewModeForSave(bool previewOn);
+  void saveDepthMap();
+  void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
+  void saveMask(int width, int height, const unsigned short *mask);
+  // Results of saveTexture and saveComposingImage: 0 written (or nothing
+  // to write), MP_NOPATH (-8) no path chosen, -10 texture slot outside
+  // 800..863, -99 cancelled at the composing warning, MP_OUTOFMEMORY (-1) no
+  // memory for the converted image, kSaveWriteFailed the file was not written.
+  static constexpr int kSaveWriteFailed = -11;
+  int saveTexture(QString path, int slot);
+  int saveComposingImage(QString path, const unsigned short *image, int width, int height);
+  static int computeCropRect(const SCropData &data, int width, int height, int *x1, int *x2, int *y1, int *y2,
+                             int *cropWidth, int *cropHeight);
+  void cropSizeForSeries(const SCropData &data, int *width, int *height) const;
+  void applyRawModuleValues(const SRawModuleData &values);
+  // "lastSavedFormat" of "lastsaveformat.ini": index 0..10 of the save
+  // filter list, 1 when missing.
+  unsigned lastSavedFormat() const;
+  static int savedFormatIndex(const QString &path);
+  static QString savedFormatFilter(unsigned index);
+  // Set until the composing-image warning is accepted once in this run.
+  bool m_bComposingWarning = true;
 
   // ---- opening images (open_series.cpp, open_single.cpp, instance_messages.cpp) ----
   // The one road from files to a loaded series: asks for files when none are
@@ -809,6 +850,14 @@ class HDRMainWindow : public QMainWindow {
   void showLimitsClicked();
   void showHeatmapClicked();
   void geometryClicked();
+  void Mirror();
+  void Flip();
+  void RotateLeft();
+  void RotateRight();
+  void OnImageCrop();
+  qint32 CalcCropRectCoordsFromCropData(SCropData *CropData, qint32 *x1, qint32 *x2, qint32 *y1, qint32 *y2);
+  void CropExposureSeriesFromCropData(SCropData *CropData);
+  void realTimeModeToggled(bool bEnabled);
   void alignScrollClicked();
   void alignRotateClicked();
   void alignZoomClicked();
@@ -852,6 +901,9 @@ class HDRMainWindow : public QMainWindow {
   // Adds 1 to the usage counter (when the statistics exist) and passes the
   // event code; either may be null.
   void countUse(const char *counter, const char *eventCode);
+  // Mirror (0), flip (1), rotate left (2) or right (3) of the series and the
+  // painter's masks, then the recompute.
+  void runSeriesGeometry(int operation);
 
   bool m_bBare = false;
   QString m_sStartArguments;

@@ -3,12 +3,9 @@
 
 #include "gui/mainwindow/project_seams.h"
 
-#include <FreeImage.h>
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QFileDialog>
 
@@ -69,54 +66,6 @@ const unsigned short *HDRMainWindow::currentResultBuffer(int &width, int &height
   const unsigned short *buffer = getCurrentImage(width, height);
   if (buffer == nullptr) width = height = 0;
   return buffer;
-}
-
-bool HDRMainWindow::writeResultImage(const QString &path, const unsigned short *buffer, int quality, int width,
-                                     int height) {
-  if (buffer == nullptr || width <= 0 || height <= 0 || path.isEmpty()) return false;
-  QString target = path;
-  const bool eightBit = target.endsWith(QStringLiteral(".pn8"), Qt::CaseInsensitive);
-  if (eightBit) target = target.left(target.size() - 4) + QStringLiteral(".png");
-  const QString suffix = QFileInfo(target).suffix().toLower();
-  FREE_IMAGE_FORMAT format = FIF_PNG;
-  if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) format = FIF_TIFF;
-  else if (suffix != QLatin1String("png")) return false;
-
-  FIBITMAP *bitmap = eightBit ? FreeImage_Allocate(width, height, 24) : FreeImage_AllocateT(FIT_RGB16, width, height);
-  if (bitmap == nullptr) return false;
-  for (int y = 0; y < height; ++y) {
-    const unsigned short *row = buffer + static_cast<size_t>(y) * width * 3;
-    BYTE *line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-    if (eightBit) {
-      for (int x = 0; x < width; ++x) {
-        line[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(row[x * 3] >> 8);
-        line[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(row[x * 3 + 1] >> 8);
-        line[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(row[x * 3 + 2] >> 8);
-      }
-    } else {
-      auto *pixels = reinterpret_cast<FIRGB16 *>(line);
-      for (int x = 0; x < width; ++x) {
-        pixels[x].red = row[x * 3];
-        pixels[x].green = row[x * 3 + 1];
-        pixels[x].blue = row[x * 3 + 2];
-      }
-    }
-  }
-  // Written beside the target and renamed, so a reader never sees half a file.
-  const QFileInfo info(target);
-  QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  bool ok = temp.open();
-  if (ok) {
-    temp.close();
-    const int flags = format == FIF_PNG ? (quality >= 90 ? PNG_Z_DEFAULT_COMPRESSION : PNG_Z_BEST_SPEED) : TIFF_DEFAULT;
-    ok = FreeImage_Save(format, bitmap, QFile::encodeName(temp.fileName()).constData(), flags) != 0;
-  }
-  FreeImage_Unload(bitmap);
-  if (!ok) return false;
-  QFile::remove(target);
-  if (!temp.rename(target)) return false;
-  temp.setAutoRemove(false);
-  return true;
 }
 
 // ---------------------------------------------------------------------------

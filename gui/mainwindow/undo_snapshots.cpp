@@ -169,7 +169,8 @@ void HDRMainWindow::saveUndoSnapshot() {
     MP_MT_ResampleRGB48(kUndoThumbWidth, kUndoThumbHeight, kUndoThumbWidth, layout.canvasWidth, layout.canvasHeight, 0,
                         0, layout.canvasWidth, layout.canvasHeight, c, thumbnail.get());
     // 7 - 8
-    writeResultImage(folder + QStringLiteral("undo.pn8"), c, 98, layout.canvasWidth, layout.canvasHeight);
+    writeResultImage(folder + QStringLiteral("undo.pn8"), c, 98, false, nullptr, layout.canvasWidth,
+                     layout.canvasHeight, QString(), nullptr);
     QSaveFile dat(folder + QStringLiteral("undo.dat"));
     if (dat.open(QIODevice::WriteOnly)) {
       dat.write(reinterpret_cast<const char *>(thumbnail.get()), kUndoThumbBytes);

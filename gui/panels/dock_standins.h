@@ -92,6 +92,19 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   // Opens the selective painter's transfer window with the engine's bitmap
   // buffer (48 bits: image, 16 bits: mask); the painter is not built yet.
   void selectivePainterOpen(bool, bool) {}
+  // Point of interest: its switch and the switch that removes it while the
+  // result is saved; the optimizer trends saved before a result is saved.
+  bool pointOfInterestChecked = false;
+  bool removePointOfInterestOnSave = false;
+  void switchPointOfInterestOff(bool) {
+    pointOfInterestChecked = false;
+    RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOff");
+  }
+  void switchPointOfInterestOn(bool) {
+    pointOfInterestChecked = true;
+    RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOn");
+  }
+  void SaveOptimizerTrends() {}
   QString radarShortcutText;
   int resetOptimizerCalls = 0;
   int radarLockCalls = 0;

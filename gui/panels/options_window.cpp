@@ -9,6 +9,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
@@ -83,6 +84,36 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent) {
   m_pResultSuffixLineEdit = new QLineEdit(page);
   form->addRow(tr("Präfix"), m_pResultPrefixLineEdit);
   form->addRow(tr("Suffix"), m_pResultSuffixLineEdit);
+
+  auto addSlider = [&](const QString &label, int minimum, int maximum, int value) {
+    auto *slider = new QSlider(Qt::Horizontal, page);
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+    form->addRow(label, slider);
+    return slider;
+  };
+  auto addCombo = [&](const QString &label, const QStringList &items, int index) {
+    auto *combo = new QComboBox(page);
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    form->addRow(label, combo);
+    return combo;
+  };
+  m_pFFjpgQualitySlider = addSlider(tr("Jpeg Qualität"), 10, 100, 95);
+  m_pFFjpgOptimizeCheckBox = addCheck(tr("Optimiertes Jpeg"), false);
+  m_pFFjpgProgressiveCheckBox = addCheck(tr("Progressive Jpeg speichern"), false);
+  m_pFFtifCompressionComboBox = addCombo(
+      tr("Tif Kompression"), {tr("nicht komprimiert"), tr("Packbits"), tr("Deflate"), tr("LZW")}, 3);
+  m_pFFpngCompressionComboBox =
+      addCombo(tr("Png Kompression"),
+               {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"),
+                tr("png compress maximal")},
+               2);
+  m_pFFpngInterlaceCheckBox = addCheck(tr("Interlaced"), false);
+  m_pFFwebpQualitySlider = addSlider(tr("Webp Qualität"), 1, 100, 75);
+  m_pFFwebpLosslessCheckBox = addCheck(tr("Verlustfreies Webp"), false);
+  m_pAutoSaveImagePreviewModeCheckBox = addCheck(tr("Beim Speichern PreviewMode Frage stellen"), false);
+  m_pAutoSaveImageCropWindowCheckBox = addCheck(tr("Beim Speichern CropWindow anzeigen"), false);
 }
 
 HDROptionsWindow::~HDROptionsWindow() {

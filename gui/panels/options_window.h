@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QSlider;
 
 class HDROptionsWindow : public HDRInfoDialog {
   Q_OBJECT
@@ -54,6 +55,20 @@ class HDROptionsWindow : public HDRInfoDialog {
   QComboBox *m_pAutoFirstImageComboBox = nullptr;
   QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
 
+  // File formats of written images (read by the result writer).
+  QSlider *m_pFFjpgQualitySlider = nullptr;          // 10..100, 95
+  QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;     // "Optimiertes Jpeg"
+  QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;  // "Progressive Jpeg speichern"
+  QComboBox *m_pFFtifCompressionComboBox = nullptr;  // none, Packbits, Deflate, LZW
+  QComboBox *m_pFFpngCompressionComboBox = nullptr;  // none, fast, normal, maximal
+  QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;    // "Interlaced"
+  QSlider *m_pFFwebpQualitySlider = nullptr;         // 1..100, 75
+  QCheckBox *m_pFFwebpLosslessCheckBox = nullptr;    // "Verlustfreies Webp"
+  // Saving the result: checked, preview mode recomputes at full size without
+  // a question; checked, the crop window runs before the file dialog.
+  QCheckBox *m_pAutoSaveImagePreviewModeCheckBox = nullptr;
+  QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
+
   // Cleared when the window is shown, set when the options are applied.
   bool applied = false;
 
@@ -70,6 +85,7 @@ class HDROptionsWindow : public HDRInfoDialog {
   QString seriesPath() const { return pathOption(1); }
   QString singleImagePath() const { return pathOption(2); }
   QString presetsPath() const { return pathOption(4); }
+  QString resultsPath() const { return pathOption(3); }
 
   // The selected external program's path; empty unless it names a regular,
   // executable file.

@@ -1,0 +1,79 @@
+// The main window's side of the result writer: the option values handed to
+// it, the progress reports, the HDR fusion of the current series and the
+// crop window's subtitle painter.
+
+#include <QtCore/QMutex>
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QSlider>
+
+#include "app/services/global_options.h"
+#include "app/services/progress.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/options_window.h"
+#include "model/crop_data.h"
+#include "model/exposure_series.h"
+#include "model/result_writer.h"
+#include "model/seams/merge_seams.h"
+#include "model/series_float_fusion.h"
+#include "modules/module_standins.h"
+
+namespace {
+// The values last read on the GUI thread, for writes from worker threads.
+QMutex s_OptionsMutex;
+SResultWriteOptions s_Options;
+}  // namespace
+
+SResultWriteOptions HDRMainWindow::resultWriteOptions() {
+  if (QThread::currentThread() != thread()) {
+    QMutexLocker lock(&s_OptionsMutex);
+    return s_Options;
+  }
+  SResultWriteOptions options;
+  if (const HDROptionsWindow *o = m_pOptionsWindow != nullptr ? m_pOptionsWindow : g_pOptionsWindow) {
+    options.jpegQuality = o->m_pFFjpgQualitySlider->value();
+    options.jpegOptimize = o->m_pFFjpgOptimizeCheckBox->isChecked();
+    options.jpegProgressive = o->m_pFFjpgProgressiveCheckBox->isChecked();
+    options.tiffCompression = o->m_pFFtifCompressionComboBox->currentIndex();
+    options.pngCompression = o->m_pFFpngCompressionComboBox->currentIndex();
+    options.pngInterlace = o->m_pFFpngInterlaceCheckBox->isChecked();
+    options.webpQuality = o->m_pFFwebpQualitySlider->value();
+    options.webpLossless = o->m_pFFwebpLosslessCheckBox->isChecked();
+  }
+  if (m_pCurrentSeries != nullptr && m_pCurrentSeries->MasterExposure != nullptr)
+    options.masterDpi = m_pCurrentSeries->MasterExposure->ResolutionX;
+  QMutexLocker lock(&s_OptionsMutex);
+  s_Options = options;
+  return options;
+}
+
+bool HDRMainWindow::writeResultImage(const QString &path, const unsigned short *image, int quality,
+                                     bool hdrSourceAllowed, const float *floatImage, int width, int height,
+                                     const QString &masterPath, const SCropData *crop) {
+  const bool guiThread = QThread::currentThread() == thread();
+  SResultWriteRequest request;
+  request.path = path;
+  request.image = image;
+  request.width = width;
+  request.height = height;
+  request.jpegQuality = quality;
+  request.hdrSourceAllowed = hdrSourceAllowed;
+  request.floatImage = floatImage;
+  request.masterPath = masterPath;
+  // The crop step paints with the crop window: GUI thread only.
+  request.crop = guiThread ? crop : nullptr;
+  SResultWriteHooks hooks;
+  hooks.report = [](const QString &text, int type, float progress) { ProgressPost(4, text, type, progress); };
+  if (guiThread) {
+    hooks.paintSubtitle = &CCropWindow::paintSubtitle;
+    CExposureSeries *series = m_pCurrentSeries;
+    hooks.fuseHdr = [series](FIBITMAP *bitmap) {
+      if (series == nullptr) return false;
+      const SMergeSettings settings = CurrentMergeSettings();
+      return FuseSeriesIntoFloatBitmap(*series, CGlobalOptions::instance()->previewMode.load(), settings.Compression,
+                                       settings.DeGhostBlend, bitmap);
+    };
+  }
+  return WriteResultImage(request, resultWriteOptions(), hooks);
+}

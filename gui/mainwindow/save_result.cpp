@@ -1,0 +1,202 @@
+// Saving the result image: the optional crop window, the file dialog that
+// remembers the last format, the full-size recompute in preview mode, the
+// point of interest left out while saving, and the writer run inside a
+// progress window.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
+
+#include "app/services/global_options.h"
+#include "app/services/helper_services.h"
+#include "app/services/progress.h"
+#include "engine/core/settings.h"
+#include "gui/kit/dialogs.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/options_window.h"
+#include "model/crop_data.h"
+#include "model/exposure_series.h"
+#include "modules/module_standins.h"
+
+namespace {
+ResultFileDialog s_FileDialog;
+CropWindowRun s_CropRun;
+
+// Index, preselected filter entry and extension stored for it.
+struct SavedFormat {
+  const char *filter;
+  const char *extension;
+};
+constexpr SavedFormat kSavedFormats[] = {
+    {"TIF 8-Bit (*.tif)", ".tif"},
+    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
+    {"TIFF 16-Bit (*.tiff)", ".tiff"},
+    {"Radiance RGBE (*.hdr)", ".hdr"},
+    {"Open EXR (*.exr)", ".exr"},
+    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
+    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
+    {"PNG 16-Bit (*.png)", ".png"},
+    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {"PPM 16-Bit (*.ppm)", ".ppm"},
+    {"Webp 8-Bit (*.webp)", ".webp"},
+};
+constexpr unsigned kSavedFormatCount = sizeof kSavedFormats / sizeof kSavedFormats[0];
+
+QString saveFormatFile() { return Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"); }
+}  // namespace
+
+void SetResultFileDialog(ResultFileDialog dialog) { s_FileDialog = std::move(dialog); }
+
+QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
+                            const QString &selectedFilter) {
+  if (s_FileDialog) return s_FileDialog(parent, caption, start, filters, selectedFilter);
+  QString selected = selectedFilter;
+  return QFileDialog::getSaveFileName(parent, caption, start, filters, &selected);
+}
+
+void SetCropWindowRun(CropWindowRun run) { s_CropRun = std::move(run); }
+
+void RunCropWindow(CCropWindow *window, SCropResult &result, int mode) {
+  if (s_CropRun)
+    s_CropRun(result, mode);
+  else if (window != nullptr)
+    window->Show(&result, mode);
+}
+
+unsigned HDRMainWindow::lastSavedFormat() const {
+  const QString path = saveFormatFile();
+  if (!QFileInfo::exists(path)) return 1;
+  const QSettings settings(path, QSettings::IniFormat);
+  bool ok = false;
+  const unsigned index = settings.value(QStringLiteral("lastSavedFormat"), 1u).toUInt(&ok);
+  return ok ? index : 1u;
+}
+
+int HDRMainWindow::savedFormatIndex(const QString &path) {
+  const QString lower = path.toLower();
+  for (unsigned i = 0; i < kSavedFormatCount; ++i)
+    if (lower.endsWith(QLatin1String(kSavedFormats[i].extension))) return static_cast<int>(i);
+  return -1;
+}
+
+QString HDRMainWindow::savedFormatFilter(unsigned index) {
+  return index < kSavedFormatCount ? QString::fromLatin1(kSavedFormats[index].filter) : QString();
+}
+
+void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+
+void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
+  const bool postMode = postProcessingAct != nullptr && postProcessingAct->isChecked();
+  auto restartPreviews = [&] {
+    if (postMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
+  };
+  if (postMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
+  if (editWeightMapsAct != nullptr && editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
+  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
+  const unsigned lastFormat = lastSavedFormat();
+
+  SCropResult crop;
+  const bool postVisible = m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisibleTo(this);
+  if (path.isEmpty()) {
+    if (postVisible && g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked()) {
+      RunCropWindow(m_pCropWindow, crop, 0);
+      if (crop.status != 0) {
+        restartPreviews();
+        return;
+      }
+    }
+    const QString resultsFolder = g_pOptionsWindow != nullptr ? g_pOptionsWindow->resultsPath() : QString();
+    QString folder = getLastDialogPath(QStringLiteral("lastDialogPath"));
+    if (!resultsFolder.isEmpty()) folder = resultsFolder;
+    QString name = m_pCurrentSeries != nullptr ? m_pCurrentSeries->GetResultFileName(30, true) : QString();
+    if (name.isEmpty()) name = tr("MyImage");
+    path = RunResultFileDialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,
+                               savedFormatFilter(lastFormat));
+    if (!path.isEmpty() && resultsFolder.isEmpty() && !sendTo)
+      setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+  }
+  if (path.isEmpty()) {
+    restartPreviews();
+    return;
+  }
+  if (!sendTo) {
+    const int index = savedFormatIndex(path);
+    if (index >= 0) {
+      QSettings settings(saveFormatFile(), QSettings::IniFormat);
+      settings.setValue(QStringLiteral("lastSavedFormat"), index);
+    }
+  }
+
+  const bool poiActive = postVisible && m_pPostProcessingDockWidget->pointOfInterestChecked;
+  const bool removePoi = poiActive && m_pPostProcessingDockWidget->removePointOfInterestOnSave;
+  bool poiOff = false;
+  bool leftPreview = false;
+  CGlobalOptions *options = CGlobalOptions::instance();
+  if (options->previewMode.load() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
+    bool fullSize = true;
+    const bool noQuestion =
+        g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->isChecked();
+    if (!noQuestion && !crop.data.scaleUsed) {
+      HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                        sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                        tr("Ja"), tr("Nein"));
+      box.setYesButtonDefault();
+      box.setStyleSheet(GUI::TwoButtonBoxSheet());
+      box.exec();
+      fullSize = box.isYesClicked();
+    }
+    if (fullSize) {
+      if (removePoi) {
+        m_pPostProcessingDockWidget->switchPointOfInterestOff(false);
+        poiOff = true;
+      }
+      switchPreviewModeForSave(false);
+      leftPreview = true;
+    }
+  }
+  if (postMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
+  if (removePoi && !poiOff) {
+    m_pPostProcessingDockWidget->switchPointOfInterestOff(true);
+    poiOff = true;
+  }
+
+  int width = 0, height = 0;
+  const unsigned short *image = nullptr;
+  bool hdrSource = false;
+  if (m_pCurrentSeries != nullptr) {
+    const bool preview = options->previewMode.load();
+    width = preview ? m_pCurrentSeries->WidthPrev : m_pCurrentSeries->Width;
+    height = preview ? m_pCurrentSeries->HeightPrev : m_pCurrentSeries->Height;
+    hdrSource = m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this);
+    image = hdrSource ? (preview ? m_pCurrentSeries->ImagePrev : m_pCurrentSeries->Image)
+                      : PostProcessingResultBuffer(m_pCurrentPostProcessing);
+  }
+  countUse("m_iImagesSaved", "0103_SaveImage");
+
+  {
+    HDRProgressThread progress(1, 0);
+    ProgressBeginStep(4);
+    ProgressText(4, tr("Speichern wird vorbereitet."), 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+    const QString master = m_pCurrentSeries != nullptr && m_pCurrentSeries->MasterExposure != nullptr
+                               ? m_pCurrentSeries->MasterExposure->GetFilePath()
+                               : QString();
+    writeResultImage(path, image, 100, hdrSource, nullptr, width, height, master,
+                     crop.data.needsWriterStep() ? &crop.data : nullptr);
+    ProgressFinish(&progress);
+  }
+  if (leftPreview) switchPreviewModeForSave(true);
+  if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
+  restartPreviews();
+}
+
+void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
+  CGlobalOptions::instance()->previewMode.store(previewOn);
+  if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty()) m_pCurrentSeries->CreateHDR(true);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The 32-bit float image of a series rebuilt straight from its exposures
+// (for the 32-bit result formats), instead of widening the 16-bit result.
+
+#include <QtCore/QList>
+
+struct FIBITMAP;
+class CExposure;
+class CExposureSeries;
+
+// The brightness reference among the active exposures (indexes into
+// `active`): the master; without one the last exposure whose average
+// luminance is below 0.5; without one the middle one (n / 2). -1 when the
+// list is empty.
+int FloatFusionReference(const QList<CExposure *> &active);
+
+// Fuses the series' active exposures (preview or full size) into the
+// FIT_RGBF bitmap, which must have that size; `contrast` is the merge
+// panel's compression (0..1), `deghostBlend` the strength of the signed
+// curve. False, with the bitmap untouched, without active exposures or when
+// the sizes disagree. Holds the engine run lock.
+bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, float contrast, float deghostBlend,
+                               FIBITMAP *bitmap);
