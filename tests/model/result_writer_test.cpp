@@ -17,7 +17,9 @@
 
 #include "engine/core/settings.h"
 #include "model/crop_data.h"
+#include "model/exposure.h"
 #include "model/result_writer.h"
+#include "model/series_float_fusion.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -457,6 +459,28 @@ TEST_F(ResultWriterTest, WritesFromAWorkerThreadWithItsValueRecord) {
   SResultWriteOptions none;
   ASSERT_TRUE(write(file("plain.tif"), image, 48, 32, none));
   EXPECT_LT(QFileInfo(file("batch.tif")).size() * 2, QFileInfo(file("plain.tif")).size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FloatFusionReferenceTest, MasterThenLastDarkThenMiddle) {
+  CExposure a, b, c, d;
+  QList<CExposure *> list{&a, &b, &c, &d};
+  a.AvgLuminance = 0.2f;
+  b.AvgLuminance = 0.4f;
+  c.AvgLuminance = 0.6f;
+  d.AvgLuminance = 0.8f;
+  c.Master = true;
+  EXPECT_EQ(FloatFusionReference(list), 2);
+  c.Master = false;
+  EXPECT_EQ(FloatFusionReference(list), 1);  // the last one below 0.5
+  a.AvgLuminance = b.AvgLuminance = 0.5f;  // every one at 0.5 or above
+  EXPECT_EQ(FloatFusionReference(list), 2);  // 4 / 2
+  list.removeLast();
+  EXPECT_EQ(FloatFusionReference(list), 1);  // 3 / 2
+  EXPECT_EQ(FloatFusionReference({}), -1);
 }
 
 }  // namespace

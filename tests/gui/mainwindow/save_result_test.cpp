@@ -1,0 +1,465 @@
+// Saving the result image from the main window: the remembered format, the
+// preview-mode question and the full-size recompute, the send-to road, the
+// crop window's scaling, the point of interest, the 32-bit source, writes
+// from a worker thread; the auxiliary savers; and the series geometry and
+// crop commands.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+
+#include <thread>
+#include <vector>
+
+#include "app/services/global_options.h"
+#include "app/services/helper_services.h"
+#include "engine/core/settings.h"
+#include "engine/core/slots.h"
+#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/options_window.h"
+#include "model/crop_data.h"
+#include "model/exposure_series.h"
+#include "model/result_writer.h"
+#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+namespace {
+
+using MainWindowTest::ClickButton;
+using MainWindowTest::RunRecordingModals;
+
+struct DialogCall {
+  QString caption, start, filters, selected;
+};
+
+class SaveResultTest : public ProjectTest::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    QFile::remove(Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"));
+    CGlobalOptions::instance()->previewMode.store(false);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+  }
+  void TearDown() override {
+    SetResultFileDialog(nullptr);
+    SetCropWindowRun(nullptr);
+    CGlobalOptions::instance()->previewMode.store(true);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    ProjectFixture::TearDown();
+  }
+  // The next file dialogs answer these paths in turn (empty: cancelled).
+  void AnswerDialogs(QStringList paths) {
+    answers = paths;
+    SetResultFileDialog([this](QWidget *, const QString &caption, const QString &start, const QString &filters,
+                               const QString &selected) {
+      dialogs.push_back({caption, start, filters, selected});
+      return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+  }
+  QString lastSavedFormatKey() const {
+    return QSettings(Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
+        .value(QStringLiteral("lastSavedFormat"))
+        .toString();
+  }
+  static QSize imageSize(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
+    if (b == nullptr) return QSize();
+    const QSize size(static_cast<int>(FreeImage_GetWidth(b)), static_cast<int>(FreeImage_GetHeight(b)));
+    FreeImage_Unload(b);
+    return size;
+  }
+  void enterPreviewMode() {
+    CGlobalOptions::instance()->previewMode.store(true);
+    MP_UI_SetPreviewScalingFactor(0.25f);
+  }
+
+  QStringList answers;
+  std::vector<DialogCall> dialogs;
+};
+
+TEST_F(SaveResultTest, TheDialogPreselectsTheLastSavedFormat) {
+  CExposureSeries *series = AddSeries();
+  AnswerDialogs({scratch("a.jpg"), scratch("b.tif32"), scratch("c.tif"), scratch("d.bmp"), QString()});
+  for (int i = 0; i < 5; ++i) window->saveResultImage();
+  ASSERT_EQ(dialogs.size(), 5u);
+  EXPECT_EQ(dialogs[0].selected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));  // nothing saved yet
+  EXPECT_EQ(dialogs[0].caption, QStringLiteral("Ergebnisbild speichern"));
+  EXPECT_EQ(dialogs[0].filters, window->m_sResultFilter);
+  EXPECT_EQ(dialogs[1].selected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+  EXPECT_EQ(dialogs[2].selected, QStringLiteral("TIFF 32-Bit (*.tif32 *.tif)"));
+  EXPECT_EQ(dialogs[3].selected, QStringLiteral("TIF 8-Bit (*.tif)"));
+  // An extension outside the list stores nothing.
+  EXPECT_EQ(dialogs[4].selected, QStringLiteral("TIF 8-Bit (*.tif)"));
+  EXPECT_EQ(lastSavedFormatKey(), QStringLiteral("0"));
+  // The start path: the remembered folder and the series' name.
+  EXPECT_EQ(dialogs[1].start, dir.path() + QStringLiteral("/") + series->GetResultFileName(30, true));
+  EXPECT_TRUE(QFileInfo::exists(scratch("a.jpg")));
+  EXPECT_TRUE(QFileInfo::exists(scratch("b.tif")));
+  EXPECT_FALSE(QFileInfo::exists(scratch("b.tif32")));
+  EXPECT_EQ(imageSize(scratch("c.tif")), QSize(500, 500));
+  EXPECT_FALSE(QFileInfo::exists(scratch("d.bmp")));
+  EXPECT_FALSE(errors().filter(scratch("d.bmp")).isEmpty());
+  bool success = false;
+  for (const ProjectTest::Posted &p : posted) success |= p.key == 4 && p.text == QStringLiteral("Speichern erfolgreich");
+  EXPECT_TRUE(success);
+}
+
+TEST_F(SaveResultTest, AResultsFolderWinsAndIsNotRemembered) {
+  AddSeries();
+  window->setLastDialogPath(scratch("x"), QStringLiteral("lastDialogPath"), true);
+  QDir(dir.path()).mkdir(QStringLiteral("results"));
+  g_pOptionsWindow->m_pPathLineEdits[3]->setText(scratch("results"));
+  AnswerDialogs({scratch("elsewhere.jpg")});
+  window->saveResultImage();
+  g_pOptionsWindow->m_pPathLineEdits[3]->clear();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(dialogs[0].start.startsWith(scratch("results") + QStringLiteral("/")));
+  EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), dir.path());
+}
+
+TEST_F(SaveResultTest, PreviewModeAsksAndYesWritesTheFullSize) {
+  AddSeries();
+  enterPreviewMode();
+  AnswerDialogs({scratch("small.tiff"), scratch("full.tiff")});
+  // "Nein" first: the full-size merge of this small series would make its
+  // preview as large as the full size.
+  auto no = RunRecordingModals([&] { window->saveResultImage(); }, ClickButton(QStringLiteral("Nein")));
+  ASSERT_EQ(no.size(), 1);
+  EXPECT_EQ(no[0].text, QStringLiteral("Preview-Modus! Neu berechnen?"));
+  EXPECT_EQ(no[0].title, QStringLiteral("Warnung"));
+  EXPECT_EQ(no[0].buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+  EXPECT_EQ(imageSize(scratch("small.tiff")), QSize(125, 125));
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+
+  auto yes = RunRecordingModals([&] { window->saveResultImage(); }, ClickButton(QStringLiteral("Ja")));
+  ASSERT_EQ(yes.size(), 1);
+  EXPECT_EQ(imageSize(scratch("full.tiff")), QSize(500, 500));
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());  // back in preview mode
+}
+
+TEST_F(SaveResultTest, TheOptionSkipsTheQuestion) {
+  AddSeries();
+  enterPreviewMode();
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+  AnswerDialogs({scratch("auto.tiff")});
+  auto boxes = RunRecordingModals([&] { window->saveResultImage(); });
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(imageSize(scratch("auto.tiff")), QSize(500, 500));
+}
+
+TEST_F(SaveResultTest, SendToWritesWithoutDialogAndRemembersNothing) {
+  AddSeries();
+  enterPreviewMode();
+  AnswerDialogs({});
+  auto boxes = RunRecordingModals([&] { window->saveResultImage(scratch("sent.tif"), true); },
+                                  ClickButton(QStringLiteral("Nein")));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Preview-Modus! Neu berechnen für SendTo?"));
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(QFileInfo::exists(scratch("sent.tif")));
+  EXPECT_FALSE(QFileInfo::exists(Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini")));
+}
+
+TEST_F(SaveResultTest, ScalingInTheCropWindowSkipsTheQuestionAndSetsTheSize) {
+  AddSeries();
+  enterPreviewMode();
+  window->postProcessing();
+  window->updateDockWidgets(3);
+  g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
+  int cropRuns = 0;
+  SetCropWindowRun([&](SCropResult &result, int mode) {
+    ++cropRuns;
+    EXPECT_EQ(mode, 0);
+    result.status = 0;
+    result.data.scaleUsed = true;
+    result.data.targetWidth = 50;
+    result.data.targetHeight = 40;
+  });
+  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
+  SetPostProcessingResultBuffer(post.data());
+  AnswerDialogs({scratch("scaled.jpg")});
+  auto boxes = RunRecordingModals([&] { window->saveResultImage(); });
+  g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
+  EXPECT_EQ(cropRuns, 1);
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(imageSize(scratch("scaled.jpg")), QSize(50, 40));
+
+  // A crop window that is not accepted saves nothing.
+  g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
+  SetCropWindowRun([](SCropResult &result, int) { result.status = 1; });
+  const int before = window->m_pPresetsDockWidget->restartPreviewsCalls;
+  window->saveResultImage();
+  g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, before + 1);
+}
+
+TEST_F(SaveResultTest, ThePointOfInterestIsOffWhileSavingAndOnAgainAfterwards) {
+  AddSeries();
+  window->updateDockWidgets(3);
+  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
+  SetPostProcessingResultBuffer(post.data());
+  HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDockWidget;
+  panel->pointOfInterestChecked = true;
+  panel->removePointOfInterestOnSave = true;
+  StandInResetCalls().clear();
+  AnswerDialogs({scratch("poi.jpg")});
+  window->saveResultImage();
+  EXPECT_TRUE(panel->pointOfInterestChecked);
+  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("PointOfInterest")),
+            (QStringList{QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOff"),
+                         QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOn")}));
+  EXPECT_TRUE(QFileInfo::exists(scratch("poi.jpg")));
+}
+
+TEST_F(SaveResultTest, ThirtyTwoBitsComeFromTheFusionInTheHdrViewOnly) {
+  AddSeries();
+  AnswerDialogs({scratch("hdr.tif32"), scratch("post.tif32")});
+  ::testing::internal::CaptureStdout();
+  window->saveResultImage();
+  const std::string hdrLog = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(hdrLog.find("--> 32bit image from HDR fusion"), std::string::npos);
+
+  window->updateDockWidgets(3);
+  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
+  SetPostProcessingResultBuffer(post.data());
+  ::testing::internal::CaptureStdout();
+  window->saveResultImage();
+  const std::string postLog = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(postLog.find("from HDR fusion"), std::string::npos);
+  EXPECT_NE(postLog.find("--> 32bit image from 16bit image"), std::string::npos);
+  EXPECT_EQ(imageSize(scratch("hdr.tif")), QSize(500, 500));
+  EXPECT_EQ(imageSize(scratch("post.tif")), QSize(500, 500));
+}
+
+TEST_F(SaveResultTest, AWorkerThreadWritesWithTheValuesCopiedOnTheGuiThread) {
+  std::vector<unsigned short> image(static_cast<size_t>(64) * 64 * 3);
+  unsigned seed = 7;
+  for (auto &v : image) v = static_cast<unsigned short>((seed = seed * 1103515245u + 12345u) >> 8);
+  g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(20);
+  window->resultWriteOptions();  // copied when the batch starts
+  g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(100);
+  bool ok = false;
+  std::thread worker([&] {
+    ok = window->writeResultImage(scratch("batch.jpg"), image.data(), 100, false, nullptr, 64, 64, QString(), nullptr);
+  });
+  worker.join();
+  EXPECT_TRUE(ok);
+  ASSERT_TRUE(window->writeResultImage(scratch("gui.jpg"), image.data(), 100, false, nullptr, 64, 64, QString(),
+                                       nullptr));
+  g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(95);
+  // The worker used quality 20, not the slider's 100 of the moment.
+  EXPECT_LT(QFileInfo(scratch("batch.jpg")).size() * 2, QFileInfo(scratch("gui.jpg")).size());
+}
+
+// ---- auxiliary savers ----
+
+TEST_F(SaveResultTest, TextureSlotsAreCheckedAndEightBitsAreWidened) {
+  AnswerDialogs({});
+  EXPECT_EQ(window->saveTexture(QString(), 799), -10);
+  EXPECT_EQ(window->saveTexture(QString(), 864), -10);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(window->saveTexture(QString(), 800), -8);  // dialog cancelled
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(dialogs[0].start.endsWith(QStringLiteral("/Texture_000")));
+  EXPECT_EQ(dialogs[0].selected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+
+  MP_UI_AllocTexture(805, 4, 2, 3, 0);
+  auto *data = static_cast<unsigned char *>(MP_UI_GetTextureData(805));
+  for (int i = 0; i < 24; ++i) data[i] = 255;
+  EXPECT_EQ(window->saveTexture(scratch("texture.tiff"), 805), 0);
+  MP_UI_ReleaseTexture(805);
+  const QByteArray name = QFile::encodeName(scratch("texture.tiff"));
+  FIBITMAP *b = FreeImage_Load(FIF_TIFF, name.constData(), 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, 0))->red, 65280);
+  FreeImage_Unload(b);
+  EXPECT_EQ(window->saveTexture(scratch("empty.tiff"), 806), 0);  // empty slot: nothing written
+  EXPECT_FALSE(QFileInfo::exists(scratch("empty.tiff")));
+}
+
+TEST_F(SaveResultTest, AMaskIsWhiteInAllThreeChannels) {
+  std::vector<unsigned short> mask(static_cast<size_t>(6) * 4, 65535);
+  mask[0] = 0;
+  AnswerDialogs({scratch("mask.tif")});
+  window->saveMask(6, 4, mask.data());
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].caption, QStringLiteral("Maske speichern"));
+  EXPECT_EQ(dialogs[0].selected, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  EXPECT_EQ(dialogs[0].filters, QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF "
+                                               "16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
+  const QByteArray name = QFile::encodeName(scratch("mask.tif"));
+  FIBITMAP *b = FreeImage_Load(FIF_TIFF, name.constData(), 0);
+  ASSERT_NE(b, nullptr);
+  const BYTE *top = FreeImage_GetScanLine(b, 3);  // image row 0
+  EXPECT_EQ(top[FI_RGBA_RED], 0);
+  EXPECT_EQ(top[3 + FI_RGBA_RED], 255);
+  EXPECT_EQ(top[3 + FI_RGBA_GREEN], 255);
+  EXPECT_EQ(top[3 + FI_RGBA_BLUE], 255);
+  FreeImage_Unload(b);
+}
+
+TEST_F(SaveResultTest, TheMaskDialogStartsInTheHandOverSourceFolder) {
+  QDir(dir.path()).mkdir(QStringLiteral("results"));
+  g_pOptionsWindow->m_pPathLineEdits[3]->setText(scratch("results"));
+  window->m_sPluginSourcePath = scratch("handover");
+  std::vector<unsigned short> mask(4, 1);
+  AnswerDialogs({QString(), QString()});
+  window->saveMask(2, 2, mask.data());
+  window->m_sPluginSourcePath.clear();
+  window->saveMask(2, 2, mask.data());
+  g_pOptionsWindow->m_pPathLineEdits[3]->clear();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_TRUE(dialogs[0].start.startsWith(scratch("handover") + QStringLiteral("/"))) << dialogs[0].start.toStdString();
+  EXPECT_TRUE(dialogs[0].start.endsWith(QStringLiteral("MyImage_mask")));
+  EXPECT_TRUE(dialogs[1].start.startsWith(scratch("results") + QStringLiteral("/")));
+}
+
+TEST_F(SaveResultTest, TheComposingWarningReturnsUntilAccepted) {
+  std::vector<unsigned short> image(static_cast<size_t>(8) * 8 * 3, 1000);
+  AnswerDialogs({scratch("c1.jpg"), scratch("c2.jpg")});
+  auto cancelled = RunRecordingModals([&] { EXPECT_EQ(window->saveComposingImage(QString(), image.data(), 8, 8), -99); },
+                                      ClickButton(QStringLiteral("Abbrechen")));
+  ASSERT_EQ(cancelled.size(), 1);
+  EXPECT_EQ(cancelled[0].text, QStringLiteral("Composingbild speichern"));
+  EXPECT_TRUE(dialogs.empty());
+  auto accepted = RunRecordingModals([&] { EXPECT_EQ(window->saveComposingImage(QString(), image.data(), 8, 8), 0); },
+                                     ClickButton(QStringLiteral("Akzeptieren")));
+  EXPECT_EQ(accepted.size(), 1);
+  auto again = RunRecordingModals([&] { EXPECT_EQ(window->saveComposingImage(QString(), image.data(), 8, 8), 0); });
+  EXPECT_TRUE(again.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(scratch("c1.jpg")));
+  EXPECT_TRUE(QFileInfo::exists(scratch("c2.jpg")));
+  EXPECT_EQ(window->saveComposingImage(QString(), image.data(), 8, 8), -8);  // no more answers: cancelled
+}
+
+TEST_F(SaveResultTest, FocusPeakingMaskWithoutImageDoesNothing) {
+  AnswerDialogs({scratch("fp.tif")});
+  window->saveFocusPeakingMask(0, 10, nullptr);
+  std::vector<unsigned short> image(30, 0);
+  window->saveFocusPeakingMask(0, 10, image.data());
+  EXPECT_TRUE(dialogs.empty());
+  window->saveFocusPeakingMask(2, 5, image.data());
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].selected, QStringLiteral("TIF 8-Bit (*.tif)"));
+  EXPECT_TRUE(dialogs[0].start.endsWith(QStringLiteral("/Focus Peaking Maske")));
+  EXPECT_EQ(imageSize(scratch("fp.tif")), QSize(2, 5));
+}
+
+// ---- series geometry ----
+
+std::vector<unsigned short> masterPixels(const CExposureSeries *s) {
+  const CExposure *e = s->Exposures.at(0);
+  return std::vector<unsigned short>(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
+}
+
+TEST_F(SaveResultTest, TwoTurnsLeftAndTwoRightRestoreTheSeries) {
+  CExposureSeries *series = AddSeries(3, 520, 500);
+  const auto before = masterPixels(series);
+  StandInResetCalls().clear();
+  window->RotateLeft();
+  EXPECT_EQ(series->Width, 500);
+  EXPECT_EQ(series->Height, 520);
+  window->RotateLeft();
+  window->RotateRight();
+  window->RotateRight();
+  EXPECT_EQ(series->Width, 520);
+  EXPECT_EQ(series->Height, 500);
+  EXPECT_EQ(masterPixels(series), before);
+  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("CSelectivePainter::RotateMasks")),
+            (QStringList{QStringLiteral("CSelectivePainter::RotateMasksLeft"),
+                         QStringLiteral("CSelectivePainter::RotateMasksLeft"),
+                         QStringLiteral("CSelectivePainter::RotateMasksRight"),
+                         QStringLiteral("CSelectivePainter::RotateMasksRight")}));
+}
+
+TEST_F(SaveResultTest, FilterPluginModeMirrorsButRefusesTurnsAndCrops) {
+  CExposureSeries *series = AddSeries(3, 520, 500);
+  window->setImportApplication(QStringLiteral("Host"), QStringLiteral("FILTER"));
+  const auto before = masterPixels(series);
+  auto refused = RunRecordingModals([&] {
+    window->RotateLeft();
+    window->OnImageCrop();
+  });
+  ASSERT_EQ(refused.size(), 2);
+  for (const auto &r : refused)
+    EXPECT_EQ(r.text, QStringLiteral("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt "
+                                     "werden."));
+  EXPECT_EQ(series->Width, 520);
+  EXPECT_EQ(masterPixels(series), before);
+  auto none = RunRecordingModals([&] { window->Mirror(); });
+  EXPECT_TRUE(none.isEmpty());
+  const auto mirrored = masterPixels(series);
+  EXPECT_EQ(mirrored[0], before[519 * 3]);  // first pixel of row 0 was the last one
+  window->setImportApplication(QString(), QString());
+}
+
+TEST_F(SaveResultTest, CropRectangleOfTheSeries) {
+  qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+  SCropData data;
+  EXPECT_EQ(window->CalcCropRectCoordsFromCropData(&data, &x1, &x2, &y1, &y2), -2);
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(x2, 500);
+  EXPECT_EQ(y1, 0);
+  EXPECT_EQ(y2, 500);
+
+  // A 6000 x 4000 series: only its size is read.
+  auto *big = new CExposureSeries();
+  big->Width = 6000;
+  big->Height = 4000;
+  window->m_pCurrentSeries = big;
+  data.bCropUsed = 1;
+  data.left.value = 0.0f;
+  data.right.value = 0.05f;  // 300 pixels
+  data.top.value = 0.25f;
+  data.bottom.value = 0.325f;  // 300 pixels
+  EXPECT_EQ(window->CalcCropRectCoordsFromCropData(&data, &x1, &x2, &y1, &y2), -9);
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(x2, 500);
+  EXPECT_EQ(y2 - y1, 500);
+  int w = 0, h = 0;
+  data.right.value = 0.75f;
+  data.left.value = 0.25f;
+  data.top.value = 0.0f;
+  data.bottom.value = 1.0f;
+  data.aspect = 1.0f;
+  window->cropSizeForSeries(data, &w, &h);
+  EXPECT_EQ(w, 3000);
+  EXPECT_EQ(h, 3000);
+}
+
+TEST_F(SaveResultTest, ASmallSourceCropIsWidenedAfterAWarning) {
+  CExposureSeries *series = AddSeries(3, 800, 600);
+  SetCropWindowRun([](SCropResult &result, int mode) {
+    EXPECT_EQ(mode, 1);
+    result.status = 0;
+    result.data.bCropUsed = 1;
+    result.data.left.value = 0.0f;
+    result.data.right.value = 0.25f;
+    result.data.top.value = 0.0f;
+    result.data.bottom.value = 0.5f;
+  });
+  StandInResetCalls().clear();
+  auto boxes = RunRecordingModals([&] { window->OnImageCrop(); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird "
+                                          "anpasst"));
+  EXPECT_EQ(series->Width, 500);
+  EXPECT_EQ(series->Height, 500);
+  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("CropMasks")).size(), 1);
+}
+
+}  // namespace
