@@ -1,0 +1,225 @@
+// The result writer (model/result_writer.h) on a 24-megapixel result:
+//   BM_WriteResult/jpg:   8-bit JPEG, quality 95;
+//   BM_WriteResult/tiff:  16-bit TIFF with LZW;
+//   BM_WriteResult/exr:   32-bit OpenEXR (half floats, uncompressed);
+// and then, printed once after the benchmark rows, a ".tif32" file rebuilt
+// from the HDR fusion of a 7 x 24-MP series (time and peak resident memory
+// above the series' own buffers).
+// Every write copies the metadata of a 24-MP JPEG master (the JPEG and TIFF
+// rows), which is read without decoding its pixels. Counters: the whole
+// write, FreeImage's own save of the same bitmap with the same flags
+// (save_ms), the writer's share of the time (writer_share = 1 - save / total),
+// the master's header read (master_ms) and the peak resident memory.
+//
+// One run on 8 processor threads (CPU), other builds running:
+//   jpg  total ... ms, save ... ms, writer share ...
+//   (figures in the closing note of the change; see tools/bench.sh)
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "bench/support/bench_support.h"
+#include "engine/engine.h"
+#include "model/exposure_series.h"
+#include "model/result_writer.h"
+#include "model/series_float_fusion.h"
+#include "model/seams/global_options_seam.h"
+#include "tests/support/synthetic_series.h"
+
+namespace {
+
+const int kW = 6000;
+const int kH = 4000;
+const int kCount = 7;
+
+QTemporaryDir *g_Dir = nullptr;
+std::vector<unsigned short> *g_Result = nullptr;
+CExposureSeries *g_Series = nullptr;
+QString g_Master;
+
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The result: a synthetic exposure scaled up to 24 MP.
+std::vector<unsigned short> makeResult() {
+  TestSupport::SeriesRequest request;
+  request.width = 1200;
+  request.height = 800;
+  request.count = 1;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+  std::vector<unsigned short> image(static_cast<size_t>(kW) * kH * 3);
+  MP_MT_ResampleRGB48(kW, kH, kW, request.width, request.height, 0, 0, request.width, request.height,
+                      const_cast<unsigned short *>(rendered.exposures[0].rgb48.data()), image.data());
+  return image;
+}
+
+QString makeMaster(const std::vector<unsigned short> &image) {
+  const QString path = g_Dir->path() + QStringLiteral("/master.jpg");
+  SResultWriteRequest request;
+  request.path = path;
+  request.image = image.data();
+  request.width = kW;
+  request.height = kH;
+  WriteResultImage(request, SResultWriteOptions());
+  return path;
+}
+
+std::unique_ptr<CExposureSeries> makeSeries() {
+  TestSupport::SeriesRequest request;
+  request.width = 1200;
+  request.height = 800;
+  request.count = kCount;
+  request.evStep = 1.0;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
+  float wp = 0, hp = 0;
+  MP_UI_FitToMegapixels(kW, kH, MP_UI_GetPreviewSize(), &wp, &hp, nullptr);
+  series->Width = kW;
+  series->Height = kH;
+  series->WidthPrev = static_cast<int>(wp);
+  series->HeightPrev = static_cast<int>(hp);
+  for (const auto &source : rendered.exposures) {
+    auto *e = new CExposure();
+    e->Width = kW;
+    e->Height = kH;
+    e->WidthPrev = series->WidthPrev;
+    e->HeightPrev = series->HeightPrev;
+    if (!e->Allocate()) {
+      delete e;
+      return nullptr;
+    }
+    MP_MT_ResampleRGB48(kW, kH, kW, request.width, request.height, 0, 0, request.width, request.height,
+                        const_cast<unsigned short *>(source.rgb48.data()), e->Image);
+    e->UpdatePreview();
+    e->AvgLuminance = MP_UI_GetAverageLuminance(kW, kH, e->Image);
+    series->Exposures << e;
+  }
+  series->UpdateMaster();
+  series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  CGlobalOptions::instance()->previewMode = false;
+  series->CreateHDR(true);  // the weight maps the fusion reads
+  return series;
+}
+
+struct Row {
+  const char *extension;
+  FREE_IMAGE_FORMAT format;
+  FREE_IMAGE_TYPE type;
+  int flags;
+};
+const Row kRows[] = {
+    {".jpg", FIF_JPEG, FIT_BITMAP, 95},
+    {".tiff", FIF_TIFF, FIT_RGB16, TIFF_LZW},
+    {".exr", FIF_EXR, FIT_RGBF, EXR_NONE},
+};
+
+void BM_WriteResult(benchmark::State &state) {
+  const Row &row = kRows[state.range(0)];
+  SResultWriteOptions options;
+  options.jpegQuality = 95;
+  options.tiffCompression = 3;
+  options.masterDpi = 300;
+  SResultWriteRequest request;
+  request.path = g_Dir->path() + QStringLiteral("/result") + QString::fromLatin1(row.extension);
+  request.image = g_Result->data();
+  request.width = kW;
+  request.height = kH;
+  request.jpegQuality = 100;
+  request.masterPath = g_Master;
+  double total = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!WriteResultImage(request, options)) {
+      state.SkipWithError("the write failed");
+      break;
+    }
+    total += msSince(start);
+  }
+  // FreeImage's own save of a bitmap of the same type and size.
+  FIBITMAP *bitmap = FreeImage_AllocateT(row.type, kW, kH, row.type == FIT_BITMAP ? 24 : 0);
+  const QByteArray probe = QFile::encodeName(g_Dir->path() + QStringLiteral("/probe") + row.extension);
+  if (row.type == FIT_RGBF)
+    MP_RGB48ToFreeImageRGBF(kW, kH, bitmap, g_Result->data());
+  else
+    for (int y = 0; y < kH; ++y) {
+      BYTE *line = FreeImage_GetScanLine(bitmap, y);
+      const unsigned short *src = g_Result->data() + static_cast<size_t>(kH - 1 - y) * kW * 3;
+      if (row.type == FIT_BITMAP)
+        for (int x = 0; x < kW * 3; ++x) line[x] = static_cast<BYTE>(src[x] >> 8);
+      else
+        std::memcpy(line, src, static_cast<size_t>(kW) * 6);
+    }
+  const auto saveStart = std::chrono::steady_clock::now();
+  FreeImage_Save(row.format, bitmap, probe.constData(), row.flags);
+  const double save = msSince(saveStart);
+  FreeImage_Unload(bitmap);
+  const auto masterStart = std::chrono::steady_clock::now();
+  FIBITMAP *header = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_Master).constData(), FIF_LOAD_NOPIXELS);
+  const double master = msSince(masterStart);
+  if (header) FreeImage_Unload(header);
+  const double perWrite = total / static_cast<double>(state.iterations());
+  state.counters["total_ms"] = perWrite;
+  state.counters["save_ms"] = save;
+  state.counters["writer_share"] = perWrite > 0.0 ? 1.0 - save / perWrite : 0.0;
+  state.counters["master_ms"] = master;
+  state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_WriteResult)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  static QTemporaryDir textures;
+  MP_UI_Init((textures.path() + "/").toUtf8().constData(), static_cast<int>(std::thread::hardware_concurrency()), 1920,
+             1080);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  MP_UI_SetLogOutput(0);
+  QTemporaryDir dir;
+  g_Dir = &dir;
+  std::vector<unsigned short> result = makeResult();
+  g_Result = &result;
+  g_Master = makeMaster(result);
+  benchmark::Initialize(&argc, argv);
+  // The writes of a single result first: their peak memory is not yet
+  // raised by the series.
+  benchmark::RunSpecifiedBenchmarks();
+  const double before = BenchSupport::PeakMemoryMiB();
+  std::unique_ptr<CExposureSeries> series = makeSeries();
+  g_Series = series.get();
+  const double withSeries = BenchSupport::PeakMemoryMiB();
+  std::printf("peak resident before the series %.0f MB, with the series %.0f MB\n", before, withSeries);
+  if (g_Series) {
+    const auto start = std::chrono::steady_clock::now();
+    SResultWriteRequest request;
+    request.path = dir.path() + QStringLiteral("/fused.tif32");
+    request.image = g_Series->Image;
+    request.width = kW;
+    request.height = kH;
+    request.hdrSourceAllowed = true;
+    SResultWriteHooks hooks;
+    hooks.fuseHdr = [](FIBITMAP *bitmap) { return FuseSeriesIntoFloatBitmap(*g_Series, false, 0.5f, 0.5f, bitmap); };
+    SResultWriteOptions options;
+    options.tiffCompression = 3;
+    const bool ok = WriteResultImage(request, options, hooks);
+    std::printf(".tif32 from the fusion of %d x 24 MP: %s in %.0f ms, peak resident %.0f MB (%.0f MB above the "
+                "series)\n",
+                kCount, ok ? "written" : "FAILED", msSince(start), BenchSupport::PeakMemoryMiB(),
+                BenchSupport::PeakMemoryMiB() - withSeries);
+  }
+  benchmark::Shutdown();
+  series.reset();
+  MP_UI_Exit();
+  return 0;
+}
