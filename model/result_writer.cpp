@@ -9,11 +9,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <vector>
 
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/primitives/bitmap_transfer.h"
 #include "model/crop_data.h"
 #include "model/image_io.h"
@@ -89,19 +95,145 @@ FIBITMAP *loadMaster(const QString &path) {
   return master;
 }
 
-// Rows are stored bottom-up; progress about twenty times per image.
-template <typename Fill>
-void fillRows(FIBITMAP *bitmap, int height, const SResultWriteHooks &hooks, Fill fill) {
-  const int every = height / 20 + 1;
-  for (int i = 0; i < height; ++i) {
-    fill(FreeImage_GetScanLine(bitmap, i), height - 1 - i);
-    if (i % every == 0) post(hooks, QString(), 0, static_cast<float>(i) / static_cast<float>(height) * 0.5f);
+// Conversion of the RGB48 image into the 8- or 16-bit bitmap: scan line i
+// (rows are stored bottom-up) receives image row height - 1 - i. 8 bits keep
+// the high byte of each sample (truncated), 16 bits the sample itself.
+struct FillJob {
+  const unsigned short *image;
+  FIBITMAP *bitmap;
+  int width;
+  int height;
+  int first;  // first scan line of the current chunk
+  bool eightBit;
+};
+
+void fillJob(TaskFuncParams tp) {
+  const FillJob &c = *static_cast<const FillJob *>(tp.context);
+  for (int i = c.first + tp.firstRow; i < c.first + tp.endRow; ++i) {
+    BYTE *line = FreeImage_GetScanLine(c.bitmap, i);
+    const unsigned short *src = c.image + static_cast<size_t>(c.height - 1 - i) * c.width * 3;
+    // The bytes that pad a scan line to whole words are written too.
+    const size_t used = static_cast<size_t>(c.width) * (c.eightBit ? 3 : 6);
+    std::memset(line + used, 0, FreeImage_GetPitch(c.bitmap) - used);
+    if (c.eightBit) {
+      for (int x = 0; x < c.width; ++x, line += 3, src += 3) {
+        line[FI_RGBA_RED] = static_cast<BYTE>(src[0] >> 8);
+        line[FI_RGBA_GREEN] = static_cast<BYTE>(src[1] >> 8);
+        line[FI_RGBA_BLUE] = static_cast<BYTE>(src[2] >> 8);
+      }
+    } else {
+      auto *pixels = reinterpret_cast<FIRGB16 *>(line);
+      for (int x = 0; x < c.width; ++x, src += 3) {
+        pixels[x].red = src[0];
+        pixels[x].green = src[1];
+        pixels[x].blue = src[2];
+      }
+    }
   }
 }
+
+// Fills in chunks of height / 20 + 1 scan lines, each on the worker pool,
+// with a progress post after each: about twenty per image.
+void fillBitmap(FIBITMAP *bitmap, const unsigned short *image, int width, int height, bool eightBit,
+                const SResultWriteHooks &hooks) {
+  const int every = height / 20 + 1;
+  FillJob job{image, bitmap, width, height, 0, eightBit};
+  TaskFuncParams tp{};
+  tp.context = &job;
+  for (job.first = 0; job.first < height; job.first += every) {
+    MP_RunThreadRule(fillJob, tp, std::min(every, height - job.first));
+    post(hooks, QString(), 0, static_cast<float>(job.first) / static_cast<float>(height) * 0.5f);
+  }
+}
+
+// A standard 8-bit thumbnail with the largest side 100 (never enlarged):
+// each of its pixels averages an 8 x 8 grid of samples spread over its part
+// of the image, so a 24-MP image costs a few hundred thousand reads.
+FIBITMAP *makeThumbnail(const unsigned short *image, int width, int height) {
+  int tw = width, th = height;
+  if (width > 100 || height > 100) {
+    if (width > height) {
+      tw = 100;
+      th = std::max(1, static_cast<int>(height * 100.0 / width + 0.5));
+    } else {
+      th = 100;
+      tw = std::max(1, static_cast<int>(width * 100.0 / height + 0.5));
+    }
+  }
+  FIBITMAP *thumbnail = FreeImage_Allocate(tw, th, 24);
+  if (thumbnail == nullptr) return nullptr;
+  constexpr int kGrid = 8;
+  const double sx = static_cast<double>(width) / tw, sy = static_cast<double>(height) / th;
+  for (int ty = 0; ty < th; ++ty) {
+    BYTE *line = FreeImage_GetScanLine(thumbnail, th - 1 - ty);
+    for (int tx = 0; tx < tw; ++tx, line += 3) {
+      unsigned long long sum[3] = {0, 0, 0};
+      for (int j = 0; j < kGrid; ++j) {
+        const int y = std::min(height - 1, static_cast<int>((ty + (j + 0.5) / kGrid) * sy));
+        for (int i = 0; i < kGrid; ++i) {
+          const int x = std::min(width - 1, static_cast<int>((tx + (i + 0.5) / kGrid) * sx));
+          const unsigned short *p = image + (static_cast<size_t>(y) * width + x) * 3;
+          sum[0] += p[0];
+          sum[1] += p[1];
+          sum[2] += p[2];
+        }
+      }
+      line[FI_RGBA_RED] = static_cast<BYTE>((sum[0] / (kGrid * kGrid)) >> 8);
+      line[FI_RGBA_GREEN] = static_cast<BYTE>((sum[1] / (kGrid * kGrid)) >> 8);
+      line[FI_RGBA_BLUE] = static_cast<BYTE>((sum[2] / (kGrid * kGrid)) >> 8);
+    }
+  }
+  return thumbnail;
+}
+
+// The bitmap being written: FreeImage's header around pixel memory of our
+// own, which the conversion fills once (FreeImage's own allocation would
+// clear the whole picture first).
+struct OutputBitmap {
+  FIBITMAP *bitmap = nullptr;
+  void *bits = nullptr;
+  OutputBitmap() = default;
+  OutputBitmap(const OutputBitmap &) = delete;
+  OutputBitmap &operator=(const OutputBitmap &) = delete;
+  ~OutputBitmap() { release(); }
+  void release() {
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    std::free(bits);
+    bitmap = nullptr;
+    bits = nullptr;
+  }
+  // False (nothing held) when the size is beyond what the engine ever
+  // allocates or the memory cannot be had.
+  bool allocate(FREE_IMAGE_TYPE type, unsigned bpp, int width, int height) {
+    const uint64_t pitch = (static_cast<uint64_t>(width) * bpp + 31) / 32 * 4;
+    if (width < 1 || height < 1 || pitch * static_cast<uint64_t>(height) > MP_MAX_ALLOCATION) return false;
+    const size_t bytes = static_cast<size_t>(pitch * static_cast<uint64_t>(height));
+    // Large pictures in huge pages where the system offers them: filling
+    // them then costs a few hundred page faults instead of tens of thousands.
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes >= 4 * kHugePage) {
+      if (posix_memalign(&bits, kHugePage, bytes) != 0) bits = nullptr;
+      if (bits != nullptr) madvise(bits, bytes, MADV_HUGEPAGE);
+    } else {
+      bits = MP_AllocBytes(bytes);
+    }
+    if (bits == nullptr) return false;
+    const bool standard = type == FIT_BITMAP;
+    bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(bits), type, width, height,
+                                            static_cast<int>(pitch), bpp, standard ? FI_RGBA_RED_MASK : 0,
+                                            standard ? FI_RGBA_GREEN_MASK : 0, standard ? FI_RGBA_BLUE_MASK : 0,
+                                            FALSE);
+    if (bitmap == nullptr) release();
+    return bitmap != nullptr;
+  }
+};
 
 // Written beside the target under a hidden name and renamed over it, so no
 // reader ever sees half a file and a failed write leaves the old file.
 bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP *bitmap, const QString &diskPath, int flags) {
+  // Debian's FreeImage writes a TIFF's IPTC block with a wrong length, which
+  // readers then read past; TIFF files go without it.
+  if (fif == FIF_TIFF) FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
   const QFileInfo info(diskPath);
   QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
   if (!temp.open()) return false;
@@ -247,60 +379,38 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   std::unique_ptr<FIBITMAP, Unload> master(row->metadata ? loadMaster(request.masterPath) : nullptr);
 
   const FREE_IMAGE_TYPE type = row->bits == 8 ? FIT_BITMAP : row->bits == 16 ? FIT_RGB16 : FIT_RGBF;
-  const int bytesPerPixel = row->bits == 8 ? 3 : row->bits == 16 ? 6 : 12;
-  size_t bytes = 0;
-  std::unique_ptr<FIBITMAP, Unload> bitmap;
-  // A size beyond what the engine ever allocates is refused before FreeImage
-  // tries it.
-  if (MP_PixelBytes(width, height, bytesPerPixel, &bytes) && bytes <= MP_MAX_ALLOCATION)
-    bitmap.reset(FreeImage_AllocateT(type, width, height, row->bits == 8 ? 24 : 0));
-  if (!bitmap) {
+  OutputBitmap output;
+  if (!output.allocate(type, row->bits == 8 ? 24 : row->bits == 16 ? 48 : 96, width, height)) {
     post(hooks, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
     return false;
   }
+  FIBITMAP *const bitmap = output.bitmap;
 
-  if (row->bits == 8) {
-    fillRows(bitmap.get(), height, hooks, [&](BYTE *line, int y) {
-      const unsigned short *src = image + static_cast<size_t>(y) * width * 3;
-      for (int x = 0; x < width; ++x, line += 3, src += 3) {
-        line[FI_RGBA_RED] = static_cast<BYTE>(src[0] >> 8);
-        line[FI_RGBA_GREEN] = static_cast<BYTE>(src[1] >> 8);
-        line[FI_RGBA_BLUE] = static_cast<BYTE>(src[2] >> 8);
-      }
-    });
-  } else if (row->bits == 16) {
-    fillRows(bitmap.get(), height, hooks, [&](BYTE *line, int y) {
-      const unsigned short *src = image + static_cast<size_t>(y) * width * 3;
-      auto *pixels = reinterpret_cast<FIRGB16 *>(line);
-      for (int x = 0; x < width; ++x, src += 3) {
-        pixels[x].red = src[0];
-        pixels[x].green = src[1];
-        pixels[x].blue = src[2];
-      }
-    });
+  if (row->bits == 8 || row->bits == 16) {
+    fillBitmap(bitmap, image, width, height, row->bits == 8, hooks);
   } else {
     const bool fromHdr = request.crop == nullptr && request.hdrSourceAllowed;
     bool filled = false;
     if (fromHdr && request.floatImage != nullptr) {
       std::printf("--> 32bit image from prepared buffer \r\n");
-      MP_FloatToFreeImageRGBF(width, height, bitmap.get(), request.floatImage);
+      MP_FloatToFreeImageRGBF(width, height, bitmap, request.floatImage);
       filled = true;
     } else if (fromHdr && hooks.fuseHdr) {
       std::printf("--> 32bit image from HDR fusion \r\n");
-      filled = hooks.fuseHdr(bitmap.get());
+      filled = hooks.fuseHdr(bitmap);
     }
     if (!filled) {
       std::printf("--> 32bit image from 16bit image \r\n");
-      MP_RGB48ToFreeImageRGBF(width, height, bitmap.get(), image);
+      MP_RGB48ToFreeImageRGBF(width, height, bitmap, image);
     }
     std::fflush(stdout);
   }
   post(hooks, path + QLatin1Char(' ') + tr(row->text), 0, 0.5f);
 
-  if (master) TransferResultMetadata(master.get(), bitmap.get(), options.masterDpi);
+  if (master) TransferResultMetadata(master.get(), bitmap, options.masterDpi);
   if (row->thumbnail) {
-    if (FIBITMAP *thumbnail = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
-      FreeImage_SetThumbnail(bitmap.get(), thumbnail);
+    if (FIBITMAP *thumbnail = makeThumbnail(image, width, height)) {
+      FreeImage_SetThumbnail(bitmap, thumbnail);
       FreeImage_Unload(thumbnail);
     }
   }
@@ -320,8 +430,8 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
     case EResultFormat::eEXR: flags = EXR_NONE; break;
     default: flags = 0; break;
   }
-  const bool written = saveAtomically(row->fif, bitmap.get(), ResultPathOnDisk(path), flags);
-  bitmap.reset();
+  const bool written = saveAtomically(row->fif, bitmap, ResultPathOnDisk(path), flags);
+  output.release();
   if (written)
     post(hooks, tr("Speichern erfolgreich"), 0, 1.0f);
   else

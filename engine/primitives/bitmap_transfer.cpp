@@ -100,12 +100,21 @@ void floatToRGB48Job(TaskFuncParams tp) {
   }
 }
 
+// (v / 65535)^gamma for every 16-bit value, filled once per conversion: the
+// same values as computing each sample, without a power per sample.
+float g_gammaTable[65536];
+
+void gammaTableJob(TaskFuncParams tp) {
+  const TransferContext &c = *static_cast<const TransferContext *>(tp.context);
+  for (int v = tp.firstRow; v < tp.endRow; ++v) g_gammaTable[v] = std::pow((float)v * kInv65535, c.gamma);
+}
+
 void rgb48ToFloatJob(TaskFuncParams tp) {
   const TransferContext &c = *static_cast<const TransferContext *>(tp.context);
   for (int r = tp.firstRow; r < tp.endRow; ++r) {
     float *d = reinterpret_cast<float *>(FreeImage_GetScanLine(c.bitmap, r));
     const unsigned short *s = c.image + (size_t)(c.height - 1 - r) * c.width * 3;
-    for (int k = 0; k < c.width * 3; ++k) d[k] = std::pow((float)s[k] * kInv65535, c.gamma);
+    for (int k = 0; k < c.width * 3; ++k) d[k] = g_gammaTable[s[k]];
   }
 }
 
@@ -201,6 +210,7 @@ void MP_RGB48ToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const unsi
   g_transfer = context(width, height, bitmap);
   g_transfer.image = const_cast<unsigned short *>(source);
   g_transfer.gamma = MP_UI_GetGamma();
+  runBands(gammaTableJob, 65536);
   runBands(rgb48ToFloatJob, height);
 }
 

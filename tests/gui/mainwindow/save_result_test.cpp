@@ -24,6 +24,7 @@
 #include "app/services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
+#include "engine/framework/framework_alloc.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
@@ -344,6 +345,37 @@ TEST_F(SaveResultTest, TheComposingWarningReturnsUntilAccepted) {
   EXPECT_TRUE(QFileInfo::exists(scratch("c1.jpg")));
   EXPECT_TRUE(QFileInfo::exists(scratch("c2.jpg")));
   EXPECT_EQ(window->saveComposingImage(QString(), image.data(), 8, 8), -8);  // no more answers: cancelled
+}
+
+TEST_F(SaveResultTest, FailedWritesAndShortMemoryReachTheReturnCodes) {
+  std::vector<unsigned short> image(static_cast<size_t>(8) * 8 * 3, 1000);
+  window->m_bComposingWarning = false;
+  const QString unwritable = scratch("missing-folder/c.jpg");
+  EXPECT_EQ(window->saveComposingImage(unwritable, image.data(), 8, 8), HDRMainWindow::kSaveWriteFailed);
+  EXPECT_EQ(window->saveComposingImage(scratch("c.bmp"), image.data(), 8, 8), HDRMainWindow::kSaveWriteFailed);
+
+  MP_UI_AllocTexture(810, 4, 4, 3, 0);
+  {
+    HDRProgressThread progress(1, 0);
+    ProgressBeginStep(4);
+    MP_ArmFrameworkAllocFailure(0);
+    EXPECT_EQ(window->saveTexture(scratch("t.jpg"), 810), -1);
+    MP_ArmFrameworkAllocFailure(-1);
+    ProgressFinish(&progress);
+  }
+  MP_UI_ReleaseTexture(810);
+  EXPECT_FALSE(QFileInfo::exists(scratch("t.jpg")));
+  EXPECT_TRUE(errors().contains(QStringLiteral("Nicht genug RAM zum Speichern verfügbar.")));
+
+  // The mask saver's shortage is an error of its own progress run, and no file.
+  std::vector<unsigned short> mask(16, 65535);
+  AnswerDialogs({scratch("m.tiff")});
+  posted.clear();
+  MP_ArmFrameworkAllocFailure(0);
+  window->saveMask(4, 4, mask.data());
+  MP_ArmFrameworkAllocFailure(-1);
+  EXPECT_FALSE(QFileInfo::exists(scratch("m.tiff")));
+  EXPECT_EQ(errors(), QStringList{QStringLiteral("Nicht genug RAM zum Speichern verfügbar.")});
 }
 
 TEST_F(SaveResultTest, FocusPeakingMaskWithoutImageDoesNothing) {
