@@ -173,7 +173,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     const bool preview = options->previewMode.load();
     width = preview ? m_pCurrentSeries->WidthPrev : m_pCurrentSeries->Width;
     height = preview ? m_pCurrentSeries->HeightPrev : m_pCurrentSeries->Height;
-    hdrSource = m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this);
+    hdrSource = exposurePanelShown();
     image = hdrSource ? (preview ? m_pCurrentSeries->ImagePrev : m_pCurrentSeries->Image)
                       : PostProcessingResultBuffer(m_pCurrentPostProcessing);
   }
@@ -197,6 +197,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
 }
 
 void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
-  CGlobalOptions::instance()->previewMode.store(previewOn);
+  if (previewModeOn() == previewOn) return;
+  // The view's button recomputes at the new size; without it the merge runs here.
+  if (togglePreviewModeButton()) return;
   if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty()) m_pCurrentSeries->CreateHDR(true);
 }
