@@ -4,8 +4,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +21,7 @@
 #include "engine/primitives/bitmap_transfer.h"
 #include "model/crop_data.h"
 #include "model/image_io.h"
+#include "model/image_metadata.h"
 
 namespace {
 
@@ -61,22 +60,6 @@ const FormatRow *rowOf(EResultFormat format) {
 
 void post(const SResultWriteHooks &hooks, const QString &text, int type, float progress) {
   if (hooks.report) hooks.report(text, type, progress);
-}
-
-// IPTC application record tags: dataset number of record 2 (0x02nn), which
-// the IPTC block of a file stores.
-void setIptcText(FIBITMAP *bitmap, const char *key, WORD id, const QByteArray &text) {
-  FITAG *tag = FreeImage_CreateTag();
-  if (tag == nullptr) return;
-  const DWORD length = static_cast<DWORD>(text.size() + 1);
-  FreeImage_SetTagType(tag, FIDT_ASCII);
-  FreeImage_SetTagKey(tag, key);
-  FreeImage_SetTagID(tag, id);
-  FreeImage_SetTagLength(tag, length);
-  FreeImage_SetTagCount(tag, length);
-  FreeImage_SetTagValue(tag, text.constData());
-  FreeImage_SetMetadata(FIMD_IPTC, bitmap, key, tag);
-  FreeImage_DeleteTag(tag);
 }
 
 // The master bitmap for the metadata alone: its pixels are not decoded
@@ -228,25 +211,6 @@ struct OutputBitmap {
   }
 };
 
-// Written beside the target under a hidden name and renamed over it, so no
-// reader ever sees half a file and a failed write leaves the old file.
-bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP *bitmap, const QString &diskPath, int flags) {
-  // Debian's FreeImage writes a TIFF's IPTC block with a wrong length, which
-  // readers then read past; TIFF files go without it.
-  if (fif == FIF_TIFF) FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
-  const QFileInfo info(diskPath);
-  QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  if (!temp.open()) return false;
-  temp.close();
-  if (!FreeImage_Save(fif, bitmap, QFile::encodeName(temp.fileName()).constData(), flags)) return false;
-  QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ReadOther);
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(diskPath).constData()) != 0)
-    return false;
-  temp.setAutoRemove(false);
-  return true;
-}
-
 }  // namespace
 
 EResultFormat ResultFormatForPath(const QString &path) {
@@ -316,30 +280,6 @@ int ResultWebpFlags(const SResultWriteOptions &options) {
   return options.webpLossless ? WEBP_LOSSLESS : std::clamp(options.webpQuality, 1, 100);
 }
 
-int ResultDotsPerMetre(int dpi) { return dpi > 0 ? static_cast<int>(dpi / 0.0254) : 11811; }
-
-void TransferResultMetadata(FIBITMAP *master, FIBITMAP *target, int masterDpi) {
-  if (master == nullptr || target == nullptr) return;
-  FreeImage_CloneMetadata(target, master);
-  // The pixels written are upright already: a copied turn would be applied
-  // twice by viewers.
-  FreeImage_SetMetadata(FIMD_EXIF_MAIN, target, "Orientation", nullptr);
-  const FIICCPROFILE *profile = FreeImage_GetICCProfile(master);
-  if (profile != nullptr && profile->data != nullptr && profile->size > 0) {
-    FreeImage_DestroyICCProfile(target);
-    FIICCPROFILE *copy = FreeImage_CreateICCProfile(target, profile->data, profile->size);
-    if (copy != nullptr) copy->flags = profile->flags;
-    if (MP_UI_GetLogOutput() == 1) std::printf("ICC Profile cloned of size: %ld\n", static_cast<long>(profile->size));
-  }
-  const unsigned dpm = static_cast<unsigned>(ResultDotsPerMetre(masterDpi));
-  FreeImage_SetDotsPerMeterX(target, dpm);
-  FreeImage_SetDotsPerMeterY(target, dpm);
-  const QString name = QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD");
-  setIptcText(target, "OriginatingProgram", 0x0241, name.toLocal8Bit());
-  setIptcText(target, "ProgramVersion", 0x0246,
-              QStringLiteral("%1 %2").arg(name, QCoreApplication::translate("Program", "V10.31.03926")).toLocal8Bit());
-}
-
 bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOptions &options,
                       const SResultWriteHooks &hooks) {
   MP_ClearBuffer();
@@ -407,7 +347,12 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   }
   post(hooks, path + QLatin1Char(' ') + tr(row->text), 0, 0.5f);
 
-  if (master) TransferResultMetadata(master.get(), bitmap, options.masterDpi);
+  if (master) {
+    const FIICCPROFILE *profile = FreeImage_GetICCProfile(master.get());
+    if (MP_UI_GetLogOutput() == 1 && profile != nullptr && profile->size > 0)
+      std::printf("ICC Profile cloned of size: %ld\n", static_cast<long>(profile->size));
+    CopyMasterMetadata(master.get(), bitmap, options.masterDpi);
+  }
   if (row->thumbnail) {
     if (FIBITMAP *thumbnail = makeThumbnail(image, width, height)) {
       FreeImage_SetThumbnail(bitmap, thumbnail);
@@ -430,7 +375,9 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
     case EResultFormat::eEXR: flags = EXR_NONE; break;
     default: flags = 0; break;
   }
-  const bool written = saveAtomically(row->fif, bitmap, ResultPathOnDisk(path), flags);
+  // Written beside the target and renamed over it: no reader ever sees half
+  // a file, and a failed write leaves an existing one as it was.
+  const bool written = freeImageSave(row->fif, bitmap, ResultPathOnDisk(path), flags);
   output.release();
   if (written)
     post(hooks, tr("Speichern erfolgreich"), 0, 1.0f);

@@ -10,8 +10,8 @@
 // subtitle and scale the image (model/result_crop.h). Metadata, ICC profile
 // and resolution come from a master image file for every format but ".ppm",
 // ".hdr", ".exr" and ".pfm"; ".tif", ".jpg", ".webp" and ".tiff" get a
-// thumbnail. The file appears only complete: it is written beside the target
-// and renamed over it.
+// thumbnail (model/image_metadata.h). The file appears only complete: it is
+// written beside the target and renamed over it (freeImageSave).
 //
 // The writer may run on any thread. Everything it reads of the options and of
 // the main window comes in the value records below, filled on the GUI thread;
@@ -58,7 +58,7 @@ struct SResultWriteOptions {
   int webpQuality = 75;          // slider 1..100
   bool webpLossless = false;
   // Resolution recorded for the current series' master exposure, dots per
-  // inch; 0 when there is none (the file then keeps 300 dpi).
+  // inch; 0 or below when there is none (the file then gets 300 dpi).
   int masterDpi = 0;
 };
 
@@ -69,9 +69,6 @@ int ResultPngFlags(int comboIndex, bool interlace);  // 0x0100, 1, 6, 9 (+0x0200
 // the slider.
 int ResultJpegFlags(int qualityArgument, const SResultWriteOptions &options);
 int ResultWebpFlags(const SResultWriteOptions &options);
-// Dots per metre of a resolution in dots per inch: trunc(dpi / 0.0254);
-// 11811 (300 dpi) for a resolution of 0 or below.
-int ResultDotsPerMetre(int dpi);
 
 struct SResultWriteRequest {
   QString path;
@@ -103,8 +100,3 @@ struct SResultWriteHooks {
 // "Speichern erfolgreich".
 bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOptions &options,
                       const SResultWriteHooks &hooks = {});
-
-// The metadata transfer of a written file: the master's metadata models and
-// ICC profile, the resolution (11811 dots per metre, or the master
-// exposure's dpi) and the program's IPTC tags. Nothing without both bitmaps.
-void TransferResultMetadata(FIBITMAP *master, FIBITMAP *target, int masterDpi);

@@ -16,7 +16,6 @@
 #include "engine/core/settings.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/project_seams.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
@@ -166,17 +165,12 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     poiOff = true;
   }
 
+  // The merged result in the HDR view (the 32-bit formats may then come from
+  // the fusion), else the post-processing result; preview or full size by
+  // the preview mode now.
   int width = 0, height = 0;
-  const unsigned short *image = nullptr;
-  bool hdrSource = false;
-  if (m_pCurrentSeries != nullptr) {
-    const bool preview = options->previewMode.load();
-    width = preview ? m_pCurrentSeries->WidthPrev : m_pCurrentSeries->Width;
-    height = preview ? m_pCurrentSeries->HeightPrev : m_pCurrentSeries->Height;
-    hdrSource = exposurePanelShown();
-    image = hdrSource ? (preview ? m_pCurrentSeries->ImagePrev : m_pCurrentSeries->Image)
-                      : PostProcessingResultBuffer(m_pCurrentPostProcessing);
-  }
+  const unsigned short *image = getCurrentImage(width, height);
+  const bool hdrSource = exposurePanelShown();
   countUse("m_iImagesSaved", "0103_SaveImage");
 
   {

@@ -211,10 +211,6 @@ TEST_F(ResultWriterTest, SaveFlagsFollowTheOptions) {
   EXPECT_EQ(ResultWebpFlags(options), 60);
   options.webpLossless = true;
   EXPECT_EQ(ResultWebpFlags(options), 0x0100);
-  EXPECT_EQ(ResultDotsPerMetre(72), 2834);
-  EXPECT_EQ(ResultDotsPerMetre(300), 11811);
-  EXPECT_EQ(ResultDotsPerMetre(0), 11811);
-  EXPECT_EQ(ResultDotsPerMetre(-5), 11811);
 }
 
 TEST_F(ResultWriterTest, TheJpegQualityReachesTheFile) {
@@ -263,9 +259,7 @@ TEST_F(ResultWriterTest, MetadataResolutionAndThumbnailByFormat) {
     } else if (c.metadata) {
       EXPECT_EQ(std::lround(FreeImage_GetDotsPerMeterX(loaded.bitmap) * 0.0254), 72);
     }
-    // Debian's FreeImage drops the IPTC block of TIFF files (its libtiff
-    // refuses the rich-TIFF IPTC field), so the tags are read back from JPEG.
-    if (loaded.format == FIF_JPEG) {
+    if (loaded.format == FIF_JPEG || loaded.format == FIF_TIFF) {
       EXPECT_TRUE(hasIptc(loaded.bitmap, "OriginatingProgram"));
       EXPECT_TRUE(hasIptc(loaded.bitmap, "ProgramVersion"));
       EXPECT_TRUE(hasIptc(loaded.bitmap, "By-line"));
@@ -284,8 +278,8 @@ TEST_F(ResultWriterTest, MetadataResolutionAndThumbnailByFormat) {
   }
   MP_UI_SetLogOutput(0);
 
-  // 300 dpi, and a master without a recorded resolution keeps 300 dpi.
-  for (int dpi : {300, 0}) {
+  // 300 dpi, and a master exposure without a recorded resolution gives 300 dpi.
+  for (int dpi : {300, 0, -5}) {
     options.masterDpi = dpi;
     ASSERT_TRUE(write(file("r.png"), image, 200, 120, options, masterPath));
     Loaded loaded;

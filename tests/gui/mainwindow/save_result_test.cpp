@@ -25,7 +25,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/framework/framework_alloc.h"
-#include "gui/mainwindow/project_seams.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
@@ -53,6 +53,8 @@ class SaveResultTest : public ProjectTest::ProjectFixture {
     MP_UI_SetPreviewScalingFactor(1.0f);
   }
   void TearDown() override {
+    if (window) window->m_pCurrentPostProcessing = nullptr;
+    CPostProcessing::ReleaseBuffers();
     SetResultFileDialog(nullptr);
     SetCropWindowRun(nullptr);
     CGlobalOptions::instance()->previewMode.store(true);
@@ -81,6 +83,12 @@ class SaveResultTest : public ProjectTest::ProjectFixture {
     FreeImage_Unload(b);
     return size;
   }
+  // A post-processing result of that size from a current stack.
+  void usePostProcessingResult(int width, int height) {
+    std::vector<unsigned short> post(static_cast<size_t>(width) * height * 3, 0x4000);
+    ASSERT_TRUE(CPostProcessing::SetSourceImage(post.data(), width, height, width, height, false));
+    window->m_pCurrentPostProcessing = &stack;
+  }
   void enterPreviewMode() {
     CGlobalOptions::instance()->previewMode.store(true);
     MP_UI_SetPreviewScalingFactor(0.25f);
@@ -88,6 +96,7 @@ class SaveResultTest : public ProjectTest::ProjectFixture {
 
   QStringList answers;
   std::vector<DialogCall> dialogs;
+  CPostProcessing stack;
 };
 
 TEST_F(SaveResultTest, TheDialogPreselectsTheLastSavedFormat) {
@@ -189,8 +198,7 @@ TEST_F(SaveResultTest, ScalingInTheCropWindowSkipsTheQuestionAndSetsTheSize) {
     result.data.targetWidth = 50;
     result.data.targetHeight = 40;
   });
-  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
-  SetPostProcessingResultBuffer(post.data());
+  usePostProcessingResult(500, 500);
   AnswerDialogs({scratch("scaled.jpg")});
   auto boxes = RunRecordingModals([&] { window->saveResultImage(); });
   g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
@@ -211,8 +219,7 @@ TEST_F(SaveResultTest, ScalingInTheCropWindowSkipsTheQuestionAndSetsTheSize) {
 TEST_F(SaveResultTest, ThePointOfInterestIsOffWhileSavingAndOnAgainAfterwards) {
   AddSeries();
   window->updateDockWidgets(3);
-  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
-  SetPostProcessingResultBuffer(post.data());
+  usePostProcessingResult(500, 500);
   HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDockWidget;
   panel->pointOfInterestChecked = true;
   panel->removePointOfInterestOnSave = true;
@@ -235,8 +242,7 @@ TEST_F(SaveResultTest, ThirtyTwoBitsComeFromTheFusionInTheHdrViewOnly) {
   EXPECT_NE(hdrLog.find("--> 32bit image from HDR fusion"), std::string::npos);
 
   window->updateDockWidgets(3);
-  std::vector<unsigned short> post(static_cast<size_t>(500) * 500 * 3, 0x4000);
-  SetPostProcessingResultBuffer(post.data());
+  usePostProcessingResult(500, 500);
   ::testing::internal::CaptureStdout();
   window->saveResultImage();
   const std::string postLog = ::testing::internal::GetCapturedStdout();
