@@ -17,7 +17,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
-#include "gui/preview/image_preview_standin.h"
+#include "gui/preview/image_preview.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
