@@ -11,9 +11,14 @@
 // (save_ms), the writer's share of the time (writer_share = 1 - save / total),
 // the master's header read (master_ms) and the peak resident memory.
 //
-// One run on 8 processor threads (CPU), other builds running:
-//   jpg  total ... ms, save ... ms, writer share ...
-//   (figures in the closing note of the change; see tools/bench.sh)
+// Runs on 8 processor threads (CPU) at load averages of 21 to 27 (other
+// builds running), so the shares vary from run to run: JPEG 113 to 250 ms
+// per write against 80 to 92 ms of FreeImage's save (writer share 0.26 to
+// 0.66), 16-bit TIFF LZW 1.34 to 1.86 s against 1.15 to 1.55 s (0.04 to
+// 0.23), OpenEXR 0.71 to 1.0 s against 0.34 to 0.53 s (0.39 to 0.53); the
+// master's header read 0.13 to 0.17 ms; peak resident 243, 312 and 587 MB.
+// The ".tif32" from the fusion of 7 x 24 MP: 4.2 to 6.7 s, peak resident
+// 320 to 366 MB above the 2.04 GB the series itself holds.
 
 #include <benchmark/benchmark.h>
 
