@@ -112,7 +112,7 @@ bool HDRMainWindow::resetProject() {
   printStep(" %11.4f ms - FreeAllTextures() \r\n", stamp);
   // 11 - 12
   stamp = MP_GetTimeStamp();
-  if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->resetSearchFilter();
+  if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->clearSearchFilter();
   RemoveAutomaticExposureImageFiles();
   printStep(" %11.4f ms - RemoveAutomaticExposureImageFiles() \r\n", stamp);
   // 13

@@ -14,11 +14,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     : HDRDockWidget(title, parent, flags), StandInParticipant("HDRPostProcessingDockWidget") {}
 void HDRPostProcessingDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Expertenmodus</p>"); }
 
-HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), StandInParticipant("HDRPresetsDockWidget") {}
-void HDRPresetsDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Voreinstellungen</p>"); }
-
-
 CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
 
 QStringList &StandInResetCalls() {

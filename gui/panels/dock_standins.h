@@ -31,12 +31,11 @@ class StandInParticipant : public IProject {
   QString m_sName;
 };
 
-class HDRPresetGroupBox;
 class CExposureSeries;
 class CExposure;
 
 // The reset and clear operations of the stand-in panels and module windows
-// append their names here ("HDRPresetsDockWidget::ResetAllPresets"), so the
+// append their names here ("CCompareDockWidget::reset"), so the
 // order in which the project reset calls them can be followed.
 QStringList &StandInResetCalls();
 void RecordStandInCall(const char *name);
@@ -117,38 +116,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   QString m_sDataFolder;
 };
 
-class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
-  Q_OBJECT
- public:
-  HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
-  void infoText(QString &text) override;
-  // The style controls follow the engine's tone-mapping style mode.
-  void applyStyleMode() { ++applyStyleModeCalls; }
-  void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
-  // Preview calculations stop and start again; previewsRunning follows them.
-  void stopPreviews() {
-    RecordStandInCall("HDRPresetsDockWidget::stopPreviews");
-    ++stopPreviewsCalls;
-    previewsRunning = false;
-  }
-  void restartPreviews(bool) {
-    RecordStandInCall("HDRPresetsDockWidget::restartPreviews");
-    ++restartPreviewsCalls;
-    previewsRunning = true;
-  }
-  void resetSearchFilter() { RecordStandInCall("HDRPresetsDockWidget::resetSearchFilter"); }
-  void ResetAllPresets() { RecordStandInCall("HDRPresetsDockWidget::ResetAllPresets"); }
-  void ClearAllPreviews() { RecordStandInCall("HDRPresetsDockWidget::ClearAllPreviews"); }
-  HDRPresetGroupBox *selectedPresetBox() const { return nullptr; }
-  int applyStyleModeCalls = 0;
-  int updateStyleModeButtonsCalls = 0;
-  int stopPreviewsCalls = 0;
-  int restartPreviewsCalls = 0;
-  bool previewsRunning = true;
- signals:
-  void combineClicked();
-};
-
 // The undo timeline: one entry per undo point (level 0, 1, ...) with its
 // 160 x 120 RGB48 thumbnail and caption. The entries name the per-user undo
 // folders "temp%d" of the main window's data folder.
@@ -216,3 +183,7 @@ class CCompareDockWidget : public QDockWidget {
  signals:
   void SigClosed();
 };
+
+// The presets dock is a real panel now; the main window reaches it through
+// this header as it does the other docks.
+#include "gui/panels/presets/presets_dock.h"

@@ -65,7 +65,7 @@ TEST_F(Launchers, ModalWindowsCountAndRecordBeforeTheyOpenAndPausePreviewsOnlyIn
       const auto shown = RunRecordingModals([&] { (w.*row.slot)(); }, [&](QWidget *) {
         countedWhileOpen = Counter(counter);
         codesWhileOpen = codes;
-        previewsRanWhileOpen = w.m_pPresetsDockWidget->previewsRunning;
+        previewsRanWhileOpen = w.m_pPresetsDockWidget->previewsRunning();
       });
       ASSERT_EQ(shown.size(), 1) << row.code;
       EXPECT_EQ(shown[0].dialog, row.dialog) << row.code;
@@ -74,7 +74,7 @@ TEST_F(Launchers, ModalWindowsCountAndRecordBeforeTheyOpenAndPausePreviewsOnlyIn
       const bool paused = row.pausesPreviews && postProcessingMode;
       EXPECT_EQ(previewsRanWhileOpen, !paused) << row.code << postProcessingMode;
       EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, stops + (paused ? 1 : 0)) << row.code;
-      EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning) << row.code;
+      EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning()) << row.code;
     }
   }
 }

@@ -346,11 +346,11 @@ TEST_F(WindowState, OptionsClosedWithoutApplyingRecomputeNothing) {
   bool pausedWhileOpen = false;
 
   auto boxes = RunRecordingModals([&] { w.propertiesAct->trigger(); },
-                                  [&](QWidget *) { pausedWhileOpen = !w.m_pPresetsDockWidget->previewsRunning; });
+                                  [&](QWidget *) { pausedWhileOpen = !w.m_pPresetsDockWidget->previewsRunning(); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].dialog, static_cast<QWidget *>(w.m_pOptionsWindow));
   EXPECT_TRUE(pausedWhileOpen);
-  EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning);
+  EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning());
   EXPECT_FALSE(series->HasMergeStateChanged(false));
   EXPECT_EQ(Counter("m_iOptionsOpened"), 1);
   EXPECT_TRUE(codes.contains(QStringLiteral("0501_Settings")));

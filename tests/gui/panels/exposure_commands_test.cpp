@@ -213,7 +213,7 @@ TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   EXPECT_TRUE(codes.contains(QStringLiteral("0444_SingleAlignMikro")));
   EXPECT_EQ(window->m_pPresetsDockWidget->stopPreviewsCalls, stops + 1);
   EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, restarts + 1);
-  EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning);
+  EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning());
   EXPECT_EQ(series->Exposures.size(), 3);
 }
 

@@ -1,0 +1,162 @@
+#pragma once
+// The presets dock: one box per post-processing preset (system presets beside
+// the program, presets of loaded add-ons, the user's own), each with a small
+// preview of the current image; category buttons, favourites, a search text
+// and a search-tag combo decide which boxes are shown. A click on a preview
+// hands that preset's stack to the main window; the remaining previews are
+// rendered one after another on a 20 ms timer that every operation changing
+// the image stops before and restarts after its work.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtCore/QVector>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+#include "gui/kit/dock_dialog_base.h"
+#include "gui/panels/dock_standins.h"
+
+class CPostProcessing;
+class HDRPresetGroupBox;
+class QGridLayout;
+class QScrollArea;
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
+
+// A category button: its filter key and its title without the count.
+class _QPushButton : public QPushButton {
+ public:
+  _QPushButton(QWidget *parent, const QString &title, const QString &category)
+      : QPushButton(title, parent), m_strCategory(category), m_strTitle(title) {}
+  QString m_strCategory;
+  QString m_strTitle;
+};
+
+// The loaded add-ons as the dock asks for them: whether a slot (0..127) is
+// loaded, its preset file-name prefix ("Addon/presets") and its name for the
+// log ("Addon/ppxml"). Without answers no add-on is loaded.
+struct SPresetAddonSource {
+  std::function<bool(int)> isAddonLoaded;
+  std::function<QString(int)> addonPresetPrefix;
+  std::function<QString(int)> addonName;
+};
+
+// Until the dock stores its state in project files it takes part in them
+// through the stand-in participant, which keeps the order of the groups.
+class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
+  Q_OBJECT
+
+ public:
+  HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
+  ~HDRPresetsDockWidget() override;
+
+  // Folder of the system presets: "settings/" beside the program unless set.
+  static QString systemPresetFolder();
+  static void setSystemPresetFolder(const QString &folder);
+  static QString userPresetFolder();
+  static QString addonPresetFolder();
+  static SPresetAddonSource &addonSource();
+  // Ends the program; tests replace it to see the code.
+  static std::function<void(int)> &exitHandler();
+  // Files of a folder matching the pattern, plain files only, sorted by name
+  // with letter case counting; a missing folder lists nothing.
+  static QStringList listPresetFiles(const QString &folder, const QString &pattern);
+
+  QWidget *createControls();
+  _QPushButton *createPresetCategory(QWidget *parent, const QString &title, const QString &key, int height);
+  HDRPresetGroupBox *createPresetGroupBox(const QString &path, bool editable);
+  void relayoutPresetBoxes();
+  void scrollToEnd();
+  void infoText(QString &text) override;
+
+  // ---- Selection and previews ----
+  void stopPreviews();
+  void restartPreviews();
+  void restartPreviews(bool) { restartPreviews(); }
+  bool previewsRunning() const { return m_PreviewTimer.isActive(); }
+  void ClearAllPreviews();
+  void ResetAllPresets();
+  HDRPresetGroupBox *selectedPresetBox() const;
+  HDRPresetGroupBox *presetBoxAt(int index) const { return m_PresetBoxes.at(index); }
+  void applyGreyScaleToPresets(float colour, float saturation);
+  void applyFilmTypeToPresets(int filmType);
+  void applyStructureToPresets(int type, float f1, float f2, float f3, float f4, float f5, bool flag, int i1, int i2,
+                               int i3, int i4);
+
+  // ---- Filters ----
+  void EnableFilterButtons();
+  void updateFilterButtonTexts();
+  void FillFilterTagComboBoxFromPresets();
+  void clearSearchFilter();
+  void activateFirstVisiblePreset();
+  void scrollToSelectedPreset();
+  QString selectedCategoryTitle() const;
+
+  // The photo-style controls follow the engine's tone-mapping style mode;
+  // the controls themselves come with the photo styles.
+  void applyStyleMode() { ++applyStyleModeCalls; }
+  void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
+  int applyStyleModeCalls = 0;
+  int updateStyleModeButtonsCalls = 0;
+  // How often the previews were stopped and restarted (diagnostics).
+  int stopPreviewsCalls = 0;
+  int restartPreviewsCalls = 0;
+
+  QWidget *m_pControlsWidget = nullptr;
+  QVector<_QPushButton *> m_CategoryButtons;
+  QStringList m_CategoryTitles;
+  GUI::CComboBox *m_pSearchTagComboBox = nullptr;
+  GUI::CLineEdit *m_pSearchLineEdit = nullptr;
+  QStringList m_SearchTags;
+  GUI::CPushButton *m_pGalleryButton = nullptr;
+  GUI::CPushButton *m_pPresetBrowserButton = nullptr;
+  GUI::CPushButton *m_pCombineButton = nullptr;
+  QPushButton *m_pImportButton = nullptr;
+  QPushButton *m_pExportButton = nullptr;
+  QScrollArea *m_pPresetScrollArea = nullptr;
+  QGridLayout *m_pPresetGridLayout = nullptr;
+  QVector<HDRPresetGroupBox *> m_PresetBoxes;
+  int m_iSavedScrollVerPos = -1;
+  int m_iSavedScrollHorPos = -1;
+  QString m_strInfoText;
+  bool m_bAutoActivate = true;
+  QTimer m_PreviewTimer;
+  int m_iRunningPreviews = 0;
+  int m_iFavouritesButtonIndex = -1;
+
+ signals:
+  void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox);
+  void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox, bool bPreview);
+  void combineClicked();
+
+ public slots:
+  void resetLabelHighlights();
+  void resetCalculatedStates();
+  void labelClicked(HDRPresetGroupBox *pPresetGroupBox);
+  void combineButtonClicked();
+  void setAllVisibleStates();
+  void filterButtonClicked();
+  void updateSearchFilterList();
+  void filterTagComboBoxIndexChanged(int index);
+  void createOnePreview();
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  void waitForRunningPreviews();
+  bool passesCategory(const HDRPresetGroupBox *box) const;
+  bool isFavouriteBox(const HDRPresetGroupBox *box) const;
+  void filterBy(QObject *sender);
+};
+
+// The presets dock of the process, set at the end of its construction; the
+// main window's recomputation reaches the preview timer through it.
+extern HDRPresetsDockWidget *g_pPresetsDockWidget;
