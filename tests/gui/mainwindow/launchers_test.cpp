@@ -52,6 +52,8 @@ TEST_F(Launchers, ModalWindowsCountAndRecordBeforeTheyOpenAndPausePreviewsOnlyIn
       {&HDRMainWindow::sequencePlayer, w.m_pSequencePlayer, "m_iSequencePlayerOpened", "0206_SequencePlayer", true},
       {&HDRMainWindow::panoramaView, w.m_pPanoramaView, "m_iPanoramaViewerOpened", "0204_PanoramaViewer", true},
   };
+  // The previews run, as they do after the first recomputation.
+  w.m_pPresetsDockWidget->m_PreviewTimer.start(20);
   for (bool postProcessingMode : {false, true}) {
     w.postProcessingAct->setChecked(postProcessingMode);
     for (const Row &row : rows) {
