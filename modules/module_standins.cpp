@@ -2,7 +2,9 @@
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <QtGui/QPainter>
@@ -31,7 +33,6 @@ LMV_STANDIN_CTOR(CSRCompareWindow, GUI::CDialog)
 LMV_STANDIN_CTOR(HDRAlgorithmBrowser, QDialog)
 LMV_STANDIN_CTOR(CTextureSelector, QDialog)
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
-LMV_STANDIN_CTOR(HDRTMStyleWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRStyleSelectWindow, HDRInfoDialog)
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : QDialog(parent) {
@@ -51,6 +52,26 @@ void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) {
   const int bw = std::max(1, w / 3), bh = std::max(1, h / 12);
   const int top = data.subtitlePosition == 0 ? h / 20 : h - h / 20 - bh;
   painter.fillRect((w - bw) / 2, top, bw, bh, Qt::white);
+}
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Select a TMStyle Preset"));
+  auto *column = new QVBoxLayout();
+  column->addWidget(new QLabel(tr("Welchen HDR-Stil bevorzugen Sie?"), this));
+  auto *row = new QHBoxLayout();
+  for (int i = 0; i < 5; ++i) {
+    auto *cell = new QVBoxLayout();
+    cell->addWidget(new QLabel(tr("TMStyle %1 Name").arg(i + 1), this), 0, Qt::AlignHCenter);
+    m_pButtons[i] = new QPushButton(QString::number(i + 1), this);
+    m_pButtons[i]->setAutoDefault(false);
+    m_pButtons[i]->setMinimumSize(120, 90);
+    m_pButtons[i]->setToolTip(tr("Tooltip TMStyleButtonPreset auswählen"));
+    connect(m_pButtons[i], &QPushButton::clicked, this, [this, i] { chooseStyle(i); });
+    cell->addWidget(m_pButtons[i]);
+    row->addLayout(cell);
+  }
+  column->addLayout(row);
+  mainLayout()->addLayout(column);
 }
 
 void HDRTMStyleWindow::chooseStyle(int index) {

@@ -20,6 +20,7 @@ struct SCropData;
 struct SCropResult;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class QPushButton;
 class ShortcutSettings;
 
 // Stand-in of a window that takes its own group from the lent shortcut
@@ -214,6 +215,10 @@ class HDRTMStyleWindow : public HDRInfoDialog {
   explicit HDRTMStyleWindow(QWidget *parent);
   int choice = -1;
   void chooseStyle(int index);
+  QPushButton *styleButton(int index) const { return index >= 0 && index < 5 ? m_pButtons[index] : nullptr; }
+
+ private:
+  QPushButton *m_pButtons[5] = {};
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -6,12 +6,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
 #include "app/services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
+#include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
@@ -91,6 +93,16 @@ void HDRMainWindow::showTonemappingStyleModeWindow(bool initial) {
       return;
   }
   if (!QFileInfo::exists(tmStyleFile()) && m_pTMStyleWindow != nullptr) {
+    // Asked only above a window on screen: a question opened before the main
+    // window maps would end up hidden under it and block every input.
+    if (!isVisible()) {
+      GUI::RunWhenShown(this, [this, initial] { showTonemappingStyleModeWindow(initial); });
+      return;
+    }
+    QTimer::singleShot(0, m_pTMStyleWindow, [dialog = m_pTMStyleWindow] {
+      dialog->raise();
+      dialog->activateWindow();
+    });
     m_pTMStyleWindow->exec();
     const int choice = m_pTMStyleWindow->choice;
     if (choice < 0 || choice > 4) {

@@ -44,6 +44,7 @@ TEST_F(MainWindowFixture, LastDialogPathAndCollapsibleStates) {
 
 TEST_F(MainWindowFixture, StyleQuestionClosedWithoutChoiceStoresModeZero) {
   Build();
+  window->show();
   MP_UI_SetTMStyleMode(7);
   bool asked = false;
   MainWindowTest::AnswerNextModal([&](QWidget *dialog) { asked = dialog == (QWidget *)window->m_pTMStyleWindow; });
@@ -59,6 +60,7 @@ TEST_F(MainWindowFixture, StyleQuestionClosedWithoutChoiceStoresModeZero) {
 TEST_F(MainWindowFixture, StyleQuestionChoiceIsStoredAndLoadedAtTheNextStart) {
   Build();
   window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(false);
+  window->show();
   MainWindowTest::AnswerNextModal([&](QWidget *dialog) {
     if (auto *style = qobject_cast<HDRTMStyleWindow *>(dialog)) style->chooseStyle(3);
   });
@@ -89,6 +91,7 @@ TEST_F(MainWindowFixture, NoStyleQuestionAtStartInFilterModeOrForHostEditors) {
 
 TEST_F(MainWindowFixture, ResettingTheStyleAlwaysAsksAgain) {
   Build();
+  window->show();
   window->setDefaultTonemappingStyleMode();
   ASSERT_TRUE(QFile::exists(TMStyleFile()));
   bool asked = false;
