@@ -26,6 +26,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/kernel_traits.h"
 #include "engine/framework/tone_tables.h"
@@ -37,6 +38,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/blur.h"
 #include "model/alignment_thread.h"
+#include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
 #include "model/seams/global_options_seam.h"
 #include "model/seams/merge_seams.h"
@@ -314,8 +316,38 @@ bool CExposureSeries::CreateHDR(bool force) {
   const bool detailKernel = MP_kernelDetailKind(kernelName.constData()) != 0;
   const bool focusKernel = MP_kernelFocusStackKind(kernelName.constData()) != 0;
 
+  // What the merge writes in place (the results, the exposures' weight maps,
+  // the dynamic range) comes back as it was when the run is cancelled.
+  CCancelSnapshot snapshot;
+  const float savedDynamicRange = DynamicRange;
+  const size_t fullPixels = static_cast<size_t>(Width) * static_cast<size_t>(Height);
+  const size_t previewPixels = static_cast<size_t>(std::max(0, WidthPrev)) * static_cast<size_t>(std::max(0, HeightPrev));
+  snapshot.add(Image, fullPixels * 6);
+  snapshot.add(ImagePrev, previewPixels * 6);
+  for (CExposure *e : Exposures) {
+    if (!e->Active) continue;
+    if (e->WeightMap != nullptr) snapshot.add(e->WeightMap, static_cast<size_t>(e->Width) * e->Height * 2);
+    if (e->WeightMapPrev != nullptr)
+      snapshot.add(e->WeightMapPrev, static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 2);
+  }
+  std::vector<unsigned short *> sums;
+  const auto abandon = [&]() {
+    for (unsigned short *b : sums) std::free(b);
+    sums.clear();
+    snapshot.restore();
+    DynamicRange = savedDynamicRange;
+    MP_UI_SetKernelExponent(savedKernelExponent);
+    MP_UI_SetUnitKernelMultiplier(savedUnitMultiplier);
+    MP_UI_SetHDRBlurMode(savedBlurMode);
+    TakeKernelCancel();
+    ProgressText(kStep, text("HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert."), 1);
+    return false;
+  };
+  const auto cancelled = [] { return MP_KernelRunWasCancelled(); };
+
   double passStamp = MP_GetTimeStamp();
   for (int pass = 0; pass < passes; ++pass) {
+    if (cancelled()) return abandon();
     const bool preview = pass == 0;
     CGlobalOptions::instance()->previewMode = preview;
     const bool post = pass == passes - 1;
@@ -331,7 +363,7 @@ bool CExposureSeries::CreateHDR(bool force) {
 
     // Sum buffers; without memory for all of them the pass runs one variant.
     int f = sumCount;
-    std::vector<unsigned short *> sums;
+    sums.clear();
     if (f > 1) {
       for (int e = 0; e < f; ++e) {
         auto *buffer = static_cast<unsigned short *>(allocBuffer(width, height));
@@ -374,6 +406,7 @@ bool CExposureSeries::CreateHDR(bool force) {
     if (n == 0) {
       // No exposure has buffers for this pass: its result stays as it is.
       for (unsigned short *b : sums) std::free(b);
+      sums.clear();
       continue;
     }
     const int reference = MergeReferenceIndex(active);
@@ -387,6 +420,7 @@ bool CExposureSeries::CreateHDR(bool force) {
       result = static_cast<unsigned short *>(allocBuffer(width, height));
       if (!result) {
         for (unsigned short *b : sums) std::free(b);
+        sums.clear();
         const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
         const QString message =
             QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
@@ -434,6 +468,7 @@ bool CExposureSeries::CreateHDR(bool force) {
           record->p[5][0] = std::max(0.1f, master / ((context.avgLuminances[j] + 1.0f) * 0.5f));
           runKernel(name, width, height, context.images[j], context.weightMaps[j], 6, 2, record.get(), kStep,
                     progress, 0.5f / static_cast<float>(n));
+          if (cancelled()) return abandon();
           progress += (0.5f - s) / (ff * static_cast<float>(n));
           if (post) ProgressValue(kStep, progress);
         }
@@ -452,6 +487,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         }
         if (log) std::printf("%11.4f ms %s\n", MP_GetElapsedMs(stamp), kernelName.constData());
       }
+      if (cancelled()) return abandon();
 
       // Normalisation.
       if (post) ProgressPost(kStep, text("Normalisiere Gewichtungsmaps"), 0, (0.51f - s) / ff + base);
@@ -460,6 +496,7 @@ bool CExposureSeries::CreateHDR(bool force) {
       MP_ClearBuffer();
       runBands(bands, 0, bands.size(), eAT_FUSION_WEIGHTS_BAND, &context, settings.DepthMapInvert ? 1 : 0);
       if (log) std::printf("%11.4f ms normalize weightmaps\n", MP_StopTimer());
+      if (cancelled()) return abandon();
 
       // Smoothing.
       if (post) ProgressPost(kStep, text("Glätte Gewichtungsmaps"), 0, (0.55f - s) / ff + base);
@@ -486,6 +523,7 @@ bool CExposureSeries::CreateHDR(bool force) {
                                                 width, height, context.weightMaps[j], context.weightMaps[j], 2, 2);
       }
       if (log) std::printf("%11.4f ms HDR Glättung\n", MP_StopTimer());
+      if (cancelled()) return abandon();
 
       // Fusion.
       if (post) ProgressPost(kStep, text("Fusioniere Belichtungsreihe"), 0, (0.7f - s) / ff + base);
@@ -497,6 +535,7 @@ bool CExposureSeries::CreateHDR(bool force) {
       const std::vector<SRowBand> fusionBands = MergeFusionBands(height, stripes);
       for (int l = 0; l < stripes; ++l) {
         runBands(fusionBands, static_cast<size_t>(l) * 64, 64, eAT_FUSE_BAND, &context, 0);
+        if (cancelled()) return abandon();
         if (post)
           ProgressValue(kStep, (0.7f - s) / ff + base +
                                    static_cast<float>(l) * (s + 0.15f) / (ff * static_cast<float>(stripes)));
@@ -509,6 +548,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         MP_FusionLuminanceCorrection(&context, width, height);
         if (log) std::printf("%11.4f ms Luminance Correction\n", MP_StopTimer());
       }
+      if (cancelled()) return abandon();
 
       // Denoise.
       if (post) ProgressPost(kStep, text("Entrausche HDR-Bild"), 0, 0.85f / ff + base);
@@ -523,6 +563,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         clearRow(*record, 3);
         runKernel("MP_calcPixelDeNoiseMinMax", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
       }
+      if (cancelled()) return abandon();
 
       // Black and white point.
       if (post) ProgressPost(kStep, text("Automatischer Schwarz/Weißpunkt"), 0, 0.87f / ff + base);
@@ -536,6 +577,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         record->p[1][1] = 100.0f;
         runKernel("MP_calcPixelHalfWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
       }
+      if (cancelled()) return abandon();
 
       // Sharpening.
       clearRows(*record);
@@ -556,6 +598,7 @@ bool CExposureSeries::CreateHDR(bool force) {
           runKernel("MP_calcPixelSharpen", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
         }
       }
+      if (cancelled()) return abandon();
 
       const double ms = MP_GetElapsedMs(passStamp);
       if (log)
@@ -570,6 +613,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         runBands(bands, 0, bands.size(), eAT_LUMINANCE_MAP_BAND, &context, 0);
         if (log) std::printf("%11.4f ms Luminance Map\n", MP_StopTimer());
       }
+      if (cancelled()) return abandon();
 
       if (f > 1 && e < static_cast<int>(sums.size())) {
         MP_StartTimer();
@@ -588,6 +632,8 @@ bool CExposureSeries::CreateHDR(bool force) {
       if (log) std::printf("%11.4f ms Fusion Sum\n", MP_StopTimer());
     }
     for (unsigned short *b : sums) std::free(b);
+    sums.clear();
+    if (cancelled()) return abandon();
     if (post) ProgressPost(kStep, text("HDR-Berechnung abgeschlossen"), 0, 1.0f);
   }
 
