@@ -85,7 +85,7 @@ class CExposure : public IExposure {
   ~CExposure() override;
 
   // Why the last Prepare or Process failed.
-  enum EFailure { eNONE = 0, eOUT_OF_MEMORY, eUNREADABLE };
+  enum EFailure { eNONE = 0, eOUT_OF_MEMORY, eUNREADABLE, eCANCELLED };
 
   bool Allocate() override;
   // Zeroes the manual weight planes once.

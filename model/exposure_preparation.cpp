@@ -28,6 +28,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
+#include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
 #include "model/loading_options.h"
@@ -103,7 +104,17 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     m_eLastFailure = eUNREADABLE;
     return false;
   }
+  // A cancel keeps nothing half prepared: the exposure is left without
+  // images, the cancel is taken and the preparation fails.
+  const auto cancelled = [this] {
+    if (!TakeKernelCancel()) return false;
+    ReleaseImageBuffers();
+    m_eLastFailure = eCANCELLED;
+    return true;
+  };
+  if (cancelled()) return false;
   MatchRawPreviewLuminance(rawPreviewLuminance);
+  if (cancelled()) return false;
   const float w = static_cast<float>(Width), h = static_cast<float>(Height);
 
   // HD luminance noise reduction.
@@ -123,9 +134,11 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     record->p[3][0] = 0.0f;
     record->p[3][1] = 100.0f;
     runKernel("MP_calcPixelDeNoiseLumHD", Width, Height, Image, Image, record.get());
+    if (cancelled()) return false;
   }
 
   if (MP_UI_GetRawDevelopOnLoad() && o.OptimizeGroupBox && o.OptimizeLightsCheckBox) OptimizeLights();
+  if (cancelled()) return false;
 
   auto r = clearedRecord();
   r->loopstep = 1;
@@ -141,6 +154,7 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     r->p[2][1] = 100.0f;
     std::memset(r->p[3], 0, sizeof(r->p[3]));
     runKernelPanorama("MP_calcPixelDeNoiseMedian", Width, Height, Image, r.get());
+    if (cancelled()) return false;
   }
 
   // The combined pre-pass: dark areas (1), white balance (2), standard noise
@@ -188,11 +202,12 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     runKernel("MP_calcPixelColorSpaceConversion", Width, Height, Image, Image, r.get());
   else if (passes != 0)
     runKernelPanorama("MP_calcPixelCombinedPrePass", Width, Height, Image, r.get());
+  if (cancelled()) return false;
 
   // The alignment that follows rebuilds the previews itself.
   if (o.AlignmentRequested()) return true;
   BuildPreview(true);
-  return true;
+  return !cancelled();
 }
 
 void CExposure::MatchRawPreviewLuminance(float rawPreviewLuminance) {

@@ -179,7 +179,9 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
   }
   if (!exposure->Prepare(bitmap, entry.PreviewLuminance)) {
     // An unreadable image has already been reported by the exposure.
-    if (exposure->LastFailure() != CExposure::eUNREADABLE)
+    if (exposure->LastFailure() == CExposure::eCANCELLED)
+      ProgressText(2, QCoreApplication::translate("IExposure", "Vorbereitung abgebrochen."), 1);
+    else if (exposure->LastFailure() != CExposure::eUNREADABLE)
       ProgressText(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                    2);
     delete exposure;

@@ -259,7 +259,9 @@ class CExposureSeries : public IExposure, public IProject {
   // (negative: none) from progressOffset over progressShare. `luminance` is
   // the options window's luminance settings as copied on the GUI thread;
   // null reads them now, which only the GUI thread may do.
-  void CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height, unsigned short *source,
+  // False when it was refused or cancelled; a cancel leaves the destination
+  // as it was and takes the cancel flag.
+  bool CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height, unsigned short *source,
                              unsigned short *destination, int progressStep, float progressOffset,
                              float progressShare, const SLuminanceOptions *luminance = nullptr);
   // True when a distortion value other than the vignette and the autofit
@@ -269,7 +271,8 @@ class CExposureSeries : public IExposure, public IProject {
   // size, refreshes its preview, carries the geometry over to the selective
   // painter's planes and the manual weight maps, and makes the synthetic
   // exposures again from the developed master. Progress on step 22.
-  void CalcRAWAdjust(SRawModuleData values);
+  // False when a development was cancelled: every exposure is left as it was.
+  bool CalcRAWAdjust(SRawModuleData values);
   // Puts the selective painter's mask planes and composite images through
   // the RAW geometry (nothing without geometry, painter or scratch buffer).
   void CalcRAWAdjustSelectivePainterMasks(SRawModuleData values);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/services/progress.h"
 #include "engine/core/alloc.h"
@@ -17,10 +18,12 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/framework/colorspace.h"
 #include "engine/framework/seams/protect_mask_kernels_seam.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/resample.h"
+#include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
@@ -266,14 +269,18 @@ class Chain {
   // Runs a kernel reporting with a scale of `scaleWeight` and adds `weight`
   // to the weights done.
   void run(const char *kernel, float weight, float scaleWeight) {
+    if (m_cancelled) return;
     const float progressOffset = m_offset + m_share * m_done / m_total;
     const float progressScale = m_share * scaleWeight / m_total;
     OpenCLManager::instance()->executeKernel(kernel, static_cast<unsigned>(m_width),
                                              static_cast<unsigned>(m_height), m_image, m_image, 6, 6, &rec,
                                              m_step, progressOffset, progressScale, true, true);
     m_done += weight;
+    if (MP_KernelRunWasCancelled()) m_cancelled = true;
   }
   void run(const char *kernel, float weight) { run(kernel, weight, weight); }
+  // A kernel of the chain was cancelled: the chain runs nothing more.
+  bool cancelled() const { return m_cancelled; }
 
  private:
   unsigned short *m_image;
@@ -284,6 +291,7 @@ class Chain {
   float m_share;
   float m_total;
   float m_done = 0.0f;  // H
+  bool m_cancelled = false;
 };
 
 // Brilliance blend-back: every channel (copy * (16384 - k) + result * k) >> 14.
@@ -310,14 +318,14 @@ bool CExposureSeries::IsRAWGeometryActive(const SRawModuleData &values) {
   return false;
 }
 
-void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height,
+bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height,
                                             unsigned short *source, unsigned short *destination,
                                             int progressStep, float progressOffset, float progressShare,
                                             const SLuminanceOptions *luminance) {
   MP_UI_ResetProgress();
-  if (!source || !destination) return;
+  if (!source || !destination) return false;
   size_t bytes = 0;
-  if (!MP_PixelBytes(width, height, 6, &bytes)) return;
+  if (!MP_PixelBytes(width, height, 6, &bytes)) return false;
   MP_EngineRunLock runLock;
 
   // Read on the GUI thread when no copy was handed in; a null copy from
@@ -328,8 +336,13 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
   const double start = MP_GetTimeStamp();
   const int savedLog = MP_UI_GetLogOutput();
   MP_UI_SetLogOutput(0);
-  if (source != destination) std::memcpy(destination, source, bytes);
-  unsigned short *img = destination;
+  // The development runs on a working copy that reaches the destination only
+  // when no kernel was cancelled; without memory for the copy it runs in the
+  // destination itself.
+  std::unique_ptr<unsigned short, void (*)(void *)> work(static_cast<unsigned short *>(std::malloc(bytes)), std::free);
+  unsigned short *img = work ? work.get() : destination;
+  if (source != img) std::memcpy(img, source, bytes);
+  bool chainCancelled = false;
   const int savedPanorama = MP_UI_GetPanoramaMode();
   MP_UI_SetPanoramaMode(values.BoolValue(V::ePANORAMA_MODE) ? 1 : 0);
 
@@ -758,16 +771,20 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
     }
     if (preset > 0)
       MP_blendMaskPlane(width, height, MP_UI_GetBufferRGB48(), img, MP_UI_GetGrey16Buffer1());
+    chainCancelled = chain.cancelled();
   }
+  const bool cancelled = TakeKernelCancel() || chainCancelled;
+  if (!cancelled && img != destination) std::memcpy(destination, img, bytes);
 
   MP_ReleaseBuffers(0);
   MP_UI_SetLogOutput(savedLog);
   MP_UI_SetProgress(1.0f);
   MP_UI_SetPanoramaMode(savedPanorama);
   if (savedLog) std::printf("CalcRAWAdjustOnBuffer: %.3f ms\r\n", MP_GetElapsedMs(start));
+  return !cancelled;
 }
 
-void CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
+bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
   MP_EngineRunLock runLock;
   const float a = IsRAWGeometryActive(values) ? 0.7f : 1.0f;
   LogSwitchOff logOff;
@@ -777,6 +794,9 @@ void CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
   if (count < 1) count = 1;
   MP_UI_SetProgress(0.0f);
   const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung");
+  // A cancel puts back the exposures developed before it: the series is
+  // never left half developed.
+  CCancelSnapshot snapshot;
   int i = 0;
   for (CExposure *e : Exposures) {
     if (e->Synthetic || e->Dark || e->Flat) continue;
@@ -785,13 +805,25 @@ void CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
     const QString stepTitle = title + QString::asprintf(" %d/%d", i, count);
     ProgressSetTitle(stepTitle);
     if (e->Image) {
-      CalcRAWAdjustOnBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
-                            static_cast<float>(i - 1) * a / static_cast<float>(count), a / static_cast<float>(count));
+      snapshot.add(e->Image, static_cast<size_t>(Width) * static_cast<size_t>(Height) * 6);
+      if (e->ImagePrev)
+        snapshot.add(e->ImagePrev, static_cast<size_t>(WidthPrev) * static_cast<size_t>(HeightPrev) * 6);
+      if (!CalcRAWAdjustOnBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
+                                 static_cast<float>(i - 1) * a / static_cast<float>(count),
+                                 a / static_cast<float>(count))) {
+        snapshot.restore();
+        TakeKernelCancel();
+        return false;
+      }
       if (e->ImagePrev)
         MP_MT_ResampleRGB48(static_cast<float>(WidthPrev), static_cast<float>(HeightPrev),
                             static_cast<float>(WidthPrev), static_cast<float>(Width), static_cast<float>(Height),
                             0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height), e->Image,
                             e->ImagePrev);
+      if (TakeKernelCancel()) {
+        snapshot.restore();
+        return false;
+      }
     }
     ProgressSetTitle(stepTitle);
     ProgressValue(kRawProgressStep, static_cast<float>(i) * a / static_cast<float>(count));
@@ -805,6 +837,7 @@ void CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
   std::printf("%11.4f ms - CalcRAWAdjustManualWeightmaps \r\n", MP_GetElapsedMs(start));
   UpdateSyntheticExposures();
   std::fflush(stdout);
+  return true;
 }
 
 void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(SRawModuleData values) {

@@ -34,9 +34,9 @@ class RecordingWindow : public QObject, public ProgressWindowInterface {
   static inline std::vector<Posted> *sink = nullptr;
   // When set, also every progress value (key, value) that reaches the window.
   static inline std::vector<std::pair<int, float>> *progressSink = nullptr;
-  // When set, called with every progress value (key, value) that reaches the
-  // window, on the poster's thread when that is the window's.
-  static inline void (*onProgress)(int key, float value) = nullptr;
+  // When set, called with every message (key, progress value or -1) that
+  // reaches the window, on the poster's thread when that is the window's.
+  static inline void (*onMessage)(int key, float progress) = nullptr;
 
   QObject *windowObject() override { return this; }
   QObject *continueButtonObject() override { return nullptr; }
@@ -52,7 +52,7 @@ class RecordingWindow : public QObject, public ProgressWindowInterface {
   void receiveMessage(SMessage message, f32) {
     if (sink && !message.text.isEmpty()) sink->push_back({message.key, message.text, message.type});
     if (progressSink && message.progress >= 0.0f) progressSink->push_back({message.key, message.progress});
-    if (onProgress && message.progress >= 0.0f) onProgress(message.key, message.progress);
+    if (onMessage) onMessage(message.key, message.progress);
   }
   void updateWindowTitle(QString) {}
 };

@@ -831,3 +831,92 @@ TEST(RawSmallPreview, ShrinksInSmallStepsToJustAbove160By120) {
 }
 
 }  // namespace
+
+// A cancel raised while kernel `at` of the development runs (0: never).
+RecordingExecutor::Answer CancelAtKernel(int at, int *count) {
+  return [at, count](const ExecuteKernelCall &call) {
+    const int result = OpenCLManager::instance()->executeKernel(
+        call.name, call.width, call.height, call.source, call.destination, call.sourceBytesPerPixel,
+        call.destinationBytesPerPixel, call.params, call.progressStep, call.progressOffset, call.progressScale,
+        call.upload, call.download);
+    if (++*count == at) MP_UI_SetAbort(1);
+    return result;
+  };
+}
+
+SRawModuleData SeveralSteps() {
+  SRawModuleData values = SRawModuleData::Neutral();
+  values.SetValue(V::eDENOISE_QUALITY, 0.3f);
+  values.SetValue(V::eDENOISE_COLOR, 0.6f);
+  values.SetValue(V::eWHITEBALANCE_TEMPERATURE, 0.7f);
+  values.SetValue(V::eDENOISE_SHARPEN, kSharpen);
+  return values;
+}
+
+std::vector<unsigned short> Ramp(unsigned short base) {
+  std::vector<unsigned short> image(static_cast<size_t>(kW) * kH * 3);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<unsigned short>(base + (i * 977) % 30000);
+  return image;
+}
+
+TEST_F(RawDevelopmentTest, CancelledDevelopmentLeavesTheDestinationAsItWas) {
+  int kernels = 0;
+  {
+    RecordingExecutor counter(CancelAtKernel(0, &kernels));
+    std::vector<unsigned short> image = Ramp(2000);
+    EXPECT_TRUE(series.CalcRAWAdjustOnBuffer(SeveralSteps(), kW, kH, image.data(), image.data(), 22, 0.0f, 1.0f));
+    EXPECT_NE(image, Ramp(2000));
+  }
+  ASSERT_GE(kernels, 3);
+  for (const bool inPlace : {true, false}) {
+    for (int at = 1; at <= kernels; ++at) {
+      SCOPED_TRACE(std::to_string(at) + (inPlace ? " in place" : " into another buffer"));
+      int count = 0;
+      RecordingExecutor cancel(CancelAtKernel(at, &count));
+      std::vector<unsigned short> source = Ramp(2000), destination = inPlace ? source : Ramp(9);
+      const std::vector<unsigned short> before = destination;
+      EXPECT_FALSE(series.CalcRAWAdjustOnBuffer(SeveralSteps(), kW, kH, source.data(),
+                                                inPlace ? source.data() : destination.data(), 22, 0.0f, 1.0f));
+      EXPECT_EQ(inPlace ? source : destination, before);
+      EXPECT_EQ(count, at);  // nothing ran after the cancelled kernel
+      EXPECT_EQ(MP_UI_GetAbort(), 0);
+    }
+  }
+}
+
+TEST_F(RawDevelopmentTest, CancelInALaterExposurePutsBackTheEarlierOnes) {
+  CExposureSeries developed;
+  developed.Width = developed.WidthPrev = kW;
+  developed.Height = developed.HeightPrev = kH;
+  std::vector<std::vector<unsigned short>> before;
+  for (int k = 0; k < 3; ++k) {
+    auto *e = new CExposure();
+    e->Width = e->WidthPrev = kW;
+    e->Height = e->HeightPrev = kH;
+    ASSERT_TRUE(e->Allocate());
+    const std::vector<unsigned short> image = Ramp(static_cast<unsigned short>(1000 + 5000 * k));
+    std::memcpy(e->Image, image.data(), image.size() * 2);
+    std::memcpy(e->ImagePrev, image.data(), image.size() * 2);
+    developed.Exposures << e;
+    before.push_back(image);
+  }
+  int perExposure = 0;
+  {
+    RecordingExecutor counter(CancelAtKernel(0, &perExposure));
+    std::vector<unsigned short> image = Ramp(2000);
+    ASSERT_TRUE(developed.CalcRAWAdjustOnBuffer(SeveralSteps(), kW, kH, image.data(), image.data(), 22, 0.0f, 1.0f));
+  }
+  int count = 0;
+  RecordingExecutor cancel(CancelAtKernel(perExposure * 2 + 1, &count));  // first kernel of the third
+  EXPECT_FALSE(developed.CalcRAWAdjust(SeveralSteps()));
+  EXPECT_EQ(MP_UI_GetAbort(), 0);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const size_t values = before[k].size();
+    EXPECT_EQ(std::vector<unsigned short>(developed.Exposures[k]->Image, developed.Exposures[k]->Image + values),
+              before[k]);
+    EXPECT_EQ(std::vector<unsigned short>(developed.Exposures[k]->ImagePrev,
+                                          developed.Exposures[k]->ImagePrev + values),
+              before[k]);
+  }
+}

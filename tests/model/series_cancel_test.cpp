@@ -15,9 +15,9 @@ using namespace MergeSupport;
 
 namespace {
 
-// Raises the engine cancel flag at the n-th progress value that reaches the
-// progress window (0: never) and counts the values, as the window's cancel
-// button would in the middle of a run.
+// Raises the engine cancel flag at the n-th message that reaches the progress
+// window (0: never) and counts the messages, as the window's cancel button
+// would in the middle of a run.
 struct CancelAtReport {
   static inline int target = 0;
   static inline int count = 0;
@@ -27,9 +27,9 @@ struct CancelAtReport {
   explicit CancelAtReport(int n) {
     target = n;
     count = 0;
-    ModelTest::RecordingWindow::onProgress = &CancelAtReport::report;
+    ModelTest::RecordingWindow::onMessage = &CancelAtReport::report;
   }
-  ~CancelAtReport() { ModelTest::RecordingWindow::onProgress = nullptr; }
+  ~CancelAtReport() { ModelTest::RecordingWindow::onMessage = nullptr; }
 };
 
 std::vector<uint16_t> Copy(const unsigned short *buffer, size_t values) {
@@ -129,4 +129,49 @@ TEST_F(SeriesCancelTest, MergeStartedWhileCancelledDoesNothing) {
   EXPECT_EQ(MP_UI_GetAbort(), 0);
   EXPECT_EQ(series.ImagePrev, nullptr);
   EXPECT_TRUE(StateOf(series) == before);
+}
+
+TEST_F(SeriesCancelTest, CancelledPreparationKeepsNoHalfPreparedImage) {
+  LoadingOptions options = ModelTest::AllStepsOff();
+  options.DenoiseGroupBox = true;
+  options.DenoiseQuality = 1;
+  options.DenoiseHotPixelCheckBox = true;
+  options.WhiteBalanceGroupBox = true;
+  options.OptimizeGroupBox = true;
+  options.OptimizeDarkGreyCheckBox = true;
+  const LoadingOptionsScope scope(options);
+
+  int messages = 0;
+  {
+    CancelAtReport counter(0);
+    CExposure e;
+    FIBITMAP *bitmap = ModelTest::MakeGreyBitmap(64, 48, 90);
+    ASSERT_TRUE(e.Load(QStringLiteral("/pictures/a.tif"), bitmap));
+    ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+    messages = CancelAtReport::count;
+  }
+  ASSERT_GE(messages, 2);
+  int cancelledRuns = 0;
+  for (int at = 1; at <= messages; ++at) {
+    SCOPED_TRACE(at);
+    CExposure e;
+    FIBITMAP *bitmap = ModelTest::MakeGreyBitmap(64, 48, 90);
+    ASSERT_TRUE(e.Load(QStringLiteral("/pictures/a.tif"), bitmap));
+    bool prepared = false;
+    {
+      CancelAtReport cancel(at);
+      prepared = e.Prepare(bitmap, -1.0f);
+    }
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    if (prepared) {
+      // The last messages come after the last kernel: nothing was cancelled.
+      EXPECT_NE(e.Image, nullptr);
+      continue;
+    }
+    ++cancelledRuns;
+    EXPECT_EQ(e.LastFailure(), CExposure::eCANCELLED);
+    EXPECT_EQ(e.Image, nullptr);
+    EXPECT_EQ(e.ImagePrev, nullptr);
+  }
+  EXPECT_GE(cancelledRuns, 2);
 }
