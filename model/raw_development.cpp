@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -805,9 +806,10 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
     const QString stepTitle = title + QString::asprintf(" %d/%d", i, count);
     ProgressSetTitle(stepTitle);
     if (e->Image) {
-      snapshot.add(e->Image, static_cast<size_t>(Width) * static_cast<size_t>(Height) * 6);
+      snapshot.add(e->Image, static_cast<size_t>(std::max(0, e->Width)) * static_cast<size_t>(std::max(0, e->Height)) * 6);
       if (e->ImagePrev)
-        snapshot.add(e->ImagePrev, static_cast<size_t>(WidthPrev) * static_cast<size_t>(HeightPrev) * 6);
+        snapshot.add(e->ImagePrev,
+                     static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6);
       if (!CalcRAWAdjustOnBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
                                  static_cast<float>(i - 1) * a / static_cast<float>(count),
                                  a / static_cast<float>(count))) {

@@ -687,13 +687,17 @@ TEST_F(RawSeriesTest, DevelopsEveryOrdinaryExposureAndSkipsFlatFrames) {
   series.Exposures << a << flat << b;
   SRawModuleData values = neutral();
   values.SetValue(V::eEXPOSE_EV, 0.7f);
-  std::vector<unsigned short *> developed;
+  // Each development runs on a working copy of the exposure's image (its
+  // first value tells which) that reaches the image at the end.
+  std::vector<unsigned short> developed;
   RecordingExecutor recorder(viewing([&developed](const ExecuteKernelCall &call) {
-    developed.push_back(call.destination);
+    developed.push_back(call.source[0]);
     std::fill(call.destination, call.destination + kW * kH * 3, 40000);
   }));
-  series.CalcRAWAdjust(values);
-  EXPECT_EQ(developed, (std::vector<unsigned short *>{a->Image, b->Image}));
+  EXPECT_TRUE(series.CalcRAWAdjust(values));
+  EXPECT_EQ(developed, (std::vector<unsigned short>{10000, 12000}));
+  EXPECT_EQ(a->Image[kW * kH * 3 - 1], 40000);
+  EXPECT_EQ(b->Image[kW * kH * 3 - 1], 40000);
   EXPECT_EQ(titles, (QStringList{"RAW-Entwicklung 1/2", "RAW-Entwicklung 1/2", "RAW-Entwicklung 2/2",
                                  "RAW-Entwicklung 2/2"}));
   EXPECT_EQ(flat->Image[0], 11000);
