@@ -644,6 +644,8 @@ class HDRMainWindow : public QMainWindow {
   FileDownloader *m_pVersionDownloader = nullptr;
   FileDownloader *m_pStatTextDownloader = nullptr;
   QString m_sUpdateMessage, m_sNewsText, m_sForcedNewsText, m_sVideoManualUrl, m_sNewsletterUrl;
+  // A version file was downloaded in this run and its version read.
+  bool m_bVersionChecked = false;
   int m_iForcedNewsInterval = 24;
   bool m_bForcedNewsShown = false;
   QString m_sWelcomeText, m_sStartPageText;

@@ -121,6 +121,7 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
   const QString productKey = VersionCheck::ProductKey();
   const QString path = m_sDataFolder + QStringLiteral("versiondownload.ini");
 
+  bool downloaded = false;
   if (MP_GetElapsedMs(m_dConstructionEndStamp) > kDownloadWindowMs) {
     logLine(QStringLiteral("VersionText skipped (2000ms elapsed)"));
   } else if (data.isEmpty() || data.size() > kMaxVersionTextBytes) {
@@ -130,7 +131,8 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
       file.write((QString::fromLatin1(data) + QLatin1Char('\n')).toUtf8());
-      if (file.commit() && MP_UI_GetLogOutput()) logLine(QStringLiteral("Writing File: ") + path);
+      downloaded = file.commit();
+      if (downloaded && MP_UI_GetLogOutput()) logLine(QStringLiteral("Writing File: ") + path);
     }
   }
 
@@ -162,6 +164,9 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
           QStringLiteral("| act: ") + QString::number(VersionCheck::kProgramVersionNumber) +
           QStringLiteral(" - dwn: ") + (supported ? QString::number(number) : QStringLiteral("unsupported")));
   if (VersionCheck::IsNewerVersion(info)) m_sUpdateMessage = VersionCheck::UpdateMessage(productKey, info);
+  // What an earlier run stored answers nothing about today's version.
+  m_bVersionChecked = downloaded && info.hasVersion && supported;
+  if (!m_bVersionChecked) m_sUpdateMessage.clear();
 
   showUpdateInformation(false);
   showForcedNews();
@@ -200,6 +205,16 @@ void HDRMainWindow::showUpdateInformation(bool fromMenu) {
     return;
   }
   if (!fromMenu) return;
+  if (!m_bVersionChecked) {
+    // Nothing was downloaded in this run: no claim about the version.
+    HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"),
+                      tr("Die Version konnte nicht geprüft werden. Bitte versuchen Sie es später erneut."), QString(),
+                      tr("Ok"));
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(veryLarge ? boxSheet(110, 30) : boxSheet(80, 20));
+    box.exec();
+    return;
+  }
   const QString quote = QStringLiteral("\"");
   const QString text = QStringLiteral("<center>") + QStringLiteral("<p>") + QStringLiteral("<font size=") + quote +
                        QStringLiteral("5") + quote + QStringLiteral(" color=") + quote + QStringLiteral("#001f00") +

@@ -7,6 +7,7 @@
 #include <QtCore/QUrl>
 
 #include <limits>
+#include <utility>
 
 namespace VersionCheck {
 
@@ -53,9 +54,16 @@ SVersionInfo ReadVersionInfo(const QString &path, const QString &productKey, con
   const QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return info;
   const QString p = productKey;
-  readInt(settings, p + QStringLiteral("_major"), info.major);
-  readInt(settings, p + QStringLiteral("_minor"), info.minor);
-  readInt(settings, p + QStringLiteral("_build"), info.build);
+  info.hasVersion = true;
+  for (const auto &[suffix, target] : {std::pair<const char *, int *>{"_major", &info.major},
+                                       std::pair<const char *, int *>{"_minor", &info.minor},
+                                       std::pair<const char *, int *>{"_build", &info.build}}) {
+    const QString key = p + QLatin1String(suffix);
+    bool ok = false;
+    if (settings.contains(key)) textValue(settings, key).trimmed().toInt(&ok);
+    if (!ok) info.hasVersion = false;
+    readInt(settings, key, *target);
+  }
   info.downloadUrl = textValue(settings, p + QStringLiteral("_win_url"));
   info.news = textValue(settings, p + localeSuffix);
   info.forcedNews = textValue(settings, p + QStringLiteral("_forced") + localeSuffix);

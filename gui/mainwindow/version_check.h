@@ -39,6 +39,9 @@ struct SVersionInfo {
   int forcedNewsHours = 24;
   QString videoLink;
   QString newsletterLink;
+  // The file names this product's version: major, minor and build are all
+  // present and numbers.
+  bool hasVersion = false;
 };
 
 // Reads the version file; a missing or unreadable file gives the defaults.

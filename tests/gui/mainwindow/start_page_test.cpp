@@ -408,11 +408,48 @@ TEST_F(StartPage, StatusTextIsLoggedOnlyInTimeAndCleaned) {
 
 TEST_F(StartPage, UpdateCheckFromTheMenuWithoutANewerVersion) {
   Build();
-  const auto boxes = RunRecordingModals([&] { window->updateCheckOnMenu(); });
+  // Nothing downloaded in this run: the box claims nothing about the version.
+  auto boxes = RunRecordingModals([&] { window->updateCheckOnMenu(); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("aktuelle Version")));
+  EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("konnte nicht geprüft werden"))) << boxes[0].text.toStdString();
+
+  // A downloaded file with this program's version answers that it is current.
+  Arrive(DataBytes(QStringLiteral("versions/current.ini")));
+  boxes = RunRecordingModals([&] { window->updateCheckOnMenu(); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Sie benutze die aktuelle Version")));
   EXPECT_EQ(boxes[0].styleSheet,
             QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}"));
+}
+
+TEST_F(StartPage, OnlyAVersionFileDownloadedInThisRunAnswersTheUpdateCheck) {
+  Build();
+  // An earlier run stored a newer version; today's download fails, comes
+  // late, or holds no readable version.
+  Arrive(DataBytes(QStringLiteral("versions/newer_build.ini")));
+  window->m_bForcedNewsShown = true;
+  QByteArray garbage;
+  for (int i = 0; i < 300; ++i) garbage.append(static_cast<char>((i * 73 + 11) % 256));
+  const struct {
+    const char *label;
+    QByteArray body;
+    double lateMs;
+  } cases[] = {{"failed", QByteArray(), 0.0},
+               {"late", DataBytes(QStringLiteral("versions/current.ini")), 2500.0},
+               {"unreadable", garbage, 0.0},
+               {"unsupported", Version(22, 0, 0), 0.0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto arrived = Arrive(c.body, c.lateMs);
+    EXPECT_TRUE(arrived.isEmpty());
+    EXPECT_TRUE(window->m_sUpdateMessage.isEmpty());
+    const auto boxes = RunRecordingModals([&] { window->updateCheckOnMenu(); });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("aktuelle Version")));
+    EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("V10.31.03927")));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("konnte nicht geprüft werden")));
+  }
 }
 
 TEST_F(StartPage, WelcomeTextHashIsRecordedOncePerText) {
