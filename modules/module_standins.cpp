@@ -61,7 +61,10 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
   auto *row = new QHBoxLayout();
   for (int i = 0; i < 5; ++i) {
     auto *cell = new QVBoxLayout();
-    cell->addWidget(new QLabel(tr("TMStyle %1 Name").arg(i + 1), this), 0, Qt::AlignHCenter);
+    static const char *const names[5] = {QT_TR_NOOP("TMStyle 1 Name"), QT_TR_NOOP("TMStyle 2 Name"),
+                                         QT_TR_NOOP("TMStyle 3 Name"), QT_TR_NOOP("TMStyle 4 Name"),
+                                         QT_TR_NOOP("TMStyle 5 Name")};
+    cell->addWidget(new QLabel(tr(names[i]), this), 0, Qt::AlignHCenter);
     m_pButtons[i] = new QPushButton(QString::number(i + 1), this);
     m_pButtons[i]->setAutoDefault(false);
     m_pButtons[i]->setMinimumSize(120, 90);
