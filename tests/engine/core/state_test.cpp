@@ -39,6 +39,7 @@ TEST(EngineLifecycle, ThreadCountIsClampedAndScreenSizeStored) {
 TEST_F(EngineState, FixtureStartsInCpuModeWithTheStartUpValues) {
   EXPECT_EQ(initResult, MP_SUCCESS);
   EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+  EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
   EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), 1073741824.0);
   EXPECT_EQ(MP_UI_GetScreenWidth(), 1920);
   EXPECT_GE(MP_UI_GetThreadCount(), 1);
@@ -168,6 +169,8 @@ TEST_F(EngineState, CalcModeFallsBackToModesWithALimit) {
     double limit2, limit3;
     int requested, selected;
   };
+  // The limits and the forced mode are process-wide: put back afterwards.
+  const double deviceLimits[2] = {MP_UI_GetMaxMemAllocSize(2), MP_UI_GetMaxMemAllocSize(3)};
   const Case cases[] = {
       {0, 0, 3, 1}, {0, 0, 2, 1}, {1e9, 0, 3, 2}, {1e9, 0, 2, 2},
       {0, 1e9, 3, 3}, {1e9, 1e9, 3, 3}, {0, 1e9, 2, 1}, {1e9, 1e9, 1, 1},
@@ -195,6 +198,10 @@ TEST_F(EngineState, CalcModeFallsBackToModesWithALimit) {
   EXPECT_EQ(MP_UI_GetMaxMemAllocSize(4), 0.0);
   EXPECT_EQ(MP_UI_GetMaxMemAllocSize(-1), 0.0);
   EXPECT_EQ(MP_UI_GetMaxMemAllocSize(1), 1073741824.0);
+  MP_UI_SetMaxMemAllocSize(2, deviceLimits[0]);
+  MP_UI_SetMaxMemAllocSize(3, deviceLimits[1]);
+  MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
 }
 
 TEST_F(EngineState, TimersCountMillisecondsOnTheSteadyClock) {
