@@ -11,6 +11,7 @@
 
 #include "gui/mainwindow/main_window.h"
 #include "model/crop_data.h"
+#include "model/exposure_series.h"
 #include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
@@ -169,3 +170,4 @@ void HDRWelcomeWindow::enableShowAlways() {
   settings.setValue(QStringLiteral("ShowAlways"), true);
   settings.sync();
 }
+

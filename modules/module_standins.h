@@ -95,6 +95,8 @@ class CGeometryPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget *parent);
+  // Redraws when shown.
+  void UpdateIfVisible() {}
   LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")
 };
 

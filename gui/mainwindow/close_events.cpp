@@ -41,8 +41,9 @@ void HDRMainWindow::leavePostProcessingUpdate() {
     return;
   }
   n = 0;
-  // The presets dock's 20 ms preview timer restarts here once the dock has one.
-  if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(false);
+  // Only the presets dock's preview timer starts again: restarting the
+  // previews would select and run a preset, which enters an update again.
+  if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->resumePreviewTimer();
 }
 
 QString HDRMainWindow::durationEventCode(quint32 d) {

@@ -17,15 +17,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 
-// ---- sub-windows ----
-void HDRMainWindow::hideAllSubWindows() {
-  if (toolBarPaint != nullptr) toolBarPaint->hide();
-  for (QDockWidget *dock : std::initializer_list<QDockWidget *>{
-           m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget, m_pExifDock,
-           m_pHistogramDock, m_pCompareDock, m_pTimelineDock})
-    if (dock != nullptr) dock->hide();
-  if (toolBarImage != nullptr) toolBarImage->hide();
-}
 
 // ---- family programs, add-ons ----
 void HDRMainWindow::LoadAllProductSeriesIniInformation() {}
@@ -37,25 +28,6 @@ void HDRMainWindow::createPaintToolBar() {
   toolBarPaint = new QToolBar(tr("Zeichenutensilien"), this);
   toolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
 }
-void HDRMainWindow::updateExposureDisplay(bool, bool, bool pixmapsOnly) {
-  if (m_pExposureSeriesDock == nullptr) return;
-  const bool hasExposures = m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty();
-  m_pExposureSeriesDock->setExposureSeries(hasExposures ? m_pCurrentSeries : nullptr, pixmapsOnly);
-  if (!hasExposures) m_pExposureSeriesDock->resetLabelHighlights();
-}
-void HDRMainWindow::recalculateHDR(bool refresh, bool) {
-  if (m_pCurrentSeries == nullptr) return;
-  {
-    HDRProgressThread progress(1, getProgressDelay());
-    m_pCurrentSeries->CreateHDR(true);
-  }
-  if (refresh) {
-    updateExposureDisplay(false, true, false);
-    updateDockWidgets(1);
-  }
-}
-void HDRMainWindow::displayExposureColour(CExposure *) {}
-void HDRMainWindow::displayExposureWeightmap(CExposure *) {}
 
 
 // ---- input, output and pipeline control ----
@@ -66,12 +38,7 @@ void HDRMainWindow::SelectedOrvaloComboBoxChanged(int) {}
 void HDRMainWindow::sendResultImageToAction() {}
 void HDRMainWindow::sendResultImageToNoAction(int) {}
 void HDRMainWindow::exportExposureSeries() {}
-void HDRMainWindow::editExposureLatitude() {}
 void HDRMainWindow::editWeightMapsAction() {}
-void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::rawDevelopmentActionClicked() {
-  if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->exec();
-}
 void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}
 void HDRMainWindow::removeUnusedImages() { updateExposureDisplay(false, true, false); }
@@ -98,10 +65,6 @@ void HDRMainWindow::deleteExposure(CExposure *exposure) {
   }
   updateDockWidgets(1);
 }
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
-void HDRMainWindow::weightSliderUpdated() {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
 void HDRMainWindow::loadVideo() {}

@@ -91,9 +91,7 @@ void HDRMainWindow::presetCombineClicked() {
   // The post-processing update bracket: the preview timer stops on the
   // outermost entry and restarts when the last bracket closes, also when the
   // window ends by an exception.
-  int &nesting = postProcessingUpdateNesting();
-  if (nesting == 0 && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
-  ++nesting;
+  enterPostProcessingUpdate();
   struct Bracket {
     HDRMainWindow *window;
     ~Bracket() { window->leavePostProcessingUpdate(); }

@@ -251,6 +251,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
   connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
           &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+  connectRunControl();
 
   // 26
   stamp = MP_GetTimeStamp();
@@ -426,6 +427,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
 }
 
 HDRMainWindow::~HDRMainWindow() {
+  disconnectRunControl();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
   if (m_pCurrentSeries != nullptr) {
     DeleteSeries(m_pCurrentSeries);

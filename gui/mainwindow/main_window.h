@@ -44,7 +44,9 @@ class CExposure;
 struct SLoadEntry;
 // The files of a series load, in order (model/exposure_series.h).
 using VecSExp = QList<SLoadEntry>;
+class IExposure;
 class CPostProcessing;
+class HDRPresetGroupBox;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDRExposureDockWidget;
@@ -55,6 +57,7 @@ class HDRPresetsDockWidget;
 class HDRPostProcessingDockWidget;
 class HDRTimelineDockWidget;
 class CCompareDockWidget;
+class MergeMainWindowSeam;
 class HDRRAWDevelopmentWindow;
 class HDROptionsWindow;
 class HDRBatchWindow;
@@ -479,7 +482,10 @@ class HDRMainWindow : public QMainWindow {
   void createPaintActions();
   void createPaintToolBar();
   void createShortCuts();
-  void updateExposureDisplay(bool a, bool redrawPreview, bool c);
+  // Shows the merge result (or keeps the displayed exposure), refreshes the
+  // histogram, the exposure panel and the result actions; without exposures
+  // clears the view.
+  void updateExposureDisplay(bool keepDisplayed, bool refreshImage, bool pixmapsOnly);
   void updateExternalProgramActions();
   void infoDialogDone(bool infoOn);
 
@@ -558,6 +564,29 @@ class HDRMainWindow : public QMainWindow {
   // Makes current every item of the target-program combo box whose text is
   // the one stored in "selectedexternal.ini".
   void restoreSelectedExternalProgram();
+
+  // ---- display refresh (display_refresh.cpp) ----
+  // Histogram of `image`, or of the post-processing result when
+  // fromStackResult, at width x height (-1, -1: natural size) into the
+  // histogram dock or the view; its 32 x 28 form becomes the histogram
+  // action's icon.
+  void refreshHistogram(IExposure *image, bool fromStackResult, int width, int height, bool intoDock);
+  void refreshCompareDock();
+
+  // ---- run control (run_control.cpp) ----
+  // Creates the series when there is none and copies the merge panel's
+  // operator into it; false when the RAW development dialog shown for a new
+  // series was not confirmed.
+  bool prepareExposureSeries();
+  // The merge progress window around a merge; true when it merged.
+  bool runMerge(bool force);
+  // Fits the view once after the first result of a project (not in batch mode).
+  void fitPreviewAfterFirstResult();
+  void rawDevelopment();
+  // The post-processing update bracket: the outermost entry stops the presets
+  // dock's preview timer, the outermost leave (leavePostProcessingUpdate)
+  // starts it again.
+  void enterPostProcessingUpdate();
 
   // ---- image files (image_files.cpp) ----
   // FreeImage with UTF-8 paths; see model/image_io.h. Any thread.
@@ -735,6 +764,8 @@ class HDRMainWindow : public QMainWindow {
   CThreadSafePixmap *m_pPendingPixmap = nullptr;
   bool m_bPixmapDone = false;
   QMutex m_PixmapRequestMutex;
+  // What the series' merge asks of this window (installed while it lives).
+  MergeMainWindowSeam *m_pMergeSeam = nullptr;
   QMutex m_PixmapMutex;
   QWaitCondition m_PixmapCondition;
 
@@ -848,6 +879,13 @@ class HDRMainWindow : public QMainWindow {
   void updateHistogram();
   void showHistogram();
   void updateCurrentPostProcessing();
+  void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box);
+  void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box, bool preview);
+  void previewModeToggled(bool on);
+  void refreshClicked();
+  void operatorUpdated();
+  void operatorUpdatedForced();
+  void showResultImage();
   void CreatePixmapThreadSafeSlot();
   void showLimitsClicked();
   void showHeatmapClicked();
@@ -900,6 +938,23 @@ class HDRMainWindow : public QMainWindow {
   // Both parts of the undo point exist and its file passes the version test.
   bool undoPointUsable(int level) const;
   void showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
+  // Display refresh helpers (display_refresh.cpp).
+  QPixmap seriesResultPixmap();
+  void showOnPreview(const QPixmap &pixmap);
+  void histogramIntoDock(IExposure *image);
+  int histogramLabelWidth() const;
+  int histogramLabelHeight() const;
+  std::array<QAction *, 12> resultActions() const;
+  void displayExposure(CExposure *exposure, bool colour);
+  // Run control helpers (run_control.cpp).
+  void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,
+                  int height);
+  void mainRun(CPostProcessing *stack);
+  void showStackResult();
+  int postProcessingSteps() const;
+  void openPostProcessingSteps();
+  void connectRunControl();
+  void disconnectRunControl();
   // Adds 1 to the usage counter (when the statistics exist) and passes the
   // event code; either may be null.
   void countUse(const char *counter, const char *eventCode);

@@ -71,23 +71,3 @@ const unsigned short *HDRMainWindow::currentResultBuffer(int &width, int &height
 // ---------------------------------------------------------------------------
 // Least forms of the display part
 
-void HDRMainWindow::updateDockWidgets(int mode) {
-  QDockWidget *docks[4] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                           m_pPostProcessingDockWidget};
-  for (QDockWidget *dock : docks)
-    if (dock == nullptr) return;
-  bool blocked[4];
-  for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
-  const bool merge = mode == 1 || mode == 2;
-  const bool post = mode == 3 || mode == 4;
-  docks[0]->setVisible(merge);
-  docks[1]->setVisible(merge);
-  docks[2]->setVisible(post);
-  docks[3]->setVisible(post);
-  if (mode >= 1 && mode <= 4) docks[mode - 1]->raise();
-  if (editExposureLatitudeAct != nullptr) editExposureLatitudeAct->setChecked(mode == 1);
-  if (postProcessingAct != nullptr) postProcessingAct->setChecked(post);
-  for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
-}
-
-int HDRMainWindow::getProgressDelay() const { return m_pCurrentSeries != nullptr ? 500 : 0; }

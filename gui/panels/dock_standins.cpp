@@ -1,13 +1,42 @@
 #include "gui/panels/dock_standins.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
 #include "engine/engine.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"
 
 HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {}
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {}
+    : HDRDockWidget(title, parent, flags) {
+  QWidget *body = contentWidget();
+  QVBoxLayout *layout = contentLayout();
+  m_pHistogramLabel = new QLabel(body);
+  m_pHistogramLabel->setFixedSize(256, 128);
+  layout->addWidget(m_pHistogramLabel);
+  auto *row = new QHBoxLayout();
+  const auto box = [&](const QString &text, bool on) {
+    auto *check = new QCheckBox(text, body);
+    check->setChecked(on);
+    connect(check, &QCheckBox::toggled, this, &HDRHistogramDockWidget::updateHistogram);
+    row->addWidget(check);
+    return check;
+  };
+  m_pLuminanceCheckBox = box(HDRMainWindow::tr("Luminanz"), true);
+  m_pRedCheckBox = box(HDRMainWindow::tr("R"), true);
+  m_pGreenCheckBox = box(HDRMainWindow::tr("G"), true);
+  m_pBlueCheckBox = box(HDRMainWindow::tr("B"), true);
+  m_pCumulativeCheckBox = box(HDRMainWindow::tr("kumulativ"), false);
+  layout->addLayout(row);
+  body->adjustSize();
+}
+
+void HDRHistogramDockWidget::setPixmap(const QPixmap &pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
                                                          Qt::WindowFlags flags)

@@ -31,8 +31,13 @@ class StandInParticipant : public IProject {
   QString m_sName;
 };
 
-class CExposureSeries;
 class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class QCheckBox;
+class QLabel;
+class QPixmap;
+class QPushButton;
 
 // The reset and clear operations of the stand-in panels and module windows
 // append their names here ("CCompareDockWidget::reset"), so the
@@ -46,6 +51,7 @@ class HDRExifDockwidget : public HDRDockWidget {
   HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   void infoText(QString &) override {}
   void resetSections() { RecordStandInCall("HDRExifDockwidget::resetSections"); }
+  void showImageInfo(CExposure *) {}
  signals:
   void closeClicked();
 };
@@ -55,6 +61,12 @@ class HDRHistogramDockWidget : public HDRDockWidget {
  public:
   HDRHistogramDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   void infoText(QString &) override {}
+  // The histogram label; its size is the histogram size.
+  void setPixmap(const QPixmap &pixmap);
+  QLabel *m_pHistogramLabel = nullptr;
+  // The curve switches: "Luminanz", red, green, blue, "kumulativ".
+  QCheckBox *m_pLuminanceCheckBox = nullptr, *m_pRedCheckBox = nullptr, *m_pGreenCheckBox = nullptr;
+  QCheckBox *m_pBlueCheckBox = nullptr, *m_pCumulativeCheckBox = nullptr;
  signals:
   void updateHistogram();
   void showHistogram();
@@ -104,6 +116,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
     RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOn");
   }
   void SaveOptimizerTrends() {}
+  // Shows the stack's operators.
+  void attachStack(CPostProcessing *stack) { m_pAttachedStack = stack; }
+  CPostProcessing *attachedStack() const { return m_pAttachedStack; }
+  void updateRadar(float, float) {}
+  bool isOptimizerDenoiseChecked() const { return false; }
+  bool isOptimizerAdjustChecked() const { return false; }
+  bool isVirtualDetailActive() const { return false; }
   QString radarShortcutText;
   int resetOptimizerCalls = 0;
   int radarLockCalls = 0;
@@ -114,7 +133,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
 
  private:
   QString m_sDataFolder;
+  CPostProcessing *m_pAttachedStack = nullptr;
 };
+
 
 // The undo timeline: one entry per undo point (level 0, 1, ...) with its
 // 160 x 120 RGB48 thumbnail and caption. The entries name the per-user undo

@@ -79,6 +79,8 @@ class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   void stopPreviews();
   void restartPreviews();
   void restartPreviews(bool) { restartPreviews(); }
+  // Starts the 20 ms preview timer again without touching the selection.
+  void resumePreviewTimer();
   bool previewsRunning() const { return m_PreviewTimer.isActive(); }
   void ClearAllPreviews();
   void ResetAllPresets();

@@ -76,6 +76,8 @@ void HDRPresetsDockWidget::stopPreviews() {
   waitForRunningPreviews();
 }
 
+void HDRPresetsDockWidget::resumePreviewTimer() { m_PreviewTimer.start(kPreviewInterval); }
+
 void HDRPresetsDockWidget::restartPreviews() {
   ++restartPreviewsCalls;
   m_PreviewTimer.stop();

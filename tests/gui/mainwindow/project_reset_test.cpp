@@ -188,7 +188,6 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
   };
   for (const Case c : {Case{false, false, false}, Case{true, true, true}}) {
     AddSeries();
-    window->saveProjectAct->setEnabled(false);
     window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(c.algorithms);
     window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(c.grain);
     window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(c.detail);
@@ -203,6 +202,8 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     hdr->m_pDepthmapErodeSlider->setValueRel(0.9f);
     hdr->m_pDepthmapInvertButton->setChecked(true);
     ASSERT_EQ(hdr->getCurrentOperatorIndex(), 3);
+    // The changes above recomputed the result; nothing is left unsaved.
+    window->saveProjectAct->setEnabled(false);
     StandInResetCalls().clear();
     ASSERT_TRUE(window->resetProject());
     const QStringList &calls = StandInResetCalls();

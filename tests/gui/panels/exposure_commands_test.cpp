@@ -211,8 +211,10 @@ TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   const int restarts = window->m_pPresetsDockWidget->restartPreviewsCalls;
   window->alignMikroClicked();
   EXPECT_TRUE(codes.contains(QStringLiteral("0444_SingleAlignMikro")));
-  EXPECT_EQ(window->m_pPresetsDockWidget->stopPreviewsCalls, stops + 1);
-  EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, restarts + 1);
+  // Every pause (the command's and the rerun's update bracket) ends again.
+  EXPECT_GT(window->m_pPresetsDockWidget->stopPreviewsCalls, stops);
+  EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls - restarts,
+            window->m_pPresetsDockWidget->stopPreviewsCalls - stops);
   EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning());
   EXPECT_EQ(series->Exposures.size(), 3);
 }

@@ -120,7 +120,8 @@ TEST_F(ExposurePanelSeries, BoxesFollowTheSeriesWithTheAddEntryUpToSeventeen) {
       EXPECT_EQ(addAt, count);
     }
     EXPECT_EQ(panel()->boxesInUse(), count <= 17 ? count + 1 : count);
-    EXPECT_EQ(panel()->windowTitle(), QStringLiteral("Belichtungsreihe mit %1 Bild(ern)").arg(count));
+    // The series' panel is the highlighted one of the merge stage.
+    EXPECT_EQ(panel()->windowTitle(), QStringLiteral(">> Belichtungsreihe mit %1 Bild(ern) <<").arg(count));
     if (count == 19) {
       EXPECT_EQ(panel()->contentWidget()->height(), 19 * (panel()->groupBox(0)->height() + 20));
     }
