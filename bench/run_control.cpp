@@ -1,0 +1,124 @@
+// The main window's run control on a 7-exposure 24-megapixel series: the
+// latency of one merge-parameter change (real-time mode) until the view
+// shows the new result, in preview mode and at full size; and the time to
+// save a 24-megapixel 32-bit result as OpenEXR and as Radiance HDR. Reports
+// time per run and the peak resident memory of the process.
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "app/services/global_options.h"
+#include "bench/support/bench_support.h"
+#include "engine/engine.h"
+#include "gui/kit/style_sheets.h"
+#include "gui/mainwindow/main_window.h"
+#include "model/exposure_series.h"
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;  // 24 MP
+constexpr int kExposures = 7;
+
+HDRMainWindow *s_Window = nullptr;
+
+// Seven exposures of a smooth scene two stops apart, merged once.
+void buildSeries() {
+  if (s_Window->m_pCurrentSeries != nullptr) return;
+  auto *series = new CExposureSeries();
+  const int wp = kW / 4, hp = kH / 4;
+  for (int i = 0; i < kExposures; ++i) {
+    auto *e = new CExposure();
+    e->Width = kW;
+    e->Height = kH;
+    e->WidthPrev = wp;
+    e->HeightPrev = hp;
+    if (!e->Allocate()) std::abort();
+    const double gain = std::pow(2.0, 2.0 * (i - kExposures / 2));
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const double radiance = 0.05 + 0.9 * x / kW * (0.5 + 0.5 * std::sin(y * 0.003));
+        for (int c = 0; c < 3; ++c) {
+          const double v = std::min(1.0, radiance * gain * (0.8 + 0.1 * c));
+          e->Image[(static_cast<size_t>(y) * kW + x) * 3 + c] = static_cast<unsigned short>(65535.0 * std::sqrt(v));
+        }
+      }
+    e->FileName = QStringLiteral("exposure%1.tif").arg(i);
+    e->AvgLuminance = static_cast<float>(i + 1) / (kExposures + 1);
+    e->Active = true;
+    e->UpdatePreview();
+    series->Exposures.append(e);
+  }
+  series->MasterExposure = series->Exposures.at(kExposures / 2);
+  series->MasterExposure->Master = true;
+  series->Width = kW;
+  series->Height = kH;
+  series->WidthPrev = wp;
+  series->HeightPrev = hp;
+  series->Image = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(kW) * kH * 3, 2));
+  series->ImagePrev = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(wp) * hp * 3, 2));
+  s_Window->m_pCurrentSeries = series;
+  s_Window->showSeriesResult(false, false);
+}
+
+void BM_ParameterChangeToView(benchmark::State &state) {
+  buildSeries();
+  CGlobalOptions::instance()->previewMode = state.range(0) != 0;
+  CGlobalOptions::instance()->realtimeMode = true;
+  for (auto _ : state) {
+    // A parameter of the merge operator moved: the panel asks for a merge.
+    s_Window->m_pCurrentSeries->MergeParameters[0][0] += 0.001f;
+    s_Window->operatorUpdatedForced();
+  }
+  state.counters["MPixel_per_s"] = benchmark::Counter(
+      (state.range(0) != 0 ? 1.5 : 24.0) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_ParameterChangeToView)->Arg(1)->Arg(0)->ArgName("preview")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveHdrResult(benchmark::State &state) {
+  FIBITMAP *result = FreeImage_AllocateT(FIT_RGBF, kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    auto *line = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(result, y));
+    for (int x = 0; x < kW; ++x) line[x] = {4.0f * x / kW, 0.5f + 0.001f * (y % 97), 0.25f};
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(state.range(0) == 0 ? QStringLiteral("result.exr") : QStringLiteral("result.hdr"));
+  for (auto _ : state) s_Window->saveHdrResult(path, kW, kH, result);
+  FreeImage_Unload(result);
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_SaveHdrResult)->Arg(0)->Arg(1)->ArgName("hdr")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toUtf8());
+  QApplication app(argc, argv);
+  QTemporaryDir textures;
+  MP_UI_Init((textures.path() + QStringLiteral("/")).toUtf8().constData(), 2, 1920, 1080);
+  GUI::InitKitResources();
+  auto window = std::make_unique<HDRMainWindow>(true, QString(), QStringLiteral("Linux"));
+  window->setDefaultTonemappingStyleMode();
+  window->resize(1360, 750);
+  window->show();
+  s_Window = window.get();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  s_Window = nullptr;
+  window.reset();
+  MP_UI_Exit();
+  return 0;
+}
