@@ -37,7 +37,6 @@
 namespace {
 
 bool realtimeMode() { return CGlobalOptions::instance()->realtimeMode.load(); }
-bool previewMode() { return CGlobalOptions::instance()->previewMode.load(); }
 
 // One post-processing update on the call stack, left on every path out.
 class UpdateBracket {

@@ -119,7 +119,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticip
   // Shows the stack's operators.
   void attachStack(CPostProcessing *stack) { m_pAttachedStack = stack; }
   CPostProcessing *attachedStack() const { return m_pAttachedStack; }
-  void updateRadar(float, float) {}
   bool isOptimizerDenoiseChecked() const { return false; }
   bool isOptimizerAdjustChecked() const { return false; }
   bool isVirtualDetailActive() const { return false; }

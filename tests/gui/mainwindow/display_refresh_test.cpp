@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+
+#include <algorithm>
 #include <QtWidgets/QToolBar>
 
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "app/ui/hdr_slider.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/exposure_series.h"
@@ -35,9 +38,12 @@ class DisplayRefreshTest : public ProjectFixture {
   bool showsWeightColours() const {
     CExposureSeries *series = window->m_pCurrentSeries;
     const QImage shown = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
-    const QImage colours = series->CreateWeightColorPixmap(-1, -1, window->m_pImagePreview->getWeightSliderValue(),
-                                                           nullptr, nullptr, nullptr)
-                               .toImage();
+    const HDRExposureDockWidget *panel = window->m_pExposureSeriesDock;
+    const QImage colours =
+        series->CreateWeightColorPixmap(-1, -1, window->m_pImagePreview->getWeightSliderValue(),
+                                        panel->getExposureByWeightColor(0), panel->getExposureByWeightColor(1),
+                                        panel->getExposureByWeightColor(2))
+            .toImage();
     const QImage result = series->CreatePixmap(-1, -1).toImage();
     EXPECT_NE(colours, result);
     EXPECT_TRUE(shown == colours || shown == result);
@@ -72,7 +78,7 @@ TEST_F(DisplayRefreshTest, RemovingTheLastExposureClearsTheViewAndThePaintBar) {
   series->MasterExposure = nullptr;
   delete series->Exposures.takeFirst();
   window->updateExposureDisplay(false, true, false);
-  EXPECT_EQ(window->m_pImagePreview->imageWidth(), 0);
+  EXPECT_TRUE(window->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
   EXPECT_FALSE(window->toolBarPaint->isVisible());
   EXPECT_EQ(window->showHistogramAct->icon().name(), QStringLiteral("histogramm"));
   for (QAction *action : resultActions()) EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
@@ -103,6 +109,14 @@ TEST_F(DisplayRefreshTest, AThumbnailClickedTwiceShowsTheImageThenTheResult) {
 
 TEST_F(DisplayRefreshTest, WhileThePaintBarIsShownTheResultIsTheWeightColourDisplayAlsoAfterAMerge) {
   AddSeries(3, 400, 300);
+  window->updateExposureDisplay(false, true, false);
+  window->m_pExposureSeriesDock->autoAssignWeightColors();
+  ASSERT_NE(window->m_pExposureSeriesDock->getExposureByWeightColor(0), nullptr);
+  // Weights to colour: full on the red exposure, shown fully.
+  window->m_pImagePreview->m_pWeightSlider->setValueRel(1.0f);
+  CExposure *red = window->m_pExposureSeriesDock->getExposureByWeightColor(0);
+  std::fill(red->WeightMap, red->WeightMap + red->Width * red->Height, 60000);
+  std::fill(red->WeightMapPrev, red->WeightMapPrev + red->WidthPrev * red->HeightPrev, 60000);
   window->toolBarPaint->hide();
   window->updateExposureDisplay(false, true, false);
   EXPECT_FALSE(showsWeightColours());
