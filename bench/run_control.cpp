@@ -65,7 +65,7 @@ void buildSeries() {
   series->Image = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(kW) * kH * 3, 2));
   series->ImagePrev = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(wp) * hp * 3, 2));
   s_Window->m_pCurrentSeries = series;
-  s_Window->showSeriesResult(false, false);
+  s_Window->setupLoadedSeries(false, false);
 }
 
 void BM_ParameterChangeToView(benchmark::State &state) {

@@ -458,7 +458,6 @@ class HDRMainWindow : public QMainWindow {
   // Reads a hand-over file and acts on it; false when it was refused.
   bool openHandoverFile(const QString &path, bool fromStart);
   // Least forms of services of other parts that the opening needs.
-  bool prepareExposureSeries();
   QStringList createAutomaticExposures(const QString &path, int count, int range, int method);
   void loadSystemTextures();
   void installAddonPackage(const QString &path);

@@ -1,6 +1,5 @@
 // Least forms of services that opening images calls and other parts of the
-// program own: the series preparation before a load,
-// the automatic series from one image, the texture library, add-on packages,
+// program own: the automatic series from one image, the texture library, add-on packages,
 // image stacking and loading a file into an RGB48 buffer. Their owners
 // replace them.
 
@@ -36,22 +35,6 @@ FIBITMAP *loadAnyImage(const QString &path, int flags) {
 }
 
 }  // namespace
-
-bool HDRMainWindow::prepareExposureSeries() {
-  if (m_pCurrentSeries == nullptr) {
-    if (MP_UI_GetRawDevelopOnLoad() == 1 && m_pRAWDevelopmentWindow != nullptr &&
-        m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
-      m_pRAWDevelopmentWindow->exec();
-      if (!m_pRAWDevelopmentWindow->m_bConfirmed) return false;
-    }
-    m_pCurrentSeries = new CExposureSeries();
-  }
-  if (m_pHDROperatorDock != nullptr) {
-    m_pCurrentSeries->MergeKernel = m_pHDROperatorDock->getCurrentKernelName();
-    m_pHDROperatorDock->getParameters(&m_pCurrentSeries->MergeParameters[0][0]);
-  }
-  return true;
-}
 
 QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int count, int range, int) {
   // Re-exposes the picture in linear light in even steps from -range to

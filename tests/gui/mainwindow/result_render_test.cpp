@@ -61,7 +61,7 @@ TEST_F(ResultRender, MergedSeriesExposureAndWeightDisplay) {
   for (int i = 0; i < files.size(); ++i) entries.append({files[i], loader.Results[i], -1.0f});
   series->LoadExposures(entries);
   ASSERT_EQ(series->Exposures.size(), 3);
-  window->showSeriesResult(false, false);
+  window->setupLoadedSeries(false, false);
   window->recalculateHDR(true, false);
   const QImage result = Render(*window, folder + QStringLiteral("/main_window_result.png"));
   window->displayExposureColour(series->Exposures.at(0));
