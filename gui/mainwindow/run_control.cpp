@@ -27,6 +27,9 @@
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_labels.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/preview/image_preview.h"
@@ -207,8 +210,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
   HDRPresetGroupBox *box = m_pPresetsDockWidget != nullptr ? m_pPresetsDockWidget->selectedPresetBox() : nullptr;
   const auto enableBoxButtons = [box] {
     if (box == nullptr) return;
-    if (box->m_pResetButton != nullptr) box->m_pResetButton->setEnabled(true);
-    if (box->m_pSaveButton != nullptr) box->m_pSaveButton->setEnabled(true);
+    box->setToDefaultEnabled(true);
   };
   if (!realtimeMode()) {
     m_pImagePreview->setRefreshEnabled(true);

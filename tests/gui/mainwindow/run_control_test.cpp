@@ -16,6 +16,8 @@
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/kit/push_buttons.h"
@@ -43,7 +45,6 @@ class RunControlTest : public ProjectFixture {
     MP_UI_SetPreviewSize(1.0f);
     MP_UI_SetRealtimePreviewRun(0);
     window->m_pCurrentPostProcessing = nullptr;
-    if (window->m_pPresetsDockWidget != nullptr) window->m_pPresetsDockWidget->setSelectedPresetBox(nullptr);
     ProjectFixture::TearDown();
   }
   static CGlobalOptions *options() { return CGlobalOptions::instance(); }
@@ -149,13 +150,14 @@ TEST_F(RunControlTest, TheUpdateDepthPausesPreviewsOnceAndIsLeftOnEveryPath) {
   AddSeries(3, 160, 120);
   HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
   CPostProcessing stack;
-  // Nested updates: one pause at the outermost entry, one restart at its leave.
+  // Nested updates: one pause at the outermost entry; its leave starts the
+  // preview timer again without re-selecting a preset (which would run again).
   int stops = presets->stopPreviewsCalls, restarts = presets->restartPreviewsCalls;
   window->updatePostProcessing(&stack, nullptr);
   EXPECT_EQ(presets->stopPreviewsCalls, stops + 1);
-  EXPECT_EQ(presets->restartPreviewsCalls, restarts + 1);
+  EXPECT_EQ(presets->restartPreviewsCalls, restarts);
   EXPECT_EQ(HDRMainWindow::postProcessingUpdateNesting(), 0);
-  EXPECT_TRUE(presets->previewsRunning);
+  EXPECT_TRUE(presets->previewsRunning());
   // Missing stack: quiet return, depth left.
   window->m_pCurrentPostProcessing = nullptr;
   window->updateCurrentPostProcessing();
@@ -169,7 +171,7 @@ TEST_F(RunControlTest, TheUpdateDepthPausesPreviewsOnceAndIsLeftOnEveryPath) {
   SetMergeMainWindowSeam(kept);
   EXPECT_EQ(HDRMainWindow::postProcessingUpdateNesting(), 0);
   EXPECT_EQ(presets->stopPreviewsCalls, stops + 1);
-  EXPECT_TRUE(presets->previewsRunning);
+  EXPECT_TRUE(presets->previewsRunning());
 }
 
 class PostProcessingRunTest : public RunControlTest {
@@ -178,13 +180,11 @@ class PostProcessingRunTest : public RunControlTest {
     RunControlTest::SetUp();
     series = AddSeries(3, 160, 120);
     options()->previewMode = true;
-    box = new HDRPresetGroupBox(&stack, true, window.get());
-    window->m_pPresetsDockWidget->setSelectedPresetBox(box);
+    // The selected box is the dock's first preset, highlighted alone.
+    box = window->m_pPresetsDockWidget->presetBoxAt(0);
+    window->m_pPresetsDockWidget->resetLabelHighlights();
+    box->setHighlighted(true);
     window->updateDockWidgets(3);
-  }
-  void TearDown() override {
-    window->m_pPresetsDockWidget->setSelectedPresetBox(nullptr);
-    RunControlTest::TearDown();
   }
   bool mainResult() const { return CPostProcessing::GetSlotBuffer(false) != nullptr; }
   bool boxResult() const { return CPostProcessing::GetSlotBuffer(true) != nullptr; }
@@ -202,15 +202,14 @@ TEST_F(PostProcessingRunTest, StackChangesWithRealtimeOffOnlyLightRefreshAndTheB
   };
   for (const Case c : {Case{"assistant", true}, Case{"stack", false}}) {
     SCOPED_TRACE(c.name);
-    box->m_pResetButton->setEnabled(false);
-    box->m_pSaveButton->setEnabled(false);
+    box->setToDefaultEnabled(false);
     stack.m_bModified = true;
     stack.m_bFinishingModified = c.assistant;
     window->updateCurrentPostProcessing();
     EXPECT_FALSE(mainResult());
     EXPECT_FALSE(boxResult());
     EXPECT_TRUE(window->m_pImagePreview->isRefreshEnabled());
-    EXPECT_EQ(box->m_pResetButton->isEnabled(), !c.assistant);
+    EXPECT_EQ(box->m_pToDefaultButton->isEnabled(), !c.assistant);
     EXPECT_EQ(box->m_pSaveButton->isEnabled(), !c.assistant);
     EXPECT_FALSE(stack.m_bFinishingModified);
   }
