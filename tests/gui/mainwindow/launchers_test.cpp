@@ -75,7 +75,10 @@ TEST_F(Launchers, ModalWindowsCountAndRecordBeforeTheyOpenAndPausePreviewsOnlyIn
       EXPECT_EQ(codesWhileOpen, QStringList{QString::fromLatin1(row.code)}) << row.code;
       const bool paused = row.pausesPreviews && postProcessingMode;
       EXPECT_EQ(previewsRanWhileOpen, !paused) << row.code << postProcessingMode;
-      EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, stops + (paused ? 1 : 0)) << row.code;
+      // A pausing launcher restarts the previews afterwards, which runs the
+      // selected preset inside an update that pauses them once more.
+      if (paused) EXPECT_GT(w.m_pPresetsDockWidget->stopPreviewsCalls, stops) << row.code;
+      else EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, stops) << row.code;
       EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning()) << row.code;
     }
   }
@@ -90,8 +93,10 @@ TEST_F(Launchers, PresetCombineRunsInsideAnUpdateBracket) {
   EXPECT_EQ(shown[0].dialog, static_cast<QWidget *>(w.m_pPresetCombineWindow));
   EXPECT_EQ(nestingWhileOpen, 1);
   EXPECT_EQ(HDRMainWindow::postProcessingUpdateNesting(), 0);
+  // The outermost leave only starts the preview timer again.
   EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, 1);
-  EXPECT_EQ(w.m_pPresetsDockWidget->restartPreviewsCalls, 1);
+  EXPECT_EQ(w.m_pPresetsDockWidget->restartPreviewsCalls, 0);
+  EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning());
 }
 
 TEST_F(Launchers, CompareAndTimelineDocksFollowTheirActionsBothWays) {

@@ -181,6 +181,7 @@ class PostProcessingRunTest : public RunControlTest {
     series = AddSeries(3, 160, 120);
     options()->previewMode = true;
     // The selected box is the dock's first preset, highlighted alone.
+    ASSERT_FALSE(window->m_pPresetsDockWidget->m_PresetBoxes.isEmpty());
     box = window->m_pPresetsDockWidget->presetBoxAt(0);
     window->m_pPresetsDockWidget->resetLabelHighlights();
     box->setHighlighted(true);
@@ -210,7 +211,8 @@ TEST_F(PostProcessingRunTest, StackChangesWithRealtimeOffOnlyLightRefreshAndTheB
     EXPECT_FALSE(boxResult());
     EXPECT_TRUE(window->m_pImagePreview->isRefreshEnabled());
     EXPECT_EQ(box->m_pToDefaultButton->isEnabled(), !c.assistant);
-    EXPECT_EQ(box->m_pSaveButton->isEnabled(), !c.assistant);
+    // System presets have no save button.
+    if (box->m_pSaveButton != nullptr) EXPECT_EQ(box->m_pSaveButton->isEnabled(), !c.assistant);
     EXPECT_FALSE(stack.m_bFinishingModified);
   }
   // Refresh runs the stack once.

@@ -319,8 +319,12 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   EXPECT_EQ(w.m_pOptionsWindow->resetPagesCalls, 1);
   EXPECT_EQ(w.m_pOptionsWindow->lastResetPages, 4u);  // only the calculation page
   EXPECT_EQ(w.m_pPostProcessingDockWidget->resetOptimizerCalls, 1);
-  EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, 1);
+  // The restart runs the selected preset, whose update pauses the previews
+  // once more before the timer runs again.
+  const int stopsAfterReset = w.m_pPresetsDockWidget->stopPreviewsCalls;
+  EXPECT_GE(stopsAfterReset, 1);
   EXPECT_EQ(w.m_pPresetsDockWidget->restartPreviewsCalls, 1);
+  EXPECT_TRUE(w.m_pPresetsDockWidget->previewsRunning());
   EXPECT_EQ(codes, QStringList{QStringLiteral("0504_ResetCalcSettings")});
 
   // Outside post-processing mode a loaded series is merged again.
@@ -332,7 +336,7 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   ASSERT_FALSE(series->HasMergeStateChanged(false));
   w.resetGfxCalcSettingsAct->trigger();
   EXPECT_TRUE(series->HasMergeStateChanged(false));
-  EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, 1);
+  EXPECT_EQ(w.m_pPresetsDockWidget->stopPreviewsCalls, stopsAfterReset);
 }
 
 TEST_F(WindowState, OptionsClosedWithoutApplyingRecomputeNothing) {

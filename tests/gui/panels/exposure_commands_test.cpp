@@ -211,10 +211,11 @@ TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   const int restarts = window->m_pPresetsDockWidget->restartPreviewsCalls;
   window->alignMikroClicked();
   EXPECT_TRUE(codes.contains(QStringLiteral("0444_SingleAlignMikro")));
-  // Every pause (the command's and the rerun's update bracket) ends again.
+  // The command pauses the previews (the preset run that their restart
+  // starts pauses them again inside its update); the stage rerun restarts
+  // them once, and the preview timer runs afterwards.
   EXPECT_GT(window->m_pPresetsDockWidget->stopPreviewsCalls, stops);
-  EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls - restarts,
-            window->m_pPresetsDockWidget->stopPreviewsCalls - stops);
+  EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, restarts + 1);
   EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning());
   EXPECT_EQ(series->Exposures.size(), 3);
 }
