@@ -49,6 +49,8 @@ int RawDevelopmentIni(const std::uint8_t *data, std::size_t size);
 void RawDevelopmentIniSeeds(const QString &folder);
 int HistoryEntry(const std::uint8_t *data, std::size_t size);
 void HistoryEntrySeeds(const QString &folder);
+int Shortcuts(const std::uint8_t *data, std::size_t size);
+void ShortcutsSeeds(const QString &folder);
 
 // The project-file harness's input: a first byte of flags (bit 0: project
 // compression, bits 1-4: the save mode), then the project file and the data

@@ -26,6 +26,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"window_state", Fuzz::WindowState, Fuzz::WindowStateSeeds},
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},
     {"history_entry", Fuzz::HistoryEntry, Fuzz::HistoryEntrySeeds},
+    {"shortcuts", Fuzz::Shortcuts, Fuzz::ShortcutsSeeds},
 #endif
 };
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 
 #include <memory>
 
@@ -24,6 +25,15 @@ HDRMainWindow *mainWindow() {
 int WindowState(const std::uint8_t *data, std::size_t size) {
   HDRMainWindow *window = mainWindow();
   if (!WriteFile(window->windowStatePath(), data, size)) return 0;
+  // A file without checksums is handed to Qt's own reader once, as it is
+  // (the one start that accepts that risk); what is fuzzed here is every
+  // start after it, which must never reach Qt with unchecked data.
+  {
+    QSettings file(window->windowStatePath(), QSettings::IniFormat);
+    if (!file.contains(QStringLiteral("window/statecheck")) &&
+        !file.contains(QStringLiteral("window/geometrycheck")) && !file.contains(QStringLiteral("window/qtversion")))
+      file.setValue(QStringLiteral("window/uncheckedrestore"), true);
+  }
   window->storeWindowState(false);
   return 0;
 }

@@ -47,6 +47,10 @@ const QString kTimelineActKey = QStringLiteral("timelinewindowact/checked");
 const QString kGeometryCheckKey = QStringLiteral("window/geometrycheck");
 const QString kStateCheckKey = QStringLiteral("window/statecheck");
 const QString kQtVersionKey = QStringLiteral("window/qtversion");
+// Set while a file from before the checksums is being restored: if that
+// restore never comes back (Qt's reader can crash or loop on damaged data),
+// the next start finds it and keeps the default layout.
+const QString kUncheckedTrialKey = QStringLiteral("window/uncheckedrestore");
 
 QString layoutChecksum(const QByteArray &blob) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -158,15 +162,27 @@ void HDRMainWindow::storeWindowState(bool write) {
   // checksums match (Qt's reader is not safe against damaged data).
   const bool unchecked = !settings.contains(kGeometryCheckKey) && !settings.contains(kStateCheckKey) &&
                          !settings.contains(kQtVersionKey);
-  const QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey);
-  const QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey);
+  QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey);
+  QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey);
+  // A file from before the checksums is trusted once: marked first, given
+  // its checksums once Qt has read it.
+  const bool trial = unchecked && (!geometry.isEmpty() || !state.isEmpty());
+  if (trial && settings.value(kUncheckedTrialKey).toBool()) {
+    std::cout << "window.ini: the last start did not finish restoring this layout; the default layout is kept"
+              << std::endl;
+    geometry.clear();
+    state.clear();
+  } else if (trial) {
+    settings.setValue(kUncheckedTrialKey, true);
+    settings.sync();
+  }
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   if (!state.isEmpty()) restoreState(state, 0);
-  // A file from before the checksums is trusted once and gets them now.
-  if (unchecked && (!geometry.isEmpty() || !state.isEmpty())) {
+  if (trial && (!geometry.isEmpty() || !state.isEmpty())) {
     if (!geometry.isEmpty()) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
     if (!state.isEmpty()) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
     settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
+    settings.remove(kUncheckedTrialKey);
     settings.sync();
   }
   QSize size;

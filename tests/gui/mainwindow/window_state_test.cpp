@@ -412,12 +412,21 @@ TEST_F(WindowState, OnlyLayoutDataWithAMatchingChecksumReachesQt) {
          s.setValue("window/qtversion", "5.15.2");
        },
        Qt::RightDockWidgetArea},
-      // A file from before the checksums is restored once as it is.
-      {"no checksums yet",
+      // A file from before the checksums whose restore never came back (a
+      // crash or a hang inside Qt) is not tried a second time.
+      {"no checksums, the last restore did not finish",
        [&](QSettings &s) {
          s.remove("window/statecheck");
          s.remove("window/geometrycheck");
          s.remove("window/qtversion");
+         s.setValue("window/state", state);
+         s.setValue("window/uncheckedrestore", true);
+       },
+       Qt::RightDockWidgetArea},
+      // A file from before the checksums is restored once as it is.
+      {"no checksums yet",
+       [&](QSettings &s) {
+         s.remove("window/uncheckedrestore");
        },
        Qt::LeftDockWidgetArea},
   };
@@ -429,4 +438,5 @@ TEST_F(WindowState, OnlyLayoutDataWithAMatchingChecksumReachesQt) {
   const QSettings upgraded(windowIni(), QSettings::IniFormat);
   EXPECT_EQ(upgraded.value("window/statecheck").toString(), check);
   EXPECT_EQ(upgraded.value("window/qtversion").toString(), QString::fromLatin1(qVersion()));
+  EXPECT_FALSE(upgraded.contains("window/uncheckedrestore"));
 }
