@@ -127,21 +127,28 @@ int main(int argc, char **argv) {
   }
 
   const QString dataFolder = Helper::UserDataFolder();
-  Startup::RedirectStartupLog(dataFolder);
-  std::cout << "Programm-ID: " << key.toStdString() << std::endl;
-  std::cout << "Programm-Version: " << Startup::kVersionMajor << '.' << Startup::kVersionMinor << '.'
-            << Startup::kVersionBuild << std::endl;
+  const auto identify = [&key] {
+    std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << Startup::kVersionMajor << '.' << Startup::kVersionMinor << '.'
+              << Startup::kVersionBuild << std::endl;
+  };
 
+  // A second start only hands its command line over and writes nothing of
+  // the running instance's files (its start-up log included): it reports on
+  // its own standard output.
   if (app->isAlreadyRunning()) {
+    identify();
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << argumentText().toStdString() << std::endl;
     // Sent as a list, so that paths with blanks arrive whole.
     if (!app->postMessageToRunningInstance(SingleInstance::encodeArguments(programArguments())))
       std::cout << "SendMessage failed: the running instance did not take the message" << std::endl;
-    Startup::RestoreStartupLog();
     app.reset();
     return 0;
   }
+
+  Startup::RedirectStartupLog(dataFolder);
+  identify();
 
   QDir().mkpath(dataFolder);
   QDir::setCurrent(programFolder);

@@ -168,20 +168,32 @@ TEST(ProgramRun, SecondStartHandsItsArgumentsToTheRunningInstance) {
   const auto connection =
       QObject::connect(app, &HDRApplication::messageAvailable, [&](const QString &text) { received.append(text); });
 
-  const QStringList starts[] = {{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")}, {}};
+  // The running instance's start-up log: a second start must leave it alone.
+  const QString logPath = QDir::homePath() + QStringLiteral("/Lumivane 10/startup.log");
+  QDir().mkpath(QDir::homePath() + QStringLiteral("/Lumivane 10"));
+  const QByteArray runningLog = "Programm-ID: running instance\nStarting...\nStartup-Time: 812 ms\n";
+  {
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(runningLog);
+  }
+  const QStringList starts[] = {{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")},
+                                {},
+                                {QStringLiteral("-InitializeAndExitX"), QStringLiteral("--"), QStringLiteral("\u00e4\n")}};
   for (const QStringList &arguments : starts) {
     QByteArray output;
     EXPECT_EQ(runToEnd(QDir::homePath(), arguments, &output), 0);
-    const QString log = readLog(QDir::homePath());
-    expectInOrder(log, {QStringLiteral("Programm-ID: LUMIVANE_10_2_"), QStringLiteral("Programm-Version: 10.31.3926"),
-                        QStringLiteral("Application already running: terminating"),
-                        QStringLiteral("SendMessage: ") + arguments.join(QLatin1Char(' '))});
-    EXPECT_FALSE(log.contains(QStringLiteral("Starting...")));
+    expectInOrder(QString::fromUtf8(output),
+                  {QStringLiteral("Programm-ID: LUMIVANE_10_2_"), QStringLiteral("Programm-Version: 10.31.3926"),
+                   QStringLiteral("Application already running: terminating"), QStringLiteral("SendMessage: ")});
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), runningLog);
   }
   QDeadlineTimer deadline(5000);
-  while (received.size() < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (received.size() < 3 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   QObject::disconnect(connection);
-  ASSERT_EQ(received.size(), 2);
+  ASSERT_EQ(received.size(), 3);
   // Sent as a list: the path with a blank arrives whole.
   EXPECT_EQ(SingleInstance::decodeArguments(received[0]).value_or(QStringList()),
             (QStringList{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")}));
