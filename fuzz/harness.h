@@ -41,6 +41,8 @@ int ProjectFile(const std::uint8_t *data, std::size_t size);
 void ProjectFileSeeds(const QString &folder);
 int Statistics(const std::uint8_t *data, std::size_t size);
 void StatisticsSeeds(const QString &folder);
+int PresetFile(const std::uint8_t *data, std::size_t size);
+void PresetFileSeeds(const QString &folder);
 
 // Reader harnesses of the widget layers.
 int WindowState(const std::uint8_t *data, std::size_t size);

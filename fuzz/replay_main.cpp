@@ -22,6 +22,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"image_file", Fuzz::ImageFile, Fuzz::ImageFileSeeds},
     {"project_file", Fuzz::ProjectFile, Fuzz::ProjectFileSeeds},
     {"statistics", Fuzz::Statistics, Fuzz::StatisticsSeeds},
+    {"preset_file", Fuzz::PresetFile, Fuzz::PresetFileSeeds},
 #ifdef LMV_FUZZ_WIDGETS
     {"window_state", Fuzz::WindowState, Fuzz::WindowStateSeeds},
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},
