@@ -150,9 +150,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
         m_iWelcomeShown = 1;
         bool reset = true;
         if (m_pCurrentSeries != nullptr) {
-          if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
-          reset = resetProject();
-          if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
+          reset = newProject();
         }
         if (reset) {
           countUse("m_iSingleImagesLoaded", "0101_LoadSingleImage");

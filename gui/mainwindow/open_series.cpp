@@ -75,10 +75,7 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList FilePaths, bool b
 void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject) {
   // A reset project stays reset when the dialog is then cancelled.
   if (bForceNewProject && m_pCurrentSeries != nullptr) {
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
-    if (!reset) return;
+    if (!newProject()) return;
   }
 
   if (FilePaths.isEmpty()) {
@@ -147,9 +144,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewPr
   // the current series.
   (void)bForceNewProject;
   if (!prepareExposureSeries()) {
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
-    resetProject();
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
+    newProject();
     return;
   }
   const LoadingOptions options = CurrentLoadingOptions();

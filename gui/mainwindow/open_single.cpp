@@ -192,10 +192,7 @@ void HDRMainWindow::exposureSeriesBrowse() {
     return;
   }
   if (m_pCurrentSeries != nullptr) {
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
-    if (!reset) return;
+    if (!newProject()) return;
   }
   countUse("m_iImageBrowserOpened", "0202_ImageBrowser");
   runBatchWindow(true, false);
@@ -240,10 +237,7 @@ void HDRMainWindow::loadAndStackImages() {
     return;
   }
   if (m_pCurrentSeries != nullptr) {
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    if (m_pCompareDock != nullptr) m_pCompareDock->SetUpdateLocked(false, false);
-    if (!reset) return;
+    if (!newProject()) return;
   }
   const int mtbSize = MP_UI_GetAlignMTBSize();
   const QString stacked = stackImageSequence();
