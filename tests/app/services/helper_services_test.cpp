@@ -12,8 +12,10 @@ TEST(HelperServices, CurrentTimeUtcIsTheSystemsSecondCount) {
   const std::time_t before = std::time(nullptr);
   const quint32 now = Helper::CurrentTimeUtc();
   const std::time_t after = std::time(nullptr);
+  // time() may read a coarse clock that lags the precise one by a tick, so
+  // the two counts are allowed to straddle a second boundary.
   EXPECT_GE(qint64(now), qint64(before));
-  EXPECT_LE(qint64(now), qint64(after));
+  EXPECT_LE(qint64(now), qint64(after) + 1);
   // Independent of the local time zone.
   EXPECT_LE(qAbs(QDateTime::currentDateTimeUtc().toSecsSinceEpoch() - qint64(now)), 1);
 }
