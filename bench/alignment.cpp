@@ -6,6 +6,7 @@
 //   BM_AlignSeries24MP/2 and /0: 7 x 24 MP (6000 x 4000), quality 1, on two
 //     cores and on all cores (engine threads and pool threads).
 //   BM_AlignZoomQuality4: the quality-4 zoom search on one 24 MP exposure.
+//   BM_CreateMTB24MP/1 and /0: one threshold bitmap of a 24 MP exposure.
 //   BM_AlignSeries12MP: 5 x 12 MP (4240 x 2832, EV -4..+4 in steps of 2,
 //     shifts up to 6 px, rotations up to 0.15 degrees), quality 1, all cores.
 //     A reference alignment by other tools took about 9.5 s and 177 MB
@@ -205,6 +206,20 @@ void BM_AlignZoomQuality4(benchmark::State &state) {
   state.counters["peak_KiB"] = BenchSupport::PeakMemoryKiB();
 }
 BENCHMARK(BM_AlignZoomQuality4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The threshold bitmap of one 24 MP exposure (sampled histogram, then the
+// per-pixel level look-up in row bands), on one core (/1) and on all (/0);
+// every alignment stage builds two to four of them.
+void BM_CreateMTB24MP(benchmark::State &state) {
+  const Series &s = Cached(Request24MP());
+  Engine engine(static_cast<int>(state.range(0)));
+  std::vector<unsigned char> bitmap(static_cast<size_t>(s.w) * s.h);
+  for (auto _ : state)
+    MP_CreateMTB(0, s.exposures[s.master].data(), bitmap.data(), s.w, s.h, nullptr, nullptr, nullptr);
+  state.counters["MP_per_s"] = benchmark::Counter(static_cast<double>(s.w) * s.h / 1e6 * state.iterations(),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CreateMTB24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AlignSeries12MP(benchmark::State &state) {
   TestSupport::SeriesRequest r;

@@ -21,6 +21,19 @@
 //   temporary re-exposure 154 ms. Final size 5959 x 3936.
 // Peak resident memory 3.50 GB, of which the rendered pictures kept for the
 // next run take 1.0 GB and the work buffers 1.15 GB.
+//
+// With the threshold levels matched between each exposure and the master,
+// the refined shift and the polished turn, alternating with the earlier
+// alignment, one iteration each:
+//   at a load average of 2: 4.3 s after (peak 3.73 GB);
+//   at 6 to 22: 14.2, 14.9, 14.7, 9.8 s before (peak 3.50 GB); 19.9, 16.8,
+//   20.3 s after, then 13.3 and 11.9 s once a turn or scale asks for the
+//   competing shift only after passing the acceptance (peak 3.73 to
+//   3.76 GB: one matched reference bitmap per running stage). The later
+//   alignment runs three passes instead of two (the turns still gain
+//   0.0035 in the second); per pass its rotation stage takes about 1.5
+//   times as long (the turn polished on the acceptance grid), its zoom
+//   stage less.
 
 #include <benchmark/benchmark.h>
 

@@ -18,8 +18,10 @@
 // the master is then measured on tiles with structure (the movement the
 // alignment applied, found by matching the aligned exposure with its own
 // unaligned copy, against the movement the known placements ask for) and
-// printed as the mean and largest residual in pixels next to the unaligned
-// misplacement. Any failure ends with one line on standard error and a
+// printed as the median, mean and largest residual in pixels next to the
+// unaligned misplacement. Only tiles with structure in both directions
+// count: a tile of stripes or of one straight edge matches anywhere along
+// them. Any failure ends with one line on standard error and a
 // non-zero exit code.
 //
 // Series made by tools/samples/make_sample_series (the project's fixture
@@ -44,6 +46,14 @@
 // 952 MB before, about 1100 MB after (a matched reference bitmap per
 // running stage, kept by the allocator's per-thread arenas). With --truth
 // the unaligned copies add 360 MB to the peak after "align".
+//
+// Residuals of that series (master -2 EV), median / mean / largest over the
+// tiles with structure: -4 EV 0.05 / 0.05 / 0.09 px (151 tiles), 0 EV
+// 0.38 / 0.53 / 8.0 px (77 tiles, one tile off), +2 EV 0.85 / 0.79 / 1.18 px
+// (34 tiles); +4 EV is 83 % clipped white and refused (-3), left 10 px off.
+// Unaligned the four lie 8 to 20 px off. Alignment alone ("Alignment
+// Full"), alternating with the earlier alignment at a load average of
+// 17 to 23: 3.1, 2.5, 4.2 s before, 3.5, 3.8, 4.0 s after.
 
 #include <FreeImage.h>
 
@@ -198,7 +208,9 @@ Plane greenOf(const unsigned short *image, int width, int height) {
 }
 
 constexpr int kTile = 64;
-constexpr int kReach = 16;
+// How far from the movement the known placements ask for the measured one
+// may lie: more than any unaligned misplacement of the sample series.
+constexpr int kReach = 24;
 
 // 1 - the correlation of the tile of `a` at (x0, y0) with the values `read`
 // gives for the same positions (every `step`-th column and row): 0 for a
@@ -220,24 +232,32 @@ double zeroMeanMismatch(const Plane &a, int x0, int y0, int step, Read read) {
 }
 
 // The movement (dx, dy) with aligned(x, y) ~ original(x + ox + dx, y + oy + dy)
-// on the tile at (x0, y0) of the aligned picture; false for a tile without
-// structure or without a clear match.
-bool appliedMovement(const Plane &aligned, const Plane &original, int ox, int oy, int x0, int y0, double *dx,
-                     double *dy) {
-  double s = 0, ss = 0;
+// on the tile at (x0, y0) of the aligned picture, searched within kReach
+// pixels of (ex, ey); false for a tile without structure in both
+// directions (flat, clipped, or only stripes or one straight edge, which
+// match anywhere along themselves) or without a clear match.
+bool appliedMovement(const Plane &aligned, const Plane &original, int ox, int oy, int x0, int y0, int ex, int ey,
+                     double *dx, double *dy) {
+  double s = 0, ss = 0, gxx = 0, gyy = 0, gxy = 0;
   int clipped = 0;
   for (int y = y0; y < y0 + kTile; ++y)
     for (int x = x0; x < x0 + kTile; ++x) {
       const double v = aligned.at(x, y);
       s += v, ss += v * v;
       clipped += v >= 65000.0 || v <= 256.0;
+      const double gx = aligned.at(x + 1, y) - aligned.at(x - 1, y), gy = aligned.at(x, y + 1) - aligned.at(x, y - 1);
+      gxx += gx * gx, gyy += gy * gy, gxy += gx * gy;
     }
   const double n = kTile * kTile;
   if (ss / n - (s / n) * (s / n) < 400.0 * 400.0 || clipped > n / 4) return false;
+  // The smaller eigenvalue of the gradients' structure tensor against the
+  // larger one.
+  const double half = (gxx + gyy) * 0.5, root = std::sqrt((gxx - gyy) * (gxx - gyy) * 0.25 + gxy * gxy);
+  if (half + root <= 0 || (half - root) / (half + root) < 0.05) return false;
   double best = 1e300;
   int bx = 0, by = 0;
-  for (int iy = -kReach; iy <= kReach; ++iy)
-    for (int ix = -kReach; ix <= kReach; ++ix) {
+  for (int iy = ey - kReach; iy <= ey + kReach; ++iy)
+    for (int ix = ex - kReach; ix <= ex + kReach; ++ix) {
       const int sx = x0 + ox + ix, sy = y0 + oy + iy;
       if (sx < 0 || sy < 0 || sx + kTile > original.width || sy + kTile > original.height) continue;
       const double m = zeroMeanMismatch(aligned, x0, y0, 2, [&](int x, int y) {
@@ -320,18 +340,20 @@ bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> 
     double sum = 0, largest = 0, unalignedSum = 0, unalignedLargest = 0;
     std::vector<double> residuals;
     int tiles = 0;
-    const int nx = 8, ny = 6, margin = kReach + 8;
+    const int nx = 16, ny = 12, margin = 2 * kReach + 8;
     for (int ty = 0; ty < ny; ++ty)
       for (int tx = 0; tx < nx; ++tx) {
         const int x0 = margin + tx * (series.Width - 2 * margin - kTile) / (nx - 1);
         const int y0 = margin + ty * (series.Height - 2 * margin - kTile) / (ny - 1);
-        double dx = 0, dy = 0;
-        if (!appliedMovement(aligned, original, ox, oy, x0, y0, &dx, &dy)) continue;
         // Tile centre in the master's unaligned frame and where the known
         // placements put that scene point in this exposure.
         const double cx = x0 + ox + kTile * 0.5, cy = y0 + oy + kTile * 0.5;
         double ex = 0, ey = 0;
         TestSupport::MapBetweenExposures(placeMaster, truth.setups[t], w0, h0, cx, cy, &ex, &ey);
+        double dx = 0, dy = 0;
+        if (!appliedMovement(aligned, original, ox, oy, x0, y0, static_cast<int>(std::lround(ex - cx)),
+                             static_cast<int>(std::lround(ey - cy)), &dx, &dy))
+          continue;
         const double r = std::hypot(cx + dx - ex, cy + dy - ey);
         const double u = std::hypot(cx - ex, cy - ey);
         sum += r, unalignedSum += u;
@@ -344,8 +366,8 @@ bool printResiduals(const CExposureSeries &series, const std::vector<Unaligned> 
       std::printf("  %-28s no tile with structure\n", QFile::encodeName(e->GetFileName()).constData());
       continue;
     }
-    // The median is robust against a tile whose periodic texture matched
-    // one period off.
+    // The median is robust against a tile whose texture matched off its
+    // place.
     std::nth_element(residuals.begin(), residuals.begin() + residuals.size() / 2, residuals.end());
     std::printf("  %-28s residual median %5.2f mean %5.2f max %5.2f   unaligned mean %5.2f max %5.2f   (%d tiles)\n",
                 QFile::encodeName(e->GetFileName()).constData(), residuals[residuals.size() / 2], sum / tiles, largest,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/align/align_bands.h"
@@ -395,14 +396,24 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
 MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                               MP_ShiftSearch found, int radius) {
   if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return found;
+  // Both climbs share the shifts they have judged.
+  std::unordered_map<int64_t, float> judged;
+  auto agreementAt = [&](int dx, int dy) {
+    const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
+    const auto it = judged.find(key);
+    if (it != judged.end()) return it->second;
+    const float v = MP_CompareShiftedMTB(reference, bitmap, w, h, dx, dy);
+    judged.emplace(key, v);
+    return v;
+  };
   auto climb = [&](int dx, int dy) {
-    MP_ShiftSearch at{dx, dy, MP_CompareShiftedMTB(reference, bitmap, w, h, dx, dy)};
+    MP_ShiftSearch at{dx, dy, agreementAt(dx, dy)};
     for (int step = 0; step < 4 * radius; ++step) {
       MP_ShiftSearch next = at;
       for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
         for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
           if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
-          const float v = MP_CompareShiftedMTB(reference, bitmap, w, h, nx, ny);
+          const float v = agreementAt(nx, ny);
           if (v > next.agreement) next = {nx, ny, v};
         }
       if (next.dx == at.dx && next.dy == at.dy) break;
@@ -601,14 +612,16 @@ namespace {
 // best whole-pixel shift of the exposure as it stands (measured on the same
 // grid as the end agreement); otherwise the shift stage moves the exposure
 // first and a later pass turns or scales it.
-float ShiftAlone(const AlignCommon::WorkAreas &areas, int w, int h) {
+// Only asked once a turn or scale passed the acceptance; the exposure's own
+// bitmap is rebuilt first, since measuring the result overwrote it.
+bool BeatsShift(int g, const unsigned short *image, AlignCommon::WorkAreas &areas, int w, int h, float end) {
+  AlignCommon::Measure(g, image, areas, w, h);
   const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius;
   const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
   const MP_ShiftSearch found = MP_SearchShift(areas.reference, areas.bitmap, w, h, 1.0f);
-  return MP_RefineShift(areas.reference, areas.bitmap, w, h, found, reach).agreement;
+  const float byShift = MP_RefineShift(areas.reference, areas.bitmap, w, h, found, reach).agreement;
+  return end > byShift + MP_align_minimum_improvement;
 }
-
-bool BeatsShift(float end, float byShift) { return end > byShift + MP_align_minimum_improvement; }
 
 }  // namespace
 
@@ -694,7 +707,6 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
             MP_CompareMTB(areas.reference, areas.bitmap, w, h));
         const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
         if (std::fabs(degrees) > 0.0001f) {
-          const float byShift = ShiftAlone(areas, w, h);
           MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
           ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
           RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
@@ -702,7 +714,7 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
           const float endValue =
               self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(endValue, byShift)) {
+          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
             const float *c = job.c;
             if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
@@ -759,7 +771,6 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
         const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), areas.reference, areas.bitmap, w, h, toBeat);
         const float k = found.scale;
         if (std::fabs(k - 1.0f) > 0.0001f) {
-          const float byShift = ShiftAlone(areas, w, h);
           // Every pixel starts from the exposure, so a destination pixel
           // whose source falls outside keeps its own value.
           MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
@@ -777,7 +788,7 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           const float endValue =
               self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(endValue, byShift)) {
+          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
             if (k > 1.0f) {
               if (left) *left = static_cast<int>(-x0);

@@ -47,10 +47,30 @@ struct MapJob {
 void MapBand(TaskFuncParams p) {
   const MapJob &job = *static_cast<const MapJob *>(p.context);
   const size_t w = static_cast<size_t>(job.width);
+  const LumWeights &lw = job.weights;
+  // Weights of one sign whose sum keeps 65535 x sum within 32 bits (every
+  // ordinary set) give the same index in unsigned 32-bit arithmetic, which
+  // the compiler runs on vectors; the table look-up follows per chunk.
+  const bool narrow = lw.r >= 0 && lw.g >= 0 && lw.b >= 0 && lw.r + lw.g + lw.b <= 65536;
+  const auto wr = static_cast<uint32_t>(lw.r), wg = static_cast<uint32_t>(lw.g), wb = static_cast<uint32_t>(lw.b);
+  constexpr size_t kChunk = 256;
+  uint32_t index[kChunk];
   for (int y = p.firstRow; y < p.endRow; ++y) {
     const unsigned short *src = job.image + static_cast<size_t>(y) * w * 3;
     unsigned char *dst = job.bitmap + static_cast<size_t>(y) * w;
-    for (size_t x = 0; x < w; ++x, src += 3) dst[x] = job.levels[LumIndex(src, job.weights)];
+    if (!narrow) {
+      for (size_t x = 0; x < w; ++x, src += 3) dst[x] = job.levels[LumIndex(src, lw)];
+      continue;
+    }
+    for (size_t x0 = 0; x0 < w; x0 += kChunk) {
+      const size_t n = std::min(kChunk, w - x0);
+      const unsigned short *s = src + x0 * 3;
+      for (size_t i = 0; i < n; ++i) {
+        const uint32_t v = (s[3 * i] * wr + s[3 * i + 1] * wg + s[3 * i + 2] * wb) >> 16;
+        index[i] = v < static_cast<uint32_t>(kBins) ? v : static_cast<uint32_t>(kBins - 1);
+      }
+      for (size_t i = 0; i < n; ++i) dst[x0 + i] = job.levels[index[i]];
+    }
   }
 }
 

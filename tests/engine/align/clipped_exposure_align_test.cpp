@@ -161,7 +161,7 @@ TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
   }
 }
 
-TEST_F(ClippedExposureAlignTest, BlackAndNoiseExposuresAreRefusedWithoutMoving) {
+TEST_F(ClippedExposureAlignTest, BlackNoiseAndMostlyWhiteExposuresAreRefusedWithoutMoving) {
   Image black(static_cast<size_t>(W) * H * 3, 0);
   Image noise(black.size());
   uint32_t state = 12345;
@@ -169,7 +169,20 @@ TEST_F(ClippedExposureAlignTest, BlackAndNoiseExposuresAreRefusedWithoutMoving) 
     state = state * 1664525u + 1013904223u;
     v = static_cast<uint16_t>(state >> 16);
   }
-  for (const auto &[name, picture] : {std::pair{"black", black}, std::pair{"noise", noise}}) {
+  // Five stops above the master, shifted: nine tenths clipped white, the
+  // rest a strip of the brightness ramp and part of a disc. The only split
+  // left is the clip's edge, which the percentile levels fix in the frame
+  // wherever the ramp crosses it; a shift found on it can lead away from
+  // the master, so the shift stage refuses the exposure and neither a turn
+  // nor a scale stands in for that shift.
+  const Image mostlyWhite = EightBit(Exposure(scene, 4.0, 5, -4));
+  struct Case {
+    const char *name;
+    const Image &picture;
+    bool tooLittleInformation;  // what the shift stage reports
+  };
+  for (const auto &[name, picture, tooLittleInformation] :
+       {Case{"black", black, true}, Case{"noise", noise, false}, Case{"mostly white", mostlyWhite, true}}) {
     SCOPED_TRACE(name);
     for (int stage = 0; stage < 3; ++stage) {
       SCOPED_TRACE(stage);
@@ -187,6 +200,9 @@ TEST_F(ClippedExposureAlignTest, BlackAndNoiseExposuresAreRefusedWithoutMoving) 
         code = AlignZoom(1, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end, &left,
                          &top, &right, &bottom, reference.data());
       EXPECT_NE(code, MP_ALIGN_OK);
+      if (stage == 0 && tooLittleInformation) {
+        EXPECT_EQ(code, MP_ALIGN_NOINFO);
+      }
       EXPECT_TRUE(image == picture) << "the exposure is unchanged";
     }
   }
