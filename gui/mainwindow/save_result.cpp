@@ -15,10 +15,12 @@
 #include "app/services/progress.h"
 #include "engine/core/settings.h"
 #include "gui/kit/dialogs.h"
+#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
+#include "gui/preview/image_preview.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
@@ -97,6 +99,11 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   };
   if (postMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
   if (editWeightMapsAct != nullptr && editWeightMapsAct->isChecked()) editWeightMapsAct->trigger();
+  // The luminance map is a display aid, never part of the saved image; it
+  // stays off afterwards.
+  if (m_pImagePreview != nullptr && m_pImagePreview->m_pLuminanceMapButton != nullptr &&
+      m_pImagePreview->m_pLuminanceMapButton->isChecked())
+    m_pImagePreview->m_pLuminanceMapButton->click();
   if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
   const unsigned lastFormat = lastSavedFormat();
 

@@ -181,10 +181,8 @@ void HDRMainWindow::applyRawModuleValues(const SRawModuleData &values) {
 void HDRMainWindow::realTimeModeToggled(bool bEnabled) {
   CGlobalOptions::instance()->realtimeMode.store(bEnabled);
   if (bEnabled) {
-    if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty()) {
-      m_pCurrentSeries->CreateHDR(false);
-      updateExposureDisplay(true, true, true);
-    }
+    // What waited for the refresh button is computed now.
+    refreshClicked();
   } else if (m_pImagePreview != nullptr) {
     m_pImagePreview->setRefreshEnabled(false);
   }

@@ -106,6 +106,32 @@ TEST_F(RunControlTest, MergeParameterChangesComputeAtOnceOnlyInRealtimeMode) {
   EXPECT_FALSE(unmerged(series));
 }
 
+TEST_F(RunControlTest, RealtimeModeOnAppliesWhatWaitedForRefreshAndOffDarkensTheButton) {
+  CExposureSeries *series = AddSeries(3, 160, 120);
+  options()->previewMode = true;
+  options()->realtimeMode = false;
+  window->m_pImagePreview->setRefreshEnabled(false);
+  staleParameters(series);
+  window->operatorUpdated();
+  ASSERT_TRUE(unmerged(series));
+  ASSERT_TRUE(window->m_pImagePreview->isRefreshEnabled());
+  // On: stored, and the waiting change is computed at once.
+  window->realTimeModeToggled(true);
+  EXPECT_TRUE(options()->realtimeMode.load());
+  EXPECT_FALSE(unmerged(series));
+  EXPECT_FALSE(window->m_pImagePreview->isRefreshEnabled());
+  // On again with nothing waiting: nothing is computed.
+  markUnmerged(series);
+  window->realTimeModeToggled(true);
+  EXPECT_TRUE(unmerged(series));
+  // Off: stored, the refresh button goes dark, nothing is computed.
+  window->m_pImagePreview->setRefreshEnabled(true);
+  window->realTimeModeToggled(false);
+  EXPECT_FALSE(options()->realtimeMode.load());
+  EXPECT_FALSE(window->m_pImagePreview->isRefreshEnabled());
+  EXPECT_TRUE(unmerged(series));
+}
+
 TEST_F(RunControlTest, PreviewModeToggleRecomputesAtTheNewSizeAndZoomsOneToOne) {
   CExposureSeries *series = AddSeries(3, 160, 120);
   options()->previewMode = true;
@@ -212,7 +238,9 @@ TEST_F(PostProcessingRunTest, StackChangesWithRealtimeOffOnlyLightRefreshAndTheB
     EXPECT_TRUE(window->m_pImagePreview->isRefreshEnabled());
     EXPECT_EQ(box->m_pToDefaultButton->isEnabled(), !c.assistant);
     // System presets have no save button.
-    if (box->m_pSaveButton != nullptr) EXPECT_EQ(box->m_pSaveButton->isEnabled(), !c.assistant);
+    if (box->m_pSaveButton != nullptr) {
+      EXPECT_EQ(box->m_pSaveButton->isEnabled(), !c.assistant);
+    }
     EXPECT_FALSE(stack.m_bFinishingModified);
   }
   // Refresh runs the stack once.

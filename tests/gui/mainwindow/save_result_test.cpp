@@ -26,9 +26,11 @@
 #include "engine/core/slots.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/pipeline/post_processing.h"
+#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
+#include "gui/preview/image_preview.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
@@ -231,6 +233,27 @@ TEST_F(SaveResultTest, ThePointOfInterestIsOffWhileSavingAndOnAgainAfterwards) {
             (QStringList{QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOff"),
                          QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOn")}));
   EXPECT_TRUE(QFileInfo::exists(scratch("poi.jpg")));
+}
+
+TEST_F(SaveResultTest, SavingSwitchesTheLuminanceMapOffForGood) {
+  AddSeries();
+  window->show();
+  GUI::CPushButton *button = window->m_pImagePreview->m_pLuminanceMapButton;
+  // Saved or cancelled: the map is off before the dialog shows and stays off.
+  for (const QString &answer : {scratch("map.jpg"), QString()}) {
+    SCOPED_TRACE(answer.isEmpty() ? "cancelled" : "saved");
+    if (!button->isChecked()) button->click();
+    ASSERT_TRUE(button->isChecked());
+    bool offAtTheDialog = false;
+    SetResultFileDialog([&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+      offAtTheDialog = !button->isChecked();
+      return answer;
+    });
+    window->saveResultImage();
+    EXPECT_TRUE(offAtTheDialog);
+    EXPECT_FALSE(button->isChecked());
+  }
+  EXPECT_TRUE(QFileInfo::exists(scratch("map.jpg")));
 }
 
 TEST_F(SaveResultTest, ThirtyTwoBitsComeFromTheFusionInTheHdrViewOnly) {
