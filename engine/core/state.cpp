@@ -1,5 +1,6 @@
 #include "engine/core/state.h"
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,7 @@ struct ScratchBuffer {
   void *pointer = nullptr;
   uint64_t size = 0;
 } g_scratch;
+std::atomic<int> g_scratchSuccessesLeft{-1};  // test switch; -1: never fail
 
 EngineInternal::ExitStepObserver g_exitObserver = nullptr;
 
@@ -194,6 +196,10 @@ void MP_ReleaseBuffers(int force) {
 }
 
 void *MP_UI_GetScratchBuffer(uint64_t bytes) {
+  for (int left = g_scratchSuccessesLeft.load(); left >= 0;) {
+    if (left == 0) return nullptr;
+    if (g_scratchSuccessesLeft.compare_exchange_weak(left, left - 1)) break;
+  }
   if (g_scratch.size >= bytes) return g_scratch.pointer;
   FreeScratch();
   g_scratch.pointer = MP_AllocBytes(bytes);
@@ -203,6 +209,8 @@ void *MP_UI_GetScratchBuffer(uint64_t bytes) {
 }
 
 uint64_t MP_UI_GetScratchBufferSize() { return g_scratch.size; }
+
+void MP_ArmScratchBufferFailure(int successes) { g_scratchSuccessesLeft.store(successes < 0 ? -1 : successes); }
 
 void MP_ClearBuffer() {
   if (g_keepBuffers) return;

@@ -41,6 +41,10 @@ void MP_ReleaseBuffers(int force);
 // on an empty buffer or when the allocation fails. One user at a time.
 void *MP_UI_GetScratchBuffer(uint64_t bytes);
 uint64_t MP_UI_GetScratchBufferSize();
+// Test switch: after `successes` further requests are answered, every later
+// request gets null (memory that cannot be had; the buffer itself is kept)
+// until the switch is disarmed with -1.
+void MP_ArmScratchBufferFailure(int successes);
 // Frees the scratch buffer unless the keep-buffers flag is set.
 void MP_ClearBuffer();
 

@@ -1591,9 +1591,9 @@ __kernel void MP_calcPixelSkySmooth(const unsigned int sizex, const unsigned int
 
 #ifndef CL_DISABLE_Pixelbwpoint
 // Black and white point: each channel c (0..1) becomes
-// clamp((c - lummin) * k, 0, 1) with k = 1 / (lummax - lummin); k is 0 when
-// the white point is not above the black point, so such a range gives black
-// here where the host's level table gives the identity.
+// clamp((c - lummin) * k, 0, 1) with k = 1 / (lummax - lummin). When the
+// white point is not above the black point the channel is kept, as the
+// host's level table keeps it (the identity), whichever device runs.
 __kernel void MP_calcPixelbwpoint(const unsigned int sizex, const unsigned int sizey,
                                   __global const ushort *source, __global ushort *dest,
                                   STRUCTTYPE Params *params)
@@ -1602,9 +1602,12 @@ __kernel void MP_calcPixelbwpoint(const unsigned int sizex, const unsigned int s
   int y = get_global_id(1);
   if (x >= (int)sizex || y >= (int)sizey) return;
   float d = params->lummax - params->lummin;
-  float k = d > 0.0f ? 1.0f / d : 0.0f;
   float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
-  MP_storePixel16((c - params->lummin) * k, x, y, sizex, dest);
+  if (!(d > 0.0f)) {
+    MP_storePixel16(c, x, y, sizex, dest);
+    return;
+  }
+  MP_storePixel16((c - params->lummin) * (1.0f / d), x, y, sizex, dest);
 }
 #endif
 

@@ -88,15 +88,6 @@ void useOneTable(const uint16_t* table) {
   for (auto& t : MP_KernelJob.table) t = table;
 }
 
-// What an entry answers before it does anything: MP_ZEROPOINTER for a null
-// pointer, MP_SUCCESS for an empty picture (nothing to do), kGoOn to go on.
-constexpr int kGoOn = 1;
-int refusal(int width, int height, const unsigned short* source, const unsigned short* destination,
-            const MP_Params* params) {
-  if (!source || !destination || !params) return MP_ZEROPOINTER;
-  return width > 0 && height > 0 ? kGoOn : MP_SUCCESS;
-}
-
 // The sliders of one black/white pair: black p[row][0] x 0.499, white
 // p[row + 1][0] x 0.499 + 0.501.
 void manualPoints(const MP_Params* params, int row, float* black, float* white) {
@@ -155,7 +146,7 @@ void MP_fillLevelTable(uint16_t* table, int first, int end, float black, float w
 
 int MP_calcPixelbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                         int, int, MP_Params* params) {
-  if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
   auto* table = static_cast<uint16_t*>(std::malloc(kLevels * sizeof(uint16_t)));
   const int result = stretchWithOneTable(width, height, source, destination, params, table, params->lummin,
                                          params->lummax, MP_tableJobsCapped(), tableRowsFast, -1, -1);
@@ -165,15 +156,15 @@ int MP_calcPixelbwpoint(int width, int height, unsigned short* source, unsigned 
 
 int MP_calcPixelbwpointHalf(int width, int height, unsigned short* source, unsigned short* destination,
                             int, int, MP_Params* params) {
-  if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
   return stretchWithOneTable(width, height, source, destination, params, scratchTables(1), params->lummin,
                              params->lummax, MP_tableJobsCapped(), tableRowsHalf, -1, -1);
 }
 
 int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                               int, int, MP_Params* params) {
-  int result = refusal(width, height, source, destination, params);
-  if (result == kGoOn) {
+  int result = MP_toneRefusal(width, height, source, destination, params);
+  if (result == MP_TONE_GO_ON) {
     uint16_t* table = scratchTables(1);
     float black = 0.0f, white = 1.0f;
     manualPoints(params, 0, &black, &white);
@@ -191,14 +182,14 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
 
 int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                                  int, int, MP_Params* params) {
-  if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
   return stretchWithOneTable(width, height, source, destination, params, scratchTables(1), params->lummin,
                              params->lummax, MP_tableJobsAll(), nullptr, 0, 1);
 }
 
 int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, unsigned short* destination,
                                int, int, MP_Params* params) {
-  if (const int r = refusal(width, height, source, destination, params); r != kGoOn) return r;
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
   uint16_t* tables = scratchTables(3);
   if (!tables) return MP_OUTOFMEMORY;
   MP_setKernelJob(width, height, source, destination, MP_BlendRow{}, 7);

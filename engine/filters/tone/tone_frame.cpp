@@ -1,6 +1,7 @@
 #include "engine/filters/tone/tone_frame.h"
 
 #include "engine/core/state.h"
+#include "engine/core/types.h"
 
 MP_KernelJobBlock MP_KernelJob;
 
@@ -9,6 +10,12 @@ float MP_LUTFloat2[65536];
 float MP_LUTFloat3[65536];
 float MP_LUTFloatWide[MP_LUT_WIDE_SIZE];
 int MP_LUTInt[3 * 65536];
+
+int MP_toneRefusal(int width, int height, const unsigned short* source, const unsigned short* destination,
+                   const MP_Params* params) {
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
+  return width > 0 && height > 0 ? MP_TONE_GO_ON : MP_SUCCESS;
+}
 
 int MP_cutToInt(float value) {
   if (!(value == value)) return 0;

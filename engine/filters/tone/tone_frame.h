@@ -41,6 +41,13 @@ extern float MP_LUTFloat3[65536];
 extern float MP_LUTFloatWide[MP_LUT_WIDE_SIZE];  // entry MP_LUT_WIDE_MIDDLE + d for d = -65536..65535
 extern int MP_LUTInt[3 * 65536];                 // red, green, blue back to back
 
+// What an entry answers before it does anything: MP_ZEROPOINTER for a null
+// picture or record, MP_SUCCESS for an empty picture (nothing to do), and
+// MP_TONE_GO_ON when the run goes on.
+#define MP_TONE_GO_ON 1
+int MP_toneRefusal(int width, int height, const unsigned short* source, const unsigned short* destination,
+                   const MP_Params* params);
+
 // A control value cut towards 0 to an integer; a non-number gives 0 and
 // values beyond the 32-bit range the range limit.
 int MP_cutToInt(float value);

@@ -229,6 +229,47 @@ TEST_F(BlackWhitePoint, DispatcherRunsTheKernelsAndManualReportsItsShareOnce) {
   MP_SetProgressSink(previous);
 }
 
+TEST_F(BlackWhitePoint, WithoutScratchTableTheDestinationStaysAndTheRecordKeepsItsPoints) {
+  // The scratch buffer cannot be had: the table kernels say so, leave the
+  // destination and the record's points alone; the manual kernel still
+  // reports its share.
+  struct Case {
+    tonetest::Kernel kernel;
+    int blendRow;
+  } cases[] = {{MP_calcPixelbwpointHalf, -1},
+               {MP_calcPixelmanualbwpoint, 2},
+               {MP_calcPixelautomaticbwpoint, 0},
+               {MP_calcPixelManualRGBpoint, 6}};
+  static int reports = 0;
+  const MP_ProgressSink previous = MP_SetProgressSink([](int, float) { ++reports; });
+  const Picture src = TestPictures::Noise(9, 5, 6);
+  for (const Case& c : cases) {
+    MP_Params p = tonetest::record(c.blendRow);
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.2f;
+    p.lummin = 0.2f;
+    p.lummax = 0.7f;
+    Picture input = src, out(src.size(), 7);
+    reports = 0;
+    MP_SetProgressTriple(1, 0.0f, 1.0f);
+    MP_ArmScratchBufferFailure(0);
+    const int result = c.kernel(9, 5, input.data(), out.data(), 6, 6, &p);
+    MP_ArmScratchBufferFailure(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_EQ(out, Picture(src.size(), 7));
+    EXPECT_EQ(input, src);
+    EXPECT_EQ(p.lummin, 0.2f);
+    EXPECT_EQ(p.lummax, 0.7f);
+    EXPECT_EQ(reports, c.kernel == MP_calcPixelmanualbwpoint ? 1 : 0);
+  }
+  MP_SetProgressSink(previous);
+  // Disarmed, the same call works again.
+  MP_Params p = tonetest::record(0);
+  p.lummin = 0.2f;
+  p.lummax = 0.7f;
+  EXPECT_NE(tonetest::runBoth(MP_calcPixelautomaticbwpoint, 9, 5, src, p), src);
+}
+
 TEST_F(BlackWhitePoint, SameResultAtEveryThreadCount) {
   const Picture src = TestPictures::Noise(31, 70, 4);
   MP_Params p = tonetest::record(2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -67,6 +68,76 @@ TEST_F(ToneFramePasses, EveryRowOnceAndProgressAtTheInterval) {
   }
   g_visits = nullptr;
   MP_SetProgressSink(previous);
+}
+
+TEST_F(ToneFramePasses, PassCountsAndJobsOverHeightAndThreads) {
+  static std::vector<float> reports;
+  const MP_ProgressSink previous = MP_SetProgressSink([](int, float value) { reports.push_back(value); });
+  struct Case {
+    int threads, height, passes;
+  } cases[] = {
+      {8, 5, 1},     // fewer rows than jobs
+      {8, 1, 1},     // one row
+      {1, 385, 6},   // one thread: six passes of one job
+      {8, 4000, 7},  // 4000 / 512 = 7.8
+      {3, 191, 1},   // just below one pass of 64 rows per thread
+      {3, 192, 1},
+      {3, 384, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.height) + " rows on " + std::to_string(c.threads) + " threads");
+    restartEngine(c.threads);
+    std::vector<std::atomic<int>> visits(c.height);
+    g_visits = &visits;
+    reports.clear();
+    MP_SetProgressTriple(1, 0.0f, 1.0f);
+    MP_runMainPasses(CountRows, MP_kernelTask(nullptr), c.height, 1);
+    for (int y = 0; y < c.height; ++y) ASSERT_EQ(visits[y], 1) << "row " << y;
+    // One report per pass, the last one at the full height.
+    ASSERT_EQ(reports.size(), static_cast<size_t>(c.passes));
+    EXPECT_FLOAT_EQ(reports.back(), 1.0f);
+  }
+  g_visits = nullptr;
+  MP_SetProgressSink(previous);
+}
+
+TEST_F(ToneFramePasses, TablePassFillsEveryEntryOnce) {
+  for (int threads : {1, 3, 16, 64}) {
+    restartEngine(threads);
+    for (int jobs : {MP_tableJobsAll(), MP_tableJobsCapped()}) {
+      std::vector<std::atomic<int>> visits(65536);
+      g_visits = &visits;
+      MP_runTablePass(CountRows, MP_kernelTask(nullptr), jobs);
+      for (int i = 0; i < 65536; ++i) ASSERT_EQ(visits[i], 1) << threads << " threads, entry " << i;
+    }
+    EXPECT_EQ(MP_tableJobsCapped(), threads < 16 ? threads : 16);
+  }
+  g_visits = nullptr;
+}
+
+TEST(ToneFrame, BlendTailKeepsUncoveredPixelsAndTruncates) {
+  // Truncated, not rounded.
+  EXPECT_EQ(MP_floatToSample16(0.99999f), 65534);
+  EXPECT_EQ(MP_floatToSample16(1.5f), 65535);
+  EXPECT_EQ(MP_floatToSample16(-0.2f), 0);
+  EXPECT_EQ(MP_floatToSample16(0.0f / 0.0f), 0);
+  // A pixel outside every geometry set (opacity 0) is written as its source
+  // through float and back, whatever the filter says.
+  MP_Params p = tonetest::record(0);
+  tonetest::additiveSet(p, 1, 0.1f, 0.5f, 0.05f, 0.5f);
+  ASSERT_EQ(MP_prepareGeometryTables(100, 4, 1, &p), MP_SUCCESS);
+  ASSERT_EQ(p.geometry_needed, 1);
+  const uint16_t in[3] = {257, 30000, 65535};
+  uint16_t out[3] = {7, 7, 7};
+  bool filtered = false;
+  MP_finishPixel(in, out, 90, 2, 100, 4, 1, &p, 0, 1.0f, [&](const MP_Color3&) {
+    filtered = true;
+    return MP_Color3{0.0f, 0.0f, 0.0f};
+  });
+  EXPECT_FALSE(filtered);
+  EXPECT_EQ(out[0], 256);
+  EXPECT_EQ(out[1], 30000);
+  EXPECT_EQ(out[2], 65535);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // - Black and white point: the CPU tabulates (i x (1/65535) - black) x
 //   (1/(white - black)) per level, the device divides the channel by 65535
 //   per pixel; the program is built with "-cl-mad-enable", so one truncated
-//   step either way is allowed.
+//   step either way is allowed. Without a range both keep the picture, the
+//   device through float and back (one level lower at most).
 // - Chromatic aberration differs from its CPU kernel on purpose: luminances
 //   are floating dot products instead of the 14-bit plane, the spatial weight
 //   is exp(-d^2 / r^2) without the CPU table's floor at exp(-1), and the
@@ -100,15 +101,20 @@ TEST_F(ToneTwins, BlackWhitePointEqualsTheCpuKernel) {
   }
 }
 
-TEST_F(ToneTwins, BlackWhitePointWithoutRangeGivesBlackOnTheDevice) {
+TEST_F(ToneTwins, BlackWhitePointWithoutRangeKeepsThePictureOnEveryDevice) {
   const Size size{37, 23};
   const Picture source = TestPictures::Noise(size.width, size.height, 3);
   for (float white : {0.4f, 0.3f}) {
+    SCOPED_TRACE(white);
     MP_Params p = tonetest::record(-1);
     p.lummin = 0.4f;
     p.lummax = white;
-    for (uint16_t v : device("MP_calcPixelbwpoint", size, source, p)) ASSERT_EQ(v, 0);
-    EXPECT_EQ(cpu(MP_calcPixelbwpoint, size, source, p), source) << "the CPU kernel keeps the picture";
+    const Picture want = cpu(MP_calcPixelbwpoint, size, source, p);
+    EXPECT_EQ(want, source) << "the CPU kernel keeps the picture";
+    // The device divides by 65535 and multiplies back: a level may come out one lower.
+    const Picture got = device("MP_calcPixelbwpoint", size, source, p);
+    EXPECT_LE(tonetest::maxDiff(got, want), 1);
+    for (size_t i = 0; i < got.size(); ++i) ASSERT_LE(got[i], want[i]) << i;
   }
 }
 

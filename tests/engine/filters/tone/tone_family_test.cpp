@@ -1,0 +1,142 @@
+// What every kernel of the tone and colour family owes its callers, over one
+// table of the family's kernels: source and destination as one buffer give
+// the separate-buffer result bit for bit; the fast worker agrees with the
+// full one (a geometry set covering the picture at full strength) within one
+// level; the dispatcher finds the kernel by name and refuses null pictures;
+// an empty picture is nothing to do.
+//
+// A kernel added to the family gets a line in kKernels with a record that
+// makes it change the picture.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/engine.h"
+#include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/tone/tone_test_support.h"
+
+namespace {
+
+using tonetest::Picture;
+
+struct FamilyKernel {
+  const char* name;
+  tonetest::Kernel run;
+  int blendRow;     // -1: the kernel has none
+  int geometryRow;  // -1: the kernel has none
+  std::function<void(MP_Params&)> setUp;  // controls that make it change the picture
+};
+
+const FamilyKernel kKernels[] = {
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, -1, -1,
+     [](MP_Params& p) {
+       p.lummin = 0.1f;
+       p.lummax = 0.8f;
+     }},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.6f;
+     }},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, 0, 1,
+     [](MP_Params& p) {
+       p.lummin = 0.1f;
+       p.lummax = 0.8f;
+     }},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, 6, 7,
+     [](MP_Params& p) {
+       const float sliders[6] = {0.2f, 0.9f, 0.1f, 0.7f, 0.3f, 1.0f};
+       for (int k = 0; k < 6; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.1f;
+       p.p[1][0] = 1.0f;
+       MP_calcKernelWidths(MP_chromaticAberrationRadius(&p), &p);
+     }},
+};
+
+MP_Params Record(const FamilyKernel& k) {
+  MP_Params p = tonetest::record(k.blendRow);
+  k.setUp(p);
+  return p;
+}
+
+// Colour noise in the middle tones with black, white and saturated pixels at
+// the start, so that curves, clamps and the luminance index all take part.
+Picture Scene(int w, int h) {
+  Picture pic = TestPictures::Noise(w, h, 21, 2000, 60000);
+  const uint16_t special[][3] = {{0, 0, 0}, {65535, 65535, 65535}, {0, 0, 10}, {40000, 0, 0}, {257, 257, 257}};
+  for (size_t i = 0; i < std::size(special) && i < pic.size() / 3; ++i) std::copy(special[i], special[i] + 3, &pic[3 * i]);
+  return pic;
+}
+
+class ToneFamily : public ToneKernelTest {};
+
+TEST_F(ToneFamily, InPlaceEqualsSeparateBuffers) {
+  const int w = 41, h = 150;  // several passes on few threads
+  const Picture src = Scene(w, h);
+  for (int threads : {1, 3}) {
+    restartEngine(threads);
+    for (const FamilyKernel& k : kKernels) {
+      SCOPED_TRACE(std::string(k.name) + " on " + std::to_string(threads) + " threads");
+      for (float opacity : {100.0f, 60.0f}) {
+        if (k.blendRow < 0 && opacity < 100.0f) continue;
+        MP_Params p = Record(k);
+        if (k.blendRow >= 0) p.p[k.blendRow][1] = opacity;
+        int separateResult = -9, inPlaceResult = -9;
+        const Picture separate = FilterTest::RunKernel(k.run, w, h, src, p, false, &separateResult);
+        const Picture inPlace = FilterTest::RunKernel(k.run, w, h, src, p, true, &inPlaceResult);
+        EXPECT_EQ(separateResult, MP_SUCCESS);
+        EXPECT_EQ(inPlaceResult, MP_SUCCESS);
+        EXPECT_NE(separate, src) << "the record should change the picture";
+        EXPECT_EQ(inPlace, separate) << "opacity " << opacity;
+      }
+    }
+  }
+}
+
+TEST_F(ToneFamily, FastWorkerEqualsTheFullOneWithinOneLevel) {
+  const int w = 37, h = 29;
+  const Picture src = Scene(w, h);
+  for (const FamilyKernel& k : kKernels) {
+    if (k.geometryRow < 0) continue;
+    SCOPED_TRACE(k.name);
+    const MP_Params plain = Record(k);
+    MP_Params covered = Record(k);
+    // One additive set over the whole picture at strength 1: every pixel's
+    // geometry opacity is 1, but the full worker runs.
+    tonetest::additiveSet(covered, k.geometryRow, 0.5f, 0.5f, 2.0f, 2.0f);
+    const Picture fast = FilterTest::RunKernel(k.run, w, h, src, plain);
+    MP_Params used = covered;
+    Picture full = src;
+    ASSERT_EQ(k.run(w, h, full.data(), full.data(), 6, 6, &used), MP_SUCCESS);
+    EXPECT_EQ(used.geometry_needed, 1) << "the set should make the full worker run";
+    EXPECT_LE(tonetest::maxDiff(fast, full), 1);
+    EXPECT_NE(fast, src);
+  }
+}
+
+TEST_F(ToneFamily, DispatcherFindsTheKernelsRefusesNullPicturesAndSkipsEmptyOnes) {
+  Picture pic = Scene(4, 3);
+  const Picture before = pic;
+  for (const FamilyKernel& k : kKernels) {
+    SCOPED_TRACE(k.name);
+    EXPECT_FALSE(MP_KernelCPUIsIdentity(k.name));
+    EXPECT_EQ(MP_FindKernelCPU(k.name), k.run);
+    MP_Params p = Record(k);
+    EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 4, 3, nullptr, pic.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 4, 3, pic.data(), nullptr, 6, 6, &p, -1, 0.0f, 1.0f), MP_ZEROPOINTER);
+    EXPECT_EQ(k.run(4, 3, nullptr, pic.data(), 6, 6, &p), MP_ZEROPOINTER);
+    for (int size : {0, -1}) {
+      EXPECT_EQ(k.run(size, 3, pic.data(), pic.data(), 6, 6, &p), MP_SUCCESS);
+      EXPECT_EQ(k.run(4, size, pic.data(), pic.data(), 6, 6, &p), MP_SUCCESS);
+    }
+    EXPECT_EQ(pic, before);
+  }
+}
+
+}  // namespace
