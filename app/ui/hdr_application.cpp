@@ -81,11 +81,15 @@ bool HDRApplication::eventFilter(QObject *object, QEvent *e) {
     case QEvent::HoverLeave:
       return false;
     case QEvent::KeyPress:
-      if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+    {
+      // The real-time sweep tells the user to stop it with the space bar.
+      const int key = static_cast<QKeyEvent *>(e)->key();
+      if (key == Qt::Key_Escape || (key == Qt::Key_Space && MP_UI_GetRealtimePreviewRun() == 1)) {
         MP_UI_SetEscapePressed(1);
         return true;
       }
       return false;
+    }
     default:
       return true;
   }

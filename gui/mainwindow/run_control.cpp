@@ -248,7 +248,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupB
     }
     if (preview || stack->m_bForceUpdate) boxPreview(stack, box, source, width, height);
     if (!preview || stack->m_bForceUpdate) {
-      if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->attachStack(stack);
+      if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->setPostProcessing(stack);
       if (stack != m_pCurrentPostProcessing || stack->m_bForceUpdate) {
         stack->setExposureSeries(m_pCurrentSeries);
         if (CPostProcessing::SetSourceImage(source, width, height, width, height, preview)) {

@@ -2,6 +2,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QDropEvent>
 #include <QtGui/QIcon>
 #include <QtWidgets/QMenu>
 
@@ -97,6 +98,12 @@ void _QListWidget::contextMenuEvent(QContextMenuEvent *event) {
   fillContextMenu(&menu);
   menu.exec(event->globalPos());
   QListWidget::contextMenuEvent(event);
+}
+
+void _QListWidget::dropEvent(QDropEvent *event) {
+  const QList<QListWidgetItem *> snapshot = snapshotItems();
+  QListWidget::dropEvent(event);
+  finishReorder(snapshot);
 }
 
 void _QListWidget::moveContextItem(bool toTop) {

@@ -69,6 +69,8 @@ class _QListWidget : public QListWidget {
 
  protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
+  // An internal move, then the reorder bookkeeping.
+  void dropEvent(QDropEvent *event) override;
 
  private:
   QAction *makeAction(const char *icon, const QString &text);

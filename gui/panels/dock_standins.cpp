@@ -38,10 +38,6 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *pa
 
 void HDRHistogramDockWidget::setPixmap(const QPixmap &pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 
-HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
-                                                         Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), StandInParticipant("HDRPostProcessingDockWidget") {}
-void HDRPostProcessingDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Expertenmodus</p>"); }
 
 CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
 

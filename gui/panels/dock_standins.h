@@ -73,69 +73,6 @@ class HDRHistogramDockWidget : public HDRDockWidget {
   void closeClicked();
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public StandInParticipant {
-  Q_OBJECT
- public:
-  HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
-  void infoText(QString &text) override;
-  void setDataFolderPath(const QString &path) { m_sDataFolder = path; }
-  const QString &dataFolderPath() const { return m_sDataFolder; }
-  void restoreSectionStates() {}
-  void storeSectionStates() {}
-  void refreshButtonStyles() {}
-  void resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
-  void resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
-  void updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
-  void resetVirtualDetail() { RecordStandInCall("HDRPostProcessingDockWidget::resetVirtualDetail"); }
-  void resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
-  void resetSelectivePainterArea() { RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea"); }
-  void resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
-  // Stores the radar position (relative 0..1; -1, -1 keeps the stored one).
-  void updateRadar(float x, float y) {
-    if (x == -1.0f && y == -1.0f) return;
-    radarX = x;
-    radarY = y;
-  }
-  float radarX = 0.5f, radarY = 0.5f;
-  // The key text goes into the radar's tool tip.
-  void setRadarShortcutText(const QString &text) { radarShortcutText = text; }
-  void resetOptimizer() { ++resetOptimizerCalls; }
-  // Opens the selective painter's transfer window with the engine's bitmap
-  // buffer (48 bits: image, 16 bits: mask); the painter is not built yet.
-  void selectivePainterOpen(bool, bool) {}
-  // Point of interest: its switch and the switch that removes it while the
-  // result is saved; the optimizer trends saved before a result is saved.
-  bool pointOfInterestChecked = false;
-  bool removePointOfInterestOnSave = false;
-  void switchPointOfInterestOff(bool) {
-    pointOfInterestChecked = false;
-    RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOff");
-  }
-  void switchPointOfInterestOn(bool) {
-    pointOfInterestChecked = true;
-    RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOn");
-  }
-  void SaveOptimizerTrends() {}
-  // Shows the stack's operators.
-  void attachStack(CPostProcessing *stack) { m_pAttachedStack = stack; }
-  CPostProcessing *attachedStack() const { return m_pAttachedStack; }
-  bool isOptimizerDenoiseChecked() const { return false; }
-  bool isOptimizerAdjustChecked() const { return false; }
-  bool isVirtualDetailActive() const { return false; }
-  QString radarShortcutText;
-  int resetOptimizerCalls = 0;
-  int radarLockCalls = 0;
- public slots:
-  void OnRadarLock() { ++radarLockCalls; }
- signals:
-  void updateCurrentPostProcessing();
-
- private:
-  QString m_sDataFolder;
-  CPostProcessing *m_pAttachedStack = nullptr;
-};
-
-
 // The undo timeline: one entry per undo point (level 0, 1, ...) with its
 // 160 x 120 RGB48 thumbnail and caption. The entries name the per-user undo
 // folders "temp%d" of the main window's data folder.
@@ -204,6 +141,7 @@ class CCompareDockWidget : public QDockWidget {
   void SigClosed();
 };
 
-// The presets dock is a real panel now; the main window reaches it through
-// this header as it does the other docks.
+// The presets and post-processing docks are real panels now; the main
+// window reaches them through this header as it does the other docks.
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"

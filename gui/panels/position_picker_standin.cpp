@@ -103,3 +103,15 @@ void HDRPositionPicker::refreshControls(bool) {
 void HDRPositionPicker::copyDefaultCurve(float *buffer) const { std::copy(m_Default.begin(), m_Default.end(), buffer); }
 
 void HDRPositionPicker::copyCurrentValues(float *buffer) const { std::copy(m_Current.begin(), m_Current.end(), buffer); }
+
+void HDRPositionPicker::setPosition(float x, float y, int n) {
+  if (n < 0 || 2 * n + 1 >= kValues) return;
+  m_Current[2 * n] = x;
+  m_Current[2 * n + 1] = y;
+}
+
+void HDRPositionPicker::setColor(float r, float g, float b) {
+  m_Current[2] = r;
+  m_Current[3] = g;
+  m_Current[4] = b;
+}

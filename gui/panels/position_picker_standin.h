@@ -12,6 +12,8 @@
 
 #include <array>
 
+class CExposureSeries;
+class CPostProcessing;
 class QDoubleSpinBox;
 
 class HDRPositionPicker : public QGroupBox {
@@ -46,6 +48,21 @@ class HDRPositionPicker : public QGroupBox {
   const std::array<float, kValues> &currentValues() const { return m_Current; }
   const std::array<float, kValues> &defaultValues() const { return m_Default; }
   void emitValueUpdated() { emit valueUpdated(); }
+  // Current point n as fractions (current values 2n and 2n + 1); shown on
+  // the next updatePreview().
+  void setPosition(float x, float y, int n);
+  // Current colour components as fractions (current values 2..4).
+  void setColor(float r, float g, float b);
+  // Shows the current values.
+  void updatePreview() { showValues(); }
+  // Picks the preset the current curve matches; the stand-in has only its
+  // default curve, so the selection stays.
+  void matchCurvePreset() {}
+  // The series and the stack the picker works for; neither is owned.
+  void adaptToSeries(CExposureSeries *series) { m_pSeries = series; }
+  void setPostProcessing(CPostProcessing *stack) { m_pPostProcessing = stack; }
+  CExposureSeries *series() const { return m_pSeries; }
+  CPostProcessing *postProcessing() const { return m_pPostProcessing; }
 
  signals:
   void valueUpdated();
@@ -55,6 +72,8 @@ class HDRPositionPicker : public QGroupBox {
   void showValues();
 
   int m_iKind;
+  CExposureSeries *m_pSeries = nullptr;
+  CPostProcessing *m_pPostProcessing = nullptr;
   unsigned m_uPositionType = 0;
   unsigned m_uCurveCategory = 0;
   unsigned m_uCurvePreset = 0;

@@ -39,16 +39,20 @@ void _QRadarLabel::mousePressEvent(QMouseEvent *event) {
   emit clicked();
 }
 
-HDRPostProcessingPanel::HDRPostProcessingPanel(QWidget *parent) : QWidget(parent) {
-  PPOperators::InitResources();
-  m_pMainLayout = new QVBoxLayout(this);
-  m_pMainLayout->setContentsMargins(4, 4, 4, 4);
-  m_pMainLayout->setSpacing(4);
+HDRPostProcessingPanel::HDRPostProcessingPanel(QWidget *parent) : HDRPostProcessingPanel(parent, SDeferAreas()) {
   InitializeEditingMode();
   InitializeTonemappingPostprocessList();
   InitializeFilterStack();
   InitializeRadarLabel();
   m_pMainLayout->addStretch(1);
+}
+
+HDRPostProcessingPanel::HDRPostProcessingPanel(QWidget *parent, SDeferAreas) : QWidget(parent) {
+  PPOperators::InitResources();
+  m_pMainLayout = new QVBoxLayout(this);
+  m_pMainLayout->setContentsMargins(4, 4, 4, 4);
+  m_pMainLayout->setSpacing(4);
+  m_checkStates.reserve(256);
 }
 
 HDRPostProcessingPanel::~HDRPostProcessingPanel() {
@@ -163,9 +167,32 @@ void HDRPostProcessingPanel::InitializeFilterStack() {
   m_pStackList->setDragDropMode(QAbstractItemView::InternalMove);
   connect(m_pStackList, &QListWidget::itemEntered, this, &HDRPostProcessingPanel::listItemEntered);
   layout->addWidget(m_pStackList);
+
+  // Activation buttons and the radius-display switch below the list.
+  auto *buttons = new QHBoxLayout();
+  const auto stackButton = [&](const char *icon, const char *tooltip) {
+    GUI::CPushButton *button = filterButton(icon, PPOperators::tooltipFrame(dockTr(tooltip)), m_pStackGroup, false);
+    button->setCheckable(false);
+    button->setFixedSize(18, 18);
+    buttons->addWidget(button);
+    return button;
+  };
+  m_pAllActiveButton = stackButton("StacklistAllActive", "alle gewählten Filter aktivieren");
+  m_pUpToSelectedButton = stackButton("StacklistUptothis", "alle bis zum selektierten Filter einschalten");
+  m_pOnlySelectedButton = stackButton("StacklistOnlythis", "nur selektierten Filter einschalten");
+  m_pAllInactiveButton = stackButton("StacklistAllInActive", "alle gewählten Filter deaktivieren");
+  buttons->addStretch(1);
+  m_pRadiusDisplayButton = filterButton("RadiusDisplay", PPOperators::tooltipFrame(dockTr("Tooltip Radiusanzeige ein/aus")),
+                                        m_pStackGroup, false);
+  m_pRadiusDisplayButton->setFixedSize(18, 18);
+  m_pRadiusDisplayButton->setEnabled(false);
+  buttons->addWidget(m_pRadiusDisplayButton);
+  layout->addLayout(buttons);
+
   m_pParameterPages = new QStackedWidget(m_pStackGroup);
   layout->addWidget(m_pParameterPages);
   m_pMainLayout->addWidget(m_pStackGroup);
+  connectStackEditing();
 }
 
 int HDRPostProcessingPanel::selectTextureForSlider(HDRSlider *slider) { return slider->value(); }

@@ -30,6 +30,7 @@
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
+class CExposureSeries;
 class QDomDocument;
 class QDomElement;
 class QGroupBox;
@@ -178,14 +179,77 @@ class HDRPostProcessingPanel : public QWidget {
   void RadarLabelClicked();
   void RadarWindowButtonClicked() {}
 
-  // Page signals; the stack editing gives them their work.
-  void parameterValueChanged() {}
-  void opactiySpinBoxValueChanged() {}
   void layermodeTypBrowserButtonClicked() {}
   void geometryButtonPressed() {}
-  void sliderButtonPressed() {}
+
+  // ---- Editing the attached stack (stack_editing.cpp) ----
+  // Entry i of the applied list is operator i of the stack, its tick the
+  // operator's bActive. Without an attached stack every edit is refused.
+  // Appends an entry for an operator already in the stack.
+  QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
+  // Appends a new operator with the catalogue's defaults.
+  QListWidgetItem *addNewOperator(QListWidgetItem *item);
+  // Appends a ticked copy of an applied operator; null when refused.
+  QListWidgetItem *copyOperator(QListWidgetItem *item);
+  void removeOperator(QListWidgetItem *item);
+  void removeAllOperators();
+  void clearOperatorStack();
+  void operatorItemChanged(QListWidgetItem *item);
+  void operatorOrderChanged();
+  void choosenFilterButtonClicked();
+
+  // ---- Page and record in step, real-time sweep (page_sync.cpp, realtime_sweep.cpp) ----
+  void selectOperator(int row);
+  void resetOperator(QListWidgetItem *item);
+  void parameterValueChanged();
+  void opactiySpinBoxValueChanged();
+  void sliderButtonPressed();
+
+ signals:
+  // The attached stack wants recomputing (its changed flag tells whether it reruns).
+  void updateCurrentPostProcessing();
+
+ public:
+  // Shows the stack's operators in the applied list and binds the pickers
+  // to it; the stack is not owned.
+  void attachStack(CPostProcessing *stack, CExposureSeries *series);
+  // Whether the applied entry's operator is missing from the catalogue.
+  static bool isUnavailableEntry(const QListWidgetItem *entry);
+
+  // Ticks of the applied list as last seen, one per entry.
+  QList<bool> m_checkStates;
+  // Activation buttons of the applied list and the radius-display switch.
+  GUI::CPushButton *m_pAllActiveButton = nullptr;
+  GUI::CPushButton *m_pUpToSelectedButton = nullptr;
+  GUI::CPushButton *m_pOnlySelectedButton = nullptr;
+  GUI::CPushButton *m_pAllInactiveButton = nullptr;
+  GUI::CPushButton *m_pRadiusDisplayButton = nullptr;
 
  protected:
+  // A panel whose areas the owner builds itself, step by step.
+  struct SDeferAreas {};
+  HDRPostProcessingPanel(QWidget *parent, SDeferAreas);
+  void InitializeEditingMode();
+  void InitializeTonemappingPostprocessList();
+  void InitializeFilterStack();
+  void InitializeRadarLabel();
+  QVBoxLayout *mainLayout() const { return m_pMainLayout; }
+
+  // Services of the main window the editing relies on; the dock answers them.
+  virtual bool previewModeOn() const;
+  // Toggles the preview's preview-mode button (which recomputes).
+  virtual void togglePreviewMode();
+  // The caption shown over the image during a sweep (empty: none).
+  virtual void showRealtimeCaption(const QString &text);
+  virtual void repaintPreview() {}
+  virtual void markProjectModified() {}
+  virtual void addStatistic(const char *counter);
+  // The engine clock the sweep's frame budget is measured with.
+  virtual double clockStamp() const;
+  virtual double millisecondsSince(double stamp) const;
+  // Sets the stack's changed flag (and the live-update flag) and asks for a recompute.
+  void recompute(bool live = false);
+
   // Steps of the rest of the panel, called where these areas need them.
   virtual void SetupDockWidgetByMode() {}
   virtual void ApplyToolbarState() {}
@@ -197,10 +261,12 @@ class HDRPostProcessingPanel : public QWidget {
   virtual void FillBlendModeComboBox(GUI::CComboBox *combo);
 
  private:
-  void InitializeEditingMode();
-  void InitializeTonemappingPostprocessList();
-  void InitializeFilterStack();
-  void InitializeRadarLabel();
+  void connectStackEditing();
+  QListWidgetItem *appendEntry(QListWidgetItem *item);
+  void rebuildCheckStates();
+  bool confirmRemoval(const QString &title, const QString &text);
+  void loadPage(int pageIndex, const SPostProcessingOperator &op, bool *hasRadius);
+  int pageOfRow(int row) const;
   void addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs, int *phaseCount);
   QString tooltip(const QDomElement &element, bool fromAddon) const;
   bool catalogueTooltip(unsigned hash, QString *text) const;

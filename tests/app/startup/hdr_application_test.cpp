@@ -92,6 +92,33 @@ TEST(HDRApplicationFilter, WhileBusyOnlyRepaintsAndLettersPassAndEscapeSetsTheFl
   MP_UI_SetEscapePressed(0);
 }
 
+// The sweep's caption names the space bar; it stops a sweep as Escape does,
+// and stays an ordinary key while other work runs.
+TEST(HDRApplicationFilter, SpaceOrEscapeStopsARealtimeSweep) {
+  HDRApplication *app = application();
+  ASSERT_NE(app, nullptr);
+  QWidget widget;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  struct Case {
+    QKeyEvent *key;
+    bool sweep;
+    bool stops;
+  };
+  const Case cases[] = {{&escape, true, true}, {&space, true, true}, {&space, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key->key() << " sweep " << c.sweep);
+    MP_UI_SetEscapePressed(0);
+    MP_UI_SetRealtimePreviewRun(c.sweep ? 1 : 0);
+    MP_UI_SetThumbnailRun(c.sweep ? 0 : 1);
+    EXPECT_EQ(app->eventFilter(&widget, c.key), c.stops);
+    EXPECT_EQ(MP_UI_GetEscapePressed(), c.stops ? 1 : 0);
+  }
+  MP_UI_SetRealtimePreviewRun(0);
+  MP_UI_SetThumbnailRun(0);
+  MP_UI_SetEscapePressed(0);
+}
+
 TEST(HDRApplicationFatal, AnAllocationFailureEndsTheLoopWithTheComposedMessage) {
   ASSERT_EQ(g_pMainWindow, nullptr);
   const FatalRun run = runThrowingSlot([] { throw std::bad_alloc(); });

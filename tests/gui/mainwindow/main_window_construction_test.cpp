@@ -82,8 +82,7 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
   IProject::SaveAll(project, dir.path());
   EXPECT_EQ(project.value(QStringLiteral("StandInParticipants")).toStringList(),
-            (QStringList{"HDRPostProcessingDockWidget", "HDRPresetsDockWidget", "CRawModule", "CSelectivePainter",
-                         "CColorModule", "CCropWindow"}));
+            (QStringList{"HDRPresetsDockWidget", "CRawModule", "CSelectivePainter", "CColorModule", "CCropWindow"}));
   // The exposure panel stores its weight preset (7 after start).
   EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 7);
   // The HDR merge panel between the exposure and the post-processing docks.

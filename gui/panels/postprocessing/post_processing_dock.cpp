@@ -1,0 +1,220 @@
+// Construction of the post-processing dock and the attachment of a stack.
+
+#include "gui/panels/postprocessing/post_processing_dock.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <QtXml/QDomDocument>
+
+#include <cstdio>
+
+#include "app/services/global_options.h"
+#include "engine/core/state.h"
+#include "engine/pipeline/post_processing.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/preview/image_preview.h"
+#include "model/exposure_series.h"
+
+HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
+
+namespace {
+// One line per construction step: " <ms> ms - <name>", whole milliseconds.
+class StepClock {
+ public:
+  StepClock() : m_dStart(MP_GetTimeStamp()) {}
+  void done(const char *name) {
+    std::printf(" %lld ms - %s\n", static_cast<long long>(MP_GetElapsedMs(m_dStart)), name);
+    std::fflush(stdout);
+    restart();
+  }
+  void restart() { m_dStart = MP_GetTimeStamp(); }
+
+ private:
+  double m_dStart;
+};
+}  // namespace
+
+bool HDRPostProcessingDockPanel::previewModeOn() const {
+  if (g_pMainWindow != nullptr) return g_pMainWindow->previewModeOn();
+  return HDRPostProcessingPanel::previewModeOn();
+}
+
+void HDRPostProcessingDockPanel::togglePreviewMode() {
+  if (g_pMainWindow != nullptr) {
+    g_pMainWindow->togglePreviewModeButton();
+    return;
+  }
+  HDRPostProcessingPanel::togglePreviewMode();
+}
+
+void HDRPostProcessingDockPanel::showRealtimeCaption(const QString &text) {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pImagePreview == nullptr) return;
+  g_pMainWindow->m_pImagePreview->setRealtimeCaption(text);
+  g_pMainWindow->m_pImagePreview->update();
+}
+
+void HDRPostProcessingDockPanel::repaintPreview() {
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pImagePreview != nullptr) g_pMainWindow->m_pImagePreview->update();
+}
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags), IProject() {
+  StepClock clock;
+
+  m_pPanel = new HDRPostProcessingDockPanel(contentWidget());
+  m_pPanel->m_kernelNames.clear();
+  m_pPanel->m_typeNames.clear();
+  std::fill(std::begin(m_geometryClipboard), std::end(m_geometryClipboard), 0.0f);
+  for (auto &set : m_fStructureRecover) std::fill(std::begin(set), std::end(set), 1.0f);
+  QVBoxLayout *layout = contentLayout();
+  layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setSpacing(5);
+  layout->setContentsMargins(9, 11, 7, 11);
+  layout->addWidget(m_pPanel);
+  g_pPostProcessingDock = this;
+  std::fill(std::begin(m_fOptimizerCentre), std::end(m_fOptimizerCentre), 0.5f);
+  connect(m_pPanel, &HDRPostProcessingPanel::updateCurrentPostProcessing, this,
+          &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+  clock.done("Clear Data");
+
+  clock.done("SetupOptimizerTrends");
+  m_pPanel->InitializeEditingMode();
+  clock.done("InitializeEditingMode");
+  clock.done("InitializeToolbarArea");
+  clock.done("InitializeExportArea");
+  clock.done("InitializeVideoSplitArea");
+  m_pPanel->InitializeRadarLabel();
+  clock.done("InitializeRadarLabel");
+  clock.done("InitializePointOfInterestArea");
+  InitializeFusionProfileArea();
+  clock.done("InitializeFusionProfileArea");
+  clock.done("InitializeHDRAlgorithmArea");
+  clock.done("InitializeExpertInfoArea");
+  clock.done("InitializeSCAArea");
+  m_pPanel->InitializeTonemappingPostprocessList();
+  clock.done("InitializeTonemappingPostprocessList");
+  for (const char *step : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
+                           "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
+                           "InitializeVirtualDetailArea", "InitializeGrainEngine", "InitializeSelectivePainter",
+                           "InitializeColorModule", "InitializeStencilPainter", "InitializeFocusPeakingArea",
+                           "InitializeWebAnimArea"})
+    clock.done(step);
+  m_pPanel->InitializeFilterStack();
+  m_pPanel->mainLayout()->addStretch(1);
+  clock.done("InitializeFilterStack");
+
+  m_pPanel->AddEffectsToStackedWidget(PPOperators::embeddedDocument({}));
+  clock.done("AddEffectsToStackedWidget");
+  auto *window = qobject_cast<HDRMainWindow *>(parent);
+  if (window != nullptr) {
+    for (int slot = 0; slot < PPOperators::kAddonSlots; ++slot) {
+      if (!window->isAddonLoaded(slot)) continue;
+      QDomDocument document;
+      if (PPOperators::addonDocument(window->dataFolderPath(), window->addonName(slot), {}, &document))
+        m_pPanel->AddEffectsToStackedWidget(document, true);
+    }
+  }
+  clock.done("Addons AddEffectsToStackedWidget");
+  m_pPanel->AddEffectsToListWidgets();
+  m_pPreviousCatalogue = PP_SetKnownKernelCatalogue(this);
+  clock.done("AddEffectsToListWidgets");
+  m_pPanel->RecalcExpertInfoArea();
+  clock.done("RecalcExpertInfoArea");
+  m_pPanel->updateListHeader();
+  clock.done("updateListHeader");
+  m_pPanel->updateFilterTMList();
+  clock.restart();
+  clock.done("SetDynamicStyleSheets");
+  m_pPanel->m_pAllTypesButton->click();
+  clock.done("ResetAllFilterButtons");
+  m_pPanel->SetupDockWidgetByMode();
+  clock.done("SetupDockWidgetByMode");
+  m_pPanel->ApplyToolbarState();
+}
+
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
+  if (PP_KnownKernelCatalogue() == this) PP_SetKnownKernelCatalogue(m_pPreviousCatalogue);
+  if (g_pPostProcessingDock == this) g_pPostProcessingDock = nullptr;
+}
+
+void HDRPostProcessingDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Expertenmodus</p>"); }
+
+bool HDRPostProcessingDockWidget::containsKernel(const QString &kernel) const {
+  return m_pPanel->m_kernelNames.contains(kernel, Qt::CaseSensitive);
+}
+
+void HDRPostProcessingDockWidget::InitializeFusionProfileArea() {
+  const int width = MP_UI_GetScreenWidth();
+  const int b = width < 2560 ? 80 : width < 3840 ? 150 : 250;
+  const bool large = width >= 3840;
+  m_pFusionProfileGroup = new QGroupBox(tr("HDR-Fusions Profile"), m_pPanel);
+  m_pFusionProfileGroup->setMinimumWidth(b + 254);
+  m_pFusionProfileGroup->setMaximumWidth(b + 254);
+  m_pPanel->mainLayout()->addWidget(m_pFusionProfileGroup);
+  auto *outer = new QVBoxLayout(m_pFusionProfileGroup);
+  auto *row = new QHBoxLayout();
+  outer->addLayout(row);
+  m_pFusionProfileBrowserButton = new GUI::CPushButton(m_pFusionProfileGroup);
+  m_pFusionProfileBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
+  m_pFusionProfileBrowserButton->setToolTip(PPOperators::tooltipFrame(tr("Tooltip Fusion Profile Browser Button")));
+  m_pFusionProfileBrowserButton->setFixedSize(32, large ? 32 : 26);
+  m_pFusionProfileBrowserButton->setFlat(true);
+  m_pFusionProfileBrowserButton->setCheckable(false);
+  row->addWidget(m_pFusionProfileBrowserButton);
+  m_pFusionProfileComboBox = new GUI::CComboBox(m_pFusionProfileGroup);
+  m_pFusionProfileComboBox->setToolTip(PPOperators::tooltipFrame(tr("tooltip Fusion Profile Combobox")));
+  m_pFusionProfileComboBox->setMaxVisibleItems(30);
+  m_pFusionProfileComboBox->setFixedHeight(large ? 32 : 26);
+  row->addWidget(m_pFusionProfileComboBox);
+  m_pFusionProfileGroup->setVisible(m_pFusionProfileComboBox->count() > 2);
+}
+
+void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
+  m_sTitle = tr("Expertenmodus") + QStringLiteral(": ") + (stack ? stack->getDisplayName() : QString());
+  setHighlighted(false);
+  m_pCurrentPostProcessing = stack;
+  if (stack) {
+    stack->setGreyScaleColor(m_fGreyScaleColor);
+    stack->setGreyScaleSaturation(m_fGreyScaleSaturation);
+    stack->setFilmType(m_iFilmType);
+  }
+  CExposureSeries *series = g_pMainWindow != nullptr ? g_pMainWindow->m_pCurrentSeries : nullptr;
+  m_pPanel->attachStack(stack, series);
+}
+
+void HDRPostProcessingDockWidget::setRadarShortcutText(const QString &text) {
+  radarShortcutText = text;
+  m_pPanel->setRadarToolTip(text);
+}
+
+void HDRPostProcessingDockWidget::OnRadarLock() {
+  ++radarLockCalls;
+  m_pPanel->setRadarLocked(!m_pPanel->radarLocked());
+}
+
+void HDRPostProcessingDockWidget::resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
+void HDRPostProcessingDockWidget::resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
+void HDRPostProcessingDockWidget::updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
+void HDRPostProcessingDockWidget::resetVirtualDetail() { RecordStandInCall("HDRPostProcessingDockWidget::resetVirtualDetail"); }
+void HDRPostProcessingDockWidget::resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
+void HDRPostProcessingDockWidget::resetSelectivePainterArea() {
+  RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea");
+}
+void HDRPostProcessingDockWidget::resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
+
+void HDRPostProcessingDockWidget::switchPointOfInterestOff(bool) {
+  pointOfInterestChecked = false;
+  RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOff");
+}
+
+void HDRPostProcessingDockWidget::switchPointOfInterestOn(bool) {
+  pointOfInterestChecked = true;
+  RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOn");
+}

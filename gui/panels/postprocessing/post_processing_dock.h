@@ -1,0 +1,126 @@
+#pragma once
+// The post-processing panel of the main window: a dock that builds the
+// panel's areas in a fixed order (timing each step on standard output),
+// reads the operator definitions into the catalogue, and shows the operator
+// stack attached to it. It is a project participant and the one
+// process-wide post-processing panel (g_pPostProcessingDock).
+//
+// The assistant areas (optimizer, structure, grey conversion, film types,
+// grain, virtual detail, focus peaking, ...) are not built yet: their steps
+// run and are logged, and the few values the rest of the program reads of
+// them are kept here with their start values.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "engine/pipeline/kernel_catalogue.h"
+#include "gui/kit/dock_dialog_base.h"
+#include "gui/panels/postprocessing/post_processing_panel.h"
+#include "model/project_registry.h"
+
+class CPostProcessing;
+class QGroupBox;
+
+// The operator side of the panel inside the dock; it reaches the main window
+// for what the stack editing needs of it.
+class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
+  Q_OBJECT
+ public:
+  explicit HDRPostProcessingDockPanel(QWidget *parent) : HDRPostProcessingPanel(parent, SDeferAreas()) {}
+  using HDRPostProcessingPanel::InitializeEditingMode;
+  using HDRPostProcessingPanel::InitializeFilterStack;
+  using HDRPostProcessingPanel::InitializeRadarLabel;
+  using HDRPostProcessingPanel::InitializeTonemappingPostprocessList;
+  using HDRPostProcessingPanel::mainLayout;
+  using HDRPostProcessingPanel::RecalcExpertInfoArea;
+  using HDRPostProcessingPanel::SetupDockWidgetByMode;
+  using HDRPostProcessingPanel::ApplyToolbarState;
+
+ protected:
+  bool previewModeOn() const override;
+  void togglePreviewMode() override;
+  void showRealtimeCaption(const QString &text) override;
+  void repaintPreview() override;
+};
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public IKnownKernelCatalogue {
+  Q_OBJECT
+ public:
+  HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
+  ~HDRPostProcessingDockWidget() override;
+
+  void infoText(QString &text) override;
+  // The panel's project keys are written and read by its project state.
+  void SaveProject(QSettings &, const QString &) override {}
+  void LoadProject(QSettings &, const QString &) override {}
+  bool containsKernel(const QString &kernel) const override;
+
+  HDRPostProcessingDockPanel *panel() const { return m_pPanel; }
+
+  // Shows the stack in the panel: title, finishing values, applied list,
+  // pickers bound. Called with every stack that becomes the shown one.
+  void setPostProcessing(CPostProcessing *stack);
+  CPostProcessing *currentPostProcessing() const { return m_pCurrentPostProcessing; }
+
+  void setDataFolderPath(const QString &path) { m_sDataFolder = path; }
+  const QString &dataFolderPath() const { return m_sDataFolder; }
+
+  // ---- Areas of the panel that are not built yet ----
+  void restoreSectionStates() {}
+  void storeSectionStates() {}
+  void refreshButtonStyles() {}
+  void resetAlgorithmChoice();
+  void resetGrainEngine();
+  void updateGrainControls();
+  void resetVirtualDetail();
+  void resetRadarAndPoi();
+  void resetSelectivePainterArea();
+  void resetFocusPeaking();
+  // Radar position (relative 0..1; -1, -1 keeps the stored one).
+  void updateRadar(float x, float y) { m_pPanel->updateRadar(x, y); }
+  // The key text goes into the radar's tool tip.
+  void setRadarShortcutText(const QString &text);
+  QString radarShortcutText;
+  void resetOptimizer() { ++resetOptimizerCalls; }
+  int resetOptimizerCalls = 0;
+  void selectivePainterOpen(bool, bool) {}
+  bool pointOfInterestChecked = false;
+  bool removePointOfInterestOnSave = false;
+  void switchPointOfInterestOff(bool);
+  void switchPointOfInterestOn(bool);
+  void SaveOptimizerTrends() {}
+  bool isOptimizerDenoiseChecked() const { return false; }
+  bool isOptimizerAdjustChecked() const { return false; }
+  bool isVirtualDetailActive() const { return false; }
+  int radarLockCalls = 0;
+
+  // Start values of the assistant areas.
+  float m_geometryClipboard[256] = {};
+  float m_fStructureRecover[11][4] = {};
+  float m_fOptimizerCentre[5] = {};
+  float m_fGreyScaleColor = 0.0f;
+  float m_fGreyScaleSaturation = 0.0f;
+  int m_iFilmType = 0;
+
+  // Fusion-profile group.
+  QGroupBox *m_pFusionProfileGroup = nullptr;
+  GUI::CPushButton *m_pFusionProfileBrowserButton = nullptr;
+  GUI::CComboBox *m_pFusionProfileComboBox = nullptr;
+
+ public slots:
+  void OnRadarLock();
+
+ signals:
+  void updateCurrentPostProcessing();
+
+ private:
+  void InitializeFusionProfileArea();
+
+  HDRPostProcessingDockPanel *m_pPanel = nullptr;
+  CPostProcessing *m_pCurrentPostProcessing = nullptr;
+  QString m_sDataFolder;
+  const IKnownKernelCatalogue *m_pPreviousCatalogue = nullptr;
+};
+
+// The post-processing panel while it exists; null before and after.
+extern HDRPostProcessingDockWidget *g_pPostProcessingDock;

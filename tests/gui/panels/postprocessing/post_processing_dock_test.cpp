@@ -1,0 +1,111 @@
+// The post-processing dock: its construction steps in their order, its
+// start values, the catalogue it registers, and the attachment of a stack.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QListWidget>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/pipeline/kernel_catalogue.h"
+#include "engine/pipeline/post_processing.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/kit/style_sheets.h"
+#include "gui/panels/_qlistwidget.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "tests/gui/kit/screen_width_fixture.h"
+
+namespace {
+
+class PostProcessingDock : public ::testing::Test {
+ protected:
+  PostProcessingDock() : m_screen(1920) {
+    GUI::InitKitResources();
+    ::testing::internal::CaptureStdout();
+    dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags());
+    log = ::testing::internal::GetCapturedStdout();
+  }
+  ScreenWidthScope m_screen;
+  std::unique_ptr<HDRPostProcessingDockWidget> dock;
+  std::string log;
+};
+
+TEST_F(PostProcessingDock, ConstructionLogsEveryStepInItsOrder) {
+  const char *const steps[] = {
+      "Clear Data", "SetupOptimizerTrends", "InitializeEditingMode", "InitializeToolbarArea", "InitializeExportArea",
+      "InitializeVideoSplitArea", "InitializeRadarLabel", "InitializePointOfInterestArea",
+      "InitializeFusionProfileArea", "InitializeHDRAlgorithmArea", "InitializeExpertInfoArea", "InitializeSCAArea",
+      "InitializeTonemappingPostprocessList", "InitializeGreyConversion", "InitializeFilmtypes",
+      "InitializeMultipleTonemapping", "InitializeStructureDetection", "InitializeOptimizerArea",
+      "InitializeColorTones", "InitializeVirtualDetailArea", "InitializeGrainEngine", "InitializeSelectivePainter",
+      "InitializeColorModule", "InitializeStencilPainter", "InitializeFocusPeakingArea", "InitializeWebAnimArea",
+      "InitializeFilterStack", "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
+      "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader", "SetDynamicStyleSheets",
+      "ResetAllFilterButtons", "SetupDockWidgetByMode"};
+  ASSERT_EQ(std::size(steps), 35u);
+  std::vector<std::string> lines;
+  std::istringstream stream(log);
+  for (std::string line; std::getline(stream, line);) {
+    const size_t mark = line.find(" ms - ");
+    // " <ms> ms - <name>": a blank, whole milliseconds, the name.
+    if (mark == std::string::npos || line.rfind(' ', 0) != 0) continue;
+    if (line.find_first_not_of("0123456789", 1) != mark) continue;
+    lines.push_back(line.substr(mark + 6));
+  }
+  ASSERT_EQ(lines.size(), 35u) << log;
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], steps[i]) << i;
+}
+
+TEST_F(PostProcessingDock, StartValuesCatalogueAndFilters) {
+  EXPECT_EQ(g_pPostProcessingDock, dock.get());
+  for (float value : dock->m_geometryClipboard) ASSERT_EQ(value, 0.0f);
+  for (const auto &set : dock->m_fStructureRecover)
+    for (float value : set) ASSERT_EQ(value, 1.0f);
+  for (float centre : dock->m_fOptimizerCentre) EXPECT_EQ(centre, 0.5f);
+  HDRPostProcessingDockPanel *panel = dock->panel();
+  for (int code = eOP_ENHANCE; code <= eOP_AI; ++code) EXPECT_TRUE(panel->m_pTypeButtons[code]->isChecked()) << code;
+  EXPECT_GT(panel->m_pPostProcessList->count(), 0);
+  EXPECT_GT(panel->m_pTonemappingList->count(), 0);
+  // Preset loading asks the dock which kernels exist.
+  ASSERT_EQ(PP_KnownKernelCatalogue(), dock.get());
+  EXPECT_TRUE(PP_KnownKernelCatalogue()->containsKernel(panel->m_kernelNames.first()));
+  EXPECT_FALSE(PP_KnownKernelCatalogue()->containsKernel(QStringLiteral("MP_calcPixelNoSuchThing")));
+  // The fusion-profile group: b + 254 wide, hidden without profiles.
+  EXPECT_EQ(dock->m_pFusionProfileGroup->minimumWidth(), 80 + 254);
+  EXPECT_EQ(dock->m_pFusionProfileGroup->maximumWidth(), 80 + 254);
+  EXPECT_FALSE(dock->m_pFusionProfileGroup->isVisibleTo(panel));
+  dock.reset();
+  EXPECT_EQ(g_pPostProcessingDock, nullptr);
+  EXPECT_EQ(PP_KnownKernelCatalogue(), nullptr);
+}
+
+TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
+  HDRPostProcessingDockPanel *panel = dock->panel();
+  CPostProcessing stack;
+  stack.setDisplayName(QStringLiteral("Mein Stapel"));
+  dock->m_fGreyScaleColor = 0.3f;
+  dock->m_fGreyScaleSaturation = 0.6f;
+  dock->m_iFilmType = 4;
+  // Two catalogue operators, the first under a name from another language.
+  for (int k : {0, 1}) {
+    SPostProcessingOperator op = panel->m_catalogueOperators.at(k);
+    op.name = QStringLiteral("stored %1").arg(k);
+    op.pfValues = panel->templateSlots(k);
+    stack.m_vOperators.append(op);
+  }
+  dock->setPostProcessing(&stack);
+  EXPECT_EQ(dock->plainTitle(), QStringLiteral("Expertenmodus: Mein Stapel"));
+  EXPECT_EQ(dock->windowTitle(), dock->plainTitle());
+  EXPECT_EQ(dock->currentPostProcessing(), &stack);
+  EXPECT_EQ(stack.m_fGreyScaleColor, 0.3f);
+  EXPECT_EQ(stack.m_fGreyScaleSaturation, 0.6f);
+  EXPECT_EQ(stack.m_iFilmType, 4);
+  ASSERT_EQ(panel->m_pStackList->count(), 2);
+  EXPECT_EQ(stack.m_vOperators[0].name, panel->m_catalogueOperators.at(0).name);
+  EXPECT_EQ(panel->m_pStackList->currentRow(), 0);
+}
+
+}  // namespace
