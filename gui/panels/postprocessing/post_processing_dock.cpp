@@ -24,6 +24,13 @@
 HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
 
 namespace {
+// Docks alive, oldest first: when the newest goes, the one before it takes
+// its place as the panel and the catalogue.
+QList<HDRPostProcessingDockWidget *> &liveDocks() {
+  static QList<HDRPostProcessingDockWidget *> docks;
+  return docks;
+}
+
 // One line per construction step: " <ms> ms - <name>", whole milliseconds.
 class StepClock {
  public:
@@ -79,6 +86,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   layout->setContentsMargins(9, 11, 7, 11);
   layout->addWidget(m_pPanel);
   g_pPostProcessingDock = this;
+  liveDocks().append(this);
   std::fill(std::begin(m_fOptimizerCentre), std::end(m_fOptimizerCentre), 0.5f);
   connect(m_pPanel, &HDRPostProcessingPanel::updateCurrentPostProcessing, this,
           &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
@@ -123,7 +131,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   }
   clock.done("Addons AddEffectsToStackedWidget");
   m_pPanel->AddEffectsToListWidgets();
-  m_pPreviousCatalogue = PP_SetKnownKernelCatalogue(this);
+  PP_SetKnownKernelCatalogue(this);
   clock.done("AddEffectsToListWidgets");
   m_pPanel->RecalcExpertInfoArea();
   clock.done("RecalcExpertInfoArea");
@@ -140,8 +148,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
-  if (PP_KnownKernelCatalogue() == this) PP_SetKnownKernelCatalogue(m_pPreviousCatalogue);
-  if (g_pPostProcessingDock == this) g_pPostProcessingDock = nullptr;
+  liveDocks().removeAll(this);
+  HDRPostProcessingDockWidget *successor = liveDocks().isEmpty() ? nullptr : liveDocks().last();
+  if (PP_KnownKernelCatalogue() == this) PP_SetKnownKernelCatalogue(successor);
+  if (g_pPostProcessingDock == this) g_pPostProcessingDock = successor;
 }
 
 void HDRPostProcessingDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Expertenmodus</p>"); }

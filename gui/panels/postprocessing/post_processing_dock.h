@@ -119,7 +119,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   HDRPostProcessingDockPanel *m_pPanel = nullptr;
   CPostProcessing *m_pCurrentPostProcessing = nullptr;
   QString m_sDataFolder;
-  const IKnownKernelCatalogue *m_pPreviousCatalogue = nullptr;
 };
 
 // The post-processing panel while it exists; null before and after.
