@@ -166,6 +166,7 @@ int main(int argc, char **argv) {
   }
 
   CGlobalOptions::instance()->init();
+  app->installTranslator(g_Options->qtTranslator);
   app->installTranslator(g_Options->translator);
   std::cout << std::endl;
 

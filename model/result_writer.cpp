@@ -25,7 +25,7 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString windowText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 struct FormatRow {
   EResultFormat format;
@@ -227,7 +227,7 @@ int ResultBitsPerChannel(EResultFormat format) {
 
 QString ResultFormatText(EResultFormat format) {
   const FormatRow *row = rowOf(format);
-  return row != nullptr ? tr(row->text) : QString();
+  return row != nullptr ? windowText(row->text) : QString();
 }
 
 bool ResultFormatTakesMetadata(EResultFormat format) {
@@ -286,10 +286,10 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   const QString &path = request.path;
   const EResultFormat format = ResultFormatForPath(path);
   const FormatRow *row = rowOf(format);
-  const QString fileError = tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                            tr("konnte nicht erstellt werden");
+  const QString fileError = windowText("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                            windowText("konnte nicht erstellt werden");
   if (row == nullptr) {
-    post(hooks, tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path, 2, 1.0f);
+    post(hooks, windowText("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path, 2, 1.0f);
     return false;
   }
   if (request.image == nullptr || request.width < 1 || request.height < 1) {
@@ -321,7 +321,7 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   const FREE_IMAGE_TYPE type = row->bits == 8 ? FIT_BITMAP : row->bits == 16 ? FIT_RGB16 : FIT_RGBF;
   OutputBitmap output;
   if (!output.allocate(type, row->bits == 8 ? 24 : row->bits == 16 ? 48 : 96, width, height)) {
-    post(hooks, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+    post(hooks, windowText("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
     return false;
   }
   FIBITMAP *const bitmap = output.bitmap;
@@ -345,7 +345,7 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
     }
     std::fflush(stdout);
   }
-  post(hooks, path + QLatin1Char(' ') + tr(row->text), 0, 0.5f);
+  post(hooks, path + QLatin1Char(' ') + windowText(row->text), 0, 0.5f);
 
   if (master) {
     const FIICCPROFILE *profile = FreeImage_GetICCProfile(master.get());
@@ -380,7 +380,7 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   const bool written = freeImageSave(row->fif, bitmap, ResultPathOnDisk(path), flags);
   output.release();
   if (written)
-    post(hooks, tr("Speichern erfolgreich"), 0, 1.0f);
+    post(hooks, windowText("Speichern erfolgreich"), 0, 1.0f);
   else
     post(hooks, fileError, 2, -1.0f);
   return written;

@@ -58,7 +58,7 @@ void *allocateBuffer(EAlignBuffer kind, std::uint64_t bytes) {
   return std::malloc(static_cast<std::size_t>(bytes));
 }
 
-QString tr(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
+QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
 
 // Lines of the console log; Align switches the log on for its run.
 template <typename... Args>
@@ -178,7 +178,7 @@ float AlignmentRun::runStage(EStage stage, int pass) {
   const StageInfo &info = kStages[stage];
   const double stamp = MP_GetTimeStamp();
   CAlignmentThreadGroup group(m_suggestedThreads);
-  ProgressText(kAlignStep, tr(info.progressText), 0);
+  ProgressText(kAlignStep, seriesText(info.progressText), 0);
 
   const int width = m_series.Width, height = m_series.Height;
   int k = 0;
@@ -271,14 +271,14 @@ void AlignmentRun::report(const CAlignmentThread &t, EStage stage, double *sum) 
       return;
   }
   const QString name = t.m_pExposure ? t.m_pExposure->GetFileName() : QString();
-  ProgressPost(kAlignStep, name + QLatin1Char(' ') + tr(text), type, m_progress);
+  ProgressPost(kAlignStep, name + QLatin1Char(' ') + seriesText(text), type, m_progress);
 }
 
 void AlignmentRun::cropToValidArea() {
   const int width = m_series.Width, height = m_series.Height;
   if (m_left <= 0 && m_top <= 0 && m_right >= width && m_bottom >= height) return;
   const double stamp = MP_GetTimeStamp();
-  ProgressText(kAlignStep, tr("Unnötige Bereiche werden entfernt"), 0);
+  ProgressText(kAlignStep, seriesText("Unnötige Bereiche werden entfernt"), 0);
   logText("Cropping Images");
   logLine("Old size: %d/%d - %d/%d", width, height, m_series.WidthPrev, m_series.HeightPrev);
   logLine("Planned Size: %d,%d - %d,%d", m_left, m_top, m_right, m_bottom);
@@ -308,7 +308,7 @@ void AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
       const float value = (1.0f - luminance) * (1.0f - luminance);
       m_reExposure[i] = value;
       logLine("Luminance %f -> temporary exposure value %f", luminance, value);
-      ProgressText(kAlignStep, e->GetFileName() + QLatin1Char(' ') + tr("wird temporär umbelichtet"), 0);
+      ProgressText(kAlignStep, e->GetFileName() + QLatin1Char(' ') + seriesText("wird temporär umbelichtet"), 0);
       ReExpose(e->Image, e->Image, 0.5f, value);
     }
     logLine("%11.4f ms Umbelichtung", MP_GetElapsedMs(stamp));
@@ -401,12 +401,12 @@ void AlignmentRun::restoreAndRebuild(bool extremesConsidered) {
   logLine("%11.4f ms Alignment Full", MP_GetElapsedMs(m_runStamp));
 
   m_master = MasterImage();
-  ProgressText(kAlignStep, tr("Masterbild wird wieder hergestellt"), 0);
+  ProgressText(kAlignStep, seriesText("Masterbild wird wieder hergestellt"), 0);
   // The master's luminance was taken before its re-exposure.
   ReExpose(m_master, m_master, 1.0f - m_masterLuminance, 0.5f);
 
   const double stamp = MP_GetTimeStamp();
-  ProgressText(kAlignStep, tr("Erstelle Preview Belichtungsreihe"), 0);
+  ProgressText(kAlignStep, seriesText("Erstelle Preview Belichtungsreihe"), 0);
   const int suggested = MP_CalcMaxParallelJobs(s.Width, s.Height, 0);
   logLine("Using up to %d threads at 32BIT", suggested);
   {
@@ -468,7 +468,7 @@ void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, boo
 
   logText(kUnderscores);
   logLine("Alignment -> Radius: %f Quality: %f", fRadius, fQuality);
-  ProgressPost(kAlignStep, tr("Berechne Bildausrichtung"), 0, 0.0f);
+  ProgressPost(kAlignStep, seriesText("Berechne Bildausrichtung"), 0, 0.0f);
   run.m_master = run.MasterImage();
 
   const bool enabled[eSTAGE_COUNT] = {bRotate, bShift, bZoom, bDetail, bMikro};
@@ -479,7 +479,7 @@ void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, boo
   CreateLuminanceRGBFromMaster();
   if (!run.m_master) return;
 
-  ProgressText(kAlignStep, tr("Masterbild wird temporär umbelichtet"), 0);
+  ProgressText(kAlignStep, seriesText("Masterbild wird temporär umbelichtet"), 0);
   const float masterLuminance = MP_UI_GetAverageLuminance(static_cast<float>(Width), static_cast<float>(Height),
                                                           run.m_master);
   run.m_masterLuminance = masterLuminance;

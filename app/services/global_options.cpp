@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtCore/QTranslator>
@@ -39,11 +40,22 @@ bool loadTranslation(QTranslator *translator, const QString &locale) {
   return translator->load(QStringLiteral("translation_") + locale, CGlobalOptions::translationsFolder());
 }
 
+// Qt's translation of its own texts for the locale's language
+// ("qtbase_de.qm"); a language Qt lacks leaves the translator empty (every
+// load starts by clearing what the translator held).
+void loadQtTranslation(QTranslator *translator, const QString &locale) {
+  (void)translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 }  // namespace
 
-CGlobalOptions::CGlobalOptions() : translator(new QTranslator) {}
+CGlobalOptions::CGlobalOptions() : translator(new QTranslator), qtTranslator(new QTranslator) {}
 
-CGlobalOptions::~CGlobalOptions() { delete translator; }
+CGlobalOptions::~CGlobalOptions() {
+  delete qtTranslator;
+  delete translator;
+}
 
 CGlobalOptions *CGlobalOptions::instance() {
   if (!g_Options) g_Options = new CGlobalOptions;
@@ -105,6 +117,8 @@ void CGlobalOptions::init(const QString &systemLocaleName) {
       break;
     }
   }
+
+  loadQtTranslation(qtTranslator, chosen);
 
   std::cout << "Selected Locale: " << chosen.toStdString() << std::endl;
   setLocale(chosen);

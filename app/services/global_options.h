@@ -54,6 +54,10 @@ class CGlobalOptions {
   QString locale;
   // The loaded translation; owned by the record.
   QTranslator *translator = nullptr;
+  // Qt's own texts (standard dialogs and buttons) in the selected locale's
+  // language, from Qt's translations folder; empty when Qt has none for it.
+  // Owned by the record and reloaded by init() like `translator`.
+  QTranslator *qtTranslator = nullptr;
 
   CGlobalOptions(const CGlobalOptions &) = delete;
   CGlobalOptions &operator=(const CGlobalOptions &) = delete;

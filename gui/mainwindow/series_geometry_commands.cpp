@@ -34,9 +34,14 @@ struct GeometryStep {
 
 GeometryStep stepOf(EGeometry g) {
   switch (g) {
-    case EGeometry::eMIRROR: return {"m_iHMirrorClicked", "0412_Mirror", 26, "Bilddaten werden gespiegelt"};
-    case EGeometry::eFLIP: return {"m_iVMirrorClicked", "0413_Flip", 26, "Bilddaten werden gespiegelt"};
-    case EGeometry::eROTATE_LEFT: return {"m_iRotateLeftClicked", "0415_RotateLeft", 25, "Bilddaten werden gedreht"};
+    case EGeometry::eMIRROR:
+      return {"m_iHMirrorClicked", "0412_Mirror", 26,
+              QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gespiegelt")};
+    case EGeometry::eFLIP:
+      return {"m_iVMirrorClicked", "0413_Flip", 26, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gespiegelt")};
+    case EGeometry::eROTATE_LEFT:
+      return {"m_iRotateLeftClicked", "0415_RotateLeft", 25,
+              QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gedreht")};
     default: return {"m_iRotateRightClicked", "0414_RotateRight", 25, "Bilddaten werden gedreht"};
   }
 }

@@ -34,26 +34,28 @@ struct SButtonDef {
 };
 
 const int kPresetOfButton[5] = {1, 5, 6, 7, 8};
-const SButtonDef kPresetButtons[5] = {{"HDRPresetEqual", "tooltip weightPresetButton1"},
-                                      {"HDRPresetMaster", "tooltip weightPresetButton2"},
-                                      {"HDRPresetDarks", "tooltip weightPresetButton3"},
-                                      {"HDRPresetMidtones", "tooltip weightPresetButton4"},
-                                      {"HDRPresetLights", "tooltip weightPresetButton5"}};
-const SButtonDef kMasterButtons[6] = {{"MasterMode01", "tooltip MasterMode1 AdaptivDunkel Button"},
-                                      {"MasterMode02", "tooltip MasterMode2 AdaptivMittel Button"},
-                                      {"MasterMode03", "tooltip MasterMode3 AdaptivHell Button"},
-                                      {"MasterMode04", "tooltip MasterMode4 AnzahlDunkel Button"},
-                                      {"MasterMode05", "tooltip MasterMode5 AnzahlMittel Button"},
-                                      {"MasterMode06", "tooltip MasterMode6 AnzahlHell Button"}};
-const char *const kPresetItems[9] = {"HDR WeightPreset custom",
-                                     "HDR WeightPreset equal",
-                                     "HDR WeightPreset Luminance",
-                                     "HDR WeightPreset Congruence",
-                                     "HDR WeightPreset LuminanceCongruence",
-                                     "HDR WeightPreset Master dominant",
-                                     "HDR WeightPreset Dunkel dominant",
-                                     "HDR WeightPreset Midtone dominant",
-                                     "HDR WeightPreset Hell dominant"};
+const SButtonDef kPresetButtons[5] = {
+    {"HDRPresetEqual", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip weightPresetButton1")},
+    {"HDRPresetMaster", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip weightPresetButton2")},
+    {"HDRPresetDarks", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip weightPresetButton3")},
+    {"HDRPresetMidtones", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip weightPresetButton4")},
+    {"HDRPresetLights", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip weightPresetButton5")}};
+const SButtonDef kMasterButtons[6] = {
+    {"MasterMode01", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode1 AdaptivDunkel Button")},
+    {"MasterMode02", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode2 AdaptivMittel Button")},
+    {"MasterMode03", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode3 AdaptivHell Button")},
+    {"MasterMode04", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode4 AnzahlDunkel Button")},
+    {"MasterMode05", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode5 AnzahlMittel Button")},
+    {"MasterMode06", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip MasterMode6 AnzahlHell Button")}};
+const char *const kPresetItems[9] = {QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset custom"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset equal"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Luminance"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Congruence"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset LuminanceCongruence"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Master dominant"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Dunkel dominant"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Midtone dominant"),
+                                     QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Hell dominant")};
 
 QString MasterModeFile() { return Helper::UserDataFolder() + QStringLiteral("mastermode.ini"); }
 

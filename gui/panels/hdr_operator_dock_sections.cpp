@@ -289,11 +289,14 @@ void HDROperatorDockWidget::createSigmoidGroup() {
     Qt::Alignment alignment;
   };
   const SButton buttons[] = {
-      {&m_pSigmoidDarkButton, QT_TR_NOOP("Hochkontrast"), "Tooltip Sigmoid Hochkontrast Button",
+      {&m_pSigmoidDarkButton, QT_TR_NOOP("Hochkontrast"),
+       QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Tooltip Sigmoid Hochkontrast Button"),
        SLOT(sigmoidDarkButtonClicked()), Qt::AlignLeft},
-      {&m_pSigmoidOptimalButton, QT_TR_NOOP("Optimal"), "Tooltip Sigmoid Optimal Button",
+      {&m_pSigmoidOptimalButton, QT_TR_NOOP("Optimal"),
+       QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Tooltip Sigmoid Optimal Button"),
        SLOT(sigmoidOptimalButtonClicked()), Qt::AlignHCenter},
-      {&m_pSigmoidBrightButton, QT_TR_NOOP("Komprimiert"), "Tooltip Sigmoid Komprimiert Button",
+      {&m_pSigmoidBrightButton, QT_TR_NOOP("Komprimiert"),
+       QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Tooltip Sigmoid Komprimiert Button"),
        SLOT(sigmoidBrightButtonClicked()), Qt::AlignRight},
   };
   for (const SButton &b : buttons) {

@@ -1,0 +1,4430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Composingbild speichern</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern Warnung</source>
+        <translation>Das Composingbild ersetzt das aktuelle Ergebnis. Vorher speichern?</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Aktuelles Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen Warnungen</source>
+        <translation>Das aktuelle Bild wird ersetzt, seine Einstellungen gehen verloren. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Nicht genug physikalischer Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>Bilder verkleinern?</source>
+        <translation>Bilder verkleinern?</translation>
+    </message>
+    <message>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Reduzieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Trotzdem laden?</source>
+        <translation>Trotzdem laden?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Falsch belichtete Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Keine aktive Belichtung: das HDR-Bild bleibt unverändert.</source>
+        <translation>Keine aktive Belichtung: das HDR-Bild bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert.</source>
+        <translation>HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalisiere Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Glätte Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusioniere Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Entrausche HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Erzeuge Luminanz-Karte</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Das Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Previewbilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</source>
+        <translation>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</source>
+        <translation>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</translation>
+    </message>
+    <message>
+        <source>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</source>
+        <translation>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>Datei ist unvollständig</source>
+        <translation>Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CStackingWindow</name>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Text löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>RUVAZOD About copyright text &amp; links</source>
+        <translation>&lt;p&gt;Copyright © 2026 Brightmoor. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;https://CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste RUVAZOD</source>
+        <translation>&lt;p&gt;Lumivane 10 verwendet:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6, The Qt Company&lt;/li&gt;&lt;li&gt;FreeImage, das FreeImage-Projekt&lt;/li&gt;&lt;li&gt;OpenCL, Khronos Group; PoCL, das Portable-Computing-Language-Projekt&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Dank an alle Fotografen, die das Programm getestet haben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU Lesser General Public License Version 3.&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt;: FreeImage Public License Version 1.0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL ICD Loader&lt;/b&gt;: Apache License 2.0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser</source>
+        <translation>Belichtungsreihen-Browser</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresetsButtons</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild Auswahlverfahren</source>
+        <translation>Masterbild Auswahlverfahren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPresetsButtons Groupbox</source>
+        <translation>Legt fest, wie stark jede Belichtung in das HDR-Bild eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip Masterbild Auswahlverfahren Groupbox</source>
+        <translation>Wählt, wie das Masterbild bestimmt wird, die Referenz für Ausrichtung und Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Reset Belichtungsreihe analysieren button</source>
+        <translation>Schaltet alle Bilder der Belichtungsreihe wieder ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren button</source>
+        <translation>Prüft die Belichtungsreihe auf unscharfe und falsch belichtete Bilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Dieses Bild in der Berechnung verwenden oder auslassen.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton1</source>
+        <translation>Alle Belichtungen werden gleich gewichtet.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton2</source>
+        <translation>Das Masterbild dominiert.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton3</source>
+        <translation>Die dunklen Belichtungen dominieren.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton4</source>
+        <translation>Die mittleren Belichtungen dominieren.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton5</source>
+        <translation>Die hellen Belichtungen dominieren.</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode1 AdaptivDunkel Button</source>
+        <translation>Masterbild: adaptiv, dunkel</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode2 AdaptivMittel Button</source>
+        <translation>Masterbild: adaptiv, mittel</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode3 AdaptivHell Button</source>
+        <translation>Masterbild: adaptiv, hell</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode4 AnzahlDunkel Button</source>
+        <translation>Masterbild: nach Reihenfolge, dunkel</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode5 AnzahlMittel Button</source>
+        <translation>Masterbild: nach Reihenfolge, mittel</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode6 AnzahlHell Button</source>
+        <translation>Masterbild: nach Reihenfolge, hell</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Kongruenz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminanz und Kongruenz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>Master dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>Dunkel dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Midtone dominant</source>
+        <translation>Mitteltöne dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>Hell dominant</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>synthetisches Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Bild der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Gewichtungskarte dieser Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Farbe dieser Belichtung in der Gewichtungskarte</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Fusion SelectivePainter TransferImage Button</source>
+        <translation>Dieses Bild an den Selektiv-Pinsel übergeben</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Fusion SelectivePainter TransferMask Button</source>
+        <translation>Diese Gewichtungskarte als Maske an den Selektiv-Pinsel übergeben</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Als Masterbild verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Eine aus dem Masterbild berechnete synthetische Belichtung</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark diese Belichtung in die Berechnung eingeht</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert dieses Bildes in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Echtzeitberechnung an/aus</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Anzeigequalität der Vorschau</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Luminance Map anzeigen</source>
+        <translation>Luminanzkarte anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Rotation korrigieren</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Zoom korrigieren</translation>
+    </message>
+    <message>
+        <source>Align MikroDetail</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Pinselform</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>promille</source>
+        <translation>‰</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Kein Gewicht</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Gewichtsüberblendung</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Gewicht des Pinselstrichs</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Volles Gewicht</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orvalo&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orvalo&apos;-Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Orvalo&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;Orvalo&apos;-Produktfamilie für die Übertragung.</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Freier Stil</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Tiefenkarte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Maske speichern</source>
+        <translation>Focus-Peaking Maske speichern</translation>
+    </message>
+    <message>
+        <source>Focus Peaking Maske</source>
+        <translation>Focus Peaking Maske</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Maske wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Composingbild speichern</translation>
+    </message>
+    <message>
+        <source>Mein Composingbild</source>
+        <translation>Mein Composingbild</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Zeichenutensilien</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Add-on installieren</source>
+        <translation>Add-on installieren</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Add-on %1 installieren?</source>
+        <translation>Wollen Sie das Add-on %1 installieren?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Rahmenfarbe: Ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Lumivane Start</source>
+        <translation>Lumivane Start</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Lumivane Projektdatei</source>
+        <translation>Lumivane Projektdatei</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projekte...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stile...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schrift...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Standardschrift</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Die Stapelverarbeitung berechnet viele Belichtungsreihen nacheinander mit den aktuellen Einstellungen. Wählen Sie im nächsten Fenster die Quellordner und den Zielordner.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>gehört nicht zu diesem Projekt und wird nicht überschrieben</source>
+        <translation>gehört nicht zu diesem Projekt und wird nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>Projektversion ist nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview-Modus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>HomepageURL RUVAZOD</source>
+        <translation>www.brightmoor.example</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Die Version konnte nicht geprüft werden. Bitte versuchen Sie es später erneut.</source>
+        <translation>Die Version konnte nicht geprüft werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation>Fenster schliessen</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://CODE_HOMEPAGEURL/lumivane</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht geladen werden.</source>
+        <translation>Der Undo-Punkt kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
+    </message>
+    <message>
+        <source>TMStyle Infobox Messagetext</source>
+        <translation>Wählen Sie den HDR-Stil, den Sie bevorzugen. Er bestimmt das Tonemapping neuer Bilder; Sie können ihn jederzeit in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Interface zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Expertenmodus&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Expertenmodus&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Einzelbild laden...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Belichtungsreihe laden...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Belichtungsreihen-Browser...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>History anzeigen...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Ergebnisbild speichern...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Ergebnisbild drucken...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Belichtungsreihe exportieren...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW-Entwicklung...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <source>HDR-Stil</source>
+        <translation>HDR-Stil</translation>
+    </message>
+    <message>
+        <source>Ruvazod Homepage</source>
+        <translation>Lumivane-Homepage</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Videoanleitung</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>Über dieses Programm...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW-Formate...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>deutlich unterbelichtet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>leicht unterbelichtet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>leicht überbelichtet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>deutlich überbelichtet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>deutlich unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Analyse prüft jedes aktive Bild der Belichtungsreihe auf Unschärfe und Belichtungsprobleme.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Nur ein Bild ist aktiv: es gibt nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>Dateiformat wird nicht unterstützt:</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stil 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stil 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stil 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Schriftgröße 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Schriftgröße 5</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>HDR-Algorithmen</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR-Fusions Profile</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR Methode</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrik: Tageslicht</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrik: Landschaft</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrik: blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrik: Architektur</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrik: Innenraum</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrik: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrik: Innen &amp; Außen</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Diskrete Fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Fusion HDR-Sums Groupbox</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR-Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Schwarz-Weißpunkt Methode</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>gewogener Schwarz-Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Benutzer</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Vollständig</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (intensiv)</source>
+        <translation>Unterer Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (mittel)</source>
+        <translation>Unterer Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (gering)</source>
+        <translation>Unterer Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (intensiv)</source>
+        <translation>Oberer Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (mittel)</source>
+        <translation>Oberer Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (gering)</source>
+        <translation>Oberer Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (intensiv)</source>
+        <translation>Linker Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (mittel)</source>
+        <translation>Linker Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (gering)</source>
+        <translation>Linker Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (intensiv)</source>
+        <translation>Rechter Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (mittel)</source>
+        <translation>Rechter Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (gering)</source>
+        <translation>Rechter Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (intensiv)</source>
+        <translation>Zentraler Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (mittel)</source>
+        <translation>Zentraler Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (gering)</source>
+        <translation>Zentraler Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (intensiv)</source>
+        <translation>Bildrand (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (mittel)</source>
+        <translation>Bildrand (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (gering)</source>
+        <translation>Bildrand (gering)</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation>Gradientengröße</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation>Gradientenuntergrenze</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Glättung der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Erosion der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 scharf</source>
+        <translation>Ausgewogen (AI), scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 normal</source>
+        <translation>Ausgewogen (AI), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 weich</source>
+        <translation>Ausgewogen (AI), weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 sehr weich</source>
+        <translation>Ausgewogen (AI), sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 scharf</source>
+        <translation>Weich (AI), scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 normal</source>
+        <translation>Weich (AI), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 weich</source>
+        <translation>Weich (AI), weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 sehr weich</source>
+        <translation>Weich (AI), sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanz Distanz, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanz Distanz, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanz Distanz, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanz Distanz, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanz Entropie, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanz Entropie, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanz Entropie, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Lineare Luminanz, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Lineare Luminanz, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Lineare Luminanz, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmische Luminanz, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmische Luminanz, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmische Luminanz, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadratische Luminanz, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadratische Luminanz, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadratische Luminanz, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Farbsättigung, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Farbsättigung, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Farbsättigung, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absolute Distanz, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absolute Distanz, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absolute Distanz, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absolute Distanz, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Luminanz-Schärfe, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Luminanz-Schärfe, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Luminanz-Schärfe, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Farb-Schärfe, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Farb-Schärfe, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Farb-Schärfe, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Dia-Scan, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Dia-Scan, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Dia-Scan, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Dia-Scan, sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Dia-Scan intensiv, scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Dia-Scan intensiv, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Dia-Scan intensiv, weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Dia-Scan intensiv, sehr weich</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Fusionsprofil für die Berechnung</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Ein Fusionsprofil aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Das aktuelle Fusionsprofil in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Wie die Belichtungen zu einem HDR-Bild fusioniert werden</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Die Art der Szene, auf die die Fusion abgestimmt wird</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusionsverfahren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation>Einstellungen der Fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Fertige Kombinationen aus HDR-Methode und Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Gewichtungskarten</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Wie Schwarz- und Weißpunkt des HDR-Bildes gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Schwarz- und Weißpunkt nach den Belichtungen gewichten</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder durch bewegte Objekte</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Die besten Einstellungen der Geisterbildkorrektur automatisch ermitteln</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt bewegte Objekte lokal mit Median-Schwellwert-Bildern; die Art der Bewegung wählen Sie darunter.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Bewegung</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Behandelt linken und rechten Rand als eine Naht, für 360°-Panoramen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhostGradientResetButton</source>
+        <translation>Den Verlauf der Geisterbildkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>DeGhost Gradient ComboBox</source>
+        <translation>Bereich, in dem die Geisterbildkorrektur wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip m_pDeGhostGradientLabel</source>
+        <translation>Stärke der Geisterbildkorrektur über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nah und fern in der Tiefenkarte vertauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Die Tiefenkarte als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Dynamikumfang des HDR-Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang des HDR-Bildes in EV</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Hohen Kontrast beibehalten</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Ausgewogene Kompression des Dynamikumfangs</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Dynamikumfang stark komprimieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Größe des Bereichs, mit dem jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Verringert Halos an kontrastreichen Kanten</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Verringert das Rauschen im HDR-Bild</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Stimmt die Berechnung auf Nacht- oder Tagaufnahmen ab</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Glättung der Gewichtungskarten</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>Ausgewogen (AI)</source>
+        <translation>Ausgewogen (AI)</translation>
+    </message>
+    <message>
+        <source>Weich (AI)</source>
+        <translation>Weich (AI)</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Luminanz Distanz</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Farbmix</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Luminanz Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminanz RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>lineare Luminanz</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>logarithmische Luminanz</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>quadrische Luminanz</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>absolute Distanz</translation>
+    </message>
+    <message>
+        <source>Luminanz-Schärfe</source>
+        <translation>Luminanz-Schärfe</translation>
+    </message>
+    <message>
+        <source>Farb-Schärfe</source>
+        <translation>Farb-Schärfe</translation>
+    </message>
+    <message>
+        <source>Dia-Scan</source>
+        <translation>Dia-Scan</translation>
+    </message>
+    <message>
+        <source>Dia-Scan Intensiv</source>
+        <translation>Dia-Scan Intensiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Mittelt alle Belichtungen gleichmäßig.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDR01</source>
+        <translation>Ausgewogene Fusion, die jedes Pixel nach erlernten Kriterien gewichtet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDR02</source>
+        <translation>Weiche Fusion, die jedes Pixel nach erlernten Kriterien gewichtet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Bevorzugt die Belichtung mit der meisten Information um jedes Pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation>Bevorzugt Pixel nahe der mittleren Luminanz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgrbgb</source>
+        <translation>Gewichtet jeden Farbkanal für sich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumentropy</source>
+        <translation>Kombiniert Luminanz und lokale Information.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumrgb</source>
+        <translation>Gewichtet nach Luminanz und Farbkanälen zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlinear</source>
+        <translation>Gewichtet linear nach der Luminanz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRloglinear</source>
+        <translation>Gewichtet nach der logarithmischen Luminanz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRquadriclinear</source>
+        <translation>Gewichtet nach der quadratischen Luminanz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRsatlig</source>
+        <translation>Bevorzugt gut gesättigte Pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRabsdist</source>
+        <translation>Gewichtet nach dem absoluten Abstand zum mittleren Grau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRdetail</source>
+        <translation>Bevorzugt die schärfsten Luminanzdetails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRrgbdetail</source>
+        <translation>Bevorzugt die schärfsten Farbdetails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgbabsdist</source>
+        <translation>Natürlicher Eindruck wie ein gescanntes Dia.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRmaxentropy</source>
+        <translation>Kräftiger Eindruck wie ein gescanntes Dia mit mehr lokalem Kontrast.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Informationsdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips anzeigen</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen zurücksetzen</source>
+        <translation>HDR-Algorithmen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Körnungs-Engine auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>VirtualDetail auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Automatische Belichtungsreihe erzeugen</source>
+        <translation>Automatische Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>Undo Stufen</source>
+        <translation>Undo Stufen</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimal freier Speicherplatz</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Nach einer halben Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Nach einer Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -1 EV .. 1 EV, 3 Bilder</source>
+        <translation>-1 EV bis +1 EV, 3 Bilder</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -2 EV .. 2 EV, 5 Bilder</source>
+        <translation>-2 EV bis +2 EV, 5 Bilder</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -3 EV .. 3 EV, 7 Bilder</source>
+        <translation>-3 EV bis +3 EV, 7 Bilder</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -4 EV .. 4 EV, 9 Bilder</source>
+        <translation>-4 EV bis +4 EV, 9 Bilder</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -5 EV .. 5 EV, 11 Bilder</source>
+        <translation>-5 EV bis +5 EV, 11 Bilder</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -6 EV .. 6 EV, 13 Bilder</source>
+        <translation>-6 EV bis +6 EV, 13 Bilder</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>Ordner %1</source>
+        <translation>Ordner %1</translation>
+    </message>
+    <message>
+        <source>Programm %1</source>
+        <translation>Programm %1</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Programm</source>
+        <translation>Ausgewähltes Programm</translation>
+    </message>
+    <message>
+        <source>Präfix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Jpeg Qualität</source>
+        <translation>Jpeg Qualität</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimiertes Jpeg</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressive Jpeg speichern</translation>
+    </message>
+    <message>
+        <source>Tif Kompression</source>
+        <translation>Tif Kompression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>nicht komprimiert</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>Packbits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Png Kompression</source>
+        <translation>Png Kompression</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Webp Qualität</source>
+        <translation>Webp Qualität</translation>
+    </message>
+    <message>
+        <source>Verlustfreies Webp</source>
+        <translation>Verlustfreies Webp</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern PreviewMode Frage stellen</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern CropWindow anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Wählen, wie der Filter mit dem Bild darunter verrechnet wird</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Stärke des Ebeneneffekts in Prozent</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Eine Textur auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Die Änderung beim Ziehen in Echtzeit zeigen</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Die gewählten Filter fest in das Bild übernehmen</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Alle Filterparameter anzeigen</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>alle aktivieren</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Die Filter nach Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode</source>
+        <translation>Mischmodus</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Das Radarfenster mit der Bildübersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Übersicht des ganzen Bildes; den Rahmen ziehen, um die Ansicht zu verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Suchfilter setzen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Vergeben Sie einen Suchfilter für diese Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Post-Processing-Voreinstellungen gefunden. Bitte installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favouriten</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Voreinstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungen aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Voreinstellungen in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Die Voreinstellungen nach Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Nur Voreinstellungen mit diesem Suchbegriff zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Eine Voreinstellung anklicken, um sie auf das Bild anzuwenden</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Farbtreue</source>
+        <translation>Farbtreue</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Weißabgleich der RAW-Bilder</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Eine Lichtquelle oder den automatischen Weißabgleich der Kamera wählen</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Kerzenschein</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Glühbirne 60 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Glühbirne 100 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Glühbirne 200 Watt</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogenlampe</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morgen-/Abendsonne</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Vor-/Nachmittagssonne</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Mittagssonne</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>bedeckter Himmel</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blauer Himmel (Schatten)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>nördliches Himmelslicht</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur in Kelvin</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB (C)</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB (E)</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Alte Gewölbe und Kirchen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Innenaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Pflanzen und Blumen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Gewässer</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Makroaufnahme</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Das Motiv wählen: die Entwicklungseinstellungen werden darauf abgestimmt</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>RAW auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Laden von RAW-Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Entwickeln</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Die entwickelten Bilder skalieren</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Skalierung in Prozent</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-Spline erster Ordnung</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Kubischer B-Spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bikubisch</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-Spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Sinc-Filter</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Verfahren der Skalierung</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Farbraum der entwickelten Bilder</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Farbraum der Entwicklung</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Weitere Optionen der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatische Farb-Normalisierung</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Gleicht die Farbkanäle automatisch ab </translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Kameradislay Anpassung</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Passt die Helligkeit an das Vorschaubild der Kamera an</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatische Optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimiert Belichtung und Kontrast automatisch </translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Die Bilder nach der Ausrichtungsangabe der Kamera drehen</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Das Rauschen der RAW-Bilder verringern</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualität ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Schnelle Rauschverminderung</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Gründliche Rauschverminderung</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Beste Rauschverminderung, am langsamsten</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Detail die Rauschverminderung erhält</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Das Rauschen dunkler Belichtungen stärker verringern</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Defekte Sensorpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Die Belichtung der RAW-Bilder optimieren</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Korrigiert die Belichtung jedes Bildes</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Entfernt Farbstiche aus dunklen Bereichen</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Details in Lichtern extrahieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Holt Details in hellen Bereichen zurück</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>original Sensordaten verwenden (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Verwendet die Sensordaten ohne die Korrekturen der Kamera</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Die Bilder der Belichtungsreihe aneinander ausrichten</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualität schnell</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualität ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Normale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Genaue Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Sehr genaue Ausrichtung, langsam</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Genaueste Ausrichtung, sehr langsam</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Detail-Typ:</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Grob</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Größe der Details, nach denen ausgerichtet wird</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Schneidet die Ränder ab, die nach der Ausrichtung leer bleiben</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-Kurve, quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-Kurve, kubisch</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation, die Ausrichtungsartefakte verringert</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Korrigiert eine Verschiebung zwischen den Bildern</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Korrigiert eine Drehung der Kamera zwischen den Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Korrigiert eine Änderung der Brennweite zwischen den Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Korrigiert lokale Bewegung, Scherung und Drehung</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Richtet feine Details genau aus</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Genauigkeit der Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit die Ausrichtung nach passenden Details sucht</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus: langsamer, robuster</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder durch bewegte Objekte</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt bewegte Objekte lokal mit Median-Schwellwert-Bildern; die Art der Bewegung wählen Sie darunter.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Bewegung</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Kanten der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Behandelt linken und rechten Rand als eine Naht, für 360°-Panoramen.</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation>Gradientengröße</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Größe des Verlaufs der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation>Gradientenuntergrenze</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Geringste Stärke des Verlaufs der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Topic</source>
+        <translation>&lt;p&gt;&lt;b&gt;RAW-Entwicklung&lt;/b&gt;: die RAW-Dateien werden mit diesen Einstellungen entwickelt, bevor sie fusioniert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Alle Einstellungen gelten für jedes Bild der Belichtungsreihe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;p&gt;Die Skalierung verkleinert große Bilder und beschleunigt so jeden weiteren Schritt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;Die automatische Drehung richtet die Bilder so aus, wie die Kamera sie aufgenommen hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Achtung: Lange Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Geisterbildkorrektur im unteren Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Geisterbildkorrektur im oberen Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Geisterbildkorrektur im linken Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Geisterbildkorrektur im rechten Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Geisterbildkorrektur in der Bildmitte</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Geisterbildkorrektur am Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Geisterbildkorrektur im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Benutzerdefinierter Bereich der Geisterbildkorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Detailreich</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen Stil verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Vorbereitung abgebrochen.</source>
+        <translation>Vorbereitung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Hotpixel werden entfernt</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>dunkle Bereiche werden optimiert</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Weißabgleich wird berechnet</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Entrauschen wird berechnet</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Komprimiert den Dynamikumfang über die Bildgradienten; starker lokaler Kontrast.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Größe des Bereichs für den lokalen Kontrast</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Stärke des Tonemappings</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Wie stark helle Bereiche komprimiert werden</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Kontrast großer Strukturen</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Kontrast feiner Details</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Schützt flache Bereiche wie den Himmel vor dem Effekt</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie der Filter mit dem Bild darunter verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Bildbereich, auf den der Filter wirkt</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tonemapping Mittelwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tonemapping um die logarithmische mittlere Luminanz; natürlicher Eindruck.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tonemapping Mittelwert-Exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tonemapping mit einer Exponentialkurve um die mittlere Luminanz.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tonemapping mit einer S-Kurve; weiche Lichter und Schatten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tonemapping Surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Starker lokaler Kontrast für einen surrealen Eindruck.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Tonemapping Quotient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Teilt jedes Pixel durch seinen lokalen Mittelwert; gleichmäßige Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Tonemapping Gradient-Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tonemapping über die Luminanzgradienten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Tonemapping Konstanter Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tonemapping mit gleichmäßig komprimierten Gradienten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Tonemapping Mittelwert-Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Verbindet die mittlere Luminanz mit den Gradienten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Tonemapping Intensiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Intensives Tonemapping mit kräftigen Details.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Tonemapping Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex-Tonemapping: gleichmäßige Beleuchtung über das Bild.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip TM Qualität</source>
+        <translation>Höhere Qualität braucht länger</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tonemapping Farbkonstanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex nur auf der Luminanz; hält die Farben konstant.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iter Tonemapping Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iteratives Tonemapping, das den Kontrast Schritt für Schritt anhebt.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iter Tonemapping Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iteratives Tonemapping für brillante Farben.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI01</source>
+        <translation>Iteratives Tonemapping AI 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante 1.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI02</source>
+        <translation>Iteratives Tonemapping AI 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante 2.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI03</source>
+        <translation>Iteratives Tonemapping AI 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante 3.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI04</source>
+        <translation>Iteratives Tonemapping AI 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante 4.</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Entfernt die Maske des Filterstapels.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt farbige Rauschwolken.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Größe der zu entfernenden Farbwolken</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Schützt detailreiche Bereiche vor der Korrektur</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entfernt Streifen und Abrisse in weichen Verläufen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Größe des geglätteten Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Stärke der Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Schützt Kanten vor der Glättung</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Luminanz schärfen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärft die Luminanz ohne Farbsäume.</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Qualität</source>
+        <translation>Schnelle oder genaue Schärfung</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>genau</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <translation>Schützt flache Bereiche vor der Schärfung</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Glättet das Rauschen im Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Größe der Glättung</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>Wie scharf der Himmel vom Rest getrennt wird</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Himmelfarbe</source>
+        <translation>Farbe des zu glättenden Himmels</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt automatisch.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt von Hand.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip EX manualbwpoint Schwarzpunkt</source>
+        <translation>Luminanz, die zu Schwarz wird</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip EX manualbwpoint Weißpunkt</source>
+        <translation>Luminanz, die zu Weiß wird</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt Farbsäume an kontrastreichen Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticAberration Radius</source>
+        <translation>Breite der Farbsäume</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticAberration Schärfe</source>
+        <translation>Schärfe der Korrektur</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>manueller RGB-Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Setzt den dunklen und hellen Punkt jedes Farbkanals von Hand.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelrot</source>
+        <translation>Dunkler Punkt des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellrot</source>
+        <translation>Heller Punkt des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelgrün</source>
+        <translation>Dunkler Punkt des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellgrün</source>
+        <translation>Heller Punkt des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelblau</source>
+        <translation>Dunkler Punkt des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellblau</source>
+        <translation>Heller Punkt des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Glättet die Farben eines Farbtons.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Radius</source>
+        <translation>Größe der Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Schärfe</source>
+        <translation>Wie scharf der Farbton abgegrenzt wird</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Farbton</source>
+        <translation>Zu glättender Farbton</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Radiale Bewegungsunschärfe von einem Zentrum aus.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Länge der Unschärfe</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Leuchten des verwischten Lichts</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Zentrum des Warps</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Schützt das Zentrum vor der Unschärfe</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Verwandelt das Bild in eine Bleistiftzeichnung.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Linienstärke</source>
+        <translation>Breite der Bleistiftlinien</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>dünn</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>dick</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Linienhärte</source>
+        <translation>Härte der Bleistiftlinien</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Maskierung</source>
+        <translation>Schützt flache Bereiche vor den Linien</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>VERSION_NAME_RUVAZOD</source>
+        <translation>Lumivane 10</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>V10.31.03926</source>
+        <translation>V10.31.03926</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Verlauf aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>HDR Erzeugung</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Lumivane Projektdatei</source>
+        <translation>Lumivane Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle Filter einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Alle Filter umschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur dieser Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle Filter ausschalten</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Leertaste zum stoppen</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Save composite image</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern Warnung</source>
+        <translation>The composite image replaces the current result. Save it first?</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen</source>
+        <translation>Replace current image</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild ersetzen Warnungen</source>
+        <translation>The current image will be replaced and its settings lost. Continue?</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatic exposure</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Not enough physical memory available</translation>
+    </message>
+    <message>
+        <source>Bilder verkleinern?</source>
+        <translation>Reduce the images?</translation>
+    </message>
+    <message>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Reduce (recommended)</translation>
+    </message>
+    <message>
+        <source>Trotzdem laden?</source>
+        <translation>Load anyway?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Turn off blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Turn off badly exposed images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of images has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The resolution of the loaded image is too low.</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded borders</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating preview exposure series</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Aligning images</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Keine aktive Belichtung: das HDR-Bild bleibt unverändert.</source>
+        <translation>No active exposure: the HDR image stays unchanged.</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert.</source>
+        <translation>HDR merge cancelled: the HDR image stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Merging to HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalising weight maps</translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Smoothing weight maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusing exposure series</translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Denoising HDR image</translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creating luminance map</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR merge finished</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>The project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Optimising exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not an image</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</source>
+        <translation>Image with %1 pixels is too large (at most %2 megapixels)</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</source>
+        <translation>Image with %1 pixels needs %2 MB of memory, %3 MB are available</translation>
+    </message>
+    <message>
+        <source>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</source>
+        <translation>File is incomplete: %1 bytes for an image with %2 pixels</translation>
+    </message>
+    <message>
+        <source>Datei ist unvollständig</source>
+        <translation>File is incomplete</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CStackingWindow</name>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>RUVAZOD About copyright text &amp; links</source>
+        <translation>&lt;p&gt;Copyright © 2026 Brightmoor. All rights reserved.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;https://CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste RUVAZOD</source>
+        <translation>&lt;p&gt;Lumivane 10 is built with:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6, The Qt Company&lt;/li&gt;&lt;li&gt;FreeImage, the FreeImage project&lt;/li&gt;&lt;li&gt;OpenCL, Khronos Group; PoCL, the Portable Computing Language project&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Thanks to every photographer who tested the program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU Lesser General Public License version 3.&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt;: FreeImage Public License version 1.0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL ICD loader&lt;/b&gt;: Apache License 2.0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file was saved; it will be loaded automatically at the next regular start.</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error occurred</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser</source>
+        <translation>Exposure series browser</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresetsButtons</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>Masterbild Auswahlverfahren</source>
+        <translation>Master image selection</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse exposure series</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPresetsButtons Groupbox</source>
+        <translation>Sets how strongly each exposure contributes to the HDR image.</translation>
+    </message>
+    <message>
+        <source>tooltip Masterbild Auswahlverfahren Groupbox</source>
+        <translation>Chooses how the master image, the reference for alignment and deghosting, is picked.</translation>
+    </message>
+    <message>
+        <source>tooltip Reset Belichtungsreihe analysieren button</source>
+        <translation>Turns every image of the series on again.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren button</source>
+        <translation>Checks the series for blurred and badly exposed images.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Use this image in the merge or leave it out.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton1</source>
+        <translation>All exposures weigh the same.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton2</source>
+        <translation>The master image dominates.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton3</source>
+        <translation>The dark exposures dominate.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton4</source>
+        <translation>The mid-tone exposures dominate.</translation>
+    </message>
+    <message>
+        <source>tooltip weightPresetButton5</source>
+        <translation>The bright exposures dominate.</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode1 AdaptivDunkel Button</source>
+        <translation>Master image: adaptive, dark</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode2 AdaptivMittel Button</source>
+        <translation>Master image: adaptive, medium</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode3 AdaptivHell Button</source>
+        <translation>Master image: adaptive, bright</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode4 AnzahlDunkel Button</source>
+        <translation>Master image: by order, dark</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode5 AnzahlMittel Button</source>
+        <translation>Master image: by order, medium</translation>
+    </message>
+    <message>
+        <source>tooltip MasterMode6 AnzahlHell Button</source>
+        <translation>Master image: by order, bright</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>Master dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>Darks dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Midtone dominant</source>
+        <translation>Mid-tones dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>Lights dominant</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>Add synthetic image</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be deleted because it is the only active image.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Exposure of the series</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Weight map of this exposure</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Colour of this exposure in the weight map</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Fusion SelectivePainter TransferImage Button</source>
+        <translation>Send this image to the selective painter</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Fusion SelectivePainter TransferMask Button</source>
+        <translation>Send this weight map to the selective painter as a mask</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Use as master image</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>A synthetic exposure computed from the master image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly this exposure contributes to the merge</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of this image in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time rendering on/off</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Display quality of the preview</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Luminance Map anzeigen</source>
+        <translation>Show luminance map</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide extra tools</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop exposure series</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>Rotate 90° left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Rotate 90° right</translation>
+    </message>
+    <message>
+        <source>Align Verschiebung</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>Align Rotate</source>
+        <translation>Correct rotation</translation>
+    </message>
+    <message>
+        <source>Align Zoom</source>
+        <translation>Correct zoom</translation>
+    </message>
+    <message>
+        <source>Align MikroDetail</source>
+        <translation>Correct micro detail</translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>promille</source>
+        <translation>‰</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Size of the brush</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Opacity of the brush</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>No weight</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Weight blending</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Weight of the brush stroke</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Full weight</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orvalo&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the &apos;Orvalo&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Orvalo&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Orvalo&apos; product family to send to.</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Custom style</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory to save.</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Maske speichern</source>
+        <translation>Save focus peaking mask</translation>
+    </message>
+    <message>
+        <source>Focus Peaking Maske</source>
+        <translation>Focus peaking mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Composingbild speichern</source>
+        <translation>Save composite image</translation>
+    </message>
+    <message>
+        <source>Mein Composingbild</source>
+        <translation>My composite image</translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatic exposure</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Drawing tools</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new images can be loaded while a calculation runs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add-on installieren</source>
+        <translation>Install add-on</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Add-on %1 installieren?</source>
+        <translation>Do you want to install the add-on %1?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR methods</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Lumivane Start</source>
+        <translation>Lumivane start</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Lumivane Projektdatei</source>
+        <translation>Lumivane project file</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image tools</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation>Load exposure series</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 images can be loaded.</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Batch processing merges and tone-maps many exposure series one after another with the current settings. Choose the source folders and the output folder in the next window.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Load stacked image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to load the stacked result image?</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>gehört nicht zu diesem Projekt und wird nicht überschrieben</source>
+        <translation>does not belong to this project and is not overwritten</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files are incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>Project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Cannot overwrite project</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>The project is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as HDR (.hdr).</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as 32-bit TIFF (.tif32).</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as 32-bit PFM (.pfm).</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory to save.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Applying post-processing</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate at full size before sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate at full size?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The selected crop is below the minimum size. The crop is adjusted</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image</translation>
+    </message>
+    <message>
+        <source>HomepageURL RUVAZOD</source>
+        <translation>www.brightmoor.example</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Die Version konnte nicht geprüft werden. Bitte versuchen Sie es später erneut.</source>
+        <translation>The version could not be checked. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the latest version</translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://CODE_HOMEPAGEURL/lumivane</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New images cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Images from the filter plug-in cannot be loaded in stand-alone mode. Please close stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, images can only be sent back to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht geladen werden.</source>
+        <translation>The undo point cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Little space is left for further undo points. Do you want to clean up the undo points automatically?</translation>
+    </message>
+    <message>
+        <source>TMStyle Infobox Messagetext</source>
+        <translation>Choose the HDR style you prefer. It sets the tone mapping for new images; you can change it at any time under Settings.</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Click the link to download</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Expertenmodus&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Expert mode&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory to crop the image.</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Load single image...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Load exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Exposure series browser...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Show history...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Export exposure series...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>HDR-Stil</source>
+        <translation>HDR style</translation>
+    </message>
+    <message>
+        <source>Ruvazod Homepage</source>
+        <translation>Lumivane homepage</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Video tutorial</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW formats...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>clearly underexposed</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>slightly underexposed</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>slightly overexposed</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>clearly overexposed</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>clearly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checks every active image of the series for blur and for exposure problems.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image must stay active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No problems were found in the active images of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>File format not supported:</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Font size 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Font size 5</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Flipping image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>HDR methods</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR fusion profiles</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Import profile</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Export profile</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR method</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: interior and exterior</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Discrete fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integral fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Fusion HDR-Sums Groupbox</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR presets</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Black/white point method</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Benutzer</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Vollständig</source>
+        <translation>Whole image</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (intensiv)</source>
+        <translation>Bottom (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (mittel)</source>
+        <translation>Bottom (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (gering)</source>
+        <translation>Bottom (light)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (intensiv)</source>
+        <translation>Top (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (mittel)</source>
+        <translation>Top (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (gering)</source>
+        <translation>Top (light)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (intensiv)</source>
+        <translation>Left (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (mittel)</source>
+        <translation>Left (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (gering)</source>
+        <translation>Left (light)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (intensiv)</source>
+        <translation>Right (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (mittel)</source>
+        <translation>Right (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (gering)</source>
+        <translation>Right (light)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (intensiv)</source>
+        <translation>Centre (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (mittel)</source>
+        <translation>Centre (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (gering)</source>
+        <translation>Centre (light)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (intensiv)</source>
+        <translation>Edges (strong)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (mittel)</source>
+        <translation>Edges (medium)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (gering)</source>
+        <translation>Edges (light)</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Deghosting</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Optimise automatically</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Use local MTB</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation>Gradient size</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation>Gradient minimum</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Depth map smoothing</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Depth map erosion</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR dynamic range</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 scharf</source>
+        <translation>Balanced (AI), sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 normal</source>
+        <translation>Balanced (AI), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 weich</source>
+        <translation>Balanced (AI), soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 sehr weich</source>
+        <translation>Balanced (AI), very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 scharf</source>
+        <translation>Soft (AI), sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 normal</source>
+        <translation>Soft (AI), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 weich</source>
+        <translation>Soft (AI), soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 sehr weich</source>
+        <translation>Soft (AI), very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropy, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropy, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropy, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropy, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminance distance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminance distance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminance distance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminance distance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Colour mix, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Colour mix, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Colour mix, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminance entropy, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminance entropy, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminance entropy, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminance RGB, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminance RGB, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminance RGB, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Linear luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Linear luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Linear luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmic luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmic luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmic luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadratic luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadratic luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadratic luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Saturation, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Saturation, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Saturation, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absolute distance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absolute distance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absolute distance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absolute distance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Luminance sharpness, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Luminance sharpness, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Luminance sharpness, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Colour sharpness, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Colour sharpness, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Colour sharpness, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Slide scan, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Slide scan, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Slide scan, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Slide scan, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Slide scan intense, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Slide scan intense, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Slide scan intense, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Slide scan intense, very soft</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Fusion profile for the merge</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Import a fusion profile from a file</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Export the current fusion profile to a file</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>How the exposures are fused into one HDR image</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>The kind of scene the fusion is tuned for</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion method</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation>Settings of the fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Ready-made combinations of HDR method and smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Smoothing of the weight maps</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>How the black and white points of the HDR image are set</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Weight the black and white points by the exposures</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts caused by moving objects</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Find the best deghosting settings automatically</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detects moving objects locally with median threshold bitmaps; choose the kind of motion below.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Kind of motion</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Treats the left and right edges as one seam, for 360° panoramas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhostGradientResetButton</source>
+        <translation>Reset the deghosting gradient</translation>
+    </message>
+    <message>
+        <source>DeGhost Gradient ComboBox</source>
+        <translation>Area where deghosting applies</translation>
+    </message>
+    <message>
+        <source>tooltip m_pDeGhostGradientLabel</source>
+        <translation>Deghosting strength across the image</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swap near and far in the depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Save the depth map as an image file</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Dynamic range of the HDR image</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamic range of the HDR image in EV</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Keep a high contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Balanced compression of the dynamic range</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Compress the dynamic range strongly</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Size of the area each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces halos along high-contrast edges</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Reduces noise in the HDR image</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night-day</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Tunes the merge for night or day shots</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Smoothing of the weight maps</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Ausgewogen (AI)</source>
+        <translation>Balanced (AI)</translation>
+    </message>
+    <message>
+        <source>Weich (AI)</source>
+        <translation>Soft (AI)</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Luminance distance</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Colour mix</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Luminance entropy</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminance RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Linear luminance</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>Logarithmic luminance</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>Quadratic luminance</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>Absolute distance</translation>
+    </message>
+    <message>
+        <source>Luminanz-Schärfe</source>
+        <translation>Luminance sharpness</translation>
+    </message>
+    <message>
+        <source>Farb-Schärfe</source>
+        <translation>Colour sharpness</translation>
+    </message>
+    <message>
+        <source>Dia-Scan</source>
+        <translation>Slide scan</translation>
+    </message>
+    <message>
+        <source>Dia-Scan Intensiv</source>
+        <translation>Slide scan intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Averages all exposures evenly.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDR01</source>
+        <translation>Balanced merge that weighs each pixel by learned criteria.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDR02</source>
+        <translation>Soft merge that weighs each pixel by learned criteria.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Prefers the exposure with the most information around each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation>Prefers pixels close to mid-grey luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgrbgb</source>
+        <translation>Weighs each colour channel on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumentropy</source>
+        <translation>Combines luminance and local information.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumrgb</source>
+        <translation>Weighs by luminance and colour channels together.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlinear</source>
+        <translation>Weighs linearly by luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRloglinear</source>
+        <translation>Weighs by logarithmic luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRquadriclinear</source>
+        <translation>Weighs by quadratic luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRsatlig</source>
+        <translation>Prefers well-saturated pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRabsdist</source>
+        <translation>Weighs by the absolute distance from mid-grey.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRdetail</source>
+        <translation>Prefers the sharpest luminance detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRrgbdetail</source>
+        <translation>Prefers the sharpest colour detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgbabsdist</source>
+        <translation>Natural look, like a scanned slide.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRmaxentropy</source>
+        <translation>Strong look, like a scanned slide with more local contrast.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask for confirmation</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tool tips</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen zurücksetzen</source>
+        <translation>Reset HDR methods</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset grain engine to defaults</translation>
+    </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>Reset VirtualDetail to defaults</translation>
+    </message>
+    <message>
+        <source>Automatische Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series automatically</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Undo Stufen</source>
+        <translation>Undo steps</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>Minimum free disk space</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After half a second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After one second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -1 EV .. 1 EV, 3 Bilder</source>
+        <translation>-1 EV to +1 EV, 3 images</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -2 EV .. 2 EV, 5 Bilder</source>
+        <translation>-2 EV to +2 EV, 5 images</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -3 EV .. 3 EV, 7 Bilder</source>
+        <translation>-3 EV to +3 EV, 7 images</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -4 EV .. 4 EV, 9 Bilder</source>
+        <translation>-4 EV to +4 EV, 9 images</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -5 EV .. 5 EV, 11 Bilder</source>
+        <translation>-5 EV to +5 EV, 11 images</translation>
+    </message>
+    <message>
+        <source>AutoSeries: -6 EV .. 6 EV, 13 Bilder</source>
+        <translation>-6 EV to +6 EV, 13 images</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <source>Ordner %1</source>
+        <translation>Folder %1</translation>
+    </message>
+    <message>
+        <source>Programm %1</source>
+        <translation>Program %1</translation>
+    </message>
+    <message>
+        <source>Ausgewähltes Programm</source>
+        <translation>Chosen program</translation>
+    </message>
+    <message>
+        <source>Präfix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Jpeg Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tif Kompression</source>
+        <translation>TIFF compression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>Uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Png Kompression</source>
+        <translation>PNG compression</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Webp Qualität</source>
+        <translation>WebP quality</translation>
+    </message>
+    <message>
+        <source>Verlustfreies Webp</source>
+        <translation>Lossless WebP</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Ask about preview mode when saving</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show crop window when saving</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Choose how the filter is blended with the image below</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Strength of the layer effect in percent</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Show the change in real time while dragging</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>No parameters available</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalise</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Bake the chosen filters into the image</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Show all filter parameters</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Turn all on</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Turn all off</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search the filters by name</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode</source>
+        <translation>Blend mode</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Show the radar window with the image overview</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Overview of the whole image; drag the frame to move the view</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Set search tag</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search tag for this preset.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found. Please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Import/export</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Import presets from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Export presets to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Search the presets by name</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Show only presets with this search tag</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click a preset to apply it to the image</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Farbtreue</source>
+        <translation>True colour</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: view the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>White balance of the RAW images</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Choose a light source or the camera&apos;s automatic white balance</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Light bulb 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Light bulb 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Light bulb 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent lamp</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Forenoon/afternoon sun</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>North skylight</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature in kelvin</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB (C)</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB (E)</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Old vaults and churches</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Plants and flowers</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Choose the subject: the development settings are tuned for it</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset RAW settings to defaults</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Show this window every time RAW files are loaded</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Develop</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Scale the developed images</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Scale in percent</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-spline, first order</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Cubic B-spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Bicubic</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Sinc filter</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Method used for scaling</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Colour space of the developed images</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Colour space for development</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Further options of the RAW development</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Balances the colour channels automatically </translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Match camera display</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Matches the brightness of the camera&apos;s preview image</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimise automatically</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimises exposure and contrast automatically </translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotate automatically</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Rotate the images as the camera&apos;s orientation tag says</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduce the noise of the RAW images</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Quality normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Quality high</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Quality ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Fast noise reduction</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Thorough noise reduction</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Best noise reduction, slowest</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How much detail the noise reduction keeps</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Denoise dark images more</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Reduce the noise of dark exposures more strongly</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correct hot pixels</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Remove stuck sensor pixels</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise the exposure of the RAW images</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimise exposure</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Corrects the exposure of each image</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Improve colours in dark areas</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Removes colour casts from dark areas</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Recover highlight detail</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Recovers detail in bright areas</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Use original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Uses the sensor data without the camera&apos;s corrections</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Align the images of the series with each other</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Quality fast</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Quality ultra plus</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Normal alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Precise alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Very precise alignment, slow</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Most precise alignment, very slow</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Detail type:</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Coarse</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Size of the details used for alignment</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Crop aligned images automatically</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Cuts off the borders that alignment leaves empty</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-curve, quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-curve, cubic</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation that reduces alignment artefacts</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrects a shift between the images</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrects a rotation of the camera between shots</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrects a change of focal length between shots</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct motion/shear/rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrects local motion, shear and rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct micro details</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligns fine details precisely</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Accuracy of the alignment</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far the alignment searches for matching details</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Use genetic algorithm</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Searches the alignment with a genetic algorithm: slower, more robust</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Deghosting</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts caused by moving objects</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Use local MTB</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detects moving objects locally with median threshold bitmaps; choose the kind of motion below.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Kind of motion</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the deghosting</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the deghosting edges</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Treats the left and right edges as one seam, for 360° panoramas.</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation>Gradient size</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Size of the deghosting gradient</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation>Gradient minimum</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Lowest strength of the deghosting gradient</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Topic</source>
+        <translation>&lt;p&gt;&lt;b&gt;RAW development&lt;/b&gt;: the RAW files are developed with these settings before they are merged.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_NORMAL</source>
+        <translation>&lt;p&gt;All settings apply to every image of the series.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;p&gt;Scaling makes large images smaller, which speeds up every later step.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;Automatic rotation turns the images as the camera recorded them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Note: long calculation time</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Ultra alignment leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Deghost the bottom of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Deghost the top of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Deghost the left of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Deghost the right of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Deghost the centre of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Deghost the edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Deghost the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Custom deghosting area</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choose an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Use this style</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Vorbereitung abgebrochen.</source>
+        <translation>Preparation cancelled.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Computing white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Reducing noise</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Compresses the dynamic range through the image gradients; strong local contrast.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Size of the area for local contrast</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Strength of the tone mapping</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly bright areas are compressed</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Contrast of large structures</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Contrast of fine detail</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Protects flat areas such as the sky from the effect</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the filter is blended with the image below</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Area of the image the filter works on</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tone mapping mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tone mapping around the logarithmic mean luminance; natural look.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tone mapping mean exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tone mapping with an exponential curve around the mean luminance.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tone mapping with an S-curve; soft highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tone mapping surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Strong local contrast for a surreal look.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Tone mapping quotient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Divides each pixel by its local mean; even brightness.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Tone mapping gradient luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tone mapping through the luminance gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Tone mapping constant gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tone mapping with evenly compressed gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Tone mapping mean gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Combines the mean luminance with the gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Tone mapping intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Intense tone mapping with strong detail.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Tone mapping Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex tone mapping: even lighting across the image.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip TM Qualität</source>
+        <translation>Higher quality takes longer</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tone mapping colour constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex on the luminance only; keeps the colours constant.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iterative tone mapping contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative tone mapping that raises the contrast step by step.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iterative tone mapping brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative tone mapping for brilliant colours.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI01</source>
+        <translation>Iterative tone mapping AI 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>Iterative tone mapping with learned settings, variant 1.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI02</source>
+        <translation>Iterative tone mapping AI 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>Iterative tone mapping with learned settings, variant 2.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI03</source>
+        <translation>Iterative tone mapping AI 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>Iterative tone mapping with learned settings, variant 3.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AI04</source>
+        <translation>Iterative tone mapping AI 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>Iterative tone mapping with learned settings, variant 4.</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Removes the mask of the filter stack.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Denoise colour blotches</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Removes coloured noise blotches.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Size of the colour blotches to remove</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Protects detailed areas from the correction</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Removes stripes and banding in smooth gradients.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Size of the area that is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Strength of the smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Protects edges from the smoothing</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Sharpens the luminance without colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Qualität</source>
+        <translation>Fast or precise sharpening</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>precise</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <translation>Protects flat areas from sharpening</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooths noise in the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Size of the smoothing</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>How sharply the sky is separated from the rest</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Himmelfarbe</source>
+        <translation>Colour of the sky to smooth</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Sets the black and white points automatically.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Sets the black and white points by hand.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip EX manualbwpoint Schwarzpunkt</source>
+        <translation>Luminance that becomes black</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip EX manualbwpoint Weißpunkt</source>
+        <translation>Luminance that becomes white</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Correct chromatic aberration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Removes colour fringes at contrasty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticAberration Radius</source>
+        <translation>Width of the colour fringes</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticAberration Schärfe</source>
+        <translation>Sharpness of the correction</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Manual RGB point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Sets the dark and bright point of each colour channel by hand.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelrot</source>
+        <translation>Dark point of the red channel</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellrot</source>
+        <translation>Bright point of the red channel</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelgrün</source>
+        <translation>Dark point of the green channel</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellgrün</source>
+        <translation>Bright point of the green channel</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Dunkelblau</source>
+        <translation>Dark point of the blue channel</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ManualRGBpoint Hellblau</source>
+        <translation>Bright point of the blue channel</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Smooths the colours of one hue.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Radius</source>
+        <translation>Size of the smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Schärfe</source>
+        <translation>How sharply the hue is separated</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Farbton</source>
+        <translation>Hue to smooth</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Radial motion blur from a centre.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Length of the blur</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Glow of the blurred light</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Centre of the warp</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Protects the centre from the blur</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Turns the image into a pencil drawing.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Linienstärke</source>
+        <translation>Width of the pencil lines</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Linienhärte</source>
+        <translation>Hardness of the pencil lines</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip AW PencilPaint Maskierung</source>
+        <translation>Protects flat areas from the lines</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>VERSION_NAME_RUVAZOD</source>
+        <translation>Lumivane 10</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>V10.31.03926</source>
+        <translation>V10.31.03926</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Aligning images</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse exposure series</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>Merging to HDR</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Deghosting</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing images</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimising exposure</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Starting up</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Lumivane Projektdatei</source>
+        <translation>Lumivane project file</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Turn all filters on</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Toggle all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Only this filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Turn all filters off</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Space to stop</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Optimising deghosting</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating gallery</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Esc to cancel</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Time remaining</translation>
+    </message>
+</context>
+</TS>
