@@ -191,12 +191,12 @@ void HDRMainWindow::createActions() {
   setState(frameColorAct, true, true, false);
   connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
   for (auto [member, name, icon, text, slot] :
-       {std::tuple{&importAddonAct, "importAddonAct", "AddonImport", "Addon importieren",
-                   &HDRMainWindow::importAddonClicked},
-        std::tuple{&removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen",
-                   &HDRMainWindow::removeAddonClicked},
-        std::tuple{&infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen",
-                   &HDRMainWindow::infoAddonClicked}}) {
+       {std::tuple{&importAddonAct, "importAddonAct", "AddonImport",
+                   QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importieren"), &HDRMainWindow::importAddonClicked},
+        std::tuple{&removeAddonAct, "removeAddonAct", "AddonRemove",
+                   QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernen"), &HDRMainWindow::removeAddonClicked},
+        std::tuple{&infoAddonAct, "infoAddonAct", "AddonInfo",
+                   QT_TRANSLATE_NOOP("HDRMainWindow", "Addon Informationen"), &HDRMainWindow::infoAddonClicked}}) {
     *member = makeAction(name, icon, tr(text));
     (*member)->setCheckable(false);
     (*member)->setChecked(false);

@@ -215,6 +215,22 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Eine Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1455,6 +1471,54 @@
         <source>Bilddaten werden gedreht</source>
         <translation>Bilddaten werden gedreht</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Belichtungsreihe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Gewichtungsmaps bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Addon Informationen</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2090,6 +2154,110 @@
         <source>Tooltip Sigmoid Komprimiert Button</source>
         <translation>Dynamikumfang stark komprimieren</translation>
     </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Die aktuellen Einstellungen als Fusionsprofil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Das gewählte Fusionsprofil löschen</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>32-Bit-HDR: die Standardberechnung</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>64-Bit-Ultra-HDR: höhere Genauigkeit für extreme Kontraste</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR Lightprotect</source>
+        <translation>64-Bit-Ultra-HDR, das zusätzlich die Lichter schützt</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation>In drei Durchgängen fusionieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation>In fünf Durchgängen fusionieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
+        <translation>In sieben Durchgängen fusionieren</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
+        <translation>Messerscharfe Fusion für unbewegte Motive</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Kanten der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Größe des Verlaufs der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Geringste Stärke des Verlaufs der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Glättung der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Verkleinert die nahen Bereiche der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Kompression des HDR-Dynamikumfangs</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Geisterbildkorrektur im unteren Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Geisterbildkorrektur im oberen Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Geisterbildkorrektur im linken Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Geisterbildkorrektur im rechten Bildbereich</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Geisterbildkorrektur in der Bildmitte</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Geisterbildkorrektur am Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Geisterbildkorrektur im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Benutzerdefinierter Bereich der Geisterbildkorrektur</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -2662,6 +2830,30 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourit</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2776,6 +2968,18 @@
     <message>
         <source>Mikrodetail</source>
         <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Eine Galerie aller Voreinstellungen auf dem Bild erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Den Voreinstellungs-Browser öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Zwei Voreinstellungen zu einer neuen kombinieren</translation>
     </message>
 </context>
 <context>
@@ -4221,6 +4425,148 @@
     <message>
         <source>tooltip AW PencilPaint Maskierung</source>
         <translation>Schützt flache Bereiche vor den Linien</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Klare Linien</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>Sanftes Leuchten</source>
+        <translation>Sanftes Leuchten</translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation>Harter Kontrast</translation>
+    </message>
+    <message>
+        <source>Weiter Himmel</source>
+        <translation>Weiter Himmel</translation>
+    </message>
+    <message>
+        <source>Tiefe Täler</source>
+        <translation>Tiefe Täler</translation>
+    </message>
+    <message>
+        <source>Feine Details</source>
+        <translation>Feine Details</translation>
+    </message>
+    <message>
+        <source>Klassisches Grau</source>
+        <translation>Klassisches Grau</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Sanfte Lichter</source>
+        <translation>Sanfte Lichter</translation>
+    </message>
+    <message>
+        <source>Farbtreu</source>
+        <translation>Farbtreu</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Traumwelt</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Gebäude, Stadt</source>
+        <translation>Gebäude, Stadt</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>glow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Licht, weich</source>
+        <translation>Licht, weich</translation>
+    </message>
+    <message>
+        <source>grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Kontrast, Struktur</source>
+        <translation>Kontrast, Struktur</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Himmel, Natur</source>
+        <translation>Himmel, Natur</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Natur, Alltag</source>
+        <translation>Natur, Alltag</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Fantasie, Kontrast</source>
+        <translation>Fantasie, Kontrast</translation>
     </message>
 </context>
 <context>

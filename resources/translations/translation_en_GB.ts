@@ -215,6 +215,22 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>A file could not be read</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1455,6 +1471,54 @@
         <source>Bilddaten werden gedreht</source>
         <translation>Rotating image</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Edit exposure series</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Edit weight maps</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2090,6 +2154,110 @@
         <source>Tooltip Sigmoid Komprimiert Button</source>
         <translation>Compress the dynamic range strongly</translation>
     </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Save the current settings as a fusion profile</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Delete the chosen fusion profile</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>32-bit HDR: the standard merge</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>64-bit ultra HDR: higher precision for extreme contrast</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR Lightprotect</source>
+        <translation>64-bit ultra HDR that also protects the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation>Fuse in three passes</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation>Fuse in five passes</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
+        <translation>Fuse in seven passes</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
+        <translation>Razor-sharp fusion for still subjects</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the deghosting</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the deghosting edges</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Size of the deghosting gradient</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Lowest strength of the deghosting gradient</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Smoothing of the depth map</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Shrinks the near areas of the depth map</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression of the HDR dynamic range</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Deghost the bottom of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Deghost the top of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Deghost the left of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Deghost the right of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Deghost the centre of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Deghost the edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Deghost the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Custom deghosting area</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -2662,6 +2830,30 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2776,6 +2968,18 @@
     <message>
         <source>Mikrodetail</source>
         <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Create a gallery of all presets applied to the image</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Open the preset browser</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combine two presets into a new one</translation>
     </message>
 </context>
 <context>
@@ -3140,15 +3344,15 @@
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation>Quality normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation>Quality high</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation>Quality ultra</translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -3244,11 +3448,11 @@
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation>Quality fast</translation>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation>Quality ultra plus</translation>
+        <translation>Ultra plus</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -4221,6 +4425,148 @@
     <message>
         <source>tooltip AW PencilPaint Maskierung</source>
         <translation>Protects flat areas from the lines</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Clear lines</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Sanftes Leuchten</source>
+        <translation>Soft glow</translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation>Hard contrast</translation>
+    </message>
+    <message>
+        <source>Weiter Himmel</source>
+        <translation>Wide sky</translation>
+    </message>
+    <message>
+        <source>Tiefe Täler</source>
+        <translation>Deep valleys</translation>
+    </message>
+    <message>
+        <source>Feine Details</source>
+        <translation>Fine details</translation>
+    </message>
+    <message>
+        <source>Klassisches Grau</source>
+        <translation>Classic grey</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Sanfte Lichter</source>
+        <translation>Soft lights</translation>
+    </message>
+    <message>
+        <source>Farbtreu</source>
+        <translation>True colour</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Dream world</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Gebäude, Stadt</source>
+        <translation>Buildings, city</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>glow</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Licht, weich</source>
+        <translation>Light, soft</translation>
+    </message>
+    <message>
+        <source>grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Kontrast, Struktur</source>
+        <translation>Contrast, texture</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Himmel, Natur</source>
+        <translation>Sky, nature</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Natur, Alltag</source>
+        <translation>Nature, everyday</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Fantasie, Kontrast</source>
+        <translation>Fantasy, contrast</translation>
     </message>
 </context>
 <context>

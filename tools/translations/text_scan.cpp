@@ -9,6 +9,7 @@
 //  - the names, tool tips and slider ends of the operator definitions
 //    ("HDROperators.xml", "PPOperators.xml") and the catalogue tool tips
 //    built from an operator's kernel name;
+//  - the names and categories of the shipped post-processing presets;
 //  - keys the program composes at run time from a numbered pattern.
 //
 //   lmv_text_scan <source folder> <output file>
@@ -18,10 +19,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
 #include <QtCore/QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -105,37 +108,96 @@ QString enclosingClass(const QString &text, qsizetype position) {
   return found;
 }
 
-// The helpers a file defines: functions and lambdas with a `const char *`
-// parameter that their body translates.
-QList<Helper> helpersIn(const QString &text) {
-  static const QRegularExpression head(
-      QStringLiteral(R"re(\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*const char\s*\*[^()]*)\)\s*(?:const\s*)?(?:->\s*[\w:]+\s*)?\{)re"));
-  QList<Helper> helpers;
+// A function or named lambda with `const char *` parameters.
+struct Candidate {
+  QString name;
+  QStringList parameters;  // the names of the `const char *` parameters, others empty
+  QString body;
+  QString enclosing;  // class of the member function it lies in or is
+};
+
+QList<Candidate> candidatesIn(const QString &text) {
+  static const QRegularExpression head(QStringLiteral(R"re(\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\()re"));
+  static const QRegularExpression tail(QStringLiteral(R"re(^\s*(?:const\s*)?(?:override\s*)?(?:->\s*[\w:*& ]+?\s*)?\{)re"));
+  static const QRegularExpression textParameter(
+      QStringLiteral(R"re(^const char\s*\*\s*(?:const\s+)?(\w+)$)re"));
+  static const QStringList keywords = {QStringLiteral("if"), QStringLiteral("for"), QStringLiteral("while"),
+                                       QStringLiteral("switch"), QStringLiteral("catch"), QStringLiteral("return")};
+  QList<Candidate> candidates;
   auto it = head.globalMatch(text);
   while (it.hasNext()) {
     const QRegularExpressionMatch match = it.next();
+    if (keywords.contains(match.captured(1))) continue;
     const qsizetype open = match.capturedEnd() - 1;
     const qsizetype close = matchingBracket(text, open);
     if (close < 0) continue;
-    const QString body = text.mid(open, close - open);
-    const QStringList parameters = match.captured(2).split(QLatin1Char(','));
-    for (int index = 0; index < parameters.size(); ++index) {
-      static const QRegularExpression textParameter(QStringLiteral(R"re(^\s*const char\s*\*\s*(?:const\s+)?(\w+)\s*$)re"));
-      const QRegularExpressionMatch parameter = textParameter.match(parameters.at(index));
-      if (!parameter.hasMatch()) continue;
-      const QString p = QRegularExpression::escape(parameter.captured(1));
-      const QRegularExpression translate(QStringLiteral(R"re(\btranslate\(\s*"([^"]+)"\s*,\s*)re") + p +
-                                         QStringLiteral(R"re(\s*[,)])re"));
-      const QRegularExpression classTr(QStringLiteral(R"re(\b(\w+)::tr\(\s*)re") + p + QStringLiteral(R"re(\s*[,)])re"));
-      const QRegularExpression bareTr(QStringLiteral(R"re((?<![\w:.>])tr\(\s*)re") + p + QStringLiteral(R"re(\s*[,)])re"));
-      QString context;
-      if (const auto m = translate.match(body); m.hasMatch()) context = m.captured(1);
-      else if (const auto m = classTr.match(body); m.hasMatch()) context = m.captured(1);
-      else if (bareTr.match(body).hasMatch()) context = enclosingClass(text, match.capturedStart());
-      if (!context.isEmpty()) helpers.append({match.captured(1), index, context});
+    const QString parameterText = text.mid(open + 1, close - open - 1);
+    if (!parameterText.contains(QLatin1String("const char"))) continue;
+    const QRegularExpressionMatch after = tail.match(QStringView(text).mid(close + 1, 200));
+    if (!after.hasMatch()) continue;
+    const qsizetype bodyOpen = close + after.capturedLength();
+    const qsizetype bodyClose = matchingBracket(text, bodyOpen);
+    if (bodyClose < 0) continue;
+    Candidate c;
+    c.name = match.captured(1);
+    for (const QString &parameter : splitArguments(text, open, close)) {
+      const QRegularExpressionMatch m = textParameter.match(parameter.simplified());
+      c.parameters << (m.hasMatch() ? m.captured(1) : QString());
+    }
+    c.body = text.mid(bodyOpen, bodyClose - bodyOpen);
+    c.enclosing = enclosingClass(text, bodyOpen);
+    candidates << c;
+  }
+  return candidates;
+}
+
+// The context in which `body` translates the text parameter `p`, given the
+// helpers already known; empty when it does not.
+QString translationContext(const Candidate &c, const QString &p, const QList<Helper> &known) {
+  const QString e = QRegularExpression::escape(p);
+  const QRegularExpression translate(QStringLiteral(R"re(\btranslate\(\s*"([^"]+)"\s*,\s*)re") + e +
+                                     QStringLiteral(R"re(\s*[,)])re"));
+  const QRegularExpression classTr(QStringLiteral(R"re(\b(\w+)::tr\(\s*)re") + e + QStringLiteral(R"re(\s*[,)])re"));
+  const QRegularExpression bareTr(QStringLiteral(R"re((?<![\w:.>])tr\(\s*)re") + e + QStringLiteral(R"re(\s*[,)])re"));
+  if (const auto m = translate.match(c.body); m.hasMatch()) return m.captured(1);
+  if (const auto m = classTr.match(c.body); m.hasMatch()) return m.captured(1);
+  if (bareTr.match(c.body).hasMatch()) return c.enclosing;
+  // Handed on to a helper at its text position.
+  for (const Helper &helper : known) {
+    if (helper.name == c.name) continue;
+    const QRegularExpression call(
+        QStringLiteral(R"re((?<![\w:.>])%1\s*\()re").arg(QRegularExpression::escape(helper.name)));
+    auto it = call.globalMatch(c.body);
+    while (it.hasNext()) {
+      const qsizetype open = it.next().capturedEnd() - 1;
+      const qsizetype close = matchingBracket(c.body, open);
+      if (close < 0) continue;
+      const QStringList arguments = splitArguments(c.body, open, close);
+      if (helper.parameter < arguments.size() && arguments.at(helper.parameter) == p) return helper.context;
     }
   }
-  return helpers;
+  return QString();
+}
+
+// Adds to `known` every helper among `candidates` that translates one of its
+// text parameters, directly or through a helper already known; true when
+// something was added.
+bool resolveHelpers(const QList<Candidate> &candidates, QList<Helper> *known) {
+  bool added = false;
+  for (const Candidate &c : candidates) {
+    for (int index = 0; index < c.parameters.size(); ++index) {
+      if (c.parameters.at(index).isEmpty()) continue;
+      const bool have = std::any_of(known->cbegin(), known->cend(), [&](const Helper &h) {
+        return h.name == c.name && h.parameter == index;
+      });
+      if (have) continue;
+      const QString context = translationContext(c, c.parameters.at(index), *known);
+      if (context.isEmpty()) continue;
+      known->append({c.name, index, context});
+      added = true;
+    }
+  }
+  return added;
 }
 
 // The literals handed to the given helpers in `text`.
@@ -187,6 +249,26 @@ void collectOperatorTexts(const QString &path, const QString &context, QList<Tex
   }
 }
 
+// The names and categories of the shipped post-processing presets.
+void collectPresetTexts(const QString &folder, QList<Text> *texts) {
+  QDirIterator it(folder, {QStringLiteral("pp_v2_*.ini")}, QDir::Files);
+  QStringList paths;
+  while (it.hasNext()) paths << it.next();
+  paths.sort();
+  for (const QString &path : paths) {
+    const QSettings ini(path, QSettings::IniFormat);
+    // An unquoted value with commas reads as a list.
+    auto text = [&ini](const char *key) {
+      const QVariant value = ini.value(QLatin1String(key));
+      return value.userType() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                        : value.toString();
+    };
+    if (!text("DisplayName").isEmpty()) texts->append({QStringLiteral("PPPreset"), cLiteral(text("DisplayName"))});
+    for (const char *key : {"Category", "SearchTag"})
+      if (!text(key).isEmpty()) texts->append({QStringLiteral("PPPresetCategory"), cLiteral(text(key))});
+  }
+}
+
 // Keys composed at run time from a numbered pattern.
 struct Pattern {
   const char *context;
@@ -199,6 +281,7 @@ const Pattern kPatterns[] = {
     {"HDRMainWindow", "StyleSheet %1", 1, 7},
     {"HDRMainWindow", "Fontsize %1", 1, 5},
     {"HDRRAWDevelopmentWindow", "tooltip deGhostGradientButton%1", 1, 8},
+    {"HDROperatorDockWidget", "tooltip deGhostGradientButton%1", 1, 8},
 };
 
 }  // namespace
@@ -212,8 +295,8 @@ int main(int argc, char **argv) {
   const QString root = QString::fromLocal8Bit(argv[1]);
   QList<Text> texts;
 
-  // Helpers declared in headers serve every file that includes them.
-  QHash<QString, QList<Helper>> headerHelpers;
+  // Helpers declared in headers serve every file that includes them; a
+  // helper may translate by handing its text on to another helper.
   QStringList files;
   for (const char *folder : {"app", "gui", "modules", "model", "engine"}) {
     QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -221,17 +304,28 @@ int main(int argc, char **argv) {
     while (it.hasNext()) files << it.next();
   }
   files.sort();
+  QHash<QString, QString> sources;
+  QHash<QString, QList<Candidate>> candidates;
+  for (const QString &path : files) {
+    sources.insert(path, readText(path));
+    candidates.insert(path, candidatesIn(sources.value(path)));
+  }
+  QHash<QString, QList<Helper>> headerHelpers;  // by include path
   for (const QString &path : files) {
     if (!path.endsWith(QLatin1String(".h"))) continue;
-    const QList<Helper> helpers = helpersIn(readText(path));
+    QList<Helper> helpers;
+    while (resolveHelpers(candidates.value(path), &helpers)) {
+    }
     if (!helpers.isEmpty()) headerHelpers.insert(path.mid(root.size() + 1), helpers);
   }
   static const QRegularExpression include(QStringLiteral(R"re(#include\s+"([^"]+)")re"));
   for (const QString &path : files) {
-    const QString text = readText(path);
-    QList<Helper> helpers = helpersIn(text);
+    const QString &text = sources[path];
+    QList<Helper> helpers;
     auto it = include.globalMatch(text);
     while (it.hasNext()) helpers += headerHelpers.value(it.next().captured(1));
+    while (resolveHelpers(candidates.value(path), &helpers)) {
+    }
     collectCalls(text, helpers, &texts);
   }
 
@@ -239,6 +333,7 @@ int main(int argc, char **argv) {
                        &texts);
   collectOperatorTexts(root + QStringLiteral("/resources/operators/PPOperators.xml"), QStringLiteral("PPOperators.xml"),
                        &texts);
+  collectPresetTexts(root + QStringLiteral("/resources/settings"), &texts);
   for (const Pattern &p : kPatterns)
     for (int n = p.first; n <= p.last; ++n)
       texts.append({QLatin1String(p.context), cLiteral(QString::fromLatin1(p.pattern).arg(n))});
