@@ -2767,6 +2767,74 @@
         <source>tooltip Radar groupBox</source>
         <translation>Übersicht des ganzen Bildes; den Rahmen ziehen, um die Ansicht zu verschieben</translation>
     </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR-Fusions Profile</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Die Fusionsprofile durchsuchen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Fusionsprofil für die Berechnung</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Die Radiusanzeige ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

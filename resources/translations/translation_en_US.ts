@@ -2767,6 +2767,74 @@
         <source>tooltip Radar groupBox</source>
         <translation>Overview of the whole image; drag the frame to move the view</translation>
     </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR fusion profiles</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Browse the fusion profiles</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Fusion profile for the merge</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the radius</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Turn on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Turn on all up to the selected filter</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Turn on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Turn off all chosen filters</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback is only available in preview mode.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove filter</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the filter &quot;%1&quot; from the list?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all filters</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all filters from the list?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
