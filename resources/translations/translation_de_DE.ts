@@ -2835,6 +2835,58 @@
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
         <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Den Bereich bearbeiten, auf den der Filter wirkt</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Den Bereich kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Den kopierten Bereich einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Einen vorgefertigten Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Den Bereich löschen: der Filter wirkt auf das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Masken Filter</translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation>AI Filter</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -2835,6 +2835,58 @@
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
         <translation>Remove all filters from the list?</translation>
     </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edit the area the filter works on</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the area</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied area</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a ready-made area</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Clear the area: the filter works on the whole image</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation>AI filters</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

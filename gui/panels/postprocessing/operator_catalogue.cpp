@@ -242,16 +242,16 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     // The copy button shows the icon named "GeometryPaste" and the paste
     // button the one named "GeometryCopy".
     const SButton buttons[] = {
-        {"GeometryEdit", "Tooltip GeometryButton Select", tier / 8 + 52, Qt::AlignLeft | Qt::AlignVCenter,
-         &pageRecord.geometryEditButtons},
-        {"GeometryPaste", "Tooltip GeometryButtonCopy Select", tier / 8 + 32, Qt::AlignRight | Qt::AlignVCenter,
-         &pageRecord.geometryCopyButtons},
-        {"GeometryCopy", "Tooltip GeometryButtonPaste Select", tier / 8 + 32, Qt::AlignLeft | Qt::AlignVCenter,
-         &pageRecord.geometryPasteButtons},
-        {"GeometryPreset", "Tooltip GeometryButtonPreset Select", tier / 8 + 32, Qt::AlignCenter,
-         &pageRecord.geometryPresetButtons},
-        {"GeometryDelete", "Tooltip GeometryButtonClear Select", tier / 8 + 40, Qt::AlignRight | Qt::AlignVCenter,
-         &pageRecord.geometryClearButtons},
+        {"GeometryEdit", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"),
+         tier / 8 + 52, Qt::AlignLeft | Qt::AlignVCenter, &pageRecord.geometryEditButtons},
+        {"GeometryPaste", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"),
+         tier / 8 + 32, Qt::AlignRight | Qt::AlignVCenter, &pageRecord.geometryCopyButtons},
+        {"GeometryCopy", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"),
+         tier / 8 + 32, Qt::AlignLeft | Qt::AlignVCenter, &pageRecord.geometryPasteButtons},
+        {"GeometryPreset", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPreset Select"),
+         tier / 8 + 32, Qt::AlignCenter, &pageRecord.geometryPresetButtons},
+        {"GeometryDelete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"),
+         tier / 8 + 40, Qt::AlignRight | Qt::AlignVCenter, &pageRecord.geometryClearButtons},
     };
     for (const SButton &entry : buttons) {
       GUI::CPushButton *button = iconButton(entry.icon, tooltipFrame(dockTr(entry.tooltip)), page);

@@ -109,10 +109,15 @@ void HDRPostProcessingPanel::InitializeTonemappingPostprocessList() {
     int code;
     const char *tooltip;
   };
-  const SType types[] = {{eOP_ENHANCE, "Kantenfilter"},        {eOP_GEOMETRY, "Geometriefilter"},
-                         {eOP_EXPOSURE, "Belichtungsfilter"},  {eOP_COLOR, "Farbfilter"},
-                         {eOP_SMOOTH, "Glättungsfilter"},      {eOP_ARTWORK, "künstlerische Filter"},
-                         {eOP_MASK, "Masken Filter"},          {eOP_AI, "AI Filter"}};
+  const SType types[] = {
+      {eOP_ENHANCE, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Kantenfilter")},
+      {eOP_GEOMETRY, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Geometriefilter")},
+      {eOP_EXPOSURE, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Belichtungsfilter")},
+      {eOP_COLOR, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbfilter")},
+      {eOP_SMOOTH, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Glättungsfilter")},
+      {eOP_ARTWORK, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "künstlerische Filter")},
+      {eOP_MASK, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Masken Filter")},
+      {eOP_AI, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "AI Filter")}};
   auto *typeRow = new QHBoxLayout();
   for (const SType &type : types) {
     GUI::CPushButton *button = filterButton(nullptr, dockTr(type.tooltip), this, true);
