@@ -63,9 +63,16 @@ int runToEnd(const QString &home, const QStringList &arguments, QByteArray *outp
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -101;
 }
 
-// Starts the program and waits until its log shows "Starting...".
-bool startRunning(QProcess &process, const QString &home, const QStringList &arguments) {
-  process.setProcessEnvironment(environmentFor(home));
+// Starts the program and waits until its log shows "Starting..."; a given
+// language ("de_DE.UTF-8") becomes the system's locale.
+bool startRunning(QProcess &process, const QString &home, const QStringList &arguments,
+                  const QString &language = QString()) {
+  QProcessEnvironment env = environmentFor(home);
+  if (!language.isEmpty()) {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"}) env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), language);
+  }
+  process.setProcessEnvironment(env);
   process.start(kProgram, arguments);
   if (!process.waitForStarted()) return false;
   QDeadlineTimer deadline(90000);
@@ -246,6 +253,33 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
   EXPECT_FALSE(readLog(home.path()).contains(QStringLiteral("already running")));
   killHard(second);
   removeStaleChannel(home.path());
+}
+
+// A new user on an English or a German system: the program takes the
+// system's language from the translation files beside it and remembers it.
+// French is supported but not shipped: the search for a usable file ends at
+// the first shipped one, German.
+TEST(ProgramRun, AFreshStartTakesTheSystemLanguageFromTheShippedTranslations) {
+  const struct {
+    const char *system;
+    const char *chosen;
+  } cases[] = {{"en_US", "en_US"}, {"de_DE", "de_DE"}, {"fr_FR", "de_DE"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.system);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess process;
+    const bool started = startRunning(process, home.path(), {}, QLatin1String(c.system) + QStringLiteral(".UTF-8"));
+    EXPECT_TRUE(started) << readLog(home.path()).toStdString();
+    EXPECT_TRUE(readLog(home.path()).contains(QStringLiteral("Selected Locale: ") + QLatin1String(c.chosen)))
+        << readLog(home.path()).toStdString();
+    EXPECT_EQ(QSettings(home.path() + QStringLiteral("/Lumivane 10/language.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("locale"))
+                  .toString(),
+              QLatin1String(c.chosen));
+    killHard(process);
+    removeStaleChannel(home.path());
+  }
 }
 
 TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {
