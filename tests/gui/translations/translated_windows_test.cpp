@@ -110,6 +110,10 @@ class TranslatedWindowsTest : public MainWindowTest::MainWindowFixture,
       ASSERT_TRUE(QFile::copy(QStringLiteral(LMV_TRANSLATIONS_DIR) + QLatin1Char('/') + name,
                               CGlobalOptions::translationsFolder() + QLatin1Char('/') + name));
     }
+    // The start page shows the installation's picture from the program folder.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("images")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LMV_SOURCE_DIR) + QStringLiteral("/resources/images/back.png"),
+                            QStringLiteral("images/back.png")));
     // A fresh user on a system of this language: no "language.ini" yet.
     QFile::remove(CGlobalOptions::languageIniPath());
     ::testing::internal::CaptureStdout();
