@@ -4728,7 +4728,7 @@
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation>Analyse exposure series</translation>
+        <translation>Analysing exposure series</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
@@ -4764,11 +4764,11 @@
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation>Save project</translation>
+        <translation>Saving project</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation>Load project</translation>
+        <translation>Loading project</translation>
     </message>
 </context>
 <context>

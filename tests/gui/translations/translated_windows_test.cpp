@@ -1,7 +1,9 @@
-// The windows a new user meets first, built with the shipped translation of
-// an English and of a German system: no label, button, tool tip, item or menu
-// text shows a raw key or (in English) a German source text, and no text the
-// windows ask for is missing from the loaded files.
+// The windows a new user meets first (the main window with its start page,
+// the options, the about window, the RAW loading options and the first-start
+// style question), built with the shipped translation of an English and of a
+// German system: no label, button, tool tip, item or menu text shows a raw
+// key or (in English) a German source text, and no text the windows ask for
+// is missing from the loaded files.
 //
 // With LMV_TRANSLATION_PNG_DIR set, each window is also saved there as
 // "<locale>_<window>.png" for a look.
@@ -33,6 +35,7 @@
 #include "app/ui/about_window.h"
 #include "app/ui/raw_development_window.h"
 #include "gui/panels/options_window.h"
+#include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/translations/translation_check.h"
 
@@ -199,6 +202,10 @@ TEST_P(TranslatedWindowsTest, TheFirstWindowsShowOnlyTheLanguageOfTheSystem) {
 
   HDRRAWDevelopmentWindow raw(window.get());
   check(&raw, "raw_development");
+
+  // The style question every new user answers at the first start.
+  HDRTMStyleWindow style(window.get());
+  check(&style, "style_question");
 
   // A sample of what the user reads, in the language of the system.
   const QStringList texts = shownTexts(window.get());
