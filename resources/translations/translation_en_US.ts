@@ -2,6 +2,241 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Image ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Custom ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>(10 x 7)</source>
+        <translation>(10 x 7)</translation>
+    </message>
+    <message>
+        <source>(7 x 10)</source>
+        <translation>(7 x 10)</translation>
+    </message>
+    <message>
+        <source>(13 x 9)</source>
+        <translation>(13 x 9)</translation>
+    </message>
+    <message>
+        <source>(9 x 13)</source>
+        <translation>(9 x 13)</translation>
+    </message>
+    <message>
+        <source>(13 x 10)</source>
+        <translation>(13 x 10)</translation>
+    </message>
+    <message>
+        <source>(10 x 13)</source>
+        <translation>(10 x 13)</translation>
+    </message>
+    <message>
+        <source>(15 x 10)</source>
+        <translation>(15 x 10)</translation>
+    </message>
+    <message>
+        <source>(10 x 15)</source>
+        <translation>(10 x 15)</translation>
+    </message>
+    <message>
+        <source>(18 x 13)</source>
+        <translation>(18 x 13)</translation>
+    </message>
+    <message>
+        <source>(13 x 18)</source>
+        <translation>(13 x 18)</translation>
+    </message>
+    <message>
+        <source>(19 x 13)</source>
+        <translation>(19 x 13)</translation>
+    </message>
+    <message>
+        <source>(13 x 19)</source>
+        <translation>(13 x 19)</translation>
+    </message>
+    <message>
+        <source>(24 x 18)</source>
+        <translation>(24 x 18)</translation>
+    </message>
+    <message>
+        <source>(18 x 24)</source>
+        <translation>(18 x 24)</translation>
+    </message>
+    <message>
+        <source>(30 x 20)</source>
+        <translation>(30 x 20)</translation>
+    </message>
+    <message>
+        <source>(20 x 30)</source>
+        <translation>(20 x 30)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 6 x 4.5</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm half frame</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>2:1</source>
+        <translation>2:1</translation>
+    </message>
+    <message>
+        <source>1:2</source>
+        <translation>1:2</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>2:3</source>
+        <translation>2:3</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>3:4</source>
+        <translation>3:4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>DIN A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>DIN B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>DIN C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>DIN D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Postcard, large</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>US postcard, large</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>5:3</source>
+        <translation>5:3</translation>
+    </message>
+    <message>
+        <source>3:5</source>
+        <translation>3:5</translation>
+    </message>
+    <message>
+        <source>5:4</source>
+        <translation>5:4</translation>
+    </message>
+    <message>
+        <source>4:5</source>
+        <translation>4:5</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>9:16</source>
+        <translation>9:16</translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation>16:10</translation>
+    </message>
+    <message>
+        <source>10:16</source>
+        <translation>10:16</translation>
+    </message>
+    <message>
+        <source>17:10</source>
+        <translation>17:10</translation>
+    </message>
+    <message>
+        <source>10:17</source>
+        <translation>10:17</translation>
+    </message>
+    <message>
+        <source>25:16</source>
+        <translation>25:16</translation>
+    </message>
+    <message>
+        <source>16:25</source>
+        <translation>16:25</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Composingbild speichern</source>
@@ -264,6 +499,205 @@
     <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>No scaling</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>1/2 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>1/4 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>1/9 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>1/16 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>1/25 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>1/100 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook (1200 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook (820 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr (2048 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr (1600 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram (1080 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram (600 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn (1536 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn (974 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn (646 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn (550 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest (1000 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest (600 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter (600 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter (1024 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter (400 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing (1280 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing (984 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube (2560 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube (800 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Monitor (3840 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Monitor (2560 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Monitor (1920 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Monitor (1600 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Monitor (1280 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Monitor (1024 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Monitor (800 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Monitor (640 px wide)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Monitor (2160 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Monitor (1440 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Monitor (1200 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Monitor (1080 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Monitor (1024 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Monitor (768 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Monitor (600 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Monitor (480 px high)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 megapixel</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +5203,33 @@
     <message>
         <source>Projekt laden</source>
         <translation>Loading project</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CMainControls</name>
+    <message>
+        <source>Selective Painter Transfer Window Type Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Type Composite</source>
+        <translation>Composite</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Type Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Type 3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Type Colorfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Type Colorize</source>
+        <translation>Colourise</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Collects the texts of the program that lupdate cannot see on its own and
 // writes them as QT_TRANSLATE_NOOP lines into one C++ file that lupdate then
 // reads beside the sources:
-//  - literals handed to small helpers that translate in a fixed context
+//  - literals marked through a macro around QT_TRANSLATE_NOOP, and literals
+//    handed to small helpers that translate in a fixed context
 //    (`seriesText("...")`, lambdas taking the text of an action, ...): every
 //    function or lambda with a `const char *` parameter whose body passes
 //    that parameter to `translate("Context", p)`, `Class::tr(p)` or, inside a
@@ -200,6 +201,20 @@ bool resolveHelpers(const QList<Candidate> &candidates, QList<Helper> *known) {
   return added;
 }
 
+// Macros that mark their argument for translation in a fixed context:
+// "#define KEY(text) QT_TRANSLATE_NOOP("Context", text)".
+QList<Helper> markingMacrosIn(const QString &text) {
+  static const QRegularExpression macro(
+      QStringLiteral(R"re(#define\s+(\w+)\(\s*(\w+)\s*\)\s+QT_TRANSLATE_NOOP\(\s*"([^"]+)"\s*,\s*\2\s*\))re"));
+  QList<Helper> helpers;
+  auto it = macro.globalMatch(text);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    helpers.append({m.captured(1), 0, m.captured(3)});
+  }
+  return helpers;
+}
+
 // The literals handed to the given helpers in `text`.
 void collectCalls(const QString &text, const QList<Helper> &helpers, QList<Text> *texts) {
   for (const Helper &helper : helpers) {
@@ -313,7 +328,7 @@ int main(int argc, char **argv) {
   QHash<QString, QList<Helper>> headerHelpers;  // by include path
   for (const QString &path : files) {
     if (!path.endsWith(QLatin1String(".h"))) continue;
-    QList<Helper> helpers;
+    QList<Helper> helpers = markingMacrosIn(sources.value(path));
     while (resolveHelpers(candidates.value(path), &helpers)) {
     }
     if (!helpers.isEmpty()) headerHelpers.insert(path.mid(root.size() + 1), helpers);
@@ -321,7 +336,7 @@ int main(int argc, char **argv) {
   static const QRegularExpression include(QStringLiteral(R"re(#include\s+"([^"]+)")re"));
   for (const QString &path : files) {
     const QString &text = sources[path];
-    QList<Helper> helpers;
+    QList<Helper> helpers = markingMacrosIn(text);
     auto it = include.globalMatch(text);
     while (it.hasNext()) helpers += headerHelpers.value(it.next().captured(1));
     while (resolveHelpers(candidates.value(path), &helpers)) {
