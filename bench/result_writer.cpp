@@ -6,10 +6,14 @@
 // from the HDR fusion of a 7 x 24-MP series (time and peak resident memory
 // above the series' own buffers).
 // Every write copies the metadata of a 24-MP JPEG master (the JPEG and TIFF
-// rows), which is read without decoding its pixels. Counters: the whole
-// write, FreeImage's own save of the same bitmap with the same flags
-// (save_ms), the writer's share of the time (writer_share = 1 - save / total),
-// the master's header read (master_ms) and the peak resident memory.
+// rows), which is read without decoding its pixels. Each write makes a new
+// file. Counters: the whole write, FreeImage's own save of the same bitmap
+// with the same flags into a new file (save_ms, the fastest of three), the
+// writer's share of the time (writer_share = 1 - save / total), the flush
+// of FreeImage's file to the disk (flush_ms), which the writer's atomic
+// replacement does before its rename, the share left beside save and flush
+// (share_beyond_flush), the master's header read (master_ms) and the peak
+// resident memory.
 //
 // Runs on 8 processor threads (CPU) at load averages of 21 to 27 (other
 // builds running), so the shares vary from run to run: JPEG 113 to 250 ms
@@ -19,6 +23,17 @@
 // master's header read 0.13 to 0.17 ms; peak resident 243, 312 and 587 MB.
 // The ".tif32" from the fusion of 7 x 24 MP: 4.2 to 6.7 s, peak resident
 // 320 to 366 MB above the 2.04 GB the series itself holds.
+//
+// Later, with the bitmap filled in four pool runs instead of twenty and
+// without huge pages (their compaction stalled the first fill), each write
+// into a new file, three runs at load averages of 34 to 39: JPEG 189 to
+// 226 ms against 80 to 87 ms (writer share 0.55 to 0.62, flush 5 to 8 ms),
+// TIFF 1.63 to 1.71 s against 1.24 to 1.45 s (0.11 to 0.27), OpenEXR 757
+// to 893 ms against 381 to 427 ms (0.48 to 0.53, flush 62 to 76 ms). At
+// these loads the pool's workers wait for processor time, and the fill of
+// the 8-bit bitmap costs about as much as libjpeg's whole save. The
+// ".tif32" from the fusion: 5.5 to 6.3 s, no resident memory above the
+// 2.38 GB the series and the result rows already reached.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +41,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -145,6 +162,11 @@ void BM_WriteResult(benchmark::State &state) {
   request.masterPath = g_Master;
   double total = 0.0;
   for (auto _ : state) {
+    // A new file each time, as FreeImage's own save below writes one:
+    // replacing a file first frees the old one's blocks.
+    state.PauseTiming();
+    QFile::remove(request.path);
+    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     if (!WriteResultImage(request, options)) {
       state.SkipWithError("the write failed");
@@ -166,9 +188,21 @@ void BM_WriteResult(benchmark::State &state) {
       else
         std::memcpy(line, src, static_cast<size_t>(kW) * 6);
     }
-  const auto saveStart = std::chrono::steady_clock::now();
-  FreeImage_Save(row.format, bitmap, probe.constData(), row.flags);
-  const double save = msSince(saveStart);
+  // The fastest of three saves into a new file, and what flushing that
+  // file to the disk costs, which the writer's atomic replacement does
+  // before the rename.
+  double save = 0.0, flush = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    QFile::remove(QFile::decodeName(probe));
+    const auto saveStart = std::chrono::steady_clock::now();
+    FreeImage_Save(row.format, bitmap, probe.constData(), row.flags);
+    const double once = msSince(saveStart);
+    QFile written(QFile::decodeName(probe));
+    const auto flushStart = std::chrono::steady_clock::now();
+    if (written.open(QIODevice::ReadWrite)) fdatasync(written.handle());
+    const double flushOnce = msSince(flushStart);
+    if (k == 0 || once < save) save = once, flush = flushOnce;
+  }
   FreeImage_Unload(bitmap);
   const auto masterStart = std::chrono::steady_clock::now();
   FIBITMAP *header = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_Master).constData(), FIF_LOAD_NOPIXELS);
@@ -178,6 +212,8 @@ void BM_WriteResult(benchmark::State &state) {
   state.counters["total_ms"] = perWrite;
   state.counters["save_ms"] = save;
   state.counters["writer_share"] = perWrite > 0.0 ? 1.0 - save / perWrite : 0.0;
+  state.counters["flush_ms"] = flush;
+  state.counters["share_beyond_flush"] = perWrite > 0.0 ? 1.0 - (save + flush) / perWrite : 0.0;
   state.counters["master_ms"] = master;
   state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
 }

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include <sys/mman.h>
 #include <vector>
 
 #include "engine/core/alloc.h"
@@ -115,17 +113,24 @@ void fillJob(TaskFuncParams tp) {
   }
 }
 
-// Fills in chunks of height / 20 + 1 scan lines, each on the worker pool,
-// with a progress post after each: about twenty per image.
+// Posts the progress of every (height / 20 + 1)-th scan line, about twenty
+// per image. The scan lines are filled on the worker pool in four runs (each
+// run waits for its slowest worker, which on a busy machine costs more than
+// the filling itself); after each run the posts of the scan lines it filled
+// follow in order.
 void fillBitmap(FIBITMAP *bitmap, const unsigned short *image, int width, int height, bool eightBit,
                 const SResultWriteHooks &hooks) {
   const int every = height / 20 + 1;
+  const int run = std::max(every, (height + 3) / 4);
   FillJob job{image, bitmap, width, height, 0, eightBit};
   TaskFuncParams tp{};
   tp.context = &job;
-  for (job.first = 0; job.first < height; job.first += every) {
-    MP_RunThreadRule(fillJob, tp, std::min(every, height - job.first));
-    post(hooks, QString(), 0, static_cast<float>(job.first) / static_cast<float>(height) * 0.5f);
+  int next = 0;  // the next scan line whose progress is due
+  for (job.first = 0; job.first < height; job.first += run) {
+    const int end = std::min(height, job.first + run);
+    MP_RunThreadRule(fillJob, tp, end - job.first);
+    for (; next < end; next += every)
+      post(hooks, QString(), 0, static_cast<float>(next) / static_cast<float>(height) * 0.5f);
   }
 }
 
@@ -190,16 +195,9 @@ struct OutputBitmap {
   bool allocate(FREE_IMAGE_TYPE type, unsigned bpp, int width, int height) {
     const uint64_t pitch = (static_cast<uint64_t>(width) * bpp + 31) / 32 * 4;
     if (width < 1 || height < 1 || pitch * static_cast<uint64_t>(height) > MP_MAX_ALLOCATION) return false;
-    const size_t bytes = static_cast<size_t>(pitch * static_cast<uint64_t>(height));
-    // Large pictures in huge pages where the system offers them: filling
-    // them then costs a few hundred page faults instead of tens of thousands.
-    constexpr size_t kHugePage = size_t(2) << 20;
-    if (bytes >= 4 * kHugePage) {
-      if (posix_memalign(&bits, kHugePage, bytes) != 0) bits = nullptr;
-      if (bits != nullptr) madvise(bits, bytes, MADV_HUGEPAGE);
-    } else {
-      bits = MP_AllocBytes(bytes);
-    }
+    // Plain pages: asking for huge pages made the first fill wait for the
+    // kernel to compact memory, which cost more than the page faults saved.
+    bits = MP_AllocBytes(pitch * static_cast<uint64_t>(height));
     if (bits == nullptr) return false;
     const bool standard = type == FIT_BITMAP;
     bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(bits), type, width, height,

@@ -169,6 +169,31 @@ TEST_F(ResultWriterTest, EveryExtensionGivesItsFormatAndDepth) {
   EXPECT_EQ(header[3].left(5), "65535");
 }
 
+TEST_F(ResultWriterTest, ConversionProgressIsPostedEveryTwentiethOfTheScanLinesInOrder) {
+  struct Case {
+    const char *name;
+    int height;
+  } cases[] = {{"p.jpg", 100}, {"p.tiff", 100}, {"q.jpg", 7}, {"r.tiff", 41}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " height " << c.height);
+    reports.clear();
+    ASSERT_TRUE(write(file(c.name), fixture(16, c.height), 16, c.height));
+    // Scan lines 0, e, 2e, ... with e = height / 20 + 1, each posting
+    // line / height x 0.5, then the path and the format's text at 0.5.
+    const int every = c.height / 20 + 1;
+    std::vector<float> expected;
+    for (int line = 0; line < c.height; line += every)
+      expected.push_back(static_cast<float>(line) / static_cast<float>(c.height) * 0.5f);
+    ASSERT_GT(reports.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_TRUE(reports[k].text.isEmpty()) << k;
+      EXPECT_EQ(reports[k].progress, expected[k]) << k;
+    }
+    EXPECT_TRUE(reports[expected.size()].text.startsWith(file(c.name)));
+    EXPECT_EQ(reports[expected.size()].progress, 0.5f);
+  }
+}
+
 TEST_F(ResultWriterTest, EightBitsTruncateAndSixteenBitsAreExact) {
   const auto image = fixture();
   ASSERT_TRUE(write(file("v.tif"), image, 48, 32));
