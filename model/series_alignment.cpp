@@ -101,11 +101,11 @@ struct StageInfo {
 
 // In the order in which the stages run.
 constexpr StageInfo kStages[eSTAGE_COUNT] = {
-    {eAT_ALIGN_ROTATE, "Berechne Rotate-Bildausrichtung", "AlignRotate"},
-    {eAT_ALIGN_SCROLL, "Berechne Verschiebungs-Bildausrichtung", "AlignScroll"},
-    {eAT_ALIGN_ZOOM, "Berechne Zoom-Bildausrichtung", "AlignZoom"},
-    {eAT_ALIGN_DETAIL, "Berechne Detail-Bildausrichtung", "AlignDetail"},
-    {eAT_ALIGN_MIKRO, "Berechne Mikrodetail-Bildausrichtung", "AlignMikro"},
+    {eAT_ALIGN_ROTATE, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"), "AlignRotate"},
+    {eAT_ALIGN_SCROLL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"), "AlignScroll"},
+    {eAT_ALIGN_ZOOM, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"), "AlignZoom"},
+    {eAT_ALIGN_DETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"), "AlignDetail"},
+    {eAT_ALIGN_MIKRO, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung"), "AlignMikro"},
 };
 
 // The state of one run.

@@ -81,7 +81,8 @@ void HDRMainWindow::saveDepthMap() {
                                         seriesBaseName(series) + QStringLiteral("_depthmap"),
                                         QStringLiteral("TIFF 16-Bit (*.tiff)"));
   if (path.isEmpty()) return;
-  SaverProgress progress(tr("Tiefenkarte wird gespeichert"), "Tiefenkarte speichern");
+  SaverProgress progress(tr("Tiefenkarte wird gespeichert"),
+                         QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern"));
   const int w = series->DepthMapWidth, h = series->DepthMapHeight;
   if (series->DepthMap == nullptr || w < 1 || h < 1) return;
   Buffer image = allocRGB48(w, h);
@@ -110,7 +111,7 @@ void HDRMainWindow::saveMask(int width, int height, const unsigned short *mask) 
                                         seriesBaseName(m_pCurrentSeries) + QStringLiteral("_mask"),
                                         QStringLiteral("TIFF 16-Bit (*.tiff)"), m_sPluginSourcePath);
   if (path.isEmpty()) return;
-  SaverProgress progress(tr("Maske wird gespeichert"), "Maske speichern");
+  SaverProgress progress(tr("Maske wird gespeichert"), QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"));
   if (mask == nullptr || width < 1 || height < 1) return;
   Buffer image = allocRGB48(width, height);
   if (!image) {

@@ -466,6 +466,26 @@
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Berechne Detail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1952,6 +1972,38 @@
     <message>
         <source>Addon Informationen</source>
         <translation>Addon Informationen</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .webp gespeichert.</source>
+        <translation>wird als 8-Bit .webp gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5204,6 +5256,14 @@
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
 </context>
 <context>
     <name>SelectivePainterTransfer::CMainControls</name>
@@ -5244,6 +5304,278 @@
     <message>
         <source>Statistik</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Programmstarts</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Einzelbilder eingeladen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Belichtungsreihen eingeladen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Ergebnisbilder gespeichert</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Bestehende Projekte eingeladen</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Neue Projekte angelegt</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>In Belichtungsreihen geladene Bilddateien</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>An Externe Programme übertragene Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Vom Plugin importierte Bilddateien</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Gesicherte Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Geladene Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Belichtungsreihen per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Addons importiert</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Addons entfernt</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Echtzeit Animationsmodus</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Voreinstellungen erzeugt</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Voreinstellungen gelöscht</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Voreinstellungen importiert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Voreinstellungen exportiert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Voreinstellungen umbenannt</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Preset-Combiner</translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Preset-Gallery erstellt</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Bilddaten-Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse durchgeführt</source>
+        <translation>Belichtungsreihenanalyse durchgeführt</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>HDR-Painter aktiviert</translation>
+    </message>
+    <message>
+        <source>HDR-Stil Einstellugen geöffnet</source>
+        <translation>HDR-Stil Einstellugen geöffnet</translation>
+    </message>
+    <message>
+        <source>HDR-Stil gespeichert</source>
+        <translation>HDR-Stil gespeichert</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Panoramaviewer geöffnet</translation>
+    </message>
+    <message>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation>Bildsequenzplayer geöffnet</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF-Informationen geöffnet</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramm geöffnet</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Vergleichsfenster geöffnet</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>lokale Anpassungen geöffnet</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Farbmodul geöffnet</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Verlaufs-Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Hochkontrast&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Optimal&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Komprimiert&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Grenzpixelanzeige angesehen</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Luminance-Map angesehen</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Einstellungen geöffnet</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark geöffnet</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Hilfe geöffnet</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage aufgerufen</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Über-Fenster angezeigt</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenster zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Eingangsbilddaten zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Belichtungsreihe nach links rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Verschiebungen nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Mikrodetails nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Laden &amp; Speichern</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Modulnutzung</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Zusatzfunktionen</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,26 @@
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Decompressing exposure</translation>
     </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Aligning rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Aligning shift</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Aligning zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Aligning details</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Aligning micro details</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1952,6 +1972,38 @@
     <message>
         <source>Addon Informationen</source>
         <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit TIFF (.tif).</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit PNG (.png).</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit JPEG (.jpg).</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .webp gespeichert.</source>
+        <translation>is saved as 8-bit WebP (.webp).</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit TIFF (.tiff).</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit PNG (.png).</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit JPEG 2000 (.jp2).</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit PPM (.ppm).</translation>
     </message>
 </context>
 <context>
@@ -5204,6 +5256,14 @@
         <source>Projekt laden</source>
         <translation>Loading project</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Saving mask</translation>
+    </message>
 </context>
 <context>
     <name>SelectivePainterTransfer::CMainControls</name>
@@ -5244,6 +5304,278 @@
     <message>
         <source>Statistik</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Single images loaded</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Exposure series loaded</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Image files loaded in exposure series</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Most image files in one exposure series</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Image files sent to other programs</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Exposure series sent to other programs</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Image files imported from the plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Undo points saved</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Undo points restored</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Exposure series loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Add-ons imported</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Add-ons removed</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Real-time animation mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Presets imported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Presets exported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Preset combiner</translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Preset galleries created</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Image browser opened</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse durchgeführt</source>
+        <translation>Exposure series analyses run</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>HDR painter turned on</translation>
+    </message>
+    <message>
+        <source>HDR-Stil Einstellugen geöffnet</source>
+        <translation>HDR style settings opened</translation>
+    </message>
+    <message>
+        <source>HDR-Stil gespeichert</source>
+        <translation>HDR style saved</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Panorama viewer opened</translation>
+    </message>
+    <message>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation>Image sequence player opened</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Exif information opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Compare window opened</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Scratch and sensor defect correction opened</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Local adjustments opened</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Colour module opened</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>History browser opened</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>HDR dynamic range automatic &apos;High contrast&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>HDR dynamic range automatic &apos;Optimal&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>HDR dynamic range automatic &apos;Compressed&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Clipped pixel display viewed</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Luminance map viewed</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark opened</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage visited</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Input images cropped</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series flipped horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series flipped vertically</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Shifts aligned afterwards</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation aligned afterwards</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom aligned afterwards</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Micro details aligned afterwards</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Average number of image files per exposure series</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image file loaded (megapixels)</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (seconds)</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading and saving</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing and presets</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Module use</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Extra functions</translation>
     </message>
 </context>
 <context>

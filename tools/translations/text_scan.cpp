@@ -218,7 +218,7 @@ QList<Helper> markingMacrosIn(const QString &text) {
 // The literals handed to the given helpers in `text`.
 void collectCalls(const QString &text, const QList<Helper> &helpers, QList<Text> *texts) {
   for (const Helper &helper : helpers) {
-    const QRegularExpression call(QStringLiteral(R"re((?<![\w:.>])%1\s*\()re").arg(QRegularExpression::escape(helper.name)));
+    const QRegularExpression call(QStringLiteral(R"re((?<![\w:])%1\s*\()re").arg(QRegularExpression::escape(helper.name)));
     auto it = call.globalMatch(text);
     while (it.hasNext()) {
       const qsizetype open = it.next().capturedEnd() - 1;
