@@ -103,6 +103,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("InitializePointOfInterestArea");
   InitializeFusionProfileArea();
   clock.done("InitializeFusionProfileArea");
+  InitializeHDRAlgorithmArea();
   clock.done("InitializeHDRAlgorithmArea");
   clock.done("InitializeExpertInfoArea");
   clock.done("InitializeSCAArea");
@@ -145,6 +146,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   m_pPanel->SetupDockWidgetByMode();
   clock.done("SetupDockWidgetByMode");
   m_pPanel->ApplyToolbarState();
+  updateFusionProfileList();
+  updateHDRAlgorithmLists();
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
@@ -184,6 +187,8 @@ void HDRPostProcessingDockWidget::InitializeFusionProfileArea() {
   m_pFusionProfileComboBox->setFixedHeight(large ? 32 : 26);
   row->addWidget(m_pFusionProfileComboBox);
   m_pFusionProfileGroup->setVisible(m_pFusionProfileComboBox->count() > 2);
+  connect(m_pFusionProfileBrowserButton, &QPushButton::clicked, this,
+          &HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked);
 }
 
 void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {

@@ -10,6 +10,8 @@
 // run and are logged, and the few values the rest of the program reads of
 // them are kept here with their start values.
 
+#include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -19,7 +21,18 @@
 #include "model/project_registry.h"
 
 class CPostProcessing;
+class HDROperatorDockWidget;
 class QGroupBox;
+
+// One run of a variants browser: an 8-bit RGB image per computed variant
+// (null where the buffer could not be had), its caption, and the variant of
+// the choice before the run (-1 when none of them).
+struct SVariantBrowserRun {
+  QList<const unsigned char *> images;
+  QList<QSize> sizes;
+  QStringList captions;
+  int reference = -1;
+};
 
 // The operator side of the panel inside the dock; it reaches the main window
 // for what the stack editing needs of it.
@@ -106,15 +119,61 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   QGroupBox *m_pFusionProfileGroup = nullptr;
   GUI::CPushButton *m_pFusionProfileBrowserButton = nullptr;
   GUI::CComboBox *m_pFusionProfileComboBox = nullptr;
+  // HDR algorithm choice: the merge panel's metrics and merge operators.
+  QGroupBox *m_pHDRAlgorithmGroup = nullptr;
+  GUI::CComboBox *m_pHDRFusionMetricComboBox = nullptr;
+  GUI::CComboBox *m_pHDRAlgorithmComboBox = nullptr;
+  GUI::CPushButton *m_pHDRFusionMetricBrowserButton = nullptr;
+  GUI::CPushButton *m_pHDRAlgorithmBrowserButton = nullptr;
+
+  // Refills the profile combo from the merge panel's profiles; the group
+  // shows only with profiles.
+  void updateFusionProfileList();
+  // Refills the metric and merge-operator combos from the merge panel.
+  void updateHDRAlgorithmLists();
+  // The file of a profile entry inside the profiles folder; empty when the
+  // name is not a plain file name.
+  static QString fusionProfilePath(const QString &folder, const QString &name);
 
  public slots:
   void OnRadarLock();
+  void fusionProfileComboBoxIndexChanged(int index);
+  void hdrFusionMetricComboBoxIndexChanged(int index);
+  void fusionProfileBrowserButtonClicked();
+  void HDRFusionMetricBrowserButtonClicked();
+  void HDRAlgorithmBrowserButtonClicked();
 
  signals:
   void updateCurrentPostProcessing();
 
+ protected:
+  // What the browsers and the merge choices need of the main window.
+  virtual HDROperatorDockWidget *mergePanel() const;
+  virtual bool previewModeOn() const;
+  virtual void togglePreviewMode();
+  virtual void saveViewState();
+  virtual void restoreViewState();
+  virtual void stopPresetPreviews();
+  virtual void restartPresetPreviews();
+  // The image shown now, RGB48; null when none.
+  virtual const unsigned short *currentImage(int &width, int &height);
+  virtual void recalculateMerge();
+  // Stores the merge state of the series and prepares it, when one exists.
+  virtual void prepareSeries();
+  // Loads a fusion profile file into the merge panel.
+  virtual void loadFusionProfile(const QString &path);
+  // Shows the variants; the chosen entry, -1 without a choice, -2 when a
+  // project reset closed the browser.
+  virtual int runVariantBrowser(const SVariantBrowserRun &run);
+  // "profiles/" of the working folder.
+  virtual QString fusionProfileFolder() const;
+
  private:
+  enum EVariantKind { eVARIANT_PROFILE, eVARIANT_METRIC, eVARIANT_OPERATOR };
+  void runVariants(EVariantKind kind);
+  void recomputeLive();
   void InitializeFusionProfileArea();
+  void InitializeHDRAlgorithmArea();
 
   HDRPostProcessingDockPanel *m_pPanel = nullptr;
   CPostProcessing *m_pCurrentPostProcessing = nullptr;

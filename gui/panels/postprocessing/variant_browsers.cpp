@@ -1,0 +1,365 @@
+// The merge choices of the post-processing panel (fusion profile, fusion
+// metric, merge operator) and their variants browsers: one finished image
+// per entry, shown side by side, the pick applied.
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QGridLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "app/services/global_options.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/pipeline/post_processing.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "gui/preview/image_preview.h"
+#include "model/exposure_series.h"
+#include "model/main_window_hooks.h"
+#include "modules/module_standins.h"
+
+namespace {
+constexpr int kMaxVariants = HDRAlgorithmBrowser::kMaxEntries;
+
+// The high byte of each 16-bit channel; null when the buffer cannot be had.
+unsigned char *eightBitCopy(const unsigned short *image, int width, int height) {
+  if (!image || width <= 0 || height <= 0) return nullptr;
+  const quint64 pixels = static_cast<quint64>(width) * static_cast<quint64>(height);
+  if (pixels > std::numeric_limits<size_t>::max() / 3) return nullptr;
+  auto *buffer = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(pixels) * 3));
+  if (!buffer) return nullptr;
+  for (quint64 i = 0; i < pixels * 3; ++i) buffer[i] = static_cast<unsigned char>(image[i] >> 8);
+  return buffer;
+}
+
+void setSilently(QComboBox *combo, int index) {
+  if (!combo) return;
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(index);
+}
+}  // namespace
+
+void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {
+  const int width = MP_UI_GetScreenWidth();
+  const int b = width < 2560 ? 80 : width < 3840 ? 150 : 250;
+  const bool large = width >= 3840;
+  m_pHDRAlgorithmGroup = new QGroupBox(tr("HDR-Algorithmus"), m_pPanel);
+  m_pHDRAlgorithmGroup->setMinimumWidth(b + 254);
+  m_pHDRAlgorithmGroup->setMaximumWidth(b + 254);
+  m_pPanel->mainLayout()->addWidget(m_pHDRAlgorithmGroup);
+  auto *grid = new QGridLayout(m_pHDRAlgorithmGroup);
+  const auto browserButton = [&](const char *tooltip) {
+    auto *button = new GUI::CPushButton(m_pHDRAlgorithmGroup);
+    button->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
+    button->setToolTip(PPOperators::tooltipFrame(tr(tooltip)));
+    button->setFixedSize(32, large ? 32 : 26);
+    button->setFlat(true);
+    button->setCheckable(false);
+    return button;
+  };
+  m_pHDRFusionMetricBrowserButton = browserButton("Tooltip Fusion Metric Browser Button");
+  m_pHDRFusionMetricComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
+  m_pHDRFusionMetricComboBox->setFixedHeight(large ? 32 : 26);
+  m_pHDRAlgorithmBrowserButton = browserButton("Tooltip HDR Algorithm Browser Button");
+  m_pHDRAlgorithmComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
+  m_pHDRAlgorithmComboBox->setFixedHeight(large ? 32 : 26);
+  grid->addWidget(m_pHDRFusionMetricBrowserButton, 0, 0);
+  grid->addWidget(m_pHDRFusionMetricComboBox, 0, 1);
+  grid->addWidget(m_pHDRAlgorithmBrowserButton, 1, 0);
+  grid->addWidget(m_pHDRAlgorithmComboBox, 1, 1);
+  connect(m_pHDRFusionMetricBrowserButton, &QPushButton::clicked, this,
+          &HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked);
+  connect(m_pHDRAlgorithmBrowserButton, &QPushButton::clicked, this,
+          &HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked);
+  connect(m_pHDRFusionMetricComboBox, &QComboBox::currentIndexChanged, this,
+          &HDRPostProcessingDockWidget::hdrFusionMetricComboBoxIndexChanged);
+  // A merge operator chosen here is chosen in the merge panel.
+  connect(m_pHDRAlgorithmComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    HDROperatorDockWidget *merge = mergePanel();
+    if (!merge || index < 0) return;
+    merge->selectOperator(index);
+    prepareSeries();
+    recalculateMerge();
+    recomputeLive();
+  });
+}
+
+void HDRPostProcessingDockWidget::updateFusionProfileList() {
+  {
+    const QSignalBlocker block(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->clear();
+    m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
+    m_pFusionProfileComboBox->insertSeparator(1);
+    if (HDROperatorDockWidget *merge = mergePanel(); merge && merge->m_pFusionProfileComboBox)
+      for (int i = 2; i < merge->m_pFusionProfileComboBox->count(); ++i)
+        m_pFusionProfileComboBox->addItem(merge->m_pFusionProfileComboBox->itemText(i));
+  }
+  // Connected only once filled: filling runs no slot.
+  connect(m_pFusionProfileComboBox, &QComboBox::currentIndexChanged, this,
+          &HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged, Qt::UniqueConnection);
+  m_pFusionProfileGroup->setVisible(m_pFusionProfileComboBox->count() > 2);
+}
+
+void HDRPostProcessingDockWidget::updateHDRAlgorithmLists() {
+  HDROperatorDockWidget *merge = mergePanel();
+  {
+    const QSignalBlocker block(m_pHDRFusionMetricComboBox);
+    m_pHDRFusionMetricComboBox->clear();
+    if (merge && merge->m_pFusionMetricComboBox) {
+      for (int i = 0; i < merge->m_pFusionMetricComboBox->count(); ++i)
+        m_pHDRFusionMetricComboBox->addItem(merge->m_pFusionMetricComboBox->itemText(i));
+      m_pHDRFusionMetricComboBox->setCurrentIndex(merge->m_pFusionMetricComboBox->currentIndex());
+    }
+  }
+  const QSignalBlocker block(m_pHDRAlgorithmComboBox);
+  m_pHDRAlgorithmComboBox->clear();
+  if (merge) {
+    for (int i = 0; i < merge->getOperatorCount(); ++i) m_pHDRAlgorithmComboBox->addItem(merge->getOperatorName(i));
+    m_pHDRAlgorithmComboBox->setCurrentIndex(merge->getCurrentOperatorIndex());
+  }
+}
+
+QString HDRPostProcessingDockWidget::fusionProfilePath(const QString &folder, const QString &name) {
+  // Only a plain base name: no folder part, no "." or "..", nothing that
+  // leaves the profiles folder once resolved.
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+      name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+    return QString();
+  const QDir base(folder);
+  const QString path = QDir::cleanPath(base.absoluteFilePath(name + QStringLiteral(".pfp")));
+  if (QFileInfo(path).absolutePath() != QDir::cleanPath(base.absolutePath())) return QString();
+  return path;
+}
+
+void HDRPostProcessingDockWidget::recomputeLive() {
+  if (!m_pCurrentPostProcessing) return;
+  m_pCurrentPostProcessing->m_bModified = true;
+  m_pCurrentPostProcessing->m_bForceUpdate = true;
+  emit updateCurrentPostProcessing();
+}
+
+void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index) {
+  HDROperatorDockWidget *merge = mergePanel();
+  if (index <= 0) {
+    if (merge) setSilently(merge->m_pFusionProfileComboBox, index);
+    return;
+  }
+  recordEventCode(QStringLiteral("0311_FusionProfileChanged"));
+  stopPresetPreviews();
+  const QString path = fusionProfilePath(fusionProfileFolder(), m_pFusionProfileComboBox->itemText(index));
+  if (!path.isEmpty()) loadFusionProfile(path);
+  prepareSeries();
+  if (merge) setSilently(merge->m_pFusionProfileComboBox, index);
+  recalculateMerge();
+  recomputeLive();
+  restartPresetPreviews();
+}
+
+void HDRPostProcessingDockWidget::hdrFusionMetricComboBoxIndexChanged(int index) {
+  recordEventCode(QStringLiteral("0318_HDRSzenarioComboBox"));
+  if (HDROperatorDockWidget *merge = mergePanel()) {
+    setSilently(merge->m_pFusionMetricComboBox, index);
+    merge->updateFusionMode();
+  }
+  recalculateMerge();
+  recomputeLive();
+}
+
+void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked() { runVariants(eVARIANT_PROFILE); }
+void HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked() { runVariants(eVARIANT_METRIC); }
+void HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked() { runVariants(eVARIANT_OPERATOR); }
+
+void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
+  HDROperatorDockWidget *merge = mergePanel();
+  if (kind == eVARIANT_PROFILE) {
+    if (m_pFusionProfileComboBox->count() - 2 <= 0) {
+      HDRMessageBox box(this, QMessageBox::Information, tr("Keine Profile vorhanden"),
+                        tr("Es sind keine Profile für die Anzeige vorhanden."), QString(), tr("Ok"));
+      box.setStyleSheet(GUI::OneButtonBoxSheet());
+      box.exec();
+      return;
+    }
+    recordEventCode(QStringLiteral("0310_FusionProfileBrowser"));
+  }
+  const bool previewBefore = previewModeOn();
+  saveViewState();
+  stopPresetPreviews();
+  if (!previewBefore) togglePreviewMode();
+
+  int count = 0, choice = -1;
+  switch (kind) {
+    case eVARIANT_PROFILE:
+      count = m_pFusionProfileComboBox->count() - 2;
+      choice = m_pFusionProfileComboBox->currentIndex();
+      break;
+    case eVARIANT_METRIC:
+      count = m_pHDRFusionMetricComboBox->count();
+      choice = m_pHDRFusionMetricComboBox->currentIndex();
+      break;
+    case eVARIANT_OPERATOR:
+      count = merge ? merge->getOperatorCount() : 0;
+      choice = merge ? merge->getCurrentOperatorIndex() : -1;
+      break;
+  }
+  std::printf("HDR-Alg.Amount: %d - selected: %d\n", count, choice);
+  std::fflush(stdout);
+
+  MP_UI_SetThumbnailRun(1);
+  MP_UI_SetThumbnailTime(0.0f);
+  QElapsedTimer timer;
+  timer.start();
+  SVariantBrowserRun run;
+  const int computed = std::min(count, kMaxVariants);
+  for (int i = 0; i < computed; ++i) {
+    MP_UI_SetThumbnailProgress(static_cast<float>(i + 1) / static_cast<float>(count));
+    QString caption;
+    bool reference = false;
+    switch (kind) {
+      case eVARIANT_PROFILE:
+        m_pFusionProfileComboBox->setCurrentIndex(i + 2);
+        caption = m_pFusionProfileComboBox->itemText(i + 2);
+        reference = i + 2 == choice;
+        break;
+      case eVARIANT_METRIC:
+        m_pHDRFusionMetricComboBox->setCurrentIndex(i);
+        caption = m_pHDRFusionMetricComboBox->itemText(i);
+        reference = i == choice;
+        break;
+      case eVARIANT_OPERATOR:
+        if (merge) merge->selectOperator(i);
+        prepareSeries();
+        recalculateMerge();
+        recomputeLive();
+        caption = merge ? merge->getOperatorName(i) : QString();
+        reference = i == choice;
+        break;
+    }
+    MP_UI_SetThumbnailTime(static_cast<float>(timer.elapsed()));
+    int width = 0, height = 0;
+    const unsigned short *image = currentImage(width, height);
+    run.images.append(eightBitCopy(image, width, height));
+    run.sizes.append(QSize(width, height));
+    run.captions.append(caption);
+    if (reference) run.reference = i;
+  }
+  MP_UI_SetThumbnailRun(0);
+  stopPresetPreviews();
+  const int result = runVariantBrowser(run);
+  for (const unsigned char *image : run.images) std::free(const_cast<unsigned char *>(image));
+  // Closed by a project reset: the reset puts everything into its start state.
+  if (result == -2) return;
+
+  const int chosen = result >= 0 ? result : choice;
+  switch (kind) {
+    case eVARIANT_PROFILE: {
+      const int index = result >= 0 ? result + 2 : choice;
+      // The profile is loaded again even when the last variant left the combo there.
+      if (m_pFusionProfileComboBox->currentIndex() == index)
+        fusionProfileComboBoxIndexChanged(index);
+      else
+        m_pFusionProfileComboBox->setCurrentIndex(index);
+      if (merge) setSilently(merge->m_pFusionProfileComboBox, index);
+      break;
+    }
+    case eVARIANT_METRIC:
+      setSilently(m_pHDRFusionMetricComboBox, chosen);
+      if (merge) setSilently(merge->m_pFusionMetricComboBox, chosen);
+      prepareSeries();
+      break;
+    case eVARIANT_OPERATOR:
+      setSilently(m_pHDRAlgorithmComboBox, chosen);
+      if (merge) merge->selectOperator(chosen);
+      prepareSeries();
+      break;
+  }
+  if (previewModeOn() == previewBefore) {
+    recalculateMerge();
+    recomputeLive();
+  } else {
+    togglePreviewMode();
+  }
+  restoreViewState();
+  restartPresetPreviews();
+}
+
+// ---- The main window as the browsers see it ----
+
+HDROperatorDockWidget *HDRPostProcessingDockWidget::mergePanel() const {
+  return g_pMainWindow != nullptr ? g_pMainWindow->m_pHDROperatorDock : nullptr;
+}
+
+bool HDRPostProcessingDockWidget::previewModeOn() const {
+  if (g_pMainWindow != nullptr) return g_pMainWindow->previewModeOn();
+  return g_Options == nullptr || g_Options->previewMode.load();
+}
+
+void HDRPostProcessingDockWidget::togglePreviewMode() {
+  if (g_pMainWindow != nullptr)
+    g_pMainWindow->togglePreviewModeButton();
+  else if (g_Options != nullptr)
+    g_Options->previewMode = !g_Options->previewMode.load();
+}
+
+void HDRPostProcessingDockWidget::saveViewState() {
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pImagePreview != nullptr) g_pMainWindow->m_pImagePreview->saveViewState();
+}
+
+void HDRPostProcessingDockWidget::restoreViewState() {
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pImagePreview != nullptr)
+    g_pMainWindow->m_pImagePreview->restoreViewState();
+}
+
+void HDRPostProcessingDockWidget::stopPresetPreviews() {
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pPresetsDockWidget != nullptr)
+    g_pMainWindow->m_pPresetsDockWidget->stopPreviews();
+}
+
+void HDRPostProcessingDockWidget::restartPresetPreviews() {
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pPresetsDockWidget != nullptr &&
+      g_pMainWindow->m_pPresetsDockWidget->isVisible())
+    g_pMainWindow->m_pPresetsDockWidget->restartPreviews(true);
+}
+
+const unsigned short *HDRPostProcessingDockWidget::currentImage(int &width, int &height) {
+  width = height = 0;
+  return g_pMainWindow != nullptr ? g_pMainWindow->getCurrentImage(width, height) : nullptr;
+}
+
+void HDRPostProcessingDockWidget::recalculateMerge() {
+  if (g_pMainWindow != nullptr) g_pMainWindow->recalculateHDR(false, false);
+}
+
+void HDRPostProcessingDockWidget::prepareSeries() {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pCurrentSeries == nullptr) return;
+  g_pMainWindow->m_pCurrentSeries->StoreMergeState();
+  g_pMainWindow->prepareExposureSeries();
+}
+
+// The merge panel has no profile reader yet; the profile's name stays chosen.
+void HDRPostProcessingDockWidget::loadFusionProfile(const QString &) {}
+
+int HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun &run) {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pAlgorithmBrowser == nullptr) return -1;
+  HDRAlgorithmBrowser *browser = g_pMainWindow->m_pAlgorithmBrowser;
+  for (int i = 0; i < run.images.size(); ++i)
+    browser->setEntry(i, run.sizes.at(i).width(), run.sizes.at(i).height(), run.images.at(i));
+  browser->setReferenceEntry(run.reference);
+  browser->setEntryCount(static_cast<int>(run.images.size()));
+  browser->setEntryNames(run.captions);
+  return browser->run();
+}
+
+QString HDRPostProcessingDockWidget::fusionProfileFolder() const {
+  return QDir::current().absoluteFilePath(QStringLiteral("profiles"));
+}
