@@ -3373,6 +3373,34 @@
         <source>AI Filter</source>
         <translation>AI Filter</translation>
     </message>
+    <message>
+        <source>HDR-Algorithmus</source>
+        <translation>HDR-Algorithmus</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>Keine Profile vorhanden</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Metric Browser Button</source>
+        <translation>Die Fusionsmetriken durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Algorithm Browser Button</source>
+        <translation>Die HDR-Algorithmen durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -3373,6 +3373,34 @@
         <source>AI Filter</source>
         <translation>AI filters</translation>
     </message>
+    <message>
+        <source>HDR-Algorithmus</source>
+        <translation>HDR algorithm</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>No profiles</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>There are no profiles to show.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Metric Browser Button</source>
+        <translation>Browse the fusion metrics</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Algorithm Browser Button</source>
+        <translation>Browse the HDR algorithms</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
