@@ -216,6 +216,10 @@ void HDRPostProcessingPanel::operatorOrderChanged() {
   if (complete) {
     operators.clear();
     for (int from : g_reorderMap) operators.append(before.at(from));
+    // A drop may have made another row current while list and stack
+    // disagreed: the page is loaded again from the record now at that row.
+    const int current = m_pStackList->currentRow();
+    if (current >= 0) selectOperator(current);
   }
   rebuildCheckStates();
   const QListWidgetItem *current = m_pStackList->currentItem();

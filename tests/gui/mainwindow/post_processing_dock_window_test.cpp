@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 
 #include <vector>
@@ -80,6 +81,9 @@ TEST_F(DockInWindow, AnOperatorAddedInTheDockChangesTheResultAndRendersToPng) {
   QDir().mkpath(folder);
   const QString path = folder + QStringLiteral("/main_window_post_processing_dock.png");
   EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+  // The dock's operator part: applied list and the page of the new operator.
+  const QString stackPath = folder + QStringLiteral("/post_processing_dock_stack.png");
+  EXPECT_TRUE(panel->m_pStackGroup->grab().save(stackPath)) << stackPath.toStdString();
 }
 
 }  // namespace
