@@ -85,6 +85,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   layout->setSpacing(5);
   layout->setContentsMargins(9, 11, 7, 11);
   layout->addWidget(m_pPanel);
+  // The dock's content layout gives the margins.
+  m_pPanel->mainLayout()->setContentsMargins(0, 0, 0, 0);
   g_pPostProcessingDock = this;
   liveDocks().append(this);
   std::fill(std::begin(m_fOptimizerCentre), std::end(m_fOptimizerCentre), 0.5f);

@@ -100,9 +100,11 @@ TEST_F(PageSync, ChangesAreWrittenAndRerunOnlyAboveTheThresholdsAndWhenTicked) {
     EXPECT_EQ(slot(0, 2, 1), static_cast<float>(opacity->value()));
     EXPECT_EQ(slot(0, 2), static_cast<float>(combo->currentData().toInt()));
   }
-  // The blend change shows on the entry's layer icon.
-  EXPECT_EQ(entry(0)->icon().name(), combo->currentData().toInt() == 1 ? QStringLiteral("Layer_01_lighten")
-                                                                       : entry(0)->icon().name());
+  // A blend change shows on the entry's layer icon.
+  combo->setCurrentIndex(1);
+  EXPECT_EQ(entry(0)->icon().name(), QStringLiteral("Layer_01_lighten"));
+  combo->setCurrentIndex(0);
+  EXPECT_EQ(entry(0)->icon().name(), QStringLiteral("Layer_00_normal"));
 
   // An opacity change while a calculation runs is ignored.
   resetCounts();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 
 #include <memory>
@@ -106,6 +107,26 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
   ASSERT_EQ(panel->m_pStackList->count(), 2);
   EXPECT_EQ(stack.m_vOperators[0].name, panel->m_catalogueOperators.at(0).name);
   EXPECT_EQ(panel->m_pStackList->currentRow(), 0);
+
+  // An empty stack: nothing listed or selected, the title still names it.
+  CPostProcessing empty;
+  empty.setDisplayName(QStringLiteral("Leer"));
+  dock->setPostProcessing(&empty);
+  EXPECT_EQ(dock->plainTitle(), QStringLiteral("Expertenmodus: Leer"));
+  EXPECT_EQ(panel->m_pStackList->count(), 0);
+  EXPECT_EQ(panel->m_pStackList->currentRow(), -1);
+}
+
+// Every area of the panel fits the dock's width.
+TEST_F(PostProcessingDock, TheAreasFitTheDock) {
+  dock->resize(dock->width(), 900);
+  dock->show();
+  QWidget *content = dock->contentWidget();
+  content->adjustSize();
+  EXPECT_LE(dock->panel()->width(), content->width());
+  for (QWidget *area : {static_cast<QWidget *>(dock->m_pFusionProfileGroup), static_cast<QWidget *>(dock->m_pHDRAlgorithmGroup),
+                        static_cast<QWidget *>(dock->panel()->m_pStackGroup)})
+    EXPECT_LE(area->minimumSizeHint().width(), content->width());
 }
 
 }  // namespace

@@ -236,9 +236,11 @@ TEST_F(StackEditing, RemovalAsksOnlyWithTheSecuritySwitchAndRefusalChangesNothin
 
   options.m_pAutoSafeBoxCheckBox->setChecked(false);
   add("MP_calcPixelAlpha");
+  codes.clear();
   asked = RunRecordingModals([&] { panel->removeOperator(entry(0)); });
   EXPECT_TRUE(asked.isEmpty());
   EXPECT_EQ(list()->count(), 0);
+  EXPECT_EQ(codes, (QStringList{"0703_RemoveEffect"}));
   expectInStep();
 }
 
