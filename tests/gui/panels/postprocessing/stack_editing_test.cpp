@@ -244,6 +244,22 @@ TEST_F(StackEditing, RemovalAsksOnlyWithTheSecuritySwitchAndRefusalChangesNothin
   expectInStep();
 }
 
+class LargeScreenStack : public StackFixture {
+ protected:
+  LargeScreenStack() : StackFixture(3840) {}
+};
+
+// From a screen width of 3840 the question's buttons are larger.
+TEST_F(LargeScreenStack, TheRemovalQuestionHasTheLargeButtons) {
+  options.m_pAutoSafeBoxCheckBox->setChecked(true);
+  add("MP_calcPixelAlpha");
+  const QList<MainWindowTest::ModalRecord> asked =
+      RunRecordingModals([&] { panel->removeOperator(list()->item(0)); }, ClickButton(QStringLiteral("Nein")));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].styleSheet, QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+  EXPECT_EQ(list()->count(), 1);
+}
+
 // After a removal the page shows the survivor's values, so a later picker
 // edit writes the survivor's own values back, not the removed operator's.
 TEST_F(StackEditing, RemovalLoadsTheSurvivorsPage) {

@@ -68,7 +68,7 @@ inline QString StackDefinitions() {
 
 class StackFixture : public ::testing::Test {
  protected:
-  StackFixture() : m_screen(1920) {
+  explicit StackFixture(int screenWidth = 1920) : m_screen(screenWidth) {
     GUI::InitKitResources();
     options.m_pAutoSafeBoxCheckBox->setChecked(false);
     panel = new RecordingPanel(&host);
