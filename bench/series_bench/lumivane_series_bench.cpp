@@ -50,8 +50,10 @@
 // Residuals of that series (master -2 EV), median / mean / largest over the
 // tiles with structure: -4 EV 0.05 / 0.05 / 0.09 px (151 tiles), 0 EV
 // 0.38 / 0.53 / 8.0 px (77 tiles, one tile off), +2 EV 0.85 / 0.79 / 1.18 px
-// (34 tiles); +4 EV is 83 % clipped white and refused (-3), left 10 px off.
-// Unaligned the four lie 8 to 20 px off. Alignment alone ("Alignment
+// (34 tiles); +4 EV, 83 % clipped white, was refused (-3) and left 10 px
+// off; shifted on the discs' edges alone it lies 1.8 px off (2 tiles; the
+// turn is not corrected for such a frame). Unaligned the four lie 8 to
+// 20 px off. Alignment alone ("Alignment
 // Full"), alternating with the earlier alignment at a load average of
 // 17 to 23: 3.1, 2.5, 4.2 s before, 3.5, 3.8, 4.0 s after.
 

@@ -42,6 +42,7 @@ bool WorkAreas::Acquire(unsigned char *work, int w, int h) {
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference) {
   areas.reference = reference;
+  areas.crowded = false;
   areas.matched.reset();
   areas.levels.clear();
   const bool pair = master && master != image;
@@ -58,9 +59,9 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   } else {
     MP_CreateMTB(g, image, areas.bitmap, w, h, &low, &middle, &high);
   }
+  areas.crowded = std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f;
   if (high < 0.001f || low > 0.999f) return MP_ALIGN_NOINFO;
-  if (flatIsNoInfo && std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f)
-    return MP_ALIGN_NOINFO;
+  if (flatIsNoInfo && areas.crowded) return MP_ALIGN_NOINFO;
 
   if (pair) {
     std::vector<uint32_t> masterHistogram(16384);

@@ -31,6 +31,9 @@ class WorkAreas {
   std::unique_ptr<unsigned char, void (*)(void *)> matched{nullptr, nullptr};
   // The exposure's level table while `matched` is in use.
   std::vector<unsigned char> levels;
+  // All three of the exposure's thresholds fall into one luminance index
+  // (uniform, or more than four fifths clipped): see clipped_shift.h.
+  bool crowded = false;
 
  private:
   bool m_owned = false;

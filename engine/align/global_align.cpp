@@ -13,7 +13,10 @@
 #include "engine/align/align_bands.h"
 #include "engine/align/align_common.h"
 #include "engine/align/align_settings.h"
+#include "engine/align/clipped_shift.h"
 #include "engine/align/threshold_bitmap.h"
+#include "engine/core/alloc.h"
+#include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/primitives/bilinear.h"
 
@@ -626,6 +629,52 @@ bool BeatsShift(int g, const unsigned short *image, AlignCommon::WorkAreas &area
 }  // namespace
 
 
+namespace {
+
+// The shift stage for an exposure whose thresholds crowd into one index
+// (see clipped_shift.h); MP_ALIGN_NOINFO when it shows too little of the
+// scene or the master cannot be split alike.
+int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *image, AlignCommon::WorkAreas &areas,
+                       int w, int h, float radiusFactor, float *start, float *end, int *shift) {
+  if (!master || master == image) return MP_ALIGN_NOINFO;
+  const int levels = MP_UI_GetAlignMTBSize();
+  std::vector<uint32_t> exposureHistogram(16384), masterHistogram(16384);
+  std::vector<unsigned char> exposureTable(16384), masterTable(16384);
+  const int64_t exposureCount = MP_MTBHistogram(image, w, h, levels, exposureHistogram.data());
+  const int64_t masterCount = MP_MTBHistogram(master, w, h, levels, masterHistogram.data());
+  if (!MP_ClippedSplitTables(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount,
+                             exposureTable.data(), masterTable.data()))
+    return MP_ALIGN_NOINFO;
+  areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
+  if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
+  const unsigned char *reference = areas.matched.get();
+  MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());
+  MP_MapMTB(g, image, areas.bitmap, w, h, exposureTable.data());
+  const float startValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
+  if (start) *start = startValue;
+  // Most of both pictures agree however far apart they are (the clipped
+  // part against the master's bright part), so a high start agreement does
+  // not mean the exposure needs no alignment: only a search that stays at
+  // no shift tells.
+  const int still = startValue >= MP_def_pic_percentil_for_equal ? MP_ALIGN_NOTNEEDED : MP_ALIGN_NOIMPROVEMENT;
+  const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
+  const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
+  const MP_ShiftSearch found = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, reach);
+  if (found.dx == 0 && found.dy == 0) return still;
+  ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
+  AlignBands::Run(ShiftBand, &job, h, g);
+  MP_MapMTB(g, areas.rgb, areas.bitmap, w, h, exposureTable.data());
+  const float endValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
+  if (end) *end = endValue;
+  if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+  shift[0] = found.dx;
+  shift[1] = found.dy;
+  return MP_ALIGN_OK;
+}
+
+}  // namespace
+
 int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsigned short *image, int w, int h,
                 float, float radiusFactor, float *start, float *end, int *left, int *top, int *right, int *bottom,
                 const unsigned char *reference) {
@@ -639,9 +688,20 @@ int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsign
   int result = MP_ALIGN_NOIMPROVEMENT;
   {
     AlignCommon::WorkAreas areas;
+    int shift[2] = {0, 0};
     if (!reference || !areas.Acquire(work, w, h)) {
       result = MP_ALIGN_OUTOFMEMORY;
-    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, true, master, reference)) == MP_ALIGN_OK) {
+    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, true, master, reference)) ==
+                   MP_ALIGN_NOINFO &&
+               areas.crowded) {
+      if ((result = AlignCrowdedScroll(g, master, image, areas, w, h, radiusFactor, start, end, shift)) ==
+          MP_ALIGN_OK) {
+        if (left) *left = -shift[0];
+        if (top) *top = -shift[1];
+        if (right) *right = w - shift[0];
+        if (bottom) *bottom = h - shift[1];
+      }
+    } else if (result == MP_ALIGN_OK) {
       // A bitmap to compare: from here on nothing found until accepted.
       result = MP_ALIGN_NOIMPROVEMENT;
       const float startValue = MP_CompareMTB(areas.reference, areas.bitmap, w, h);
@@ -695,7 +755,7 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
       if (start) *start = startValue;
       if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
-      } else {
+      } else if (!areas.crowded) {
         float toBeat = 0.0f;
         if (self)
           toBeat = startValue;
@@ -762,7 +822,7 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
       if (start) *start = startValue;
       if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
-      } else {
+      } else if (!areas.crowded) {
         float toBeat = 0.0f;
         if (self)
           toBeat = startValue;

@@ -138,6 +138,52 @@ TEST_F(ClippedExposureAlignTest, ShiftStageAlignsExposuresFarFromTheMastersBrigh
   }
 }
 
+TEST_F(ClippedExposureAlignTest, MostlyClippedExposuresAreShiftedOnTheScenesSharpEdges) {
+  // Four to five and a half stops above the master: 83 to 99 % clipped
+  // white, the rest a strip of the brightness ramp and discs. The edge of
+  // the clipping runs through the ramp where percentile levels would fix it
+  // in the frame; the shift is found on the discs' edges alone, exactly.
+  // Turns and scales, which have only the percentile levels, leave such an
+  // exposure alone.
+  struct Case {
+    double ev;
+    int dx, dy;
+  };
+  const Case cases[] = {{3.0, 5, -4}, {3.5, -3, 6}, {4.0, 5, -4}, {4.5, 5, -4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "ev " << c.ev << " shift " << c.dx << "," << c.dy);
+    const Image shifted = EightBit(Exposure(scene, c.ev, c.dx, c.dy));
+    for (const bool zoom : {false, true}) {
+      Image image = shifted;
+      float start = -1, end = -1;
+      int left = 0, top = 0, right = W, bottom = H;
+      const int code =
+          zoom ? AlignZoom(2, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end, &left,
+                           &top, &right, &bottom, reference.data())
+               : AlignRotate(2, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end,
+                             &left, &top, &right, &bottom, reference.data());
+      EXPECT_EQ(code, MP_ALIGN_NOIMPROVEMENT) << (zoom ? "zoom" : "rotation");
+      EXPECT_TRUE(image == shifted);
+    }
+    Image image = shifted;
+    float start = -1, end = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    const int code = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
+                                 &right, &bottom, reference.data());
+    ASSERT_EQ(code, MP_ALIGN_OK) << start << " -> " << end;
+    EXPECT_EQ(left, -c.dx);
+    EXPECT_EQ(top, -c.dy);
+    EXPECT_EQ(right, W - c.dx);
+    EXPECT_EQ(bottom, H - c.dy);
+    // Aligned, the stage finds nothing more to do and moves nothing.
+    const Image aligned = image;
+    const int again = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
+                                  &right, &bottom, reference.data());
+    EXPECT_TRUE(again == MP_ALIGN_NOTNEEDED || again == MP_ALIGN_NOIMPROVEMENT) << again;
+    EXPECT_TRUE(image == aligned);
+  }
+}
+
 TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
   // Shifted only: a turn or scale about a far centre would improve the
   // agreement by moving most of the picture sideways, but the shift alone
@@ -161,7 +207,7 @@ TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
   }
 }
 
-TEST_F(ClippedExposureAlignTest, BlackNoiseAndMostlyWhiteExposuresAreRefusedWithoutMoving) {
+TEST_F(ClippedExposureAlignTest, BlackNoiseAndWhiteExposuresAreRefusedWithoutMoving) {
   Image black(static_cast<size_t>(W) * H * 3, 0);
   Image noise(black.size());
   uint32_t state = 12345;
@@ -169,20 +215,15 @@ TEST_F(ClippedExposureAlignTest, BlackNoiseAndMostlyWhiteExposuresAreRefusedWith
     state = state * 1664525u + 1013904223u;
     v = static_cast<uint16_t>(state >> 16);
   }
-  // Five stops above the master, shifted: nine tenths clipped white, the
-  // rest a strip of the brightness ramp and part of a disc. The only split
-  // left is the clip's edge, which the percentile levels fix in the frame
-  // wherever the ramp crosses it; a shift found on it can lead away from
-  // the master, so the shift stage refuses the exposure and neither a turn
-  // nor a scale stands in for that shift.
-  const Image mostlyWhite = EightBit(Exposure(scene, 4.0, 5, -4));
+  // Six stops above the master: all but a five-hundredth clipped white.
+  const Image white = EightBit(Exposure(scene, 5.0, 5, -4));
   struct Case {
     const char *name;
     const Image &picture;
     bool tooLittleInformation;  // what the shift stage reports
   };
   for (const auto &[name, picture, tooLittleInformation] :
-       {Case{"black", black, true}, Case{"noise", noise, false}, Case{"mostly white", mostlyWhite, true}}) {
+       {Case{"black", black, true}, Case{"noise", noise, false}, Case{"nearly all white", white, true}}) {
     SCOPED_TRACE(name);
     for (int stage = 0; stage < 3; ++stage) {
       SCOPED_TRACE(stage);

@@ -1,0 +1,105 @@
+#include "engine/align/clipped_shift.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kBins = 16384;
+constexpr double kLeastRest = 0.01;  // share beside the crowded index that still shows the scene
+constexpr double kBandShare = 0.2;   // excluded band: this share of the smaller side, either way
+
+// The first index whose share of samples below it reaches `fraction`.
+int IndexAtFraction(const uint32_t *histogram, int64_t count, double fraction) {
+  const auto target = static_cast<double>(count) * fraction;
+  double below = 0.0;
+  for (int i = 0; i < kBins; ++i) {
+    if (below >= target) return i;
+    below += histogram[i];
+  }
+  return kBins;
+}
+
+double ShareBelow(const uint32_t *histogram, int64_t count, int index) {
+  int64_t below = 0;
+  for (int i = 0; i < index && i < kBins; ++i) below += histogram[i];
+  return static_cast<double>(below) / static_cast<double>(count);
+}
+
+}  // namespace
+
+bool MP_ClippedSplitTables(const uint32_t *exposureHistogram, int64_t exposureCount, const uint32_t *masterHistogram,
+                           int64_t masterCount, unsigned char *exposureTable, unsigned char *masterTable) {
+  if (!exposureHistogram || !masterHistogram || !exposureTable || !masterTable || exposureCount <= 0 ||
+      masterCount <= 0)
+    return false;
+  const int crowded = static_cast<int>(std::max_element(exposureHistogram, exposureHistogram + kBins) - exposureHistogram);
+  const double below = ShareBelow(exposureHistogram, exposureCount, crowded);
+  const double above = 1.0 - below - static_cast<double>(exposureHistogram[crowded]) / static_cast<double>(exposureCount);
+  // The scene shows on the larger side beside the crowded index: below it
+  // for clipped white, above it for clipped black.
+  const bool sceneBelow = below >= above;
+  const double rest = sceneBelow ? below : above;
+  if (rest < kLeastRest) return false;
+  const int split = sceneBelow ? crowded : crowded + 1;
+  const double fraction = sceneBelow ? rest : 1.0 - rest;  // the exposure's share below its split
+
+  const double band = kBandShare * std::min(fraction, 1.0 - fraction);
+  const int low = IndexAtFraction(masterHistogram, masterCount, fraction - band);
+  const int high = std::max(low, IndexAtFraction(masterHistogram, masterCount, fraction + band));
+  // The master must show both sides clearly.
+  if (ShareBelow(masterHistogram, masterCount, low) < kLeastRest * 0.5 ||
+      ShareBelow(masterHistogram, masterCount, high) > 1.0 - kLeastRest * 0.5)
+    return false;
+  for (int i = 0; i < kBins; ++i) {
+    exposureTable[i] = i < split ? 0 : 1;
+    masterTable[i] = i < low ? 0 : (i >= high ? 1 : MP_MTB_EXCLUDED);
+  }
+  return true;
+}
+
+float MP_CompareShiftedExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx,
+                                 int dy) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  const int y0 = (std::max(0, -dy) + 3) / 4 * 4, y1 = h - std::max(0, dy);
+  const int x0 = (std::max(0, -dx) + 3) / 4 * 4, x1 = w - std::max(0, dx);
+  int64_t equal = 0, compared = 0;
+  for (int y = y0; y < y1; y += 4) {
+    const unsigned char *r = reference + static_cast<size_t>(y) * w;
+    const unsigned char *b = bitmap + static_cast<size_t>(y + dy) * w + dx;
+    for (int x = x0; x < x1; x += 4) {
+      if (r[x] == MP_MTB_EXCLUDED) continue;
+      ++compared;
+      equal += r[x] == b[x];
+    }
+  }
+  return compared > 0 ? static_cast<float>(equal) / static_cast<float>(compared) : 0.0f;
+}
+
+MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                      int radius) {
+  MP_ShiftSearch at{0, 0, MP_CompareShiftedExcluding(reference, bitmap, w, h, 0, 0)};
+  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return at;
+  std::unordered_map<int64_t, float> judged;
+  auto agreementAt = [&](int dx, int dy) {
+    const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
+    const auto it = judged.find(key);
+    if (it != judged.end()) return it->second;
+    const float v = MP_CompareShiftedExcluding(reference, bitmap, w, h, dx, dy);
+    judged.emplace(key, v);
+    return v;
+  };
+  for (int step = 0; step < 4 * radius; ++step) {
+    MP_ShiftSearch next = at;
+    for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
+      for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
+        if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
+        const float v = agreementAt(nx, ny);
+        if (v > next.agreement) next = {nx, ny, v};
+      }
+    if (next.dx == at.dx && next.dy == at.dy) break;
+    at = next;
+  }
+  return at;
+}
