@@ -10,8 +10,12 @@
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/tone/adjust_luminance.h"
+#include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/tone/gradation.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
@@ -122,7 +126,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelBalanceRGBShadowLight", MP_IdentityKernel},
     {"MP_calcPixelColorHarmonic", MP_IdentityKernel},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
-    {"MP_calcPixelBasicTools", MP_IdentityKernel},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", MP_IdentityKernel},
     {"MP_calcPixelHighlightRecover", MP_IdentityKernel},
     {"MP_calcPixelAddGrain", MP_IdentityKernel},
@@ -137,13 +141,13 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelRGBTransform", MP_IdentityKernel},
     {"MP_calcPixelAutoRGBTransform", MP_IdentityKernel},
     {"MP_calcPixelHistogramEqualize", MP_IdentityKernel},
-    {"MP_calcPixelGradationLagrange", MP_IdentityKernel},
-    {"MP_calcPixelLogGradationLagrange", MP_IdentityKernel},
-    {"MP_calcPixelGradationHSLLagrange", MP_IdentityKernel},
-    {"MP_calcPixelGradationHSVLagrange", MP_IdentityKernel},
-    {"MP_calcPixelAdjustLuminance", MP_IdentityKernel},
-    {"MP_calcPixelColorGradation", MP_IdentityKernel},
-    {"MP_calcPixelLogColorGradation", MP_IdentityKernel},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
+    {"MP_calcPixelGradationHSLLagrange", MP_calcPixelGradationHSLLagrange},
+    {"MP_calcPixelGradationHSVLagrange", MP_calcPixelGradationHSVLagrange},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
     {"MP_calcPixelDynamicLuminance", MP_IdentityKernel},
     {"MP_calcPixelDoubleDynamicLuminance", MP_IdentityKernel},
     {"MP_calcPixelLightTuner", MP_IdentityKernel},

@@ -12,6 +12,7 @@
 #include "engine/core/types.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/filters/tone/gradation.h"
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/seams/blend_worker_seams.h"
 #include "engine/tonemap/tm_fattal.h"

@@ -13,11 +13,6 @@ int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source
   return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
 }
 
-int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                  int sbpp, int dbpp, MP_Params* params) {
-  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
-}
-
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sbpp, int dbpp, MP_Params* params) {
   return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);

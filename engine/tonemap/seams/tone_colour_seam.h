@@ -16,9 +16,6 @@ int MP_calcLightShadowBuffered(int width, int height, unsigned short* source, un
 // "Normalisieren".
 int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
-// "Gradationskurve".
-int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 // "Farbdynamik (Smart)".
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

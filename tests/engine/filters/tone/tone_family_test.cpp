@@ -30,6 +30,11 @@ struct FamilyKernel {
   std::function<void(MP_Params&)> setUp;  // controls that make it change the picture
 };
 
+void SCurve(MP_Params& p, int row) {
+  const float y[6] = {0.0f, 0.12f, 0.35f, 0.68f, 0.9f, 1.0f};
+  FilterTest::SetCurve(p, row, y);
+}
+
 const FamilyKernel kKernels[] = {
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, -1, -1,
      [](MP_Params& p) {
@@ -56,6 +61,34 @@ const FamilyKernel kKernels[] = {
        p.p[0][0] = 0.1f;
        p.p[1][0] = 1.0f;
        MP_calcKernelWidths(MP_chromaticAberrationRadius(&p), &p);
+     }},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, 4, 5,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.6f;
+       p.p[1][0] = 0.7f;
+       p.p[2][0] = 0.4f;
+       FilterTest::SetFlatCurve(p, 3, 1.0f);
+     }},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, 1, 2, [](MP_Params& p) { SCurve(p, 0); }},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, 1, 2, [](MP_Params& p) { SCurve(p, 0); }},
+    {"MP_calcPixelGradationHSLLagrange", MP_calcPixelGradationHSLLagrange, 1, 2, [](MP_Params& p) { SCurve(p, 0); }},
+    {"MP_calcPixelGradationHSVLagrange", MP_calcPixelGradationHSVLagrange, 1, 2, [](MP_Params& p) { SCurve(p, 0); }},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance, 8, 9,
+     [](MP_Params& p) {
+       const float zones[8] = {0.05f, 0.2f, 0.4f, 0.45f, 0.5f, 0.7f, 0.75f, 0.95f};
+       for (int k = 0; k < 8; ++k) p.p[k][0] = zones[k];
+     }},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation, 3, 4,
+     [](MP_Params& p) {
+       SCurve(p, 0);
+       FilterTest::SetCurve(p, 1, {0.0f, 0.25f, 0.45f, 0.65f, 0.82f, 1.0f});
+       FilterTest::SetCurve(p, 2, {0.0f, 0.15f, 0.38f, 0.6f, 0.8f, 1.0f});
+     }},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation, 3, 4,
+     [](MP_Params& p) {
+       SCurve(p, 0);
+       FilterTest::SetCurve(p, 1, {0.0f, 0.25f, 0.45f, 0.65f, 0.82f, 1.0f});
+       FilterTest::SetCurve(p, 2, {0.0f, 0.15f, 0.38f, 0.6f, 0.8f, 1.0f});
      }},
 };
 

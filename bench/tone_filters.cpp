@@ -1,0 +1,92 @@
+// Tone and colour kernels on a 24-megapixel picture (6000 x 4000) with 8
+// engine threads: brightness, contrast and gamma on its fast path (layer
+// method 0, 100 %, no geometry, in place as the looks call it), against a
+// memcpy of the same bytes as the floor of any per-pixel pass. Reports time
+// per run, the main passes the frame makes, and the peak resident memory.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QTemporaryDir>
+
+#include "bench/support/bench_support.h"
+#include "engine/core/curve_rows.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/core/taskpool.h"
+#include "engine/core/types.h"
+#include "engine/filters/tone/basic_tools.h"
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;  // 24 MP
+constexpr int kThreads = 8;
+
+std::vector<uint16_t> picture() {
+  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
+  uint32_t s = 4711;
+  for (size_t i = 0; i < img.size(); ++i) {
+    s = s * 1664525u + 1013904223u;
+    img[i] = static_cast<uint16_t>(8000 + (i / 3 % kW) * 9 + ((s >> 16) & 4095));
+  }
+  return img;
+}
+
+void finish(benchmark::State& state) {
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["passes"] = MP_PassCount(kH, kThreads);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+// The engine as program start-up makes it, but with T = 8 threads.
+void engineWithEightThreads() {
+  BenchSupport::EnsureEngine(false);
+  if (MP_UI_GetThreadCount() == kThreads) return;
+  static QTemporaryDir textures;
+  const QByteArray folder = (textures.path() + "/").toUtf8();
+  MP_UI_Exit();
+  MP_UI_Init(folder.constData(), kThreads, 1920, 1080);
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  MP_UI_SetLogOutput(0);
+}
+
+void BM_BasicTools_Fast(benchmark::State& state) {
+  engineWithEightThreads();
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.p[0][0] = 0.55f;
+    rec.p[1][0] = 0.6f;
+    rec.p[2][0] = 0.45f;
+    MP_SetFlatCurveRow(rec, 3, 1.0f);
+    rec.p[4][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelBasicTools(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  finish(state);
+}
+
+void BM_Memcpy_SameBytes(benchmark::State& state) {
+  std::vector<uint16_t> src = picture(), dst(src.size());
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  finish(state);
+}
+
+BENCHMARK(BM_BasicTools_Fast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Memcpy_SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
