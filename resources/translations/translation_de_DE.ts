@@ -5060,6 +5060,222 @@
         <source>tooltip AW PencilPaint Maskierung</source>
         <translation>Schützt flache Bereiche vor den Linien</translation>
     </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Verschiebt die Helligkeit, ändert den Kontrast um das mittlere Grau und wendet eine Gammakurve an.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Helligkeit</source>
+        <translation>Macht das Bild heller oder dunkler</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Kontrast</source>
+        <translation>Verringert oder verstärkt den Kontrast um das mittlere Grau</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Gamma Korrektur</source>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Maskierung</source>
+        <translation>Wie stark die Änderung bei jeder Helligkeit wirkt</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Formt den Tonwertumfang mit einer Kurve um; Farbton und Sättigung bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve</source>
+        <translation>Neue Helligkeit über der alten Helligkeit</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Gradationskurve (logarithm.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Formt den Tonwertumfang mit einer Kurve um, deren Punkte auf einer Wurzelskala liegen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (logarithm.)</source>
+        <translation>Neue Helligkeit über der alten Helligkeit, Wurzelskala</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSL)</source>
+        <translation>Gradationskurve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Formt die Helligkeit des HSL-Modells mit einer Kurve um.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (HSL)</source>
+        <translation>Neue Helligkeit (HSL) über der alten</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSV)</source>
+        <translation>Gradationskurve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Formt den Hellwert des HSV-Modells mit einer Kurve um.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (HSV)</source>
+        <translation>Neuer Hellwert (HSV) über dem alten</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Tonwerte justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Hebt oder senkt acht Tonwertbereiche von den tiefen Schatten bis zu den hellen Lichtern.</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance tiefe Schatten</source>
+        <translation>Hebt oder senkt die Helligkeit in den tiefen Schatten</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance Schatten</source>
+        <translation>Hebt oder senkt die Helligkeit in den Schatten</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>helle Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Schatten</source>
+        <translation>Hebt oder senkt die Helligkeit in den hellen Schatten</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>dunkle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance dunkle Mitteltöne</source>
+        <translation>Hebt oder senkt die Helligkeit in den dunklen Mitteltönen</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>helle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Mitteltöne</source>
+        <translation>Hebt oder senkt die Helligkeit in den hellen Mitteltönen</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>dunkle Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance dunkle Lichter</source>
+        <translation>Hebt oder senkt die Helligkeit in den dunklen Lichtern</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance Lichter</source>
+        <translation>Hebt oder senkt die Helligkeit in den Lichtern</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Lichter</source>
+        <translation>Hebt oder senkt die Helligkeit in den hellen Lichtern</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Farbkanal Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Gibt jedem Farbkanal eine eigene Kurve über der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Rot</source>
+        <translation>Verstärkung des Kanals Rot über der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Grün</source>
+        <translation>Verstärkung des Kanals Grün über der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Blau</source>
+        <translation>Verstärkung des Kanals Blau über der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Farbkanal Gradation (logarithm.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Gibt jedem Farbkanal eine eigene Kurve über der Helligkeit, Punkte auf einer Wurzelskala.</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Rot</source>
+        <translation>Verstärkung des Kanals Rot über der Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Grün</source>
+        <translation>Verstärkung des Kanals Grün über der Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Blau</source>
+        <translation>Verstärkung des Kanals Blau über der Helligkeit</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

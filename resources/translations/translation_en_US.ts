@@ -5060,6 +5060,222 @@
         <source>tooltip AW PencilPaint Maskierung</source>
         <translation>Protects flat areas from the lines</translation>
     </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness Contrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Shifts the brightness, scales the contrast about mid-grey and applies a gamma curve.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Helligkeit</source>
+        <translation>Makes the picture brighter or darker</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Kontrast</source>
+        <translation>Lowers or raises the contrast about mid-grey</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Gamma Korrektur</source>
+        <translation>Brightens or darkens the middle tones</translation>
+    </message>
+    <message>
+        <source>tooltip EX BasicTools Maskierung</source>
+        <translation>How strongly the change acts at each brightness</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Reshapes the tonal range with a curve; hue and saturation stay.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve</source>
+        <translation>New brightness over the old brightness</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Reshapes the tonal range with a curve whose points lie on a square-root scale.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (logarithm.)</source>
+        <translation>New brightness over the old brightness, square-root scale</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSL)</source>
+        <translation>Tone curve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Reshapes the lightness of the HSL model with a curve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (HSL)</source>
+        <translation>New lightness (HSL) over the old one</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (HSV)</source>
+        <translation>Tone curve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Reshapes the value of the HSV model with a curve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve (HSV)</source>
+        <translation>New value (HSV) over the old one</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Adjust tonal values</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Raises or lowers eight tonal zones from the deep shadows to the bright highlights.</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance tiefe Schatten</source>
+        <translation>Raises or lowers the brightness in the deep shadows</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance Schatten</source>
+        <translation>Raises or lowers the brightness in the shadows</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>Light shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Schatten</source>
+        <translation>Raises or lowers the brightness in the light shadows</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>Dark middle tones</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance dunkle Mitteltöne</source>
+        <translation>Raises or lowers the brightness in the dark middle tones</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>Light middle tones</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Mitteltöne</source>
+        <translation>Raises or lowers the brightness in the light middle tones</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>Dark highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance dunkle Lichter</source>
+        <translation>Raises or lowers the brightness in the dark highlights</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance Lichter</source>
+        <translation>Raises or lowers the brightness in the highlights</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance helle Lichter</source>
+        <translation>Raises or lowers the brightness in the bright highlights</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Gives each colour channel a curve of its own over the brightness.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Rot</source>
+        <translation>Gain of the red channel over the brightness</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Grün</source>
+        <translation>Gain of the green channel over the brightness</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorGradation Blau</source>
+        <translation>Gain of the blue channel over the brightness</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Gives each colour channel a curve of its own over the brightness, points on a square-root scale.</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Rot</source>
+        <translation>Gain of the red channel over the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Grün</source>
+        <translation>Gain of the green channel over the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CL LogColorGradation Blau</source>
+        <translation>Gain of the blue channel over the brightness</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

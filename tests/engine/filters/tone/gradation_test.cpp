@@ -118,7 +118,9 @@ TEST_F(Gradation, HslAndHsvKeepGreyGreyAndMoveOnlyItsLevel) {
       ASSERT_EQ(out[i], out[i + 1]) << i;
       ASSERT_EQ(out[i], out[i + 2]) << i;
       // The curve lies above the diagonal below 0.8: grey there becomes lighter.
-      if (src[i] < 0.8 * 65535) ASSERT_GE(out[i] + 1, src[i]) << i;
+      if (src[i] < 0.8 * 65535) {
+        ASSERT_GE(out[i] + 1, src[i]) << i;
+      }
     }
     EXPECT_GT(tonetest::meanDiff(out, src), 1000.0);
   }
