@@ -40,7 +40,6 @@ std::vector<uint16_t> picture() {
 void finish(benchmark::State& state) {
   state.counters["MPixel_per_s"] =
       benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["passes"] = MP_PassCount(kH, kThreads);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
@@ -72,6 +71,7 @@ void BM_BasicTools_Fast(benchmark::State& state) {
     benchmark::DoNotOptimize(MP_calcPixelBasicTools(kW, kH, img.data(), img.data(), 6, 6, &rec));
   }
   finish(state);
+  state.counters["passes"] = MP_PassCount(kH, MP_UI_GetThreadCount());
 }
 
 void BM_Memcpy_SameBytes(benchmark::State& state) {
