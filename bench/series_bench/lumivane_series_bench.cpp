@@ -53,7 +53,10 @@
 // (34 tiles); +4 EV, 83 % clipped white, was refused (-3) and left 10 px
 // off; shifted on the discs' edges alone it lies 1.8 px off (2 tiles; the
 // turn is not corrected for such a frame). Unaligned the four lie 8 to
-// 20 px off. Alignment alone ("Alignment
+// 20 px off. The same kind of series with --seed 5: -4 EV 0.73 px median
+// (1.28 largest), 0 EV 0.32 (0.54), +2 EV 1.39 (5.4), +4 EV 1.9 px (4 tiles,
+// 14.7 px unaligned); with --seed 9 the +4 EV frame, 2.8 px off, finds no
+// shift that improves enough and stays (-5). Alignment alone ("Alignment
 // Full"), alternating with the earlier alignment at a load average of
 // 17 to 23: 3.1, 2.5, 4.2 s before, 3.5, 3.8, 4.0 s after.
 

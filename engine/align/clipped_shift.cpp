@@ -78,9 +78,9 @@ float MP_CompareShiftedExcluding(const unsigned char *reference, const unsigned 
 }
 
 MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
-                                      int radius) {
-  MP_ShiftSearch at{0, 0, MP_CompareShiftedExcluding(reference, bitmap, w, h, 0, 0)};
-  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return at;
+                                      int radius, MP_ShiftSearch from) {
+  const MP_ShiftSearch none{0, 0, MP_CompareShiftedExcluding(reference, bitmap, w, h, 0, 0)};
+  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return none;
   std::unordered_map<int64_t, float> judged;
   auto agreementAt = [&](int dx, int dy) {
     const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
@@ -90,16 +90,23 @@ MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsi
     judged.emplace(key, v);
     return v;
   };
-  for (int step = 0; step < 4 * radius; ++step) {
-    MP_ShiftSearch next = at;
-    for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
-      for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
-        if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
-        const float v = agreementAt(nx, ny);
-        if (v > next.agreement) next = {nx, ny, v};
-      }
-    if (next.dx == at.dx && next.dy == at.dy) break;
-    at = next;
-  }
-  return at;
+  auto climb = [&](int dx, int dy) {
+    MP_ShiftSearch at{dx, dy, agreementAt(dx, dy)};
+    for (int step = 0; step < 4 * radius; ++step) {
+      MP_ShiftSearch next = at;
+      for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
+        for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
+          if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
+          const float v = agreementAt(nx, ny);
+          if (v > next.agreement) next = {nx, ny, v};
+        }
+      if (next.dx == at.dx && next.dy == at.dy) break;
+      at = next;
+    }
+    return at;
+  };
+  const MP_ShiftSearch fromNone = climb(0, 0);
+  if (std::abs(from.dx) > radius || std::abs(from.dy) > radius || (from.dx == 0 && from.dy == 0)) return fromNone;
+  const MP_ShiftSearch fromFound = climb(from.dx, from.dy);
+  return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
 }

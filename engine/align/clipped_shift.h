@@ -39,7 +39,9 @@ bool MP_ClippedSplitTables(const uint32_t *exposureHistogram, int64_t exposureCo
 float MP_CompareShiftedExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx,
                                  int dy);
 
-// Best shift within `radius` by a hill-climb from no shift on
-// MP_CompareShiftedExcluding; its agreement in `agreement`.
+// Best shift within `radius` by hill-climbs on MP_CompareShiftedExcluding
+// from no shift and from `from` (a candidate of the sparse search, whose
+// excluded reference samples count as unequal for every shift alike); the
+// better end wins, no shift on a tie. Its agreement in `agreement`.
 MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
-                                      int radius);
+                                      int radius, MP_ShiftSearch from = {});

@@ -659,7 +659,8 @@ int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *imag
   const int still = startValue >= MP_def_pic_percentil_for_equal ? MP_ALIGN_NOTNEEDED : MP_ALIGN_NOIMPROVEMENT;
   const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
   const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
-  const MP_ShiftSearch found = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, reach);
+  const MP_ShiftSearch found = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, reach,
+                                                      MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor));
   if (found.dx == 0 && found.dy == 0) return still;
   ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
   AlignBands::Run(ShiftBand, &job, h, g);
