@@ -33,7 +33,11 @@
 // these loads the pool's workers wait for processor time, and the fill of
 // the 8-bit bitmap costs about as much as libjpeg's whole save. The
 // ".tif32" from the fusion: 5.5 to 6.3 s, no resident memory above the
-// 2.38 GB the series and the result rows already reached.
+// 2.38 GB the series and the result rows already reached. Three more runs
+// at load averages of 13 to 19: JPEG 100 to 131 ms against 64 to 88 ms
+// (0.33 to 0.46), TIFF 1.34 to 1.37 s against 1.13 to 1.16 s (0.14 to
+// 0.18), OpenEXR 486 to 537 ms against 319 to 321 ms (0.34 to 0.41; 0.22
+// to 0.29 beside the flush of 61 to 64 ms).
 
 #include <benchmark/benchmark.h>
 
