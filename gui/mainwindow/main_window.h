@@ -416,7 +416,21 @@ class HDRMainWindow : public QMainWindow {
   // Leaves (false) or re-enters (true) preview mode around a full-size save
   // and recomputes the series result at the new size.
   void switchPreviewModeForSave(bool previewOn);
-  void saveDepthMap();
+  // Asks for a file name and writes the depth map of the last merge.
+  virtual void saveDepthMap();
+  // Deghosting commands of the merge panel; without a series nothing
+  // happens. applyDeGhost clears the manual weight maps and reruns the
+  // series deghosting with the RAW development dialog's settings,
+  // clearDeGhost only clears them; with recompute the merge follows as
+  // operatorUpdatedForced does it.
+  virtual void applyDeGhost(bool recompute);
+  virtual void clearDeGhost(bool recompute);
+  // Recomputes the merge without a new detection (with a series).
+  virtual void forceOperatorUpdate();
+  // Sends the result at full size to the external editor of the host that
+  // handed the images over ("Photoshop", "Lightroom", "Photoshop Elements");
+  // nothing for any other host.
+  virtual void exportToHostApplication();
   void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
   void saveMask(int width, int height, const unsigned short *mask);
   // Results of saveTexture and saveComposingImage: 0 written (or nothing

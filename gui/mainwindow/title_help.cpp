@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/hdr_operator_dock.h"
 
 namespace {
 const char *const kVersionText = "V10.31.03926";
@@ -97,4 +99,6 @@ void HDRMainWindow::setImportApplication(const QString &application, const QStri
   m_sImportApplication = application;
   m_sModeText = mode;
   std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
+  if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->setImportApplication(application, mode);
+  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->setImportApplication(application, mode);
 }

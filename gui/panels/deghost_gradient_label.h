@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the deghost gradient in the HDR merge panel: a plain label
-// that the panel's deghost section paints.
+// whose pixmap the panel's deghost section renders after every change of the
+// gradient controls.
 
 #include <QtWidgets/QLabel>
 

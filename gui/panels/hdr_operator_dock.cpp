@@ -137,12 +137,15 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *pare
   g_pHDROperatorDock = this;
   m_pMergeSource = std::make_unique<MergePanelSource>(this);
   SetMergePanelSeam(m_pMergeSource.get());
+  linkRawDevelopmentDialog(true);
   contentWidget()->adjustSize();
+  deGhostGradientLabelUpdate();
 }
 
 HDROperatorDockWidget::~HDROperatorDockWidget() {
   if (g_pHDROperatorDock == this) {
     SetMergePanelSeam(nullptr);
+    linkRawDevelopmentDialog(false);
     g_pHDROperatorDock = nullptr;
   }
   m_OperatorSliders.clear();
@@ -150,24 +153,7 @@ HDROperatorDockWidget::~HDROperatorDockWidget() {
 
 void HDROperatorDockWidget::infoText(QString &text) { text = tr("HDROperatorDockWidget"); }
 
-// ---- plug-in row and upper sections ----
-
-void HDROperatorDockWidget::createPluginExportButtons() {
-  auto *row = new QHBoxLayout();
-  m_pExportLRButton = new QPushButton(this);
-  m_pExportPSButton = new QPushButton(this);
-  m_pExportPSEButton = new QPushButton(this);
-  m_pExportCancelButton = new QPushButton(this);
-  for (QPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton}) {
-    row->addWidget(button);
-    button->hide();
-  }
-  contentLayout()->addLayout(row);
-  connect(m_pExportLRButton, SIGNAL(clicked()), this, SLOT(exportLRButtonClicked()));
-  connect(m_pExportPSButton, SIGNAL(clicked()), this, SLOT(exportPSButtonClicked()));
-  connect(m_pExportPSEButton, SIGNAL(clicked()), this, SLOT(exportPSEButtonClicked()));
-  connect(m_pExportCancelButton, SIGNAL(clicked()), this, SLOT(exportCancelButtonClicked()));
-}
+// ---- upper sections ----
 
 void HDROperatorDockWidget::createFusionProfileGroup() {
   const int s = ScreenExtra();
@@ -383,5 +369,4 @@ void HDROperatorDockWidget::applyParameterStackStyle() {
   m_pParameterStack->setStyleSheet(g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(sheet) : sheet);
 }
 
-void HDROperatorDockWidget::SaveProject(QSettings &, const QString &) {}
-void HDROperatorDockWidget::LoadProject(QSettings &, const QString &) {}
+

@@ -15,7 +15,11 @@
 // Files: hdr_operator_dock.cpp (construction, upper sections),
 // hdr_operator_dock_sections.cpp (deghost, depth map, dynamic range),
 // hdr_operator_dock_operators.cpp (operator list, parameters, presets,
-// smoothing), hdr_operator_dock_controls.cpp (the other sections' reactions).
+// smoothing), hdr_operator_dock_fusion.cpp (fusion modes and sums),
+// hdr_operator_dock_deghost.cpp (deghosting and its optimisation),
+// hdr_operator_dock_range.cpp (dynamic range, black and white point, depth
+// map, plug-in buttons, colour scheme), hdr_operator_dock_state.cpp (stored
+// state), hdr_operator_dock_profiles.cpp (fusion profiles).
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -88,21 +92,60 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // out of range.
   HDRSlider *operatorSlider(int row, int slot) const;
 
-  // ---- other sections ----
-  void resetFusionProfileSelection();
-  void listFusionProfiles();
+  // ---- fusion modes ----
+  // Mode buttons, scenario and metric visibility and the post-processing
+  // panel's mirror follow the fusion combo box; emits nothing.
   void updateFusionMode();
   void updateFusionSharpIcon();
+  // Discrete fusion (first method button, fusion combo box entry 0).
+  void resetAlgorithmChoice();
+
+  // ---- deghosting ----
+  // Bit n-1 set when gradient button n (1..8) is checked.
+  int getDeGhostGradientFlags() const;
+  // Takes the RAW development dialog's deghost settings, silently.
+  void SetDeGhostValuesFromRAWDevelopment();
+  void setDeGhostPanoramaChecked(bool on);
+  // The local method is open only while local detection and the group are on.
+  void updateDeGhostLocalEnabled();
+
+  // ---- dynamic range, black and white point, depth map ----
   void updateSigmoidGraph();
   void resetSigmoid();
   void updateDynamicRangeLabel();
+  // Searches the compression slider from the mean of the merged result:
+  // fraction (1 - mean)^exponent, at most 10 merges.
+  void optimizeDynamicRange(float exponent);
   void setWeightedBWPoint(bool on);
   void resetWeightedBWPoint();
   // Depth-map sliders to their defaults and the invert button unchecked.
   void resetDepthMap();
-  // Discrete fusion (first method button, fusion combo box entry 0).
-  void resetAlgorithmChoice();
-  void SetDeGhostValuesFromRAWDevelopment();
+
+  // ---- plug-in buttons ----
+  // Shows the export button of the host ("Lightroom", "Photoshop",
+  // "Photoshop Elements", exact) and the cancel button in mode "FILTER".
+  void setImportApplication(const QString &application, const QString &mode);
+
+  // ---- fusion profiles ----
+  // "Lumivane 10/profiles/" of the per-user data folder.
+  static QString fusionProfilesFolder();
+  // The name with every character outside letters A-Z a-z, digits and
+  // "-+()_ #" replaced by "_"; the length stays.
+  static QString sanitizeFusionProfileName(const QString &name);
+  // 1 importable; -1 no family 0, -2 format version not 200, -3 written by
+  // a newer program.
+  static int readFusionProfileVersion(const QString &path);
+  // Writes the version keys and the panel's state; false when the file
+  // could not be written.
+  bool writeFusionProfile(const QString &path);
+  // Restores the panel from the profile file (a missing file reads as an
+  // empty one) and returns the current operator row; emits nothing.
+  int applyFusionProfile(const QString &path);
+  // Imports the profile files after the version test, shows the report and
+  // returns it; a name already in the profiles folder is not replaced.
+  QString importFusionProfiles(const QStringList &paths);
+  void listFusionProfiles();
+  void resetFusionProfileSelection();
   // Colour-scheme changes: the curve picture, the page style, the buttons.
   void refreshStyleImage();
   void refreshStyleSheets();
@@ -234,6 +277,11 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   void importFusionProfileClicked();
   void exportFusionProfileClicked();
 
+ protected:
+  // Mean luminance (0..1) of the series' merged result, 0 without one; the
+  // deghost and dynamic-range searches measure each merge with it.
+  virtual float resultMeanLuminance() const;
+
  private:
   void createPluginExportButtons();
   void createFusionProfileGroup();
@@ -250,6 +298,23 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // Steps shared by a list choice, a slider move and an operator reset.
   void operatorChanged();
   bool rowHasBlock(int row) const;
+  // Gradient preset of a combo box entry's data (-1 changes nothing).
+  void applyDeGhostGradientPreset(int preset);
+  // Hands the deghost settings to the RAW development dialog.
+  void copyDeGhostToDialog();
+  // Offers the panel's deghost settings to the dialog and takes the
+  // dialog's back when it asks (off: withdraws both).
+  void linkRawDevelopmentDialog(bool on);
+  void selectDeGhostGradientEntry(int index);
+  void setDeGhostGradientFlags(int flags);
+  // The stored state: writer and reader shared by projects and profiles.
+  void writeState(QSettings &settings, bool withProfileName);
+  void readState(QSettings &settings, bool withProfileName);
+  void mirrorProfileIndex(int index);
+  void refreshProfileMirror();
+  // Ask-to-use-preview-mode question of the searches; true when preview
+  // mode was switched on for the search.
+  bool enterPreviewModeForSearch(const QString &title, const QString &text);
 
   std::unique_ptr<MergePanelSeam> m_pMergeSource;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/raw_development_window.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -19,15 +20,44 @@
 
 namespace OperatorDockTest {
 
-// A main window as the panel meets it: the two slots its signals go to.
+// A main window as the panel meets it: the two slots its signals go to,
+// and the commands the panel asks of it, counted. Each deghost command
+// notes the RAW development dialog's deghost settings at the call.
 class CountingWindow : public HDRMainWindow {
   Q_OBJECT
  public:
   int updated = 0;
   int forced = 0;
+  int applies = 0;        // applyDeGhost(true)
+  int quietApplies = 0;   // applyDeGhost(false)
+  int clears = 0;         // clearDeGhost(true)
+  int quietClears = 0;    // clearDeGhost(false)
+  int forceUpdates = 0;   // forceOperatorUpdate()
+  int depthMapSaves = 0;
+  int hostExports = 0;
+  SDeGhostSettings dialogAtCall;
+  void applyDeGhost(bool recompute) override {
+    ++(recompute ? applies : quietApplies);
+    noteDialog();
+  }
+  void clearDeGhost(bool recompute) override {
+    ++(recompute ? clears : quietClears);
+    noteDialog();
+  }
+  void forceOperatorUpdate() override {
+    ++forceUpdates;
+    noteDialog();
+  }
+  void saveDepthMap() override { ++depthMapSaves; }
+  void exportToHostApplication() override { ++hostExports; }
  public slots:
   void operatorUpdated() { ++updated; }
   void operatorUpdatedForced() { ++forced; }
+
+ private:
+  void noteDialog() {
+    if (g_pRAWDevelopmentWindow != nullptr) dialogAtCall = g_pRAWDevelopmentWindow->deGhostSettings();
+  }
 };
 
 class PanelFixture : public ::testing::Test {

@@ -1,0 +1,128 @@
+// The merge panel inside the real main window: choosing another merge
+// operator or a deghosting setting recomputes the merge and the view shows
+// the new result; the dynamic-range text and the plug-in buttons follow the
+// window's state.
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "app/services/global_options.h"
+#include "app/ui/raw_development_window.h"
+#include "engine/core/settings.h"
+#include "gui/kit/combo_box.h"
+#include "gui/panels/_qlistwidget_with_context_menu.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/options_window.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+namespace {
+
+using ProjectTest::ProjectFixture;
+
+class MergePanelRoad : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    keptPreview = options()->previewMode.load();
+    keptRealtime = options()->realtimeMode.load();
+    options()->previewMode = true;
+    options()->realtimeMode = true;
+    window->show();
+    panel = window->m_pHDROperatorDock;
+    panel->show();
+    keptSafety = g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+  }
+  void TearDown() override {
+    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(keptSafety);
+    options()->previewMode = keptPreview;
+    options()->realtimeMode = keptRealtime;
+    ProjectFixture::TearDown();
+  }
+  static CGlobalOptions *options() { return CGlobalOptions::instance(); }
+  QImage shown() const { return window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(); }
+
+  HDROperatorDockWidget *panel = nullptr;
+  bool keptPreview = true, keptRealtime = true, keptSafety = true;
+};
+
+TEST_F(MergePanelRoad, AnotherOperatorAndADeghostSettingChangeTheShownResult) {
+  CExposureSeries *series = AddSeries(3, 160, 120);
+  window->operatorUpdatedForced();
+  const QImage first = shown();
+  ASSERT_FALSE(first.isNull());
+
+  // Another operator in the list: the series takes its kernel and the view
+  // shows a different result.
+  const int row = panel->getCurrentOperatorIndex() == 8 ? 9 : 8;
+  panel->m_pOperatorList->setCurrentRow(row);
+  EXPECT_EQ(series->MergeKernel, panel->getCurrentKernelName());
+  const QImage otherOperator = shown();
+  EXPECT_NE(otherOperator, first);
+
+  // Weights painted into the darkest exposure change the result...
+  CExposure *dark = series->Exposures[0];
+  for (int i = 0; i < dark->WidthPrev * dark->HeightPrev; ++i) dark->ManualWeightMapPrev[i] = 30000;
+  for (int i = 0; i < dark->Width * dark->Height; ++i) dark->ManualWeightMap[i] = 30000;
+  window->operatorUpdatedForced();
+  const QImage painted = shown();
+  ASSERT_NE(painted, otherOperator);
+
+  // ...and switching deghosting on clears them, reruns the detection with
+  // the panel's settings (the RAW development dialog holds them now) and
+  // shows the recomputed result.
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  panel->m_pDeGhostGroupBox->setChecked(true);
+  emit panel->m_pDeGhostGroupBox->clicked(true);
+  EXPECT_TRUE(window->m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked());
+  EXPECT_EQ(dark->ManualWeightMapPrev[0], 0);
+  EXPECT_NE(shown(), painted);
+}
+
+TEST_F(MergePanelRoad, DeghostCommandsDoNothingWithoutASeries) {
+  ASSERT_EQ(window->m_pCurrentSeries, nullptr);
+  window->applyDeGhost(true);
+  window->clearDeGhost(true);
+  window->forceOperatorUpdate();
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(MergePanelRoad, DynamicRangeTextNeedsTheFullSizeImage) {
+  CExposureSeries *series = AddSeries(3, 160, 120);
+  series->DynamicRange = 1000.0f;
+  window->m_pImagePreview->setPreviewModeButtonVisible(true);
+  panel->updateDynamicRangeLabel();
+  EXPECT_EQ(panel->m_pDynamicRangeLabel->text(), QStringLiteral("Dynamik: nur im Vollbild-Modus"));
+  window->m_pImagePreview->setPreviewModeButtonVisible(false);
+  panel->updateDynamicRangeLabel();
+  EXPECT_EQ(panel->m_pDynamicRangeLabel->text(), QStringLiteral("Dynamik: 1000:1 ( 9.97 EV)"));
+}
+
+TEST_F(MergePanelRoad, PluginButtonsFollowTheHostAndAResetHidesThem) {
+  window->setImportApplication(QStringLiteral("Photoshop Elements"), QStringLiteral("FILTER"));
+  EXPECT_TRUE(panel->m_pExportLRButton->isHidden());
+  EXPECT_TRUE(panel->m_pExportPSButton->isHidden());
+  EXPECT_FALSE(panel->m_pExportPSEButton->isHidden());
+  EXPECT_FALSE(panel->m_pExportCancelButton->isHidden());
+  EXPECT_EQ(window->m_pPostProcessingDockWidget->importApplication, QStringLiteral("Photoshop Elements"));
+  // The reset of a loaded project passes the host "none".
+  AddSeries(3, 160, 120);
+  MP_UI_SetAskForSave(0);
+  ASSERT_TRUE(window->resetProject());
+  for (QPushButton *button :
+       {panel->m_pExportLRButton, panel->m_pExportPSButton, panel->m_pExportPSEButton, panel->m_pExportCancelButton})
+    EXPECT_TRUE(button->isHidden());
+}
+
+}  // namespace
