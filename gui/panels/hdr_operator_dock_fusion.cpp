@@ -45,9 +45,9 @@ void HDROperatorDockWidget::updateFusionMode() {
   post->m_pHDRMode2Button->setChecked(integral);
   post->m_pHDRModeLightProtectButton->setChecked(m_pHDRModeLightProtectButton->isChecked());
   post->m_pHDRModeLightProtectButton->setEnabled(m_pHDRModeLightProtectButton->isEnabled());
-  post->m_pScenarioLabel->setVisible(integral);
-  post->m_pFusionMetricComboBox->setVisible(integral);
-  post->m_pFusionMetricBrowserButton->setVisible(integral);
+  post->m_pHDRScenarioLabel->setVisible(integral);
+  post->m_pHDRFusionMetricComboBox->setVisible(integral);
+  post->m_pHDRFusionMetricBrowserButton->setVisible(integral);
 }
 
 void HDROperatorDockWidget::resetAlgorithmChoice() {
@@ -81,9 +81,9 @@ void HDROperatorDockWidget::fusionComboBoxIndexChanged(int index) {
 void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index) {
   if (MP_UI_GetLogOutput() != 0) std::printf("fusionMetricComboBoxIndexChanged: %d\n", index);
   RecordEvent("0318_HDRSzenarioComboBox");
-  if (HDRPostProcessingDockWidget *post = PostProcessingPanel(); post != nullptr && post->m_pFusionMetricComboBox) {
-    const QSignalBlocker block(post->m_pFusionMetricComboBox);
-    post->m_pFusionMetricComboBox->setCurrentIndex(index);
+  if (HDRPostProcessingDockWidget *post = PostProcessingPanel(); post != nullptr && post->m_pHDRFusionMetricComboBox) {
+    const QSignalBlocker block(post->m_pHDRFusionMetricComboBox);
+    post->m_pHDRFusionMetricComboBox->setCurrentIndex(index);
   }
   emit operatorUpdatedForced();
 }

@@ -146,9 +146,9 @@ void HDROperatorDockWidget::readState(QSettings &settings, bool withProfileName)
     m_pFusionMetricComboBox->setCurrentIndex(
         Index(settings, Key("IntegralMetricIndex"), m_pFusionMetricComboBox->count(), 0));
     HDRPostProcessingDockWidget *post = g_pPostProcessingDock;
-    if (post != nullptr && post->m_pFusionMetricComboBox != nullptr) {
-      const QSignalBlocker postBlock(post->m_pFusionMetricComboBox);
-      post->m_pFusionMetricComboBox->setCurrentIndex(m_pFusionMetricComboBox->currentIndex());
+    if (post != nullptr && post->m_pHDRFusionMetricComboBox != nullptr) {
+      const QSignalBlocker postBlock(post->m_pHDRFusionMetricComboBox);
+      post->m_pHDRFusionMetricComboBox->setCurrentIndex(m_pFusionMetricComboBox->currentIndex());
     }
     CheckFromKey(settings, Key("IntegralLightProtect"), m_pHDRModeLightProtectButton);
     if (settings.contains(Key("IntegralLightProtectDisabled")))

@@ -2744,6 +2744,182 @@
         <source>tooltip deGhostGradientButton8</source>
         <translation>Benutzerdefinierter Bereich der Geisterbildkorrektur</translation>
     </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Automatische Geisterbild-Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Profilme benennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Vergeben Sie einen Profil-Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Keine Profile aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Löschen eines Profiles</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
+        <translation>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Profil existiert bereits</source>
+        <translation>Profil existiert bereits</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Importierte Profile</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Nicht importierte Profile</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Fusionsprofile importieren</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Keine Profil aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Es ist kein Profil zum Export aktiviert.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MeinProfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Fusionsprofil exportieren</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Schließt die Bearbeitung ab und gibt das Ergebnis an Lightroom zurück.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Schließt die Bearbeitung ab und gibt das Ergebnis an Photoshop zurück.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Schließt die Bearbeitung ab und gibt das Ergebnis an Photoshop Elements zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Beendet das Programm, ohne ein Ergebnis an die Host-Anwendung zurückzugeben.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

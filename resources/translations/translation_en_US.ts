@@ -2744,6 +2744,182 @@
         <source>tooltip deGhostGradientButton8</source>
         <translation>Custom deghosting area</translation>
     </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Do you really want to discard the current weights and switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Switch off automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Do you really want to discard the current weights and switch off ghost removal?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Automatic ghost removal optimisation</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is recommended to optimise the ghost removal in preview mode. Switch preview mode on for the optimisation?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Name profile</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Enter a profile name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>No profile active</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>No profile is chosen to delete.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Do you want to delete the profile &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
+        <translation>The profile &apos;%1&apos; could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>Profil existiert bereits</source>
+        <translation>profile exists already</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>copy failed</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Imported profiles</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Profiles not imported</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Fusion profile import</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Import profiles</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>No profile active</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>No profile is chosen to export.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MyProfile</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Export fusion profile</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamic range: full-size mode only</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamic range:</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR dynamic range optimisation</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is recommended to optimise the HDR dynamic range in preview mode. Switch preview mode on for the optimisation?</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finishes the work and sends the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finishes the work and sends the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finishes the work and sends the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Closes the program without sending a result back to the host application.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

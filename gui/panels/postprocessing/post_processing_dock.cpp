@@ -106,6 +106,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   InitializeFusionProfileArea();
   clock.done("InitializeFusionProfileArea");
   InitializeHDRAlgorithmArea();
+  InitializeFusionModeMirror();
   clock.done("InitializeHDRAlgorithmArea");
   clock.done("InitializeExpertInfoArea");
   clock.done("InitializeSCAArea");

@@ -134,6 +134,18 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // The file of a profile entry inside the profiles folder; empty when the
   // name is not a plain file name.
   static QString fusionProfilePath(const QString &folder, const QString &name);
+  // The merge panel's fusion mode in the HDR algorithm group
+  // (fusion_mode_mirror.cpp); the merge panel sets them with their signals
+  // blocked, and hides the scenario and metric rows in discrete fusion.
+  GUI::CPushButton *m_pHDRMode1Button = nullptr;
+  GUI::CPushButton *m_pHDRMode2Button = nullptr;
+  GUI::CPushButton *m_pHDRModeLightProtectButton = nullptr;
+  QLabel *m_pHDRScenarioLabel = nullptr;
+
+  // Host application and hand-over mode of plug-in work, for the panel's
+  // send-back controls.
+  void setImportApplication(const QString &application, const QString &mode);
+  QString importApplication, importMode;
 
  public slots:
   void OnRadarLock();
@@ -165,7 +177,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // Shows the variants; the chosen entry, -1 without a choice, -2 when a
   // project reset closed the browser.
   virtual int runVariantBrowser(const SVariantBrowserRun &run);
-  // "profiles/" of the working folder.
+  // "profiles/" of the per-user data folder, as the merge panel keeps them.
   virtual QString fusionProfileFolder() const;
 
  private:
@@ -174,6 +186,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void recomputeLive();
   void InitializeFusionProfileArea();
   void InitializeHDRAlgorithmArea();
+  void InitializeFusionModeMirror();
 
   HDRPostProcessingDockPanel *m_pPanel = nullptr;
   CPostProcessing *m_pCurrentPostProcessing = nullptr;

@@ -346,8 +346,9 @@ void HDRPostProcessingDockWidget::prepareSeries() {
   g_pMainWindow->prepareExposureSeries();
 }
 
-// The merge panel has no profile reader yet; the profile's name stays chosen.
-void HDRPostProcessingDockWidget::loadFusionProfile(const QString &) {}
+void HDRPostProcessingDockWidget::loadFusionProfile(const QString &path) {
+  if (HDROperatorDockWidget *merge = mergePanel()) merge->applyFusionProfile(path);
+}
 
 int HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun &run) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pAlgorithmBrowser == nullptr) return -1;
@@ -360,6 +361,4 @@ int HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun &run
   return browser->run();
 }
 
-QString HDRPostProcessingDockWidget::fusionProfileFolder() const {
-  return QDir::current().absoluteFilePath(QStringLiteral("profiles"));
-}
+QString HDRPostProcessingDockWidget::fusionProfileFolder() const { return HDROperatorDockWidget::fusionProfilesFolder(); }

@@ -63,9 +63,9 @@ TEST_F(PanelBehaviour, ModeButtonsActAsARadioPairAndMirrorIntoThePostProcessingP
   EXPECT_TRUE(post->m_pHDRMode1Button->isChecked());
   EXPECT_FALSE(post->m_pHDRMode2Button->isChecked());
   EXPECT_FALSE(post->m_pHDRModeLightProtectButton->isEnabled());
-  EXPECT_TRUE(post->m_pScenarioLabel->isHidden());
-  EXPECT_TRUE(post->m_pFusionMetricComboBox->isHidden());
-  EXPECT_TRUE(post->m_pFusionMetricBrowserButton->isHidden());
+  EXPECT_TRUE(post->m_pHDRScenarioLabel->isHidden());
+  EXPECT_TRUE(post->m_pHDRFusionMetricComboBox->isHidden());
+  EXPECT_TRUE(post->m_pHDRFusionMetricBrowserButton->isHidden());
   EXPECT_EQ(codes, QStringList{"0315_HDRFusionSelected"});
 
   // Again: the button stays checked, nothing changes, nothing is emitted
@@ -80,7 +80,7 @@ TEST_F(PanelBehaviour, ModeButtonsActAsARadioPairAndMirrorIntoThePostProcessingP
   EXPECT_EQ(window->forced, 2);
   EXPECT_TRUE(p.m_pHDRModeLightProtectButton->isEnabled());
   EXPECT_FALSE(p.m_pScenarioLabel->isHidden());
-  EXPECT_FALSE(post->m_pFusionMetricBrowserButton->isHidden());
+  EXPECT_FALSE(post->m_pHDRFusionMetricBrowserButton->isHidden());
 
   // Light protection: one forced signal, its state mirrored.
   p.m_pHDRModeLightProtectButton->click();
@@ -115,9 +115,9 @@ TEST_F(PanelBehaviour, AtMostOneSumButtonAndEveryClickRecomputes) {
 TEST_F(PanelBehaviour, MetricChangeMovesThePostProcessingMetricWithoutItsHandler) {
   HDROperatorDockWidget &p = Build();
   ResetCounts();
-  QSignalSpy postChanges(post->m_pFusionMetricComboBox, SIGNAL(currentIndexChanged(int)));
+  QSignalSpy postChanges(post->m_pHDRFusionMetricComboBox, SIGNAL(currentIndexChanged(int)));
   p.m_pFusionMetricComboBox->setCurrentIndex(5);
-  EXPECT_EQ(post->m_pFusionMetricComboBox->currentIndex(), 5);
+  EXPECT_EQ(post->m_pHDRFusionMetricComboBox->currentIndex(), 5);
   EXPECT_EQ(postChanges.count(), 0);
   EXPECT_EQ(window->forced, 1);
   EXPECT_EQ(codes, QStringList{"0318_HDRSzenarioComboBox"});

@@ -171,7 +171,7 @@ TEST_F(PanelState, RoundTripRestoresEveryKeySilently) {
   EXPECT_TRUE(raw->m_pDeGhostGroupBox->isChecked());
   EXPECT_EQ(raw->getDeGhostGradientFlags(), (1 << 2) | (1 << 7));
   // The post-processing metric box follows without its handler.
-  EXPECT_EQ(post->m_pFusionMetricComboBox->currentIndex(), 4);
+  EXPECT_EQ(post->m_pHDRFusionMetricComboBox->currentIndex(), 4);
 }
 
 TEST_F(PanelState, AProjectWithoutKeysGivesTheDefaults) {

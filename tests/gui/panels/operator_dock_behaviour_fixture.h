@@ -13,8 +13,8 @@
 #include "app/services/global_options.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "tests/gui/panels/operator_dock_fixture.h"
 
 namespace OperatorDockTest {
@@ -53,6 +53,7 @@ class PanelBehaviour : public PanelFixture {
   void TearDown() override {
     HDRMainWindow::eventCodeObserver() = nullptr;
     CGlobalOptions::instance()->previewMode = keptPreview;
+    window->m_pHDROperatorDock = nullptr;
     panel.reset();
     window->m_pPostProcessingDockWidget = nullptr;
     post.reset();
@@ -61,12 +62,27 @@ class PanelBehaviour : public PanelFixture {
     PanelFixture::TearDown();
     QDir(HDROperatorDockWidget::fusionProfilesFolder()).removeRecursively();
   }
+  // The panel becomes the window's merge panel, and the post-processing
+  // panel takes its lists as after the window's construction.
+  HDROperatorDockWidget &Build(const QString &definitions = QString()) {
+    window->m_pHDROperatorDock = nullptr;
+    PanelFixture::Build(definitions);
+    Adopt();
+    return *panel;
+  }
   StubMeanPanel &BuildStub() {
+    window->m_pHDROperatorDock = nullptr;
     panel.reset();
     auto stub = std::make_unique<StubMeanPanel>(QStringLiteral("HDR Algorithmen"), window.get(), Qt::WindowFlags());
     StubMeanPanel &ref = *stub;
     panel = std::move(stub);
+    Adopt();
     return ref;
+  }
+  void Adopt() {
+    window->m_pHDROperatorDock = panel.get();
+    post->updateFusionProfileList();
+    post->updateHDRAlgorithmLists();
   }
   void ResetCounts() {
     window->updated = window->forced = window->applies = window->quietApplies = 0;
