@@ -41,6 +41,7 @@ class AdjustLuminance : public ToneKernelTest {
   void TearDown() override {
     MP_ArmFrameworkAllocFailure(-1);
     MP_ArmScratchBufferFailure(-1);
+    MP_UI_SetLuminanceAutoPerPixel(0);
     ToneKernelTest::TearDown();
   }
 };
@@ -95,6 +96,22 @@ TEST_F(AdjustLuminance, LuminanceBelowOneIsBlackAndOvershootIsCut) {
   const Picture full = tonetest::runBoth(MP_calcPixelAdjustLuminance, 3, 1, src, q);
   EXPECT_EQ(full[2], 0);
   EXPECT_GE(full[3], 65530);
+}
+
+TEST_F(AdjustLuminance, PerPixelLuminanceChoosesTheZonesFromTheColourMap) {
+  // Strongly coloured pixels: their own colour proportions put them into
+  // other zones than the record's weights do.
+  Picture src = TestPictures::Noise(24, 16, 18);
+  for (size_t i = 0; i < src.size(); i += 3) src[i + 2] /= 8;
+  MP_Params p = Diagonal();
+  p.p[2][0] = 0.1f;
+  p.p[5][0] = 0.9f;
+  const Picture global = tonetest::runBoth(MP_calcPixelAdjustLuminance, 24, 16, src, p);
+  MP_UI_SetLuminanceAutoPerPixel(8737);
+  const Picture perPixel = tonetest::runBoth(MP_calcPixelAdjustLuminance, 24, 16, src, p);
+  MP_UI_SetLuminanceAutoPerPixel(0);
+  EXPECT_NE(perPixel, global);
+  EXPECT_EQ(tonetest::runBoth(MP_calcPixelAdjustLuminance, 24, 16, src, p), global);
 }
 
 TEST_F(AdjustLuminance, WithoutTableOrColourMapNothingIsWritten) {

@@ -107,6 +107,25 @@ TEST_F(BasicTools, BlendRowMixesWithTheSource) {
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(mixed[i], 0.5 * (src[i] + filtered[i]), 1.0) << i;
 }
 
+TEST_F(BasicTools, DamagedSlidersGiveAPictureInsteadOfACrash) {
+  // Non-numbers and values far outside 0..1 (a damaged preset): every pixel
+  // is still written, and the same record gives the same picture again.
+  const Picture src = TestPictures::Noise(16, 5, 8);
+  const float nan = std::nanf("");
+  const float sliders[][3] = {{nan, nan, nan}, {1e30f, -1e30f, 1e30f}, {-5.0f, 7.0f, -3.0f}, {0.5f, 0.5f, nan}};
+  for (const auto& s : sliders) {
+    const MP_Params p = Record(s[0], s[1], s[2]);
+    EXPECT_EQ(tonetest::runBoth(MP_calcPixelBasicTools, 16, 5, src, p),
+              tonetest::runBoth(MP_calcPixelBasicTools, 16, 5, src, p));
+  }
+  // A gamma slider below its range gives a steep positive exponent
+  // (5.975 squared): black stays black, white white.
+  const Picture ends = {0, 0, 0, 65535, 65535, 65535};
+  const Picture out = tonetest::runBoth(MP_calcPixelBasicTools, 2, 1, ends, Record(0.5f, 0.5f, -2.0f));
+  EXPECT_EQ(out[0], 0);
+  EXPECT_GE(out[3], 65534);
+}
+
 TEST_F(BasicTools, DirectCallInPlaceChangesThePictureAndReportsInsideTheCallersShare) {
   // As the looks call it: their own record, layer method 0 at 100 %, no
   // geometry, the picture as source and destination.

@@ -212,6 +212,11 @@ TEST_F(Gradation, PerPixelLuminanceWithoutMemoryForTheColourMap) {
   MP_UI_SetLuminanceAutoPerPixel(8737);
   const Picture perPixel = tonetest::runBoth(MP_calcPixelGradationLagrange, 20, 12, src, p);
   EXPECT_NE(perPixel, global);
+  EXPECT_NE(tonetest::runBoth(MP_calcPixelLogGradationLagrange, 20, 12, src, p), perPixel);
+  MP_Params squared = p;
+  for (int i = 0; i < 12; ++i) squared.p[0][i] = std::sqrt(p.p[0][i]);
+  EXPECT_EQ(tonetest::runBoth(MP_calcPixelLogGradationLagrange, 20, 12, src, squared), perPixel)
+      << "the logarithmic variant honours the option as well";
   // No memory for the map: the linear variant goes on with the record's
   // weights, the logarithmic one refuses and leaves the destination.
   MP_ArmFrameworkAllocFailure(0);
