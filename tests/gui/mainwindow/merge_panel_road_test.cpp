@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -123,6 +125,22 @@ TEST_F(MergePanelRoad, PluginButtonsFollowTheHostAndAResetHidesThem) {
   for (QPushButton *button :
        {panel->m_pExportLRButton, panel->m_pExportPSButton, panel->m_pExportPSEButton, panel->m_pExportCancelButton})
     EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(MergePanelRoad, ExportGoesToTheHostsEditorAtFullSizeOnlyForAKnownHost) {
+  AddSeries(3, 160, 120);
+  const QString exported = window->dataFolderPath() + QStringLiteral("hostexport.tif");
+  QFile::remove(exported);
+  window->setImportApplication(QStringLiteral("lightroom"), QStringLiteral("FILTER"));
+  window->exportToHostApplication();
+  EXPECT_FALSE(QFile::exists(exported));
+
+  window->setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
+  window->exportToHostApplication();
+  EXPECT_TRUE(QFile::exists(exported));
+  EXPECT_EQ(g_pOptionsWindow->m_pExternalProgramComboBox->currentIndex(), 1);  // external editor 2
+  EXPECT_TRUE(options()->previewMode.load());                                  // back in preview mode
+  QFile::remove(exported);
 }
 
 }  // namespace
