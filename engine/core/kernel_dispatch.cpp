@@ -16,7 +16,11 @@
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/chromatic_aberration.h"
 #include "engine/filters/tone/gradation.h"
+#include "engine/filters/tone/weighed_bw.h"
+#include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/filters/detail/median_denoise.h"
+#include "engine/filters/detail/minmax_denoise.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
@@ -109,8 +113,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelColorTemperature", MP_IdentityKernel},
     {"MP_calcPixelPolfilter", MP_IdentityKernel},
     {"MP_calcPixelPastell", MP_IdentityKernel},
-    {"MP_calcPixelWeighedBW", MP_IdentityKernel},
-    {"MP_calcPixelHalfWeighedBW", MP_IdentityKernel},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_IdentityKernel},
     {"MP_calcPixelReduceFog", MP_IdentityKernel},
     {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
@@ -179,12 +183,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseAIQ2", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseAIQ3", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseAIQ4", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseAverage", MP_IdentityKernel},
-    {"MP_calcPixelSubDeNoiseAverage", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseMedian", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseVariance", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseMinMax", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseHD", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseUHD", MP_IdentityKernel},
