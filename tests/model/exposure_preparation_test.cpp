@@ -54,11 +54,16 @@ class PreparationTest : public ModelFixture {
   // The noise estimate of the picture the HD noise reduction received (the
   // kernel changes the picture, so it cannot be measured afterwards).
   float sigmaBeforeHDDenoise = -1.0f;
+  // The first sample the weighted black and white point received (it
+  // stretches the picture, a uniform one to white).
+  int firstSampleBeforeWeighedBW = -1;
   LmvTest::RecordingExecutor recorder{[this](const ExecuteKernelCall &call) {
     seen.push_back({call.name, MP_UI_GetPanoramaMode()});
     if (call.name && std::string(call.name) == "MP_calcPixelDeNoiseLumHD")
       sigmaBeforeHDDenoise = MP_EstimateDeNoise(static_cast<int>(call.width), static_cast<int>(call.height),
                                                 call.source, 2);
+    if (call.name && std::string(call.name) == "MP_calcPixelWeighedBW" && call.source)
+      firstSampleBeforeWeighedBW = call.source[0];
     return OpenCLManager::instance()->executeKernel(call.name, call.width, call.height, call.source,
                                                     call.destination, call.sourceBytesPerPixel,
                                                     call.destinationBytesPerPixel, call.params, call.progressStep,
@@ -299,8 +304,10 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     const LmvTest::RecordedCall &reExpose = recorder.calls()[1];
     EXPECT_NEAR(reExpose.rows[1][0], 0.834172f, 1e-6f);  // g = 0.1^0.175 / 2 + 0.5
     EXPECT_EQ(reExpose.rows[0][0], 0.5f);
-    // Exponent (1.5 - g)^1.3 = 0.589346: a channel at 0.2 becomes 0.387315.
-    EXPECT_NEAR(e.Image[0] / 65535.0, 0.387315, 2e-4);
+    // Exponent (1.5 - g)^1.3 = 0.589346: a channel at 0.2 becomes 0.387315;
+    // the black and white point then stretches the uniform picture to white.
+    EXPECT_NEAR(firstSampleBeforeWeighedBW / 65535.0, 0.387315, 2e-4);
+    EXPECT_GE(e.Image[0], 65535 - 4);
     EXPECT_EQ(e.ExposureValue, 0.5f);
     EXPECT_FLOAT_EQ(recorder.calls()[2].rows[0][0], 0.4f);
     EXPECT_EQ(recorder.calls()[3].rows[1][1], 100.0f);
@@ -317,8 +324,9 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     makeExposure(e);
     // The preview's luminance exactly as the engine measures the image (0.2
     // up to single-precision rounding).
+    firstSampleBeforeWeighedBW = -1;
     e.MatchRawPreviewLuminance(MP_CalcMeanLuminance(64, 64, e.Image));
-    EXPECT_EQ(e.Image[0], grey);
+    EXPECT_EQ(firstSampleBeforeWeighedBW, grey);
     EXPECT_EQ(e.ImagePrev[100], grey);
   }
   {
