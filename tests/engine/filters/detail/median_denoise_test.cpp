@@ -52,7 +52,8 @@ TEST_F(MedianDenoiseTest, ChannelsAreFilteredOnTheirOwn) {
     const int i = y * 3 + x;
     return RGB{uint16_t(r[i] * 1000), uint16_t(g[i] * 1000), uint16_t(b[(i + 3) % 9] * 1000)};
   });
-  const uint16_t* c = At(run(kName, 3, 3, src, rec(1.0f)), 3, 1, 1);
+  const Samples out = run(kName, 3, 3, src, rec(1.0f));
+  const uint16_t* c = At(out, 3, 1, 1);
   EXPECT_EQ(c[0], 5000);
   EXPECT_EQ(c[1], 5000);
   EXPECT_EQ(c[2], 5000);
