@@ -72,8 +72,7 @@ void FindPoints(const uint32_t* counts, uint64_t samples, float m, float* black,
 
 int Run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
         Mapping map) {
-  if (!source || !destination || !params) return MP_ZEROPOINTER;
-  if (width <= 0 || height <= 0) return MP_SUCCESS;
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
 
   float m = 0.25f * params->p[kSpreadRow][0] * params->p[kSpreadRow][0] + 0.00005f;
   m = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;

@@ -118,14 +118,15 @@ TEST_F(AverageDenoiseTest, SubStepHoldsAMixAboveOneToTheSixteenBitRange) {
 }
 
 TEST_F(AverageDenoiseTest, NoTemporaryImageLeavesTheDestinationUntouched) {
-  Samples tiny(3, 0);
-  const Samples before = tiny;
+  const Samples src = TestPictures::Noise(9, 8, 31);
   for (const char* name : {kAverage, kSub}) {
     SCOPED_TRACE(name);
-    MP_Params rec = name == kSub ? sub(1.0f, 1.0f) : average(0.5f);
-    auto kernel = name == kSub ? MP_calcPixelSubDeNoiseAverage : MP_calcPixelDeNoiseAverage;
-    EXPECT_EQ(kernel(1 << 21, 1 << 19, tiny.data(), tiny.data(), 6, 6, &rec), MP_OUTOFMEMORY);
-    EXPECT_EQ(tiny, before);
+    int result = 0;
+    MP_ArmScratchBufferFailure(0);
+    const Samples out = run(name, 9, 8, src, name == kSub ? sub(1.0f, 1.0f) : average(0.5f), false, &result);
+    MP_ArmScratchBufferFailure(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_EQ(out, Samples(src.size(), 7));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
 #include "tests/support/fixtures/engine_fixture.h"
@@ -45,6 +46,7 @@ class Fixture : public EngineFixture {
   void TearDown() override {
     MP_UI_SetPanoramaMode(0);
     MP_ArmFrameworkAllocFailure(-1);
+    MP_ArmScratchBufferFailure(-1);
     EngineFixture::TearDown();
   }
   void useWeights(Weights w) {

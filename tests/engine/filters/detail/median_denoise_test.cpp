@@ -119,10 +119,14 @@ TEST_F(MedianDenoiseTest, MissingScratchOrColumnTableLeavesTheDestinationUntouch
   EXPECT_EQ(result, MP_OUTOFMEMORY) << "no panorama column table";
   EXPECT_EQ(out, Samples(src.size(), 7));
 
-  Samples tiny(3, 0);
-  MP_Params r = rec(1.0f);
-  EXPECT_EQ(MP_calcPixelDeNoiseMedian(1 << 21, 1 << 20, tiny.data(), tiny.data(), 6, 6, &r), MP_OUTOFMEMORY)
-      << "no scratch image";
+  for (int panorama : {0, 1}) {
+    MP_UI_SetPanoramaMode(panorama);
+    MP_ArmScratchBufferFailure(0);
+    const Samples none = run(kName, 8, 6, src, rec(1.0f), false, &result);
+    MP_ArmScratchBufferFailure(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY) << "no scratch image, panorama " << panorama;
+    EXPECT_EQ(none, Samples(src.size(), 7));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/tone/composite_rows.h"
 #include "engine/filters/tone/tone_frame.h"
@@ -104,21 +105,32 @@ TEST_F(WeighedBWTest, BlendsMixTheMappedPictureIntoTheSource) {
 TEST_F(WeighedBWTest, MissingWorkingMemoryIsReportedAndLeavesTheDestinationUntouched) {
   const Samples src = TestPictures::Noise(12, 10, 2);
   run(kFull, 12, 10, src, rec(0.1f, 0.0f, 50.0f));  // geometry tables sized for the picture
+  // Histogram block and filtered copy come from the framework's working
+  // memory, the half step's level table from the scratch buffer.
   const struct {
     const char* name;
-    int successes;
+    int successes;  // of the framework allocations
+    bool noScratch;
     float opacity;
     bool pointsStored;
-  } cases[] = {{kFull, 0, 100.0f, false}, {kHalf, 0, 100.0f, false}, {kFull, 1, 50.0f, true}, {kHalf, 1, 50.0f, true}};
+  } cases[] = {{kFull, 0, false, 100.0f, false},
+               {kHalf, 0, false, 100.0f, false},
+               {kFull, 1, false, 50.0f, true},
+               {kHalf, 1, false, 50.0f, true},
+               {kHalf, -1, true, 100.0f, true},
+               {kHalf, -1, true, 50.0f, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << " with " << c.successes << " allocations left");
+    SCOPED_TRACE(testing::Message() << c.name << " with " << c.successes << " allocations left"
+                                    << (c.noScratch ? ", no scratch buffer" : "") << ", opacity " << c.opacity);
     MP_Params r = rec(0.1f, 0.0f, c.opacity);
     r.lummin = r.lummax = -1.0f;
     MP_Params after{};
     int result = 0;
     MP_ArmFrameworkAllocFailure(c.successes);
+    if (c.noScratch) MP_ArmScratchBufferFailure(0);
     const Samples out = run(c.name, 12, 10, src, r, false, &result, &after);
     MP_ArmFrameworkAllocFailure(-1);
+    MP_ArmScratchBufferFailure(-1);
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(out, Samples(src.size(), 7));
     EXPECT_EQ(after.lummin != -1.0f, c.pointsStored);
