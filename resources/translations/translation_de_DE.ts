@@ -5452,6 +5452,70 @@
         <source>tooltip CL LogColorGradation Blau</source>
         <translation>Verstärkung des Kanals Blau über der Helligkeit</translation>
     </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Zieht jeden Bildpunkt zum Mittel seiner Nachbarn und hält an Kanten zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseAverage Schärfe</source>
+        <translation>Gering erhält feine Kanten, hoch glättet auch kleine Unterschiede</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseAverage Maskierung</source>
+        <translation>Wie stark jede Helligkeit geglättet wird</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entfernt einzelne abweichende Bildpunkte und lässt gerade Kanten an ihrem Platz.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <translation>Anteil des Medians am Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <translation>Wie stark jede Helligkeit gefiltert wird</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Glättet flache Bereiche und lässt Kanten scharf; Farben behalten ihren Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMinMax Schärfe</source>
+        <translation>Gering glättet nur sehr flache Bereiche, hoch auch kontrastreichere</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMinMax Maskierung</source>
+        <translation>Wie stark jede Helligkeit geglättet wird</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Misst die dunkelsten und hellsten Töne und spreizt den Bereich dazwischen.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip EX WeighedBW Spreizung</source>
+        <translation>Anteil der dunkelsten und hellsten Töne, der zu Schwarz und Weiß wird</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5452,6 +5452,70 @@
         <source>tooltip CL LogColorGradation Blau</source>
         <translation>Gain of the blue channel over the brightness</translation>
     </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Pulls each pixel towards the mean of its neighbours and holds back at edges.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseAverage Schärfe</source>
+        <translation>Low keeps fine edges, high also smooths small differences</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseAverage Maskierung</source>
+        <translation>How strongly each brightness is smoothed</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Removes single outlying pixels and keeps straight edges in place.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <translation>Share of the median in the result</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <translation>How strongly each brightness is filtered</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Evens out flat areas and leaves edges sharp; colours keep their hue.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMinMax Schärfe</source>
+        <translation>Low smooths only very flat areas, high also areas of more contrast</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMinMax Maskierung</source>
+        <translation>How strongly each brightness is smoothed</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Measures the darkest and brightest tones and stretches the range between them.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip EX WeighedBW Spreizung</source>
+        <translation>Share of the darkest and brightest tones clipped to black and white</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
