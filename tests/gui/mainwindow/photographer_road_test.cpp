@@ -22,10 +22,21 @@
 #include <utility>
 #include <vector>
 
+#include <FreeImage.h>
+
+#include "app/services/global_options.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/_qlistwidget.h"
+#include "gui/panels/_qlistwidget_with_context_menu.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
@@ -78,6 +89,7 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
   }
   void TearDown() override {
     SetImageFileDialog(nullptr);
+    SetResultFileDialog(nullptr);
     // The dialog keeps its settings: later windows must not open it on load.
     if (window != nullptr) {
       window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
@@ -115,6 +127,15 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
     return image;
   }
   QImage Preview() const { return window->m_pImagePreview->grab().toImage(); }
+
+  // Saves the result through the save dialog, answered with `path`.
+  void SaveResult(const QString &path) {
+    SetResultFileDialog([path](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+      return path;
+    });
+    RunRecordingModals([&] { window->saveResultImage(); });
+    SetResultFileDialog(nullptr);
+  }
 
   QString folder;
   QStringList nextChoice;
@@ -233,6 +254,150 @@ TEST_F(PhotographerRoad, OpenAlignAndSeeTheMergedBracket) {
     for (int x = 0; x < preview.width(); x += 4) mean += qGray(preview.pixel(x, y));
   mean /= (preview.height() / 4.0) * (preview.width() / 4.0);
   EXPECT_GT(mean, 30.0);
+}
+
+// Rank correlation of two equally long samples (ties get their mean rank).
+double Spearman(const std::vector<double> &a, const std::vector<double> &b) {
+  const auto ranks = [](const std::vector<double> &v) {
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return v[x] < v[y]; });
+    std::vector<double> r(v.size());
+    for (size_t i = 0; i < order.size();) {
+      size_t j = i;
+      while (j + 1 < order.size() && v[order[j + 1]] == v[order[i]]) ++j;
+      for (size_t k = i; k <= j; ++k) r[order[k]] = (i + j) / 2.0;
+      i = j + 1;
+    }
+    return r;
+  };
+  const std::vector<double> ra = ranks(a), rb = ranks(b);
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < ra.size(); ++i) ma += ra[i], mb += rb[i];
+  ma /= ra.size();
+  mb /= rb.size();
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < ra.size(); ++i) {
+    sab += (ra[i] - ma) * (rb[i] - mb);
+    saa += (ra[i] - ma) * (ra[i] - ma);
+    sbb += (rb[i] - mb) * (rb[i] - mb);
+  }
+  return sab / std::sqrt(saa * sbb);
+}
+
+struct Loaded {
+  FIBITMAP *bitmap = nullptr;
+  ~Loaded() {
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+  }
+};
+
+FIBITMAP *Load(const QString &path) {
+  const QByteArray name = QFile::encodeName(path);
+  const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+  if (format == FIF_UNKNOWN) return nullptr;
+  return FreeImage_Load(format, name.constData(), 0);
+}
+
+TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
+  const TestSupport::SeriesRequest request = Bracket();
+  const QStringList files =
+      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 5);
+  const TestSupport::SyntheticSeries truth = TestSupport::RenderSeries(request);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files);
+  CExposureSeries *series = window->m_pCurrentSeries;
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->Exposures.size(), 5);
+  int masterIndex = 0;
+  for (int i = 0; i < 5; ++i)
+    if (series->Exposures.at(i)->Master) masterIndex = i;
+
+  // Another merge operator (the plain average, which keeps the radiance
+  // linear), then deghosting: the preview changes.
+  HDROperatorDockWidget *merge = window->m_pHDROperatorDock;
+  const QImage merged = Preview();
+  ASSERT_NE(merge->getCurrentOperatorIndex(), 0);
+  merge->m_pOperatorList->setCurrentRow(0);
+  QTest::qWait(50);
+  EXPECT_EQ(series->MergeKernel, merge->getCurrentKernelName());
+  const QImage otherOperator = Preview();
+  EXPECT_NE(otherOperator, merged);
+  const bool safety = g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  merge->m_pDeGhostGroupBox->setChecked(true);
+  emit merge->m_pDeGhostGroupBox->clicked(true);
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(safety);
+  QTest::qWait(50);
+  EXPECT_TRUE(window->m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked());
+
+  // The 32-bit result comes from the merge stage: linear, in step with the
+  // scene's true radiance where the master is well exposed.
+  const QString exr = scratch(QStringLiteral("result.exr"));
+  SaveResult(exr);
+  {
+    Loaded hdr{Load(exr)};
+    ASSERT_NE(hdr.bitmap, nullptr) << "no EXR written";
+    EXPECT_EQ(FreeImage_GetImageType(hdr.bitmap), FIT_RGBF);
+    ASSERT_EQ(static_cast<int>(FreeImage_GetWidth(hdr.bitmap)), kWidth);
+    ASSERT_EQ(static_cast<int>(FreeImage_GetHeight(hdr.bitmap)), kHeight);
+    const TestSupport::ExposureSetup master = truth.exposures.at(masterIndex).setup;
+    std::vector<double> stored, radiance;
+    for (int y = 16; y < kHeight - 16; y += 5)
+      for (int x = 16; x < kWidth - 16; x += 5) {
+        const double value = TestSupport::ExpectedPixel(truth.scene, master, x, y).g;
+        if (value < 0.1 || value > 0.9) continue;
+        // FreeImage rows run bottom up.
+        const auto *row = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(hdr.bitmap, kHeight - 1 - y));
+        stored.push_back(row[x].green);
+        // The response is monotonic: the rendered value ranks like the radiance.
+        radiance.push_back(value);
+      }
+    ASSERT_GT(stored.size(), 1000u);
+    EXPECT_GE(Spearman(stored, radiance), 0.99);
+  }
+
+  // Tone mapping: a built-in preset, then one more operator on the stack.
+  window->postProcessing();
+  QTest::qWait(50);
+  const QImage toneMapped = Preview();
+  HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
+  ASSERT_GE(presets->m_PresetBoxes.size(), 2);
+  HDRPresetGroupBox *preset = presets->presetBoxAt(1);
+  emit preset->labelClicked(preset);
+  QTest::qWait(50);
+  const QImage withPreset = Preview();
+  EXPECT_NE(withPreset, toneMapped);
+  HDRPostProcessingDockPanel *panel = window->m_pPostProcessingDockWidget->panel();
+  const int before = panel->m_pStackList->count();
+  const QList<QListWidgetItem *> sharpen =
+      panel->m_pPostProcessList->findItems(QStringLiteral("Schärfen Luminance (HD)"), Qt::MatchExactly);
+  ASSERT_EQ(sharpen.size(), 1);
+  QListWidgetItem *added = sharpen.first();
+  emit panel->m_pPostProcessList->itemDoubleClicked(added);
+  QTest::qWait(50);
+  EXPECT_EQ(panel->m_pStackList->count(), before + 1);
+  EXPECT_GE(panel->m_pStackList->count(), 2);
+  EXPECT_NE(Preview(), withPreset);
+  Render(QStringLiteral("road_2_tone_mapped.png"));
+
+  // Saved as 16-bit TIFF and as JPEG at the program's size.
+  struct Case {
+    const char *name;
+    int bits;
+  };
+  for (const Case c : {Case{"result.tiff", 48}, Case{"result.jpg", 24}}) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratch(QString::fromLatin1(c.name));
+    SaveResult(path);
+    Loaded saved{Load(path)};
+    ASSERT_NE(saved.bitmap, nullptr);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetBPP(saved.bitmap)), c.bits);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(saved.bitmap)), kWidth);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(saved.bitmap)), kHeight);
+  }
+  Render(QStringLiteral("road_3_saved.png"));
 }
 
 }  // namespace
