@@ -1,14 +1,20 @@
 #include "modules/module_standins.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <QtGui/QPainter>
 
+#include "app/services/hdr_statistic.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
@@ -17,16 +23,164 @@
 #define LMV_STANDIN_CTOR(Name, Base) \
   Name::Name(QWidget *parent) : Base(parent) {}
 
-LMV_STANDIN_CTOR(HDRShortcutWindow, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRRawformatWindow, HDRInfoDialog)
+QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &text, const QString &closeText) {
+  // The body holds the window at a usable size also under a fixed-size layout.
+  auto *body = new QWidget(dialog);
+  body->setMinimumSize(440, 180);
+  auto *column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  if (!text.isEmpty()) {
+    auto *label = new QLabel(text, dialog);
+    label->setWordWrap(true);
+    label->setMinimumWidth(380);
+    column->addWidget(label);
+  }
+  auto *buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  auto *close = new QPushButton(closeText, dialog);
+  close->setObjectName(QStringLiteral("close_button"));
+  close->setAutoDefault(false);
+  close->setMinimumSize(126, 34);
+  QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+  buttons->addWidget(close);
+  column->addStretch(1);
+  column->addLayout(buttons);
+  into->addWidget(body);
+  return column;
+}
+
+namespace {
+QTextBrowser *addBrowser(QDialog *dialog, QVBoxLayout *column, QSize size) {
+  auto *browser = new QTextBrowser(dialog);
+  browser->setReadOnly(true);
+  browser->setOpenLinks(false);
+  browser->setMinimumSize(size);
+  column->insertWidget(column->count() - 2, browser, 1);
+  return browser;
+}
+}  // namespace
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Shortcut Window Title"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
+  m_pBrowser = addBrowser(this, column, QSize(560, 380));
+  buildShortcutList(nullptr);
+}
+
+HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Rawformat Window Title"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
+  m_pBrowser = addBrowser(this, column, QSize(460, 360));
+  // The RAW entries of the open dialog's file types: the maker and its endings.
+  QStringList lines;
+  const QString filter = QStringLiteral(
+      "Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;"
+      "Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef "
+      "*.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;"
+      "Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)");
+  for (const QString &entry : filter.split(QStringLiteral(";;")))
+    lines << QStringLiteral("<p>") + entry.toHtmlEscaped() + QStringLiteral("</p>");
+  m_pBrowser->setHtml(lines.join(QString()));
+}
+
 LMV_STANDIN_CTOR(HDRGrainDefaultWindow, HDRInfoDialog)
 LMV_STANDIN_CTOR(HDRGradientWindow, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRPanoramaView, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRHistoryView, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRStatisticWindow, HDRInfoDialog)
+
+HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Panorama Viewer"));
+  AddStandInBody(this, mainLayout(), tr("Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht."),
+                 tr("Schließen"));
+}
+
+HDRHistoryView::HDRHistoryView(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("History Viewer"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
+  m_pList = new QListWidget(this);
+  m_pList->setMinimumSize(560, 360);
+  column->insertWidget(0, m_pList, 1);
+  auto *open = new QPushButton(tr("Öffnen"), this);
+  open->setObjectName(QStringLiteral("open_button"));
+  open->setAutoDefault(false);
+  open->setMinimumSize(126, 34);
+  qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout())->insertWidget(0, open);
+  connect(open, &QPushButton::clicked, this, [this] { chooseEntry(m_pList->currentRow()); });
+  connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    chooseEntry(m_pList->row(item));
+  });
+}
+
+void HDRHistoryView::reloadEntries() {
+  m_pList->clear();
+  auto *window = qobject_cast<HDRMainWindow *>(parentWidget());
+  if (window == nullptr) return;
+  QStringList projects, images;
+  window->CreateHistoryLists(&projects, &images, true, true, true);
+  // Both lists come oldest first; the viewer lists the newest first.
+  struct Entry {
+    QString path;
+    bool project;
+  };
+  std::vector<Entry> entries;
+  for (const QString &path : projects) entries.push_back({path, true});
+  for (const QString &path : images) entries.push_back({path, false});
+  std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+    return QFileInfo(a.path).fileName() > QFileInfo(b.path).fileName();
+  });
+  for (const Entry &entry : entries) {
+    QString name;
+    if (entry.project) {
+      name = tr("Projekte") + QStringLiteral(": ") + QFileInfo(HDRMainWindow::historyEntryProjectPath(entry.path)).fileName();
+    } else {
+      const QStringList paths = HDRMainWindow::historyImagePaths(entry.path);
+      name = tr("Bilder") + QStringLiteral(": ") + (paths.isEmpty() ? QString() : QFileInfo(paths.first()).fileName());
+      if (paths.size() > 1) name += QStringLiteral(" (+%1)").arg(paths.size() - 1);
+    }
+    auto *item = new QListWidgetItem(name + QStringLiteral("  -  ") + HDRMainWindow::historyEntryDateTime(entry.path));
+    item->setData(Qt::UserRole, entry.path);
+    m_pList->addItem(item);
+  }
+  if (m_pList->count() > 0) {
+    m_pList->setCurrentRow(0);
+  } else {
+    auto *none = new QListWidgetItem(tr("Der Verlauf ist noch leer."));
+    none->setFlags(Qt::ItemIsEnabled);
+    m_pList->addItem(none);
+  }
+}
+
+void HDRHistoryView::chooseEntry(int row) {
+  QListWidgetItem *item = m_pList->item(row);
+  if (item == nullptr || item->data(Qt::UserRole).toString().isEmpty()) return;
+  m_sSelectedPath = item->data(Qt::UserRole).toString();
+  accept();
+}
+
+void HDRHistoryView::showEvent(QShowEvent *event) {
+  reloadEntries();
+  HDRInfoDialog::showEvent(event);
+}
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Statistic Window Title"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Statistic Exit"));
+  m_pBrowser = addBrowser(this, column, QSize(560, 420));
+}
+
+void HDRStatisticWindow::showEvent(QShowEvent *event) {
+  auto *window = qobject_cast<HDRMainWindow *>(parentWidget());
+  if (window != nullptr && window->m_pHDRStatistic != nullptr) m_pBrowser->setHtml(window->m_pHDRStatistic->reportHtml());
+  HDRInfoDialog::showEvent(event);
+}
+
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)
-LMV_STANDIN_CTOR(CSequencePlayer, GUI::CDialog)
+
+CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
+  setWindowTitle(tr("Sequence Player"));
+  auto *layout = new QHBoxLayout(this);
+  AddStandInBody(this, layout, tr("Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab."),
+                 tr("Schließen"));
+}
 CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CRawModule") {}
 CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CSelectivePainter") {}
 CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CColorModule") {}
@@ -34,11 +188,60 @@ LMV_STANDIN_CTOR(CSRCompareWindow, GUI::CDialog)
 LMV_STANDIN_CTOR(HDRAlgorithmBrowser, QDialog)
 LMV_STANDIN_CTOR(CTextureSelector, QDialog)
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
-LMV_STANDIN_CTOR(HDRStyleSelectWindow, HDRInfoDialog)
 
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : QDialog(parent) {
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Interface Stil anpassen"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Verwerfen"));
+  m_pColorButton = new QPushButton(tr("Stil anpassen"), this);
+  m_pColorButton->setAutoDefault(false);
+  m_pColorButton->setMinimumHeight(34);
+  connect(m_pColorButton, &QPushButton::clicked, this, [this] {
+    const QColor picked = QColorDialog::getColor(QColor::fromRgb(QRgb(workingColor)), this, windowTitle());
+    if (picked.isValid()) setWorkingColor(int(picked.rgb() & 0xFFFFFF));
+  });
+  m_pRoundedBox = new QCheckBox(tr("rundes Design"), this);
+  connect(m_pRoundedBox, &QCheckBox::toggled, this, [this](bool on) { workingRounded = on; });
+  column->insertWidget(0, m_pColorButton);
+  column->insertWidget(1, m_pRoundedBox);
+  auto *accept = new QPushButton(tr("Übernehmen"), this);
+  accept->setAutoDefault(false);
+  accept->setMinimumSize(126, 34);
+  connect(accept, &QPushButton::clicked, this, &HDRStyleSelectWindow::confirmClicked);
+  qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout())->insertWidget(1, accept);
+}
+
+void HDRStyleSelectWindow::setWorkingColor(int colour) {
+  workingColor = colour & 0xFFFFFF;
+  const QColor c = QColor::fromRgb(QRgb(workingColor));
+  m_pColorButton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
+                                    .arg(c.name(), c.lightness() > 128 ? QStringLiteral("#000000")
+                                                                       : QStringLiteral("#ffffff")));
+}
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Benchmark Window Title"));
   if (auto *main = qobject_cast<HDRMainWindow *>(parent))
     m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Benchmark Exit"));
+  m_pSystemLabel = new QLabel(this);
+  m_pSystemLabel->setWordWrap(true);
+  column->insertWidget(0, m_pSystemLabel);
+  // The close button ends the window as the exit does.
+  auto *close = findChild<QPushButton *>(QStringLiteral("close_button"));
+  disconnect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(close, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
+}
+
+void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
+  // The main window learns its system texts after it built this window.
+  QString shown = tr("Benchmark");
+  if (auto *main = qobject_cast<HDRMainWindow *>(parentWidget())) {
+    m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
+    shown += QStringLiteral("\n") + main->operatingSystemName();
+    if (!main->openCLVersionText().isEmpty()) shown += QStringLiteral(" - ") + main->openCLVersionText();
+  }
+  m_pSystemLabel->setText(shown);
+  HDRInfoDialog::showEvent(event);
 }
 
 void CCropWindow::Show(SCropResult *result, int) {
@@ -89,8 +292,13 @@ void HDRTMStyleWindow::showEvent(QShowEvent *event) {
 }
 
 void HDRStyleSelectWindow::setStyle(int colour, bool rounded) {
-  committedColor = workingColor = colour;
+  committedColor = colour;
   committedRounded = workingRounded = rounded;
+  setWorkingColor(colour);
+  workingColor = colour;
+  const bool blocked = m_pRoundedBox->blockSignals(true);
+  m_pRoundedBox->setChecked(rounded);
+  m_pRoundedBox->blockSignals(blocked);
 }
 
 void HDRStyleSelectWindow::confirmClicked() {
@@ -130,7 +338,11 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
 bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_pExposureSeries->Exposures.size() > 1; }
 
 HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock_)
-    : HDRInfoDialog(parent), presetsDock(presetsDock_) {}
+    : HDRInfoDialog(parent), presetsDock(presetsDock_) {
+  setWindowTitle(tr("Presets kombinieren"));
+  AddStandInBody(this, mainLayout(), tr("Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert."),
+                 tr("Schließen"));
+}
 
 #define LMV_STANDIN_SHORTCUTS(Name)                       \
   void Name::createShortcuts(ShortcutSettings *settings) { \
@@ -150,6 +362,7 @@ LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 
 void HDRShortcutWindow::buildShortcutList(ShortcutSettings *settings) {
   m_slList.clear();
+  m_pBrowser->setPlainText(tr("Keine Tastenkürzel eingerichtet."));
   if (settings == nullptr) return;
   QStringList others;
   for (const ShortcutSettings::SRecord &record : settings->recordedSequences()) {
@@ -158,6 +371,14 @@ void HDRShortcutWindow::buildShortcutList(ShortcutSettings *settings) {
     (record.group == QLatin1String("Menu") ? m_slList : others) << line;
   }
   m_slList << others;
+  if (m_slList.isEmpty()) return;
+  QString page = QStringLiteral("<table cellspacing=\"4\">");
+  for (const QString &line : m_slList) {
+    const int tab = line.indexOf(QLatin1Char('\t'));
+    page += QStringLiteral("<tr><td>") + line.left(tab).toHtmlEscaped() + QStringLiteral("</td><td><b>") +
+            line.mid(tab + 1).toHtmlEscaped() + QStringLiteral("</b></td></tr>");
+  }
+  m_pBrowser->setHtml(page + QStringLiteral("</table>"));
 }
 
 bool HDRWelcomeWindow::showAlways() const {

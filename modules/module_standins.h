@@ -15,13 +15,24 @@
 #include "model/exposure_series.h"
 #include "modules/sequence_player_settings.h"
 
+class QCheckBox;
+class QLabel;
+class QListWidget;
 class QPainter;
+class QTextBrowser;
 struct SCropData;
 struct SCropResult;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class QPushButton;
 class ShortcutSettings;
+
+// Until a window opened from a menu has its own contents, it shows what it
+// is (its title and a line of text) in a body of a usable size and closes
+// with its own button; the returned column takes further rows.
+class QBoxLayout;
+class QVBoxLayout;
+QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &text, const QString &closeText);
 
 // Stand-in of a window that takes its own group from the lent shortcut
 // configuration: it selects the group and remembers the configuration it
@@ -40,15 +51,23 @@ class HDRShortcutWindow : public HDRInfoDialog {
   // "group/name<TAB>key text" lines.
   void buildShortcutList(ShortcutSettings *settings);
   QStringList shortcutList() const { return m_slList; }
+  // The listing as the window shows it.
+  QTextBrowser *browser() const { return m_pBrowser; }
 
  private:
   QStringList m_slList;
+  QTextBrowser *m_pBrowser = nullptr;
 };
 
+// The RAW formats window: lists the RAW file types the program opens.
 class HDRRawformatWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRRawformatWindow(QWidget *parent);
+  QTextBrowser *browser() const { return m_pBrowser; }
+
+ private:
+  QTextBrowser *m_pBrowser = nullptr;
 };
 
 class HDRGrainDefaultWindow : public HDRInfoDialog {
@@ -70,6 +89,8 @@ class HDRPanoramaView : public HDRInfoDialog {
   void resetClicked() { RecordStandInCall("HDRPanoramaView::resetClicked"); }
 };
 
+// The history viewer: every show lists the history entries (projects and
+// images, newest first); a double-click or the open button chooses one.
 class HDRHistoryView : public HDRInfoDialog {
   Q_OBJECT
  public:
@@ -79,16 +100,34 @@ class HDRHistoryView : public HDRInfoDialog {
   void setSelectedPath(const QString &path) { m_sSelectedPath = path; }
   void showNewestEntry(bool project) { newestShown = project ? 1 : 0; }
   int newestShown = -1;
+  QListWidget *entryList() const { return m_pList; }
+  // Lists the entries anew (every show does it).
+  void reloadEntries();
+  // Chooses the entry of the given row and ends the run; nothing for a row
+  // that does not exist.
+  void chooseEntry(int row);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   QString m_sSelectedPath;
+  QListWidget *m_pList = nullptr;
   LMV_STANDIN_SHORTCUT_GROUP("HistoryViewer")
 };
 
+// The usage statistics report, rebuilt at every show.
 class HDRStatisticWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRStatisticWindow(QWidget *parent);
+  QTextBrowser *browser() const { return m_pBrowser; }
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  QTextBrowser *m_pBrowser = nullptr;
 };
 
 class CGeometryPainter : public GUI::CDialog {
@@ -211,7 +250,7 @@ class CTextureSelector : public QDialog {
   explicit CTextureSelector(QWidget *parent);
 };
 
-class HDRBenchmarkWindow : public QDialog {
+class HDRBenchmarkWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   // Shows the main window's operating-system name and OpenCL version text.
@@ -219,8 +258,12 @@ class HDRBenchmarkWindow : public QDialog {
   QString systemText() const { return m_sSystemText; }
   void exitClicked() { close(); }
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  private:
   QString m_sSystemText;
+  QLabel *m_pSystemLabel = nullptr;
 };
 
 class CCropWindow : public GUI::CDialog, public StandInParticipant {
@@ -267,8 +310,14 @@ class HDRStyleSelectWindow : public HDRInfoDialog {
   bool committedRounded = false;
   int workingColor = 0x5F5F5F;
   bool workingRounded = false;
+  // Sets the working colour as the colour choice does and shows it.
+  void setWorkingColor(int colour);
  public slots:
   void confirmClicked();
+
+ private:
+  QPushButton *m_pColorButton = nullptr;
+  QCheckBox *m_pRoundedBox = nullptr;
 };
 
 class HDRWelcomeWindow : public HDRInfoDialog {
