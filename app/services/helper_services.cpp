@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -12,7 +13,11 @@
 namespace Helper {
 
 QString PicturesFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  // A pictures folder that does not exist would leave a file dialog in the
+  // current folder; the home folder is the next best start.
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return QDir::homePath();
 }
 
 QString MoviesFolder() { return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); }

@@ -16,6 +16,7 @@
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
+#include "app/services/helper_services.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
@@ -63,6 +64,7 @@ static QString askAuxiliaryPath(HDRMainWindow *w, const QString &caption, const 
   QString folder = w->getLastDialogPath(QStringLiteral("lastDialogPath"));
   if (!results.isEmpty()) folder = results;
   if (!preferred.isEmpty()) folder = preferred;
+  if (folder.isEmpty()) folder = Helper::PicturesFolder();
   const QString path = RunResultFileDialog(w, caption, folder + QLatin1Char('/') + name,
                                            QString::fromLatin1(kAuxiliaryFilters), selected);
   if (!path.isEmpty() && results.isEmpty()) w->setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);

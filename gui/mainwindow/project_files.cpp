@@ -21,6 +21,7 @@
 #include "app/services/progress.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
+#include "app/services/helper_services.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
@@ -563,6 +564,7 @@ bool HDRMainWindow::saveProjectAsWritten() {
   QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
   const QString fixedFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->pathOption(0) : QString();
   if (!fixedFolder.isEmpty()) start = fixedFolder;
+  if (start.isEmpty()) start = Helper::PicturesFolder();
   // 2
   QString name;
   if (m_bVideoLoaded) {
@@ -650,6 +652,7 @@ void HDRMainWindow::openProject(QString path) {
     QString start = getLastDialogPath(QStringLiteral("lastDialogPath"));
     const QString fixedFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->pathOption(0) : QString();
     if (!fixedFolder.isEmpty()) start = fixedFolder;
+    if (start.isEmpty()) start = Helper::PicturesFolder();
     path = RunProjectFileDialog(this, false, tr("Projekt laden"), start, m_sProjectFilter[0]);
     if (!path.isEmpty() && fixedFolder.isEmpty())
       setLastDialogPath(withForwardSlashes(path), QStringLiteral("lastDialogPath"), true);

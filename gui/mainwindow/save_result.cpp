@@ -120,6 +120,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     const QString resultsFolder = g_pOptionsWindow != nullptr ? g_pOptionsWindow->resultsPath() : QString();
     QString folder = getLastDialogPath(QStringLiteral("lastDialogPath"));
     if (!resultsFolder.isEmpty()) folder = resultsFolder;
+    if (folder.isEmpty()) folder = Helper::PicturesFolder();
     QString name = m_pCurrentSeries != nullptr ? m_pCurrentSeries->GetResultFileName(30, true) : QString();
     if (name.isEmpty()) name = tr("MyImage");
     path = RunResultFileDialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,

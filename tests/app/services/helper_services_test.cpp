@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
 #include <ctime>
@@ -22,10 +23,21 @@ TEST(HelperServices, CurrentTimeUtcIsTheSystemsSecondCount) {
 
 TEST(HelperServices, FoldersFollowTheUsersHome) {
   EXPECT_EQ(Helper::UserDataFolder(), QDir::homePath() + "/Lumivane 10/");
-  EXPECT_EQ(Helper::PicturesFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
   EXPECT_EQ(Helper::MoviesFolder(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
   EXPECT_FALSE(Helper::PicturesFolder().isEmpty());
   EXPECT_FALSE(Helper::MoviesFolder().isEmpty());
+}
+
+TEST(HelperServices, PicturesFolderWhenItExistsElseHome) {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  ASSERT_TRUE(pictures.startsWith(QDir::homePath()));  // HOME is the test's own folder
+  // Only an empty folder is taken away for the first half.
+  if (!QFileInfo(pictures).isDir() || QDir().rmdir(pictures)) {
+    EXPECT_EQ(Helper::PicturesFolder(), QDir::homePath());
+  }
+  ASSERT_TRUE(QDir().mkpath(pictures));
+  EXPECT_EQ(Helper::PicturesFolder(), pictures);
+  QDir().rmdir(pictures);
 }
 
 TEST(HelperServices, ScreenQueriesWithoutAGuiApplicationAreEmpty) {
