@@ -16,19 +16,13 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 
-// A project participant that stores nothing of its own yet; it only appends
-// its name to "StandInParticipants", so the order of the groups can be seen.
+// A project participant that stores nothing of its own yet: it holds its
+// place in the registration order and writes nothing into projects.
 class StandInParticipant : public IProject {
  public:
-  explicit StandInParticipant(const char *name) : m_sName(QString::fromLatin1(name)) {}
-  void SaveProject(QSettings &settings, const QString &) override {
-    const QString key = QStringLiteral("StandInParticipants");
-    settings.setValue(key, settings.value(key).toStringList() << m_sName);
-  }
+  explicit StandInParticipant(const char *) {}
+  void SaveProject(QSettings &, const QString &) override {}
   void LoadProject(QSettings &, const QString &) override {}
-
- private:
-  QString m_sName;
 };
 
 class CExposure;

@@ -16,6 +16,8 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "modules/module_standins.h"
 #include "model/project_registry.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
@@ -78,11 +80,24 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   EXPECT_EQ(window->m_pStatTextDownloader, nullptr);
 
   // Participants in project files follow this construction order.
+  const std::vector<const IProject *> participants = {
+      dynamic_cast<const IProject *>(window->m_pPostProcessingDockWidget),
+      dynamic_cast<const IProject *>(window->m_pPresetsDockWidget),
+      dynamic_cast<const IProject *>(window->m_pRawModule),
+      dynamic_cast<const IProject *>(window->m_pSelectivePainter),
+      dynamic_cast<const IProject *>(window->m_pColorModule),
+      dynamic_cast<const IProject *>(window->m_pCropWindow)};
+  for (size_t i = 0; i < participants.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(participants[i], nullptr);
+    ASSERT_GE(IProject::IndexOf(participants[i]), 0);
+    if (i > 0) {
+      EXPECT_GT(IProject::IndexOf(participants[i]), IProject::IndexOf(participants[i - 1]));
+    }
+  }
   QTemporaryDir dir;
   QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
   IProject::SaveAll(project, dir.path());
-  EXPECT_EQ(project.value(QStringLiteral("StandInParticipants")).toStringList(),
-            (QStringList{"HDRPresetsDockWidget", "CRawModule", "CSelectivePainter", "CColorModule", "CCropWindow"}));
   // The exposure panel stores its weight preset (7 after start).
   EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 7);
   // The HDR merge panel between the exposure and the post-processing docks.

@@ -146,6 +146,30 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
   EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ProjectFixture, PanelsNotYetBuiltWriteNothingAndAnOldStandInKeyIsDroppedAtTheNextSave) {
+  AddSeries();
+  AnswerFileDialog(scratch(QStringLiteral("p")));
+  window->saveProjectAs();
+  const QString project = scratch(QStringLiteral("p.lmvProject"));
+  ASSERT_TRUE(QFileInfo(project).isFile());
+  EXPECT_FALSE(QSettings(project, QSettings::IniFormat).contains(QStringLiteral("StandInParticipants")));
+
+  // A project written while the panels only listed their names.
+  {
+    QSettings file(project, QSettings::IniFormat);
+    file.setValue(QStringLiteral("StandInParticipants"), QStringList{"CRawModule", "CCropWindow"});
+  }
+  window->openProject(project);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  AnswerFileDialog(project);
+  window->saveProjectAs();
+  EXPECT_TRUE(QFileInfo(project).isFile());
+  EXPECT_FALSE(QSettings(project, QSettings::IniFormat).contains(QStringLiteral("StandInParticipants")));
+  EXPECT_EQ(QSettings(project, QSettings::IniFormat).value(QStringLiteral("ExposureSeries/Size")).toInt(), 3);
+}
+
 TEST_F(ProjectFixture, VersionKeysDecideWhetherAProjectLoads) {
   AddSeries();
   const QString project = scratch(QStringLiteral("version.lmvProject"));
