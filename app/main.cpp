@@ -12,6 +12,7 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSplashScreen>
 
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "app/ui/progress_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
+#include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/image_file_guard.h"
 #include "model/post_processing_hooks.h"
@@ -147,10 +149,14 @@ int main(int argc, char **argv) {
     return 0;
   }
 
+  // Settings, undo steps and recovery all live in the data folder: when it
+  // cannot be written the user is told once the window is up, and the
+  // program runs on without them.
+  const bool dataFolderWritable = Startup::DataFolderWritable(dataFolder);
   Startup::RedirectStartupLog(dataFolder);
   identify();
-
-  QDir().mkpath(dataFolder);
+  if (!dataFolderWritable)
+    std::cout << "Data folder not writable: " << QDir::toNativeSeparators(dataFolder).toStdString() << std::endl;
   QDir::setCurrent(programFolder);
 
   // Installation link page: opened at the first two starts after it appeared.
@@ -212,6 +218,13 @@ int main(int argc, char **argv) {
   auto mainWindow = std::make_unique<HDRMainWindow>(openCLUnavailable,
                                                     SingleInstance::encodeArguments(programArguments()), osName);
   QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(), &HDRMainWindow::receiveMessage);
+  if (!dataFolderWritable) {
+    HDRMainWindow *window = mainWindow.get();
+    GUI::RunWhenShown(window, [window, dataFolder] {
+      std::cout << "Data folder warning shown" << std::endl;
+      QMessageBox::warning(window, Startup::DataFolderWarningTitle(), Startup::DataFolderWarningText(dataFolder));
+    });
+  }
 
   QTimer::singleShot(2500, splash.get(), &QWidget::close);
   QTimer::singleShot(2500, mainWindow.get(), &QWidget::show);

@@ -1,10 +1,13 @@
 #include "app/services/startup_services.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
+#include <QtCore/QTemporaryFile>
 
 #include <fstream>
 #include <iostream>
@@ -122,13 +125,35 @@ int RunOpenCLCheck(const QString &programFolder, int timeoutMs) {
   return check.exitCode();
 }
 
-void RedirectStartupLog(const QString &dataFolder) {
+bool RedirectStartupLog(const QString &dataFolder) {
   QDir().mkpath(dataFolder);
+  auto file = std::make_unique<std::filebuf>();
+  // An unopened buffer would swallow every line and leave std::cout failed
+  // for the rest of the run.
+  if (file->open(QFile::encodeName(QDir(dataFolder).filePath(QStringLiteral("startup.log"))).constData(),
+                 std::ios::out | std::ios::trunc) == nullptr)
+    return false;
   if (!g_savedCoutBuffer) g_savedCoutBuffer = std::cout.rdbuf();
-  g_logFile = std::make_unique<std::filebuf>();
-  g_logFile->open(QDir(dataFolder).filePath(QStringLiteral("startup.log")).toLocal8Bit().constData(),
-                  std::ios::out | std::ios::trunc);
+  g_logFile = std::move(file);
   std::cout.rdbuf(g_logFile.get());
+  return true;
+}
+
+bool DataFolderWritable(const QString &dataFolder) {
+  if (!QDir().mkpath(dataFolder) || !QFileInfo(dataFolder).isDir()) return false;
+  QTemporaryFile probe(QDir(dataFolder).filePath(QStringLiteral("write_check_XXXXXX")));
+  return probe.open() && probe.write("1", 1) == 1 && probe.flush();
+}
+
+QString DataFolderWarningTitle() { return QCoreApplication::translate("Startup", "Datenordner nicht beschreibbar"); }
+
+QString DataFolderWarningText(const QString &dataFolder) {
+  return QCoreApplication::translate(
+             "Startup",
+             "Der Ordner \"%1\" kann nicht angelegt oder beschrieben werden.\n\nEinstellungen, "
+             "Rückgängig-Schritte und die Wiederherstellung nach einem Absturz können deshalb nicht gespeichert "
+             "werden. Das Programm läuft ohne sie weiter.")
+      .arg(QDir::toNativeSeparators(dataFolder));
 }
 
 void RestoreStartupLog() {

@@ -55,8 +55,17 @@ QString OpenCLCheckProgram(const QString &programFolder);
 int RunOpenCLCheck(const QString &programFolder, int timeoutMs = 120000);
 
 // Makes std::cout write into "startup.log" of the data folder (created with
-// its parents; the file truncated), and restores the saved buffer.
-void RedirectStartupLog(const QString &dataFolder);
+// its parents; the file truncated), and restores the saved buffer. When the
+// log cannot be opened, std::cout stays as it was and the result is false.
+bool RedirectStartupLog(const QString &dataFolder);
 void RestoreStartupLog();
+
+// Creates the data folder with its parents and tries to write a file into it
+// (removed again); false when either fails.
+bool DataFolderWritable(const QString &dataFolder);
+// The title and text that tell the user that the data folder cannot be
+// written, so settings, undo steps and recovery cannot be saved.
+QString DataFolderWarningTitle();
+QString DataFolderWarningText(const QString &dataFolder);
 
 }  // namespace Startup

@@ -319,3 +319,42 @@ TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {
   killHard(first);
   removeStaleChannel(home.path());
 }
+
+TEST(ProgramRun, AnUnwritableDataFolderIsSaidOnceTheWindowIsUpAndTheProgramRunsOn) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A plain file where the data folder belongs: it can be neither created nor
+  // written, whoever runs the test.
+  const QString blocker = home.path() + QStringLiteral("/Lumivane 10");
+  {
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a folder");
+  }
+  QProcess process;
+  process.setProcessEnvironment(environmentFor(home.path()));
+  process.start(kProgram, {});
+  ASSERT_TRUE(process.waitForStarted());
+  QByteArray output;
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired() && !output.contains("Data folder warning shown\n") &&
+         process.state() != QProcess::NotRunning) {
+    process.waitForReadyRead(100);
+    output += process.readAllStandardOutput();
+  }
+  // The warning is modal over the window; the program is still running.
+  QThread::msleep(500);
+  output += process.readAllStandardOutput();
+  const bool running = process.state() == QProcess::Running;
+  killHard(process);
+  removeStaleChannel(home.path());
+  EXPECT_TRUE(running);
+  // The log stays on standard output, in full.
+  expectInOrder(QString::fromUtf8(output),
+                {QStringLiteral("Programm-ID: "), QStringLiteral("Data folder not writable: "), blocker,
+                 QStringLiteral("Starting..."), QStringLiteral("Data folder warning shown")});
+  EXPECT_EQ(output.count("Data folder warning shown"), 1);
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("not a folder"));
+}

@@ -5,6 +5,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
@@ -108,4 +109,38 @@ TEST(StartupServices, TheLogTakesStandardOutputUntilItIsRestored) {
   Startup::RestoreStartupLog();
   log.seek(0);
   EXPECT_EQ(log.readAll(), QByteArray("again\n"));
+}
+
+TEST(StartupServices, DataFolderIsWritableOnlyWhenAFileCanBeWrittenIntoIt) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString fresh = home.filePath(QStringLiteral("deep/Lumivane 10"));
+  EXPECT_TRUE(Startup::DataFolderWritable(fresh));
+  EXPECT_TRUE(QFileInfo(fresh).isDir());
+  EXPECT_TRUE(QDir(fresh).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+  QFile file(home.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const QString &blocked : {home.filePath(QStringLiteral("plain")), home.filePath(QStringLiteral("plain/sub"))}) {
+    SCOPED_TRACE(blocked.toStdString());
+    EXPECT_FALSE(Startup::DataFolderWritable(blocked));
+  }
+  EXPECT_TRUE(Startup::DataFolderWarningText(fresh).contains(QDir::toNativeSeparators(fresh)));
+  EXPECT_FALSE(Startup::DataFolderWarningTitle().isEmpty());
+}
+
+TEST(StartupServices, ALogThatCannotBeOpenedLeavesStandardOutputWorking) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QFile file(home.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  std::streambuf *before = std::cout.rdbuf();
+  EXPECT_FALSE(Startup::RedirectStartupLog(home.filePath(QStringLiteral("plain"))));
+  EXPECT_EQ(std::cout.rdbuf(), before);
+  std::cout << "still here" << std::endl;
+  EXPECT_TRUE(std::cout.good());
+  Startup::RestoreStartupLog();
+  EXPECT_EQ(std::cout.rdbuf(), before);
 }
