@@ -1,6 +1,10 @@
 #include "app/ui/raw_development_window.h"
 
 #include <QtCore/QDir>
+
+#include <algorithm>
+#include <vector>
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
 #include <QtWidgets/QCheckBox>
@@ -130,16 +134,37 @@ QPushButton *MakeQualityButton(QWidget *parent, const QString &objectName, const
   return button;
 }
 
-// Shrinks the button's font until its text fits its width, so that long
-// texts in a row of five buttons stay readable instead of being cut off.
-void FitTextToWidth(QPushButton *button, int width) {
-  button->setFixedWidth(width);
-  QFont font = button->font();
-  int pixels = QFontInfo(font).pixelSize();
-  while (pixels > 7 && QFontMetrics(font).horizontalAdvance(button->text()) > width - 8) {
-    font.setPixelSize(--pixels);
+// Fits a row of buttons into a total width: one font size for the whole row
+// (the largest, from the row's own font down to 8 pixels, at which every
+// text fits), and each button as wide as its text needs plus an even share of
+// what is left. Measured with the fonts the buttons are drawn with, so it runs
+// again whenever the window is shown (the style may have changed).
+// The width of the alignment's row of five quality buttons.
+constexpr int kAlignmentRowWidth = 5 * 82 + 4 * 2;
+
+void FitRowTexts(QPushButton *const *buttons, int count, int totalWidth, int spacing) {
+  if (count <= 0) return;
+  const int available = totalWidth - spacing * (count - 1);
+  const int padding = 10;
+  buttons[0]->ensurePolished();
+  QFont font = buttons[0]->parentWidget() != nullptr ? buttons[0]->parentWidget()->font() : buttons[0]->font();
+  font.setBold(false);
+  int pixels = std::max(8, QFontInfo(font).pixelSize());
+  std::vector<int> needed(static_cast<size_t>(count));
+  for (;; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += needed[static_cast<size_t>(i)] = metrics.horizontalAdvance(buttons[i]->text()) + padding;
+    if (sum <= available || pixels <= 8) break;
   }
-  button->setFont(font);
+  int sum = 0;
+  for (int n : needed) sum += n;
+  const int share = std::max(0, available - sum) / count;
+  for (int i = 0; i < count; ++i) {
+    buttons[i]->setFont(font);
+    buttons[i]->setFixedWidth(needed[static_cast<size_t>(i)] + share);
+  }
 }
 
 }  // namespace
@@ -365,7 +390,7 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column) {
     alignRow->addWidget(m_pAlignmentQualityButtons[i]);
   }
   alignRow->setSpacing(2);
-  for (QPushButton *button : m_pAlignmentQualityButtons) FitTextToWidth(button, 82);
+  FitRowTexts(m_pAlignmentQualityButtons, 5, kAlignmentRowWidth, 2);
   alignLayout->addLayout(alignRow);
 
   auto *mtbRow = new QHBoxLayout();
@@ -695,6 +720,7 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event) {
   m_bConfirmed = false;
   if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(helpText());
   m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPaintPanoramaMode() == 1);
+  FitRowTexts(m_pAlignmentQualityButtons, 5, kAlignmentRowWidth, 2);
   HDRInfoDialog::showEvent(event);
 }
 

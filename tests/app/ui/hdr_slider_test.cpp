@@ -335,21 +335,56 @@ TEST_F(HDRSliderTest, ValueBoxReportsOnlyWhenEditingEnds) {
   EXPECT_EQ(Take(), (Signals{"valueUpdated", "controlFinished"}));
 }
 
-TEST_F(HDRSliderTest, DisabledBoxDrawsItsNumberInTheBackgroundColour) {
+TEST_F(HDRSliderTest, DisabledBoxStillShowsItsNumber) {
   const QString arrowFree = QStringLiteral(
       "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }");
-  // Disabled before the first show: the disabled look survives the show.
+  // Disabled before the first show: the look survives the show.
   slider->setEnabledSilently(false);
   Show();
   EXPECT_FALSE(slider->isEnabled());
-  const QColor bg = slider->spinBox()->palette().color(slider->spinBox()->backgroundRole());
-  const QString expected = arrowFree + QString::asprintf(" QSpinBox { color : rgba( %i, %i, %i, %i ); }", bg.red(),
-                                                         bg.green(), bg.blue(), bg.alpha());
-  EXPECT_EQ(slider->spinBox()->styleSheet(), expected);
+  EXPECT_EQ(slider->spinBox()->styleSheet(), arrowFree);
+  // The number is drawn: two values give two different pictures of the box.
+  slider->setValueSilently(11);
+  const QImage eleven = slider->spinBox()->grab().toImage();
+  slider->setValueSilently(88);
+  const QImage eightyEight = slider->spinBox()->grab().toImage();
+  EXPECT_NE(eleven, eightyEight);
   slider->setEnabledSilently(true);
   EXPECT_TRUE(slider->spinBox()->isEnabled());
   EXPECT_EQ(slider->spinBox()->styleSheet(), arrowFree);
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(HDRSliderTest, EveryFormShowsItsValueFromConstructionOnAndTheNumberFitsItsBox) {
+  for (int width : {1920, 2560, 3840}) {
+    ScreenWidthScope wide(width);
+    QWidget host;
+    auto *column = new QVBoxLayout(&host);
+    HDRSlider *sliders[] = {
+        new HDRSlider(&host, QStringLiteral("Intensität"), QStringLiteral("schwach"), QStringLiteral("stark"),
+                      QStringLiteral("%"), 0, 100, 1, 1, false, QString(), false, 1),
+        new HDRSlider(&host, QStringLiteral("Radius"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("px"),
+                      0, 500, true),
+        new HDRSlider(&host, QStringLiteral("Schärfe"), QStringLiteral("scharf"), QStringLiteral("weich"), false),
+        new HDRSlider(&host, QStringLiteral("Gamma"), QStringLiteral("-"), QStringLiteral("+"), QString(), 0, 3, 1,
+                      1, false, QString(), false, 100)};
+    const int values[] = {73, 500, 0, 250};
+    for (int i = 0; i < 4; ++i) {
+      column->addWidget(sliders[i]);
+      sliders[i]->setValueSilently(values[i]);
+    }
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(std::to_string(width) + " " + sliders[i]->name().toStdString());
+      HDRSliderSpinBox *box = sliders[i]->spinBox();
+      const QString expected = QString::number((values[i] + sliders[i]->divisor() / 2) / sliders[i]->divisor());
+      EXPECT_EQ(box->text(), expected);
+      EXPECT_TRUE(box->isVisible());
+      EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(expected) + 4);
+      EXPECT_GE(box->height(), box->fontMetrics().height());
+    }
+  }
 }
 
 TEST_F(HDRSliderTest, RadiusModeRescalesTheRangeWithTheKernelMultiplier) {
