@@ -18,6 +18,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/exposure_labels.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
@@ -47,7 +48,18 @@ QSize HDRPresetGroupBox::previewSize(int screenWidth) {
   return QSize(s + 210, s * 3 / 4 + 160);
 }
 
+void HDRPresetGroupBox::InitIcons() {
+  // The icons live in a static library: registered on first use.
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(presets_dock);
+    GUI::InitIconTheme();
+    return true;
+  }();
+  (void)registered;
+}
+
 HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool editable) : QGroupBox(parent), m_bEditable(editable) {
+  InitIcons();
   m_pPostProcessing = new CPostProcessing();
   const int screenWidth = MP_UI_GetScreenWidth();
   const bool veryLarge = screenWidth >= 3840;

@@ -22,6 +22,9 @@ class HDRPresetGroupBox : public QGroupBox {
  public:
   HDRPresetGroupBox(QWidget *parent, bool editable);
   ~HDRPresetGroupBox() override;
+  // Registers the icons of the boxes and of the presets dock with the icon
+  // theme (once per process; the constructors call it).
+  static void InitIcons();
 
   // Binds the box to a preset file and loads the stack from it.
   void setPresetFile(const QString &path);

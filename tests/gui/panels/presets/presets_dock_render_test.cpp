@@ -4,6 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtGui/QIcon>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMainWindow>
 
 #include "gui/kit/style_sheets.h"
@@ -54,6 +56,31 @@ TEST(PresetsDockLook, RendersTheShippedPresetsWithPreviews) {
   EXPECT_TRUE(dock->grab().save(out));
   delete dock;
   delete series;
+}
+
+TEST(PresetsDockLook, EveryIconButtonOfTheDockAndItsBoxesHasItsIcon) {
+  ScreenWidthScope screen(1920);
+  GUI::InitKitResources();
+  QMainWindow host;
+  auto *dock = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), &host, Qt::WindowFlags());
+  host.addDockWidget(Qt::LeftDockWidgetArea, dock);
+  ASSERT_FALSE(dock->m_PresetBoxes.empty());
+  int iconButtons = 0;
+  for (QAbstractButton *button : dock->findChildren<QAbstractButton *>()) {
+    if (!button->text().isEmpty() && button->icon().isNull()) continue;  // a text button
+    SCOPED_TRACE(button->toolTip().toStdString());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->icon().pixmap(16, 16).isNull());
+    ++iconButtons;
+  }
+  // The dock's tool buttons and at least the buttons of one box.
+  EXPECT_GE(iconButtons, 7);
+  // Both states of the favourite star and the tag list's items.
+  for (const char *name : {"PresetFavourite", "PresetFavouriteUnselected", "AddonItem", "AddonItemPart"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(name)));
+  }
+  delete dock;
 }
 
 }  // namespace
