@@ -192,12 +192,12 @@ TEST_F(MenuWindows, FreeStyleWindowCommitsOnlyOnItsAcceptButton) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.button);
     style->setStyle(0x123456, false);
-    RunRecordingModals([&] { style->exec(); }, [&](QWidget *dialog) {
-      style->setWorkingColor(0x336699);
-      dialog->findChild<QCheckBox *>()->setChecked(true);
-      for (QPushButton *button : dialog->findChildren<QPushButton *>())
-        if (button->text() == QString::fromUtf8(row.button)) button->click();
-    });
+    style->show();
+    style->setWorkingColor(0x336699);
+    style->findChild<QCheckBox *>()->setChecked(true);
+    for (QPushButton *button : style->findChildren<QPushButton *>())
+      if (button->text() == QString::fromUtf8(row.button)) button->click();
+    EXPECT_FALSE(style->isVisible());
     EXPECT_EQ(style->committedColor, row.colour);
     EXPECT_EQ(style->committedRounded, row.rounded);
   }
