@@ -721,6 +721,21 @@
     </message>
 </context>
 <context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequenz-Player</translation>
+    </message>
+    <message>
+        <source>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</source>
+        <translation>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CStackingWindow</name>
     <message>
         <source>Bildsequenz stapeln</source>
@@ -813,6 +828,21 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1068,33 @@
     <message>
         <source>tooltip EV slider</source>
         <translation>Belichtungswert dieses Bildes in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Der Verlauf ist noch leer.</source>
+        <translation>Der Verlauf ist noch leer.</translation>
     </message>
 </context>
 <context>
@@ -3324,6 +3381,21 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</source>
+        <translation>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>
@@ -3576,6 +3648,21 @@
     <message>
         <source>Tooltip HDR Algorithm Browser Button</source>
         <translation>Die HDR-Algorithmen durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Presets kombinieren</source>
+        <translation>Presets kombinieren</translation>
+    </message>
+    <message>
+        <source>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</source>
+        <translation>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4574,10 +4661,70 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Unterstützte RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keine Tastenkürzel eingerichtet.</source>
+        <translation>Keine Tastenkürzel eingerichtet.</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Nutzungsstatistik</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Interface Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -5781,6 +5928,21 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Datenordner nicht beschreibbar</source>
+        <translation>Datenordner nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden.
+
+Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Absturz können deshalb nicht gespeichert werden. Das Programm läuft ohne sie weiter.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden.
+
+Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Absturz können deshalb nicht gespeichert werden. Das Programm läuft ohne sie weiter.</translation>
     </message>
 </context>
 <context>

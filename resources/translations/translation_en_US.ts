@@ -721,6 +721,21 @@
     </message>
 </context>
 <context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <source>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</source>
+        <translation>The sequence player plays the images of the exposure series one after another.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CStackingWindow</name>
     <message>
         <source>Bildsequenz stapeln</source>
@@ -813,6 +828,21 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1068,33 @@
     <message>
         <source>tooltip EV slider</source>
         <translation>Exposure value of this image in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Der Verlauf ist noch leer.</source>
+        <translation>The history is still empty.</translation>
     </message>
 </context>
 <context>
@@ -3324,6 +3381,21 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</source>
+        <translation>The panorama viewer shows the result as an all-round view.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>
@@ -3576,6 +3648,21 @@
     <message>
         <source>Tooltip HDR Algorithm Browser Button</source>
         <translation>Browse the HDR algorithms</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Presets kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</source>
+        <translation>Here two presets are combined into a new user preset.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4574,10 +4661,70 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW formats</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Keine Tastenkürzel eingerichtet.</source>
+        <translation>No keyboard shortcuts are set up.</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Customize the interface style</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Customize style</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Rounded design</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -5781,6 +5928,21 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Starting up</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Datenordner nicht beschreibbar</source>
+        <translation>Data folder not writable</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden.
+
+Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Absturz können deshalb nicht gespeichert werden. Das Programm läuft ohne sie weiter.</source>
+        <translation>The folder &quot;%1&quot; cannot be created or written.
+
+Settings, undo steps and crash recovery therefore cannot be saved. The program carries on without them.</translation>
     </message>
 </context>
 <context>
