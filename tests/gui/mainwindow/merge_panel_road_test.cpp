@@ -26,6 +26,7 @@
 #include "gui/preview/preview_label.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
+#include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {
@@ -141,6 +142,23 @@ TEST_F(MergePanelRoad, ExportGoesToTheHostsEditorAtFullSizeOnlyForAKnownHost) {
   EXPECT_EQ(g_pOptionsWindow->m_pExternalProgramComboBox->currentIndex(), 1);  // external editor 2
   EXPECT_TRUE(options()->previewMode.load());                                  // back in preview mode
   QFile::remove(exported);
+}
+
+TEST_F(MergePanelRoad, DeghostOptimisationAsksForPreviewModeAndSwitchesItBack) {
+  AddSeries(3, 160, 120);
+  options()->previewMode = false;
+  window->previewModeToggled(false);
+  QStringList codes;
+  HDRMainWindow::eventCodeObserver() = [&](const QString &code) { codes << code; };
+  const auto boxes = MainWindowTest::RunRecordingModals([&] { panel->m_pDeGhostOptimizeButton->click(); },
+                                                        MainWindowTest::ClickButton(QStringLiteral("Ja")));
+  HDRMainWindow::eventCodeObserver() = nullptr;
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Automatische Geisterbild-Optimierung"));
+  EXPECT_TRUE(codes.contains(QStringLiteral("0307_DeghostAutomatic")));
+  EXPECT_FALSE(options()->previewMode.load());
+  EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
+  EXPECT_TRUE(panel->m_pDeGhostLocalCheckBox->isChecked());
 }
 
 }  // namespace
