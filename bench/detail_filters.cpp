@@ -3,17 +3,29 @@
 // (0.112: cross patch, window radius 2; 0.445: 13-tap diamond, radius 5), at
 // the operator default 0.223 (diamond, radius 3), the iterated denoise at
 // its default and the sharpening at its default, in place as their callers
-// run them. Reports time per run and the peak resident memory of the process.
+// run them. Then the 3 x 3 denoise kernels (min-max, median, average and the
+// step between repeated tone mappings) and the weighted black and white
+// point with its half step, each at all hardware threads and at one thread
+// (their band passes should scale close to linearly). Reports time per run
+// and the peak resident memory of the process.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "bench/support/bench_support.h"
 #include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/filters/detail/median_denoise.h"
+#include "engine/filters/detail/minmax_denoise.h"
+#include "engine/filters/tone/weighed_bw.h"
 
 namespace {
 
@@ -65,6 +77,62 @@ BENCHMARK(BM_DeNoiseLumHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_DeNoiseLumHD_Import445)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeNoiseLumIterHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_HDLumSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The engine restarted with `threads` worker threads (0: all hardware
+// threads); runs after the benchmarks above, which use the engine as started.
+void useThreads(int threads) {
+  static int running = -1;
+  const int n = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (running == n) return;
+  BenchSupport::EnsureEngine(false);
+  MP_UI_Exit();
+  MP_UI_Init("", n, 1920, 1080);
+  MP_UI_SetLogOutput(0);
+  running = n;
+}
+
+// One 3 x 3 kernel in place on the 24 MP picture: strength p[0][0], a flat
+// mask curve in `curveRow` (-1: none), layer row `layerRow` at 100 % (-1:
+// none), p[1][0] = `mix` for the kernels without a curve.
+void runSmallWindow(benchmark::State& state, Kernel kernel, float strength, int curveRow, int layerRow, float mix) {
+  useThreads(static_cast<int>(state.range(0)));
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = strength;
+    if (curveRow >= 0) MP_SetFlatCurveRow(rec, curveRow, 1.0f);
+    if (layerRow >= 0) rec.p[layerRow][1] = 100.0f;
+    if (curveRow < 0 && layerRow < 0) rec.p[1][0] = mix;
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["threads"] = MP_UI_GetThreadCount();
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_DeNoiseMinMax(benchmark::State& state) { runSmallWindow(state, MP_calcPixelDeNoiseMinMax, 0.5f, 1, 2, 0); }
+void BM_DeNoiseMedian(benchmark::State& state) { runSmallWindow(state, MP_calcPixelDeNoiseMedian, 1.0f, 1, 2, 0); }
+void BM_DeNoiseAverage(benchmark::State& state) { runSmallWindow(state, MP_calcPixelDeNoiseAverage, 0.1f, 1, 2, 0); }
+void BM_SubDeNoiseAverage(benchmark::State& state) {
+  runSmallWindow(state, MP_calcPixelSubDeNoiseAverage, 0.5f, -1, -1, 0.5f);
+}
+void BM_WeighedBW(benchmark::State& state) { runSmallWindow(state, MP_calcPixelWeighedBW, 0.0f, -1, 1, 0); }
+void BM_HalfWeighedBW(benchmark::State& state) { runSmallWindow(state, MP_calcPixelHalfWeighedBW, 0.05f, -1, 1, 0); }
+
+// Argument: engine threads (0: all hardware threads, then 1).
+#define LMV_SMALL_WINDOW(name) \
+  BENCHMARK(name)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)
+LMV_SMALL_WINDOW(BM_DeNoiseMinMax);
+LMV_SMALL_WINDOW(BM_DeNoiseMedian);
+LMV_SMALL_WINDOW(BM_DeNoiseAverage);
+LMV_SMALL_WINDOW(BM_SubDeNoiseAverage);
+LMV_SMALL_WINDOW(BM_WeighedBW);
+LMV_SMALL_WINDOW(BM_HalfWeighedBW);
 
 }  // namespace
 

@@ -34,12 +34,12 @@ struct MedianJob {
 };
 MedianJob g_job;
 
+// Compare-exchange without a branch (the compiler makes min and max conditional moves).
 inline void Order(uint16_t& a, uint16_t& b) {
-  if (b < a) {
-    const uint16_t t = a;
-    a = b;
-    b = t;
-  }
+  const uint16_t lo = a < b ? a : b;
+  const uint16_t hi = a < b ? b : a;
+  a = lo;
+  b = hi;
 }
 
 // The fifth smallest of nine: each row of the window sorted, then the
