@@ -135,9 +135,9 @@ void CImageLoader::Run() {
     int started = 0;
     for (CLoadThread *t : Threads) {
       if (t->isRunning() || t->isFinished()) continue;
-      ProgressText(1, loaderText(t->LoadImage ? "Lade Bild" : "Prüfe Datei") + QStringLiteral(": ") +
-                          GetFileNameFromPath(t->FilePath),
-                   0);
+      const char *step = t->LoadImage ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                      : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
+      ProgressText(1, loaderText(step) + QStringLiteral(": ") + GetFileNameFromPath(t->FilePath), 0);
       t->start(QThread::InheritPriority);
       if (MaxThreads > 0 && ++started >= MaxThreads) break;
     }

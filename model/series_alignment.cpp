@@ -240,31 +240,31 @@ void AlignmentRun::report(const CAlignmentThread &t, EStage stage, double *sum) 
   int type = 0;
   switch (t.m_iResult) {
     case kAlignAligned:
-      text = "wurde erfolgreich ausgerichtet";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "wurde erfolgreich ausgerichtet");
       if (known) m_success[index] = true;
       *sum += static_cast<double>(t.m_fMatchAfter) - static_cast<double>(t.m_fMatchBefore);
       m_exhausted[stage] = false;
       break;
     case kAlignNoImprovement:
-      text = "erreichte keine Verbesserung";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "erreichte keine Verbesserung");
       type = 1;
       break;
     case kAlignNotNeeded:
-      text = "benötigt keine Ausrichtung";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "benötigt keine Ausrichtung");
       type = 1;
       if (detailStage && known) m_excluded[index] = true;
       break;
     case kAlignTooLittleInformation:
-      text = "enthält zu wenig Information";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "enthält zu wenig Information");
       type = 1;
       if (known) m_excluded[index] = true;
       break;
     case kAlignNullImage:
-      text = "enthält einen Leerzeiger";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "enthält einen Leerzeiger");
       type = 2;
       break;
     case kAlignOutOfMemory:
-      text = "nicht genug freier Speicher verfügbar";
+      text = QT_TRANSLATE_NOOP("CExposureSeries", "nicht genug freier Speicher verfügbar");
       type = 2;
       break;
     default:

@@ -486,6 +486,30 @@
         <source>Berechne Mikrodetail-Bildausrichtung</source>
         <translation>Berechne Mikrodetail-Bildausrichtung</translation>
     </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -512,6 +536,14 @@
     <message>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
     </message>
 </context>
 <context>

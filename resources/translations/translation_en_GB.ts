@@ -486,6 +486,30 @@
         <source>Berechne Mikrodetail-Bildausrichtung</source>
         <translation>Aligning micro details</translation>
     </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>could not be improved</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>holds too little information</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>holds no image data</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -512,6 +536,14 @@
     <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
     </message>
 </context>
 <context>
