@@ -95,6 +95,63 @@ ICONS = {
     "Layer_xx_impossible": [(rect(1, 6, 10, 14), DIM), (frame(5, 2, 14, 10), DIM), (segment(3, 13, 13, 3, 0.8), RED)],
     "RadarCompareWindow": [(frame(1, 3, 15, 13), GREY), (rect(8, 3, 8.9, 13), GREY), (ring(5, 8, 2.6, 1.6), ACCENT)],
 }
+# Category filters of the post-processing list: a tile in the category's
+# colour while the category is shown, a dim ring while it is hidden.
+CATEGORIES = {
+    "Ai": (57, 178, 255), "Mask": (128, 128, 128), "Enhance": (248, 255, 57), "Geometry": (118, 255, 57),
+    "Luminance": (57, 255, 211), "Color": (57, 99, 255), "Smooth": (187, 57, 255), "Artistic": (255, 57, 178),
+}
+for category, colour in CATEGORIES.items():
+    ICONS["FilterList%sActive" % category] = [(disc(8, 8, 5.5), colour), (ring(8, 8, 6.5, 5.5), GREY)]
+    ICONS["FilterList%sInActive" % category] = [(ring(8, 8, 6.0, 4.8), DIM)]
+ICONS["FilterListPanoramaActive"] = [(rect(1, 5, 14, 10), ACCENT), (frame(0, 4, 15, 11), GREY)]
+ICONS["FilterListPanoramaInActive"] = [(frame(0, 4, 15, 11), DIM)]
+
+
+def plus(colour):
+    return [(segment(8, 3, 8, 13, 1.2), colour), (segment(3, 8, 13, 8, 1.2), colour)]
+
+
+def check(colour, dx=0, dy=0):
+    return [(segment(3 + dx, 8 + dy, 6 + dx, 11 + dy, 0.9), colour), (segment(6 + dx, 11 + dy, 12 + dx, 4 + dy, 0.9), colour)]
+
+
+def cross(colour, x0=4, y0=4, x1=12, y1=12):
+    return [(segment(x0, y0, x1, y1, 1.0), colour), (segment(x0, y1, x1, y0, 1.0), colour)]
+
+
+def stack_rows(marked, colour):
+    """Four rows of the applied list; the marked ones ticked."""
+    layers = []
+    for i in range(4):
+        y = 2 + 3.5 * i
+        layers.append((rect(6, y, 14, y + 1.6), GREY if i in marked else DIM))
+        if i in marked:
+            layers.append((disc(3, y + 0.8, 1.3), colour))
+    return layers
+
+
+ICONS.update({
+    "KontextMenuTMadd": plus(GREEN),
+    "KontextMenuInactive": [(frame(2, 2, 14, 14), GREY)] + check(GREEN),
+    "KontextMenuActive": [(frame(2, 2, 14, 14), GREY)],
+    "KontextMenuDuplicate": [(frame(1, 1, 10, 10), GREY), (frame(5, 5, 14, 14), ACCENT)],
+    "KontextMenuTop": [(rect(2, 1, 14, 2.5), GREY), (segment(8, 5, 8, 14, 0.9), ACCENT),
+                       (segment(8, 4.5, 4.5, 8, 0.9), ACCENT), (segment(8, 4.5, 11.5, 8, 0.9), ACCENT)],
+    "KontextMenuBottom": [(rect(2, 13.5, 14, 15), GREY), (segment(8, 2, 8, 11, 0.9), ACCENT),
+                          (segment(8, 11.5, 4.5, 8, 0.9), ACCENT), (segment(8, 11.5, 11.5, 8, 0.9), ACCENT)],
+    "KontextMenuDelete": cross(RED),
+    "KontextMenuDeleteAll": list_lines(DIM) + cross(RED, 8, 8, 15, 15),
+    "StacklistAllActive": stack_rows({0, 1, 2, 3}, GREEN),
+    "StacklistUptothis": stack_rows({0, 1, 2}, GREEN),
+    "StacklistOnlythis": stack_rows({2}, GREEN),
+    "StacklistAllInActive": stack_rows(set(), GREEN) + cross(RED, 1, 5, 5, 11),
+    "RadiusDisplay": [(ring(8, 8, 6.5, 5.4), ACCENT), (disc(8, 8, 1.4), GREY)],
+    "Copy2Original": [(frame(6, 4, 15, 13), GREY), (segment(1, 8.5, 10, 8.5, 0.9), ACCENT),
+                      (segment(10.5, 8.5, 7.5, 5.5, 0.9), ACCENT), (segment(10.5, 8.5, 7.5, 11.5, 0.9), ACCENT)],
+    "SP_Transfer_Fusion": [(rect(1, 3, 7, 13), DIM), (rect(9, 3, 15, 13), GREY), (segment(4, 8, 12, 8, 0.9), ACCENT)],
+})
+
 for level in range(5):
     name = "Layer_00_normal" if level == 0 else "Layer_%02d_lighten" % level
     ICONS[name] = layer_state(level, False)

@@ -63,6 +63,10 @@ void HDRPostProcessingPanel::readOperatorDefinitions(const QString &dataFolder, 
       AddEffectsToStackedWidget(document, true);
   }
   AddEffectsToListWidgets();
+  // Start filters: the tone-mapping list by its importance buttons, the
+  // post-processing list with every category.
+  updateFilterTMList();
+  resetCategoryFilter();
 }
 
 void HDRPostProcessingPanel::AddEffectsToStackedWidget(QDomDocument document, bool fromAddon) {

@@ -75,6 +75,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   StepClock clock;
 
   m_pPanel = new HDRPostProcessingDockPanel(contentWidget());
+  m_pPanel->setMainWindow(parent);
   m_pPanel->m_kernelNames.clear();
   m_pPanel->m_typeNames.clear();
   std::fill(std::begin(m_geometryClipboard), std::end(m_geometryClipboard), 0.0f);

@@ -25,17 +25,22 @@
 #include <functional>
 
 #include "engine/pipeline/post_processing.h"
+#include "gui/panels/postprocessing/catalogue_list_widgets.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
 class CExposureSeries;
+class QCheckBox;
+class QComboBox;
 class QDomDocument;
 class QDomElement;
 class QGroupBox;
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class _QListWidget;
@@ -82,17 +87,24 @@ class _QRadarLabel : public QLabel {
 class HDRPostProcessingPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit HDRPostProcessingPanel(QWidget *parent);
+  // mainWindow, when given, receives the highlight requests of the lists
+  // and buttons (its slot highlightPostProcessingDockWidget()).
+  explicit HDRPostProcessingPanel(QWidget *parent, QObject *mainWindow = nullptr);
   ~HDRPostProcessingPanel() override;
+  // Where the highlight requests go; set before the areas are built.
+  void setMainWindow(QObject *mainWindow) { m_pMainWindow = mainWindow; }
 
   // ---- Operator definitions and catalogue (operator_catalogue.cpp) ----
   // Reads the embedded document, then the document of every loaded add-on
-  // slot 0..127 in ascending order, then fills the catalogue lists.
+  // slot 0..127 in ascending order, then fills the catalogue lists and sets
+  // their start filters.
   struct SAddonTable {
     std::function<bool(int)> isAddonLoaded;
     std::function<QString(int)> addonName;  // the slot's "Addon/ppxml" text
   };
   void readOperatorDefinitions(const QString &dataFolder, const SAddonTable &addons);
+  // Whether a definition of the kernel was read, whatever the letter case.
+  bool isKernelLoaded(QString kernel) const;
   // Appends the operators one document defines to the catalogue, with their
   // items, template records and pages; ends with the timing report.
   // Texts of add-on documents are escaped where they go into rich text.
@@ -141,23 +153,32 @@ class HDRPostProcessingPanel : public QWidget {
   QStringList m_typeNames;
   QHash<QString, QList<QListWidgetItem *>> m_itemsByType;
 
-  // Catalogue lists and their sections.
-  QListWidget *m_pTonemappingList = nullptr;
-  QListWidget *m_pPostProcessList = nullptr;
+  // Catalogue lists and their sections (catalogue_sections.cpp).
+  HDRTonemappingListWidget *m_pTonemappingList = nullptr;
+  HDRPostProcessListWidget *m_pPostProcessList = nullptr;
   HDRCollapsible *m_pTonemappingSection = nullptr;
   HDRCollapsible *m_pPostProcessSection = nullptr;
-  // Type buttons in type-code order 1..8 (enhance, geometry, exposure, color,
-  // smooth, artwork, mask, ai); index 0 unused.
-  GUI::CPushButton *m_pTypeButtons[9] = {};
-  GUI::CPushButton *m_pPanoramaButton = nullptr;
+  // Category buttons, never shown: they hold the category filter and are
+  // clicked through the post-processing list's menu. In type-code order 1..8
+  // (enhance, geometry, exposure, color, smooth, artwork, mask, ai); index 0
+  // unused.
+  QPushButton *m_pTypeButtons[9] = {};
+  QPushButton *m_pPanoramaButton = nullptr;
   GUI::CPushButton *m_pAllTypesButton = nullptr;
   GUI::CPushButton *m_pNoTypesButton = nullptr;
+  QHBoxLayout *m_pTypeButtonRow = nullptr;  // installed in no widget; owned here
   GUI::CLineEdit *m_pSearchLineEdit = nullptr;
   GUI::CPushButton *m_pImportanceButtons[4] = {};    // All, 1, 2, 3
-  GUI::CPushButton *m_pTMImportanceButtons[4] = {};  // All, 1, 2, 3
-  // Applied operators.
+  GUI::CPushButton *m_pTMImportanceButtons[4] = {};  // All, 1, 2, 3 (shown as All, 3, 1, 2)
+  // Applied operators (applied_list.cpp).
   _QListWidget *m_pStackList = nullptr;
   QGroupBox *m_pStackGroup = nullptr;
+  int m_iChoosenFilterRows = 30;
+  QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+  GUI::CPushButton *m_pCopyToOriginalButton = nullptr;
+  GUI::CPushButton *m_pTransferFusionButton = nullptr;
+  GUI::CPushButton *m_pTransferImageButton = nullptr;
+  GUI::CPushButton *m_pTransferMaskButton = nullptr;
   // Editing mode.
   GUI::CPushButton *m_pFinishButton = nullptr;
   GUI::CPushButton *m_pExpertButton = nullptr;
@@ -167,6 +188,24 @@ class HDRPostProcessingPanel : public QWidget {
   _QRadarLabel *m_pRadarLabel = nullptr;
 
  public slots:
+  // Clicks the All category button: every category shown (project reset and
+  // the end of reading the definitions).
+  void resetCategoryFilter();
+  void panoramaModeClicked();
+  void radiusDisplayClicked();
+  void removeFilterButtonMargins();
+  // Fills a network slot of the engine from a model description file and
+  // its weights (network_models.cpp).
+  void ImportNNFromPathToAIBuffer(QString path, int slot);
+  // Appends the 109 rows of the blend-mode list (89 methods, 20 separators)
+  // to box; neither clears nor selects. A null box is ignored.
+  void FillBlendModeComboBox(QComboBox *box);
+  // Buttons of the box whose work belongs to the rest of the panel.
+  void copyToOriginalClicked() {}
+  void selectivePainterOpenTransferFusion() {}
+  void selectivePainterOpenTransferImage() {}
+  void selectivePainterOpenTransferMask() {}
+
   void textureButtonPressed();
   void modeButtonClicked();
   void finishModeButtonClicked();
@@ -218,7 +257,8 @@ class HDRPostProcessingPanel : public QWidget {
 
   // Ticks of the applied list as last seen, one per entry.
   QList<bool> m_checkStates;
-  // Activation buttons of the applied list and the radius-display switch.
+  // Activation buttons of the applied list (never shown: the list's menu
+  // clicks them) and the radius-display switch.
   GUI::CPushButton *m_pAllActiveButton = nullptr;
   GUI::CPushButton *m_pUpToSelectedButton = nullptr;
   GUI::CPushButton *m_pOnlySelectedButton = nullptr;
@@ -257,8 +297,9 @@ class HDRPostProcessingPanel : public QWidget {
   // The texture chooser for a slider: the chosen slot, or a negative number
   // when nothing was chosen. Without the chooser the present value stays.
   virtual int selectTextureForSlider(HDRSlider *slider);
-  // Fills a blend-mode combo: "Blendmode Normal" (0), then the methods.
-  virtual void FillBlendModeComboBox(GUI::CComboBox *combo);
+  // Recomputes the merge of the current series, forced (panorama mode
+  // changes how the merge treats the image edges).
+  virtual void recomputeMerge();
 
  private:
   void connectStackEditing();
@@ -267,12 +308,15 @@ class HDRPostProcessingPanel : public QWidget {
   bool confirmRemoval(const QString &title, const QString &text);
   void loadPage(int pageIndex, const SPostProcessingOperator &op, bool *hasRadius);
   int pageOfRow(int row) const;
+  // Connects signal of source to the main window's highlight slot, when it has one.
+  void connectHighlight(QObject *source, const char *signal);
   void addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs, int *phaseCount);
   QString tooltip(const QDomElement &element, bool fromAddon) const;
   bool catalogueTooltip(unsigned hash, QString *text) const;
   int screenTier() const;
 
   QVBoxLayout *m_pMainLayout = nullptr;
+  QObject *m_pMainWindow = nullptr;
   CPostProcessing *m_pPostProcessing = nullptr;
   PPOperators::LogSink m_LogSink;
 

@@ -46,6 +46,8 @@ class ListsTest : public PanelTest {
              Operator("MP_calcPixelAddonColor", "Aaa", "color", ComboAndGeometry()),
          true);
     panel->AddEffectsToListWidgets();
+    panel->updateFilterTMList();
+    panel->resetCategoryFilter();
   }
   void search(const QString &text) { panel->m_pSearchLineEdit->setText(text); }
 };
