@@ -22,17 +22,17 @@ struct SFilterEntry {
 constexpr int kPanoramaIndex = 9;
 constexpr int kNoneIndex = 10;
 constexpr SFilterEntry kFilterEntries[HDRPostProcessListWidget::kFilterActions] = {
-    {"m_pFilterAllAct", "FilterListAllActive", nullptr},
-    {"m_pFilterEnhanceAct", "FilterListEnhanceActive", "FilterListEnhanceInActive"},
-    {"m_pFilterGeometryAct", "FilterListGeometryActive", "FilterListGeometryInActive"},
-    {"m_pFilterExposureAct", "FilterListLuminanceActive", "FilterListLuminanceInActive"},
-    {"m_pFilterColorizeAct", "FilterListColorActive", "FilterListColorInActive"},
-    {"m_pFilterSmoothAct", "FilterListSmoothActive", "FilterListSmoothInActive"},
-    {"m_pFilterArtisticAct", "FilterListArtisticActive", "FilterListArtisticInActive"},
-    {"m_pFilterMaskAct", "FilterListMaskActive", "FilterListMaskInActive"},
-    {"m_pFilterAIAct", "FilterListAiActive", "FilterListAiInActive"},
-    {"m_pFilterPanoramaAct", "FilterListPanoramaActive", "FilterListPanoramaInActive"},
-    {"m_pFilterNoneAct", "FilterListAllInActive", nullptr},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterAllAct"), "FilterListAllActive", nullptr},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterEnhanceAct"), "FilterListEnhanceActive", "FilterListEnhanceInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterGeometryAct"), "FilterListGeometryActive", "FilterListGeometryInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterExposureAct"), "FilterListLuminanceActive", "FilterListLuminanceInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterColorizeAct"), "FilterListColorActive", "FilterListColorInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterSmoothAct"), "FilterListSmoothActive", "FilterListSmoothInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterArtisticAct"), "FilterListArtisticActive", "FilterListArtisticInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterMaskAct"), "FilterListMaskActive", "FilterListMaskInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterAIAct"), "FilterListAiActive", "FilterListAiInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterPanoramaAct"), "FilterListPanoramaActive", "FilterListPanoramaInActive"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessListWidget", "m_pFilterNoneAct"), "FilterListAllInActive", nullptr},
 };
 // The categories as the menu shows them.
 constexpr int kMenuOrder[] = {eOP_AI, eOP_MASK, eOP_ENHANCE, eOP_GEOMETRY, eOP_EXPOSURE, eOP_COLOR, eOP_SMOOTH, eOP_ARTWORK};

@@ -27,16 +27,16 @@ struct SImportance {
   bool checked;
 };
 constexpr SImportance kToneMappingImportance[4] = {
-    {0, "FilterListTM_ImportanceAll", "Tooltip gewählteTM priority 0 aktivieren", false},
-    {3, "FilterListTM_Importance3", "Tooltip gewählteTM priority 3 (AI) aktivieren", true},
-    {1, "FilterListTM_Importance1", "Tooltip gewählteTM priority 1 aktivieren", false},
-    {2, "FilterListTM_Importance2", "Tooltip gewählteTM priority 2 aktivieren", false},
+    {0, "FilterListTM_ImportanceAll", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteTM priority 0 aktivieren"), false},
+    {3, "FilterListTM_Importance3", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteTM priority 3 (AI) aktivieren"), true},
+    {1, "FilterListTM_Importance1", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteTM priority 1 aktivieren"), false},
+    {2, "FilterListTM_Importance2", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteTM priority 2 aktivieren"), false},
 };
 constexpr SImportance kPostProcessImportance[4] = {
-    {0, "FilterList_ImportanceAll", "Tooltip gewählteFilter priority 0 aktivieren", true},
-    {1, "FilterList_Importance1", "Tooltip gewählteFilter priority 1 aktivieren", false},
-    {2, "FilterList_Importance2", "Tooltip gewählteFilter priority 2 aktivieren", false},
-    {3, "FilterList_Importance3", "Tooltip gewählteFilter priority 3 aktivieren", false},
+    {0, "FilterList_ImportanceAll", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 0 aktivieren"), true},
+    {1, "FilterList_Importance1", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 1 aktivieren"), false},
+    {2, "FilterList_Importance2", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 2 aktivieren"), false},
+    {3, "FilterList_Importance3", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip gewählteFilter priority 3 aktivieren"), false},
 };
 
 // Category buttons in creation order; code -1 is All, -2 None, 9 Panorama.
@@ -48,10 +48,10 @@ constexpr int kAll = -1;
 constexpr int kNone = -2;
 constexpr int kPanorama = 9;
 constexpr SCategory kCategories[] = {
-    {kAll, "alle aktivieren"},       {eOP_MASK, "Masken Filter"},         {eOP_AI, "AI Filter"},
-    {eOP_ENHANCE, "Kantenfilter"},   {eOP_GEOMETRY, "Geometriefilter"},   {eOP_EXPOSURE, "Belichtungsfilter"},
-    {eOP_COLOR, "Farbfilter"},       {eOP_SMOOTH, "Glättungsfilter"},     {eOP_ARTWORK, "künstlerische Filter"},
-    {kPanorama, "Panoramafilter"},   {kNone, "alle deaktivieren"},
+    {kAll, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle aktivieren")},       {eOP_MASK, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Masken Filter")},         {eOP_AI, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "AI Filter")},
+    {eOP_ENHANCE, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Kantenfilter")},   {eOP_GEOMETRY, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Geometriefilter")},   {eOP_EXPOSURE, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Belichtungsfilter")},
+    {eOP_COLOR, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbfilter")},       {eOP_SMOOTH, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Glättungsfilter")},     {eOP_ARTWORK, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "künstlerische Filter")},
+    {kPanorama, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Panoramafilter")},   {kNone, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle deaktivieren")},
 };
 
 HDRCollapsible *section(QWidget *panel, const char *title, const char *tooltip, int step) {
@@ -103,7 +103,8 @@ void HDRPostProcessingPanel::InitializeTonemappingPostprocessList() {
   };
 
   // Tone mapping.
-  m_pTonemappingSection = section(this, "Tonemapping", "tooltip Tonemapping groupBox", step);
+  m_pTonemappingSection = section(this, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tonemapping"),
+                                  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Tonemapping groupBox"), step);
   m_pMainLayout->addWidget(m_pTonemappingSection);
   importanceRow(m_pTonemappingSection, kToneMappingImportance, m_pTMImportanceButtons,
                 &HDRPostProcessingPanel::filterTMImportanceButtonClicked);
@@ -112,7 +113,8 @@ void HDRPostProcessingPanel::InitializeTonemappingPostprocessList() {
   shapeList(m_pTonemappingList, step);
 
   // Post-processing.
-  m_pPostProcessSection = section(this, "Post-Processing Filter", "tooltip Post-Processing Filter groupBox", step);
+  m_pPostProcessSection = section(this, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Post-Processing Filter"),
+                                  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Post-Processing Filter groupBox"), step);
   m_pMainLayout->addWidget(m_pPostProcessSection);
   importanceRow(m_pPostProcessSection, kPostProcessImportance, m_pImportanceButtons,
                 &HDRPostProcessingPanel::filterImportanceButtonClicked);

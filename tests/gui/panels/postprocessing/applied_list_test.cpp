@@ -2,6 +2,8 @@
 // group tick buttons, the highlight requests, the panorama and radius
 // switches and the margins of the category row.
 
+#include <cstring>
+
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -13,7 +15,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
-#include "tests/gui/panels/postprocessing/panel_fixture.h"
+#include "tests/gui/panels/postprocessing/stack_fixture.h"
 
 namespace {
 
@@ -26,27 +28,11 @@ class HighlightHost : public QMainWindow {
   void highlightPostProcessingDockWidget() { ++highlights; }
 };
 
-// Records which panel slot each list signal reached, in order.
-class RecordingPanel : public CountingPanel {
+// Counts merges and recomputes, in order.
+class MergeCountingPanel : public CountingPanel {
  public:
   using CountingPanel::CountingPanel;
   QStringList calls;
-  QList<int> orderSeen;
-
-  void operatorItemChanged(QListWidgetItem *entry) override { calls << QStringLiteral("changed ") + entry->text(); }
-  void selectOperator(int row) override { calls << QStringLiteral("select %1").arg(row); }
-  void operatorOrderChanged() override {
-    calls << QStringLiteral("order");
-    orderSeen = g_StackListOrder;
-  }
-  void removeOperator(QListWidgetItem *entry) override { calls << QStringLiteral("remove ") + entry->text(); }
-  void removeAllOperators() override { calls << QStringLiteral("remove all"); }
-  void copyOperator(QListWidgetItem *entry) override { calls << QStringLiteral("copy ") + entry->text(); }
-  void resetOperator(QListWidgetItem *entry) override { calls << QStringLiteral("reset ") + entry->text(); }
-  void choosenFilterButtonClicked() override {
-    const int button = QList<QObject *>(std::begin(m_pChoosenFilterButtons), std::end(m_pChoosenFilterButtons)).indexOf(sender());
-    calls << QStringLiteral("group %1").arg(button);
-  }
   void recomputeMerge() override { calls << QStringLiteral("merge"); }
 };
 
@@ -54,81 +40,92 @@ class AppliedListTest : public ::testing::Test {
  protected:
   AppliedListTest() : m_screen(1920) {
     GUI::InitKitResources();
-    panel = new RecordingPanel(&host, &host);
+    panel = new MergeCountingPanel(&host, &host);
     host.setCentralWidget(panel);
-    connect(panel, &HDRPostProcessingPanel::updateCurrentPostProcessing, [this] { panel->calls << QStringLiteral("rerun"); });
+    QObject::connect(panel, &HDRPostProcessingPanel::updateCurrentPostProcessing, panel,
+                     [this] { panel->calls << QStringLiteral("rerun"); });
     for (const char *name : {"a", "b", "c", "d"}) {
       auto *entry = new QListWidgetItem(QLatin1String(name), panel->m_pStackList);
       entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
       entry->setCheckState(Qt::Checked);
     }
-    panel->calls.clear();
   }
   ~AppliedListTest() override {
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetRadiusDisplay(0);
   }
-  static void connect(QObject *sender, void (HDRPostProcessingPanel::*signal)(), std::function<void()> receiver) {
-    QObject::connect(static_cast<HDRPostProcessingPanel *>(sender), signal, receiver);
-  }
-  QListWidgetItem *row(int i) const { return panel->m_pStackList->item(i); }
 
   ScreenWidthScope m_screen;
   HighlightHost host;
-  RecordingPanel *panel = nullptr;
+  MergeCountingPanel *panel = nullptr;
 };
 
-TEST_F(AppliedListTest, ListSignalsReachTheirSlotsInTheSameCall) {
-  _QListWidget *list = panel->m_pStackList;
-  const struct {
-    const char *what;
-    std::function<void()> act;
-    QStringList calls;
-    int highlights;
-  } cases[] = {
-      {"untick", [&] { row(1)->setCheckState(Qt::Unchecked); }, {"changed b"}, 0},
-      {"select", [&] { list->setCurrentRow(2); }, {"select 2"}, 0},
-      {"double click removes", [&] { emit list->itemDoubleClicked(row(3)); }, {"remove d"}, 0},
-      {"menu: entfernen", [&] { list->setContextItem(row(0)); list->removeAction()->trigger(); }, {"remove a"}, 0},
-      {"menu: alle entfernen", [&] { list->setContextItem(nullptr); list->removeAllAction()->trigger(); }, {"remove all"}, 0},
-      {"menu: kopieren", [&] { list->setContextItem(row(1)); list->copyAction()->trigger(); }, {"copy b"}, 0},
-      {"menu: zurücksetzen", [&] { list->setContextItem(row(2)); list->resetAction()->trigger(); }, {"reset c"}, 0},
-      {"menu: all ticked", [&] { list->filterAllActivateAction()->trigger(); }, {"group 0"}, 1},
-      {"menu: up to this", [&] { list->setContextItem(row(1)); list->filterAllToggleAction()->trigger(); }, {"group 1"}, 1},
-      {"menu: only this", [&] { list->setContextItem(row(1)); list->filterAllSingleAction()->trigger(); }, {"group 2"}, 1},
-      {"menu: none ticked", [&] { list->filterAllDeactivateAction()->trigger(); }, {"group 3"}, 1},
-      {"click on an entry", [&] { emit list->itemClicked(row(0)); }, {}, 1},
+// The applied list through its menu, double clicks and the catalogue: after
+// every step row i shows operator i of the stack.
+class AppliedListEditing : public StackFixture {};
+
+TEST_F(AppliedListEditing, RowsStayTheStacksOperatorsThroughListAndMenus) {
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  HDRPostProcessListWidget *catalogueList = panel->m_pPostProcessList;
+  auto catalogueEntry = [&](const char *kernel) { return catalogue(kernel); };
+  auto names = [&] {
+    QStringList rows;
+    for (int row = 0; row < list()->count(); ++row) rows << entry(row)->text();
+    return rows.join(QLatin1Char(' '));
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.what);
-    panel->calls.clear();
-    const int highlights = host.highlights;
-    c.act();
-    EXPECT_EQ(panel->calls.join(QLatin1Char('|')), c.calls.join(QLatin1Char('|')));
-    EXPECT_EQ(host.highlights - highlights, c.highlights);
+  auto menu = [&](int row, QAction *action) {
+    list()->setContextItem(row < 0 ? nullptr : entry(row));
+    action->trigger();
+  };
+  const struct {
+    const char *step;
+    std::function<void()> act;
+    const char *rows;
+    int reruns;
+  } steps[] = {
+      {"double click in the catalogue", [&] { emit catalogueList->itemDoubleClicked(catalogueEntry("MP_calcPixelAlpha")); },
+       "Alpha", 1},
+      {"menu entry hinzufügen",
+       [&] {
+         catalogueList->setContextItem(catalogueEntry("MP_calcPixelBeta"));
+         catalogueList->contextAddAction()->trigger();
+       },
+       "Alpha Beta", 1},
+      {"tone mapping by double click", [&] { emit panel->m_pTonemappingList->itemDoubleClicked(catalogueEntry("MP_calcPixelGamma")); },
+       "Alpha Beta Gamma", 1},
+      {"more", [&] { add("MP_calcPixelAlpha"); add("MP_calcPixelBeta"); }, "Alpha Beta Gamma Alpha Beta", 2},
+      {"untick row 2", [&] { entry(1)->setCheckState(Qt::Unchecked); }, "Alpha Beta Gamma Alpha Beta", 1},
+      {"kopieren on the unticked row 2 of 5", [&] { menu(1, list()->copyAction()); }, "Alpha Beta Gamma Alpha Beta Beta", 1},
+      {"zum Listenanfang", [&] { menu(2, list()->topAction()); }, "Gamma Alpha Beta Alpha Beta Beta", 1},
+      {"zum Listenende on the unticked row", [&] { menu(2, list()->bottomAction()); }, "Gamma Alpha Alpha Beta Beta Beta", 0},
+      {"zurücksetzen", [&] { menu(0, list()->resetAction()); }, "Gamma Alpha Alpha Beta Beta Beta", 1},
+      {"entfernen", [&] { menu(1, list()->removeAction()); }, "Gamma Alpha Beta Beta Beta", 1},
+      {"double click on a row removes it", [&] { emit list()->itemDoubleClicked(entry(0)); }, "Alpha Beta Beta Beta", 1},
+      {"up to this without a selection", [&] { list()->clearSelection(); menu(2, list()->filterAllToggleAction()); },
+       "Alpha Beta Beta Beta", 1},
+      {"all ticked", [&] { menu(-1, list()->filterAllActivateAction()); }, "Alpha Beta Beta Beta", 1},
+      {"alle entfernen", [&] { menu(-1, list()->removeAllAction()); }, "", 1},
+  };
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.step);
+    resetCounts();
+    step.act();
+    EXPECT_EQ(names(), QString::fromLatin1(step.rows));
+    EXPECT_EQ(reruns, step.reruns);
+    expectInStep();
+    if (QString::fromLatin1(step.step).startsWith(QLatin1String("kopieren"))) {
+      // The copy is ticked, selected and carries the values of row 2.
+      EXPECT_EQ(entry(5)->checkState(), Qt::Checked);
+      EXPECT_EQ(list()->currentRow(), 5);
+      ASSERT_EQ(stack.m_vOperators[5].pfValues.size(), stack.m_vOperators[1].pfValues.size());
+      for (int k = 0; k < stack.m_vOperators[1].pfValues.size(); ++k)
+        EXPECT_EQ(memcmp(&stack.m_vOperators[5].pfValues[k], &stack.m_vOperators[1].pfValues[k], sizeof(SOperatorParameter)), 0);
+    }
+    if (QString::fromLatin1(step.step).startsWith(QLatin1String("up to this"))) {
+      for (int row = 0; row < list()->count(); ++row) EXPECT_EQ(entry(row)->checkState() == Qt::Checked, row == 0) << row;
+    }
   }
-}
-
-TEST_F(AppliedListTest, OrderReachesTheStackOnlyWhenItChanged) {
-  _QListWidget *list = panel->m_pStackList;
-  list->setCurrentRow(0);
-  panel->calls.clear();
-  list->setContextItem(row(2));
-  list->topAction()->trigger();
-  // The current row moves along silently; the order handed over is the
-  // list's own.
-  EXPECT_EQ(panel->calls, QStringList({"order"}));
-  EXPECT_EQ(panel->orderSeen, QList<int>({2, 0, 1, 3}));
-  EXPECT_EQ(row(0)->text(), QStringLiteral("c"));
-
-  panel->calls.clear();
-  list->finishReorder(list->snapshotItems());
-  EXPECT_TRUE(panel->calls.isEmpty());
-
-  list->setContextItem(row(0));
-  list->bottomAction()->trigger();
-  EXPECT_EQ(panel->calls, QStringList({"order"}));
-  EXPECT_EQ(panel->orderSeen, QList<int>({1, 2, 3, 0}));
 }
 
 TEST_F(AppliedListTest, CatalogueAndListsReportClicksToTheMainWindow) {
@@ -141,7 +138,7 @@ TEST_F(AppliedListTest, CatalogueAndListsReportClicksToTheMainWindow) {
   panel->m_pPostProcessList->filterAction(1)->trigger();
   EXPECT_EQ(host.highlights, 3);
   // Without a main window nothing is connected, and nothing fails.
-  RecordingPanel alone(nullptr);
+  MergeCountingPanel alone(nullptr);
   emit alone.m_pStackList->itemClicked(nullptr);
   alone.m_pAllTypesButton->click();
 }
@@ -149,7 +146,7 @@ TEST_F(AppliedListTest, CatalogueAndListsReportClicksToTheMainWindow) {
 TEST_F(AppliedListTest, OnlyTheSwitchesAndButtonsOfTheBoxAreShown) {
   host.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-  for (GUI::CPushButton *button : panel->m_pChoosenFilterButtons) {
+  for (GUI::CPushButton *button : {panel->m_pAllActiveButton, panel->m_pUpToSelectedButton, panel->m_pOnlySelectedButton, panel->m_pAllInactiveButton}) {
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(button->size(), QSize(18, 18));
   }

@@ -2,6 +2,7 @@
 // grouping and colours of the entries, the start filters, the filters driven
 // through the buttons and the list's menu, and the sizes by screen width.
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
@@ -81,21 +82,21 @@ QAction *ActionNamed(QMenu *menu, const QString &text) {
   return nullptr;
 }
 
-// Records what reaches the panel's adding slot.
-class AddingPanel : public CountingPanel {
- public:
-  using CountingPanel::CountingPanel;
-  QList<QListWidgetItem *> added;
-  void addNewOperator(QListWidgetItem *item) override { added.append(item); }
-};
-
 class SectionsTest : public ::testing::Test {
  protected:
   explicit SectionsTest(int screenWidth = 1920) : m_screen(screenWidth) {
     GUI::InitKitResources();
-    panel = new AddingPanel(&host);
+    panel = new CountingPanel(&host);
     host.setCentralWidget(panel);
     panel->setLogSink([](const QString &) {});
+    panel->attachStack(&stack, nullptr);
+  }
+  // What was added to the stack, by display name, in list order.
+  QStringList added() const {
+    QStringList names;
+    for (const SPostProcessingOperator &op : stack.m_vOperators) names.append(op.name);
+    EXPECT_EQ(All(panel->m_pStackList), names);
+    return names;
   }
 
   // Operators of all nine types. Importance: MaskRemove and ColorTemperature
@@ -122,7 +123,8 @@ class SectionsTest : public ::testing::Test {
 
   ScreenWidthScope m_screen;
   QMainWindow host;
-  AddingPanel *panel = nullptr;
+  CountingPanel *panel = nullptr;
+  CPostProcessing stack;
 };
 
 const QStringList kAllPostProcessing = {"Maske weg", "Weicher Kontrast", "farbfilter",  "Farbfilter zwei",
@@ -262,13 +264,13 @@ TEST_F(SectionsTest, ToneMappingMenuOffersAddingOnAnEntryOnly) {
   EXPECT_EQ(menu, QStringList({"hinzufügen"}));
   ASSERT_EQ(adds.count(), 1);
   EXPECT_EQ(adds.at(0).at(0).value<QListWidgetItem *>(), zweig);
-  EXPECT_EQ(panel->added, QList<QListWidgetItem *>({zweig}));
+  EXPECT_EQ(added(), QStringList({"Zweig"}));
 
   // A double click adds the same way.
   const QPoint onAlpha = list->visualItemRect(list->item(0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onAlpha);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onAlpha);
-  EXPECT_EQ(panel->added, QList<QListWidgetItem *>({zweig, list->item(0)}));
+  EXPECT_EQ(added(), QStringList({"Zweig", "alpha"}));
 }
 
 TEST_F(SectionsTest, PostProcessingMenuIconsFollowTheCategoryButtons) {
@@ -321,7 +323,7 @@ TEST_F(SectionsTest, PostProcessingMenuIconsFollowTheCategoryButtons) {
   });
   ASSERT_EQ(adds.count(), 1);
   EXPECT_EQ(adds.at(0).at(0).value<QListWidgetItem *>(), entry);
-  EXPECT_EQ(panel->added, QList<QListWidgetItem *>({entry}));
+  EXPECT_EQ(added(), QStringList({entry->text()}));
 }
 
 TEST_F(SectionsTest, EachFilterEntryEmitsItsOwnSignal) {
@@ -342,6 +344,34 @@ TEST_F(SectionsTest, EachFilterEntryEmitsItsOwnSignal) {
   // The adding entry without a remembered entry hands over nothing.
   list->contextAddAction()->trigger();
   EXPECT_EQ(adds.count(), 0);
+}
+
+// Renders the post-processing list's menu (Mask hidden, Panorama on) and the
+// applied list's menu on an entry to PNG files, into LMV_RENDER_DIR when set.
+TEST_F(SectionsTest, MenusToPng) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  readCatalogue();
+  panel->m_pTypeButtons[eOP_MASK]->click();
+  panel->m_pPanoramaButton->click();
+  HDRPostProcessListWidget *list = panel->m_pPostProcessList;
+  list->setContextItem(list->item(0));
+  QMenu catalogueMenu;
+  ASSERT_TRUE(list->fillContextMenu(&catalogueMenu));
+  const QImage catalogue = catalogueMenu.grab().toImage();
+  EXPECT_TRUE(catalogue.save(folder + QStringLiteral("/post_processing_list_menu.png")));
+
+  auto *entry = new QListWidgetItem(QStringLiteral("Warp"), panel->m_pStackList);
+  entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+  entry->setCheckState(Qt::Checked);
+  new QListWidgetItem(QStringLiteral("Sigmoid"), panel->m_pStackList);
+  panel->m_pStackList->setContextItem(entry);
+  QMenu appliedMenu;
+  panel->m_pStackList->fillContextMenu(&appliedMenu);
+  const QImage applied = appliedMenu.grab().toImage();
+  EXPECT_TRUE(applied.save(folder + QStringLiteral("/applied_list_menu.png")));
+  EXPECT_GT(catalogue.height(), 200);
 }
 
 class SectionSizes : public SectionsTest, public ::testing::WithParamInterface<int> {
@@ -365,7 +395,9 @@ TEST_P(SectionSizes, FollowTheScreenWidth) {
   }
   for (GUI::CPushButton *button : panel->m_pTMImportanceButtons) EXPECT_EQ(button->width(), importanceWidths[tier]);
   EXPECT_EQ(panel->m_pPostProcessList->height(), listHeights[tier]);
-  EXPECT_EQ(panel->m_pStackList->height(), appliedHeights[tier]);
+  // The applied list as built, before a stack is shown in it.
+  CountingPanel fresh(nullptr);
+  EXPECT_EQ(fresh.m_pStackList->height(), appliedHeights[tier]);
   EXPECT_EQ(panel->m_pTonemappingList->width(), 230 + step);
   EXPECT_EQ(panel->m_pPostProcessList->width(), 230 + step);
   EXPECT_EQ(panel->m_pStackList->width(), 230 + step);
