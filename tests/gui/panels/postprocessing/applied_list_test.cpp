@@ -122,6 +122,15 @@ TEST_F(AppliedListEditing, RowsStayTheStacksOperatorsThroughListAndMenus) {
       for (int k = 0; k < stack.m_vOperators[1].pfValues.size(); ++k)
         EXPECT_EQ(memcmp(&stack.m_vOperators[5].pfValues[k], &stack.m_vOperators[1].pfValues[k], sizeof(SOperatorParameter)), 0);
     }
+    if (QString::fromLatin1(step.step) == QLatin1String("zum Listenanfang")) {
+      // The stack was reordered by the list's own record of the move.
+      EXPECT_EQ(g_StackListOrder, QList<int>({2, 0, 1, 3, 4, 5}));
+      // Taking the order again without a move changes nothing and reruns nothing.
+      resetCounts();
+      list()->finishReorder(list()->snapshotItems());
+      EXPECT_EQ(recomputes, 0);
+      expectInStep();
+    }
     if (QString::fromLatin1(step.step).startsWith(QLatin1String("up to this"))) {
       for (int row = 0; row < list()->count(); ++row) EXPECT_EQ(entry(row)->checkState() == Qt::Checked, row == 0) << row;
     }
