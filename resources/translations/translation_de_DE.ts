@@ -3428,6 +3428,53 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Kategorien zeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Maskenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAIAct</source>
+        <translation>KI-Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Nur panoramafähige Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Kategorien ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>
@@ -3494,10 +3541,6 @@
         <translation>Alle Filterparameter anzeigen</translation>
     </message>
     <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
         <source>alle aktivieren</source>
         <translation>alle aktivieren</translation>
     </message>
@@ -3512,10 +3555,6 @@
     <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Blendmode</source>
-        <translation>Mischmodus</translation>
     </message>
     <message>
         <source>Lupe</source>
@@ -3680,6 +3719,434 @@
     <message>
         <source>Tooltip HDR Algorithm Browser Button</source>
         <translation>Die HDR-Algorithmen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Das aktuelle Ergebnis wird zu den neuen Ausgangsbildern der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferFusion Button</source>
+        <translation>Den selektiven Pinsel mit dem Fusionsergebnis zum Einmalen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferImage Button</source>
+        <translation>Den selektiven Pinsel mit einem Bild zum Einmalen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferMask Button</source>
+        <translation>Den selektiven Pinsel mit einer Maske öffnen</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Schatten/Midtone dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Midtone/Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten schuetzen</source>
+        <translation>tiefe Schatten schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten schuetzen</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltoene schuetzen</source>
+        <translation>Mitteltöne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter schuetzen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter schuetzen</source>
+        <translation>helle Lichter schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Blau Differenz tauschen</source>
+        <translation>Rot-Blau Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Gruen Differenz tauschen</source>
+        <translation>Rot-Grün Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen-Blau Differenz tauschen</source>
+        <translation>Grün-Blau Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode Ruvazodgrau erhalten</source>
+        <translation>Neutralgrau erhalten</translation>
+    </message>
+    <message>
+        <source>Blendmode Luminanzdifferenz begrenzen</source>
+        <translation>Luminanzdifferenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Sättigungsdifferenz begrenzen</source>
+        <translation>Sättigungsdifferenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode RGB Differenz begrenzen</source>
+        <translation>RGB Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot Differenz begrenzen</source>
+        <translation>Rot Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Grün Differenz begrenzen</source>
+        <translation>Grün Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau Differenz begrenzen</source>
+        <translation>Blau Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Warme Töne schützen</source>
+        <translation>Warme Töne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur warme Töne</source>
+        <translation>Nur warme Töne</translation>
+    </message>
+    <message>
+        <source>Blendmode Kühle Töne schützen</source>
+        <translation>Kühle Töne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Kühle Töne</source>
+        <translation>Nur Kühle Töne</translation>
+    </message>
+    <message>
+        <source>Blendmode Organisches Grün schützen</source>
+        <translation>Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Organisches Grün</source>
+        <translation>Nur Organisches Grün</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Tonemapping-Operatoren jeder Wichtigkeit zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 3 (AI) aktivieren</source>
+        <translation>Die empfohlenen (KI-)Tonemapping-Operatoren zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Tonemapping-Operatoren der Wichtigkeit 1 zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Tonemapping-Operatoren der Wichtigkeit 2 zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Filter jeder Wichtigkeit zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Filter der Wichtigkeit 1 zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Filter der Wichtigkeit 2 zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Filter der Wichtigkeit 3 zeigen</translation>
+    </message>
+    <message>
+        <source>Panoramafilter</source>
+        <translation>Panoramafilter</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Die Tonemapping-Operatoren: ein Doppelklick fügt einen zu den gewählten Filtern hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Die Nachbearbeitungsfilter: ein Doppelklick fügt einen zu den gewählten Filtern hinzu; das Kontextmenü der Liste filtert nach Kategorie</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die gewählten Filter, von oben nach unten angewendet: abhaken, ziehen oder das Kontextmenü nutzen</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Das Bild als 360-Grad-Panorama behandeln, dessen linker und rechter Rand aneinanderstoßen</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Als Original übernehmen</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +5259,13 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Diesen Stil verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
     </message>
 </context>
 <context>

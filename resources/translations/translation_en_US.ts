@@ -3428,6 +3428,53 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all categories</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Color filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAIAct</source>
+        <translation>AI filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Only panorama-capable filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all categories</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Tonemapping</source>
@@ -3494,10 +3541,6 @@
         <translation>Show all filter parameters</translation>
     </message>
     <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
         <source>alle aktivieren</source>
         <translation>Turn all on</translation>
     </message>
@@ -3512,10 +3555,6 @@
     <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Blendmode</source>
-        <translation>Blend mode</translation>
     </message>
     <message>
         <source>Lupe</source>
@@ -3680,6 +3719,434 @@
     <message>
         <source>Tooltip HDR Algorithm Browser Button</source>
         <translation>Browse the HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Make the current result the new source images of the series</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferFusion Button</source>
+        <translation>Open the selective painter with the merge result to paint in</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferImage Button</source>
+        <translation>Open the selective painter with an image to paint in</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter TransferMask Button</source>
+        <translation>Open the selective painter with a mask</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Difference add</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Color dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Color burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress color</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Shadows/midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Midtones/highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten schuetzen</source>
+        <translation>Protect deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten schuetzen</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltoene schuetzen</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter schuetzen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter schuetzen</source>
+        <translation>Protect bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Grayscale dominates</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colors dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Blau Differenz tauschen</source>
+        <translation>Swap red-blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Gruen Differenz tauschen</source>
+        <translation>Swap red-green difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen-Blau Differenz tauschen</source>
+        <translation>Swap green-blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV color</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum color</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum color</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL color</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum color</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum color</translation>
+    </message>
+    <message>
+        <source>Blendmode Ruvazodgrau erhalten</source>
+        <translation>Keep neutral gray</translation>
+    </message>
+    <message>
+        <source>Blendmode Luminanzdifferenz begrenzen</source>
+        <translation>Limit luminance difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Sättigungsdifferenz begrenzen</source>
+        <translation>Limit saturation difference</translation>
+    </message>
+    <message>
+        <source>Blendmode RGB Differenz begrenzen</source>
+        <translation>Limit RGB difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot Differenz begrenzen</source>
+        <translation>Limit red difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Grün Differenz begrenzen</source>
+        <translation>Limit green difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau Differenz begrenzen</source>
+        <translation>Limit blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Warme Töne schützen</source>
+        <translation>Protect warm tones</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur warme Töne</source>
+        <translation>Warm tones only</translation>
+    </message>
+    <message>
+        <source>Blendmode Kühle Töne schützen</source>
+        <translation>Protect cool tones</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Kühle Töne</source>
+        <translation>Cool tones only</translation>
+    </message>
+    <message>
+        <source>Blendmode Organisches Grün schützen</source>
+        <translation>Protect organic green</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Organisches Grün</source>
+        <translation>Organic green only</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Show tone-mapping operators of every importance</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 3 (AI) aktivieren</source>
+        <translation>Show the recommended (AI) tone-mapping operators</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Show tone-mapping operators of importance 1</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Show tone-mapping operators of importance 2</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show filters of every importance</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show filters of importance 1</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show filters of importance 2</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show filters of importance 3</translation>
+    </message>
+    <message>
+        <source>Panoramafilter</source>
+        <translation>Panorama filters</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>The tone-mapping operators: double-click one to add it to the chosen filters</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>The post-processing filters: double-click one to add it to the chosen filters; the list's context menu filters by category</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The chosen filters, applied from top to bottom: tick, drag or use the context menu</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the image as a 360° panorama whose left and right edges meet</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Use as original</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +5259,13 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Use this style</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
