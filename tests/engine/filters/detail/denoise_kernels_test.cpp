@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/kernel_dispatch.h"
+#include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "tests/engine/filters/detail/denoise_test_support.h"
@@ -50,6 +52,35 @@ TEST_F(DenoiseKernelsTest, EveryKernelRunsByNameAndRefusesNullBuffers) {
     EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 4, 4, pic.data(), nullptr, 6, 6, &r, -1, 0, 1), MP_ZEROPOINTER);
     EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 0, 4, pic.data(), pic.data(), 6, 6, &r, -1, 0, 1), MP_SUCCESS);
   }
+}
+
+std::vector<float> g_progress;
+void RecordProgress(int stepKey, float value) {
+  if (stepKey == 5) g_progress.push_back(value);
+}
+
+// Each kernel reports within the range the dispatcher hands it (step 5,
+// from 0.2 over 0.5) and never backwards; the window kernels after every
+// eighth (average: fourth) chunk of rows, the black and white point half its
+// range once the histogram is measured and the whole at the end.
+TEST_F(DenoiseKernelsTest, ProgressStaysInTheDispatchedRangeAndNeverGoesBack) {
+  const MP_ProgressSink previous = MP_SetProgressSink(RecordProgress);
+  const Samples noise = TestPictures::Noise(40, 1200, 3, 20000, 21000);  // several passes of bands
+  for (const Kernel& k : kKernels) {
+    SCOPED_TRACE(k.name);
+    g_progress.clear();
+    Samples pic = noise;
+    MP_Params r = rec(k);
+    ASSERT_EQ(MP_ExecuteKernelCPU(k.name, 40, 1200, pic.data(), pic.data(), 6, 6, &r, 5, 0.2f, 0.5f), MP_SUCCESS);
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_TRUE(std::is_sorted(g_progress.begin(), g_progress.end()));
+    EXPECT_GT(g_progress.front(), 0.2f);
+    EXPECT_LE(g_progress.back(), 0.7f);
+    if (std::strstr(k.name, "WeighedBW")) {
+      EXPECT_EQ(g_progress, (std::vector<float>{0.45f, 0.7f}));
+    }
+  }
+  MP_SetProgressSink(previous);
 }
 
 // A 64 x 48 picture of fine noise (every kernel changes it), with and without panorama mode, through the fast
