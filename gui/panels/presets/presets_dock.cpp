@@ -88,7 +88,7 @@ QStringList HDRPresetsDockWidget::listPresetFiles(const QString &folder, const Q
 }
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), StandInParticipant("HDRPresetsDockWidget") {
+    : HDRDockWidget(title, parent, flags) {
   HDRPresetGroupBox::InitIcons();
   m_CategoryButtons.reserve(256);
   m_PreviewTimer.setSingleShot(false);

@@ -18,6 +18,7 @@
 
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/dock_standins.h"
+#include "model/project_registry.h"
 
 class CPostProcessing;
 class HDRPresetGroupBox;
@@ -49,7 +50,7 @@ struct SPresetAddonSource {
 
 // Until the dock stores its state in project files it takes part in them
 // through the stand-in participant, which keeps the order of the groups.
-class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
+class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   Q_OBJECT
 
  public:
@@ -74,6 +75,13 @@ class HDRPresetsDockWidget : public HDRDockWidget, public StandInParticipant {
   void relayoutPresetBoxes();
   void scrollToEnd();
   void infoText(QString &text) override;
+
+  // ---- Project files (presets_dock_project.cpp) ----
+  // The selected box, the scroll positions, the category buttons, the
+  // photo-style mode and a copy ("pp_*.ini" in the data folder) of every
+  // preset whose stack has changes not saved to its own file.
+  void SaveProject(QSettings &settings, const QString &folder) override;
+  void LoadProject(QSettings &settings, const QString &folder) override;
 
   // ---- Selection and previews ----
   void stopPreviews();

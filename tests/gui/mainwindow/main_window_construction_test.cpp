@@ -98,6 +98,8 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   QTemporaryDir dir;
   QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
   IProject::SaveAll(project, dir.path());
+  // The presets dock stores its own state: the selected box among it.
+  EXPECT_TRUE(project.contains(QStringLiteral("PresetsDock/Selected")));
   // The exposure panel stores its weight preset (7 after start).
   EXPECT_EQ(project.value(QStringLiteral("ExposureDock/Preset")).toInt(), 7);
   // The HDR merge panel between the exposure and the post-processing docks.

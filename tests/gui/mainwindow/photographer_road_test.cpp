@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -27,6 +28,7 @@
 #include "app/services/global_options.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
@@ -37,6 +39,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "gui/panels/exposure_labels.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
@@ -365,7 +368,7 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
   HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
   ASSERT_GE(presets->m_PresetBoxes.size(), 2);
   HDRPresetGroupBox *preset = presets->presetBoxAt(1);
-  emit preset->labelClicked(preset);
+  QTest::mouseClick(preset->m_pPreviewLabel, Qt::LeftButton);
   QTest::qWait(50);
   const QImage withPreset = Preview();
   EXPECT_NE(withPreset, toneMapped);
@@ -398,6 +401,98 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
     EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(saved.bitmap)), kHeight);
   }
   Render(QStringLiteral("road_3_saved.png"));
+}
+
+// A copy of the post-processing result (empty when there is none).
+std::vector<unsigned short> ResultImage() {
+  const unsigned short *buffer = CPostProcessing::GetSlotBuffer(false);
+  const QSize size = CPostProcessing::GetSlotSize(false);
+  if (buffer == nullptr || size.isEmpty()) return {};
+  return std::vector<unsigned short>(buffer, buffer + static_cast<size_t>(size.width()) * size.height() * 3);
+}
+
+// The stack list's entries, top to bottom.
+QStringList StackTexts(HDRPostProcessingDockPanel *panel) {
+  QStringList texts;
+  for (int row = 0; row < panel->m_pStackList->count(); ++row) texts << panel->m_pStackList->item(row)->text();
+  return texts;
+}
+
+TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
+  const QStringList files =
+      TestSupport::WriteSeriesFiles(Bracket(), TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 5);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  HDROperatorDockWidget *merge = window->m_pHDROperatorDock;
+  merge->m_pOperatorList->setCurrentRow(0);
+  QTest::qWait(50);
+  const QString averageKernel = window->m_pCurrentSeries->MergeKernel;
+  window->setUndo();
+
+  window->postProcessing();
+  HDRPresetGroupBox *preset = window->m_pPresetsDockWidget->presetBoxAt(0);
+  QTest::mouseClick(preset->m_pPreviewLabel, Qt::LeftButton);
+  QTest::qWait(50);
+  HDRPostProcessingDockPanel *panel = window->m_pPostProcessingDockWidget->panel();
+  const QStringList presetStack = StackTexts(panel);
+  window->setUndo();
+  const QList<QListWidgetItem *> sharpen =
+      panel->m_pPostProcessList->findItems(QStringLiteral("Schärfen Luminance (HD)"), Qt::MatchExactly);
+  ASSERT_EQ(sharpen.size(), 1);
+  emit panel->m_pPostProcessList->itemDoubleClicked(sharpen.first());
+  QTest::qWait(50);
+  const QStringList stack = StackTexts(panel);
+  ASSERT_EQ(stack.size(), presetStack.size() + 1);
+  ASSERT_FALSE(ResultImage().empty());
+  int mergedWidth = 0, mergedHeight = 0;
+  const unsigned short *mergedImage = window->getSeriesImage(mergedWidth, mergedHeight);
+  ASSERT_NE(mergedImage, nullptr);
+  const std::vector<unsigned short> merged(mergedImage,
+                                           mergedImage + static_cast<size_t>(mergedWidth) * mergedHeight * 3);
+
+  // Saved, reset, opened again: the same exposures, merge operator, stack
+  // and picture.
+  const QString project = scratch(QStringLiteral("road.lmvProject"));
+  AnswerFileDialog(project);
+  window->saveProjectAs();
+  ASSERT_TRUE(QFileInfo(project).isFile());
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  MP_UI_SetAskForSave(0);
+  ASSERT_TRUE(window->resetProject());
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  window->openProject(project);
+  QTest::qWait(50);
+  CExposureSeries *series = window->m_pCurrentSeries;
+  ASSERT_NE(series, nullptr);
+  QStringList paths;
+  for (const CExposure *exposure : series->Exposures) paths << exposure->FilePath;
+  EXPECT_EQ(paths, files);
+  EXPECT_EQ(series->MergeKernel, averageKernel);
+  EXPECT_EQ(StackTexts(panel), stack);
+  EXPECT_FALSE(ResultImage().empty());
+  // The merge is computed again from the stored exposures: it lands within
+  // a fraction of a percent of the saved one.
+  {
+    int width = 0, height = 0;
+    const unsigned short *again = window->getSeriesImage(width, height);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(width, mergedWidth);
+    ASSERT_EQ(height, mergedHeight);
+    int largest = 0;
+    for (size_t i = 0; i < merged.size(); ++i) largest = std::max(largest, std::abs(int(again[i]) - int(merged[i])));
+    EXPECT_LE(largest, 330);
+  }
+
+  // Undo steps back: first to the preset alone, then to the merge stage.
+  window->getUndo();
+  QTest::qWait(50);
+  EXPECT_EQ(StackTexts(panel), presetStack);
+  window->getUndo();
+  QTest::qWait(50);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(window->m_pCurrentSeries->MergeKernel, averageKernel);
 }
 
 }  // namespace
