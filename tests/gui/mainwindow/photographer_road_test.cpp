@@ -495,4 +495,61 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   EXPECT_EQ(window->m_pCurrentSeries->MergeKernel, averageKernel);
 }
 
+// Bad input on the road: a missing file and an exposure of another size
+// among the bracket, then a series of one; each gets its message or its
+// automatic partners, nothing crashes, and a good bracket opens afterwards.
+TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
+  TestSupport::SeriesRequest request = Bracket();
+  request.count = 3;
+  const QStringList files =
+      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 3);
+  TestSupport::SeriesRequest smaller = request;
+  smaller.width = 600;
+  smaller.height = 400;
+  const QStringList other =
+      TestSupport::WriteSeriesFiles(smaller, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("other")));
+  ASSERT_EQ(other.size(), 3);
+  const QString missing = scratch(QStringLiteral("bracket/gone.jpg"));
+
+  struct Case {
+    const char *name;
+    QStringList chosen;
+    QString error;  // a text the error message must hold (none: no error)
+  };
+  for (const Case &c : {Case{"a missing file", {files[0], missing, files[1], files[2]}, QStringLiteral("gone.jpg")},
+                        Case{"another size", {files[0], other[1], files[2]}, QString()},
+                        Case{"a series of one", {files[1]}, QString()}}) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    MP_UI_SetAskForSave(0);
+    OpenSeries(c.chosen);
+    ASSERT_NE(window->m_pCurrentSeries, nullptr);
+    const QStringList errs = errors();
+    if (c.error.isEmpty()) {
+      EXPECT_TRUE(errs.isEmpty()) << errs.join(QLatin1Char('\n')).toStdString();
+    } else {
+      ASSERT_EQ(errs.size(), 1);
+      EXPECT_TRUE(errs.first().contains(c.error)) << errs.first().toStdString();
+    }
+    // The readable files make the series, of one size throughout (an
+    // exposure of another size is fitted to the master; a single picture
+    // gets automatic partners around it).
+    const CExposureSeries *series = window->m_pCurrentSeries;
+    EXPECT_EQ(series->Exposures.size(), 3);
+    for (const CExposure *exposure : series->Exposures) {
+      EXPECT_EQ(exposure->Width, kWidth);
+      EXPECT_EQ(exposure->Height, kHeight);
+    }
+  }
+
+  // Still usable: the whole bracket opens.
+  posted.clear();
+  OpenSeries(files);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  QStringList paths;
+  for (const CExposure *exposure : window->m_pCurrentSeries->Exposures) paths << exposure->FilePath;
+  EXPECT_EQ(paths, files);
+}
+
 }  // namespace
