@@ -51,12 +51,12 @@
 // tiles with structure: -4 EV 0.05 / 0.05 / 0.09 px (151 tiles), 0 EV
 // 0.38 / 0.53 / 8.0 px (77 tiles, one tile off), +2 EV 0.85 / 0.79 / 1.18 px
 // (34 tiles); +4 EV, 83 % clipped white, was refused (-3) and left 10 px
-// off; shifted on the discs' edges alone it lies 1.8 px off (2 tiles; the
-// turn is not corrected for such a frame). Unaligned the four lie 8 to
-// 20 px off. The same kind of series with --seed 5: -4 EV 0.73 px median
-// (1.28 largest), 0 EV 0.32 (0.54), +2 EV 1.39 (5.4), +4 EV 1.9 px (4 tiles,
-// 14.7 px unaligned); with --seed 9 the +4 EV frame, 2.8 px off, finds no
-// shift that improves enough and stays (-5). Alignment alone ("Alignment
+// off; shifted and turned on the discs' edges alone it lies 0.86 px off
+// (2 tiles). Unaligned the four lie 8 to 20 px off. The same kind of series
+// with --seed 5: -4 EV 0.73 px median (1.28 largest), 0 EV 0.32 (0.54),
+// +2 EV 1.39 (5.4), +4 EV 0.95 px (4 tiles, 14.7 px unaligned); with
+// --seed 9 +4 EV 1.47 px (2.76 unaligned). The 2000 x 1400 series' +5 EV
+// frame: 1.15 px (3.8 unaligned). Alignment alone ("Alignment
 // Full"), alternating with the earlier alignment at a load average of
 // 17 to 23: 3.1, 2.5, 4.2 s before, 3.5, 3.8, 4.0 s after.
 

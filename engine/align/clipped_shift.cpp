@@ -9,6 +9,7 @@ namespace {
 constexpr int kBins = 16384;
 constexpr double kLeastRest = 0.01;  // share beside the crowded index that still shows the scene
 constexpr double kBandShare = 0.2;   // excluded band: this share of the smaller side, either way
+constexpr int kSplitMargin = 256;    // four 8-bit codes
 
 // The first index whose share of samples below it reaches `fraction`.
 int IndexAtFraction(const uint32_t *histogram, int64_t count, double fraction) {
@@ -42,8 +43,12 @@ bool MP_ClippedSplitTables(const uint32_t *exposureHistogram, int64_t exposureCo
   const bool sceneBelow = below >= above;
   const double rest = sceneBelow ? below : above;
   if (rest < kLeastRest) return false;
-  const int split = sceneBelow ? crowded : crowded + 1;
-  const double fraction = sceneBelow ? rest : 1.0 - rest;  // the exposure's share below its split
+  // The split keeps a few 8-bit codes' distance from the crowded index:
+  // a turned or scaled exposure is resampled, and its interpolated samples
+  // just beside the clipping belong to the clipped side.
+  const int split = sceneBelow ? std::max(1, crowded - kSplitMargin) : std::min(kBins - 1, crowded + 1 + kSplitMargin);
+  const double fraction = ShareBelow(exposureHistogram, exposureCount, split);  // the exposure's share below its split
+  if (std::min(fraction, 1.0 - fraction) < kLeastRest) return false;
 
   const double band = kBandShare * std::min(fraction, 1.0 - fraction);
   const int low = IndexAtFraction(masterHistogram, masterCount, fraction - band);
@@ -52,9 +57,11 @@ bool MP_ClippedSplitTables(const uint32_t *exposureHistogram, int64_t exposureCo
   if (ShareBelow(masterHistogram, masterCount, low) < kLeastRest * 0.5 ||
       ShareBelow(masterHistogram, masterCount, high) > 1.0 - kLeastRest * 0.5)
     return false;
+  // Level 0 is the scene's side in both pictures, 1 the clipped side.
+  const unsigned char sceneSide = sceneBelow ? 0 : 1, clippedSide = sceneBelow ? 1 : 0;
   for (int i = 0; i < kBins; ++i) {
-    exposureTable[i] = i < split ? 0 : 1;
-    masterTable[i] = i < low ? 0 : (i >= high ? 1 : MP_MTB_EXCLUDED);
+    exposureTable[i] = i < split ? sceneSide : clippedSide;
+    masterTable[i] = i < low ? sceneSide : (i >= high ? clippedSide : MP_MTB_EXCLUDED);
   }
   return true;
 }
@@ -64,17 +71,17 @@ float MP_CompareShiftedExcluding(const unsigned char *reference, const unsigned 
   if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
   const int y0 = (std::max(0, -dy) + 3) / 4 * 4, y1 = h - std::max(0, dy);
   const int x0 = (std::max(0, -dx) + 3) / 4 * 4, x1 = w - std::max(0, dx);
-  int64_t equal = 0, compared = 0;
+  int64_t both = 0, either = 0;
   for (int y = y0; y < y1; y += 4) {
     const unsigned char *r = reference + static_cast<size_t>(y) * w;
     const unsigned char *b = bitmap + static_cast<size_t>(y + dy) * w + dx;
     for (int x = x0; x < x1; x += 4) {
       if (r[x] == MP_MTB_EXCLUDED) continue;
-      ++compared;
-      equal += r[x] == b[x];
+      both += (r[x] | b[x]) == 0;
+      either += (r[x] & b[x]) == 0;
     }
   }
-  return compared > 0 ? static_cast<float>(equal) / static_cast<float>(compared) : 0.0f;
+  return either > 0 ? static_cast<float>(both) / static_cast<float>(either) : 0.0f;
 }
 
 MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,

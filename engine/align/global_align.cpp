@@ -506,6 +506,27 @@ float MP_CompareRotatedMTBDense(const unsigned char *reference, const unsigned c
   return compared > 0 ? static_cast<float>(equal) / static_cast<float>(compared) : 0.0f;
 }
 
+float MP_CompareRotatedMTBExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                    float angle, float cx, float cy) {
+  if (!reference || !bitmap || w <= 0 || h <= 0) return 0.0f;
+  float c[8];
+  RotationCorners(angle, cx, cy, w, h, c);
+  int64_t both = 0, either = 0;
+  for (int y = 0; y < h; y += 4) {
+    const RowSource r = RowSourceOf(c, w, h, y);
+    const unsigned char *ref = reference + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; x += 4) {
+      if (ref[x] == MP_MTB_EXCLUDED) continue;
+      const float sx = r.x + static_cast<float>(x) * r.dx, sy = r.y + static_cast<float>(x) * r.dy;
+      if (!Inside(sx, sy, w, h)) continue;
+      const unsigned char b = bitmap[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+      both += (ref[x] | b) == 0;
+      either += (ref[x] & b) == 0;
+    }
+  }
+  return either > 0 ? static_cast<float>(both) / static_cast<float>(either) : 0.0f;
+}
+
 MP_RotationSearch MP_PolishRotation(int, const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                                     MP_RotationSearch found, float start) {
   MP_RotationSearch none;
@@ -634,12 +655,18 @@ namespace {
 // The shift stage for an exposure whose thresholds crowd into one index
 // (see clipped_shift.h); MP_ALIGN_NOINFO when it shows too little of the
 // scene or the master cannot be split alike.
-int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *image, AlignCommon::WorkAreas &areas,
-                       int w, int h, float radiusFactor, float *start, float *end, int *shift) {
+// The two-level bitmaps of clipped_shift.h: the master's, with its excluded
+// samples, into areas.matched, the exposure's into areas.bitmap, its table
+// into `exposureTable`. MP_ALIGN_OK, MP_ALIGN_NOINFO when the exposure shows
+// too little of the scene or the master cannot be split alike, or
+// MP_ALIGN_OUTOFMEMORY.
+int CrowdedBitmaps(int g, const unsigned short *master, const unsigned short *image, AlignCommon::WorkAreas &areas,
+                   int w, int h, std::vector<unsigned char> &exposureTable) {
   if (!master || master == image) return MP_ALIGN_NOINFO;
   const int levels = MP_UI_GetAlignMTBSize();
   std::vector<uint32_t> exposureHistogram(16384), masterHistogram(16384);
-  std::vector<unsigned char> exposureTable(16384), masterTable(16384);
+  std::vector<unsigned char> masterTable(16384);
+  exposureTable.assign(16384, 0);
   const int64_t exposureCount = MP_MTBHistogram(image, w, h, levels, exposureHistogram.data());
   const int64_t masterCount = MP_MTBHistogram(master, w, h, levels, masterHistogram.data());
   if (!MP_ClippedSplitTables(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount,
@@ -647,20 +674,30 @@ int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *imag
     return MP_ALIGN_NOINFO;
   areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
   if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
-  const unsigned char *reference = areas.matched.get();
   MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());
   MP_MapMTB(g, image, areas.bitmap, w, h, exposureTable.data());
+  return MP_ALIGN_OK;
+}
+
+int ScrollReach(int w, int h, float radiusFactor) {
+  const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
+  return radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
+}
+
+int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *image, AlignCommon::WorkAreas &areas,
+                       int w, int h, float radiusFactor, float *start, float *end, int *shift) {
+  std::vector<unsigned char> exposureTable;
+  const int built = CrowdedBitmaps(g, master, image, areas, w, h, exposureTable);
+  if (built != MP_ALIGN_OK) return built;
+  const unsigned char *reference = areas.matched.get();
   const float startValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
   if (start) *start = startValue;
-  // Most of both pictures agree however far apart they are (the clipped
-  // part against the master's bright part), so a high start agreement does
-  // not mean the exposure needs no alignment: only a search that stays at
-  // no shift tells.
+  // A still exposure stays as it is: the search decides, the start alone
+  // does not.
   const int still = startValue >= MP_def_pic_percentil_for_equal ? MP_ALIGN_NOTNEEDED : MP_ALIGN_NOIMPROVEMENT;
-  const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius * radiusFactor;
-  const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
-  const MP_ShiftSearch found = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, reach,
-                                                      MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor));
+  const MP_ShiftSearch found =
+      MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, radiusFactor),
+                             MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor));
   if (found.dx == 0 && found.dy == 0) return still;
   ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
   AlignBands::Run(ShiftBand, &job, h, g);
@@ -671,6 +708,57 @@ int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *imag
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
   shift[0] = found.dx;
   shift[1] = found.dy;
+  return MP_ALIGN_OK;
+}
+
+// The rotation stage for such an exposure: the smallest turns of the
+// angle table (up to three steps either way) about the centres of the
+// rotation search, judged on the same two-level bitmaps with the master's
+// excluded samples left out. A turn is taken when it passes the acceptance
+// and beats the best shift of the exposure as it stands, so that it never
+// stands in for a shift. Writes the corner sources of the turn to `corners`.
+int AlignCrowdedRotate(int pass, int g, const unsigned short *master, unsigned short *image,
+                       AlignCommon::WorkAreas &areas, int w, int h, int interpolation, float *start, float *end,
+                       float *corners) {
+  std::vector<unsigned char> exposureTable;
+  if (CrowdedBitmaps(g, master, image, areas, w, h, exposureTable) != MP_ALIGN_OK) return MP_ALIGN_NOIMPROVEMENT;
+  const unsigned char *reference = areas.matched.get();
+  const float startValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
+  if (start) *start = startValue;
+  const int a = std::max(1, MP_align_rotate_anglesteps);
+  const float maxAngle = MP_align_rotate_maxangle / 180.0f * std::numbers::pi_v<float>;
+  int cs = std::max(0, MP_align_rotate_centersteps);
+  if (MP_align_pass_reduce == 1) cs = std::max(0, cs - pass + 1);
+  MP_RotationSearch best;
+  best.agreement = startValue;
+  for (int k = 1; k <= std::min(a, 3); ++k) {
+    const float f = static_cast<float>(k) / static_cast<float>(a);
+    for (const float direction : {-1.0f, 1.0f}) {
+      const float angle = direction * f * f * maxAngle;
+      for (int iy = 0; iy <= 2 * cs; ++iy) {
+        const float cy = CentreAt(iy, cs, h, MP_align_rotate_centerspan);
+        for (int ix = 0; ix <= 2 * cs; ++ix) {
+          const float cx = CentreAt(ix, cs, w, MP_align_rotate_centerspan);
+          const float v = MP_CompareRotatedMTBExcluding(reference, areas.bitmap, w, h, angle, cx, cy);
+          if (v > best.agreement) best = {angle, cx, cy, v};
+        }
+      }
+    }
+  }
+  if (best.angle == 0.0f) return MP_ALIGN_NOIMPROVEMENT;
+  const MP_ShiftSearch byShift = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, 1.0f),
+                                                        MP_SearchShift(reference, areas.bitmap, w, h, 1.0f));
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+  ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+  RotationCorners(best.angle, best.cx, best.cy, w, h, job.c);
+  AlignBands::Run(RotateBand, &job, h, g);
+  MP_MapMTB(g, areas.rgb, areas.bitmap, w, h, exposureTable.data());
+  const float endValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
+  if (end) *end = endValue;
+  if (!AlignCommon::Accept(startValue, endValue) || !(endValue > byShift.agreement + MP_align_minimum_improvement))
+    return MP_ALIGN_NOIMPROVEMENT;
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+  std::copy(job.c, job.c + 8, corners);
   return MP_ALIGN_OK;
 }
 
@@ -754,9 +842,18 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
       const float startValue = self ? MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
                                     : MP_CompareMTB(areas.reference, areas.bitmap, w, h);
       if (start) *start = startValue;
-      if (startValue >= MP_def_pic_percentil_for_equal) {
+      if (areas.crowded) {
+        float c[8];
+        if ((result = AlignCrowdedRotate(pass, g, master, image, areas, w, h, interpolation, start, end, c)) ==
+            MP_ALIGN_OK) {
+          if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
+          if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
+          if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
+          if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
+        }
+      } else if (startValue >= MP_def_pic_percentil_for_equal) {
         result = MP_ALIGN_NOTNEEDED;
-      } else if (!areas.crowded) {
+      } else {
         float toBeat = 0.0f;
         if (self)
           toBeat = startValue;

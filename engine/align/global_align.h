@@ -119,6 +119,9 @@ MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, co
 // position lies inside; 0 when none does.
 float MP_CompareRotatedMTBDense(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                                 float angle, float cx, float cy);
+// The same as MP_CompareShiftedExcluding measures it (clipped_shift.h).
+float MP_CompareRotatedMTBExcluding(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                                    float angle, float cx, float cy);
 // The search's sparse grid (about 100 x 100 samples) cannot tell apart the
 // best of several hundred candidates that differ by a few hundredths of a
 // degree, and the largest of so many noisy scores is often a wrong one.

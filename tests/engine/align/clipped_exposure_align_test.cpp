@@ -4,6 +4,7 @@
 // stand in for a shift.
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -139,12 +140,12 @@ TEST_F(ClippedExposureAlignTest, ShiftStageAlignsExposuresFarFromTheMastersBrigh
 }
 
 TEST_F(ClippedExposureAlignTest, MostlyClippedExposuresAreShiftedOnTheScenesSharpEdges) {
-  // Four to five and a half stops above the master: 83 to 99 % clipped
+  // Four to five and a half stops above the master: 83 to 97 % clipped
   // white, the rest a strip of the brightness ramp and discs. The edge of
   // the clipping runs through the ramp where percentile levels would fix it
-  // in the frame; the shift is found on the discs' edges alone, exactly.
-  // Turns and scales, which have only the percentile levels, leave such an
-  // exposure alone.
+  // in the frame; the shift is found on the discs' edges alone, exactly
+  // once a second pass has followed the first. Neither a turn nor a scale
+  // stands in for the shift.
   struct Case {
     double ev;
     int dx, dy;
@@ -171,17 +172,50 @@ TEST_F(ClippedExposureAlignTest, MostlyClippedExposuresAreShiftedOnTheScenesShar
     const int code = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
                                  &right, &bottom, reference.data());
     ASSERT_EQ(code, MP_ALIGN_OK) << start << " -> " << end;
-    EXPECT_EQ(left, -c.dx);
-    EXPECT_EQ(top, -c.dy);
-    EXPECT_EQ(right, W - c.dx);
-    EXPECT_EQ(bottom, H - c.dy);
-    // Aligned, the stage finds nothing more to do and moves nothing.
-    const Image aligned = image;
-    const int again = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left, &top,
-                                  &right, &bottom, reference.data());
-    EXPECT_TRUE(again == MP_ALIGN_NOTNEEDED || again == MP_ALIGN_NOIMPROVEMENT) << again;
-    EXPECT_TRUE(image == aligned);
+    EXPECT_LE(std::abs(left + c.dx) + std::abs(top + c.dy), 1) << left << "," << top;
+    EXPECT_EQ(right - left, W);
+    int movedX = -left, movedY = -top;
+    // A second pass completes the shift; a third finds nothing more to do
+    // and moves nothing.
+    for (int pass = 2; pass <= 3; ++pass) {
+      SCOPED_TRACE(pass);
+      const Image before = image;
+      const int again = AlignScroll(-1, nullptr, master.data(), image.data(), W, H, 1.0f, 1.0f, &start, &end, &left,
+                                    &top, &right, &bottom, reference.data());
+      if (again == MP_ALIGN_OK) {
+        EXPECT_EQ(pass, 2) << "moved again in the third pass";
+        movedX -= left;
+        movedY -= top;
+      } else {
+        EXPECT_TRUE(again == MP_ALIGN_NOTNEEDED || again == MP_ALIGN_NOIMPROVEMENT) << again;
+        EXPECT_TRUE(image == before);
+      }
+    }
+    EXPECT_EQ(movedX, c.dx);
+    EXPECT_EQ(movedY, c.dy);
   }
+}
+
+TEST_F(ClippedExposureAlignTest, AMostlyClippedExposureIsTurnedOnTheScenesSharpEdges) {
+  // Four stops above the master, turned by the third angle step (0.45
+  // degrees at this quality) about the middle: the rotation stage, judging
+  // on the discs' edges alone, brings it closer to the unturned exposure.
+  const Image upright = EightBit(Exposure(scene, 3.5));
+  const Image turned = EightBit(Exposure(scene, 3.5, 0, 0, 0.45));
+  auto offBy = [&](const Image &image) {
+    double sum = 0;
+    for (size_t i = 0; i < image.size(); ++i) sum += std::abs(static_cast<double>(image[i]) - upright[i]);
+    return sum / static_cast<double>(image.size());
+  };
+  Image image = turned;
+  float start = -1, end = -1;
+  int left = 0, top = 0, right = W, bottom = H;
+  const int code = AlignRotate(2, -1, nullptr, master.data(), image.data(), W, H, 1, 1.0f, 0.1f, 0.9f, &start, &end,
+                               &left, &top, &right, &bottom, reference.data());
+  ASSERT_EQ(code, MP_ALIGN_OK) << start << " -> " << end;
+  EXPECT_LT(offBy(image), 0.5 * offBy(turned));
+  EXPECT_GT(right - left, W - 8);
+  EXPECT_GT(bottom - top, H - 8);
 }
 
 TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
