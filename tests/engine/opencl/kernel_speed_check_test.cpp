@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -48,6 +49,12 @@ void writeFile(const QByteArray &text) {
   QFile file(MP_KernelIniFile());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(text);
+  file.flush();
+  // QSettings keeps what it read of a file until the file's size or time
+  // stamp changes; two files of one size written within one clock tick
+  // would read as the first. Every file written here gets its own time.
+  static int written = 0;
+  file.setFileTime(QDateTime::currentDateTime().addSecs(++written), QFileDevice::FileModificationTime);
 }
 
 class KernelIni : public EngineFixture {
