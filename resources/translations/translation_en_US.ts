@@ -4130,7 +4130,7 @@
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>The post-processing filters: double-click one to add it to the chosen filters; the list's context menu filters by category</translation>
+        <translation>The post-processing filters: double-click one to add it to the chosen filters; the list&apos;s context menu filters by category</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
