@@ -132,7 +132,12 @@ class CExposureSeries : public IExposure, public IProject {
   // 500 x 500). The master and very dark or bright exposures are
   // re-exposed towards the middle for the run and back afterwards; every
   // preview is rebuilt. Outcomes are reported on progress step 6 only.
-  void Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro, float fRadius,
+  // A cancel (MP_KernelRunWasCancelled after any stage, crop or rebuild)
+  // puts every exposure, the series' sizes and its result back as they were
+  // before the run, takes the cancel flag and returns false; false also when
+  // the run could not start (no master, no memory); true when it went to its
+  // end.
+  bool Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro, float fRadius,
              float fQuality, bool bCrop, int iInterpolation, bool bIterative, CExposure *pExposure);
   // Import steps wired by name; their full forms come with the exposure
   // optimisation and deghosting of the series.

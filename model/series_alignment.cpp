@@ -6,11 +6,13 @@
 // normalised images and the rebuild of every preview.
 //
 // Everything is reported under progress step 6 and in the console log, which
-// is switched on for the run; the alignment itself returns nothing.
+// is switched on for the run. A cancel puts the series back as it was before
+// the run (AlignmentSnapshot) and the alignment reports false.
 
 #include "model/series_alignment.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QVector>
 
 #include <algorithm>
@@ -28,9 +30,12 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/opencl/opencl_manager.h"
 #include "model/alignment_thread.h"
+#include "model/cancel_snapshot.h"
+#include "model/exposure_pixmaps.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
 
@@ -91,6 +96,97 @@ struct FreeDeleter {
   void operator()(void *p) const { std::free(p); }
 };
 
+// What an alignment changes, kept aside so that a cancelled run puts the
+// series back: every exposure's pixels, painted weights and previews with
+// their sizes, and the series' sizes and result images. A crop moves an
+// exposure's pixels to the start of the same buffer and may give it larger
+// previews; the series' crop replaces its result buffers. So a buffer that
+// is no longer the one recorded (and every result buffer after a crop) is
+// allocated again at the recorded size before the copy goes back.
+class AlignmentSnapshot {
+ public:
+  AlignmentSnapshot() = default;
+  AlignmentSnapshot(const AlignmentSnapshot &) = delete;
+  AlignmentSnapshot &operator=(const AlignmentSnapshot &) = delete;
+
+  // False when there was no memory for the copies; the snapshot then holds
+  // nothing and restore does nothing.
+  bool take(CExposureSeries &series) {
+    m_sizes.push_back({&series.Width, &series.Height, &series.WidthPrev, &series.HeightPrev,
+                       {series.Width, series.Height, series.WidthPrev, series.HeightPrev}});
+    const size_t full = pixels(series.Width, series.Height), prev = pixels(series.WidthPrev, series.HeightPrev);
+    bool ok = addPlane(reinterpret_cast<void **>(&series.Image), full * 6, true) &&
+              addPlane(reinterpret_cast<void **>(&series.ImagePrev), prev * 6, true);
+    for (CExposure *e : series.Exposures) {
+      if (!ok) break;
+      m_sizes.push_back({&e->Width, &e->Height, &e->WidthPrev, &e->HeightPrev,
+                         {e->Width, e->Height, e->WidthPrev, e->HeightPrev}});
+      const size_t ef = pixels(e->Width, e->Height), ep = pixels(e->WidthPrev, e->HeightPrev);
+      ok = addPlane(reinterpret_cast<void **>(&e->Image), ef * 6, false) &&
+           addPlane(reinterpret_cast<void **>(&e->ManualWeightMap), ef * 2, false) &&
+           addPlane(reinterpret_cast<void **>(&e->ImagePrev), ep * 6, false) &&
+           addPlane(reinterpret_cast<void **>(&e->WeightMapPrev), ep * 2, false) &&
+           addPlane(reinterpret_cast<void **>(&e->ManualWeightMapPrev), ep * 2, false);
+    }
+    if (!ok) {
+      m_planes.clear();
+      m_sizes.clear();
+    }
+    return ok;
+  }
+
+  // cropped: the series' crop ran, so its result buffers were replaced.
+  void restore(bool cropped) {
+    for (const Sizes &s : m_sizes) {
+      *s.width = s.values[0];
+      *s.height = s.values[1];
+      *s.widthPrev = s.values[2];
+      *s.heightPrev = s.values[3];
+    }
+    for (Plane &plane : m_planes) {
+      if (plane.original == nullptr || !plane.copy) continue;
+      if (*plane.slot != plane.original || (plane.replacedByCrop && cropped)) {
+        void *fresh = std::malloc(plane.bytes);
+        if (fresh == nullptr) continue;  // the run's buffer stays; nothing better is at hand
+        std::free(*plane.slot);
+        *plane.slot = fresh;
+      }
+      std::memcpy(*plane.slot, plane.copy.get(), plane.bytes);
+    }
+    if (cropped && !m_sizes.empty()) {
+      QMutexLocker lock(&DisplayScratchMutex());
+      IExposure::ReleaseDisplayBuffer();
+      IExposure::EnsureDisplayBuffer(m_sizes.front().values[0], m_sizes.front().values[1]);
+    }
+  }
+
+ private:
+  struct Plane {
+    void **slot;
+    void *original;
+    size_t bytes;
+    bool replacedByCrop;
+    std::unique_ptr<char, FreeDeleter> copy;
+  };
+  struct Sizes {
+    int *width, *height, *widthPrev, *heightPrev;
+    int values[4];
+  };
+  static size_t pixels(int w, int h) { return static_cast<size_t>(std::max(0, w)) * std::max(0, h); }
+  bool addPlane(void **slot, size_t bytes, bool replacedByCrop) {
+    Plane plane{slot, *slot, bytes, replacedByCrop, nullptr};
+    if (plane.original != nullptr && bytes > 0) {
+      plane.copy.reset(static_cast<char *>(std::malloc(bytes)));
+      if (!plane.copy) return false;
+      std::memcpy(plane.copy.get(), plane.original, bytes);
+    }
+    m_planes.push_back(std::move(plane));
+    return true;
+  }
+  std::vector<Plane> m_planes;
+  std::vector<Sizes> m_sizes;
+};
+
 enum EStage { eROTATE, eSHIFT, eZOOM, eDETAIL, eMIKRO, eSTAGE_COUNT };
 
 struct StageInfo {
@@ -141,7 +237,8 @@ class AlignmentRun {
                                              m_params.get(), -1, 0.0f, 0.0f, true, true);
   }
 
-  void Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bool crop, bool iterative);
+  // False when the run was cancelled; the caller then puts the series back.
+  bool Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bool crop, bool iterative);
 
   // Runs one stage over every eligible exposure not yet excluded; returns
   // the stage's average improvement.
@@ -149,6 +246,10 @@ class AlignmentRun {
   void report(const CAlignmentThread &t, EStage stage, double *sum);
   void cropToValidArea();
   void restoreAndRebuild(bool extremesConsidered);
+  bool cancelled() {
+    if (MP_KernelRunWasCancelled()) m_cancelled = true;
+    return m_cancelled;
+  }
 
   CExposureSeries &m_series;
   CExposure *m_only;
@@ -172,6 +273,8 @@ class AlignmentRun {
   int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
   float m_masterLuminance = 0.5f;
   double m_runStamp = 0.0;
+  bool m_cancelled = false;
+  bool m_cropped = false;
 };
 
 float AlignmentRun::runStage(EStage stage, int pass) {
@@ -206,6 +309,12 @@ float AlignmentRun::runStage(EStage stage, int pass) {
     if (stage == eDETAIL) t->m_iBlockSize = 64;
   }
   group.RunAll();
+  // A cancelled stage leaves its exposures half transformed: the run stops
+  // and puts them back.
+  if (MP_KernelRunWasCancelled()) {
+    m_cancelled = true;
+    return 0.0f;
+  }
 
   // A detail stage that finds nothing anywhere is not tried again in this run.
   if (stage == eDETAIL || stage == eMIKRO) m_exhausted[stage] = true;
@@ -284,6 +393,7 @@ void AlignmentRun::cropToValidArea() {
   logLine("Planned Size: %d,%d - %d,%d", m_left, m_top, m_right, m_bottom);
   const int count = WidenAlignmentCrop(&m_left, &m_top, &m_right, &m_bottom, width, height);
   logLine("Count: %d Cropped Size: %d,%d - %d,%d", count, m_left, m_top, m_right, m_bottom);
+  m_cropped = true;
   m_series.Resize(m_left, m_top, m_right, m_bottom, false);
   logLine("New size: %d/%d - %d/%d", m_series.Width, m_series.Height, m_series.WidthPrev, m_series.HeightPrev);
   m_master = MasterImage();
@@ -292,7 +402,7 @@ void AlignmentRun::cropToValidArea() {
   logLine("%11.4f ms Alignment Rescale", MP_GetElapsedMs(stamp));
 }
 
-void AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bool crop, bool iterative) {
+bool AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bool crop, bool iterative) {
   CExposureSeries &s = m_series;
   const bool anyStage = std::find(enabled, enabled + eSTAGE_COUNT, true) != enabled + eSTAGE_COUNT;
   const bool extremesConsidered = anyStage && m_eligibleCount > 0;
@@ -312,6 +422,7 @@ void AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
       ReExpose(e->Image, e->Image, 0.5f, value);
     }
     logLine("%11.4f ms Umbelichtung", MP_GetElapsedMs(stamp));
+    if (cancelled()) return false;
   }
 
   MP_UI_SetAlignIterative(iterative ? 1 : 0);
@@ -369,13 +480,16 @@ void AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
       bool runs = enabled[stage];
       if (stage == eDETAIL || stage == eMIKRO) runs = runs && !m_exhausted[stage] && pass >= firstDetailPass;
       if (runs) averages[stage] = runStage(static_cast<EStage>(stage), pass);
+      if (cancelled()) break;
     }
+    if (m_cancelled) break;
 
     if (MP_align_skip_on_no_change == 1)
       for (int i = 0; i < m_success.size(); ++i)
         if (!m_success[i]) m_excluded[i] = true;
 
     if (crop) cropToValidArea();
+    if (cancelled()) break;
 
     logLine("Alignment Pass %d - avg.Improvement S:%8.6f R:%8.6f Z:%8.6f D:%8.6f M:%8.6f", pass,
             averages[eSHIFT], averages[eROTATE], averages[eZOOM], averages[eDETAIL], averages[eMIKRO]);
@@ -386,8 +500,10 @@ void AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
   logLine("Overall Improvement: %7.5f", overall);
   for (unsigned char *b : m_workBuffers) std::free(b);
   m_workBuffers.clear();
+  if (m_cancelled) return false;
 
   restoreAndRebuild(extremesConsidered);
+  return !cancelled();
 }
 
 void AlignmentRun::restoreAndRebuild(bool extremesConsidered) {
@@ -450,7 +566,7 @@ int WidenAlignmentCrop(int *left, int *top, int *right, int *bottom, int width, 
   return count;
 }
 
-void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro,
+bool CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, bool bZoom, bool bDetail, bool bMikro,
                             float fRadius, float fQuality, bool bCrop, int iInterpolation, bool bIterative,
                             CExposure *pExposure) {
   // One engine run from the first re-exposure to the last preview; a load
@@ -477,19 +593,34 @@ void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, boo
 
   MP_ClearBuffer();
   CreateLuminanceRGBFromMaster();
-  if (!run.m_master) return;
+  if (!run.m_master) return false;
+
+  // Taken before the master's re-exposure, the first change of the run.
+  AlignmentSnapshot snapshot;
+  if (!snapshot.take(*this)) logText("Alignment: no memory to keep the series for a cancel");
+  const auto cancelled = [&] {
+    snapshot.restore(run.m_cropped);
+    run.m_bitmap.reset();
+    TakeKernelCancel();
+    logText("Alignment cancelled");
+    ProgressText(kAlignStep, seriesText("Ausrichtung abgebrochen: die Bilder bleiben unverändert."), 1);
+    return false;
+  };
+  if (MP_KernelRunWasCancelled()) return cancelled();
 
   ProgressText(kAlignStep, seriesText("Masterbild wird temporär umbelichtet"), 0);
   const float masterLuminance = MP_UI_GetAverageLuminance(static_cast<float>(Width), static_cast<float>(Height),
                                                           run.m_master);
   run.m_masterLuminance = masterLuminance;
   run.ReExpose(run.m_master, run.m_master, 0.5f, 1.0f - masterLuminance);
+  if (MP_KernelRunWasCancelled()) return cancelled();
 
   run.m_bitmap.reset(static_cast<unsigned char *>(allocateBuffer(
       EAlignBuffer::eMasterBitmap, static_cast<std::uint64_t>(std::max(0, Width)) * std::max(0, Height))));
   if (!run.m_bitmap) {
     run.ReExpose(run.m_master, run.m_master, 1.0f - masterLuminance, 0.5f);
-    return;
+    if (MP_KernelRunWasCancelled()) return cancelled();
+    return false;
   }
 
   run.m_eligibleCount = 0;
@@ -497,6 +628,7 @@ void CExposureSeries::Align(int iFirstDetailPass, bool bShift, bool bRotate, boo
     if (run.Eligible(e)) ++run.m_eligibleCount;
   logLine("%d Pictures found for alignment", run.m_eligibleCount);
 
-  run.Run(iFirstDetailPass, enabled, bCrop, bIterative);
+  if (!run.Run(iFirstDetailPass, enabled, bCrop, bIterative)) return cancelled();
+  return true;
 }
 

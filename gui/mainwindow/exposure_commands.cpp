@@ -175,10 +175,13 @@ void HDRMainWindow::runSingleAlignment(int stage) {
       if (m_pRAWDevelopmentWindow->m_pAlignmentReduceArtifactsComboBox != nullptr)
         zoomRange = m_pRAWDevelopmentWindow->m_pAlignmentReduceArtifactsComboBox->currentIndex();
     }
-    m_pCurrentSeries->Align(1, stage == 0, stage == 1, stage == 2, stage == 3, stage == 4, AlignmentFraction(radius),
-                            AlignmentFraction(quality), false, zoomRange, false, nullptr);
-    m_pCurrentSeries->HasMergeStateChanged(true);
-    m_pCurrentSeries->CreateHDR(true);
+    // A cancelled alignment left the series as it was: nothing to merge anew.
+    if (m_pCurrentSeries->Align(1, stage == 0, stage == 1, stage == 2, stage == 3, stage == 4,
+                                AlignmentFraction(radius), AlignmentFraction(quality), false, zoomRange, false,
+                                nullptr)) {
+      m_pCurrentSeries->HasMergeStateChanged(true);
+      m_pCurrentSeries->CreateHDR(true);
+    }
   }
   rerunStageAfterCommand(true);
 }

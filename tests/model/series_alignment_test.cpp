@@ -818,3 +818,126 @@ TEST_F(SeriesAlignmentTest, WithoutAHookTheSearchTasksRunTheEngine) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// A cancel in the middle of a run
+
+namespace {
+
+// Raises the engine cancel flag at the n-th message that reaches the progress
+// window (0: never) and counts the messages, as the window's cancel button
+// would in the middle of a run.
+struct CancelAtMessage {
+  static inline int target = 0;
+  static inline int count = 0;
+  static void report(int, float) {
+    if (++count == target) MP_UI_SetAbort(1);
+  }
+  explicit CancelAtMessage(int n) {
+    target = n;
+    count = 0;
+    RecordingWindow::onMessage = &CancelAtMessage::report;
+  }
+  ~CancelAtMessage() { RecordingWindow::onMessage = nullptr; }
+};
+
+// Sizes and every buffer an alignment may touch, of the series and of each
+// exposure, copied out.
+struct AlignedState {
+  std::vector<int> sizes;
+  std::vector<std::vector<unsigned short>> planes;
+  bool operator==(const AlignedState &o) const { return sizes == o.sizes && planes == o.planes; }
+};
+
+template <class T>
+std::vector<unsigned short> planeOf(const T *buffer, size_t values) {
+  if (buffer == nullptr) return {};
+  std::vector<unsigned short> out(values);
+  std::memcpy(out.data(), buffer, values * sizeof(unsigned short));
+  return out;
+}
+
+AlignedState stateOf(const CExposureSeries &s) {
+  AlignedState state;
+  state.sizes = {s.Width, s.Height, s.WidthPrev, s.HeightPrev};
+  state.planes.push_back(planeOf(s.Image, static_cast<size_t>(s.Width) * s.Height * 3));
+  state.planes.push_back(planeOf(s.ImagePrev, static_cast<size_t>(s.WidthPrev) * s.HeightPrev * 3));
+  for (const CExposure *e : s.Exposures) {
+    const size_t full = static_cast<size_t>(e->Width) * e->Height, prev = static_cast<size_t>(e->WidthPrev) * e->HeightPrev;
+    state.sizes.insert(state.sizes.end(), {e->Width, e->Height, e->WidthPrev, e->HeightPrev});
+    state.planes.push_back(planeOf(e->Image, full * 3));
+    state.planes.push_back(planeOf(e->ManualWeightMap, full));
+    state.planes.push_back(planeOf(e->ImagePrev, prev * 3));
+    state.planes.push_back(planeOf(e->WeightMapPrev, prev));
+    state.planes.push_back(planeOf(e->ManualWeightMapPrev, prev));
+  }
+  return state;
+}
+
+// A master and two exposures of one scene moved by a few pixels, with a
+// merged-looking result of its own, so that a run shifts, crops and rebuilds.
+void movedSeries(CExposureSeries &series, int w, int h) {
+  const AlignTest::SceneView view(w, h, 5);
+  const struct {
+    const char *name;
+    double dx, dy;
+    bool master;
+  } shots[] = {{"master.tif", 0.0, 0.0, true}, {"left.tif", 4.0, 3.0, false}, {"right.tif", -3.0, 2.0, false}};
+  for (const auto &shot : shots) {
+    CExposure *e = textured(w, h, QString::fromLatin1(shot.name), 1.0);
+    const AlignTest::Image pixels = view.Moved(0.0, shot.dx, shot.dy);
+    std::copy(pixels.begin(), pixels.end(), e->Image);
+    addTo(series, e, shot.master);
+  }
+  series.Image = static_cast<unsigned short *>(std::malloc(static_cast<size_t>(w) * h * 6));
+  series.ImagePrev =
+      static_cast<unsigned short *>(std::malloc(static_cast<size_t>(series.WidthPrev) * series.HeightPrev * 6));
+  for (size_t i = 0; i < static_cast<size_t>(w) * h * 3; ++i) series.Image[i] = static_cast<unsigned short>(i * 7919u);
+  for (size_t i = 0; i < static_cast<size_t>(series.WidthPrev) * series.HeightPrev * 3; ++i)
+    series.ImagePrev[i] = static_cast<unsigned short>(i * 31u);
+}
+
+}  // namespace
+
+TEST_F(SeriesAlignmentTest, ACancelledAlignmentLeavesExposuresSizesAndResultBitForBit) {
+  // Large enough that the common area (at least 500 x 500) is a real crop.
+  const int w = 520, h = 510;
+  struct Case {
+    const char *name;
+    bool rotate, zoom, iterative;
+  } cases[] = {{"shift, one pass", false, false, false}, {"shift, rotation and zoom, iterative", true, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto align = [&](CExposureSeries &s) {
+      return s.Align(1, true, c.rotate, c.zoom, false, false, 0.5f, 0.5f, true, 1, c.iterative, nullptr);
+    };
+    int messages = 0;
+    {
+      CExposureSeries probe;
+      movedSeries(probe, w, h);
+      CancelAtMessage counter(0);
+      ASSERT_TRUE(align(probe));
+      messages = CancelAtMessage::count;
+      // The run crops: a cancel must also undo that.
+      EXPECT_LT(probe.Width, w);
+    }
+    ASSERT_GE(messages, 4);
+
+    CExposureSeries series;
+    movedSeries(series, w, h);
+    const AlignedState before = stateOf(series);
+    for (const int at : {1, 2, messages / 2, messages - 2, messages - 1}) {
+      SCOPED_TRACE(at);
+      {
+        CancelAtMessage cancel(at);
+        EXPECT_FALSE(align(series));
+      }
+      EXPECT_EQ(MP_UI_GetAbort(), 0);
+      EXPECT_TRUE(stateOf(series) == before);
+      EXPECT_TRUE(hasMessage("6|1|Ausrichtung abgebrochen: die Bilder bleiben unverändert."));
+    }
+    // Without a cancel the same series aligns and changes.
+    EXPECT_TRUE(align(series));
+    EXPECT_FALSE(stateOf(series) == before);
+  }
+}
