@@ -510,6 +510,10 @@
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
+    <message>
+        <source>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</source>
+        <translation>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

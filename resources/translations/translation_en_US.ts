@@ -510,6 +510,10 @@
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory</translation>
     </message>
+    <message>
+        <source>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</source>
+        <translation>Alignment canceled: the images stay unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
