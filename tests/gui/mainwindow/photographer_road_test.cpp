@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -550,6 +551,51 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
   QStringList paths;
   for (const CExposure *exposure : window->m_pCurrentSeries->Exposures) paths << exposure->FilePath;
   EXPECT_EQ(paths, files);
+}
+
+// The same road in English, as an English-speaking photographer sees it:
+// the window after opening, after tone mapping and after saving.
+class PhotographerRoadInEnglish : public PhotographerRoad {
+ protected:
+  void SetUp() override {
+    // The build puts the compiled translations beside the test programs' folder.
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../translations/translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&translator);
+    PhotographerRoad::SetUp();
+  }
+  void TearDown() override {
+    PhotographerRoad::TearDown();
+    QCoreApplication::removeTranslator(&translator);
+  }
+  QTranslator translator;
+};
+
+TEST_F(PhotographerRoadInEnglish, RenderedAtEachStage) {
+  const QStringList files =
+      TestSupport::WriteSeriesFiles(Bracket(), TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 5);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  const QImage opened = Render(QStringLiteral("road_en_1_opened.png"));
+
+  window->postProcessing();
+  HDRPresetGroupBox *preset = window->m_pPresetsDockWidget->presetBoxAt(0);
+  QTest::mouseClick(preset->m_pPreviewLabel, Qt::LeftButton);
+  HDRPostProcessingDockPanel *panel = window->m_pPostProcessingDockWidget->panel();
+  const int before = panel->m_pStackList->count();
+  ASSERT_GT(panel->m_pPostProcessList->count(), 7);
+  emit panel->m_pPostProcessList->itemDoubleClicked(panel->m_pPostProcessList->item(7));
+  QTest::qWait(50);
+  EXPECT_EQ(panel->m_pStackList->count(), before + 1);
+  const QImage toneMapped = Render(QStringLiteral("road_en_2_tone_mapped.png"));
+  EXPECT_NE(toneMapped, opened);
+
+  const QString tiff = scratch(QStringLiteral("result.tiff"));
+  SaveResult(tiff);
+  EXPECT_TRUE(QFileInfo(tiff).isFile());
+  Render(QStringLiteral("road_en_3_saved.png"));
 }
 
 }  // namespace
