@@ -342,6 +342,6 @@ void HDRMainWindow::cleanupUndoStorage(bool ask) {
   HDRProgressThread progress(1, 0);
   ProgressBeginStep(kUndoCleanupStep);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
-  m_pTimelineDock->removeSurplusEntries(maxAmount, minFreeGb, surplus);
+  m_pTimelineDock->removeOldestEntries(maxAmount, minFreeGb, surplus);
   ProgressFinish(&progress);
 }

@@ -48,10 +48,6 @@ QStringList &StandInResetCalls() {
 
 void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::fromLatin1(name)); }
 
-void HDRTimelineDockWidget::adjustFloatingSize(bool adjust) {
-  if (isFloating() && adjust) resize(sizeHint());
-}
-
 void CCompareDockWidget::applyDockSize(bool adjust) {
   const int side = HDRDockWidget::dockWidthFor(MP_UI_GetScreenWidth());
   if (isFloating()) {

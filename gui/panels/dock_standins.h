@@ -67,55 +67,6 @@ class HDRHistogramDockWidget : public HDRDockWidget {
   void closeClicked();
 };
 
-// The undo timeline: one entry per undo point (level 0, 1, ...) with its
-// 160 x 120 RGB48 thumbnail and caption. The entries name the per-user undo
-// folders "temp%d" of the main window's data folder.
-class HDRTimelineDockWidget : public QDockWidget {
-  Q_OBJECT
- public:
-  HDRTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
-
-  struct SEntry {
-    QByteArray thumbnail;  // 115,200 bytes
-    QString text;
-    bool highlighted = false;
-  };
-  // Set just before an undo point is loaded: the reset inside the load
-  // leaves the entries in place once.
-  bool m_bKeepEntries = false;
-  bool m_bLoading = false;
-
-  void addEntry(const void *thumbnail, int index, QString text, bool refreshTitle);
-  void clearEntries();
-  void clearHighlights();
-  int entryCount() const { return static_cast<int>(m_Entries.size()); }
-  int lastEntryIndex() const { return m_iLastIndex; }
-  void setLastEntryIndex(int index) { m_iLastIndex = index; }
-  const QList<SEntry> &entries() const { return m_Entries; }
-  // Deletes the undo folder of the entry, renumbers the later folders,
-  // lowers the main window's undo level and re-syncs its timeline action.
-  void removeEntry(int index);
-  int surplusEntryCount(int maxAmount, double minFreeGb) const;
-  void removeSurplusEntries(int maxAmount, double minFreeGb, int expected);
-  // Size in GB of the undo folders of the listed entries.
-  double undoStorageSize() const;
-  // Free space in GB on the drive of the per-user data folder.
-  double freeDiskSpaceGb() const;
-  void updateTitle();
-  // Test hook: a fixed free disk space in GB (negative: measure).
-  static void setFreeSpaceOverride(double gb);
-
-  // Floating and adjust: the dock takes its size hint.
-  void adjustFloatingSize(bool adjust);
- signals:
-  void SigClosed();
-
- private:
-  QList<SEntry> m_Entries;
-  int m_iLastIndex = -1;
-  QString m_sBaseTitle;
-};
-
 class CCompareDockWidget : public QDockWidget {
   Q_OBJECT
  public:
@@ -135,7 +86,8 @@ class CCompareDockWidget : public QDockWidget {
   void SigClosed();
 };
 
-// The presets and post-processing docks are real panels now; the main
+// The presets, post-processing and timeline docks are real panels now; the main
 // window reaches them through this header as it does the other docks.
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "gui/panels/timeline_dock.h"

@@ -5266,6 +5266,77 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Der Undo-Ordner %1 konnte nicht gelöscht oder umbenannt werden. Die Zeitleiste wurde neu eingelesen.</source>
+        <translation>Der Undo-Ordner %1 konnte nicht gelöscht oder umbenannt werden. Die Zeitleiste wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt laden</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Notiz dieses Undo-Punktes bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Notiz eintragen</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Geben Sie eine Notiz ein:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>

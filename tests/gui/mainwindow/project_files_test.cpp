@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
@@ -501,12 +503,14 @@ TEST_F(ProjectFixture, RestoredUndoHistoryIsClampedAndShortThumbnailsArePlacehol
   ASSERT_NE(window->m_pCurrentSeries, nullptr);
   EXPECT_EQ(window->undoLevel(), 1);
   ASSERT_EQ(window->m_pTimelineDock->entryCount(), 2);
-  const QByteArray placeholder = window->m_pTimelineDock->entries().at(0).thumbnail;
-  ASSERT_EQ(placeholder.size(), HDRMainWindow::kUndoThumbBytes);
+  // A short thumbnail shows the style background; a whole one its own pixels.
+  const QImage placeholder = window->m_pTimelineDock->entryLabel(0)->pixmap().toImage();
+  ASSERT_EQ(placeholder.size(), QSize(HDRMainWindow::kUndoThumbWidth, HDRMainWindow::kUndoThumbHeight));
   const unsigned int background = MP_UI_GetStyleBackgroundColor();
-  EXPECT_EQ(reinterpret_cast<const unsigned short *>(placeholder.constData())[0], ((background >> 16) & 0xFF) << 8);
-  EXPECT_EQ(window->m_pTimelineDock->entries().at(1).thumbnail, QByteArray(HDRMainWindow::kUndoThumbBytes, '\x7f'));
-  EXPECT_EQ(window->m_pTimelineDock->entries().at(1).text, QStringLiteral("then"));
+  for (const QPoint p : {QPoint(0, 0), QPoint(159, 119)}) EXPECT_EQ(placeholder.pixel(p) & 0xFFFFFF, background);
+  const QImage restored = window->m_pTimelineDock->entryLabel(1)->pixmap().toImage();
+  for (const QPoint p : {QPoint(0, 0), QPoint(80, 60), QPoint(159, 119)}) EXPECT_EQ(restored.pixel(p), qRgb(0x7f, 0x7f, 0x7f));
+  EXPECT_EQ(window->m_pTimelineDock->entryCaption(1), QStringLiteral("then"));
   EXPECT_TRUE(QFileInfo::exists(window->undoFolderPath(1) + QStringLiteral("undo.dat")));
   EXPECT_FALSE(QFileInfo::exists(window->undoFolderPath(2)));
   EXPECT_TRUE(window->timelineWindowAct->isChecked());
@@ -516,7 +520,7 @@ TEST_F(ProjectFixture, RestoredUndoHistoryIsClampedAndShortThumbnailsArePlacehol
   window->openProject(project);
   EXPECT_EQ(window->undoLevel(), 0);
   ASSERT_EQ(window->m_pTimelineDock->entryCount(), 1);
-  EXPECT_EQ(window->m_pTimelineDock->entries().at(0).text, QStringLiteral("then"));
+  EXPECT_EQ(window->m_pTimelineDock->entryCaption(0), QStringLiteral("then"));
   window->m_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(2);
 }
 

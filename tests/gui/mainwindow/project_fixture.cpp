@@ -48,7 +48,7 @@ void ProjectFixture::SetUp() {
 void ProjectFixture::TearDown() {
   SetProjectFileDialog(nullptr);
   CPostProcessing::ReleaseBuffers();
-  HDRTimelineDockWidget::setFreeSpaceOverride(-1.0);
+  HDRTimelineDockWidget::clearFreeSpaceOverride();
   MainWindowFixture::TearDown();
   ClearUserFolders();
   SetProgressWindowFactory(nullptr);

@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_save.h"
@@ -90,7 +91,10 @@ TEST_F(ProjectFixture, UndoPointWritesItsFolderAndTheTimelineEntry) {
   EXPECT_EQ(qRed(picture.pixel(w / 2, h / 2)), 0x80);
 
   ASSERT_EQ(window->m_pTimelineDock->entryCount(), 1);
-  EXPECT_EQ(window->m_pTimelineDock->entries().at(0).thumbnail.size(), 115200);
+  // The entry shows the point's thumbnail: the same background at its left edge.
+  const QImage shown = window->m_pTimelineDock->entryLabel(0)->pixmap().toImage();
+  ASSERT_EQ(shown.size(), QSize(160, 120));
+  EXPECT_EQ(shown.pixel(0, 60) & 0xFFFFFF, background);
   EXPECT_TRUE(window->timelineWindowAct->isChecked());
 
   // Icons further up.
