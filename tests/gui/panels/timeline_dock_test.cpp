@@ -12,6 +12,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
+#include <QtTest/QTest>
 
 #include "app/services/progress.h"
 #include "engine/framework/framework_alloc.h"
@@ -387,6 +389,23 @@ TEST_F(TimelineDock, TheDeleteButtonAsksFirstWhenConfirmationsAreOn) {
   EXPECT_TRUE(modals.isEmpty());
   EXPECT_EQ(dock()->entryCount(), 1);
   window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+}
+
+TEST_F(TimelineDock, APressOnAThumbnailChangesNothingAndHoverShowsThePreview) {
+  MakePoints(2);
+  int clicks = 0;
+  QObject::connect(dock()->entryLabel(0), &HDRExposureLabel::clicked, [&clicks] { ++clicks; });
+  QTest::mouseClick(dock()->entryLabel(0), Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(dock()->entryLabel(0)->m_bHighlighted);
+  EXPECT_TRUE(dock()->entryLabel(1)->m_bHighlighted);
+
+  window->show();
+  QToolTip::hideText();
+  emit dock()->entryLabel(1)->entered();
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), dock()->entryToolTipText(1));
+  QToolTip::hideText();
 }
 
 TEST_F(TimelineDock, RendersAStripOfPoints) {
