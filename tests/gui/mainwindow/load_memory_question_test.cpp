@@ -104,12 +104,16 @@ TEST(LoadMemoryQuestion, ALargeLoadIsAnsweredThroughTheBoxAndThinsOut) {
   AnswerNextModal([](QWidget *modal) {
     auto *box = qobject_cast<QMessageBox *>(modal);
     ASSERT_NE(box, nullptr);
-    buttonWithText(box, QStringLiteral("Reduzieren (empfohlen)"))->click();
+    QAbstractButton *reduce = buttonWithText(box, QStringLiteral("Reduzieren (empfohlen)"));
+    ASSERT_NE(reduce, nullptr);
+    reduce->click();
   });
   auto series = std::make_unique<CExposureSeries>();
   series->LoadExposures(entries);
   SetLoadMemoryStatusOverride(-1.0f, -1.0f);
   SetLoadMemoryQuestion(nullptr);
+  // An answer whose box never came must not answer a later test's dialog.
+  MainWindowTest::DropPendingAnswers();
   QStringList names;
   for (const CExposure *e : series->Exposures) names << e->FileName;
   EXPECT_EQ(names, (QStringList{"bild0.png", "bild2.png", "bild4.png", "bild6.png", "bild8.png"}));

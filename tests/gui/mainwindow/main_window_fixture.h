@@ -26,9 +26,11 @@ class MainWindowFixture : public ::testing::Test {
     GUI::InitKitResources();
   }
   void TearDown() override {
+    dropPendingAnswers();
     window.reset();
     screen.reset();
   }
+  static void dropPendingAnswers();
   // Builds the window; the start-up log goes to startupLog.
   void Build(const QString &arguments = QString()) {
     ::testing::internal::CaptureStdout();
@@ -60,20 +62,35 @@ class EventCodeFixture : public MainWindowFixture {
   QStringList codes;
 };
 
+// The answers still waiting for their dialog; a test that ends before its
+// dialog came drops them, so that they never answer a dialog of a later test.
+inline QList<QTimer *> &PendingAnswers() {
+  static QList<QTimer *> pending;
+  return pending;
+}
+inline void DropPendingAnswers() {
+  for (QTimer *timer : PendingAnswers()) delete timer;
+  PendingAnswers().clear();
+}
+
 // Runs act() on the next modal dialog once it is shown (then closes it if act
 // left it open); records the dialog's text through act.
 inline void AnswerNextModal(std::function<void(QWidget *)> act) {
   auto *timer = new QTimer();
   timer->setInterval(20);
+  PendingAnswers().append(timer);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     QWidget *modal = QApplication::activeModalWidget();
     if (modal == nullptr) return;
     timer->stop();
+    PendingAnswers().removeOne(timer);
     timer->deleteLater();
     act(modal);
     if (modal->isVisible()) modal->close();
   });
   timer->start();
 }
+
+inline void MainWindowFixture::dropPendingAnswers() { DropPendingAnswers(); }
 
 }  // namespace MainWindowTest
