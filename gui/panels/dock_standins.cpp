@@ -1,5 +1,7 @@
 #include "gui/panels/dock_standins.h"
 
+#include <atomic>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -41,12 +43,17 @@ void HDRHistogramDockWidget::setPixmap(const QPixmap &pixmap) { m_pHistogramLabe
 
 CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
 
-QStringList &StandInResetCalls() {
-  static QStringList calls;
-  return calls;
+namespace {
+std::atomic<StandInCallObserver> g_standInCallObserver{nullptr};
+}  // namespace
+
+StandInCallObserver SetStandInCallObserver(StandInCallObserver observer) {
+  return g_standInCallObserver.exchange(observer);
 }
 
-void RecordStandInCall(const char *name) { StandInResetCalls().append(QString::fromLatin1(name)); }
+void RecordStandInCall(const char *name) {
+  if (StandInCallObserver observer = g_standInCallObserver.load()) observer(name);
+}
 
 void CCompareDockWidget::applyDockSize(bool adjust) {
   const int side = HDRDockWidget::dockWidthFor(MP_UI_GetScreenWidth());

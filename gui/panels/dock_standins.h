@@ -34,9 +34,11 @@ class QPixmap;
 class QPushButton;
 
 // The reset and clear operations of the stand-in panels and module windows
-// append their names here ("CCompareDockWidget::reset"), so the
-// order in which the project reset calls them can be followed.
-QStringList &StandInResetCalls();
+// report their names ("CCompareDockWidget::reset") to an observer, so the
+// order in which the project reset calls them can be followed. Without an
+// observer nothing is kept. Returns the observer it replaces.
+using StandInCallObserver = void (*)(const char *name);
+StandInCallObserver SetStandInCallObserver(StandInCallObserver observer);
 void RecordStandInCall(const char *name);
 
 class HDRExifDockwidget : public HDRDockWidget {

@@ -12,6 +12,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
+#include "tests/gui/support/stand_in_calls.h"
 
 namespace ProjectTest {
 

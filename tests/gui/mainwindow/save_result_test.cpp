@@ -36,6 +36,7 @@
 #include "model/result_writer.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/gui/support/stand_in_calls.h"
 
 namespace {
 
