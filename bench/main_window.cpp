@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
@@ -37,17 +38,4 @@ void BM_MainWindowConstructDestroy(benchmark::State &state) {
 BENCHMARK(BM_MainWindowConstructDestroy)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  QTemporaryDir textures;
-  MP_UI_Init((textures.path() + QStringLiteral("/")).toUtf8().constData(), 2, 1920, 1080);
-  GUI::InitKitResources();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MP_UI_Exit();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::RunWidgetBenchmarks(argc, argv); }

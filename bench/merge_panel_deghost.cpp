@@ -16,6 +16,7 @@
 
 #include "app/services/global_options.h"
 #include "bench/support/bench_support.h"
+#include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/style_sheets.h"
@@ -90,24 +91,4 @@ BENCHMARK(BM_DeghostOptimisation)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  QTemporaryDir textures;
-  MP_UI_Init((textures.path() + QStringLiteral("/")).toUtf8().constData(), 2, 1920, 1080);
-  GUI::InitKitResources();
-  auto window = std::make_unique<HDRMainWindow>(true, QString(), QStringLiteral("Linux"));
-  window->setDefaultTonemappingStyleMode();
-  window->resize(1360, 750);
-  window->show();
-  s_Window = window.get();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  s_Window = nullptr;
-  window.reset();
-  MP_UI_Exit();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::RunWithShownMainWindow(argc, argv, s_Window); }

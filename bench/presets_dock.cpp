@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/panels/presets/preset_group_box.h"
@@ -85,17 +86,4 @@ BENCHMARK(BM_PresetsDockPreviewTick)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  QTemporaryDir textures;
-  MP_UI_Init((textures.path() + QStringLiteral("/")).toUtf8().constData(), 2, 1920, 1080);
-  GUI::InitKitResources();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MP_UI_Exit();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::RunWidgetBenchmarks(argc, argv); }

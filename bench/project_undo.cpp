@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
@@ -143,27 +144,16 @@ BENCHMARK(BM_ProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  QTemporaryDir textures;
-  MP_UI_Init((textures.path() + QStringLiteral("/")).toUtf8().constData(),
-             static_cast<int>(std::thread::hardware_concurrency()), 1920, 1080);
-  MP_UI_SetLogOutput(0);
-  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-  MP_UI_SetProjectCompression(1);
-  MP_UI_SetCompressionLevel(1);
-  GUI::InitKitResources();
-  {
-    HDRMainWindow window(true, QString(), QStringLiteral("Linux"));
-    window.setDefaultTonemappingStyleMode();
-    s_Window = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    s_Window = nullptr;
-  }
-  MP_UI_Exit();
-  return 0;
+  return BenchSupport::RunWithWidgets(argc, argv, static_cast<int>(std::thread::hardware_concurrency()),
+                                      [](int &count, char **values) {
+                                        MP_UI_SetLogOutput(0);
+                                        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+                                        MP_UI_SetProjectCompression(1);
+                                        MP_UI_SetCompressionLevel(1);
+                                        HDRMainWindow window(true, QString(), QStringLiteral("Linux"));
+                                        window.setDefaultTonemappingStyleMode();
+                                        s_Window = &window;
+                                        BenchSupport::RunSelectedBenchmarks(count, values);
+                                        s_Window = nullptr;
+                                      });
 }
