@@ -34,45 +34,7 @@ HDRMainWindow *s_Window = nullptr;
 
 // Seven exposures of a smooth scene two stops apart; a bright disc walks
 // across the picture from one exposure to the next.
-void buildSeries() {
-  if (s_Window->m_pCurrentSeries != nullptr) return;
-  auto *series = new CExposureSeries();
-  const int wp = kW / 4, hp = kH / 4;
-  for (int i = 0; i < kExposures; ++i) {
-    auto *e = new CExposure();
-    e->Width = kW;
-    e->Height = kH;
-    e->WidthPrev = wp;
-    e->HeightPrev = hp;
-    if (!e->Allocate()) std::abort();
-    const double gain = std::pow(2.0, 2.0 * (i - kExposures / 2));
-    const double cx = kW * (0.2 + 0.1 * i), cy = kH * 0.5, r = kH * 0.08;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        double radiance = 0.05 + 0.9 * x / kW * (0.5 + 0.5 * std::sin(y * 0.003));
-        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) radiance = 0.9;
-        for (int c = 0; c < 3; ++c) {
-          const double v = std::min(1.0, radiance * gain * (0.8 + 0.1 * c));
-          e->Image[(static_cast<size_t>(y) * kW + x) * 3 + c] = static_cast<unsigned short>(65535.0 * std::sqrt(v));
-        }
-      }
-    e->FileName = QStringLiteral("exposure%1.tif").arg(i);
-    e->AvgLuminance = static_cast<float>(i + 1) / (kExposures + 1);
-    e->Active = true;
-    e->UpdatePreview();
-    series->Exposures.append(e);
-  }
-  series->MasterExposure = series->Exposures.at(kExposures / 2);
-  series->MasterExposure->Master = true;
-  series->Width = kW;
-  series->Height = kH;
-  series->WidthPrev = wp;
-  series->HeightPrev = hp;
-  series->Image = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(kW) * kH * 3, 2));
-  series->ImagePrev = static_cast<unsigned short *>(std::calloc(static_cast<size_t>(wp) * hp * 3, 2));
-  s_Window->m_pCurrentSeries = series;
-  s_Window->setupLoadedSeries(false, false);
-}
+void buildSeries() { BenchSupport::LoadSmoothSeries(s_Window, kW, kH, kExposures, true); }
 
 void BM_DeghostOptimisation(benchmark::State &state) {
   buildSeries();
