@@ -38,6 +38,22 @@
 // (0.33 to 0.46), TIFF 1.34 to 1.37 s against 1.13 to 1.16 s (0.14 to
 // 0.18), OpenEXR 486 to 537 ms against 319 to 321 ms (0.34 to 0.41; 0.22
 // to 0.29 beside the flush of 61 to 64 ms).
+//
+// On the idle machine (load average below 1), three runs: JPEG 93, 97 and
+// 103 ms against 64 to 70 ms (writer share 0.31 to 0.35, flush 2 to 3 ms),
+// TIFF 1.28 to 1.49 s against 1.10 to 1.18 s (0.14 to 0.21), OpenEXR 441
+// to 455 ms against 292 to 319 ms (0.28 to 0.35, flush 56 to 59 ms). Timed
+// inside one JPEG write: the fill of the bitmap 15 to 21 ms, metadata and
+// thumbnail 2 ms, handing the bitmap's memory back 4 to 6 ms; inside one
+// OpenEXR write: the fill 29 to 45 ms, handing back the 288 MB 20 to 26 ms.
+// Filling the same 8-bit bitmap again, its pages already present, still
+// takes 9 to 12 ms: the fill moves 216 MB and is bound by memory traffic
+// more than by its arithmetic.
+// Two things tried and dropped: asking the kernel for all of the bitmap's
+// pages in one call before the fill (JPEG 112 to 121 ms, OpenEXR 548 ms:
+// one thread clearing the pages is slower than the workers faulting them
+// in), and freeing the bitmap's memory on a thread of its own (JPEG 105 ms,
+// OpenEXR 425 ms: the freeing then competes with the next write's faults).
 
 #include <benchmark/benchmark.h>
 
