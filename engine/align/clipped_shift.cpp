@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 namespace {
 
@@ -88,32 +87,7 @@ MP_ShiftSearch MP_ClimbShiftExcluding(const unsigned char *reference, const unsi
                                       int radius, MP_ShiftSearch from) {
   const MP_ShiftSearch none{0, 0, MP_CompareShiftedExcluding(reference, bitmap, w, h, 0, 0)};
   if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return none;
-  std::unordered_map<int64_t, float> judged;
-  auto agreementAt = [&](int dx, int dy) {
-    const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
-    const auto it = judged.find(key);
-    if (it != judged.end()) return it->second;
-    const float v = MP_CompareShiftedExcluding(reference, bitmap, w, h, dx, dy);
-    judged.emplace(key, v);
-    return v;
-  };
-  auto climb = [&](int dx, int dy) {
-    MP_ShiftSearch at{dx, dy, agreementAt(dx, dy)};
-    for (int step = 0; step < 4 * radius; ++step) {
-      MP_ShiftSearch next = at;
-      for (int ny = at.dy - 1; ny <= at.dy + 1; ++ny)
-        for (int nx = at.dx - 1; nx <= at.dx + 1; ++nx) {
-          if ((nx == at.dx && ny == at.dy) || std::abs(nx) > radius || std::abs(ny) > radius) continue;
-          const float v = agreementAt(nx, ny);
-          if (v > next.agreement) next = {nx, ny, v};
-        }
-      if (next.dx == at.dx && next.dy == at.dy) break;
-      at = next;
-    }
-    return at;
-  };
-  const MP_ShiftSearch fromNone = climb(0, 0);
-  if (std::abs(from.dx) > radius || std::abs(from.dy) > radius || (from.dx == 0 && from.dy == 0)) return fromNone;
-  const MP_ShiftSearch fromFound = climb(from.dx, from.dy);
-  return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
+  const bool fromInside = std::abs(from.dx) <= radius && std::abs(from.dy) <= radius;
+  return MP_ClimbShifts(&MP_CompareShiftedExcluding, reference, bitmap, w, h, radius, fromInside ? from.dx : 0,
+                        fromInside ? from.dy : 0);
 }

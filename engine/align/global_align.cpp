@@ -396,16 +396,15 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
   return total > 0 ? static_cast<float>(equal) / static_cast<float>(total) : 0.0f;
 }
 
-MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
-                              MP_ShiftSearch found, int radius) {
-  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return found;
+MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const unsigned char *reference, const unsigned char *bitmap,
+                              int w, int h, int radius, int fromDx, int fromDy) {
   // Both climbs share the shifts they have judged.
   std::unordered_map<int64_t, float> judged;
   auto agreementAt = [&](int dx, int dy) {
     const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
     const auto it = judged.find(key);
     if (it != judged.end()) return it->second;
-    const float v = MP_CompareShiftedMTB(reference, bitmap, w, h, dx, dy);
+    const float v = compare(reference, bitmap, w, h, dx, dy);
     judged.emplace(key, v);
     return v;
   };
@@ -424,13 +423,20 @@ MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned cha
     }
     return at;
   };
+  const MP_ShiftSearch fromNone = climb(0, 0);
+  if (fromDx == 0 && fromDy == 0) return fromNone;
+  const MP_ShiftSearch fromFound = climb(fromDx, fromDy);
+  return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
+}
+
+MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
+                              MP_ShiftSearch found, int radius) {
+  if (!reference || !bitmap || w <= 0 || h <= 0 || radius <= 0) return found;
   if (found.dx == 0 && found.dy == 0) {
     found.agreement = MP_CompareShiftedMTB(reference, bitmap, w, h, 0, 0);
     return found;
   }
-  const MP_ShiftSearch fromNone = climb(0, 0);
-  const MP_ShiftSearch fromFound = climb(found.dx, found.dy);
-  return fromFound.agreement > fromNone.agreement ? fromFound : fromNone;
+  return MP_ClimbShifts(&MP_CompareShiftedMTB, reference, bitmap, w, h, radius, found.dx, found.dy);
 }
 
 MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,

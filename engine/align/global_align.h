@@ -104,6 +104,17 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
 MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                               MP_ShiftSearch found, int radius);
 
+// Agreement of the bitmap shifted by (dx, dy) with the reference, as
+// MP_CompareShiftedMTB measures it.
+using MP_ShiftCompare = float (*)(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx,
+                                  int dy);
+// Hill-climbs over whole-pixel shifts within `radius` on each axis, each step
+// to the best of the eight neighbours while `compare` grows: from no shift,
+// and also from (fromDx, fromDy) unless that is no shift. Returns the better
+// end (no shift on a tie); every shift is judged once.
+MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const unsigned char *reference, const unsigned char *bitmap,
+                              int w, int h, int radius, int fromDx, int fromDy);
+
 // Best rotation (radians) and centre found above `valueToBeat`; angle 0
 // when no candidate beat it.
 struct MP_RotationSearch {
