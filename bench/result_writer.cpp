@@ -72,6 +72,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/series_bench.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
@@ -119,37 +120,8 @@ QString makeMaster(const std::vector<unsigned short> &image) {
 }
 
 std::unique_ptr<CExposureSeries> makeSeries() {
-  TestSupport::SeriesRequest request;
-  request.width = 1200;
-  request.height = 800;
-  request.count = kCount;
-  request.evStep = 1.0;
-  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
-  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
-  float wp = 0, hp = 0;
-  MP_UI_FitToMegapixels(kW, kH, MP_UI_GetPreviewSize(), &wp, &hp, nullptr);
-  series->Width = kW;
-  series->Height = kH;
-  series->WidthPrev = static_cast<int>(wp);
-  series->HeightPrev = static_cast<int>(hp);
-  for (const auto &source : rendered.exposures) {
-    auto *e = new CExposure();
-    e->Width = kW;
-    e->Height = kH;
-    e->WidthPrev = series->WidthPrev;
-    e->HeightPrev = series->HeightPrev;
-    if (!e->Allocate()) {
-      delete e;
-      return nullptr;
-    }
-    MP_MT_ResampleRGB48(kW, kH, kW, request.width, request.height, 0, 0, request.width, request.height,
-                        const_cast<unsigned short *>(source.rgb48.data()), e->Image);
-    e->UpdatePreview();
-    e->AvgLuminance = MP_UI_GetAverageLuminance(kW, kH, e->Image);
-    series->Exposures << e;
-  }
-  series->UpdateMaster();
-  series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  auto series = BenchSupport::MakeScaledSyntheticSeries(kW, kH, kCount);
+  if (!series) return nullptr;
   CGlobalOptions::instance()->previewMode = false;
   series->CreateHDR(true);  // the weight maps the fusion reads
   return series;

@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/series_bench.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/seams/global_options_seam.h"
@@ -39,40 +40,7 @@ const int kW = 6000;
 const int kH = 4000;
 const int kCount = 7;
 
-std::unique_ptr<CExposureSeries> makeSeries() {
-  TestSupport::SeriesRequest request;
-  request.width = 1200;
-  request.height = 800;
-  request.count = kCount;
-  request.evStep = 1.0;
-  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
-  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
-  float wp = 0, hp = 0;
-  MP_UI_FitToMegapixels(kW, kH, MP_UI_GetPreviewSize(), &wp, &hp, nullptr);
-  series->Width = kW;
-  series->Height = kH;
-  series->WidthPrev = static_cast<int>(wp);
-  series->HeightPrev = static_cast<int>(hp);
-  for (const auto &source : rendered.exposures) {
-    auto *e = new CExposure();
-    e->Width = kW;
-    e->Height = kH;
-    e->WidthPrev = series->WidthPrev;
-    e->HeightPrev = series->HeightPrev;
-    if (!e->Allocate()) {
-      delete e;
-      return nullptr;
-    }
-    MP_MT_ResampleRGB48(kW, kH, kW, request.width, request.height, 0, 0, request.width, request.height,
-                        const_cast<unsigned short *>(source.rgb48.data()), e->Image);
-    e->UpdatePreview();
-    e->AvgLuminance = MP_UI_GetAverageLuminance(kW, kH, e->Image);
-    series->Exposures << e;
-  }
-  series->UpdateMaster();
-  series->MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
-  return series;
-}
+std::unique_ptr<CExposureSeries> makeSeries() { return BenchSupport::MakeScaledSyntheticSeries(kW, kH, kCount); }
 
 CExposureSeries *g_Series = nullptr;
 
