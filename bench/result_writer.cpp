@@ -6,15 +6,18 @@
 // from the HDR fusion of a 7 x 24-MP series (time and peak resident memory
 // above the series' own buffers).
 // Every write copies the metadata of a 24-MP JPEG master (the JPEG and TIFF
-// rows), which is read without decoding its pixels. Each write makes a new
-// file. Counters: the whole write, FreeImage's own save of the same bitmap
-// with the same flags into a new file (save_ms, the fastest of three), the
-// writer's share of the time (writer_share = 1 - save / total), the flush
-// of FreeImage's file to the disk (flush_ms), which the writer's atomic
-// replacement does before its rename, the share left beside save and flush
-// (share_beyond_flush), the master's header read (master_ms) and the peak
-// resident memory.
+// rows), which is read without decoding its pixels. Each iteration makes a
+// new file through the writer and then saves the same picture with
+// FreeImage_Save alone into a new plain file, so that both meet the same
+// load of the machine. Counters, medians over the iterations: the whole
+// write (total_ms), FreeImage's own save (save_ms), the rest (own_ms) and
+// the writer's share (writer_share = own / total: everything beside
+// FreeImage_Save, that is conversion, metadata, thumbnail, the flush of the
+// atomic replacement and handing the memory back), what flushing the plain
+// file at once after its save costs (plain_flush_ms), the master's header
+// read (master_ms) and the peak resident memory.
 //
+// Earlier figures (each write against the fastest of three plain saves):
 // Runs on 8 processor threads (CPU) at load averages of 21 to 27 (other
 // builds running), so the shares vary from run to run: JPEG 113 to 250 ms
 // per write against 80 to 92 ms of FreeImage's save (writer share 0.26 to
@@ -64,6 +67,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -139,6 +143,13 @@ const Row kRows[] = {
     {".exr", FIF_EXR, FIT_RGBF, EXR_NONE},
 };
 
+double median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 != 0 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
+}
+
 void BM_WriteResult(benchmark::State &state) {
   const Row &row = kRows[state.range(0)];
   SResultWriteOptions options;
@@ -152,64 +163,73 @@ void BM_WriteResult(benchmark::State &state) {
   request.height = kH;
   request.jpegQuality = 100;
   request.masterPath = g_Master;
-  double total = 0.0;
+  // FreeImage's own save of a bitmap of the same type, size and pixels,
+  // made afresh for each save so that it never lives beside the writer's.
+  const QString probe = g_Dir->path() + QStringLiteral("/probe") + row.extension;
+  auto reference = [&row]() {
+    FIBITMAP *bitmap = FreeImage_AllocateT(row.type, kW, kH, row.type == FIT_BITMAP ? 24 : 0);
+    if (row.type == FIT_RGBF) {
+      MP_RGB48ToFreeImageRGBF(kW, kH, bitmap, g_Result->data());
+      return bitmap;
+    }
+    for (int y = 0; y < kH; ++y) {
+      BYTE *line = FreeImage_GetScanLine(bitmap, y);
+      const unsigned short *src = g_Result->data() + static_cast<size_t>(kH - 1 - y) * kW * 3;
+      if (row.type == FIT_BITMAP)
+        for (int x = 0; x < kW; ++x) {
+          line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(src[3 * x] >> 8);
+          line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(src[3 * x + 1] >> 8);
+          line[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(src[3 * x + 2] >> 8);
+        }
+      else
+        std::memcpy(line, src, static_cast<size_t>(kW) * 6);
+    }
+    return bitmap;
+  };
+  // Each iteration writes through the writer and then saves the same
+  // picture with FreeImage alone, both into new files (replacing a file
+  // would first free the old one's blocks), so that both meet the same
+  // load of the machine; the medians of both are compared.
+  std::vector<double> totals, saves, flushes;
   for (auto _ : state) {
-    // A new file each time, as FreeImage's own save below writes one:
-    // replacing a file first frees the old one's blocks.
     state.PauseTiming();
     QFile::remove(request.path);
+    QFile::remove(ResultPathOnDisk(request.path));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     if (!WriteResultImage(request, options)) {
       state.SkipWithError("the write failed");
       break;
     }
-    total += msSince(start);
-  }
-  // FreeImage's own save of a bitmap of the same type and size.
-  FIBITMAP *bitmap = FreeImage_AllocateT(row.type, kW, kH, row.type == FIT_BITMAP ? 24 : 0);
-  const QByteArray probe = QFile::encodeName(g_Dir->path() + QStringLiteral("/probe") + row.extension);
-  if (row.type == FIT_RGBF)
-    MP_RGB48ToFreeImageRGBF(kW, kH, bitmap, g_Result->data());
-  else
-    for (int y = 0; y < kH; ++y) {
-      BYTE *line = FreeImage_GetScanLine(bitmap, y);
-      const unsigned short *src = g_Result->data() + static_cast<size_t>(kH - 1 - y) * kW * 3;
-      if (row.type == FIT_BITMAP)
-        for (int x = 0; x < kW * 3; ++x) line[x] = static_cast<BYTE>(src[x] >> 8);
-      else
-        std::memcpy(line, src, static_cast<size_t>(kW) * 6);
-    }
-  // The fastest of three saves into a new file, and what flushing that
-  // file to the disk costs, which the writer's atomic replacement does
-  // before the rename.
-  double save = 0.0, flush = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    QFile::remove(QFile::decodeName(probe));
+    totals.push_back(msSince(start));
+    state.PauseTiming();
+    QFile::remove(probe);
+    FIBITMAP *bitmap = reference();
     const auto saveStart = std::chrono::steady_clock::now();
-    FreeImage_Save(row.format, bitmap, probe.constData(), row.flags);
-    const double once = msSince(saveStart);
-    QFile written(QFile::decodeName(probe));
+    FreeImage_Save(row.format, bitmap, QFile::encodeName(probe).constData(), row.flags);
+    saves.push_back(msSince(saveStart));
+    FreeImage_Unload(bitmap);
+    // What flushing that plain file to the disk costs at once.
+    QFile written(probe);
     const auto flushStart = std::chrono::steady_clock::now();
     if (written.open(QIODevice::ReadWrite)) fdatasync(written.handle());
-    const double flushOnce = msSince(flushStart);
-    if (k == 0 || once < save) save = once, flush = flushOnce;
+    flushes.push_back(msSince(flushStart));
+    state.ResumeTiming();
   }
-  FreeImage_Unload(bitmap);
   const auto masterStart = std::chrono::steady_clock::now();
   FIBITMAP *header = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_Master).constData(), FIF_LOAD_NOPIXELS);
   const double master = msSince(masterStart);
   if (header) FreeImage_Unload(header);
-  const double perWrite = total / static_cast<double>(state.iterations());
-  state.counters["total_ms"] = perWrite;
+  const double total = median(totals), save = median(saves);
+  state.counters["total_ms"] = total;
   state.counters["save_ms"] = save;
-  state.counters["writer_share"] = perWrite > 0.0 ? 1.0 - save / perWrite : 0.0;
-  state.counters["flush_ms"] = flush;
-  state.counters["share_beyond_flush"] = perWrite > 0.0 ? 1.0 - (save + flush) / perWrite : 0.0;
+  state.counters["own_ms"] = total - save;
+  state.counters["writer_share"] = total > 0.0 ? 1.0 - save / total : 0.0;
+  state.counters["plain_flush_ms"] = median(flushes);
   state.counters["master_ms"] = master;
   state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
 }
-BENCHMARK(BM_WriteResult)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WriteResult)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 }  // namespace
 

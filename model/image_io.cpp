@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+
 #include "model/image_file_guard.h"
 #include "model/loading_options.h"
 
@@ -20,22 +22,47 @@ bool readableRegularFile(const QString &path) {
   return info.isFile() && info.isReadable();
 }
 
-// FreeImage's input and output through a QSaveFile.
+// FreeImage's output through a QSaveFile. Once a large file has grown by
+// kWriteBehind bytes past what was last handed on, that part is passed to
+// the disk while FreeImage goes on encoding, so the flush before the rename
+// finds little left to write.
+constexpr qint64 kWriteBehind = qint64(8) << 20;
+
+struct SaveTarget {
+  QSaveFile *file;
+  qint64 handedOn = 0;  // bytes from the start already passed to the disk
+};
+
+void writeBehind(SaveTarget &target) {
+#if defined(__linux__)
+  const qint64 end = target.file->pos() / kWriteBehind * kWriteBehind;
+  if (end <= target.handedOn || !target.file->flush()) return;
+  // Only starts the writing; the flush at commit still waits for it. A
+  // failure here costs nothing but that head start.
+  ::sync_file_range(target.file->handle(), target.handedOn, end - target.handedOn, SYNC_FILE_RANGE_WRITE);
+  target.handedOn = end;
+#else
+  (void)target;
+#endif
+}
+
 unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
-  auto *file = static_cast<QSaveFile *>(handle);
+  auto &target = *static_cast<SaveTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
   if (bytes == 0) return count;
-  return file->write(static_cast<const char *>(buffer), bytes) == bytes ? count : 0;
+  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes) return 0;
+  if (target.file->pos() - target.handedOn >= kWriteBehind) writeBehind(target);
+  return count;
 }
 unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0; }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-  auto *file = static_cast<QSaveFile *>(handle);
+  QSaveFile *file = static_cast<SaveTarget *>(handle)->file;
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();
   return target >= 0 && file->seek(target) ? 0 : -1;
 }
-long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<QSaveFile *>(handle)->pos()); }
+long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<SaveTarget *>(handle)->file->pos()); }
 
 // FreeImage hands a TIFF's IPTC block (tag 33723) to libtiff with a count
 // of 4-byte words, which libtiff takes as bytes: only the first quarter of
@@ -152,7 +179,8 @@ int freeImageReadableFormat(const QString &path) {
   return FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)) ? format : FIF_UNKNOWN;
 }
 
-bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags) {
+bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags, void (*encoded)(void *),
+                   void *context) {
   if (!bitmap || path.isEmpty() || format < 0 || format >= FreeImage_GetFIFCount()) return false;
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   if (!FreeImage_FIFSupportsWriting(fif)) return false;
@@ -167,6 +195,7 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags)
     if (ok) {
       QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
       replaceTiffIptc(bytes, iptcBlock(bitmap));
+      if (encoded) encoded(context);
       ok = file.write(bytes) == bytes.size();
     }
     if (memory) FreeImage_CloseMemory(memory);
@@ -177,10 +206,12 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags)
     return file.commit();
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-  if (!FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&file), flags)) {
+  SaveTarget target{&file};
+  if (!FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags)) {
     file.cancelWriting();
     return false;
   }
+  if (encoded) encoded(context);
   return file.commit();
 }
 

@@ -37,7 +37,12 @@ int freeImageReadableFormat(const QString &path);
 // is written beside the target and renamed over it only when complete, so a
 // failed save leaves an existing file as it was. False when the format cannot
 // be written, the bitmap is null or the file could not be written.
-bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags);
+// `encoded` (when given) is called with `context` once FreeImage has
+// finished with the bitmap, before the file is flushed to the disk and
+// renamed, so that a caller can start handing the bitmap's memory back
+// while the disk catches up; it is not called when the encoding failed.
+bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
+                   void (*encoded)(void *context) = nullptr, void *context = nullptr);
 
 // The EXIF "Orientation" value (1..8) of a loaded bitmap; 0 when it has none.
 int exifOrientation(FIBITMAP *bitmap);

@@ -5,6 +5,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
@@ -17,6 +22,7 @@
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/primitives/bitmap_transfer.h"
+#include "engine/primitives/rgb48_rows.h"
 #include "model/crop_data.h"
 #include "model/image_io.h"
 #include "model/image_metadata.h"
@@ -88,6 +94,19 @@ FIBITMAP *loadMaster(const QString &path) {
   return master;
 }
 
+// Runs the job over `rows` rows in `bands` bands on the worker pool. A save
+// is no computation to cancel: when the pool starts nothing because the
+// engine's cancel flag is up, the rows are done on this thread instead of
+// writing a picture left unfilled.
+void runRows(TaskFunc func, TaskFuncParams tp, int rows, int bands) {
+  MP_RunBands(func, tp, rows, bands);
+  if (MP_KernelRunWasCancelled()) {
+    tp.firstRow = 0;
+    tp.endRow = rows;
+    func(tp);
+  }
+}
+
 // Conversion of the RGB48 image into the 8- or 16-bit bitmap: scan line i
 // (rows are stored bottom-up) receives image row height - 1 - i. 8 bits keep
 // the high byte of each sample (truncated), 16 bits the sample itself.
@@ -108,39 +127,30 @@ void fillJob(TaskFuncParams tp) {
     // The bytes that pad a scan line to whole words are written too.
     const size_t used = static_cast<size_t>(c.width) * (c.eightBit ? 3 : 6);
     std::memset(line + used, 0, FreeImage_GetPitch(c.bitmap) - used);
-    if (c.eightBit) {
-      for (int x = 0; x < c.width; ++x, line += 3, src += 3) {
-        line[FI_RGBA_RED] = static_cast<BYTE>(src[0] >> 8);
-        line[FI_RGBA_GREEN] = static_cast<BYTE>(src[1] >> 8);
-        line[FI_RGBA_BLUE] = static_cast<BYTE>(src[2] >> 8);
-      }
-    } else {
-      auto *pixels = reinterpret_cast<FIRGB16 *>(line);
-      for (int x = 0; x < c.width; ++x, src += 3) {
-        pixels[x].red = src[0];
-        pixels[x].green = src[1];
-        pixels[x].blue = src[2];
-      }
-    }
+    if (c.eightBit)
+      MP_RGB48RowToBGR8(src, line, c.width);
+    else  // FreeImage's 48-bit pixels are red, green, blue as in the image
+      std::memcpy(line, src, used);
   }
 }
 
 // Posts the progress of every (height / 20 + 1)-th scan line, about twenty
-// per image. The scan lines are filled on the worker pool in four runs (each
-// run waits for its slowest worker, which on a busy machine costs more than
-// the filling itself); after each run the posts of the scan lines it filled
-// follow in order.
+// per image. The scan lines are filled on the worker pool in four runs; each
+// run is cut into several bands per worker, so a worker that the system
+// keeps waiting holds up little of it. After each run the posts of the scan
+// lines it filled follow in order.
 void fillBitmap(FIBITMAP *bitmap, const unsigned short *image, int width, int height, bool eightBit,
                 const SResultWriteHooks &hooks) {
   const int every = height / 20 + 1;
   const int run = std::max(every, (height + 3) / 4);
+  const int bands = 4 * std::max(1, MP_UI_GetThreadCount());
   FillJob job{image, bitmap, width, height, 0, eightBit};
   TaskFuncParams tp{};
   tp.context = &job;
   int next = 0;  // the next scan line whose progress is due
   for (job.first = 0; job.first < height; job.first += run) {
     const int end = std::min(height, job.first + run);
-    MP_RunThreadRule(fillJob, tp, end - job.first);
+    runRows(fillJob, tp, end - job.first, bands);
     for (; next < end; next += every)
       post(hooks, QString(), 0, static_cast<float>(next) / static_cast<float>(height) * 0.5f);
   }
@@ -148,7 +158,44 @@ void fillBitmap(FIBITMAP *bitmap, const unsigned short *image, int width, int he
 
 // A standard 8-bit thumbnail with the largest side 100 (never enlarged):
 // each of its pixels averages an 8 x 8 grid of samples spread over its part
-// of the image, so a 24-MP image costs a few hundred thousand reads.
+// of the image, so a 24-MP image costs a few hundred thousand scattered
+// reads, shared out over the worker pool by thumbnail rows.
+constexpr int kThumbnailGrid = 8;
+
+struct ThumbnailJob {
+  const unsigned short *image;
+  int width;
+  int height;
+  FIBITMAP *thumbnail;
+  std::vector<int> columns;  // kThumbnailGrid image columns per thumbnail column
+  std::vector<int> rows;     // kThumbnailGrid image rows per thumbnail row
+};
+
+void thumbnailJob(TaskFuncParams tp) {
+  const ThumbnailJob &c = *static_cast<const ThumbnailJob *>(tp.context);
+  const int tw = static_cast<int>(FreeImage_GetWidth(c.thumbnail));
+  const int th = static_cast<int>(FreeImage_GetHeight(c.thumbnail));
+  for (int ty = tp.firstRow; ty < tp.endRow; ++ty) {
+    BYTE *line = FreeImage_GetScanLine(c.thumbnail, th - 1 - ty);
+    for (int tx = 0; tx < tw; ++tx, line += 3) {
+      unsigned long long sum[3] = {0, 0, 0};
+      for (int j = 0; j < kThumbnailGrid; ++j) {
+        const unsigned short *imageRow = c.image + static_cast<size_t>(c.rows[ty * kThumbnailGrid + j]) * c.width * 3;
+        for (int i = 0; i < kThumbnailGrid; ++i) {
+          const unsigned short *p = imageRow + static_cast<size_t>(c.columns[tx * kThumbnailGrid + i]) * 3;
+          sum[0] += p[0];
+          sum[1] += p[1];
+          sum[2] += p[2];
+        }
+      }
+      constexpr unsigned kSamples = kThumbnailGrid * kThumbnailGrid;
+      line[FI_RGBA_RED] = static_cast<BYTE>((sum[0] / kSamples) >> 8);
+      line[FI_RGBA_GREEN] = static_cast<BYTE>((sum[1] / kSamples) >> 8);
+      line[FI_RGBA_BLUE] = static_cast<BYTE>((sum[2] / kSamples) >> 8);
+    }
+  }
+}
+
 FIBITMAP *makeThumbnail(const unsigned short *image, int width, int height) {
   int tw = width, th = height;
   if (width > 100 || height > 100) {
@@ -162,28 +209,45 @@ FIBITMAP *makeThumbnail(const unsigned short *image, int width, int height) {
   }
   FIBITMAP *thumbnail = FreeImage_Allocate(tw, th, 24);
   if (thumbnail == nullptr) return nullptr;
-  constexpr int kGrid = 8;
-  const double sx = static_cast<double>(width) / tw, sy = static_cast<double>(height) / th;
-  for (int ty = 0; ty < th; ++ty) {
-    BYTE *line = FreeImage_GetScanLine(thumbnail, th - 1 - ty);
-    for (int tx = 0; tx < tw; ++tx, line += 3) {
-      unsigned long long sum[3] = {0, 0, 0};
-      for (int j = 0; j < kGrid; ++j) {
-        const int y = std::min(height - 1, static_cast<int>((ty + (j + 0.5) / kGrid) * sy));
-        for (int i = 0; i < kGrid; ++i) {
-          const int x = std::min(width - 1, static_cast<int>((tx + (i + 0.5) / kGrid) * sx));
-          const unsigned short *p = image + (static_cast<size_t>(y) * width + x) * 3;
-          sum[0] += p[0];
-          sum[1] += p[1];
-          sum[2] += p[2];
-        }
-      }
-      line[FI_RGBA_RED] = static_cast<BYTE>((sum[0] / (kGrid * kGrid)) >> 8);
-      line[FI_RGBA_GREEN] = static_cast<BYTE>((sum[1] / (kGrid * kGrid)) >> 8);
-      line[FI_RGBA_BLUE] = static_cast<BYTE>((sum[2] / (kGrid * kGrid)) >> 8);
-    }
-  }
+  ThumbnailJob job{image, width, height, thumbnail, {}, {}};
+  // Sample k of thumbnail column t lies at (t + (k + 0.5) / grid) * scale.
+  auto spread = [](int count, int extent, std::vector<int> &to) {
+    const double scale = static_cast<double>(extent) / count;
+    to.resize(static_cast<size_t>(count) * kThumbnailGrid);
+    for (int t = 0; t < count; ++t)
+      for (int k = 0; k < kThumbnailGrid; ++k)
+        to[t * kThumbnailGrid + k] =
+            std::min(extent - 1, static_cast<int>((t + (k + 0.5) / kThumbnailGrid) * scale));
+  };
+  spread(tw, width, job.columns);
+  spread(th, height, job.rows);
+  TaskFuncParams tp{};
+  tp.context = &job;
+  runRows(thumbnailJob, tp, th, std::min(th, 2 * std::max(1, MP_UI_GetThreadCount())));
   return thumbnail;
+}
+
+// The pages of a large block are handed back to the system from the worker
+// pool before the block is freed: the pool's workers together release a few
+// hundred megabytes in a fraction of the time one thread takes to unmap them
+// in free(). Only whole pages inside the block are given back, so the
+// allocator's own bookkeeping around it stays as it was.
+struct ReleaseJob {
+  char *first = nullptr;  // first whole page of the block
+  size_t group = 0;       // bytes per task range unit
+  size_t units = 0;
+  size_t lastBytes = 0;   // bytes of the last unit
+};
+
+void releaseJob(TaskFuncParams tp) {
+#if defined(__linux__)
+  const ReleaseJob &c = *static_cast<const ReleaseJob *>(tp.context);
+  const size_t begin = static_cast<size_t>(tp.firstRow), end = static_cast<size_t>(tp.endRow);
+  const size_t bytes = (end - begin) * c.group - (end == c.units ? c.group - c.lastBytes : 0);
+  madvise(c.first + begin * c.group, bytes, MADV_DONTNEED);
+#else
+  (void)tp;
+#endif
 }
 
 // The bitmap being written: FreeImage's header around pixel memory of our
@@ -192,15 +256,51 @@ FIBITMAP *makeThumbnail(const unsigned short *image, int width, int height) {
 struct OutputBitmap {
   FIBITMAP *bitmap = nullptr;
   void *bits = nullptr;
+  size_t size = 0;
+  ReleaseJob releasing;
+  bool releaseStarted = false;
   OutputBitmap() = default;
   OutputBitmap(const OutputBitmap &) = delete;
   OutputBitmap &operator=(const OutputBitmap &) = delete;
   ~OutputBitmap() { release(); }
+  // Starts handing the pages of a large picture back on the worker pool,
+  // without waiting; the pixels must not be read any more.
+  void startRelease() {
+#if defined(__linux__)
+    constexpr size_t kWorthIt = size_t(16) << 20;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (bits == nullptr || size < kWorthIt || page == 0 || releaseStarted) return;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(bits) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bits) + size) / page * page;
+    releasing.first = reinterpret_cast<char *>(first);
+    releasing.group = 64 * page;
+    releasing.units = (end - first + releasing.group - 1) / releasing.group;
+    releasing.lastBytes = (end - first) - (releasing.units - 1) * releasing.group;
+    const int units = static_cast<int>(releasing.units);
+    const int tasks = std::max(1, MP_UI_GetThreadCount());
+    TaskFuncParams tp{};
+    tp.context = &releasing;
+    tp.jobCount = tasks;
+    for (int k = 1, begin = 0; k <= tasks; ++k) {
+      const int stop = MP_BandEnd(k, tasks, units);
+      if (stop <= begin) continue;
+      tp.firstRow = begin;
+      tp.endRow = stop;
+      tp.jobIndex = k - 1;
+      RunTask(releaseJob, tp);
+      begin = stop;
+    }
+    releaseStarted = true;
+#endif
+  }
   void release() {
+    if (releaseStarted) WaitForTasks();
+    releaseStarted = false;
     if (bitmap != nullptr) FreeImage_Unload(bitmap);
     std::free(bits);
     bitmap = nullptr;
     bits = nullptr;
+    size = 0;
   }
   // False (nothing held) when the size is beyond what the engine ever
   // allocates or the memory cannot be had.
@@ -211,6 +311,7 @@ struct OutputBitmap {
     // kernel to compact memory, which cost more than the page faults saved.
     bits = MP_AllocBytes(pitch * static_cast<uint64_t>(height));
     if (bits == nullptr) return false;
+    size = static_cast<size_t>(pitch * static_cast<uint64_t>(height));
     const bool standard = type == FIT_BITMAP;
     bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(bits), type, width, height,
                                             static_cast<int>(pitch), bpp, standard ? FI_RGBA_RED_MASK : 0,
@@ -387,7 +488,10 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   }
   // Written beside the target and renamed over it: no reader ever sees half
   // a file, and a failed write leaves an existing one as it was.
-  const bool written = freeImageSave(row->fif, bitmap, ResultPathOnDisk(path), flags);
+  // The bitmap's memory goes back while the file is flushed to the disk.
+  const bool written = freeImageSave(
+      row->fif, bitmap, ResultPathOnDisk(path), flags,
+      [](void *context) { static_cast<OutputBitmap *>(context)->startRelease(); }, &output);
   output.release();
   if (written)
     post(hooks, windowText("Speichern erfolgreich"), 0, 1.0f);

@@ -35,6 +35,16 @@ void runBands(TaskFunc func, int rows) {
   MP_RunThreadRule(func, tp, rows);
 }
 
+// Several bands per engine thread: for the conversions into a freshly
+// allocated bitmap, whose first touch of every page costs as much as the
+// conversion itself, so that a worker the system keeps waiting holds up
+// only a small part.
+void runFineBands(TaskFunc func, int rows) {
+  TaskFuncParams tp{};
+  tp.context = &g_transfer;
+  MP_RunBands(func, tp, rows, 4 * MP_UI_GetThreadCount());
+}
+
 void flipRowsJob(TaskFuncParams tp) {
   if (MP_UI_GetAbort()) return;
   const TransferContext &c = *static_cast<const TransferContext *>(tp.context);
@@ -211,7 +221,7 @@ void MP_RGB48ToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const unsi
   g_transfer.image = const_cast<unsigned short *>(source);
   g_transfer.gamma = MP_UI_GetGamma();
   runBands(gammaTableJob, 65536);
-  runBands(rgb48ToFloatJob, height);
+  runFineBands(rgb48ToFloatJob, height);
 }
 
 void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source) {
@@ -219,5 +229,5 @@ void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const floa
   g_transfer = context(width, height, bitmap);
   g_transfer.floats = source;
   g_transfer.gamma = MP_UI_GetGamma();
-  runBands(floatsToFloatJob, height);
+  runFineBands(floatsToFloatJob, height);
 }

@@ -141,4 +141,49 @@ TEST(ImageMetadata, SaveReplacesAFileOnlyWhenComplete) {
   FreeImage_Unload(bitmap);
 }
 
+// Files of several megabytes are passed to the disk in parts while FreeImage
+// still writes (and, for OpenEXR, seeks back to its offset table): the file
+// is byte for byte what FreeImage's own save of the bitmap gives.
+TEST(ImageMetadata, LargeFilesComeOutAsFreeImageWritesThem) {
+  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("save-XXXXXX")));
+  const int w = 1600, h = 1200;  // 11.5 MB in every format below
+  struct Case {
+    FREE_IMAGE_FORMAT format;
+    FREE_IMAGE_TYPE type;
+    int flags;
+    const char *name;
+  };
+  const Case cases[] = {
+      {FIF_EXR, FIT_RGBF, EXR_NONE, "x.exr"},
+      {FIF_TIFF, FIT_RGB16, TIFF_NONE, "x.tif"},
+      {FIF_PPMRAW, FIT_RGB16, 0, "x.ppm"},
+      {FIF_PNG, FIT_RGB16, PNG_Z_NO_COMPRESSION, "x.png"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FIBITMAP *bitmap = FreeImage_AllocateT(c.type, w, h);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < h; ++y) {
+      BYTE *line = FreeImage_GetScanLine(bitmap, y);
+      for (int k = 0; k < w * 3; ++k) {
+        const unsigned value = (static_cast<unsigned>(y) * 7919u + static_cast<unsigned>(k) * 104729u) & 0xFFFF;
+        if (c.type == FIT_RGBF)
+          reinterpret_cast<float *>(line)[k] = static_cast<float>(value) / 65535.0f;
+        else
+          reinterpret_cast<WORD *>(line)[k] = static_cast<WORD>(value);
+      }
+    }
+    const QString ours = dir.filePath(QStringLiteral("ours-") + c.name);
+    const QString theirs = dir.filePath(QStringLiteral("theirs-") + c.name);
+    ASSERT_TRUE(freeImageSave(c.format, bitmap, ours, c.flags));
+    ASSERT_TRUE(FreeImage_Save(c.format, bitmap, QFile::encodeName(theirs).constData(), c.flags));
+    FreeImage_Unload(bitmap);
+    QFile a(ours), b(theirs);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_GT(a.size(), 8 << 20);
+    EXPECT_TRUE(a.readAll() == b.readAll());
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -215,6 +216,42 @@ TEST_F(ResultWriterTest, EightBitsTruncateAndSixteenBitsAreExact) {
       ASSERT_EQ(s->green, p[1]);
       ASSERT_EQ(s->blue, p[2]);
     }
+}
+
+// A picture of camera size class, an odd width (scan lines padded, a
+// partial block at each row end) and bitmaps beyond the sizes whose pages
+// are handed back in parallel; a save is no computation to cancel, so the
+// engine's cancel flag must not leave the bitmap unfilled.
+TEST_F(ResultWriterTest, LargePicturesAreWrittenWholeEvenWithTheCancelFlagUp) {
+  const int w = 2003, h = 1500;
+  const auto image = fixture(w, h);
+  for (int cancel : {0, 1}) {
+    SCOPED_TRACE(cancel);
+    MP_UI_SetAbort(cancel);
+    const bool eightWritten = write(file("big.tif"), image, w, h);
+    const bool sixteenWritten = write(file("big.tiff"), image, w, h);
+    MP_UI_SetAbort(0);
+    ASSERT_TRUE(eightWritten);
+    ASSERT_TRUE(sixteenWritten);
+    Loaded eight, sixteen;
+    load(file("big.tif"), eight);
+    load(file("big.tiff"), sixteen);
+    ASSERT_NE(eight.bitmap, nullptr);
+    ASSERT_NE(sixteen.bitmap, nullptr);
+    std::vector<BYTE> expected(static_cast<size_t>(w) * 3);
+    for (int y = 0; y < h; ++y) {
+      const unsigned short *p = &image[static_cast<size_t>(y) * w * 3];
+      for (int x = 0; x < w; ++x) {
+        expected[3 * x + FI_RGBA_RED] = static_cast<BYTE>(p[3 * x] >> 8);
+        expected[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(p[3 * x + 1] >> 8);
+        expected[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>(p[3 * x + 2] >> 8);
+      }
+      ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(eight.bitmap, h - 1 - y), expected.data(), expected.size()), 0)
+          << "row " << y;
+      ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(sixteen.bitmap, h - 1 - y), p, static_cast<size_t>(w) * 6), 0)
+          << "row " << y;
+    }
+  }
 }
 
 TEST_F(ResultWriterTest, SaveFlagsFollowTheOptions) {
