@@ -367,7 +367,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   createShortCuts();
   logStep(stamp, " ms - createShortCuts");
   if (m_pPostProcessingDockWidget != nullptr && m_pRadarShortcut != nullptr)
-    m_pPostProcessingDockWidget->setRadarShortcutText(m_pRadarShortcut->key().toString(QKeySequence::PortableText));
+    m_pPostProcessingDockWidget->setRadarToolTip(m_pRadarShortcut->key().toString(QKeySequence::PortableText));
   // 33
   m_sVideoFilter = tr("Alle Dateien") + QStringLiteral(
                        " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "

@@ -140,8 +140,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     }
   }
 
-  const bool poiActive = postVisible && m_pPostProcessingDockWidget->pointOfInterestChecked;
-  const bool removePoi = poiActive && m_pPostProcessingDockWidget->removePointOfInterestOnSave;
+  const bool poiActive = postVisible && m_pPostProcessingDockWidget->m_pPOIButton->isChecked();
+  const bool removePoi = poiActive && m_pPostProcessingDockWidget->m_pPOIOnSaveRemoveButton->isChecked();
   bool poiOff = false;
   bool leftPreview = false;
   CGlobalOptions *options = CGlobalOptions::instance();

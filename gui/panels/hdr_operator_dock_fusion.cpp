@@ -28,6 +28,10 @@ HDRPostProcessingDockWidget *PostProcessingPanel() { return g_pPostProcessingDoc
 
 }  // namespace
 
+void OperatorDock::MirrorOperatorRow() {
+  if (HDRPostProcessingDockWidget *post = PostProcessingPanel()) post->mirrorMergeOperator();
+}
+
 void HDROperatorDockWidget::updateFusionSharpIcon() {
   m_pHDRFusionSumButtonSharpen->setIcon(
       ThemeIcon(m_pHDRFusionSumButtonSharpen->isChecked() ? "HDRFusionSharpActive" : "HDRFusionSharp"));

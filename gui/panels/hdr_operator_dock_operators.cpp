@@ -87,6 +87,7 @@ void HDROperatorDockWidget::operatorChanged() {
 void HDROperatorDockWidget::operatorSelected(int) {
   operatorChanged();
   m_pParameterGroupBox->setTitle(getOperatorName(getCurrentOperatorIndex()));
+  OperatorDock::MirrorOperatorRow();
   emit operatorUpdated();
 }
 
@@ -111,6 +112,7 @@ void HDROperatorDockWidget::selectOperator(int row) {
   m_pParameterStack->setCurrentIndex(row);
   updateSmoothingComboBox();
   m_pParameterGroupBox->setTitle(getOperatorName(row));
+  OperatorDock::MirrorOperatorRow();
 }
 
 void HDROperatorDockWidget::resetOperatorParameters(int row) {

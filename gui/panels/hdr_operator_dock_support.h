@@ -36,4 +36,8 @@ inline QString Tip(const char *key) {
 
 inline QIcon ThemeIcon(const char *name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }
 
+// Shows the merge operator row in the post-processing panel's algorithm
+// choice, signals blocked (hdr_operator_dock_fusion.cpp).
+void MirrorOperatorRow();
+
 }  // namespace OperatorDock

@@ -110,6 +110,13 @@ void HDRPositionPicker::setPosition(float x, float y, int n) {
   m_Current[2 * n + 1] = y;
 }
 
+void HDRPositionPicker::getPosition(float &x, float &y, int n) const {
+  x = y = 0.0f;
+  if (n < 0 || 2 * n + 1 >= kValues) return;
+  x = m_Current[2 * n];
+  y = m_Current[2 * n + 1];
+}
+
 void HDRPositionPicker::setColor(float r, float g, float b) {
   m_Current[2] = r;
   m_Current[3] = g;

@@ -51,6 +51,11 @@ class HDRPositionPicker : public QGroupBox {
   // Current point n as fractions (current values 2n and 2n + 1); shown on
   // the next updatePreview().
   void setPosition(float x, float y, int n);
+  // Current point n as fractions; (0, 0) for a point outside the table.
+  void getPosition(float &x, float &y, int n) const;
+  // Shows or hides the numeric rows of a position or colour picker. The
+  // stand-in has no other controls, so its rows stay to keep it usable.
+  void setNumericRowsVisible(bool) {}
   // Current colour components as fractions (current values 2..4).
   void setColor(float r, float g, float b);
   // Shows the current values.

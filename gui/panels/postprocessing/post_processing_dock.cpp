@@ -74,7 +74,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     : HDRDockWidget(title, parent, flags), IProject() {
   StepClock clock;
 
-  m_pPanel = new HDRPostProcessingDockPanel(contentWidget());
+  m_pPanel = new HDRPostProcessingDockPanel(contentWidget(), this);
   m_pPanel->setMainWindow(parent);
   m_pPanel->m_kernelNames.clear();
   m_pPanel->m_typeNames.clear();
@@ -99,26 +99,37 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   m_pPanel->InitializeEditingMode();
   clock.done("InitializeEditingMode");
   clock.done("InitializeToolbarArea");
+  InitializeExportArea();
   clock.done("InitializeExportArea");
   clock.done("InitializeVideoSplitArea");
   m_pPanel->InitializeRadarLabel();
   clock.done("InitializeRadarLabel");
+  InitializePointOfInterestArea();
   clock.done("InitializePointOfInterestArea");
   InitializeFusionProfileArea();
   clock.done("InitializeFusionProfileArea");
   InitializeHDRAlgorithmArea();
-  InitializeFusionModeMirror();
   clock.done("InitializeHDRAlgorithmArea");
   clock.done("InitializeExpertInfoArea");
   clock.done("InitializeSCAArea");
   m_pPanel->InitializeTonemappingPostprocessList();
   clock.done("InitializeTonemappingPostprocessList");
   for (const char *step : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                           "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
-                           "InitializeVirtualDetailArea", "InitializeGrainEngine", "InitializeSelectivePainter",
-                           "InitializeColorModule", "InitializeStencilPainter", "InitializeFocusPeakingArea",
-                           "InitializeWebAnimArea"})
+                           "InitializeStructureDetection"})
     clock.done(step);
+  InitializeOptimizerArea();
+  clock.done("InitializeOptimizerArea");
+  for (const char *step : {"InitializeColorTones", "InitializeVirtualDetailArea", "InitializeGrainEngine"})
+    clock.done(step);
+  InitializeSelectivePainter();
+  clock.done("InitializeSelectivePainter");
+  InitializeColorModule();
+  clock.done("InitializeColorModule");
+  InitializeStencilPainter();
+  clock.done("InitializeStencilPainter");
+  InitializeFocusPeakingArea();
+  clock.done("InitializeFocusPeakingArea");
+  clock.done("InitializeWebAnimArea");
   m_pPanel->InitializeFilterStack();
   m_pPanel->mainLayout()->addStretch(1);
   clock.done("InitializeFilterStack");
@@ -144,6 +155,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("updateListHeader");
   m_pPanel->updateFilterTMList();
   clock.restart();
+  refreshButtonStyles();
   clock.done("SetDynamicStyleSheets");
   m_pPanel->m_pAllTypesButton->click();
   clock.done("ResetAllFilterButtons");
@@ -208,32 +220,11 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
   m_pPanel->attachStack(stack, series);
 }
 
-void HDRPostProcessingDockWidget::setRadarShortcutText(const QString &text) {
-  radarShortcutText = text;
-  m_pPanel->setRadarToolTip(text);
-}
-
-void HDRPostProcessingDockWidget::OnRadarLock() {
-  ++radarLockCalls;
-  m_pPanel->setRadarLocked(!m_pPanel->radarLocked());
-}
-
 void HDRPostProcessingDockWidget::resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
 void HDRPostProcessingDockWidget::resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
 void HDRPostProcessingDockWidget::updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
 void HDRPostProcessingDockWidget::resetVirtualDetail() { RecordStandInCall("HDRPostProcessingDockWidget::resetVirtualDetail"); }
-void HDRPostProcessingDockWidget::resetRadarAndPoi() { RecordStandInCall("HDRPostProcessingDockWidget::resetRadarAndPoi"); }
 void HDRPostProcessingDockWidget::resetSelectivePainterArea() {
   RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea");
 }
 void HDRPostProcessingDockWidget::resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }
-
-void HDRPostProcessingDockWidget::switchPointOfInterestOff(bool) {
-  pointOfInterestChecked = false;
-  RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOff");
-}
-
-void HDRPostProcessingDockWidget::switchPointOfInterestOn(bool) {
-  pointOfInterestChecked = true;
-  RecordStandInCall("HDRPostProcessingDockWidget::switchPointOfInterestOn");
-}

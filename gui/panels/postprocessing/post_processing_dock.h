@@ -20,9 +20,16 @@
 #include "gui/panels/postprocessing/post_processing_panel.h"
 #include "model/project_registry.h"
 
+#include <atomic>
+
 class CPostProcessing;
 class HDROperatorDockWidget;
+class HDRPositionPicker;
+class HDRSlider;
 class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 
 // One run of a variants browser: an 8-bit RGB image per computed variant
 // (null where the buffer could not be had), its caption, and the variant of
@@ -34,12 +41,15 @@ struct SVariantBrowserRun {
   int reference = -1;
 };
 
+class HDRPostProcessingDockWidget;
+
 // The operator side of the panel inside the dock; it reaches the main window
 // for what the stack editing needs of it.
 class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   Q_OBJECT
  public:
-  explicit HDRPostProcessingDockPanel(QWidget *parent) : HDRPostProcessingPanel(parent, SDeferAreas()) {}
+  HDRPostProcessingDockPanel(QWidget *parent, HDRPostProcessingDockWidget *dock)
+      : HDRPostProcessingPanel(parent, SDeferAreas()), m_pDock(dock) {}
   using HDRPostProcessingPanel::InitializeEditingMode;
   using HDRPostProcessingPanel::InitializeFilterStack;
   using HDRPostProcessingPanel::InitializeRadarLabel;
@@ -54,6 +64,11 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   void togglePreviewMode() override;
   void showRealtimeCaption(const QString &text) override;
   void repaintPreview() override;
+  void radarChanged() override;
+  void radarCompareRequested() override;
+
+ private:
+  HDRPostProcessingDockWidget *m_pDock;
 };
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public IKnownKernelCatalogue {
@@ -81,31 +96,98 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // ---- Areas of the panel that are not built yet ----
   void restoreSectionStates() {}
   void storeSectionStates() {}
-  void refreshButtonStyles() {}
   void resetAlgorithmChoice();
   void resetGrainEngine();
   void updateGrainControls();
   void resetVirtualDetail();
-  void resetRadarAndPoi();
   void resetSelectivePainterArea();
   void resetFocusPeaking();
-  // Radar position (relative 0..1; -1, -1 keeps the stored one).
-  void updateRadar(float x, float y) { m_pPanel->updateRadar(x, y); }
-  // The key text goes into the radar's tool tip.
-  void setRadarShortcutText(const QString &text);
-  QString radarShortcutText;
   void resetOptimizer() { ++resetOptimizerCalls; }
   int resetOptimizerCalls = 0;
   void selectivePainterOpen(bool, bool) {}
-  bool pointOfInterestChecked = false;
-  bool removePointOfInterestOnSave = false;
-  void switchPointOfInterestOff(bool);
-  void switchPointOfInterestOn(bool);
   void SaveOptimizerTrends() {}
-  bool isOptimizerDenoiseChecked() const { return false; }
-  bool isOptimizerAdjustChecked() const { return false; }
   bool isVirtualDetailActive() const { return false; }
-  int radarLockCalls = 0;
+
+  // ---- Plug-in export buttons (launcher_areas.cpp) ----
+  // The green send-back and the red cancel style, again (a colour-scheme change).
+  void refreshButtonStyles();
+
+  // ---- Magnifier (magnifier.cpp) ----
+  // New mouse position as fractions of the image, or (-1, -1) to redraw in
+  // place; draws the merged image against the result at 1:1.
+  void updateRadar(float x, float y);
+  // The empty magnifier (project reset).
+  void clearRadar();
+  // Mode 0, position and last position (0.5, 0.5), unlocked.
+  void resetRadarState();
+  // The key that locks the magnifier goes into the section's tool tip.
+  void setRadarToolTip(const QString &keyText);
+  // The project reset's share of the magnifier and the point of interest.
+  void resetRadarAndPoi();
+  // The magnifier picture: 310 x 232, 380 x 285 or 480 x 360 by the screen.
+  static QSize radarPictureSize();
+  // Draws the picture at the stored position; unchanged without both
+  // images of one size.
+  void redrawRadar();
+
+  // ---- Point of interest (point_of_interest.cpp) ----
+  QGroupBox *m_pPOIGroupBox = nullptr;
+  GUI::CPushButton *m_pPOIResetButton = nullptr;
+  GUI::CPushButton *m_pPOIButton = nullptr;
+  GUI::CPushButton *m_pPOIOnSaveRemoveButton = nullptr;
+  HDRSlider *m_pPOISizeSlider = nullptr;
+  HDRPositionPicker *m_pPOIPositionPicker = nullptr;
+  // Hands (on, x, y, size fraction) to the engine; shows picker and slider
+  // only while on; the reset button only away from the defaults.
+  void applyPointOfInterest();
+  void ResetPointOfInterest();
+  // Around saving a result: the switch without a click, then optionally a rerun.
+  void switchPointOfInterestOff(bool recompute);
+  void switchPointOfInterestOn(bool recompute);
+
+  // ---- Services (panel_services.cpp) ----
+  // Reruns the current stack with the given flags; nothing without one.
+  void requestPostProcessingUpdate(bool markRecalculation, bool markChanged);
+  void ResetFusionProfileChoice();
+  // Checks the colour module's on/off button; no signal, no engine change.
+  void ResetColorModuleSwitch();
+  // Read by the pipeline, also on the batch thread: values kept in step with
+  // the widgets on the GUI thread.
+  bool isFocusPeakingChecked() const { return m_bFocusPeakingOn.load(); }
+  float focusPeakingValue() const { return m_fFocusPeakingValue.load(); }
+  // Redraws the focus-peaking preview from the current result; hidden without one.
+  void updateFocusPeakingPreview();
+  static QSize focusPeakingPreviewSize();
+  bool isOptimizerDenoiseChecked() const;
+  // Any of tone, clarity, colour and sharpen; denoise does not count.
+  bool isOptimizerAdjustChecked() const;
+
+  // Focus-peaking and optimizer areas (finishing_standins.cpp): their
+  // controls, until the finishing assistants are built.
+  GUI::CPushButton *m_pFocusPeakingButton = nullptr;
+  HDRSlider *m_pFocusPeakingSlider = nullptr;
+  QLabel *m_pFocusPeakingPreviewLabel = nullptr;
+  // Denoise, tone, clarity, colour, sharpen.
+  GUI::CPushButton *m_pOptimizerStepButtons[5] = {};
+
+  // ---- Launchers and plug-in export (launcher_areas.cpp) ----
+  QGroupBox *m_pStencilGroup = nullptr;
+  QPushButton *m_pStencilOpenButton = nullptr;
+  GUI::CPushButton *m_pStencilActiveButton = nullptr;
+  QGroupBox *m_pColorModuleGroup = nullptr;
+  GUI::CPushButton *m_pColorModuleOpenButton = nullptr;
+  GUI::CPushButton *m_pColorModuleActiveButton = nullptr;
+  QGroupBox *m_pSelectivePainterGroup = nullptr;
+  GUI::CPushButton *m_pSelectivePainterOptimizerButton = nullptr;
+  GUI::CPushButton *m_pSelectivePainterOpenButton = nullptr;
+  GUI::CPushButton *m_pSelectivePainterActiveButton = nullptr;
+  GUI::CPushButton *m_pSelectivePainterTransferFusionButton = nullptr;
+  GUI::CPushButton *m_pSelectivePainterTransferImageButton = nullptr;
+  GUI::CPushButton *m_pSelectivePainterTransferMaskButton = nullptr;
+  GUI::CPushButton *m_pExportLRButton = nullptr;
+  GUI::CPushButton *m_pExportPSButton = nullptr;
+  GUI::CPushButton *m_pExportPSEButton = nullptr;
+  GUI::CPushButton *m_pExportCancelButton = nullptr;
 
   // Start values of the assistant areas.
   float m_geometryClipboard[256] = {};
@@ -131,11 +213,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void updateFusionProfileList();
   // Refills the metric and merge-operator combos from the merge panel.
   void updateHDRAlgorithmLists();
+  // The merge panel's operator row in the algorithm combo, signals blocked.
+  void mirrorMergeOperator();
   // The file of a profile entry inside the profiles folder; empty when the
   // name is not a plain file name.
   static QString fusionProfilePath(const QString &folder, const QString &name);
   // The merge panel's fusion mode in the HDR algorithm group
-  // (fusion_mode_mirror.cpp); the merge panel sets them with their signals
+  // (hdr_algorithm_area.cpp); the merge panel sets them with their signals
   // blocked, and hides the scenario and metric rows in discrete fusion.
   GUI::CPushButton *m_pHDRMode1Button = nullptr;
   GUI::CPushButton *m_pHDRMode2Button = nullptr;
@@ -148,9 +232,33 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   QString importApplication, importMode;
 
  public slots:
+  // Locks or unlocks the magnifier, only with the panel shown and the
+  // mouse over the preview; unlocking jumps to the last position.
   void OnRadarLock();
+  void RadarWindowButtonClicked();
+  // Not connected: redraws the magnifier in place.
+  void radarTypIndexChanged();
+  void POIResetButtonClicked();
+  void POIPositionChanged();
+  void POIButtonClicked();
+  void POISliderChanged();
   void fusionProfileComboBoxIndexChanged(int index);
+  void hdrFusionButtonClicked();
   void hdrFusionMetricComboBoxIndexChanged(int index);
+  void HDRAlgorithmComboBoxIndexChanged(int index);
+  void stencilActiveButtonClicked();
+  void selectivePainterActiveButtonClicked();
+  void colorModuleActiveButtonClicked();
+  void selectivePainterOptimizerButtonClicked();
+  // Not connected; the optimize button's body.
+  void selectivePainterLUTButtonClicked();
+  void stencilOpenButtonClicked();
+  void colorModuleOpenButtonClicked();
+  void selectivePainterOpenButtonClicked();
+  void exportLRButtonClicked();
+  void exportPSButtonClicked();
+  void exportPSEButtonClicked();
+  void exportCancelButtonClicked();
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
@@ -172,8 +280,35 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   virtual void recalculateMerge();
   // Stores the merge state of the series and prepares it, when one exists.
   virtual void prepareSeries();
-  // Loads a fusion profile file into the merge panel.
-  virtual void loadFusionProfile(const QString &path);
+  // Loads a fusion profile file into the merge panel; the merge operator
+  // row it selects (the current row when it selects none).
+  virtual int loadFusionProfile(const QString &path);
+  // Selects the merge operator row in the merge panel.
+  virtual void selectMergeOperator(int row);
+  // Deghosting of the series (no merge recompute here).
+  virtual void applyDeGhost();
+  virtual void clearDeGhost();
+  // The series' merged image and the post-processing result, RGB48; null
+  // and 0 x 0 when missing.
+  virtual const unsigned short *seriesImage(int &width, int &height);
+  virtual const unsigned short *postProcessingResult(int &width, int &height);
+  // Whether the mouse is over the preview's image.
+  virtual bool mouseOverPreview() const;
+  // Shows the compare window: title, first and second image, start position.
+  virtual void showCompareWindow(const QString &title, const unsigned short *first, int firstW, int firstH,
+                                 const unsigned short *second, int secondW, int secondH, float x, float y);
+  // Centres the preview on the position (fractions of the image).
+  virtual void centrePreview(float x, float y);
+  // The option that leaves preview mode when the point of interest goes on.
+  virtual bool pointOfInterestLeavesPreviewMode() const;
+  // The main window's send-back of the result to the host editor.
+  virtual void sendResultImageToHost();
+  // Closes the program (the main window's exit).
+  virtual void exitProgram();
+  // The module windows of the launchers.
+  virtual void openStencilPainter();
+  virtual void openColorModule();
+  virtual void openSelectivePainter();
   // Shows the variants; the chosen entry, -1 without a choice, -2 when a
   // project reset closed the browser.
   virtual int runVariantBrowser(const SVariantBrowserRun &run);
@@ -186,7 +321,22 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void recomputeLive();
   void InitializeFusionProfileArea();
   void InitializeHDRAlgorithmArea();
-  void InitializeFusionModeMirror();
+  void InitializeRadarArea();
+  void InitializePointOfInterestArea();
+  void InitializeStencilPainter();
+  void InitializeColorModule();
+  void InitializeSelectivePainter();
+  void InitializeExportArea();
+  void InitializeFocusPeakingArea();
+  void InitializeOptimizerArea();
+  // The merge recompute and the stack rerun between stopped and restarted
+  // presets previews.
+  void recomputeMergeAndStack();
+  void setLauncherSwitch(GUI::CPushButton *button, void (*engineSwitch)(int));
+
+  QHBoxLayout *m_pExportLayout = nullptr;
+  std::atomic<bool> m_bFocusPeakingOn{false};
+  std::atomic<float> m_fFocusPeakingValue{0.0f};
 
   HDRPostProcessingDockPanel *m_pPanel = nullptr;
   CPostProcessing *m_pCurrentPostProcessing = nullptr;

@@ -134,7 +134,11 @@ class HDRPostProcessingPanel : public QWidget {
   CPostProcessing *postProcessing() const { return m_pPostProcessing; }
 
   // ---- Radar (radar_area.cpp) ----
+  // Stores a new position (fractions of the image, scaled by the engine's
+  // picture-size divisor and clamped; ignored while locked, for x < 0 or
+  // y <= 0), records it as the last position whatever it is, then redraws.
   void updateRadar(float x, float y);
+  void resetRadarState();
   int radarMode() const { return m_iRadarMode; }
   float radarActualX() const { return m_fRadarActualX; }
   float radarActualY() const { return m_fRadarActualY; }
@@ -216,7 +220,7 @@ class HDRPostProcessingPanel : public QWidget {
   void filterTMImportanceButtonClicked();
   void listItemEntered(QListWidgetItem *entry);
   void RadarLabelClicked();
-  void RadarWindowButtonClicked() {}
+  void RadarWindowButtonClicked() { radarCompareRequested(); }
 
   void layermodeTypBrowserButtonClicked() {}
   void geometryButtonPressed() {}
@@ -282,6 +286,10 @@ class HDRPostProcessingPanel : public QWidget {
   // The caption shown over the image during a sweep (empty: none).
   virtual void showRealtimeCaption(const QString &text);
   virtual void repaintPreview() {}
+  // The radar's state changed: the owner redraws its picture.
+  virtual void radarChanged() {}
+  // The compare button was clicked.
+  virtual void radarCompareRequested() {}
   virtual void markProjectModified() {}
   virtual void addStatistic(const char *counter);
   // The engine clock the sweep's frame budget is measured with.

@@ -47,6 +47,10 @@ void HDRPostProcessingPanel::InitializeRadarLabel() {
   m_pRadarLabel->setStyleSheet(QStringLiteral("background-color: #2e2e2e;"));
   connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &HDRPostProcessingPanel::RadarLabelClicked);
 
+  resetRadarState();
+}
+
+void HDRPostProcessingPanel::resetRadarState() {
   m_iRadarMode = 0;
   m_fRadarActualX = m_fRadarActualY = 0.5f;
   m_bRadarLocked = false;
@@ -56,6 +60,7 @@ void HDRPostProcessingPanel::InitializeRadarLabel() {
 void HDRPostProcessingPanel::setRadarToolTip(const QString &text) {
   const QString frame = dockTr("tooltip Radar groupBox");
   m_pRadarSection->setToolTip(PPOperators::tooltipFrame(frame.contains(QLatin1String("%1")) ? frame.arg(text) : frame));
+  m_pRadarSection->MoveToolTipToHeader();
 }
 
 void HDRPostProcessingPanel::RadarLabelClicked() {
@@ -65,10 +70,13 @@ void HDRPostProcessingPanel::RadarLabelClicked() {
 
 void HDRPostProcessingPanel::updateRadar(float x, float y) {
   if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
-    const float factor = MP_UI_GetPreviewScalingFactor();
-    m_fRadarActualX = std::clamp(x * factor, 0.0f, 1.0f);
-    m_fRadarActualY = std::clamp(y * factor, 0.0f, 1.0f);
+    // The divisor of a reduced picture scales the position as it stands, so
+    // with a divisor of 2 the right and bottom halves clamp to the edge.
+    const auto divisor = static_cast<float>(MP_UI_GetPictureSizeDivisor());
+    m_fRadarActualX = std::clamp(x * divisor, 0.0f, 1.0f);
+    m_fRadarActualY = std::clamp(y * divisor, 0.0f, 1.0f);
   }
   m_fRadarLastX = x;
   m_fRadarLastY = y;
+  radarChanged();
 }

@@ -50,51 +50,6 @@ void setSilently(QComboBox *combo, int index) {
 }
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {
-  const int width = MP_UI_GetScreenWidth();
-  const int b = width < 2560 ? 80 : width < 3840 ? 150 : 250;
-  const bool large = width >= 3840;
-  m_pHDRAlgorithmGroup = new QGroupBox(tr("HDR-Algorithmus"), m_pPanel);
-  m_pHDRAlgorithmGroup->setMinimumWidth(b + 254);
-  m_pHDRAlgorithmGroup->setMaximumWidth(b + 254);
-  m_pPanel->mainLayout()->addWidget(m_pHDRAlgorithmGroup);
-  auto *grid = new QGridLayout(m_pHDRAlgorithmGroup);
-  const auto browserButton = [&](const char *tooltip) {
-    auto *button = new GUI::CPushButton(m_pHDRAlgorithmGroup);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
-    button->setToolTip(PPOperators::tooltipFrame(tr(tooltip)));
-    button->setFixedSize(32, large ? 32 : 26);
-    button->setFlat(true);
-    button->setCheckable(false);
-    return button;
-  };
-  m_pHDRFusionMetricBrowserButton = browserButton("Tooltip Fusion Metric Browser Button");
-  m_pHDRFusionMetricComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
-  m_pHDRFusionMetricComboBox->setFixedHeight(large ? 32 : 26);
-  m_pHDRAlgorithmBrowserButton = browserButton("Tooltip HDR Algorithm Browser Button");
-  m_pHDRAlgorithmComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
-  m_pHDRAlgorithmComboBox->setFixedHeight(large ? 32 : 26);
-  grid->addWidget(m_pHDRFusionMetricBrowserButton, 0, 0);
-  grid->addWidget(m_pHDRFusionMetricComboBox, 0, 1);
-  grid->addWidget(m_pHDRAlgorithmBrowserButton, 1, 0);
-  grid->addWidget(m_pHDRAlgorithmComboBox, 1, 1);
-  connect(m_pHDRFusionMetricBrowserButton, &QPushButton::clicked, this,
-          &HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked);
-  connect(m_pHDRAlgorithmBrowserButton, &QPushButton::clicked, this,
-          &HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked);
-  connect(m_pHDRFusionMetricComboBox, &QComboBox::currentIndexChanged, this,
-          &HDRPostProcessingDockWidget::hdrFusionMetricComboBoxIndexChanged);
-  // A merge operator chosen here is chosen in the merge panel.
-  connect(m_pHDRAlgorithmComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    HDROperatorDockWidget *merge = mergePanel();
-    if (!merge || index < 0) return;
-    merge->selectOperator(index);
-    prepareSeries();
-    recalculateMerge();
-    recomputeLive();
-  });
-}
-
 void HDRPostProcessingDockWidget::updateFusionProfileList() {
   {
     const QSignalBlocker block(m_pFusionProfileComboBox);
@@ -111,25 +66,6 @@ void HDRPostProcessingDockWidget::updateFusionProfileList() {
   m_pFusionProfileGroup->setVisible(m_pFusionProfileComboBox->count() > 2);
 }
 
-void HDRPostProcessingDockWidget::updateHDRAlgorithmLists() {
-  HDROperatorDockWidget *merge = mergePanel();
-  {
-    const QSignalBlocker block(m_pHDRFusionMetricComboBox);
-    m_pHDRFusionMetricComboBox->clear();
-    if (merge && merge->m_pFusionMetricComboBox) {
-      for (int i = 0; i < merge->m_pFusionMetricComboBox->count(); ++i)
-        m_pHDRFusionMetricComboBox->addItem(merge->m_pFusionMetricComboBox->itemText(i));
-      m_pHDRFusionMetricComboBox->setCurrentIndex(merge->m_pFusionMetricComboBox->currentIndex());
-    }
-  }
-  const QSignalBlocker block(m_pHDRAlgorithmComboBox);
-  m_pHDRAlgorithmComboBox->clear();
-  if (merge) {
-    for (int i = 0; i < merge->getOperatorCount(); ++i) m_pHDRAlgorithmComboBox->addItem(merge->getOperatorName(i));
-    m_pHDRAlgorithmComboBox->setCurrentIndex(merge->getCurrentOperatorIndex());
-  }
-}
-
 QString HDRPostProcessingDockWidget::fusionProfilePath(const QString &folder, const QString &name) {
   // Only a plain base name: no folder part, no "." or "..", nothing that
   // leaves the profiles folder once resolved.
@@ -140,40 +76,6 @@ QString HDRPostProcessingDockWidget::fusionProfilePath(const QString &folder, co
   const QString path = QDir::cleanPath(base.absoluteFilePath(name + QStringLiteral(".pfp")));
   if (QFileInfo(path).absolutePath() != QDir::cleanPath(base.absolutePath())) return QString();
   return path;
-}
-
-void HDRPostProcessingDockWidget::recomputeLive() {
-  if (!m_pCurrentPostProcessing) return;
-  m_pCurrentPostProcessing->m_bModified = true;
-  m_pCurrentPostProcessing->m_bForceUpdate = true;
-  emit updateCurrentPostProcessing();
-}
-
-void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index) {
-  HDROperatorDockWidget *merge = mergePanel();
-  if (index <= 0) {
-    if (merge) setSilently(merge->m_pFusionProfileComboBox, index);
-    return;
-  }
-  recordEventCode(QStringLiteral("0311_FusionProfileChanged"));
-  stopPresetPreviews();
-  const QString path = fusionProfilePath(fusionProfileFolder(), m_pFusionProfileComboBox->itemText(index));
-  if (!path.isEmpty()) loadFusionProfile(path);
-  prepareSeries();
-  if (merge) setSilently(merge->m_pFusionProfileComboBox, index);
-  recalculateMerge();
-  recomputeLive();
-  restartPresetPreviews();
-}
-
-void HDRPostProcessingDockWidget::hdrFusionMetricComboBoxIndexChanged(int index) {
-  recordEventCode(QStringLiteral("0318_HDRSzenarioComboBox"));
-  if (HDROperatorDockWidget *merge = mergePanel()) {
-    setSilently(merge->m_pFusionMetricComboBox, index);
-    merge->updateFusionMode();
-  }
-  recalculateMerge();
-  recomputeLive();
 }
 
 void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked() { runVariants(eVARIANT_PROFILE); }
@@ -346,8 +248,17 @@ void HDRPostProcessingDockWidget::prepareSeries() {
   g_pMainWindow->prepareExposureSeries();
 }
 
-void HDRPostProcessingDockWidget::loadFusionProfile(const QString &path) {
-  if (HDROperatorDockWidget *merge = mergePanel()) merge->applyFusionProfile(path);
+int HDRPostProcessingDockWidget::loadFusionProfile(const QString &path) {
+  HDROperatorDockWidget *merge = mergePanel();
+  return merge != nullptr ? merge->applyFusionProfile(path) : -1;
+}
+
+void HDRPostProcessingDockWidget::applyDeGhost() {
+  if (g_pMainWindow != nullptr) g_pMainWindow->applyDeGhost(false);
+}
+
+void HDRPostProcessingDockWidget::clearDeGhost() {
+  if (g_pMainWindow != nullptr) g_pMainWindow->clearDeGhost(false);
 }
 
 int HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun &run) {

@@ -224,15 +224,18 @@ TEST_F(SaveResultTest, ThePointOfInterestIsOffWhileSavingAndOnAgainAfterwards) {
   window->updateDockWidgets(3);
   usePostProcessingResult(500, 500);
   HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDockWidget;
-  panel->pointOfInterestChecked = true;
-  panel->removePointOfInterestOnSave = true;
-  StandInResetCalls().clear();
+  panel->switchPointOfInterestOn(false);
+  ASSERT_TRUE(panel->m_pPOIOnSaveRemoveButton->isChecked());
+  QList<bool> switched;  // the switch's states, in order
+  QObject::connect(panel->m_pPOIButton, &QAbstractButton::toggled, [&switched](bool on) { switched << on; });
   AnswerDialogs({scratch("poi.jpg")});
   window->saveResultImage();
-  EXPECT_TRUE(panel->pointOfInterestChecked);
-  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("PointOfInterest")),
-            (QStringList{QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOff"),
-                         QStringLiteral("HDRPostProcessingDockWidget::switchPointOfInterestOn")}));
+  EXPECT_TRUE(panel->m_pPOIButton->isChecked());
+  EXPECT_EQ(switched, (QList<bool>{false, true}));
+  int on = 0;
+  float x = 0.0f, y = 0.0f, size = 0.0f;
+  MP_UI_GetPositionPicker(&on, &x, &y, &size);
+  EXPECT_EQ(on, 1);
   EXPECT_TRUE(QFileInfo::exists(scratch("poi.jpg")));
 }
 

@@ -8,11 +8,15 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
+#include "gui/kit/collapsible.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/app/ui/key_translator.h"
 #include "tests/gui/mainwindow/window_data.h"
 
 namespace {
@@ -28,6 +32,10 @@ class Shortcuts : public MainWindowTest::MainWindowFixture {
   void Build() {
     MainWindowFixture::Build();
     window->setDefaultTonemappingStyleMode();
+  }
+  // The magnifier's tool tip as its section header shows it.
+  QString radarToolTip() const {
+    return window->m_pPostProcessingDockWidget->panel()->m_pRadarSection->Headline()->toolTip();
   }
   void TearDown() override {
     HDRMainWindow::setShortcutFolder(QString());
@@ -108,6 +116,10 @@ TEST(ShortcutSettingsValues, LookupNeedsAGroupAndRecordsEachSequenceOnce) {
 TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
   QTemporaryDir empty;
   HDRMainWindow::setShortcutFolder(empty.path());
+  KeyTranslator texts;
+  texts.add(QStringLiteral("HDRPostProcessingDockWidget"), QStringLiteral("tooltip Radar groupBox"),
+            QStringLiteral("lock with %1"));
+  const InstalledTranslator installed(&texts);
   Build();
   for (const QString &name : window->actionNames())
     EXPECT_TRUE(window->actionByName(name)->shortcut().isEmpty()) << name.toStdString();
@@ -116,12 +128,16 @@ TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
                               window->m_pRealtimeModeShortcut, window->m_pRadarShortcut})
     EXPECT_EQ(shortcut, nullptr);
   EXPECT_TRUE(window->findChildren<QShortcut *>().isEmpty());
-  EXPECT_TRUE(window->m_pPostProcessingDockWidget->radarShortcutText.isEmpty());
+  EXPECT_EQ(radarToolTip(), PPOperators::tooltipFrame(QStringLiteral("lock with ")));
   EXPECT_EQ(window->m_pShortcutSettings, nullptr);
 }
 
 TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   HDRMainWindow::setShortcutFolder(MainWindowTest::DataPath(QString()));
+  KeyTranslator texts;
+  texts.add(QStringLiteral("HDRPostProcessingDockWidget"), QStringLiteral("tooltip Radar groupBox"),
+            QStringLiteral("lock with %1"));
+  const InstalledTranslator installed(&texts);
   Build();
   HDRMainWindow &w = *window;
   EXPECT_EQ(w.newProjectAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -143,7 +159,7 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(w.m_pRealtimeModeShortcut->context(), Qt::WindowShortcut);
   EXPECT_EQ(w.m_pRealtimeModeShortcut->parent(), &w);
   ASSERT_NE(w.m_pRadarShortcut, nullptr);
-  EXPECT_EQ(w.m_pPostProcessingDockWidget->radarShortcutText, QStringLiteral("Ctrl+M"));
+  EXPECT_EQ(radarToolTip(), PPOperators::tooltipFrame(QStringLiteral("lock with Ctrl+M")));
 
   // Every module window was lent the configuration once.
   EXPECT_EQ(w.m_pGeometryPainter->createShortcutsCalls, 1);
@@ -174,6 +190,13 @@ TEST_F(Shortcuts, SpaceTogglesRealTimeModeWhereverTheFocusIsAndRadarKeyLocksTheR
   const bool before = realtime->isChecked();
   QTest::keyClick(&w, Qt::Key_Space);
   EXPECT_NE(realtime->isChecked(), before);
+  // The lock key acts only with the mouse over the preview's image.
+  HDRPostProcessingDockWidget *panel = w.m_pPostProcessingDockWidget;
+  panel->show();
   QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
-  EXPECT_EQ(w.m_pPostProcessingDockWidget->radarLockCalls, 1);
+  EXPECT_FALSE(panel->panel()->radarLocked());
+  g_pPreviewLabel->setAttribute(Qt::WA_UnderMouse, true);
+  QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(panel->panel()->radarLocked());
+  g_pPreviewLabel->setAttribute(Qt::WA_UnderMouse, false);
 }

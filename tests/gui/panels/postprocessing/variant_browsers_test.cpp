@@ -58,7 +58,10 @@ class ScriptedDock : public HDRPostProcessingDockWidget {
   }
   void recalculateMerge() override { calls << QStringLiteral("merge"); }
   void prepareSeries() override {}
-  void loadFusionProfile(const QString &path) override { loaded << path; }
+  int loadFusionProfile(const QString &path) override {
+    loaded << path;
+    return merge->getCurrentOperatorIndex();
+  }
   QString fusionProfileFolder() const override { return QStringLiteral("/data/profiles"); }
   int runVariantBrowser(const SVariantBrowserRun &run) override {
     ++browserRuns;
