@@ -18,8 +18,8 @@
 
 void HDRPostProcessingDockWidget::requestPostProcessingUpdate(bool markRecalculation, bool markChanged) {
   if (m_pCurrentPostProcessing == nullptr) return;
-  if (markRecalculation) m_pCurrentPostProcessing->m_bForceUpdate = true;
-  if (markChanged) m_pCurrentPostProcessing->m_bModified = true;
+  if (markRecalculation) m_pCurrentPostProcessing->m_bModified = true;
+  if (markChanged) m_pCurrentPostProcessing->m_bForceUpdate = true;
   emit updateCurrentPostProcessing();
 }
 
