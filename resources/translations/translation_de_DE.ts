@@ -558,6 +558,17 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare view</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>ScalePresetNone</source>
@@ -3574,7 +3585,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Übersicht des ganzen Bildes; den Rahmen ziehen, um die Ansicht zu verschieben</translation>
+        <translation>Lupe: die Stelle unter der Maus 1:1, links das HDR-Bild, rechts das Ergebnis. Ein Klick wechselt die Aufteilung, %1 hält die Lupe fest.</translation>
     </message>
     <message>
         <source>HDR-Fusions Profile</source>
@@ -3697,10 +3708,6 @@
         <translation>AI Filter</translation>
     </message>
     <message>
-        <source>HDR-Algorithmus</source>
-        <translation>HDR-Algorithmus</translation>
-    </message>
-    <message>
         <source>Profil auswählen</source>
         <translation>Profil auswählen</translation>
     </message>
@@ -3715,14 +3722,6 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Tooltip Fusion Metric Browser Button</source>
-        <translation>Die Fusionsmetriken durchsuchen</translation>
-    </message>
-    <message>
-        <source>Tooltip HDR Algorithm Browser Button</source>
-        <translation>Die HDR-Algorithmen durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip CopyToOriginalButton</source>
@@ -4151,6 +4150,202 @@
     <message>
         <source>copy2original</source>
         <translation>Als Original übernehmen</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Title</source>
+        <translation>Focus-Peaking</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking an/aus</source>
+        <translation>Focus-Peaking an/aus</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Button</source>
+        <translation>Markiert scharfe Kanten des Ergebnisses in Blau</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeakingValue Slider</source>
+        <translation>Ab welchem Kontrast eine Kante markiert wird</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR-Algorithmen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>Fusion, Szenario und Algorithmus der HDR-Berechnung; eine Änderung berechnet HDR-Bild und Nachbearbeitung neu</translation>
+    </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>Der Algorithmus, mit dem die Belichtungsreihe zum HDR-Bild fusioniert wird</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Entfernt Kratzer und Sensorflecken durch Retusche</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Fenster für die Retusche von Kratzern und Sensorflecken</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Retusche im Ergebnis an/aus</translation>
+    </message>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Ersetzt ausgewählte Farben des Bildes</translation>
+    </message>
+    <message>
+        <source>ColorModule öffnen</source>
+        <translation>Farbmodul öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule Öffnen</source>
+        <translation>Öffnet das Farbmodul</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Farbmodul im Ergebnis an/aus</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Passt Bildbereiche über gemalte Masken an</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Lokale Anpassungen vor Filmtyp und Filmkorn anwenden statt danach</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Öffnet das Fenster der lokalen Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Lokale Anpassungen im Ergebnis an/aus</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of Interest</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest</source>
+        <translation>Konzentriert die Vorschau-Berechnung auf eine Stelle des Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip POIResetButton</source>
+        <translation>Point of Interest zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Point of Interest aktivieren</source>
+        <translation>Point of Interest aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Schaltet den Point of Interest ein oder aus und zentriert die Vorschau darauf</translation>
+    </message>
+    <message>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>Point of Interest beim Speichern abschalten</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip POISize Slider</source>
+        <translation>Größe des Bereichs um den Point of Interest</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip POI Position</source>
+        <translation>Lage des Point of Interest im Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Zeigt das Ergebnis jedes Szenarios zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR-Algorithmen Browser Button</source>
+        <translation>Zeigt das Ergebnis jedes HDR-Algorithmus zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Beenden, ohne ein Ergebnis zurückzugeben</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,17 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Compare view</source>
+        <translation>Compare view</translation>
+    </message>
+</context>
+<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>ScalePresetNone</source>
@@ -3574,7 +3585,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Overview of the whole image; drag the frame to move the view</translation>
+        <translation>Magnifier: the spot under the mouse at 1:1, the HDR image on the left and the result on the right. A click switches the layout, %1 locks the magnifier.</translation>
     </message>
     <message>
         <source>HDR-Fusions Profile</source>
@@ -3697,10 +3708,6 @@
         <translation>AI filters</translation>
     </message>
     <message>
-        <source>HDR-Algorithmus</source>
-        <translation>HDR algorithm</translation>
-    </message>
-    <message>
         <source>Profil auswählen</source>
         <translation>Choose profile</translation>
     </message>
@@ -3715,14 +3722,6 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tooltip Fusion Metric Browser Button</source>
-        <translation>Browse the fusion metrics</translation>
-    </message>
-    <message>
-        <source>Tooltip HDR Algorithm Browser Button</source>
-        <translation>Browse the HDR algorithms</translation>
     </message>
     <message>
         <source>Tooltip CopyToOriginalButton</source>
@@ -4151,6 +4150,202 @@
     <message>
         <source>copy2original</source>
         <translation>Use as original</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimization assistant</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Title</source>
+        <translation>Focus peaking</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking an/aus</source>
+        <translation>Focus peaking on/off</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Button</source>
+        <translation>Marks the sharp edges of the result in blue</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeakingValue Slider</source>
+        <translation>The contrast from which an edge is marked</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>Fusion, scene and algorithm of the HDR merge; a change merges again and reruns the finishing</translation>
+    </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>The algorithm that merges the bracket into the HDR image</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Removes scratches and sensor dust by retouching</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the window for retouching scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Retouching in the result on/off</translation>
+    </message>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Replaces chosen colours of the image</translation>
+    </message>
+    <message>
+        <source>ColorModule öffnen</source>
+        <translation>Open colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule Öffnen</source>
+        <translation>Opens the colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Colour module in the result on/off</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Adjusts areas of the image through painted masks</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Apply local adjustments before film type and grain instead of after them</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Opens the local adjustments window</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Local adjustments in the result on/off</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest</source>
+        <translation>Focuses the interactive computation on one spot of the image</translation>
+    </message>
+    <message>
+        <source>Tooltip POIResetButton</source>
+        <translation>Reset the point of interest</translation>
+    </message>
+    <message>
+        <source>Point of Interest aktivieren</source>
+        <translation>Activate point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Switches the point of interest on or off and centres the preview on it</translation>
+    </message>
+    <message>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>Switch the point of interest off while saving</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip POISize Slider</source>
+        <translation>Size of the area around the point of interest</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip POI Position</source>
+        <translation>Where the point of interest lies in the image</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Shows the result of every scene to choose from</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR-Algorithmen Browser Button</source>
+        <translation>Shows the result of every HDR algorithm to choose from</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Quit without handing a result back</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@ void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {
     return button;
   };
   auto *metricRow = new QHBoxLayout();
-  m_pHDRFusionMetricBrowserButton = browserButton("Tooltip HDR64 Fusion Metric Browser Button");
+  m_pHDRFusionMetricBrowserButton = browserButton(QT_TR_NOOP("Tooltip HDR64 Fusion Metric Browser Button"));
   m_pHDRFusionMetricComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
   m_pHDRFusionMetricComboBox->setFixedHeight(large ? 34 : 26);
   m_pHDRFusionMetricComboBox->setMaxVisibleItems(20);
@@ -107,7 +107,7 @@ void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {
 
   column->addWidget(new QLabel(tr("Algorithmus"), m_pHDRAlgorithmGroup));
   auto *algorithmRow = new QHBoxLayout();
-  m_pHDRAlgorithmBrowserButton = browserButton("Tooltip HDR-Algorithmen Browser Button");
+  m_pHDRAlgorithmBrowserButton = browserButton(QT_TR_NOOP("Tooltip HDR-Algorithmen Browser Button"));
   m_pHDRAlgorithmComboBox = new GUI::CComboBox(m_pHDRAlgorithmGroup);
   m_pHDRAlgorithmComboBox->setFixedHeight(large ? 34 : 26);
   m_pHDRAlgorithmComboBox->setToolTip(PPOperators::tooltipFrame(tr("Tooltip Algorithm ComboBox")));

@@ -122,11 +122,11 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter() {
     const char *tooltip;
     void (HDRPostProcessingPanel::*slot)();
   } rowTwo[] = {
-      {&m_pSelectivePainterTransferFusionButton, "SP_Transfer_Fusion", "tooltip SelectivePainter TransferFusion Button",
+      {&m_pSelectivePainterTransferFusionButton, "SP_Transfer_Fusion", QT_TR_NOOP("tooltip SelectivePainter TransferFusion Button"),
        &HDRPostProcessingPanel::selectivePainterOpenTransferFusion},
-      {&m_pSelectivePainterTransferImageButton, "SP_Transfer_Image", "tooltip SelectivePainter TransferImage Button",
+      {&m_pSelectivePainterTransferImageButton, "SP_Transfer_Image", QT_TR_NOOP("tooltip SelectivePainter TransferImage Button"),
        &HDRPostProcessingPanel::selectivePainterOpenTransferImage},
-      {&m_pSelectivePainterTransferMaskButton, "SP_Transfer_Mask", "tooltip SelectivePainter TransferMask Button",
+      {&m_pSelectivePainterTransferMaskButton, "SP_Transfer_Mask", QT_TR_NOOP("tooltip SelectivePainter TransferMask Button"),
        &HDRPostProcessingPanel::selectivePainterOpenTransferMask},
   };
   for (const auto &entry : rowTwo) {
@@ -161,13 +161,13 @@ void HDRPostProcessingDockWidget::InitializeExportArea() {
     int height;
     void (HDRPostProcessingDockWidget::*slot)();
   } buttons[] = {
-      {&m_pExportLRButton, "PluginSendTo", "Export -> Lightroom", "tooltip Abschließen and Export to LR", 46,
+      {&m_pExportLRButton, "PluginSendTo", QT_TR_NOOP("Export -> Lightroom"), QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46,
        &HDRPostProcessingDockWidget::exportLRButtonClicked},
-      {&m_pExportPSButton, "PluginSendTo", "Export -> Photoshop", "tooltip Abschließen and Export to Photoshop", 46,
+      {&m_pExportPSButton, "PluginSendTo", QT_TR_NOOP("Export -> Photoshop"), QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
        &HDRPostProcessingDockWidget::exportPSButtonClicked},
-      {&m_pExportPSEButton, "PluginSendTo", "Export -> Photoshop Elements",
-       "tooltip Abschließen and Export to Photoshop Elements", 46, &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-      {&m_pExportCancelButton, "PluginCancel", "Abbrechen", "tooltip Export Abbrechen", 36,
+      {&m_pExportPSEButton, "PluginSendTo", QT_TR_NOOP("Export -> Photoshop Elements"),
+       QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46, &HDRPostProcessingDockWidget::exportPSEButtonClicked},
+      {&m_pExportCancelButton, "PluginCancel", QT_TR_NOOP("Abbrechen"), QT_TR_NOOP("tooltip Export Abbrechen"), 36,
        &HDRPostProcessingDockWidget::exportCancelButtonClicked},
   };
   for (const auto &entry : buttons) {

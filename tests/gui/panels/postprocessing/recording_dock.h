@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/pipeline/post_processing.h"
+#include "gui/kit/combo_box.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
