@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Lupe: die Stelle unter der Maus 1:1, links das HDR-Bild, rechts das Ergebnis. Ein Klick wechselt die Aufteilung, %1 hält die Lupe fest.</translation>
+        <translation>Lupe: die Stelle unter der Maus 1:1, links das HDR-Bild, rechts das Ergebnis. Ein Klick wechselt die Aufteilung; die Lupen-Taste hält die Lupe fest</translation>
     </message>
     <message>
         <source>HDR-Fusions Profile</source>

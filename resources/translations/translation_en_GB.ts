@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Magnifier: the spot under the mouse at 1:1, the HDR image on the left and the result on the right. A click switches the layout, %1 locks the magnifier.</translation>
+        <translation>Magnifier: the spot under the mouse at 1:1, the HDR image on the left and the result on the right. A click switches the layout; the magnifier key locks it</translation>
     </message>
     <message>
         <source>HDR-Fusions Profile</source>

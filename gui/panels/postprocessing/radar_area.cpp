@@ -58,8 +58,14 @@ void HDRPostProcessingPanel::resetRadarState() {
 }
 
 void HDRPostProcessingPanel::setRadarToolTip(const QString &text) {
-  const QString frame = dockTr("tooltip Radar groupBox");
-  m_pRadarSection->setToolTip(PPOperators::tooltipFrame(frame.contains(QLatin1String("%1")) ? frame.arg(text) : frame));
+  // The translation names the lock key where it holds "%1"; one without it
+  // gets the key after its text.
+  QString frame = dockTr("tooltip Radar groupBox");
+  if (frame.contains(QLatin1String("%1")))
+    frame = frame.arg(text);
+  else if (!text.isEmpty())
+    frame += QStringLiteral(" (") + text + QLatin1Char(')');
+  m_pRadarSection->setToolTip(PPOperators::tooltipFrame(frame));
   m_pRadarSection->MoveToolTipToHeader();
 }
 

@@ -13,9 +13,11 @@
 
 #include "app/ui/hdr_slider.h"
 #include "engine/core/settings.h"
+#include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/position_picker_standin.h"
+#include "gui/panels/postprocessing/operator_definitions.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {
@@ -274,6 +276,14 @@ TEST_F(Magnifier, TheCompareWindowGetsTheMergedImageFirstAndTheResultSecond) {
   EXPECT_EQ(dock->compares[1].second, nullptr);
   EXPECT_EQ(dock->compares[1].firstW, 0);
   EXPECT_EQ(codes, (QStringList{"0210_RadarCompareWindow", "0210_RadarCompareWindow"}));
+}
+
+// A translation without "%1" still names the lock key, after its text.
+TEST_F(Magnifier, TheToolTipNamesTheLockKey) {
+  dock->setRadarToolTip(QStringLiteral("Ctrl+M"));
+  EXPECT_EQ(radar()->m_pRadarSection->Headline()->toolTip(),
+            PPOperators::tooltipFrame(QStringLiteral("tooltip Radar groupBox (Ctrl+M)")));
+  EXPECT_TRUE(radar()->m_pRadarSection->toolTip().isEmpty());
 }
 
 class PointOfInterest : public RecordingDockTest {
