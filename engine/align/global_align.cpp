@@ -1,6 +1,7 @@
 #include "engine/align/global_align.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -396,15 +397,14 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
   return total > 0 ? static_cast<float>(equal) / static_cast<float>(total) : 0.0f;
 }
 
-MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const unsigned char *reference, const unsigned char *bitmap,
-                              int w, int h, int radius, int fromDx, int fromDy) {
+MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const void *context, int radius, int fromDx, int fromDy) {
   // Both climbs share the shifts they have judged.
   std::unordered_map<int64_t, float> judged;
   auto agreementAt = [&](int dx, int dy) {
     const int64_t key = (static_cast<int64_t>(dy) << 32) ^ static_cast<uint32_t>(dx);
     const auto it = judged.find(key);
     if (it != judged.end()) return it->second;
-    const float v = compare(reference, bitmap, w, h, dx, dy);
+    const float v = compare(context, dx, dy);
     judged.emplace(key, v);
     return v;
   };
@@ -436,7 +436,15 @@ MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned cha
     found.agreement = MP_CompareShiftedMTB(reference, bitmap, w, h, 0, 0);
     return found;
   }
-  return MP_ClimbShifts(&MP_CompareShiftedMTB, reference, bitmap, w, h, radius, found.dx, found.dy);
+  struct Pair {
+    const unsigned char *reference, *bitmap;
+    int w, h;
+  } pair{reference, bitmap, w, h};
+  const MP_ShiftCompare compare = [](const void *context, int dx, int dy) {
+    const Pair &p = *static_cast<const Pair *>(context);
+    return MP_CompareShiftedMTB(p.reference, p.bitmap, p.w, p.h, dx, dy);
+  };
+  return MP_ClimbShifts(compare, &pair, radius, found.dx, found.dy);
 }
 
 MP_RotationSearch MP_SearchRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
@@ -717,6 +725,152 @@ int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *imag
   return MP_ALIGN_OK;
 }
 
+// The candidates of that stage's search, judged together: each band of
+// sample rows counts, for every candidate, what MP_CompareRotatedMTBExcluding
+// counts (the samples on the scene's side in both pictures and in either),
+// so every engine thread shares the search and each row's compared samples
+// are picked out once for all candidates.
+//
+// The bitmaps are two-level (0 the scene's side, 1 the clipped one): a
+// reference sample on the clipped side counts only where its partner in the
+// exposure lies on the scene's side. No candidate moves a sample farther
+// than `reach` pixels, so such a sample whose block of kNearBlock pixels has
+// no scene within that reach in the exposure counts for none of them and is
+// not read at all; in a mostly clipped exposure that is most of the picture.
+constexpr int kNearBlock = 32;
+
+struct ExcludingRotations {
+  const unsigned char *reference;
+  const unsigned char *bitmap;
+  int w, h;
+  std::vector<std::array<float, 8>> corners;  // per candidate
+  std::vector<int64_t> counts;                // per band and candidate: both, either
+  std::vector<unsigned char> nearScene;       // per block: scene within reach in the exposure
+  int blocksPerRow = 0;
+};
+
+// The farthest any candidate moves a pixel (the largest corner movement, a
+// turn being affine), rounded up, plus a pixel for the truncated position.
+int RotationReach(const ExcludingRotations &job) {
+  const float px[4] = {0.0f, static_cast<float>(job.w), 0.0f, static_cast<float>(job.w)};
+  const float py[4] = {0.0f, 0.0f, static_cast<float>(job.h), static_cast<float>(job.h)};
+  float reach = 0.0f;
+  for (const auto &c : job.corners)
+    for (int i = 0; i < 4; ++i) reach = std::max(reach, std::hypot(c[2 * i] - px[i], c[2 * i + 1] - py[i]));
+  return static_cast<int>(std::ceil(reach)) + 1;
+}
+
+// Marks the blocks that have a sample on the scene's side (0) within
+// `reach` pixels in the exposure's bitmap.
+void MarkNearScene(ExcludingRotations &job, int reach) {
+  const int bw = (job.w + kNearBlock - 1) / kNearBlock, bh = (job.h + kNearBlock - 1) / kNearBlock;
+  std::vector<unsigned char> scene(static_cast<size_t>(bw) * bh, 0);
+  for (int y = 0; y < job.h; ++y) {
+    const unsigned char *row = job.bitmap + static_cast<size_t>(y) * job.w;
+    unsigned char *blocks = scene.data() + static_cast<size_t>(y / kNearBlock) * bw;
+    for (int bx = 0; bx < bw; ++bx) {
+      if (blocks[bx]) continue;
+      const int x1 = std::min(job.w, (bx + 1) * kNearBlock);
+      for (int x = bx * kNearBlock; x < x1; ++x)
+        if (row[x] == 0) {
+          blocks[bx] = 1;
+          break;
+        }
+    }
+  }
+  // A partner within reach lies at most this many blocks away.
+  const int d = reach / kNearBlock + 1;
+  job.blocksPerRow = bw;
+  job.nearScene.assign(scene.size(), 0);
+  for (int by = 0; by < bh; ++by)
+    for (int bx = 0; bx < bw; ++bx) {
+      if (!scene[static_cast<size_t>(by) * bw + bx]) continue;
+      for (int ny = std::max(0, by - d); ny <= std::min(bh - 1, by + d); ++ny)
+        std::fill_n(job.nearScene.begin() + static_cast<ptrdiff_t>(ny) * bw + std::max(0, bx - d),
+                    std::min(bw - 1, bx + d) - std::max(0, bx - d) + 1, static_cast<unsigned char>(1));
+    }
+}
+
+void ExcludingRotationsBand(TaskFuncParams p) {
+  ExcludingRotations &job = *static_cast<ExcludingRotations *>(p.context);
+  const int w = job.w, h = job.h;
+  const size_t n = job.corners.size();
+  int64_t *counts = job.counts.data() + static_cast<size_t>(p.jobIndex) * n * 2;
+  std::vector<int> columns;
+  columns.reserve(static_cast<size_t>(w / 4 + 1));
+  for (int row = p.firstRow; row < p.endRow; ++row) {
+    const int y = row * 4;
+    const unsigned char *ref = job.reference + static_cast<size_t>(y) * w;
+    const unsigned char *near = job.nearScene.data() + static_cast<size_t>(y / kNearBlock) * job.blocksPerRow;
+    columns.clear();
+    for (int x = 0; x < w; x += 4)
+      if (ref[x] == 0 || (ref[x] != MP_MTB_EXCLUDED && near[x / kNearBlock])) columns.push_back(x);
+    for (size_t i = 0; i < n; ++i) {
+      const RowSource r = RowSourceOf(job.corners[i].data(), w, h, y);
+      int64_t both = 0, either = 0;
+      for (const int x : columns) {
+        const float sx = r.x + static_cast<float>(x) * r.dx, sy = r.y + static_cast<float>(x) * r.dy;
+        if (!Inside(sx, sy, w, h)) continue;
+        const unsigned char b = job.bitmap[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+        both += (ref[x] | b) == 0;
+        either += (ref[x] & b) == 0;
+      }
+      counts[2 * i] += both;
+      counts[2 * i + 1] += either;
+    }
+  }
+}
+
+}  // namespace
+
+MP_RotationSearch MP_SearchRotationExcluding(int pass, int g, const unsigned char *reference,
+                                             const unsigned char *bitmap, int w, int h, float valueToBeat) {
+  MP_RotationSearch none;
+  none.cx = static_cast<float>(w) * 0.5f;
+  none.cy = static_cast<float>(h) * 0.5f;
+  none.agreement = valueToBeat;
+  if (!reference || !bitmap || w <= 0 || h <= 0) return none;
+  const int a = std::max(1, MP_align_rotate_anglesteps);
+  const float maxAngle = MP_align_rotate_maxangle / 180.0f * std::numbers::pi_v<float>;
+  int cs = std::max(0, MP_align_rotate_centersteps);
+  if (MP_align_pass_reduce == 1) cs = std::max(0, cs - pass + 1);
+  std::vector<MP_RotationSearch> candidates;
+  ExcludingRotations search{reference, bitmap, w, h, {}, {}, {}, 0};
+  for (int k = 1; k <= std::min(a, 3); ++k) {
+    const float f = static_cast<float>(k) / static_cast<float>(a);
+    for (const float direction : {-1.0f, 1.0f}) {
+      const float angle = direction * f * f * maxAngle;
+      for (int iy = 0; iy <= 2 * cs; ++iy) {
+        const float cy = CentreAt(iy, cs, h, MP_align_rotate_centerspan);
+        for (int ix = 0; ix <= 2 * cs; ++ix) {
+          const float cx = CentreAt(ix, cs, w, MP_align_rotate_centerspan);
+          candidates.push_back({angle, cx, cy, 0.0f});
+          search.corners.emplace_back();
+          RotationCorners(angle, cx, cy, w, h, search.corners.back().data());
+        }
+      }
+    }
+  }
+  MarkNearScene(search, RotationReach(search));
+  const int threads = g < 0 ? 1 : AlignCommon::Threads();
+  search.counts.assign(static_cast<size_t>(threads) * candidates.size() * 2, 0);
+  AlignBands::Run(ExcludingRotationsBand, &search, (h + 3) / 4, g, threads);
+  MP_RotationSearch best;
+  best.agreement = valueToBeat;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    int64_t both = 0, either = 0;
+    for (int t = 0; t < threads; ++t) {
+      both += search.counts[(static_cast<size_t>(t) * candidates.size() + i) * 2];
+      either += search.counts[(static_cast<size_t>(t) * candidates.size() + i) * 2 + 1];
+    }
+    const float v = either > 0 ? static_cast<float>(both) / static_cast<float>(either) : 0.0f;
+    if (v > best.agreement) best = {candidates[i].angle, candidates[i].cx, candidates[i].cy, v};
+  }
+  return best;
+}
+
+namespace {
+
 // The rotation stage for such an exposure: the smallest turns of the
 // angle table (up to three steps either way) about the centres of the
 // rotation search, judged on the same two-level bitmaps with the master's
@@ -731,29 +885,8 @@ int AlignCrowdedRotate(int pass, int g, const unsigned short *master, unsigned s
   const unsigned char *reference = areas.matched.get();
   const float startValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
   if (start) *start = startValue;
-  const int a = std::max(1, MP_align_rotate_anglesteps);
-  const float maxAngle = MP_align_rotate_maxangle / 180.0f * std::numbers::pi_v<float>;
-  int cs = std::max(0, MP_align_rotate_centersteps);
-  if (MP_align_pass_reduce == 1) cs = std::max(0, cs - pass + 1);
-  MP_RotationSearch best;
-  best.agreement = startValue;
-  for (int k = 1; k <= std::min(a, 3); ++k) {
-    const float f = static_cast<float>(k) / static_cast<float>(a);
-    for (const float direction : {-1.0f, 1.0f}) {
-      const float angle = direction * f * f * maxAngle;
-      for (int iy = 0; iy <= 2 * cs; ++iy) {
-        const float cy = CentreAt(iy, cs, h, MP_align_rotate_centerspan);
-        for (int ix = 0; ix <= 2 * cs; ++ix) {
-          const float cx = CentreAt(ix, cs, w, MP_align_rotate_centerspan);
-          const float v = MP_CompareRotatedMTBExcluding(reference, areas.bitmap, w, h, angle, cx, cy);
-          if (v > best.agreement) best = {angle, cx, cy, v};
-        }
-      }
-    }
-  }
+  const MP_RotationSearch best = MP_SearchRotationExcluding(pass, g, reference, areas.bitmap, w, h, startValue);
   if (best.angle == 0.0f) return MP_ALIGN_NOIMPROVEMENT;
-  const MP_ShiftSearch byShift = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, 1.0f),
-                                                        MP_SearchShift(reference, areas.bitmap, w, h, 1.0f));
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
   ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
   RotationCorners(best.angle, best.cx, best.cy, w, h, job.c);
@@ -761,8 +894,13 @@ int AlignCrowdedRotate(int pass, int g, const unsigned short *master, unsigned s
   MP_MapMTB(g, areas.rgb, areas.bitmap, w, h, exposureTable.data());
   const float endValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
   if (end) *end = endValue;
-  if (!AlignCommon::Accept(startValue, endValue) || !(endValue > byShift.agreement + MP_align_minimum_improvement))
-    return MP_ALIGN_NOIMPROVEMENT;
+  if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
+  // Only a turn that passed asks for the competing shift, found on the
+  // exposure's bitmap as it stands (rebuilt: measuring the turn overwrote it).
+  MP_MapMTB(g, image, areas.bitmap, w, h, exposureTable.data());
+  const MP_ShiftSearch byShift = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, 1.0f),
+                                                        MP_SearchShift(reference, areas.bitmap, w, h, 1.0f));
+  if (!(endValue > byShift.agreement + MP_align_minimum_improvement)) return MP_ALIGN_NOIMPROVEMENT;
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
   std::copy(job.c, job.c + 8, corners);
   return MP_ALIGN_OK;

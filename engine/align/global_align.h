@@ -104,16 +104,14 @@ float MP_CompareShiftedMTB(const unsigned char *reference, const unsigned char *
 MP_ShiftSearch MP_RefineShift(const unsigned char *reference, const unsigned char *bitmap, int w, int h,
                               MP_ShiftSearch found, int radius);
 
-// Agreement of the bitmap shifted by (dx, dy) with the reference, as
-// MP_CompareShiftedMTB measures it.
-using MP_ShiftCompare = float (*)(const unsigned char *reference, const unsigned char *bitmap, int w, int h, int dx,
-                                  int dy);
+// Agreement of the exposure shifted by (dx, dy) with the master, from what
+// the comparison keeps behind `context` (e.g. MP_CompareShiftedMTB's).
+using MP_ShiftCompare = float (*)(const void *context, int dx, int dy);
 // Hill-climbs over whole-pixel shifts within `radius` on each axis, each step
 // to the best of the eight neighbours while `compare` grows: from no shift,
 // and also from (fromDx, fromDy) unless that is no shift. Returns the better
 // end (no shift on a tie); every shift is judged once.
-MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const unsigned char *reference, const unsigned char *bitmap,
-                              int w, int h, int radius, int fromDx, int fromDy);
+MP_ShiftSearch MP_ClimbShifts(MP_ShiftCompare compare, const void *context, int radius, int fromDx, int fromDy);
 
 // Best rotation (radians) and centre found above `valueToBeat`; angle 0
 // when no candidate beat it.
@@ -143,6 +141,15 @@ float MP_CompareRotatedMTBExcluding(const unsigned char *reference, const unsign
 // unturned agreement on that grid).
 MP_RotationSearch MP_PolishRotation(int pass, const unsigned char *reference, const unsigned char *bitmap, int w,
                                     int h, MP_RotationSearch found, float start);
+
+// The turns tried for an exposure that is mostly clipped (clipped_shift.h):
+// the first three angle steps either way about the centres of
+// MP_SearchRotation, judged by MP_CompareRotatedMTBExcluding on the
+// two-level bitmaps of MP_ClippedSplitTables. The best above `valueToBeat`;
+// angle 0 when none beats it. The bands of task group g share the work
+// (g < 0: the calling thread alone).
+MP_RotationSearch MP_SearchRotationExcluding(int pass, int g, const unsigned char *reference,
+                                             const unsigned char *bitmap, int w, int h, float valueToBeat);
 
 // Best scale and centre found above `valueToBeat`; scale 1 when no
 // candidate beat it. columnTable: scratch of at least 30000 integers.
