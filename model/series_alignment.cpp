@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "app/services/progress.h"
 #include "engine/align/align_settings.h"
@@ -103,6 +105,10 @@ struct FreeDeleter {
 // previews; the series' crop replaces its result buffers. So a buffer that
 // is no longer the one recorded (and every result buffer after a crop) is
 // allocated again at the recorded size before the copy goes back.
+//
+// A buffer whose bytes are all alike (the painted weights of an exposure
+// nobody painted on) is kept as that byte, not copied; the copies are made
+// in bands on the engine's threads.
 class AlignmentSnapshot {
  public:
   AlignmentSnapshot() = default;
@@ -131,8 +137,10 @@ class AlignmentSnapshot {
     if (!ok) {
       m_planes.clear();
       m_sizes.clear();
+      return false;
     }
-    return ok;
+    copyPlanes();
+    return true;
   }
 
   // cropped: the series' crop ran, so its result buffers were replaced.
@@ -144,14 +152,17 @@ class AlignmentSnapshot {
       *s.heightPrev = s.values[3];
     }
     for (Plane &plane : m_planes) {
-      if (plane.original == nullptr || !plane.copy) continue;
+      if (plane.original == nullptr || (!plane.copy && !plane.uniform)) continue;
       if (*plane.slot != plane.original || (plane.replacedByCrop && cropped)) {
         void *fresh = std::malloc(plane.bytes);
         if (fresh == nullptr) continue;  // the run's buffer stays; nothing better is at hand
         std::free(*plane.slot);
         *plane.slot = fresh;
       }
-      std::memcpy(*plane.slot, plane.copy.get(), plane.bytes);
+      if (plane.uniform)
+        std::memset(*plane.slot, plane.fill, plane.bytes);
+      else
+        std::memcpy(*plane.slot, plane.copy.get(), plane.bytes);
     }
     if (cropped && !m_sizes.empty()) {
       QMutexLocker lock(&DisplayScratchMutex());
@@ -166,7 +177,9 @@ class AlignmentSnapshot {
     void *original;
     size_t bytes;
     bool replacedByCrop;
-    std::unique_ptr<char, FreeDeleter> copy;
+    std::unique_ptr<char, FreeDeleter> copy;  // made by copyPlanes
+    bool uniform = false;                     // every byte is `fill`: nothing copied
+    unsigned char fill = 0;
   };
   struct Sizes {
     int *width, *height, *widthPrev, *heightPrev;
@@ -176,12 +189,86 @@ class AlignmentSnapshot {
   bool addPlane(void **slot, size_t bytes, bool replacedByCrop) {
     Plane plane{slot, *slot, bytes, replacedByCrop, nullptr};
     if (plane.original != nullptr && bytes > 0) {
-      plane.copy.reset(static_cast<char *>(std::malloc(bytes)));
-      if (!plane.copy) return false;
-      std::memcpy(plane.copy.get(), plane.original, bytes);
+      const auto *b = static_cast<const unsigned char *>(plane.original);
+      if (bytes == 1 || std::memcmp(b, b + 1, bytes - 1) == 0) {
+        plane.uniform = true;
+        plane.fill = b[0];
+      } else {
+        plane.copy.reset(static_cast<char *>(std::malloc(bytes)));
+        if (!plane.copy) return false;
+      }
     }
     m_planes.push_back(std::move(plane));
     return true;
+  }
+
+  // One band of a plane's copy, in blocks of kCopyBlock bytes.
+  static constexpr size_t kCopyBlock = 64 * 1024;
+  struct CopyJob {
+    const char *source;
+    char *destination;
+    size_t bytes;
+    std::unique_ptr<std::atomic<bool>[]> done;  // per band
+  };
+  static void copyBand(TaskFuncParams p) {
+    CopyJob &job = *static_cast<CopyJob *>(p.context);
+    const size_t first = static_cast<size_t>(p.firstRow) * kCopyBlock;
+    const size_t end = std::min(job.bytes, static_cast<size_t>(p.endRow) * kCopyBlock);
+    if (end > first) std::memcpy(job.destination + first, job.source + first, end - first);
+    job.done[p.jobIndex].store(true, std::memory_order_release);
+  }
+
+  // Fills every copy: the bands of all planes run at once on the engine's
+  // threads; a band that did not run (a cancel stops new tasks) is copied
+  // here.
+  void copyPlanes() {
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    std::vector<CopyJob> jobs;
+    std::vector<int> bands;
+    jobs.reserve(m_planes.size());
+    for (Plane &plane : m_planes) {
+      if (!plane.copy) continue;
+      const size_t blocks = (plane.bytes + kCopyBlock - 1) / kCopyBlock;
+      if (blocks > static_cast<size_t>(std::numeric_limits<std::int32_t>::max())) {
+        std::memcpy(plane.copy.get(), plane.original, plane.bytes);
+        continue;
+      }
+      const int n = static_cast<int>(std::min<size_t>(blocks, static_cast<size_t>(threads)));
+      jobs.push_back({static_cast<const char *>(plane.original), plane.copy.get(), plane.bytes,
+                      std::make_unique<std::atomic<bool>[]>(static_cast<size_t>(n))});
+      bands.push_back(n);
+    }
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      const int n = bands[j];
+      const int blocks = static_cast<int>((jobs[j].bytes + kCopyBlock - 1) / kCopyBlock);
+      TaskFuncParams p{};
+      p.context = &jobs[j];
+      p.jobCount = n;
+      int begin = 0;
+      for (int k = 1; k <= n; ++k) {
+        p.firstRow = begin;
+        p.endRow = MP_BandEnd(k, n, blocks);
+        p.jobIndex = k - 1;
+        if (p.endRow > begin) RunTask(copyBand, p);
+        else jobs[j].done[k - 1].store(true);
+        begin = std::max(begin, p.endRow);
+      }
+    }
+    WaitForTasks();
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      const int n = bands[j];
+      const int blocks = static_cast<int>((jobs[j].bytes + kCopyBlock - 1) / kCopyBlock);
+      int begin = 0;
+      for (int k = 1; k <= n; ++k) {
+        TaskFuncParams p{};
+        p.context = &jobs[j];
+        p.firstRow = begin;
+        p.endRow = MP_BandEnd(k, n, blocks);
+        p.jobIndex = k - 1;
+        if (!jobs[j].done[k - 1].load(std::memory_order_acquire)) copyBand(p);
+        begin = std::max(begin, p.endRow);
+      }
+    }
   }
   std::vector<Plane> m_planes;
   std::vector<Sizes> m_sizes;

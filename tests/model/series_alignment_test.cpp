@@ -876,6 +876,8 @@ AlignedState stateOf(const CExposureSeries &s) {
 
 // A master and two exposures of one scene moved by a few pixels, with a
 // merged-looking result of its own, so that a run shifts, crops and rebuilds.
+// The right one was never painted on (weights all 0) and its preview weights
+// are one repeated byte.
 void movedSeries(CExposureSeries &series, int w, int h) {
   const AlignTest::SceneView view(w, h, 5);
   const struct {
@@ -887,6 +889,11 @@ void movedSeries(CExposureSeries &series, int w, int h) {
     CExposure *e = textured(w, h, QString::fromLatin1(shot.name), 1.0);
     const AlignTest::Image pixels = view.Moved(0.0, shot.dx, shot.dy);
     std::copy(pixels.begin(), pixels.end(), e->Image);
+    if (shot.dx < 0.0) {
+      std::fill(e->ManualWeightMap, e->ManualWeightMap + static_cast<size_t>(w) * h, 0);
+      std::fill(e->ManualWeightMapPrev, e->ManualWeightMapPrev + static_cast<size_t>(e->WidthPrev) * e->HeightPrev,
+                0x0101);
+    }
     addTo(series, e, shot.master);
   }
   series.Image = static_cast<unsigned short *>(std::malloc(static_cast<size_t>(w) * h * 6));
