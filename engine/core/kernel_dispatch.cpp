@@ -11,12 +11,20 @@
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/tone/adjust_luminance.h"
+#include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/tone/colour_light_shadow.h"
+#include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/gradation.h"
+#include "engine/filters/tone/highlight_protect.h"
+#include "engine/filters/tone/highlight_recover.h"
+#include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/rgb_transform.h"
 #include "engine/filters/tone/weighed_bw.h"
+#include "engine/filters/tone/weighed_rgb.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -115,7 +123,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPastell", MP_IdentityKernel},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
-    {"MP_calcPixelWeighedRGB", MP_IdentityKernel},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", MP_IdentityKernel},
     {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
     {"MP_calcPixelColorTint", MP_IdentityKernel},
@@ -123,16 +131,16 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
-    {"MP_calcPixelLightShadow", MP_IdentityKernel},
-    {"MP_calcPixelColorLightShadow", MP_IdentityKernel},
-    {"MP_calcPixelExposureValue", MP_IdentityKernel},
-    {"MP_calcPixelBalanceShadowLight", MP_IdentityKernel},
-    {"MP_calcPixelBalanceRGBShadowLight", MP_IdentityKernel},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", MP_IdentityKernel},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
-    {"MP_calcPixelHighlightProtect", MP_IdentityKernel},
-    {"MP_calcPixelHighlightRecover", MP_IdentityKernel},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
     {"MP_calcPixelAddGrain", MP_IdentityKernel},
     {"MP_calcPixelFractalGrain", MP_IdentityKernel},
     {"MP_calcPixelFractalHSVGrain", MP_IdentityKernel},
@@ -142,7 +150,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAnalogHSLGrain", MP_IdentityKernel},
     {"MP_calcPixelBWcorrection", MP_IdentityKernel},
     {"MP_calcPixelToneCalibrate", MP_IdentityKernel},
-    {"MP_calcPixelRGBTransform", MP_IdentityKernel},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", MP_IdentityKernel},
     {"MP_calcPixelHistogramEqualize", MP_IdentityKernel},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},

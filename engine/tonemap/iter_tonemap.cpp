@@ -12,7 +12,9 @@
 #include "engine/core/types.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/gradation.h"
+#include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/seams/blend_worker_seams.h"
 #include "engine/tonemap/tm_fattal.h"
@@ -99,7 +101,7 @@ MP_IterTMStages MP_IterTMDefaultStages() {
   s.localContrast = MP_calcLocalContrastBuffered;
   s.smartColorVibrance = MP_calcPixelSmartColorVibrance;
   s.gradationLagrange = MP_calcPixelGradationLagrange;
-  s.lightShadow = MP_calcLightShadowBuffered;
+  s.lightShadow = MP_calcPixelLightShadowNoClip;
   s.balanceShadowLight = MP_calcPixelBalanceShadowLight;
   s.gaussAura = MP_calcGaussAuraBuffered;
   s.softContrast = MP_calcSoftContrastBuffered;

@@ -29,3 +29,30 @@ void MP_MT_BlendAuxiliaryImageFixed(TaskFuncParams task);
 // every geometry set is S converted to float and back. In place (D == S)
 // is fine.
 void MP_MT_BlendAuxiliaryImage(TaskFuncParams task);
+
+// Pastel look on the source: value raised to 1 - 0.9 a, saturation pulled
+// towards a quarter by 0.95 a (held to 0.001..1), hue kept; a (scalar[0])
+// 0 returns the source up to truncation. In place is fine.
+void MP_MT_PastelHSV(TaskFuncParams task);
+
+// Flatness and mean planes of the source: for every pixel the summed
+// difference of R + G + B to the pixels of its 7 x 7 window (clipped at the
+// picture's edges) gives an activity a = clamp((trunc(sum / 3) / n / 65535 -
+// 0.025) / 0.975, 0, 1); the destination, a Grey16 plane, receives
+// trunc((1 - clamp(2 sqrt(a), 0, 1)) x 65535), buffer[1] (Grey16) the mean
+// trunc((R + G + B) / 3).
+void MP_MT_FlatnessAndMeanPlanes(TaskFuncParams task);
+
+// Fills the first table of MP_LUTInt with 14-bit band weights around the
+// level `centre` (0..1): trunc(clamp(sqrt(1 - min(|centre - i / 65535|, d) /
+// d), 0, 1) x 16383 x strength) with d = width x 0.15 + 0.1. Runs on the
+// caller's thread.
+void MP_fillLuminanceBandLUT(float centre, float strength, float width);
+
+// Mixes the processed picture in the destination back into the source in
+// 14-bit fixed point: with the band weight e of the mean level (buffer[1],
+// Grey16, through the first table of MP_LUTInt) and the flatness weight m =
+// buffer[0] >> 2 (Grey16), each channel p of the destination becomes p' =
+// trunc((p / 65535)^g x 65535) (g = scalar[1]), inner = ((16384 - e) s + e
+// p') >> 14 and (m inner + (16384 - m) s) >> 14, s the source sample.
+void MP_MT_FlattenLuminanceCombine(TaskFuncParams task);

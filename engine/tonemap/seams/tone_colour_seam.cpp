@@ -3,16 +3,6 @@
 
 #include "engine/core/kernel_dispatch.h"
 
-int MP_calcLightShadowBuffered(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*) {
-  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
-}
-
-int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
-                                   int sbpp, int dbpp, MP_Params* params) {
-  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
-}
-
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sbpp, int dbpp, MP_Params* params) {
   return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);

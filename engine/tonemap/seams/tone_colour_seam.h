@@ -3,19 +3,12 @@
 // as correction stages. The tone and colour family replaces this file with
 // its kernels (and their dispatch-table entries).
 //
-// Least forms: each passes the picture through unchanged (source copied to
-// a differing destination; the iterative tone mapping always calls them in
+// Least form: it passes the picture through unchanged (source copied to
+// a differing destination; the iterative tone mapping always calls it in
 // place) and returns MP_SUCCESS, or MP_ZEROPOINTER for a null picture.
 
 struct MP_Params;
 
-// "Licht/Schatten anpassen" with the caller's Grey16 and RGB48 planes.
-int MP_calcLightShadowBuffered(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
-                               unsigned short* greyPlane, unsigned short* mapPlane);
-// "Normalisieren".
-int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
-                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 // "Farbdynamik (Smart)".
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

@@ -15,6 +15,14 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/filters/tone/balance_shadow_light.h"
+#include "engine/filters/tone/colour_light_shadow.h"
+#include "engine/filters/tone/exposure_value.h"
+#include "engine/filters/tone/highlight_protect.h"
+#include "engine/filters/tone/highlight_recover.h"
+#include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/rgb_transform.h"
+#include "engine/filters/tone/weighed_rgb.h"
 #include "tests/engine/filters/filter_test_support.h"
 #include "tests/engine/filters/tone/tone_test_support.h"
 
@@ -89,6 +97,57 @@ const FamilyKernel kKernels[] = {
        SCurve(p, 0);
        FilterTest::SetCurve(p, 1, {0.0f, 0.25f, 0.45f, 0.65f, 0.82f, 1.0f});
        FilterTest::SetCurve(p, 2, {0.0f, 0.15f, 0.38f, 0.6f, 0.8f, 1.0f});
+     }},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, 9, 10,
+     [](MP_Params& p) {
+       const float sliders[9] = {0.1f, 0.4f, 0.9f, 0.0f, 0.6f, 0.8f, 0.2f, 0.5f, 1.0f};
+       for (int k = 0; k < 9; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.05f;
+       p.p[2][0] = 0.8f;
+     }},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow, 4, 5,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.7f;
+       p.p[1][0] = 0.1f;
+       p.p[2][0] = 0.3f;
+       p.p[3][0] = 0.8f;
+     }},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       p.p[1][0] = 0.3f;
+     }},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.7f;
+     }},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       p.p[1][0] = 0.6f;
+     }},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, 6, 7,
+     [](MP_Params& p) {
+       const float sliders[6] = {0.8f, 0.6f, 0.3f, 1.0f, 0.5f, 0.5f};
+       for (int k = 0; k < 6; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       p.p[1][0] = 0.3f;
+       p.p[2][0] = 1.0f;
+     }},
+    // One repetition: repeated passes build on each other only in place.
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.0f;
+       p.p[1][0] = 1.0f;
+       p.p[2][0] = 0.7f;
      }},
 };
 
