@@ -1,8 +1,13 @@
 // Tone and colour kernels on a 24-megapixel picture (6000 x 4000) with 8
 // engine threads: brightness, contrast and gamma on its fast path (layer
 // method 0, 100 %, no geometry, in place as the looks call it), against a
-// memcpy of the same bytes as the floor of any per-pixel pass. Reports time
-// per run, the main passes the frame makes, and the peak resident memory.
+// memcpy of the same bytes as the floor of any per-pixel pass; the exposure
+// value (a float working image of 12 bytes per pixel in the engine scratch
+// buffer: 288 MB at 24 MP) and the highlight recovery (four recovery passes
+// over a blurred luminance plane), both in place. Reports time per run, the
+// main passes the frame makes, and the peak resident memory; the two
+// kernels with working images also the scratch buffer's size and how much
+// the peak grew during their runs.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,8 @@
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/tone/basic_tools.h"
+#include "engine/filters/tone/exposure_value.h"
+#include "engine/filters/tone/highlight_recover.h"
 
 namespace {
 
@@ -84,8 +91,55 @@ void BM_Memcpy_SameBytes(benchmark::State& state) {
   finish(state);
 }
 
+MP_Params kernelRecord() {
+  MP_Params rec{};
+  rec.lumr = 0.299f;
+  rec.lumg = 0.587f;
+  rec.lumb = 0.114f;
+  return rec;
+}
+
+// Starts with an empty scratch buffer so that the peak growth shows what the
+// run itself needs beyond the picture.
+void runWithWorkingImage(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int,
+                                                              int, MP_Params*),
+                         const MP_Params& record) {
+  engineWithEightThreads();
+  std::vector<uint16_t> img = picture();
+  MP_ClearBuffer();
+  const double before = BenchSupport::PeakMemoryMiB();
+  for (auto _ : state) {
+    MP_Params rec = record;
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  finish(state);
+  state.counters["scratch_MiB"] = static_cast<double>(MP_UI_GetScratchBufferSize()) / (1024.0 * 1024.0);
+  state.counters["peak_growth_MiB"] = BenchSupport::PeakMemoryMiB() - before;
+  MP_ClearBuffer();
+}
+
+// Darkening by a third of the range: the stretch pass runs as well.
+void BM_ExposureValue(benchmark::State& state) {
+  MP_Params rec = kernelRecord();
+  rec.p[0][0] = 0.35f;
+  rec.p[1][0] = 0.6f;
+  rec.p[2][1] = 100.0f;
+  runWithWorkingImage(state, MP_calcPixelExposureValue, rec);
+}
+
+void BM_HighlightRecover(benchmark::State& state) {
+  MP_Params rec = kernelRecord();
+  rec.p[0][0] = 0.5f;
+  rec.p[1][0] = 0.5f;
+  rec.p[2][0] = 1.0f;
+  rec.p[3][1] = 100.0f;
+  runWithWorkingImage(state, MP_calcPixelHighlightRecover, rec);
+}
+
 BENCHMARK(BM_BasicTools_Fast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Memcpy_SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ExposureValue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

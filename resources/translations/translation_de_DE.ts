@@ -6439,6 +6439,266 @@
         <source>tooltip EX WeighedBW Spreizung</source>
         <translation>Anteil der dunkelsten und hellsten Töne, der zu Schwarz und Weiß wird</translation>
     </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Ändert die Belichtung in Lichtwerten; beim Abdunkeln wird der verbleibende Tonwertumfang etwas gestreckt.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Belichtung</source>
+        <translation>Belichtungskorrektur in Lichtwerten</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Justieren</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Justieren</source>
+        <translation>Feineinstellung: ein Zehntel des Belichtungsbereichs</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Zieht die dunkelsten Farben zu Schwarz und die hellsten zu Weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceShadowLight Schatten</source>
+        <translation>Wie stark die dunkelsten Farben zu Schwarz gezogen werden</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceShadowLight Lichter</source>
+        <translation>Wie stark die hellsten Farben zu Weiß gezogen werden</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Dunkelt helle Bereiche ab und holt Zeichnung in fast ausgefressene Lichter zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Stärke</source>
+        <translation>Wie stark helle Bereiche abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Glättung</source>
+        <translation>Größe der Umgebung, nach der helle Bereiche bestimmt werden</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Kontrast</source>
+        <translation>Wie deutlich sich helle Bereiche von den übrigen abheben</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Schneidet Lichter und Schatten ab und biegt helle und dunkle Töne mit je einer Kurve.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter abschneiden</source>
+        <translation>Helligkeit, oberhalb der die Lichter abgeschnitten werden</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten abschneiden</source>
+        <translation>Helligkeit, unterhalb der die Schatten schwarz werden</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter anpassen</source>
+        <translation>Hellt die hellen Töne auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten anpassen</source>
+        <translation>Hellt die dunklen Töne auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalisieren (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Zieht in jedem Farbkanal die dunkelsten Farben zu Schwarz und die hellsten zu Weiß.</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Schatten rot</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Rot</source>
+        <translation>Wie stark der Rotkanal der dunkelsten Farben zu Schwarz gezogen wird</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Lichter rot</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Rot</source>
+        <translation>Wie stark der Rotkanal der hellsten Farben zu Weiß gezogen wird</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Schatten grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Grün</source>
+        <translation>Wie stark der Grünkanal der dunkelsten Farben zu Schwarz gezogen wird</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Lichter grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Grün</source>
+        <translation>Wie stark der Grünkanal der hellsten Farben zu Weiß gezogen wird</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Schatten blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Blau</source>
+        <translation>Wie stark der Blaukanal der dunkelsten Farben zu Schwarz gezogen wird</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Lichter blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Blau</source>
+        <translation>Wie stark der Blaukanal der hellsten Farben zu Weiß gezogen wird</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB Transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Tonwertkorrektur je Farbkanal mit Schwarzpunkt, Gamma und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Rot</source>
+        <translation>Schwarzpunkt im Rotkanal</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Rot</source>
+        <translation>Gamma im Rotkanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Rot</source>
+        <translation>Weißpunkt im Rotkanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Grün</source>
+        <translation>Schwarzpunkt im Grünkanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Grün</source>
+        <translation>Gamma im Grünkanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Grün</source>
+        <translation>Weißpunkt im Grünkanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Blau</source>
+        <translation>Schwarzpunkt im Blaukanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Blau</source>
+        <translation>Gamma im Blaukanal</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Blau</source>
+        <translation>Weißpunkt im Blaukanal</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>gewogene Farbkanäle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Setzt in jedem Farbkanal einen automatischen Schwarzpunkt aus dem Histogramm.</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Rot</source>
+        <translation>Anteil der dunkelsten Töne im Rotkanal, der zu Schwarz wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Grün</source>
+        <translation>Anteil der dunkelsten Töne im Grünkanal, der zu Schwarz wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Blau</source>
+        <translation>Anteil der dunkelsten Töne im Blaukanal, der zu Schwarz wird</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Verstärkt oder schwächt die Farben heller und dunkler Bildteile, die Helligkeit bleibt.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorLightShadow Lichter färben</source>
+        <translation>Farbstärke der hellen Töne</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorLightShadow Schatten färben</source>
+        <translation>Farbstärke der dunklen Töne</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -6439,6 +6439,266 @@
         <source>tooltip EX WeighedBW Spreizung</source>
         <translation>Share of the darkest and brightest tones clipped to black and white</translation>
     </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Set exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Changes the exposure in EV; when darkening, the remaining tonal range is stretched a little.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Belichtung</source>
+        <translation>Exposure correction in EV</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Fine adjustment</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Justieren</source>
+        <translation>Fine adjustment: a tenth of the exposure range</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Pulls the darkest colors toward black and the brightest toward white.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceShadowLight Schatten</source>
+        <translation>How strongly the darkest colors are pulled toward black</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceShadowLight Lichter</source>
+        <translation>How strongly the brightest colors are pulled toward white</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Darkens bright areas and brings back detail in nearly blown highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Stärke</source>
+        <translation>How strongly bright areas are darkened</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Glättung</source>
+        <translation>Size of the surroundings by which bright areas are found</translation>
+    </message>
+    <message>
+        <source>tooltip EX HighlightRecover Kontrast</source>
+        <translation>How clearly bright areas stand out from the rest</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Clips highlights and shadows and bends bright and dark tones with a curve each.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter abschneiden</source>
+        <translation>Brightness above which the highlights are clipped</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten abschneiden</source>
+        <translation>Brightness below which the shadows turn black</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter anpassen</source>
+        <translation>Brightens or darkens the bright tones</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten anpassen</source>
+        <translation>Brightens or darkens the dark tones</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalize (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Pulls the darkest colors toward black and the brightest toward white in each color channel.</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Red shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Rot</source>
+        <translation>How strongly the red channel of the darkest colors is pulled toward black</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Red highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Rot</source>
+        <translation>How strongly the red channel of the brightest colors is pulled toward white</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Green shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Grün</source>
+        <translation>How strongly the green channel of the darkest colors is pulled toward black</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Green highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Grün</source>
+        <translation>How strongly the green channel of the brightest colors is pulled toward white</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Blue shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Schatten Blau</source>
+        <translation>How strongly the blue channel of the darkest colors is pulled toward black</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Blue highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CL BalanceRGBShadowLight Lichter Blau</source>
+        <translation>How strongly the blue channel of the brightest colors is pulled toward white</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Levels per color channel with black point, gamma and white point.</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Rot</source>
+        <translation>Black point of the red channel</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Rot</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Rot</source>
+        <translation>White point of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Grün</source>
+        <translation>Black point of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Grün</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Grün</source>
+        <translation>White point of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Schwarzpunkt Blau</source>
+        <translation>Black point of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Gamma Blau</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL RGBTransform Weißpunkt Blau</source>
+        <translation>White point of the blue channel</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>Weighted color channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Sets an automatic black point in each color channel from its histogram.</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Rot</source>
+        <translation>Share of the darkest tones of the red channel that becomes black</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Grün</source>
+        <translation>Share of the darkest tones of the green channel that becomes black</translation>
+    </message>
+    <message>
+        <source>tooltip CL WeighedRGB Spreizung Blau</source>
+        <translation>Share of the darkest tones of the blue channel that becomes black</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Color lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Strengthens or weakens the colors of bright and dark parts; the brightness stays.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Color highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorLightShadow Lichter färben</source>
+        <translation>Color strength of the bright tones</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Color shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorLightShadow Schatten färben</source>
+        <translation>Color strength of the dark tones</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -305,8 +305,9 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     EXPECT_NEAR(reExpose.rows[1][0], 0.834172f, 1e-6f);  // g = 0.1^0.175 / 2 + 0.5
     EXPECT_EQ(reExpose.rows[0][0], 0.5f);
     // Exponent (1.5 - g)^1.3 = 0.589346: a channel at 0.2 becomes 0.387315;
+    // the normalisation at 0.4 divides it by 0.8 x 0.387315^0.387315 + 0.2;
     // the black and white point then stretches the uniform picture to white.
-    EXPECT_NEAR(firstSampleBeforeWeighedBW / 65535.0, 0.387315, 2e-4);
+    EXPECT_NEAR(firstSampleBeforeWeighedBW / 65535.0, 0.387315 / (0.8 * std::pow(0.387315, 0.387315) + 0.2), 2e-4);
     EXPECT_GE(e.Image[0], 65535 - 4);
     EXPECT_EQ(e.ExposureValue, 0.5f);
     EXPECT_FLOAT_EQ(recorder.calls()[2].rows[0][0], 0.4f);
@@ -319,14 +320,14 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     EXPECT_EQ(MP_UI_GetLogOutput(), 1);
   }
   {
-    SCOPED_TRACE("preview as bright as the image: unchanged");
+    SCOPED_TRACE("preview as bright as the image: only normalised");
     CExposure e;
     makeExposure(e);
     // The preview's luminance exactly as the engine measures the image (0.2
     // up to single-precision rounding).
     firstSampleBeforeWeighedBW = -1;
     e.MatchRawPreviewLuminance(MP_CalcMeanLuminance(64, 64, e.Image));
-    EXPECT_EQ(firstSampleBeforeWeighedBW, grey);
+    EXPECT_EQ(firstSampleBeforeWeighedBW, ModelTest::NormalisedGrey(grey, 0.4f));
     EXPECT_EQ(e.ImagePrev[100], grey);
   }
   {
@@ -338,7 +339,7 @@ TEST_F(PreparationTest, RawPreviewMatchReExposesOnTheCpuWithTheLogOff) {
     ASSERT_EQ(recorder.calls().size(), before + 1);
     EXPECT_EQ(recorder.calls().back().name, "MP_calcPixelBalanceShadowLight");
     EXPECT_FLOAT_EQ(recorder.calls().back().rows[0][0], 0.25f);
-    EXPECT_EQ(e.Image[0], grey);
+    EXPECT_EQ(e.Image[0], ModelTest::NormalisedGrey(grey, 0.25f));
   }
   EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
   EXPECT_EQ(MP_UI_GetLogOutput(), 1);

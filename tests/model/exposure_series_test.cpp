@@ -409,7 +409,7 @@ TEST_F(SeriesTest, PreviewSizesFollowTheBudgetAndPreviewsFollowTheImages) {
   for (CExposure *e : series.Exposures) {
     EXPECT_EQ(e->WidthPrev, series.WidthPrev);
     EXPECT_EQ(e->HeightPrev, series.HeightPrev);
-    EXPECT_EQ(e->ImagePrev[(e->WidthPrev * e->HeightPrev - 1) * 3], 100 << 8);
+    EXPECT_EQ(e->ImagePrev[(e->WidthPrev * e->HeightPrev - 1) * 3], ModelTest::NormalisedGrey(100 << 8, 0.25f));
     EXPECT_NE(e->ManualWeightMapPrev, nullptr);
   }
   ASSERT_NE(series.ImagePrev, nullptr);
@@ -420,7 +420,7 @@ TEST_F(SeriesTest, PreviewSizesFollowTheBudgetAndPreviewsFollowTheImages) {
   series.RebuildExposurePreviews();
   EXPECT_EQ(a->ImagePrev[0], 4321);
   EXPECT_EQ(a->ImagePrev[a->WidthPrev * a->HeightPrev * 3 - 1], 4321);
-  EXPECT_EQ(series.Exposures[1]->ImagePrev[0], 100 << 8);
+  EXPECT_EQ(series.Exposures[1]->ImagePrev[0], ModelTest::NormalisedGrey(100 << 8, 0.25f));
 }
 
 TEST_F(SeriesTest, ToggledExposureBecomesSyntheticAndARealTimeMergeIsTested) {

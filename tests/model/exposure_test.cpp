@@ -98,7 +98,7 @@ TEST_F(ExposureTest, ProcessAgainKeepsThePaintedManualWeightMaps) {
   EXPECT_EQ(again, nullptr);
   EXPECT_EQ(e.ManualWeightMap[1234], -321);
   EXPECT_EQ(e.ManualWeightMapPrev[77], 555);
-  EXPECT_EQ(e.Image[0], 200 << 8);
+  EXPECT_EQ(e.Image[0], ModelTest::NormalisedGrey(200 << 8, 0.25f));
 }
 
 TEST_F(ExposureTest, DisplayBufferGrowsForLargerPicturesAndGoesWithTheLastObject) {
@@ -190,9 +190,10 @@ TEST_F(ExposureTest, BatchExposureKeepsOnlyWhatItsModeNeeds) {
     EXPECT_EQ(e.WeightMapPrev != nullptr, preview);
     EXPECT_EQ(e.WeightMap != nullptr, !preview);
     ASSERT_NE(e.ImagePrev, nullptr);
-    EXPECT_EQ(e.ImagePrev[0], 64 << 8);
+    const uint16_t normalised = ModelTest::NormalisedGrey(64 << 8, 0.25f);
+    EXPECT_EQ(e.ImagePrev[0], normalised);
     // Measured on a filled preview in both modes.
-    EXPECT_NEAR(e.AvgLuminance, (16384.0f * 255 / 256) / 65536.0f, 1e-4f);  // 8-bit weights: 255 of 256
+    EXPECT_NEAR(e.AvgLuminance, (normalised * 255.0f / 256) / 65536.0f, 1e-4f);  // 8-bit weights: 255 of 256
   }
   CExposureBatch small;
   FIBITMAP *narrow = MakeGreyBitmap(499, 800, 1);

@@ -10,6 +10,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,5 +97,19 @@ LoadingOptions AllStepsOff();
 FIBITMAP *MakeBitmap(FREE_IMAGE_TYPE type, int width, int height, int bpp = 0);
 // An 8-bit 24-bit bitmap of one grey value.
 FIBITMAP *MakeGreyBitmap(int width, int height, int grey);
+
+// The level a uniform grey picture of `level` takes in the preparation's
+// normalisation ("Normalisieren" with both sliders at `strength`, as the
+// preparation runs it on every image while RAW normalisation is on). No
+// sample lies below the picture's own histogram bin, so the dark colour is
+// black and the low level 0; every sample is bright, so the bright mean is
+// v = level / 65535 and the high level h = c v^v + 1 - c with c =
+// min(1, 2 strength): out = trunc(v / h x 65535).
+inline uint16_t NormalisedGrey(uint16_t level, float strength) {
+  const float v = static_cast<float>(level) / 65535.0f;
+  const float c = std::min(1.0f, 2.0f * strength);
+  const float high = c * std::pow(v, v) + (1.0f - c);
+  return static_cast<uint16_t>(std::min(1.0f, v / high) * 65535.0f);
+}
 
 }  // namespace ModelTest
