@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/progress_hook.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/tone/composite_rows.h"
 #include "engine/filters/tone/tone_frame.h"
@@ -90,7 +91,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* source, unsign
     MP_setKernelJob(width, height, source, destination, blend, kGeometryRow);
     MP_KernelJob.buffer[0] = temporary;
     MP_runMainPasses(MP_MT_BlendAuxiliaryImage, MP_kernelTask(params), height, 0);
-  } else {
+  } else if (!MP_KernelRunWasCancelled()) {
     std::memcpy(destination, temporary, samples * sizeof(uint16_t));
   }
   MP_ReportKernelProgress(1, 1);
