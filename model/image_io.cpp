@@ -6,7 +6,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 
@@ -25,25 +30,88 @@ bool readableRegularFile(const QString &path) {
 // FreeImage's output through a QSaveFile. Once a large file has grown by
 // kWriteBehind bytes past what was last handed on, that part is passed to
 // the disk while FreeImage goes on encoding, so the flush before the rename
-// finds little left to write.
+// finds little left to write. Passing it on can wait for the disk's queue,
+// so a thread of its own does that, started with the first part.
 constexpr qint64 kWriteBehind = qint64(8) << 20;
+
+class WriteBehind {
+ public:
+  explicit WriteBehind(int fd) : m_fd(fd) {}
+  WriteBehind(const WriteBehind &) = delete;
+  WriteBehind &operator=(const WriteBehind &) = delete;
+  ~WriteBehind() { finish(); }
+
+  // The file's bytes up to `end` are written to the kernel: start writing
+  // them to the disk.
+  void handOn(qint64 end) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_requested = end;
+    }
+    if (m_thread.joinable()) {
+      m_wake.notify_one();
+      return;
+    }
+    try {
+      m_thread = std::thread([this] { run(false); });
+    } catch (const std::system_error &) {
+      run(true);  // no thread to be had: pass this part on here
+    }
+  }
+
+  // Waits for the thread; parts not yet passed on are left to the flush.
+  // Called before the file is flushed, renamed or dropped.
+  void finish() {
+    if (!m_thread.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+  }
+
+ private:
+  // Passes on what is requested; unless `once`, then waits for more until
+  // told to stop.
+  void run(bool once) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stop && m_requested > m_done) {
+      const qint64 from = m_done, to = m_requested;
+      lock.unlock();
+#if defined(__linux__)
+      // Only starts the writing; the flush at commit still waits for it. A
+      // failure here costs nothing but that head start.
+      ::sync_file_range(m_fd, from, to - from, SYNC_FILE_RANGE_WRITE);
+#endif
+      lock.lock();
+      m_done = to;
+      if (once) return;
+      m_wake.wait(lock, [this] { return m_stop || m_requested > m_done; });
+    }
+  }
+
+  const int m_fd;
+  std::thread m_thread;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  qint64 m_requested = 0;  // guarded by m_mutex
+  qint64 m_done = 0;       // guarded by m_mutex
+  bool m_stop = false;     // guarded by m_mutex
+};
 
 struct SaveTarget {
   QSaveFile *file;
-  qint64 handedOn = 0;  // bytes from the start already passed to the disk
+  qint64 handedOn = 0;  // bytes from the start already handed on
+  std::unique_ptr<WriteBehind> behind = nullptr;
 };
 
 void writeBehind(SaveTarget &target) {
-#if defined(__linux__)
   const qint64 end = target.file->pos() / kWriteBehind * kWriteBehind;
   if (end <= target.handedOn || !target.file->flush()) return;
-  // Only starts the writing; the flush at commit still waits for it. A
-  // failure here costs nothing but that head start.
-  ::sync_file_range(target.file->handle(), target.handedOn, end - target.handedOn, SYNC_FILE_RANGE_WRITE);
+  if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->handle());
+  target.behind->handOn(end);
   target.handedOn = end;
-#else
-  (void)target;
-#endif
 }
 
 unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
@@ -207,7 +275,9 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
   SaveTarget target{&file};
-  if (!FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags)) {
+  const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags);
+  if (target.behind) target.behind->finish();
+  if (!saved) {
     file.cancelWriting();
     return false;
   }
