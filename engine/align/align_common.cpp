@@ -40,7 +40,7 @@ bool WorkAreas::Acquire(unsigned char *work, int w, int h) {
 }
 
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
-                const unsigned short *master, const unsigned char *reference) {
+                const unsigned short *master, const unsigned char *reference, bool crowdedStops) {
   areas.reference = reference;
   areas.crowded = false;
   areas.matched.reset();
@@ -62,6 +62,7 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.crowded = std::fabs(low - middle) < 0.0001f && std::fabs(high - middle) < 0.0001f;
   if (high < 0.001f || low > 0.999f) return MP_ALIGN_NOINFO;
   if (flatIsNoInfo && areas.crowded) return MP_ALIGN_NOINFO;
+  if (crowdedStops && areas.crowded) return MP_ALIGN_OK;
 
   if (pair) {
     std::vector<uint32_t> masterHistogram(16384);

@@ -55,8 +55,12 @@ inline int Offset(int k) { return (k & 1) ? -((k + 1) >> 1) : ((k + 1) >> 1); }
 // tables of MP_MatchMTBLevels, the master's into a bitmap of its own that
 // replaces `reference` for this stage. Otherwise areas.reference is
 // `reference` and the bitmap is the builders' own.
+//
+// With crowdedStops, an exposure whose thresholds crowd into one index
+// (areas.crowded, and not without contrast) returns MP_ALIGN_OK before any
+// bitmap is built: the caller takes the path of clipped_shift.h.
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
-                const unsigned short *master, const unsigned char *reference);
+                const unsigned short *master, const unsigned char *reference, bool crowdedStops = false);
 // Rebuilds and smooths the bitmap of `image` the way BuildBitmap built the
 // exposure's and compares it with areas.reference on the sparse grid.
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h);

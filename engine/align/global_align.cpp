@@ -67,6 +67,30 @@ void RotateBand(TaskFuncParams p) {
                  j.c[6], j.c[7], j.destination, j.source);
 }
 
+// The turned exposure's two-level bitmap on the rows a grid comparison
+// reads (every 4th): each such row of the exposure copied, turned and
+// mapped through the level table exactly as the whole picture would be.
+// Band rows count grid rows.
+struct TurnedGridRowsJob {
+  ResampleJob turn;  // destination: the work image, source: the exposure
+  const unsigned char *table;
+  unsigned char *bitmap;
+};
+
+void TurnedGridRowsBand(TaskFuncParams p) {
+  const TurnedGridRowsJob &j = *static_cast<const TurnedGridRowsJob *>(p.context);
+  const ResampleJob &t = j.turn;
+  const size_t row = static_cast<size_t>(t.w) * 3;
+  for (int r = p.firstRow; r < p.endRow; ++r) {
+    const int y = r * 4;
+    unsigned short *destination = t.destination + row * static_cast<size_t>(y);
+    std::memcpy(destination, t.source + row * static_cast<size_t>(y), row * sizeof(unsigned short));
+    MP_RotateRGB48(t.interpolation, t.w, t.h, y, y + 1, t.c[0], t.c[1], t.c[2], t.c[3], t.c[4], t.c[5], t.c[6],
+                   t.c[7], t.destination, t.source);
+    MP_MapMTB(-1, destination, j.bitmap + static_cast<size_t>(y) * t.w, t.w, 1, j.table);
+  }
+}
+
 void ZoomBand(TaskFuncParams p) {
   const ResampleJob &j = *static_cast<const ResampleJob *>(p.context);
   MP_ZoomRGB48(j.interpolation, j.w, j.h, p.firstRow, p.endRow, j.c[0], j.c[1], j.c[2], j.c[3], j.c[4], j.c[5],
@@ -877,30 +901,34 @@ namespace {
 // excluded samples left out. A turn is taken when it passes the acceptance
 // and beats the best shift of the exposure as it stands, so that it never
 // stands in for a shift. Writes the corner sources of the turn to `corners`.
+// MP_ALIGN_NOINFO when the two-level bitmaps cannot be had.
 int AlignCrowdedRotate(int pass, int g, const unsigned short *master, unsigned short *image,
                        AlignCommon::WorkAreas &areas, int w, int h, int interpolation, float *start, float *end,
                        float *corners) {
   std::vector<unsigned char> exposureTable;
-  if (CrowdedBitmaps(g, master, image, areas, w, h, exposureTable) != MP_ALIGN_OK) return MP_ALIGN_NOIMPROVEMENT;
+  if (CrowdedBitmaps(g, master, image, areas, w, h, exposureTable) != MP_ALIGN_OK) return MP_ALIGN_NOINFO;
   const unsigned char *reference = areas.matched.get();
   const float startValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
   if (start) *start = startValue;
   const MP_RotationSearch best = MP_SearchRotationExcluding(pass, g, reference, areas.bitmap, w, h, startValue);
   if (best.angle == 0.0f) return MP_ALIGN_NOIMPROVEMENT;
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
   ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
   RotationCorners(best.angle, best.cx, best.cy, w, h, job.c);
-  AlignBands::Run(RotateBand, &job, h, g);
-  MP_MapMTB(g, areas.rgb, areas.bitmap, w, h, exposureTable.data());
-  const float endValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
+  // The end agreement reads every 4th row and column of the turned
+  // exposure's bitmap (these bitmaps are not smoothed): only those rows are
+  // turned and mapped, into the scratch area, so the exposure's own bitmap
+  // stays for the competing shift. The whole picture is turned once taken.
+  TurnedGridRowsJob grid{job, exposureTable.data(), areas.scratch};
+  AlignBands::Run(TurnedGridRowsBand, &grid, (h + 3) / 4, g);
+  const float endValue = MP_CompareShiftedExcluding(reference, areas.scratch, w, h, 0, 0);
   if (end) *end = endValue;
   if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
-  // Only a turn that passed asks for the competing shift, found on the
-  // exposure's bitmap as it stands (rebuilt: measuring the turn overwrote it).
-  MP_MapMTB(g, image, areas.bitmap, w, h, exposureTable.data());
+  // Only a turn that passed asks for the competing shift.
   const MP_ShiftSearch byShift = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, 1.0f),
                                                         MP_SearchShift(reference, areas.bitmap, w, h, 1.0f));
   if (!(endValue > byShift.agreement + MP_align_minimum_improvement)) return MP_ALIGN_NOIMPROVEMENT;
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+  AlignBands::Run(RotateBand, &job, h, g);
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
   std::copy(job.c, job.c + 8, corners);
   return MP_ALIGN_OK;
@@ -979,51 +1007,69 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
     const float mx = static_cast<float>(w) * 0.5f, my = static_cast<float>(h) * 0.5f;
     if (!reference || !areas.Acquire(work, w, h)) {
       result = MP_ALIGN_OUTOFMEMORY;
-    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference)) == MP_ALIGN_OK) {
+    } else if ((result = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference, true)) ==
+               MP_ALIGN_OK) {
       // A bitmap to compare: from here on nothing found until accepted.
       result = MP_ALIGN_NOIMPROVEMENT;
       const bool self = MP_align_use_self_congruence == 1;
-      const float startValue = self ? MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
-                                    : MP_CompareMTB(areas.reference, areas.bitmap, w, h);
-      if (start) *start = startValue;
-      if (areas.crowded) {
-        float c[8];
-        if ((result = AlignCrowdedRotate(pass, g, master, image, areas, w, h, interpolation, start, end, c)) ==
-            MP_ALIGN_OK) {
-          if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
-          if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
-          if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
-          if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
+      // The agreement of the builders' bitmaps, built only when needed: a
+      // mostly clipped exposure takes its own bitmaps.
+      const auto startOf = [&] {
+        return self ? MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f)
+                    : MP_CompareMTB(areas.reference, areas.bitmap, w, h);
+      };
+      float turned[8];
+      if (areas.crowded &&
+          (result = AlignCrowdedRotate(pass, g, master, image, areas, w, h, interpolation, start, end, turned)) ==
+              MP_ALIGN_OK) {
+        const float *c = turned;
+        if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
+        if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
+        if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
+        if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
+      } else if (areas.crowded) {
+        // Without its own bitmaps such an exposure reports the builders'
+        // agreement and stays as it is.
+        if (result == MP_ALIGN_NOINFO) {
+          result = AlignCommon::BuildBitmap(g, image, areas, w, h, false, master, reference);
+          if (result == MP_ALIGN_OK) {
+            if (start) *start = startOf();
+            result = MP_ALIGN_NOIMPROVEMENT;
+          }
         }
-      } else if (startValue >= MP_def_pic_percentil_for_equal) {
-        result = MP_ALIGN_NOTNEEDED;
       } else {
-        float toBeat = 0.0f;
-        if (self)
-          toBeat = startValue;
-        else if (MP_align_use_self_congruence == 0)
-          toBeat = MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f);
-        const MP_RotationSearch found = MP_PolishRotation(
-            pass, areas.reference, areas.bitmap, w, h,
-            MP_SearchRotation(pass, areas.reference, areas.bitmap, w, h, toBeat),
-            MP_CompareMTB(areas.reference, areas.bitmap, w, h));
-        const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
-        if (std::fabs(degrees) > 0.0001f) {
-          MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
-          ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
-          RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
-          AlignBands::Run(RotateBand, &job, h, g);
-          const float endValue =
-              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
-          if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
-            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
-            const float *c = job.c;
-            if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
-            if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
-            if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
-            if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
-            result = MP_ALIGN_OK;
+        const float startValue = startOf();
+        if (start) *start = startValue;
+        if (startValue >= MP_def_pic_percentil_for_equal) {
+          result = MP_ALIGN_NOTNEEDED;
+        } else {
+          float toBeat = 0.0f;
+          if (self)
+            toBeat = startValue;
+          else if (MP_align_use_self_congruence == 0)
+            toBeat = MP_CompareRotatedMTB(areas.reference, areas.bitmap, w, h, 0.0f, mx, my, 0.0f);
+          const MP_RotationSearch found = MP_PolishRotation(
+              pass, areas.reference, areas.bitmap, w, h,
+              MP_SearchRotation(pass, areas.reference, areas.bitmap, w, h, toBeat),
+              MP_CompareMTB(areas.reference, areas.bitmap, w, h));
+          const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
+          if (std::fabs(degrees) > 0.0001f) {
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+            ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+            RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
+            AlignBands::Run(RotateBand, &job, h, g);
+            const float endValue =
+                self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
+            if (end) *end = endValue;
+            if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
+              MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+              const float *c = job.c;
+              if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
+              if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
+              if (top) *top = std::max(0, static_cast<int>(std::max(c[1], c[3])));
+              if (bottom) *bottom = std::min(h, static_cast<int>(std::min(c[5], c[7])));
+              result = MP_ALIGN_OK;
+            }
           }
         }
       }
