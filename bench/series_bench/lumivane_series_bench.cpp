@@ -59,6 +59,26 @@
 // frame: 1.15 px (3.8 unaligned). Alignment alone ("Alignment
 // Full"), alternating with the earlier alignment at a load average of
 // 17 to 23: 3.1, 2.5, 4.2 s before, 3.5, 3.8, 4.0 s after.
+//
+// Aligning the mostly clipped +4 EV frame as well (make_sample_series
+// --jpeg --shift 6 --rotation 0.15 --ev-step 2 --seed 1, 5 x 4240 x 2832)
+// first doubled the run: its turn search judged 150 turns on a quarter of
+// every row and column, about 0.9 s a pass on one thread, three passes,
+// and the cancel copy of the series added about 530 MB and 0.27 s. Now the
+// turns are judged in one banded pass that skips the clipped samples far
+// from the frame's scene, the shift climb counts from the frame's scene
+// samples, a found turn is measured on the compared rows only, and the
+// cancel copy keeps unpainted weights as one byte and copies in bands;
+// every stage result and the merged file are bit for bit as before.
+// Three alternating runs each at a load average of 35 to 38 (wall, user +
+// system, align, peak resident memory):
+//   before the clipped frame was aligned (it was refused, -3):
+//     8.6, 6.5, 7.2 s; 7.5, 7.6, 7.8 s; align 4.8, 3.6, 4.1 s; 1.13-1.15 GB
+//   aligned, before these changes:
+//     12.1, 12.4, 14.0 s; 11.5, 11.5, 12.6 s; align 8.4, 9.2, 10.5 s; 1.65-1.68 GB
+//   aligned, now:
+//     9.8, 8.0, 7.7 s; 9.2, 9.3, 9.0 s; align 6.4, 4.9, 4.8 s; 1.54 GB
+// At a load average of about 4 the first two took 3.7-4.4 s and 7.5-8.7 s.
 
 #include <FreeImage.h>
 
