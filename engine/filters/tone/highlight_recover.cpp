@@ -101,7 +101,11 @@ void recoverRows(TaskFuncParams task) {
 // Blurs the plane in place (two passes); MP_SUCCESS or the blur's failure.
 int blurPlane(int width, int height, uint16_t* plane, float smoothing) {
   const float size = static_cast<float>(width > height ? width : height);
-  const int radius = 2 * MP_cutToInt(size * (smoothing * smoothing * 0.15f + 0.001f) * 0.5f);
+  // A radius beyond the picture blurs no further; a damaged record must not
+  // overflow it.
+  float half = size * (smoothing * smoothing * 0.15f + 0.001f) * 0.5f;
+  if (half > size) half = size;
+  const int radius = 2 * MP_cutToInt(half);
   if (MP_UI_GetPanoramaMode() != 0) {
     MP_Params blur{};
     blur.p[0][0] = static_cast<float>(radius);
