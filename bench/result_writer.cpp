@@ -57,6 +57,35 @@
 // one thread clearing the pages is slower than the workers faulting them
 // in), and freeing the bitmap's memory on a thread of its own (JPEG 105 ms,
 // OpenEXR 425 ms: the freeing then competes with the next write's faults).
+//
+// Since then the writer packs the 8-bit bytes with byte shuffles (SSSE3,
+// checked at run time), copies 16-bit rows whole, fills in four bands per
+// worker, samples the thumbnail on the pool, hands the bitmap's pages back
+// on the pool while the file is flushed, and passes each 8 MB of a large
+// file to the disk from a thread of its own while FreeImage still encodes
+// (the flush before the rename then finds little left). Measured here as
+// above, interleaved, medians of seven, three runs at load averages of 17
+// to 21 (other engineers' builds and tests; no idle machine was to be had):
+// JPEG 130 to 208 ms against 73 to 116 ms (writer share 0.40 to 0.57),
+// TIFF 1.45 to 1.50 s against 1.24 to 1.27 s (0.14 to 0.18), OpenEXR 530 to
+// 633 ms against 391 to 426 ms (0.25 to 0.38); peak resident 244, 443 and
+// 592 MB; the ".tif32" from the fusion 4.8 to 5.4 s, nothing resident above
+// the series. Timed inside the writer at a load of 18: JPEG fill 21 to
+// 45 ms, metadata and thumbnail 0.9 to 2 ms, the wait for the pages handed
+// back after the flush 0.1 to 2.3 ms (one JPEG run gave a share of 0.27);
+// OpenEXR fill 88 to 209 ms, the same fill that takes 29 to 45 ms on the
+// idle machine: at these loads the first touch of each fresh page of the
+// 288-MB float bitmap competes with every other process's page faults.
+// Passing the file on during the save took the OpenEXR flush from 60 to
+// 97 ms down to 1 to 3 ms (load 4; 10 to 23 ms at load 40); in FreeImage's
+// own thread the 17 hand-overs of one file cost 10 to 33 ms (load 43),
+// which is why a thread of its own does them. Handing the pages back on the
+// pool took 2 to 6 ms where free() took 7 to 13 ms (JPEG), and 10 to 20 ms
+// where it took 20 to 44 ms (OpenEXR).
+// Tried and dropped as well, in a separate fill of 24 MP on 8 threads:
+// huge pages on the fresh bitmap (first fills of 15 to 63 ms against 14 to
+// 27 ms), each worker asking for its band's pages before filling it (no
+// gain), and non-temporal stores (no gain on fresh pages).
 
 #include <benchmark/benchmark.h>
 
