@@ -35,14 +35,22 @@ void runBands(TaskFunc func, int rows) {
   MP_RunThreadRule(func, tp, rows);
 }
 
-// Several bands per engine thread: for the conversions into a freshly
-// allocated bitmap, whose first touch of every page costs as much as the
-// conversion itself, so that a worker the system keeps waiting holds up
-// only a small part.
-void runFineBands(TaskFunc func, int rows) {
+// The conversions into a float bitmap, in several bands per engine thread:
+// they fill a freshly allocated bitmap, whose first touch of every page
+// costs as much as the conversion itself, so a worker the system keeps
+// waiting should hold up only a small part. They serve the writing of
+// files, which is no computation to cancel: when the pool starts nothing
+// because the engine's cancel flag is up, the rows are converted on the
+// calling thread instead of leaving the bitmap unfilled.
+void runToFile(TaskFunc func, int rows, int bands) {
   TaskFuncParams tp{};
   tp.context = &g_transfer;
-  MP_RunBands(func, tp, rows, 4 * MP_UI_GetThreadCount());
+  MP_RunBands(func, tp, rows, bands);
+  if (MP_KernelRunWasCancelled()) {
+    tp.firstRow = 0;
+    tp.endRow = rows;
+    func(tp);
+  }
 }
 
 void flipRowsJob(TaskFuncParams tp) {
@@ -220,8 +228,8 @@ void MP_RGB48ToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const unsi
   g_transfer = context(width, height, bitmap);
   g_transfer.image = const_cast<unsigned short *>(source);
   g_transfer.gamma = MP_UI_GetGamma();
-  runBands(gammaTableJob, 65536);
-  runFineBands(rgb48ToFloatJob, height);
+  runToFile(gammaTableJob, 65536, MP_UI_GetThreadCount());
+  runToFile(rgb48ToFloatJob, height, 4 * MP_UI_GetThreadCount());
 }
 
 void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source) {
@@ -229,5 +237,5 @@ void MP_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const floa
   g_transfer = context(width, height, bitmap);
   g_transfer.floats = source;
   g_transfer.gamma = MP_UI_GetGamma();
-  runFineBands(floatsToFloatJob, height);
+  runToFile(floatsToFloatJob, height, 4 * MP_UI_GetThreadCount());
 }

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -174,6 +175,36 @@ TEST_F(BitmapTransferTest, EngineBuffersToFloatBitmapsRemoveTheGamma) {
   EXPECT_NEAR(top[2], std::pow(2.0f, 2.2f), 1e-5f);
   bottom = reinterpret_cast<const float *>(FreeImage_GetScanLine(bm.get(), 0));
   EXPECT_NEAR(bottom[0], std::pow(3.0f, 2.2f), 1e-4f);
+}
+
+// The float conversions fill bitmaps that are written to files: a raised
+// cancel flag must neither leave the bitmap unfilled nor keep the gamma
+// table of an earlier conversion.
+TEST_F(BitmapTransferTest, FloatBitmapsAreFilledAlsoWithTheCancelFlagUp) {
+  const int w = 3, h = 2;
+  const Image16 src = prims_test::randomSamples(w * h * 3, 5);
+  const std::vector<float> floats = {0.5f, 1.0f, 2.0f, 0.0f, 0.1f, 0.2f, 3.0f, 3.0f, 3.0f,
+                                     1.0f, 0.25f, 1.0f, 0.5f, 0.5f, 0.5f, 0.7f, 0.8f, 0.9f};
+  Bitmap bm(FreeImage_AllocateT(FIT_RGBF, w, h));
+  MP_RGB48ToFreeImageRGBF(w, h, bm.get(), src.data());  // a table for gamma 2.2
+  MP_UI_SetGamma(1.0f);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "16-bit source" : "float source");
+    for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<float *>(FreeImage_GetScanLine(bm.get(), y)), w * 3, 7.0f);
+    MP_UI_SetAbort(1);
+    if (k == 0)
+      MP_RGB48ToFreeImageRGBF(w, h, bm.get(), src.data());
+    else
+      MP_FloatToFreeImageRGBF(w, h, bm.get(), floats.data());
+    MP_UI_SetAbort(0);
+    for (int y = 0; y < h; ++y) {
+      const float *line = reinterpret_cast<const float *>(FreeImage_GetScanLine(bm.get(), h - 1 - y));
+      for (int i = 0; i < w * 3; ++i) {
+        const size_t at = static_cast<size_t>(y) * w * 3 + i;
+        EXPECT_NEAR(line[i], k == 0 ? src[at] / 65535.0f : floats[at], 1e-6f) << y << " " << i;
+      }
+    }
+  }
 }
 
 TEST_F(BitmapTransferTest, MismatchedBitmapsWriteNothing) {
