@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 
+#include "model/exif_block.h"
 #include "model/image_file_guard.h"
 #include "model/loading_options.h"
 
@@ -254,7 +255,13 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   if (!FreeImage_FIFSupportsWriting(fif)) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (fif == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
+  // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
+  // put in after it wrote the file.
+  const bool iptc = FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
+  const bool exif = FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap) > 0 ||
+                    FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, bitmap) > 0 ||
+                    FreeImage_GetMetadataCount(FIMD_EXIF_GPS, bitmap) > 0;
+  if (fif == FIF_TIFF && (iptc || exif)) {
     FIMEMORY *memory = FreeImage_OpenMemory();
     BYTE *data = nullptr;
     DWORD size = 0;
@@ -262,7 +269,8 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
               FreeImage_AcquireMemory(memory, &data, &size);
     if (ok) {
       QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-      replaceTiffIptc(bytes, iptcBlock(bitmap));
+      if (iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
+      if (exif) AddExifToTiff(bytes, bitmap);
       if (encoded) encoded(context);
       ok = file.write(bytes) == bytes.size();
     }

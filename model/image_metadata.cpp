@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "model/exif_block.h"
 #include "model/image_io.h"
 
 namespace {
@@ -88,9 +89,6 @@ void WriteProgramTags(FIBITMAP *bitmap) {
 void CopyMasterMetadata(FIBITMAP *master, FIBITMAP *target, int masterDpi) {
   if (!master || !target) return;
   FreeImage_CloneMetadata(target, master);
-  // The raw EXIF block still holds the master's orientation and thumbnail;
-  // the parsed models carry everything a writer stores.
-  FreeImage_SetMetadata(FIMD_EXIF_RAW, target, nullptr, nullptr);
   for (const char *key : kThumbnailTags) FreeImage_SetMetadata(FIMD_EXIF_MAIN, target, key, nullptr);
   FreeImage_SetThumbnail(target, nullptr);
   // The pixels are upright: a viewer must not turn them a second time.
@@ -98,6 +96,9 @@ void CopyMasterMetadata(FIBITMAP *master, FIBITMAP *target, int masterDpi) {
   if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, target, "Orientation", &orientation) && orientation)
     setExifOrientation(target, 1);
   setXmpOrientationUpright(target);
+  // The raw EXIF block still holds the master's orientation and thumbnail:
+  // it is built again from the parsed models (a JPEG's EXIF comes from it).
+  SetExifRawFromModels(target);
   CloneIccProfile(master, target);
   SetBitmapResolution(target, kDefaultImageDpi);
   if (masterDpi > 0) SetBitmapResolution(target, masterDpi);

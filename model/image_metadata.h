@@ -19,8 +19,9 @@ unsigned DotsPerMetre(int dpi);
 // sets the resolution to `masterDpi` (the default when it is 0 or less) and
 // writes the program tags. The pixels of `target` are upright already, so
 // its EXIF orientation is set to 1 and nothing that describes the master's
-// embedded thumbnail or its raw EXIF block is carried over. Nothing happens
-// unless both bitmaps exist.
+// embedded thumbnail is carried over; the raw EXIF block is built again from
+// the parsed models (model/exif_block.h). Nothing happens unless both
+// bitmaps exist.
 void CopyMasterMetadata(FIBITMAP *master, FIBITMAP *target, int masterDpi);
 // Replaces the target's ICC profile by a copy of the source's (with its
 // flags); true when the source had profile bytes. Nothing without both.

@@ -12,6 +12,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <map>
+#include <string>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -69,6 +71,12 @@ TestSupport::SeriesRequest Bracket() {
   request.minRotationDeg = 0.1;
   request.seed = 31;
   return request;
+}
+
+// The bracket as a camera writes it: JPEGs whose EXIF records the exposure
+// times (1/60 s at 0 EV), the camera and the date.
+QStringList WriteBracket(const QString &folder, const TestSupport::SeriesRequest &request = Bracket()) {
+  return TestSupport::WriteCameraBracket(request, folder);
 }
 
 class PhotographerRoad : public ProjectTest::ProjectFixture {
@@ -196,7 +204,7 @@ bool BestOffset(const unsigned short *image, int width, const TestSupport::Synth
 TEST_F(PhotographerRoad, OpenAlignAndSeeTheMergedBracket) {
   const TestSupport::SeriesRequest request = Bracket();
   const QStringList files =
-      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+      WriteBracket(scratch(QStringLiteral("bracket")), request);
   ASSERT_EQ(files.size(), 5);
   const TestSupport::SyntheticSeries truth = TestSupport::RenderSeries(request);
 
@@ -303,10 +311,28 @@ FIBITMAP *Load(const QString &path) {
   return FreeImage_Load(format, name.constData(), 0);
 }
 
+// The camera's record in a file's EXIF: key -> value as text, for the tags
+// a photographer looks at.
+std::map<std::string, std::string> CameraRecord(FIBITMAP *bitmap) {
+  std::map<std::string, std::string> record;
+  struct Tag {
+    FREE_IMAGE_MDMODEL model;
+    const char *key;
+  };
+  for (const Tag tag : {Tag{FIMD_EXIF_MAIN, "Make"}, Tag{FIMD_EXIF_MAIN, "Model"},
+                        Tag{FIMD_EXIF_EXIF, "ExposureTime"}, Tag{FIMD_EXIF_EXIF, "FNumber"},
+                        Tag{FIMD_EXIF_EXIF, "ISOSpeedRatings"}, Tag{FIMD_EXIF_EXIF, "DateTimeOriginal"}}) {
+    FITAG *found = nullptr;
+    if (FreeImage_GetMetadata(tag.model, bitmap, tag.key, &found) && found != nullptr)
+      record[tag.key] = FreeImage_TagToString(tag.model, found);
+  }
+  return record;
+}
+
 TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
   const TestSupport::SeriesRequest request = Bracket();
   const QStringList files =
-      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+      WriteBracket(scratch(QStringLiteral("bracket")), request);
   ASSERT_EQ(files.size(), 5);
   const TestSupport::SyntheticSeries truth = TestSupport::RenderSeries(request);
   CGlobalOptions::instance()->realtimeMode = true;
@@ -387,6 +413,13 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
   Render(QStringLiteral("road_2_tone_mapped.png"));
 
   // Saved as 16-bit TIFF and as JPEG at the program's size.
+  std::map<std::string, std::string> masterRecord;
+  {
+    Loaded master{Load(files.at(masterIndex))};
+    ASSERT_NE(master.bitmap, nullptr);
+    masterRecord = CameraRecord(master.bitmap);
+  }
+  ASSERT_EQ(masterRecord.size(), 6u);
   struct Case {
     const char *name;
     int bits;
@@ -400,6 +433,16 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
     EXPECT_EQ(static_cast<int>(FreeImage_GetBPP(saved.bitmap)), c.bits);
     EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(saved.bitmap)), kWidth);
     EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(saved.bitmap)), kHeight);
+    // The picture keeps the camera's record of the master shot. (FreeImage
+    // reads a TIFF's exposure time through a float and turns 1/240 into
+    // 239: the file's own rational is checked in exif_block_test.cpp.)
+    std::map<std::string, std::string> record = CameraRecord(saved.bitmap), expected = masterRecord;
+    if (c.bits == 48) {
+      EXPECT_EQ(record.count("ExposureTime"), 1u);
+      record.erase("ExposureTime");
+      expected.erase("ExposureTime");
+    }
+    EXPECT_EQ(record, expected);
   }
   Render(QStringLiteral("road_3_saved.png"));
 }
@@ -421,7 +464,7 @@ QStringList StackTexts(HDRPostProcessingDockPanel *panel) {
 
 TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   const QStringList files =
-      TestSupport::WriteSeriesFiles(Bracket(), TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+      WriteBracket(scratch(QStringLiteral("bracket")));
   ASSERT_EQ(files.size(), 5);
   CGlobalOptions::instance()->realtimeMode = true;
   OpenSeries(files);
@@ -503,13 +546,13 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
   TestSupport::SeriesRequest request = Bracket();
   request.count = 3;
   const QStringList files =
-      TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+      WriteBracket(scratch(QStringLiteral("bracket")), request);
   ASSERT_EQ(files.size(), 3);
   TestSupport::SeriesRequest smaller = request;
   smaller.width = 600;
   smaller.height = 400;
   const QStringList other =
-      TestSupport::WriteSeriesFiles(smaller, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("other")));
+      WriteBracket(scratch(QStringLiteral("other")), smaller);
   ASSERT_EQ(other.size(), 3);
   const QString missing = scratch(QStringLiteral("bracket/gone.jpg"));
 
@@ -573,7 +616,7 @@ class PhotographerRoadInEnglish : public PhotographerRoad {
 
 TEST_F(PhotographerRoadInEnglish, RenderedAtEachStage) {
   const QStringList files =
-      TestSupport::WriteSeriesFiles(Bracket(), TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("bracket")));
+      WriteBracket(scratch(QStringLiteral("bracket")));
   ASSERT_EQ(files.size(), 5);
   CGlobalOptions::instance()->realtimeMode = true;
   OpenSeries(files);
