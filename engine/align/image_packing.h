@@ -13,8 +13,10 @@
 //   4  planar 8 x 8 DCT blocks (coefficients / 64, rounded; lossy);
 //   8  as 4, then each plane regrouped by zig-zag frequency across blocks.
 // Packing applies the set bits in the order 2, 1, 4, 8, unpacking the
-// inverses in the order 8, 4, 1, 2. The project writer uses mode 8; a
-// project without "SaveMode" is read with mode 3.
+// inverses in the order 8, 4, 1, 2. The project writer uses mode 1, so a
+// reopened project (or an undo step) gives back its exposures bit for bit;
+// projects written with the lossy modes still read. A project without
+// "SaveMode" is read with mode 3.
 //
 // Saving never touches the working image: the writer packs a copy
 // (MP_PackImageCopyForStorage). Every call reports whether it worked; a call
@@ -28,7 +30,7 @@
 #define MP_STORAGE_DCT 4
 #define MP_STORAGE_DCT_REGROUPED 8
 #define MP_STORAGE_MODEMASK 15
-#define MP_STORAGE_PROJECT_MODE 8   // what the project writer uses
+#define MP_STORAGE_PROJECT_MODE 1   // what the project writer uses (exact)
 #define MP_STORAGE_LEGACY_MODE 3    // a project without "SaveMode"
 
 // Results of the stored-image check (MP_SUCCESS when it may be unpacked).

@@ -42,7 +42,7 @@ constexpr int kFileVersion = 200;
 constexpr int kVersionMajor = 10;
 constexpr int kVersionMinor = 31;
 constexpr int kVersionBuild = 3926;
-constexpr int kSaveModeWritten = 8;
+constexpr int kSaveModeWritten = MP_STORAGE_PROJECT_MODE;
 constexpr int kSaveModeUnmarked = 3;
 // Undo levels a data folder may carry; the writer never goes further.
 constexpr int kMaxUndoFolders = 50000;

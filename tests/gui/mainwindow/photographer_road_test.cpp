@@ -489,7 +489,8 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   QTest::qWait(50);
   const QStringList stack = StackTexts(panel);
   ASSERT_EQ(stack.size(), presetStack.size() + 1);
-  ASSERT_FALSE(ResultImage().empty());
+  const std::vector<unsigned short> finished = ResultImage();
+  ASSERT_FALSE(finished.empty());
   int mergedWidth = 0, mergedHeight = 0;
   const unsigned short *mergedImage = window->getSeriesImage(mergedWidth, mergedHeight);
   ASSERT_NE(mergedImage, nullptr);
@@ -515,9 +516,8 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   EXPECT_EQ(paths, files);
   EXPECT_EQ(series->MergeKernel, averageKernel);
   EXPECT_EQ(StackTexts(panel), stack);
-  EXPECT_FALSE(ResultImage().empty());
-  // The merge is computed again from the stored exposures: it lands within
-  // a fraction of a percent of the saved one.
+  // The merge and the finished picture are computed again from the stored
+  // exposures and settings: bit for bit the ones saved.
   {
     int width = 0, height = 0;
     const unsigned short *again = window->getSeriesImage(width, height);
@@ -526,7 +526,13 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
     ASSERT_EQ(height, mergedHeight);
     int largest = 0;
     for (size_t i = 0; i < merged.size(); ++i) largest = std::max(largest, std::abs(int(again[i]) - int(merged[i])));
-    EXPECT_LE(largest, 330);
+    EXPECT_EQ(largest, 0) << "merged result";
+    const std::vector<unsigned short> finishedAgain = ResultImage();
+    ASSERT_EQ(finishedAgain.size(), finished.size());
+    largest = 0;
+    for (size_t i = 0; i < finished.size(); ++i)
+      largest = std::max(largest, std::abs(int(finishedAgain[i]) - int(finished[i])));
+    EXPECT_EQ(largest, 0) << "tone-mapped result";
   }
 
   // Undo steps back: first to the preset alone, then to the merge stage.

@@ -113,7 +113,7 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
     EXPECT_EQ(file.value("VersionMajor").toInt(), 10);
     EXPECT_EQ(file.value("VersionMinor").toInt(), 31);
     EXPECT_EQ(file.value("VersionBuild").toInt(), 3926);
-    EXPECT_EQ(file.value("SaveMode").toInt(), 8);
+    EXPECT_EQ(file.value("SaveMode").toInt(), 1);  // exact: the exposures come back bit for bit
     EXPECT_FALSE(file.value("IsActualProjectUndo").toBool());
     EXPECT_FALSE(file.value("PostProcessing").toBool());
     EXPECT_EQ(file.value("SequencePlayer/ePlayMode").toString(), QStringLiteral("ePM_BACKWARD"));
