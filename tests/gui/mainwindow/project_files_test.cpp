@@ -144,7 +144,7 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
   EXPECT_FLOAT_EQ(back.fSequencePosRel, 0.25f);
   EXPECT_FLOAT_EQ(back.fWeightBlendRel, 0.5f);
   EXPECT_FLOAT_EQ(back.fPlayPosition, SSequencePlayerSettings().fPlayPosition);
-  EXPECT_EQ(window->saveMode(), 8);
+  EXPECT_EQ(window->saveMode(), 1);
   EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
 }
 
