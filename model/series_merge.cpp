@@ -343,7 +343,20 @@ bool CExposureSeries::CreateHDR(bool force) {
     ProgressText(kStep, text("HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert."), 1);
     return false;
   };
-  const auto cancelled = [] { return MP_KernelRunWasCancelled(); };
+  // Esc cancels the merge: the main window watches for it while the merge
+  // runs and delivers it at each check.
+  struct SCancelWatch {
+    SCancelWatch() {
+      if (MergeMainWindowSeam *window = MergeMainWindow()) window->watchForCancel(true);
+    }
+    ~SCancelWatch() {
+      if (MergeMainWindowSeam *window = MergeMainWindow()) window->watchForCancel(false);
+    }
+  } cancelWatch;
+  const auto cancelled = [] {
+    if (MergeMainWindowSeam *window = MergeMainWindow()) window->pollCancel();
+    return MP_KernelRunWasCancelled();
+  };
 
   double passStamp = MP_GetTimeStamp();
   for (int pass = 0; pass < passes; ++pass) {

@@ -26,6 +26,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/merge_cancel_watch.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
@@ -104,6 +105,8 @@ class MainWindowMergeSeam : public MergeMainWindowSeam {
   bool postProcessingDockVisible() const override {
     return m_pWindow->m_pPostProcessingDockWidget != nullptr && m_pWindow->m_pPostProcessingDockWidget->isVisible();
   }
+  void watchForCancel(bool on) override { m_CancelWatch.setWatching(on); }
+  void pollCancel() override { m_CancelWatch.poll(); }
 
  private:
   template <typename F>
@@ -113,6 +116,7 @@ class MainWindowMergeSeam : public MergeMainWindowSeam {
   }
   HDRMainWindow *m_pWindow;
   int m_iResults = 0;
+  CMergeCancelWatch m_CancelWatch;
 };
 
 }  // namespace

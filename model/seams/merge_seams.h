@@ -94,6 +94,14 @@ class MergeMainWindowSeam {
     *height = 0;
   }
   virtual bool postProcessingDockVisible() const { return false; }
+  // While a merge runs on the GUI thread, Esc cancels it: the main window
+  // watches for the key between watchForCancel(true) and (false), and
+  // pollCancel lets keys pressed meanwhile arrive (other input is dropped
+  // until the merge ends). An Esc raises the engine cancel flag, which the
+  // merge takes at its next check; one that comes after the last check is
+  // dropped when the watch ends. Nothing happens on another thread.
+  virtual void watchForCancel(bool on) { (void)on; }
+  virtual void pollCancel() {}
 };
 void SetMergeMainWindowSeam(MergeMainWindowSeam *window);
 // Null while there is no main window.

@@ -14,7 +14,9 @@
 #include <QtCore/QFileInfo>
 #include <map>
 #include <string>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -150,6 +152,7 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
   }
 
   QString folder;
+  QTimer escapeTimer;
   QStringList nextChoice;
   QStringList dialogCaptions;
 };
@@ -543,6 +546,66 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   QTest::qWait(50);
   ASSERT_NE(window->m_pCurrentSeries, nullptr);
   EXPECT_EQ(window->m_pCurrentSeries->MergeKernel, averageKernel);
+}
+
+// Esc while a merge runs cancels it: the picture, the merged result and
+// the exposures' weights stay as the last finished merge left them, no half
+// result is shown, and the next merge runs normally.
+TEST_F(PhotographerRoad, EscapeCancelsARunningMerge) {
+  const QStringList files = WriteBracket(scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 5);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files);
+  CExposureSeries *series = window->m_pCurrentSeries;
+  ASSERT_NE(series, nullptr);
+  int width = 0, height = 0;
+  const unsigned short *image = window->getSeriesImage(width, height);
+  ASSERT_NE(image, nullptr);
+  const std::vector<unsigned short> merged(image, image + static_cast<size_t>(width) * height * 3);
+  const CExposure *first = series->Exposures.first();
+  ASSERT_NE(first->WeightMap, nullptr);
+  const std::vector<unsigned short> weights(first->WeightMap,
+                                            first->WeightMap + static_cast<size_t>(first->Width) * first->Height);
+  const QImage shown = Preview();
+
+  // Another merge operator starts a merge; the photographer presses Esc
+  // while it runs (the key waits in the queue until the merge looks).
+  posted.clear();
+  HDROperatorDockWidget *merge = window->m_pHDROperatorDock;
+  const int operatorBefore = merge->getCurrentOperatorIndex();
+  ASSERT_NE(operatorBefore, 0);
+  int escapes = 0;
+  QObject::connect(&escapeTimer, &QTimer::timeout, window.get(), [&] {
+    ++escapes;
+    QCoreApplication::postEvent(window->m_pImagePreview,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  escapeTimer.setSingleShot(true);
+  escapeTimer.start(0);
+  merge->m_pOperatorList->setCurrentRow(0);
+  QTest::qWait(50);
+  ASSERT_EQ(escapes, 1);
+  EXPECT_EQ(MP_UI_GetAbort(), 0) << "the cancel is taken, the next run starts normally";
+  bool cancelled = false;
+  for (const ProjectTest::Posted &p : posted) cancelled |= p.text.contains(QStringLiteral("abgebrochen"));
+  EXPECT_TRUE(cancelled) << "the merge was cancelled";
+  image = window->getSeriesImage(width, height);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(std::equal(merged.begin(), merged.end(), image)) << "the merged result stays";
+  EXPECT_TRUE(std::equal(weights.begin(), weights.end(), first->WeightMap)) << "the weights stay";
+  EXPECT_EQ(Preview(), shown) << "the picture stays";
+
+  // Merges without Esc run to the end: back to the first operator, then to
+  // the plain average, which gives a new picture.
+  merge->m_pOperatorList->setCurrentRow(operatorBefore);
+  QTest::qWait(50);
+  posted.clear();
+  merge->m_pOperatorList->setCurrentRow(0);
+  QTest::qWait(50);
+  bool finished = false;
+  for (const ProjectTest::Posted &p : posted) finished |= p.text.contains(QStringLiteral("abgeschlossen"));
+  EXPECT_TRUE(finished);
+  EXPECT_NE(Preview(), shown);
 }
 
 // Bad input on the road: a missing file and an exposure of another size
