@@ -36,15 +36,56 @@ inline int LumIndex(const unsigned short *px, const LumWeights &w) {
   return v < 0 ? 0 : (v >= kBins ? kBins - 1 : static_cast<int>(v));
 }
 
+// A level table as steps: `first` below the first change, then at each
+// index at[k] the value moves on by by[k] (modulo 256). Every table the
+// bitmaps use has a few levels, so a band finds a sample's value by
+// comparing its index with the few changes, on whole vectors of samples,
+// instead of looking it up sample by sample; the values are the table's.
+constexpr int kMaxSteps = 8;
+
+struct LevelSteps {
+  int count = -1;  // changes; -1: too many, look the table up
+  unsigned char first = 0;
+  int32_t at[kMaxSteps] = {};
+  uint32_t by[kMaxSteps] = {};
+};
+
+LevelSteps StepsOf(const unsigned char *table) {
+  LevelSteps steps;
+  steps.first = table[0];
+  int n = 0;
+  for (int i = 1; i < kBins; ++i) {
+    if (table[i] == table[i - 1]) continue;
+    if (n == kMaxSteps) return steps;
+    steps.at[n] = i;
+    steps.by[n] = static_cast<unsigned char>(table[i] - table[i - 1]);
+    ++n;
+  }
+  steps.count = n;
+  return steps;
+}
+
+// The band that maps a picture through its level table is built twice
+// where the compiler and the loader allow: for processors with AVX2, whose
+// vector units take the three interleaved channels apart (about twice as
+// fast), and for any other; the loader picks one at start. The arithmetic
+// is integer, so both give the same bitmap.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#define MP_MAP_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MP_MAP_CLONES
+#endif
+
 struct MapJob {
   const unsigned short *image;
   unsigned char *bitmap;
   int width;
   LumWeights weights;
   const unsigned char *levels;
+  LevelSteps steps = StepsOf(levels);
 };
 
-void MapBand(TaskFuncParams p) {
+MP_MAP_CLONES void MapBand(TaskFuncParams p) {
   const MapJob &job = *static_cast<const MapJob *>(p.context);
   const size_t w = static_cast<size_t>(job.width);
   const LumWeights &lw = job.weights;
@@ -54,7 +95,8 @@ void MapBand(TaskFuncParams p) {
   const bool narrow = lw.r >= 0 && lw.g >= 0 && lw.b >= 0 && lw.r + lw.g + lw.b <= 65536;
   const auto wr = static_cast<uint32_t>(lw.r), wg = static_cast<uint32_t>(lw.g), wb = static_cast<uint32_t>(lw.b);
   constexpr size_t kChunk = 256;
-  uint32_t index[kChunk];
+  uint32_t index[kChunk], value[kChunk];
+  const LevelSteps &steps = job.steps;
   for (int y = p.firstRow; y < p.endRow; ++y) {
     const unsigned short *src = job.image + static_cast<size_t>(y) * w * 3;
     unsigned char *dst = job.bitmap + static_cast<size_t>(y) * w;
@@ -69,7 +111,19 @@ void MapBand(TaskFuncParams p) {
         const uint32_t v = (s[3 * i] * wr + s[3 * i + 1] * wg + s[3 * i + 2] * wb) >> 16;
         index[i] = v < static_cast<uint32_t>(kBins) ? v : static_cast<uint32_t>(kBins - 1);
       }
-      for (size_t i = 0; i < n; ++i) dst[x0 + i] = job.levels[index[i]];
+      if (steps.count < 0) {
+        for (size_t i = 0; i < n; ++i) dst[x0 + i] = job.levels[index[i]];
+        continue;
+      }
+      // Indices stay below 2^14, so signed comparisons (which the vector
+      // units have) order them alike.
+      for (size_t i = 0; i < n; ++i) value[i] = steps.first;
+      for (int k = 0; k < steps.count; ++k) {
+        const int32_t at = steps.at[k];
+        const uint32_t by = steps.by[k];
+        for (size_t i = 0; i < n; ++i) value[i] += static_cast<int32_t>(index[i]) >= at ? by : 0u;
+      }
+      for (size_t i = 0; i < n; ++i) dst[x0 + i] = static_cast<unsigned char>(value[i]);
     }
   }
 }

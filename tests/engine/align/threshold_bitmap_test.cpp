@@ -320,3 +320,55 @@ TEST_F(ThresholdBitmapTest, ParallelJobsStayWithinOneToSixtyFour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level of every pixel looked up one by one: the 14-bit luminance index
+// (weights from the engine's luminance weights, in 1/16384) into the table.
+Bitmap LookedUp(const Image &image, int w, int h, const std::vector<unsigned char> &table) {
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  const int64_t wr = static_cast<int64_t>(r * 16384.0f), wg = static_cast<int64_t>(g * 16384.0f),
+                wb = static_cast<int64_t>(b * 16384.0f);
+  Bitmap out(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int64_t v = (image[3 * i] * wr + image[3 * i + 1] * wg + image[3 * i + 2] * wb) >> 16;
+    out[i] = table[static_cast<size_t>(std::clamp<int64_t>(v, 0, 16383))];
+  }
+  return out;
+}
+
+TEST_F(ThresholdBitmapTest, MappingThroughATableGivesEveryPixelItsLookedUpLevel) {
+  // Widths that leave partial vectors and chunks; every 16-bit value occurs.
+  const int w = 301, h = 229;
+  Image image(static_cast<size_t>(w) * h * 3);
+  uint32_t s = 12345;
+  for (size_t i = 0; i < image.size(); ++i) {
+    s = s * 1664525u + 1013904223u;
+    image[i] = static_cast<uint16_t>(i < 65536 ? i : s >> 16);
+  }
+  std::vector<std::vector<unsigned char>> tables;
+  // Levels rising at a few boundaries, as the builders fill them.
+  tables.emplace_back(16384);
+  for (int i = 0; i < 16384; ++i) tables.back()[i] = static_cast<unsigned char>((i >= 3000) + (i >= 8191) + (i >= 15000));
+  // Falling and wrapping values with an excluded band, as the split of a clipped exposure.
+  tables.emplace_back(16384);
+  for (int i = 0; i < 16384; ++i) tables.back()[i] = i < 5000 ? 1 : (i < 5400 ? 0xFF : 0);
+  // One value everywhere.
+  tables.emplace_back(16384, 7);
+  // A value for every index (too many steps to compare with).
+  tables.emplace_back(16384);
+  for (int i = 0; i < 16384; ++i) tables.back()[i] = static_cast<unsigned char>(i * 7 % 251);
+  for (size_t t = 0; t < tables.size(); ++t) {
+    SCOPED_TRACE(t);
+    const Bitmap expected = LookedUp(image, w, h, tables[t]);
+    for (const int g : {-1, 2}) {
+      SCOPED_TRACE(g);
+      Bitmap bm(expected.size(), 0x55);
+      MP_MapMTB(g, image.data(), bm.data(), w, h, tables[t].data());
+      EXPECT_TRUE(bm == expected);
+    }
+  }
+}
+
+}  // namespace
