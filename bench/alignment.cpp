@@ -7,6 +7,9 @@
 //     cores and on all cores (engine threads and pool threads).
 //   BM_AlignZoomQuality4: the quality-4 zoom search on one 24 MP exposure.
 //   BM_CreateMTB24MP/1 and /0: one threshold bitmap of a 24 MP exposure.
+//     At a load average of about 20: 68-80 ms on one core and 47-57 ms on
+//     all when the level table was looked up sample by sample; 35-41 ms
+//     and 22 ms with the AVX2 mapping band and the vectorised level steps.
 //   BM_AlignSeries12MP: 5 x 12 MP (4240 x 2832, EV -4..+4 in steps of 2,
 //     shifts up to 6 px, rotations up to 0.15 degrees), quality 1, all cores.
 //     A reference alignment by other tools took about 9.5 s and 177 MB

@@ -79,6 +79,17 @@
 //   aligned, now:
 //     9.8, 8.0, 7.7 s; 9.2, 9.3, 9.0 s; align 6.4, 4.9, 4.8 s; 1.54 GB
 // At a load average of about 4 the first two took 3.7-4.4 s and 7.5-8.7 s.
+// With the threshold bitmaps mapped twice as fast (AVX2 and vectorised
+// level steps; the main tree's loading had meanwhile changed the pixels a
+// little), four alternating runs at a load average of 24 to 36:
+//   before the clipped frame was aligned: wall 7.1, 7.8, 7.1, 5.1 s; user +
+//     system 9.3, 8.6, 8.9, 8.7 s; align 4.3, 4.2, 3.6, 2.6 s; 1.14-1.16 GB
+//   now: wall 8.1, 8.3, 6.0, 5.8 s; user + system 10.6, 10.1, 10.1, 10.1 s;
+//     align 4.3, 4.5, 3.2, 3.2 s; 1.55-1.58 GB
+// The alignment takes as long as before (median 3.8 against 3.9 s); the
+// whole run's processor time is about 15 % higher, partly in the newer
+// loading. The extra 400 MB of peak memory are the copy that a cancelled
+// alignment puts back (every exposure's pixels and previews).
 
 #include <FreeImage.h>
 
