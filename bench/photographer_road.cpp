@@ -1,0 +1,195 @@
+// The photographer's road through a shown main window, stage by stage: open
+// a bracket through the series dialog with the loading options confirmed
+// (load, align, merge and show), tone-map with a built-in preset, then save
+// the finished picture as 16-bit TIFF and as JPEG through the save dialog.
+// One run; each stage's wall time is a counter (ms), beside the peak
+// resident memory. Compare with lumivane-series-bench on the same files.
+//
+//   LMV_ROAD_SERIES=<folder of exposures> build/release/bench/bench_photographer_road
+//
+// Without LMV_ROAD_SERIES five 1600 x 1066 JPEGs (-4 .. +4 EV) are rendered
+// first. Every modal dialog the road meets is answered the way a new user
+// would (the loading options with Continue, a question with its default
+// button) and named on standard error, so nothing waits offscreen.
+//
+// Figures, one run each on 8 processor threads at a load average of about
+// 20 to 25 (other builds running), 5 x 12 MP JPEGs with EXIF from
+// make_sample_series --jpeg --shift 6 --rotation 0.15 <folder> 5 4240 2832:
+//   open (load, align, merge at preview size, show)  7959 ms,  8965 ms
+//   tone mapping with the first preset (preview)      239 ms,   152 ms
+//   save 16-bit TIFF                                 10500 ms, 11130 ms
+//   save JPEG                                         9972 ms, 10285 ms
+//   peak resident memory 1540 MB, 1555 MB
+// lumivane-series-bench on the same files at the same load: load 1230 ms,
+// align 4658 ms (6346 ms in an earlier run), merge 842 ms, write 1261 ms;
+// its load, align and merge, 6.7 s, against the road's 8.0 to 9.0 s open
+// (1.2 to 1.3 times). Each save asks "Preview-Modus! Neu berechnen?" and,
+// answered yes, merges and tone-maps the full 12 MP again before it writes
+// (the view then returns to the preview): about 8.5 s of each save.
+// A small run without LMV_ROAD_SERIES (5 x 1600 x 1066): open 1422 ms,
+// tone mapping 238 ms, TIFF 2832 ms, JPEG 2996 ms, 410 MB.
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/services/global_options.h"
+#include "app/ui/raw_development_window.h"
+#include "bench/support/bench_support.h"
+#include "bench/support/widget_bench_main.h"
+#include "engine/core/settings.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/exposure_labels.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "model/exposure_series.h"
+#include "tests/support/synthetic_series.h"
+
+namespace {
+
+HDRMainWindow *s_Window = nullptr;
+
+// Answers every modal dialog while `call` runs.
+void AnsweringDialogs(const std::function<void()> &call) {
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    HDRRAWDevelopmentWindow *options = s_Window->m_pRAWDevelopmentWindow;
+    if (modal == options) {
+      options->m_pContinueButton->click();
+      return;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+      std::fprintf(stderr, "dialog \"%s\": %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+      if (QPushButton *button = box->defaultButton()) {
+        button->click();
+        return;
+      }
+    } else {
+      std::fprintf(stderr, "dialog \"%s\" (%s) closed\n", qPrintable(modal->windowTitle()),
+                   modal->metaObject()->className());
+    }
+    modal->close();
+  });
+  timer.start();
+  call();
+  timer.stop();
+  QTest::qWait(20);
+}
+
+// The exposures of LMV_ROAD_SERIES, or a small rendered bracket.
+QStringList RoadFiles(const QString &scratch) {
+  const QString folder = qEnvironmentVariable("LMV_ROAD_SERIES");
+  QStringList files;
+  if (!folder.isEmpty()) {
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.tif"), QStringLiteral("*.tiff")}, QDir::Files,
+                       QDir::Name))
+      files << dir.filePath(name);
+    return files;
+  }
+  TestSupport::SeriesRequest request;
+  request.width = 1600;
+  request.height = 1066;
+  request.count = 5;
+  request.bitsPerChannel = 8;
+  request.maxShift = 6.0;
+  request.maxRotationDeg = 0.15;
+  const TestSupport::SyntheticSeries series = TestSupport::RenderSeries(request);
+  for (size_t i = 0; i < series.exposures.size(); ++i) {
+    const TestSupport::SyntheticExposure &e = series.exposures[i];
+    FIBITMAP *bitmap = FreeImage_Allocate(e.width, e.height, 24);
+    for (int y = 0; y < e.height; ++y) {
+      BYTE *line = FreeImage_GetScanLine(bitmap, e.height - 1 - y);
+      for (int x = 0; x < e.width; ++x) {
+        const uint8_t *p = &e.rgb8[(static_cast<size_t>(y) * e.width + x) * 3];
+        line[x * 3 + FI_RGBA_RED] = p[0];
+        line[x * 3 + FI_RGBA_GREEN] = p[1];
+        line[x * 3 + FI_RGBA_BLUE] = p[2];
+      }
+    }
+    const QString path = scratch + QStringLiteral("/exposure%1.jpg").arg(i);
+    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYSUPERB);
+    FreeImage_Unload(bitmap);
+    files << path;
+  }
+  return files;
+}
+
+void BM_PhotographerRoad(benchmark::State &state) {
+  QTemporaryDir scratch;
+  const QStringList files = RoadFiles(scratch.path());
+  if (files.size() < 2) {
+    state.SkipWithError("no exposures");
+    return;
+  }
+  MP_UI_SetRawDevelopOnLoad(1);
+  CGlobalOptions::instance()->realtimeMode = true;
+  SetImageFileDialog([files](QWidget *, const QString &, const QString &, const QString &, const QString &selected,
+                             bool) { return SImageFileChoice{files, selected}; });
+  QString target;
+  SetResultFileDialog([&target](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+    return target;
+  });
+  double open = 0, tonemap = 0, tiff = 0, jpeg = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    AnsweringDialogs([] { s_Window->loadExposureLatitudeFromAction(); });
+    open = clock.elapsed();
+    if (s_Window->m_pCurrentSeries == nullptr) {
+      state.SkipWithError("the series did not open");
+      break;
+    }
+
+    clock.restart();
+    AnsweringDialogs([] {
+      s_Window->postProcessing();
+      QTest::mouseClick(s_Window->m_pPresetsDockWidget->presetBoxAt(0)->m_pPreviewLabel, Qt::LeftButton);
+    });
+    tonemap = clock.elapsed();
+
+    target = scratch.filePath(QStringLiteral("result.tiff"));
+    clock.restart();
+    AnsweringDialogs([] { s_Window->saveResultImage(); });
+    tiff = clock.elapsed();
+
+    target = scratch.filePath(QStringLiteral("result.jpg"));
+    clock.restart();
+    AnsweringDialogs([] { s_Window->saveResultImage(); });
+    jpeg = clock.elapsed();
+  }
+  SetImageFileDialog(nullptr);
+  SetResultFileDialog(nullptr);
+  state.counters["open_ms"] = open;
+  state.counters["tonemap_ms"] = tonemap;
+  state.counters["save_tiff_ms"] = tiff;
+  state.counters["save_jpeg_ms"] = jpeg;
+  state.counters["exposures"] = files.size();
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_PhotographerRoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv) { return BenchSupport::RunWithShownMainWindow(argc, argv, s_Window); }
+
