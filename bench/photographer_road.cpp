@@ -25,7 +25,8 @@
 // its load, align and merge, 6.7 s, against the road's 8.0 to 9.0 s open
 // (1.2 to 1.3 times). Each save asks "Preview-Modus! Neu berechnen?" and,
 // answered yes, merges and tone-maps the full 12 MP again before it writes
-// (the view then returns to the preview): about 8.5 s of each save.
+// and returns the view to the preview; the series benchmark's write of the
+// merged 16-bit file alone takes 1.3 s.
 // A small run without LMV_ROAD_SERIES (5 x 1600 x 1066): open 1422 ms,
 // tone mapping 238 ms, TIFF 2832 ms, JPEG 2996 ms, 410 MB.
 
