@@ -5,6 +5,8 @@
 // the crop window are project participants: the real windows register with
 // the project registry in their constructors, after the four work docks.
 
+#include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
@@ -139,11 +141,32 @@ class CGeometryPainter : public GUI::CDialog {
   LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")
 };
 
+// One clone stencil: source and destination centres and the radius as
+// fractions of the image.
+struct SStencilData {
+  bool bFindBestMatch = false;
+  float fRadiusRel = 0.0f;
+  float fOpacity = 0.0f;
+  QPointF fPntDstPosRel;
+  QPointF fPntSrcPosRel;
+};
+
+// The stencil painter; until it is built it holds the stencils it was given.
 class CStencilPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CStencilPainter(QWidget *parent);
-  void Clear() { RecordStandInCall("CStencilPainter::Clear"); }
+  void Clear() {
+    m_Stencils.clear();
+    RecordStandInCall("CStencilPainter::Clear");
+  }
+  unsigned stencilCount() const { return static_cast<unsigned>(m_Stencils.size()); }
+  // Stencil i; a default record for an index out of range.
+  SStencilData stencilAt(unsigned i) const { return i < stencilCount() ? m_Stencils.at(i) : SStencilData(); }
+  void addStencil(const SStencilData &stencil) { m_Stencils.append(stencil); }
+
+ private:
+  QList<SStencilData> m_Stencils;
   LMV_STANDIN_SHORTCUT_GROUP("StencilPainter")
 };
 

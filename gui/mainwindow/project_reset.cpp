@@ -159,6 +159,12 @@ bool HDRMainWindow::resetProject() {
   stamp = MP_GetTimeStamp();
   if (m_pPostProcessingDockWidget != nullptr) {
     m_pPostProcessingDockWidget->resetRadarAndPoi();
+    m_pPostProcessingDockWidget->resetCategoryFilter();
+    m_pPostProcessingDockWidget->ResetFusionProfileChoice();
+    m_pPostProcessingDockWidget->ResetColorModuleSwitch();
+    m_pPostProcessingDockWidget->ResetSelectivePainterSwitches();
+    m_pPostProcessingDockWidget->ResetGrainSpace();
+    m_pPostProcessingDockWidget->ResetGrainQuality();
     m_pPostProcessingDockWidget->resetSelectivePainterArea();
     m_pPostProcessingDockWidget->resetFocusPeaking();
   }

@@ -180,7 +180,7 @@ void HDRMainWindow::styleSheetActClicked() {
         m_pExposureSeriesDock->resetWeightColors();
     }
     if (m_pPostProcessingDockWidget != nullptr) {
-      m_pPostProcessingDockWidget->refreshButtonStyles();
+      m_pPostProcessingDockWidget->SetDynamicStyleSheets();
       if (m_pPostProcessingDockWidget->isVisible()) m_pPostProcessingDockWidget->update();
     }
     const bool workDockVisible = (m_pHDROperatorDock != nullptr && m_pHDROperatorDock->isVisible()) ||

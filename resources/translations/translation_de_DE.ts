@@ -1786,10 +1786,6 @@
         <translation>kumulativ</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Expertenmodus&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Expertenmodus&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
@@ -4346,6 +4342,342 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Beenden, ohne ein Ergebnis zurückzugeben</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Lupe anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Point of Interest anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Supersampling anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>HDR-Fusionsprofile anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>HDR-Algorithmen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Super-Resolution anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Informations-Assistent anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Intelligenten Farbraum anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Entrauschen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Tonemapping-Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Schwarzweiß-Umwandlung anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Fotofilme anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Mehrfach-Tonemapping anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Struktur anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Dokumente anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Emotionen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Wetter anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Unterwasser anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Schärfen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>X Color anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Optimierungs-Assistent anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Farbtonung anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Virtual Detail anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Filmkorn anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Lokale Anpassungen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Farbmodul anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>LUT anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Neuronale Netze anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Kratzer/Sensorverunreinigungen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Focus-Peaking anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Messmodul anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Web-Animation anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>VRML anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Post-Processing-Filter anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Gewählte Filter anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Parameter der Filter anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Alle Bereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Alle Bereiche ausblenden</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>intelligenter Farbraum (SCA)</translation>
+    </message>
+    <message>
+        <source>SCA Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fotofilm</source>
+        <translation>Fotofilm</translation>
+    </message>
+    <message>
+        <source>kein Fotofilm</source>
+        <translation>kein Fotofilm</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual Detail</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation>Qualität 1 - körnig</translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation>Qualität 2 - ausgewogen</translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation>Qualität 3 - fein</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn</source>
+        <translation>Natürliches Korn</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Zum Bereich Farbfilter im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Farbfilter aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Farbfilter abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zum Bereich Fotofilm im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Fotofilm aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Fotofilm abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zum Bereich Optimierungs-Assistent im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimierungs-Assistent aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Optimierungs-Assistent abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Zum Bereich X Color im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>X Color abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zum Bereich Farbtonung im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Farbtonung aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Farbtonung abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Button</source>
+        <translation>Zum Bereich Virtual Detail im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Virtual Detail aktiv</source>
+        <translation>Virtual Detail aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Clear Button</source>
+        <translation>Virtual Detail abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zum Bereich natürliches Korn im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natürliches Korn aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>natürliches Korn abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zum Bereich fraktales Korn im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fraktales Korn aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>fraktales Korn abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Button</source>
+        <translation>Zum Bereich Focus-Peaking im Finalisieren-Modus</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking aktiv</source>
+        <translation>Focus-Peaking aktiv</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Clear Button</source>
+        <translation>Focus-Peaking abschalten</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Informations-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Sonderfunktionen des Finalisierens eingeschaltet sind</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>keine Sonderfunktionen aktiv</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;p&gt;&lt;b&gt;Nachbearbeitung&lt;/b&gt;: im Expertenmodus bauen Sie die Operatoren des Bildes zusammen, im Finalisieren-Modus arbeiten Sie mit den Assistenten und Modulen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Im Echtzeitmodus wird jede Änderung sofort berechnet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>&lt;p&gt;Der Panoramamodus behandelt linken und rechten Bildrand als eine Naht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

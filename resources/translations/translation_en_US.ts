@@ -1786,10 +1786,6 @@
         <translation>cumulative</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Expertenmodus&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Expert mode&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory to crop the image.</translation>
     </message>
@@ -4346,6 +4342,342 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Quit without handing a result back</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Show the magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Show the point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Show supersampling</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>Show the HDR fusion profiles</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>Show the HDR algorithms</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Show super resolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Show the information assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Show the smart color space</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Show denoising</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Show the tone-mapping list</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Show the black and white conversion</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Show the film types</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Show multiple tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Show structure</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Show documents</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Show emotions</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Show weather</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Show underwater</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Show sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Show X Color</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Show the optimization assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Show color toning</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Show virtual detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Show film grain</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Show local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Show the color module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>Show LUT</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Show neural networks</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Show scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Show focus peaking</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Show the measure module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Show the web animation</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>Show VRML</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Show the post-processing filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Show the chosen filters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Show the filter parameters</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Show all areas</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Hide all areas</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Smart color space (SCA)</translation>
+    </message>
+    <message>
+        <source>SCA Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fotofilm</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>kein Fotofilm</source>
+        <translation>No film type</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual detail</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation>Quality 1 - coarse</translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation>Quality 2 - balanced</translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation>Quality 3 - fine</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn</source>
+        <translation>Natural grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Go to the color filter area in finish mode</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Color filter on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Switch color filter off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Go to the film type area in finish mode</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Film type on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Switch film type off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Go to the optimization assistant area in finish mode</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimization assistant on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switch optimization assistant off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Go to the X Color area in finish mode</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Switch X Color off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Go to the color toning area in finish mode</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Color toning on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Switch color toning off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Button</source>
+        <translation>Go to the virtual detail area in finish mode</translation>
+    </message>
+    <message>
+        <source>Virtual Detail aktiv</source>
+        <translation>Virtual detail on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Clear Button</source>
+        <translation>Switch virtual detail off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Go to the natural grain area in finish mode</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switch natural grain off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Go to the fractal grain area in finish mode</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switch fractal grain off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Button</source>
+        <translation>Go to the focus peaking area in finish mode</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking aktiv</source>
+        <translation>Focus peaking on</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Clear Button</source>
+        <translation>Switch focus peaking off</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which special finishing functions are switched on</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions on</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;p&gt;&lt;b&gt;Post-processing&lt;/b&gt;: in expert mode you build the operators of the image, in finish mode you work with the assistants and modules.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;In real-time mode every change is computed at once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>&lt;p&gt;Panorama mode treats the left and right edge of the image as one seam.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

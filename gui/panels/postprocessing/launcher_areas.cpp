@@ -182,14 +182,7 @@ void HDRPostProcessingDockWidget::InitializeExportArea() {
     m_pExportLayout->addWidget(button);
     *entry.member = button;
   }
-  refreshButtonStyles();
-}
-
-void HDRPostProcessingDockWidget::refreshButtonStyles() {
-  if (g_pMainWindow == nullptr || m_pExportLRButton == nullptr) return;
-  for (GUI::CPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
-    g_pMainWindow->setGreenButtonStyle(button);
-  g_pMainWindow->setRedButtonStyle(m_pExportCancelButton);
+  SetDynamicStyleSheets();
 }
 
 // ---- Stage switches ----
@@ -233,11 +226,6 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked() {
   // No question about unsaved work: the host gets nothing back.
   MP_UI_SetAskForSave(0);
   exitProgram();
-}
-
-void HDRPostProcessingDockWidget::setImportApplication(const QString &application, const QString &mode) {
-  importApplication = application;
-  importMode = mode;
 }
 
 // ---- The main window as the launchers see it ----

@@ -98,6 +98,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("SetupOptimizerTrends");
   m_pPanel->InitializeEditingMode();
   clock.done("InitializeEditingMode");
+  InitializeToolbarArea();
   clock.done("InitializeToolbarArea");
   InitializeExportArea();
   clock.done("InitializeExportArea");
@@ -110,17 +111,23 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("InitializeFusionProfileArea");
   InitializeHDRAlgorithmArea();
   clock.done("InitializeHDRAlgorithmArea");
+  InitializeExpertInfoArea();
   clock.done("InitializeExpertInfoArea");
+  InitializeSCAArea();
   clock.done("InitializeSCAArea");
   m_pPanel->InitializeTonemappingPostprocessList();
   clock.done("InitializeTonemappingPostprocessList");
-  for (const char *step : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                           "InitializeStructureDetection"})
-    clock.done(step);
+  clock.done("InitializeGreyConversion");
+  InitializeFilmtypes();
+  clock.done("InitializeFilmtypes");
+  for (const char *step : {"InitializeMultipleTonemapping", "InitializeStructureDetection"}) clock.done(step);
   InitializeOptimizerArea();
   clock.done("InitializeOptimizerArea");
-  for (const char *step : {"InitializeColorTones", "InitializeVirtualDetailArea", "InitializeGrainEngine"})
-    clock.done(step);
+  clock.done("InitializeColorTones");
+  InitializeVirtualDetailArea();
+  clock.done("InitializeVirtualDetailArea");
+  InitializeGrainEngine();
+  clock.done("InitializeGrainEngine");
   InitializeSelectivePainter();
   clock.done("InitializeSelectivePainter");
   InitializeColorModule();
@@ -155,7 +162,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("updateListHeader");
   m_pPanel->updateFilterTMList();
   clock.restart();
-  refreshButtonStyles();
+  SetDynamicStyleSheets();
   clock.done("SetDynamicStyleSheets");
   m_pPanel->m_pAllTypesButton->click();
   clock.done("ResetAllFilterButtons");
@@ -173,7 +180,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
   if (g_pPostProcessingDock == this) g_pPostProcessingDock = successor;
 }
 
-void HDRPostProcessingDockWidget::infoText(QString &text) { text = HDRMainWindow::tr("<p>Expertenmodus</p>"); }
 
 bool HDRPostProcessingDockWidget::containsKernel(const QString &kernel) const {
   return m_pPanel->m_kernelNames.contains(kernel, Qt::CaseSensitive);

@@ -29,6 +29,7 @@ class HDRSlider;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QShowEvent;
 class QPushButton;
 
 // One run of a variants browser: an 8-bit RGB image per computed variant
@@ -55,9 +56,10 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   using HDRPostProcessingPanel::InitializeRadarLabel;
   using HDRPostProcessingPanel::InitializeTonemappingPostprocessList;
   using HDRPostProcessingPanel::mainLayout;
-  using HDRPostProcessingPanel::RecalcExpertInfoArea;
-  using HDRPostProcessingPanel::SetupDockWidgetByMode;
-  using HDRPostProcessingPanel::ApplyToolbarState;
+  // The mode, tool-bar and information-assistant steps are the dock's.
+  void SetupDockWidgetByMode() override;
+  void ApplyToolbarState() override;
+  void RecalcExpertInfoArea() override;
 
  protected:
   bool previewModeOn() const override;
@@ -77,9 +79,11 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   ~HDRPostProcessingDockWidget() override;
 
+  // The help text: the same in both modes.
   void infoText(QString &text) override;
-  // The panel's project keys are written and read by its project state.
-  void SaveProject(QSettings &, const QString &) override {}
+  // Writes every "PostProcessingDock/" key in its fixed order
+  // (project_state.cpp); the data folder is not used.
+  void SaveProject(QSettings &settings, const QString &dataFolder) override;
   void LoadProject(QSettings &, const QString &) override {}
   bool containsKernel(const QString &kernel) const override;
 
@@ -91,11 +95,67 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   CPostProcessing *currentPostProcessing() const { return m_pCurrentPostProcessing; }
 
   void setDataFolderPath(const QString &path) { m_sDataFolder = path; }
+  void setDataFolder(QString path);
+  // Every catalogue category shown again; the panorama filter stays.
+  void resetCategoryFilter() { m_pPanel->resetCategoryFilter(); }
   const QString &dataFolderPath() const { return m_sDataFolder; }
 
+  // ---- Hooks of the main window (section_states.cpp) ----
+  // The open states of the tone-mapping, catalogue and magnifier sections
+  // in "collapsibles.ini"; a section without a stored state keeps its own.
+  void restoreSectionStates();
+  void storeSectionStates();
+  // The green send-back and the red cancel style, again (a colour-scheme change).
+  void SetDynamicStyleSheets();
+
+  // ---- Modes and the area tool bar (panel_modes.cpp, area_toolbar.cpp) ----
+  static constexpr int kToolbarButtons = 36;
+  // Shows the tool-bar buttons of the checked mode (expert first, then
+  // finish), then applies the tool bar.
+  void SetupDockWidgetByMode();
+  // Reads "pptoolbar.ini" into the buttons; an area shows while its button
+  // is checked and visible and the panel is on screen.
+  void ApplyToolbarState();
+  GUI::CPushButton *toolbarButton(const char *shortName) const;
+  static QString toolbarFilePath();
+  static QString toolbarKey(int index);
+  static bool toolbarDefault(int index);
+  static int toolbarIndex(const QString &key);
+  GUI::CPushButton *m_pToolbarButtons[kToolbarButtons] = {};
+  GUI::CPushButton *m_pToolbarAllOnButton = nullptr;
+  GUI::CPushButton *m_pToolbarAllOffButton = nullptr;
+  void ResetSelectivePainterSwitches();
+  // 2 with HSL checked, else 1 with HSV, else 0 (RGB).
+  int GrainSpace() const;
+  void ResetGrainSpace();
+  // "GrainQuality 2 - ausgewogen", without a recompute.
+  void ResetGrainQuality();
+
+  // ---- Information assistant (info_assistant.cpp) ----
+  enum EInfoRow {
+    eINFO_COLORFILTER,
+    eINFO_FILMTYPE,
+    eINFO_OPTIMIZER,
+    eINFO_HSLBLEND,
+    eINFO_COLORTONE,
+    eINFO_VIRTUALDETAIL,
+    eINFO_GRAINANALOG,
+    eINFO_GRAINFRAKTAL,
+    eINFO_FOCUSPEAKING,
+    kInfoRows
+  };
+  struct SInfoRow {
+    GUI::CPushButton *icon = nullptr;
+    QLabel *label = nullptr;
+    GUI::CPushButton *clear = nullptr;
+  };
+  QGroupBox *m_pExpertInfoGroup = nullptr;
+  SInfoRow m_InfoRows[kInfoRows];
+  QLabel *m_pInfoNothingLabel = nullptr;
+  // Shows the rows of the functions switched on now.
+  void RecalcExpertInfoArea();
+
   // ---- Areas of the panel that are not built yet ----
-  void restoreSectionStates() {}
-  void storeSectionStates() {}
   void resetAlgorithmChoice();
   void resetGrainEngine();
   void updateGrainControls();
@@ -106,11 +166,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   int resetOptimizerCalls = 0;
   void selectivePainterOpen(bool, bool) {}
   void SaveOptimizerTrends() {}
-  bool isVirtualDetailActive() const { return false; }
-
-  // ---- Plug-in export buttons (launcher_areas.cpp) ----
-  // The green send-back and the red cancel style, again (a colour-scheme change).
-  void refreshButtonStyles();
+  // Any virtual-detail category checked.
+  bool isVirtualDetailActive() const;
 
   // ---- Magnifier (magnifier.cpp) ----
   // New mouse position as fractions of the image, or (-1, -1) to redraw in
@@ -162,8 +219,27 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // Any of tone, clarity, colour and sharpen; denoise does not count.
   bool isOptimizerAdjustChecked() const;
 
-  // Focus-peaking and optimizer areas (finishing_standins.cpp): their
-  // controls, until the finishing assistants are built.
+  // The finishing assistants' controls the rest of the panel reads, until
+  // the assistants are built (finishing_standins.cpp).
+  QGroupBox *m_pFocusPeakingGroup = nullptr;
+  QGroupBox *m_pOptimizerGroup = nullptr;
+  QGroupBox *m_pSCAGroup = nullptr;
+  GUI::CComboBox *m_pSCAComboBox = nullptr;
+  QGroupBox *m_pFilmTypeGroup = nullptr;
+  GUI::CComboBox *m_pFilmTypeComboBox = nullptr;
+  QGroupBox *m_pVirtualDetailGroup = nullptr;
+  GUI::CPushButton *m_pVirtualDetailCategoryButtons[8] = {};
+  GUI::CPushButton *m_pVirtualDetailResetButton = nullptr;
+  QGroupBox *m_pGrainGroup = nullptr;
+  GUI::CComboBox *m_pGrainQualityComboBox = nullptr;
+  GUI::CPushButton *m_pGrainSpaceButtons[3] = {};  // RGB, HSV, HSL
+  GUI::CPushButton *m_pGrainAnalogButton = nullptr;
+  GUI::CPushButton *m_pGrainAnalogResetButton = nullptr;
+  GUI::CPushButton *m_pGrainFraktalButton = nullptr;
+  GUI::CPushButton *m_pGrainFraktalResetButton = nullptr;
+  GUI::CPushButton *m_pOptimizeAllActiveButton = nullptr;
+  GUI::CPushButton *m_pOptimizeAllInActiveButton = nullptr;
+  GUI::CPushButton *m_pFocusPeakingResetButton = nullptr;
   GUI::CPushButton *m_pFocusPeakingButton = nullptr;
   HDRSlider *m_pFocusPeakingSlider = nullptr;
   QLabel *m_pFocusPeakingPreviewLabel = nullptr;
@@ -196,6 +272,25 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   float m_fGreyScaleColor = 0.0f;
   float m_fGreyScaleSaturation = 0.0f;
   int m_iFilmType = 0;
+  // Start values of the assistants' controls a project keeps, until the
+  // assistants exist: fractions of their sliders and their choices.
+  float m_fFilmTypeIntensity = 0.5f;
+  float m_fFilmTypeGraining = 0.0f;
+  float m_fEdgeProtectExponent = 0.5f;
+  bool m_bStructureTypeChecked[11] = {};
+  float m_fStructureSmooth = 0.0f;
+  float m_fStructureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  float m_fOptimizeOpacity = 1.0f;
+  int m_iOptimizeType = 0;
+  int m_iOptimizeProtect = 0;
+  float m_fGrainAnalogRandom = 0.0f;
+  float m_fGrainFraktalRandom = 0.0f;
+  float m_fGrainISODefault = 0.5f;
+  float m_fGrainAnalogISO = 0.5f;
+  float m_fGrainAnalogSize = 0.5f;
+  float m_fGrainFraktalISO = 0.5f;
+  float m_fGrainFraktalIterations = 0.5f;
+  float m_fVirtualDetailSliders[8] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
   // Fusion-profile group.
   QGroupBox *m_pFusionProfileGroup = nullptr;
@@ -259,6 +354,19 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void exportPSButtonClicked();
   void exportPSEButtonClicked();
   void exportCancelButtonClicked();
+  void ToolbarButtonClicked();
+  void ToolbarSetButtonToState(bool state);
+  void ToolbarAllOnButtonClicked();
+  void ToolbarAllOffButtonClicked();
+  void infoAreaClearButtonClicked();
+  // Not connected: the video-split buttons are never built.
+  void VideoSplitButtonClicked();
+  void virtualDetailResetButtonClicked();
+  void GrainAnalogResetButtonClicked();
+  void GrainFraktalResetButtonClicked();
+  void optimizeAllActiveButtonClicked();
+  void optimizeAllInActiveButtonClicked();
+  void focusPeakingResetButtonClicked();
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
@@ -267,6 +375,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void updateCurrentPostProcessing();
 
  protected:
+  void showEvent(QShowEvent *event) override;
   // What the browsers and the merge choices need of the main window.
   virtual HDROperatorDockWidget *mergePanel() const;
   virtual bool previewModeOn() const;
@@ -329,6 +438,19 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void InitializeExportArea();
   void InitializeFocusPeakingArea();
   void InitializeOptimizerArea();
+  void InitializeToolbarArea();
+  void InitializeExpertInfoArea();
+  void InitializeSCAArea();
+  void InitializeFilmtypes();
+  void InitializeVirtualDetailArea();
+  void InitializeGrainEngine();
+  void updateOptimizerAllButtons();
+  QList<QWidget *> toolbarAreas(int index) const;
+  bool panelOnScreen() const;
+  bool m_bShowing = false;
+  QString m_sHelpText;
+  // The video-split buttons: never built, so always null.
+  GUI::CPushButton *m_pVideoSplitButtons[2] = {};
   // The merge recompute and the stack rerun between stopped and restarted
   // presets previews.
   void recomputeMergeAndStack();

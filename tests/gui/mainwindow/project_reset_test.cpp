@@ -16,6 +16,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
@@ -84,6 +85,43 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_TRUE(StandInResetCalls().contains(QStringLiteral("CSequencePlayer::resetSettings")));
   EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
   EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));
+}
+
+// The post-processing panel's own start states come back with a reset:
+// magnifier, point of interest, fusion profile, category filter (panorama
+// kept), launcher switches and the grain space and quality.
+TEST_F(ProjectFixture, ResetPutsThePostProcessingPanelBack) {
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);  // nothing to ask about
+  HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDockWidget;
+  HDRPostProcessingPanel *operators = panel->panel();
+  panel->switchPointOfInterestOn(false);
+  panel->updateRadar(0.2f, 0.3f);
+  operators->m_pRadarLabel->clear();
+  panel->m_pFusionProfileComboBox->addItem(QStringLiteral("Kept"));
+  {
+    const QSignalBlocker block(panel->m_pFusionProfileComboBox);  // no merge here
+    panel->m_pFusionProfileComboBox->setCurrentIndex(2);
+  }
+  operators->m_pTypeButtons[3]->click();
+  operators->m_pPanoramaButton->setChecked(true);
+  panel->m_pColorModuleActiveButton->setChecked(false);
+  panel->m_pSelectivePainterOptimizerButton->setChecked(true);
+  panel->m_pSelectivePainterActiveButton->setChecked(false);
+  panel->m_pGrainSpaceButtons[2]->setChecked(true);
+  panel->m_pGrainQualityComboBox->setCurrentIndex(0);
+  ASSERT_TRUE(window->newProject());
+  EXPECT_FALSE(panel->m_pPOIButton->isChecked());
+  EXPECT_FLOAT_EQ(operators->radarActualX(), 0.5f);
+  EXPECT_FALSE(operators->m_pRadarLabel->pixmap().isNull());  // the empty magnifier
+  EXPECT_EQ(panel->m_pFusionProfileComboBox->currentIndex(), 0);
+  for (int type = 1; type <= 8; ++type) EXPECT_TRUE(operators->m_pTypeButtons[type]->isChecked()) << type;
+  EXPECT_TRUE(operators->m_pPanoramaButton->isChecked());
+  EXPECT_TRUE(panel->m_pColorModuleActiveButton->isChecked());
+  EXPECT_FALSE(panel->m_pSelectivePainterOptimizerButton->isChecked());
+  EXPECT_TRUE(panel->m_pSelectivePainterActiveButton->isChecked());
+  EXPECT_EQ(panel->GrainSpace(), 0);
+  EXPECT_EQ(panel->m_pGrainQualityComboBox->currentIndex(), 1);
 }
 
 TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {

@@ -3,6 +3,7 @@
 // LMV_RENDER_DIR when set), in German and English, with a smooth merged
 // image and a brighter result in the magnifier.
 
+#include <QtCore/QFile>
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
@@ -38,10 +39,12 @@ TEST_P(DockRender, AreasToPng) {
   ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
                               QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
   QCoreApplication::installTranslator(&translator);
+  QFile::remove(HDRPostProcessingDockWidget::toolbarFilePath());
   {
     ScreenWidthScope screen(1920);
     GUI::InitKitResources();
     QMainWindow host;
+    CPostProcessing stack;
     ::testing::internal::CaptureStdout();
     HDROperatorDockWidget merge(QStringLiteral("HDR"), &host, Qt::WindowFlags());
     RecordingDock dock(QStringLiteral("Expertenmodus"), &host, Qt::WindowFlags());
@@ -70,6 +73,17 @@ TEST_P(DockRender, AreasToPng) {
     const int top = dock.m_pHDRAlgorithmGroup->geometry().bottom() + 4;
     const QString topPath = folder + QStringLiteral("/post_processing_top_%1.png").arg(locale);
     EXPECT_TRUE(whole.copy(0, 0, whole.width(), top).save(topPath));
+    // Both modes as the tool bar shows them, with one applied operator.
+    dock.setPostProcessing(&stack);
+    dock.panel()->addNewOperator(dock.panel()->m_catalogueItems.at(0));
+    for (const char *mode : {"finish", "expert"}) {
+      if (QLatin1String(mode) == QLatin1String("expert")) dock.panel()->m_pExpertButton->click();
+      QTest::qWait(20);
+      host.resize(dock.panel()->sizeHint().width() + 40, dock.panel()->sizeHint().height() + 40);
+      QTest::qWait(20);
+      const QString modePath = folder + QStringLiteral("/post_processing_%1_%2.png").arg(QLatin1String(mode), locale);
+      EXPECT_TRUE(dock.panel()->grab().toImage().save(modePath)) << modePath.toStdString();
+    }
     host.takeCentralWidget();
   }
   QCoreApplication::removeTranslator(&translator);

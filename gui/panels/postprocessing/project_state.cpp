@@ -1,0 +1,150 @@
+// The panel's share of a project file: every key under "PostProcessingDock/"
+// in a fixed order, from the panel's widgets, the engine's switches and the
+// stencil painter's stencils. Values of assistants that are not built yet
+// come from the start values the panel keeps for them.
+
+#include <QtCore/QSettings>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include "app/ui/hdr_slider.h"
+#include "engine/core/settings.h"
+#include "gui/kit/collapsible.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "modules/module_standins.h"
+
+namespace {
+
+QString key(const char *name) { return QStringLiteral("PostProcessingDock/") + QLatin1String(name); }
+
+bool checked(const QAbstractButton *button) { return button != nullptr && button->isChecked(); }
+bool opened(const HDRCollapsible *section) { return section != nullptr && section->IsOpened(); }
+int indexOf(const QComboBox *combo) { return combo != nullptr ? combo->currentIndex() : -1; }
+float fraction(const HDRSlider *slider, float absent) { return slider != nullptr ? slider->valueRel() : absent; }
+
+}  // namespace
+
+void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString &) {
+  HDRPostProcessingDockPanel *panel = m_pPanel;
+  settings.setValue(key("ToneMapping"), opened(panel->m_pTonemappingSection));
+  settings.setValue(key("PostProcess"), opened(panel->m_pPostProcessSection));
+  settings.setValue(key("Radar"), opened(panel->m_pRadarSection));
+  settings.setValue(key("FusionProfileName"),
+                    m_pFusionProfileComboBox != nullptr ? m_pFusionProfileComboBox->currentText() : QString());
+  const char *categories[8] = {"EnhanceButton", "GeometryButton", "ExposureButton", "ColorizeButton",
+                               "SmoothButton",  "ArtisticButton", "MaskButton",     "AIButton"};
+  for (int type = 1; type <= 8; ++type) settings.setValue(key(categories[type - 1]), checked(panel->m_pTypeButtons[type]));
+  settings.setValue(key("PanoramaButton"), checked(panel->m_pPanoramaButton));
+  // The key's spelling is the file format's.
+  settings.setValue(key("ParnoramaMode"), checked(panel->m_pPanoramaModeCheckBox));
+  settings.setValue(key("RadiusDisplay"), checked(panel->m_pRadiusDisplayButton));
+  settings.setValue(key("GreyScaleColor"), m_fGreyScaleColor);
+  settings.setValue(key("GreyScaleSaturation"), m_fGreyScaleSaturation);
+  settings.setValue(key("FilmTyp"), indexOf(m_pFilmTypeComboBox));
+  settings.setValue(key("FilmTypPrePost"), MP_UI_GetFilmTypPrePost());
+  settings.setValue(key("FilmTypIntensitySlider"), m_fFilmTypeIntensity);
+  settings.setValue(key("FilmTypGrainingSlider"), m_fFilmTypeGraining);
+  settings.setValue(key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
+  settings.setValue(key("TonemappingEdgeProtectExponent"), m_fEdgeProtectExponent);
+
+  // The last checked structure type; 0 also when none is checked.
+  int structureType = 0;
+  for (int type = 0; type < 11; ++type)
+    if (m_bStructureTypeChecked[type]) structureType = type;
+  settings.setValue(key("StructureDetectionTyp"), structureType);
+  settings.setValue(key("StructureDetectionValueSmooth"), m_fStructureSmooth);
+  for (int i = 0; i < 4; ++i)
+    settings.setValue(key("StructureDetectionValue") + QString::number(i + 1), m_fStructureValues[i]);
+  for (int type = 0; type < 11; ++type) {
+    const QString group = key("StructureDetectionRecoverTyp") + QString::number(type) + QLatin1Char('/');
+    for (int i = 0; i < 4; ++i)
+      settings.setValue(group + QStringLiteral("Value") + QString::number(i + 1), m_fStructureRecover[type][i]);
+  }
+
+  settings.setValue(key("m_pOptimizeOpacitySlider"), m_fOptimizeOpacity);
+  const char *steps[5] = {"OptimizerDeNoiseChecked", "OptimizerGammaChecked", "OptimizerContrastChecked",
+                          "OptimizerColorChecked", "OptimizerSharpenChecked"};
+  for (int i = 0; i < 5; ++i) settings.setValue(key(steps[i]), checked(m_pOptimizerStepButtons[i]));
+  const char *trends[5] = {"OptimizerDeNoiseTrend", "OptimizerGammaTrend", "OptimizerContrastTrend",
+                           "OptimizerColorTrend", "OptimizerSharpenTrend"};
+  for (int i = 0; i < 5; ++i) settings.setValue(key(trends[i]), m_fOptimizerCentre[i]);
+  settings.setValue(key("OptimizeType"), m_iOptimizeType);
+  settings.setValue(key("m_pOptimizeProtectComboBox"), m_iOptimizeProtect);
+
+  settings.setValue(key("POIActive"), checked(m_pPOIButton));
+  float x = 0.5f, y = 0.5f;
+  if (m_pPOIPositionPicker != nullptr) m_pPOIPositionPicker->getPosition(x, y, 0);
+  settings.setValue(key("POIPositionX"), x);
+  settings.setValue(key("POIPositionY"), y);
+  settings.setValue(key("POISize"), fraction(m_pPOISizeSlider, 0.0f));
+  settings.setValue(key("POIOnSaveActive"), checked(m_pPOIOnSaveRemoveButton));
+
+  const CStencilPainter *stencils = g_pMainWindow != nullptr ? g_pMainWindow->m_pStencilPainter : nullptr;
+  const unsigned count = stencils != nullptr ? stencils->stencilCount() : 0u;
+  settings.setValue(key("StencilAmount"), count);
+  for (unsigned i = 0; i < count; ++i) {
+    const SStencilData stencil = stencils->stencilAt(i);
+    const QString group = key("Stencil") + QString::number(i) + QLatin1Char('/');
+    settings.setValue(group + QStringLiteral("srcx"), stencil.fPntSrcPosRel.x());
+    settings.setValue(group + QStringLiteral("srcy"), stencil.fPntSrcPosRel.y());
+    settings.setValue(group + QStringLiteral("radius"), stencil.fRadiusRel);
+    settings.setValue(group + QStringLiteral("opacity"), stencil.fOpacity);
+    settings.setValue(group + QStringLiteral("dstx"), stencil.fPntDstPosRel.x());
+    settings.setValue(group + QStringLiteral("dsty"), stencil.fPntDstPosRel.y());
+    settings.setValue(group + QStringLiteral("findbestmatch"), stencil.bFindBestMatch);
+  }
+
+  settings.setValue(key("StencilActive"), checked(m_pStencilActiveButton));
+  settings.setValue(key("SelectivePainterActive"), checked(m_pSelectivePainterActiveButton));
+  settings.setValue(key("SelectivePainterOptimize"), checked(m_pSelectivePainterOptimizerButton));
+  settings.setValue(key("ColorModuleActiveButton"), checked(m_pColorModuleActiveButton));
+  settings.setValue(key("RadarActualX"), panel->radarActualX());
+  settings.setValue(key("RadarActualY"), panel->radarActualY());
+  settings.setValue(key("RadarMode"), panel->radarMode());
+  settings.setValue(key("RadarLastX"), panel->radarLastX());
+  settings.setValue(key("RadarLastY"), panel->radarLastY());
+  settings.setValue(key("RadarLocked"), panel->radarLocked());
+  settings.setValue(key("ScaSelectIndex"), indexOf(m_pSCAComboBox));
+
+  settings.setValue(key("m_pGrainQualityComboBox"), indexOf(m_pGrainQualityComboBox));
+  settings.setValue(key("m_pGrainAnalogResetButton"), checked(m_pGrainAnalogResetButton));
+  settings.setValue(key("m_pGrainAnalogButton"), checked(m_pGrainAnalogButton));
+  settings.setValue(key("m_pGrainAnalogRandomButton"), false);
+  settings.setValue(key("m_pGrainAnalogRandomValue"), m_fGrainAnalogRandom);
+  for (int i = 1; i <= 6; ++i) settings.setValue(key("m_pGrainAnalogFormButton") + QString::number(i), i == 1);
+  settings.setValue(key("m_pGrainAnalogCenterISOSlider"), m_fGrainISODefault);
+  settings.setValue(key("m_pGrainAnalogISOSlider"), m_fGrainAnalogISO);
+  settings.setValue(key("m_pGrainAnalogSizeSlider"), m_fGrainAnalogSize);
+  for (int i = 1; i <= 4; ++i) settings.setValue(key("m_pGrainAnalogMaskButton") + QString::number(i), false);
+  settings.setValue(key("m_pGrainAnalogProtectComboBox"), 0);
+  settings.setValue(key("m_pGrainFraktalResetButton"), checked(m_pGrainFraktalResetButton));
+  settings.setValue(key("m_pGrainFraktalButton"), checked(m_pGrainFraktalButton));
+  settings.setValue(key("m_pGrainFraktalRandomButton"), false);
+  settings.setValue(key("m_pGrainFraktalRandomValue"), m_fGrainFraktalRandom);
+  settings.setValue(key("m_pGrainFraktalISOSlider"), m_fGrainFraktalISO);
+  settings.setValue(key("m_pGrainFraktalCenterISOSlider"), m_fGrainISODefault);
+  settings.setValue(key("m_pGrainFraktalIterationSlider"), m_fGrainFraktalIterations);
+  for (int i = 0; i < 3; ++i)
+    settings.setValue(key("m_pGrainSpaceButton") + QString::number(i + 1), checked(m_pGrainSpaceButtons[i]));
+  settings.setValue(key("m_pGrainFraktalProtectComboBox"), 0);
+
+  settings.setValue(key("m_pVirtualDetailResetButton"), checked(m_pVirtualDetailResetButton));
+  settings.setValue(key("m_pVirtualDetailComboBox"), 0);
+  for (int i = 0; i < 8; ++i)
+    settings.setValue(key("m_pVirtualDetailCat") + QString::number(i + 1) + QStringLiteral("Button"),
+                      checked(m_pVirtualDetailCategoryButtons[i]));
+  settings.setValue(key("m_pVirtualDetailProtectComboBox"), 0);
+  const char *details[8] = {"Strength", "Grey", "Red", "Yellow", "Green", "Cyan", "Blue", "Purple"};
+  for (int i = 0; i < 8; ++i)
+    settings.setValue(key("m_pVirtualDetail") + QLatin1String(details[i]) + QStringLiteral("Slider"),
+                      m_fVirtualDetailSliders[i]);
+  settings.setValue(key("m_pFocusPeakingButton"), checked(m_pFocusPeakingButton));
+  settings.setValue(key("m_pFocusPeakingValueSlider"), fraction(m_pFocusPeakingSlider, 0.0f));
+  // The mode travels with the project: the load reads these two keys.
+  settings.setValue(key("SplittedModeExpertChecked"), checked(panel->m_pExpertButton));
+  settings.setValue(key("SplittedModeFinishChecked"), checked(panel->m_pFinishButton));
+}

@@ -1,0 +1,48 @@
+// What the main window asks of the panel at fixed moments of its own life:
+// the data folder, the open states of three sections kept in
+// "collapsibles.ini" across runs, and the plug-in export buttons' styles
+// after a colour-scheme change.
+
+#include "gui/kit/collapsible.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+
+namespace {
+// The sections whose state is kept, with their keys, in this order.
+struct SSection {
+  const char *key;
+  HDRCollapsible *HDRPostProcessingPanel::*section;
+};
+const SSection kSections[] = {
+    {"PostProcessingDock/ToneMapping", &HDRPostProcessingPanel::m_pTonemappingSection},
+    {"PostProcessingDock/PostProcess", &HDRPostProcessingPanel::m_pPostProcessSection},
+    {"PostProcessingDock/Radar", &HDRPostProcessingPanel::m_pRadarSection},
+};
+}  // namespace
+
+void HDRPostProcessingDockWidget::setDataFolder(QString path) { m_sDataFolder = path; }
+
+void HDRPostProcessingDockWidget::restoreSectionStates() {
+  if (g_pMainWindow == nullptr) return;
+  for (const SSection &entry : kSections) {
+    HDRCollapsible *section = m_pPanel->*entry.section;
+    const QString key = QString::fromLatin1(entry.key);
+    if (section != nullptr && g_pMainWindow->hasCollapsibleState(key))
+      section->SetOpened(g_pMainWindow->collapsibleState(key));
+  }
+}
+
+void HDRPostProcessingDockWidget::storeSectionStates() {
+  if (g_pMainWindow == nullptr) return;
+  for (const SSection &entry : kSections)
+    if (HDRCollapsible *section = m_pPanel->*entry.section)
+      g_pMainWindow->setCollapsibleState(QString::fromLatin1(entry.key), section->IsOpened());
+}
+
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {
+  if (g_pMainWindow == nullptr || m_pExportLRButton == nullptr) return;
+  for (GUI::CPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
+    g_pMainWindow->setGreenButtonStyle(button);
+  g_pMainWindow->setRedButtonStyle(m_pExportCancelButton);
+}
