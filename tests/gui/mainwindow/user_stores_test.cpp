@@ -32,6 +32,8 @@ TEST_F(MainWindowFixture, LastDialogPathAndCollapsibleStates) {
   }
   EXPECT_TRUE(window->getLastDialogPath(QStringLiteral("otherKey")).isEmpty());
 
+  // Windows closed earlier in this process stored their panel's sections.
+  QFile::remove(Helper::UserDataFolder() + QStringLiteral("collapsibles.ini"));
   EXPECT_TRUE(window->collapsibleState(QString()));
   EXPECT_FALSE(window->hasCollapsibleState(QString()));
   window->setCollapsibleState(QString(), false);
