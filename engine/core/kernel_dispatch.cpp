@@ -14,6 +14,7 @@
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/lens/tone_points.h"
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/chromatic_aberration.h"
 #include "engine/filters/tone/colour_light_shadow.h"
@@ -255,7 +256,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTiltShift", MP_IdentityKernel},
     {"MP_calcPixelTiltColor", MP_IdentityKernel},
     {"MP_calcPixelTiltGamma", MP_IdentityKernel},
-    {"MP_calcPixelWhitebalance", MP_IdentityKernel},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelBleachBypass", MP_IdentityKernel},
     {"MP_calcPixelGradientHDSharpen", MP_IdentityKernel},
     {"MP_calcPixelGradientSoften", MP_IdentityKernel},
@@ -270,7 +271,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
     {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},
     {"MP_calcPixelDitherFS", MP_IdentityKernel},
-    {"MP_calcPixelpercentbwpoint", MP_IdentityKernel},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_IdentityKernel},
     {"MP_calcPixelDilate", MP_IdentityKernel},
     {"MP_calcPixelDoppler", MP_IdentityKernel},
