@@ -14,6 +14,7 @@
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/lens/film_looks.h"
 #include "engine/filters/lens/tone_points.h"
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/chromatic_aberration.h"
@@ -257,11 +258,11 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTiltColor", MP_IdentityKernel},
     {"MP_calcPixelTiltGamma", MP_IdentityKernel},
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
-    {"MP_calcPixelBleachBypass", MP_IdentityKernel},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelGradientHDSharpen", MP_IdentityKernel},
     {"MP_calcPixelGradientSoften", MP_IdentityKernel},
-    {"MP_calcPixelSinCity", MP_IdentityKernel},
-    {"MP_calcPixelInvSinCity", MP_IdentityKernel},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelSoftAstroDetail", MP_IdentityKernel},
     {"MP_calcPixelSoftContrast", MP_IdentityKernel},
     {"MP_calcPixelLuminanceContrast", MP_IdentityKernel},
