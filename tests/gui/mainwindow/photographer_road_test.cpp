@@ -364,6 +364,7 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
   g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(safety);
   QTest::qWait(50);
   EXPECT_TRUE(window->m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked());
+  EXPECT_NE(Preview(), otherOperator) << "deghosting changes the picture";
 
   // The 32-bit result comes from the merge stage: linear, in step with the
   // scene's true radiance where the master is well exposed.
