@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,8 +61,11 @@ void CLoadThread::run() {
   // file is no image, whatever its name says.
   const int format = freeImageReadableFormat(FilePath);
   if (format < 0) {
-    FailureText = QCoreApplication::translate("CLoadThread", "Datei ist kein Bild") + QStringLiteral(": ") +
-                  GetFileNameFromPath(FilePath);
+    // A file that is gone (moved, deleted, a typing error) is named as such.
+    const bool missing = !QFileInfo::exists(FilePath);
+    FailureText = (missing ? QCoreApplication::translate("CLoadThread", "Datei nicht gefunden")
+                           : QCoreApplication::translate("CLoadThread", "Datei ist kein Bild")) +
+                  QStringLiteral(": ") + GetFileNameFromPath(FilePath);
     Result = nullptr;
     return;
   }

@@ -556,6 +556,10 @@
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>CSRCompareWindow</name>

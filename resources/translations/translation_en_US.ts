@@ -556,6 +556,10 @@
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
 </context>
 <context>
     <name>CSRCompareWindow</name>

@@ -214,7 +214,8 @@ TEST_F(ImageIoTest, CheckOnlyModeMarksReadableImagesWithoutDecoding) {
   const QStringList m = messages();
   EXPECT_TRUE(m.contains(QStringLiteral("1|0|Prüfe Datei: a.png"))) << m.join('\n').toStdString();
   EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: notes.txt"))) << m.join('\n').toStdString();
-  EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: missing.png"))) << m.join('\n').toStdString();
+  // A file that is gone is named as such, not as a file of the wrong kind.
+  EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei nicht gefunden: missing.png"))) << m.join('\n').toStdString();
 }
 
 }  // namespace

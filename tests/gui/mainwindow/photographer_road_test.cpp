@@ -631,7 +631,8 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
     QStringList chosen;
     QString error;  // a text the error message must hold (none: no error)
   };
-  for (const Case &c : {Case{"a missing file", {files[0], missing, files[1], files[2]}, QStringLiteral("gone.jpg")},
+  for (const Case &c : {Case{"a missing file", {files[0], missing, files[1], files[2]},
+                             QStringLiteral("Datei nicht gefunden: gone.jpg")},
                         Case{"another size", {files[0], other[1], files[2]}, QString()},
                         Case{"a series of one", {files[1]}, QString()}}) {
     SCOPED_TRACE(c.name);
