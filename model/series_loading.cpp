@@ -286,6 +286,7 @@ void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
   ProgressBeginStep(2, false);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
   int refW = -1, refH = -1;
+  int firstW = 0, firstH = 0;  // the first picture's size as read
   int r = 0, k = 0;
   bool limitReached = false;
   for (int i = 0; i < n && !limitReached; ++i) {
@@ -313,14 +314,27 @@ void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
       std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", refW, refH, w2, h2);
       std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, e, a, a2);
     }
-    if (refW > 0 && refH > 0 && q >= 0.5 && q <= 2.0 && std::fabs(a - a2) < 0.25)
+    if (refW > 0 && refH > 0 && q >= 0.5 && q <= 2.0 && std::fabs(a - a2) < 0.25) {
       entry.Bitmap = RescaleBitmap(bitmap, e, refW, refH);
-    else
+      // A picture of another size than the first is fitted to the series:
+      // the photographer is told, it may not belong to the bracket.
+      if (bitmap != nullptr && entry.Bitmap != nullptr && (w2 != firstW || h2 != firstH))
+        ProgressText(2,
+                     GetFileNameFromPath(entry.FilePath) + QStringLiteral(": ") +
+                         seriesText("Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst")
+                             .arg(w2)
+                             .arg(h2)
+                             .arg(firstW)
+                             .arg(firstH),
+                     1);
+    } else
       entry.Bitmap = RescaleBitmap(bitmap, e, -1, -1);
     // The reference size comes from the first bitmap that exists.
     if (refW < 0 && refH < 0 && entry.Bitmap) {
       refW = static_cast<int>(FreeImage_GetWidth(entry.Bitmap));
       refH = static_cast<int>(FreeImage_GetHeight(entry.Bitmap));
+      firstW = w2;
+      firstH = h2;
     }
     entry.PreviewLuminance = r < loader.PreviewLuminances.size() ? loader.PreviewLuminances[r] : -1.0f;
     ++r;

@@ -514,6 +514,10 @@
         <source>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</source>
         <translation>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</translation>
     </message>
+    <message>
+        <source>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</source>
+        <translation>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

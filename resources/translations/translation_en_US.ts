@@ -514,6 +514,10 @@
         <source>Ausrichtung abgebrochen: die Bilder bleiben unverändert.</source>
         <translation>Alignment canceled: the images stay unchanged.</translation>
     </message>
+    <message>
+        <source>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</source>
+        <translation>Picture size %1 x %2 differs from the series (%3 x %4); the picture was fitted</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -629,12 +629,14 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
   struct Case {
     const char *name;
     QStringList chosen;
-    QString error;  // a text the error message must hold (none: no error)
+    QString error;    // a text the error message must hold (none: no error)
+    QString warning;  // a text one warning must hold (none: no check)
   };
   for (const Case &c : {Case{"a missing file", {files[0], missing, files[1], files[2]},
-                             QStringLiteral("Datei nicht gefunden: gone.jpg")},
-                        Case{"another size", {files[0], other[1], files[2]}, QString()},
-                        Case{"a series of one", {files[1]}, QString()}}) {
+                             QStringLiteral("Datei nicht gefunden: gone.jpg"), QString()},
+                        Case{"another size", {files[0], other[1], files[2]}, QString(),
+                             QStringLiteral("exposure1.jpg: Bildgröße 600 x 400 weicht von der Reihe ab (800 x 600)")},
+                        Case{"a series of one", {files[1]}, QString(), QString()}}) {
     SCOPED_TRACE(c.name);
     posted.clear();
     MP_UI_SetAskForSave(0);
@@ -646,6 +648,12 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
     } else {
       ASSERT_EQ(errs.size(), 1);
       EXPECT_TRUE(errs.first().contains(c.error)) << errs.first().toStdString();
+    }
+    if (!c.warning.isEmpty()) {
+      QStringList warnings;
+      for (const ProjectTest::Posted &p : posted)
+        if (p.type == 1) warnings << p.text;
+      EXPECT_EQ(warnings.filter(c.warning).size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
     }
     // The readable files make the series, of one size throughout (an
     // exposure of another size is fitted to the master; a single picture
