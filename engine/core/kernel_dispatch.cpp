@@ -14,6 +14,7 @@
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/lens/dither_fs.h"
 #include "engine/filters/lens/film_looks.h"
 #include "engine/filters/lens/tone_points.h"
 #include "engine/filters/tone/channel_gradation.h"
@@ -271,7 +272,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSoftRGBContrast", MP_IdentityKernel},
     {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
     {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},
-    {"MP_calcPixelDitherFS", MP_IdentityKernel},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_IdentityKernel},
     {"MP_calcPixelDilate", MP_IdentityKernel},
