@@ -18,13 +18,22 @@
 #include "engine/filters/lens/film_looks.h"
 #include "engine/filters/lens/tone_points.h"
 #include "engine/filters/tone/channel_gradation.h"
+#include "engine/filters/tone/channel_maps.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/tone/colour_filter.h"
+#include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/colour_light_shadow.h"
+#include "engine/filters/tone/colour_mix.h"
+#include "engine/filters/tone/colour_palette.h"
+#include "engine/filters/tone/colour_temperature.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/gradation.h"
+#include "engine/filters/tone/grey_tint.h"
+#include "engine/filters/tone/greyscale.h"
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/red_eyes.h"
 #include "engine/filters/tone/rgb_transform.h"
 #include "engine/filters/tone/weighed_bw.h"
 #include "engine/filters/tone/weighed_rgb.h"
@@ -115,13 +124,13 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     // tone and colour filters (71)
-    {"MP_calcPixelOriginalBlend", MP_IdentityKernel},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelLocalWhitebalance", MP_IdentityKernel},
-    {"MP_calcPixelColorIntensity", MP_IdentityKernel},
-    {"MP_calcPixelColorVibrance", MP_IdentityKernel},
-    {"MP_calcPixelSmartColorVibrance", MP_IdentityKernel},
-    {"MP_calcPixelColorMix", MP_IdentityKernel},
-    {"MP_calcPixelColorTemperature", MP_IdentityKernel},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelPolfilter", MP_IdentityKernel},
     {"MP_calcPixelPastell", MP_IdentityKernel},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
@@ -129,7 +138,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", MP_IdentityKernel},
     {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
-    {"MP_calcPixelColorTint", MP_IdentityKernel},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
@@ -168,24 +177,24 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelLightTuner", MP_IdentityKernel},
     {"MP_calcPixelSoftRelief", MP_IdentityKernel},
     {"MP_calcPixelAddReflector", MP_IdentityKernel},
-    {"MP_calcPixelGreyscale", MP_IdentityKernel},
-    {"MP_calcPixelColorFilter", MP_IdentityKernel},
-    {"MP_calcPixelNegative", MP_IdentityKernel},
-    {"MP_calcPixelGammaColor", MP_IdentityKernel},
-    {"MP_calcPixelSigmoidColor", MP_IdentityKernel},
-    {"MP_calcPixelSepia", MP_IdentityKernel},
-    {"MP_calcPixelColorBalance", MP_IdentityKernel},
-    {"MP_calcPixelColorExchange", MP_IdentityKernel},
-    {"MP_calcPixelColorPalette", MP_IdentityKernel},
-    {"MP_calcPixelColorSpectrum", MP_IdentityKernel},
-    {"MP_calcPixelExtendedColorSpectrum", MP_IdentityKernel},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
+    {"MP_calcPixelNegative", MP_calcPixelNegative},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor},
+    {"MP_calcPixelSepia", MP_calcPixelSepia},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
+    {"MP_calcPixelExtendedColorSpectrum", MP_calcPixelExtendedColorSpectrum},
     {"MP_calcPixelChromaticZoom", MP_IdentityKernel},
     {"MP_calcPixelDirBlur", MP_IdentityKernel},
     {"MP_calcPixelHorBlur", MP_IdentityKernel},
     {"MP_calcPixelVerBlur", MP_IdentityKernel},
     {"MP_calcPixelDirSharpen", MP_IdentityKernel},
     {"MP_calcPixelRadialBlur", MP_IdentityKernel},
-    {"MP_calcPixelRedEyes", MP_IdentityKernel},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     // detail, denoise and sharpening filters (32)
     {"MP_calcPixelEnhance", MP_IdentityKernel},
     {"MP_calcPixelColorEnhance", MP_IdentityKernel},

@@ -13,6 +13,7 @@
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/filters/tone/balance_shadow_light.h"
+#include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
@@ -20,7 +21,6 @@
 #include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/seams/neural_steps_seam.h"
 #include "engine/tonemap/seams/smoothing_seam.h"
-#include "engine/tonemap/seams/tone_colour_seam.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_iter_job.h"
 

@@ -7039,6 +7039,478 @@
         <source>tooltip CL ColorLightShadow Schatten färben</source>
         <translation>Farbstärke der dunklen Töne</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Graustufen; sechs Farbtongewichte bestimmen, wie hell jede Farbe wird.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Rotanteil</source>
+        <translation>Wie hell Rottöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Gelbanteil</source>
+        <translation>Wie hell Gelbtöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Grünanteil</source>
+        <translation>Wie hell Grüntöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Cyananteil</source>
+        <translation>Wie hell Cyantöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Blauanteil</source>
+        <translation>Wie hell Blautöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Violettanteil</source>
+        <translation>Wie hell Violetttöne im Grau werden</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Verstärkt schwache Farben mehr als kräftige und schont Hauttöne.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorVibrance Dynamik</source>
+        <translation>Weniger oder mehr Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorVibrance Maskierung</source>
+        <translation>Wie stark jede Helligkeit verändert wird</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Farbdynamik (Smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Farbdynamik, die bereits gesättigte Farben fast unverändert lässt.</translation>
+    </message>
+    <message>
+        <source>tooltip CL SmartColorVibrance Dynamik</source>
+        <translation>Weniger oder mehr Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CL SmartColorVibrance Maskierung</source>
+        <translation>Wie stark jede Helligkeit verändert wird</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Farbkanäle mischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Tauscht schrittweise Rot und Grün, Rot und Blau sowie Grün und Blau.</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rot-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Rot-Grün</source>
+        <translation>Wie weit Rot und Grün die Plätze tauschen</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rot-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Rot-Blau</source>
+        <translation>Wie weit Rot und Blau die Plätze tauschen</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Grün-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Grün-Blau</source>
+        <translation>Wie weit Grün und Blau die Plätze tauschen</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Misst die Helligkeit durch einen farbigen Objektivfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Farbton</source>
+        <translation>Farbe des Filters</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Intensität</source>
+        <translation>Stärke des Filters</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Entfärbung</source>
+        <translation>Von erhaltenen Farben bis Grau</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Originalbild einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das unbearbeitete Bild wieder ein oder entfernt das Ergebnis weiter davon.</translation>
+    </message>
+    <message>
+        <source>tooltip CL OriginalBlend Intensität</source>
+        <translation>Negativ: weg vom Original, positiv: zurück zum Original</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>invers</translation>
+    </message>
+    <message>
+        <source>tooltip CL OriginalBlend Maskierung</source>
+        <translation>Wie stark jede Helligkeit eingeblendet wird</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Farbkanal Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Hellt jeden Farbkanal mit einer eigenen Gammakurve auf oder dunkelt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Rotanteil</source>
+        <translation>Dunkelt den Rotkanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Grünanteil</source>
+        <translation>Dunkelt den Grünkanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Blauanteil</source>
+        <translation>Dunkelt den Blaukanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Macht Farben kräftiger oder blasser; jeder Bildpunkt behält seine Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorIntensity Stärke</source>
+        <translation>Blassere oder kräftigere Farben</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorIntensity Maskierung</source>
+        <translation>Wie stark jede Helligkeit verändert wird</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Farbton hinzumischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mischt eine gewählte Farbe in der Helligkeit jedes Bildpunkts hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorMix Stärke</source>
+        <translation>Wie viel der Farbe hinzugemischt wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorMix Farbton</source>
+        <translation>Die hinzugemischte Farbe</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Macht das Bild wärmer oder kälter.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTemperature Temperatur</source>
+        <translation>Kälteres oder wärmeres Licht</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTemperature Maskierung</source>
+        <translation>Wie stark jede Helligkeit verändert wird</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>graue Tinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleicht das Bild zu Weiß hin aus.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleichung</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTint Bleichung</source>
+        <translation>Wie weit das Bild ausgebleicht wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTint Maskierung</source>
+        <translation>Wie stark jede Helligkeit ausgebleicht wird</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt jeden Farbkanal um.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot, Magenta und Grün, Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Cyan-Rot</source>
+        <translation>Richtung Cyan oder Richtung Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Magenta-Grün</source>
+        <translation>Richtung Magenta oder Richtung Grün</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Gelb-Blau</source>
+        <translation>Richtung Gelb oder Richtung Blau</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tönt das Bild in einer gewählten Farbe wie einen alten Abzug.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Sepia Maskierung</source>
+        <translation>Wie stark jede Helligkeit getönt wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL Sepia Farbton</source>
+        <translation>Die Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Hebt oder senkt die Sättigung von acht Farbbereichen.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Rot</source>
+        <translation>Sättigung der Rottöne</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Orange</source>
+        <translation>Sättigung der Orangetöne</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Gelb</source>
+        <translation>Sättigung der Gelbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Grün</source>
+        <translation>Sättigung der Grüntöne</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Himmelblau</source>
+        <translation>Sättigung der Himmelblautöne</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Königsblau</source>
+        <translation>Sättigung der Königsblautöne</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Lila</source>
+        <translation>Sättigung der Lilatöne</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Magenta</source>
+        <translation>Sättigung der Magentatöne</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Farbkanal Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Gibt jedem Farbkanal eine eigene S-förmige Kurve.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Rotwert</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Rotwert</source>
+        <translation>Dunkelt den Rotkanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Rot</source>
+        <translation>Steilheit der Rotkurve</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Grünwert</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Grünwert</source>
+        <translation>Dunkelt den Grünkanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Grün</source>
+        <translation>Steilheit der Grünkurve</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blauwert</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Blauwert</source>
+        <translation>Dunkelt den Blaukanal ab oder hellt ihn auf</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Blau</source>
+        <translation>Steilheit der Blaukurve</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Senkt Rot dort, wo es Grün und Blau deutlich überwiegt.</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip CL RedEyes Korrektur</source>
+        <translation>Schwach: nur grelles Rot, stark: jeder rötliche Ton</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

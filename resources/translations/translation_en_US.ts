@@ -7039,6 +7039,478 @@
         <source>tooltip CL ColorLightShadow Schatten färben</source>
         <translation>Color strength of the dark tones</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Grayscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Turns the picture gray; six hue weights decide how bright each color becomes.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Rotanteil</source>
+        <translation>How bright reds become in gray</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Gelbanteil</source>
+        <translation>How bright yellows become in gray</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Grünanteil</source>
+        <translation>How bright greens become in gray</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Cyananteil</source>
+        <translation>How bright cyans become in gray</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Blauanteil</source>
+        <translation>How bright blues become in gray</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Greyscale Violettanteil</source>
+        <translation>How bright violets become in gray</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Strengthens weak colors more than strong ones and spares skin tones.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorVibrance Dynamik</source>
+        <translation>Less or more vibrant colors</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorVibrance Maskierung</source>
+        <translation>How strongly each brightness is changed</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Vibrance (smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Vibrance that leaves already saturated colors almost alone.</translation>
+    </message>
+    <message>
+        <source>tooltip CL SmartColorVibrance Dynamik</source>
+        <translation>Less or more vibrant colors</translation>
+    </message>
+    <message>
+        <source>tooltip CL SmartColorVibrance Maskierung</source>
+        <translation>How strongly each brightness is changed</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mix color channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Exchanges red and green, red and blue, and green and blue step by step.</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Rot-Grün</source>
+        <translation>How far red and green change places</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Rot-Blau</source>
+        <translation>How far red and blue change places</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorExchange Grün-Blau</source>
+        <translation>How far green and blue change places</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Color filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Measures the brightness through a colored lens filter.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Farbton</source>
+        <translation>Color of the filter</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Intensität</source>
+        <translation>Strength of the filter</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Decoloring</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorFilter Entfärbung</source>
+        <translation>From the colors kept to gray</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colorful</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colorless</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Blend in the original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Brings back the unprocessed picture, or pushes the result away from it.</translation>
+    </message>
+    <message>
+        <source>tooltip CL OriginalBlend Intensität</source>
+        <translation>Negative: away from the original, positive: back to it</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>tooltip CL OriginalBlend Maskierung</source>
+        <translation>How strongly each brightness is blended</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Color channel gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Brightens or darkens each color channel with its own gamma curve.</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Rotanteil</source>
+        <translation>Darkens or brightens the red channel</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Grünanteil</source>
+        <translation>Darkens or brightens the green channel</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CL GammaColor Gamma Blauanteil</source>
+        <translation>Darkens or brightens the blue channel</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Color intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Makes colors more or less intense while each pixel keeps its brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorIntensity Stärke</source>
+        <translation>Paler or more intense colors</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorIntensity Maskierung</source>
+        <translation>How strongly each brightness is changed</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mix in a color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mixes a chosen color into the picture at each pixel&apos;s brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorMix Stärke</source>
+        <translation>How much of the color is mixed in</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorMix Farbton</source>
+        <translation>The color mixed in</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Color temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Warms or cools the picture.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTemperature Temperatur</source>
+        <translation>Colder or warmer light</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTemperature Maskierung</source>
+        <translation>How strongly each brightness is changed</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Gray ink</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleaches the picture towards white.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTint Bleichung</source>
+        <translation>How far the picture is bleached</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorTint Maskierung</source>
+        <translation>How strongly each brightness is bleached</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts every color channel.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Color balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Shifts the colors between cyan and red, magenta and green, yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Cyan-Rot</source>
+        <translation>Towards cyan or towards red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Magenta-Grün</source>
+        <translation>Towards magenta or towards green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorBalance Gelb-Blau</source>
+        <translation>Towards yellow or towards blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tones the picture in a chosen color, like an old print.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Sepia Maskierung</source>
+        <translation>How strongly each brightness is toned</translation>
+    </message>
+    <message>
+        <source>tooltip CL Sepia Farbton</source>
+        <translation>The toning color</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Color palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Raises or lowers the saturation of eight color ranges.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Rot</source>
+        <translation>Saturation of reds</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Orange</source>
+        <translation>Saturation of oranges</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Gelb</source>
+        <translation>Saturation of yellows</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Grün</source>
+        <translation>Saturation of greens</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Himmelblau</source>
+        <translation>Saturation of sky blues</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Königsblau</source>
+        <translation>Saturation of royal blues</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Lila</source>
+        <translation>Saturation of purples</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorPalette Magenta</source>
+        <translation>Saturation of magentas</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Color channel sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Gives each color channel its own S-shaped curve.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Rotwert</source>
+        <translation>Darkens or brightens the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Rot</source>
+        <translation>Steepness of the red curve</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Grünwert</source>
+        <translation>Darkens or brightens the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Grün</source>
+        <translation>Steepness of the green curve</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Blauwert</source>
+        <translation>Darkens or brightens the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip CL SigmoidColor Spreizung Blau</source>
+        <translation>Steepness of the blue curve</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Pulls red down where it clearly outweighs green and blue.</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip CL RedEyes Korrektur</source>
+        <translation>Weak: only glaring red, strong: every reddish tone</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

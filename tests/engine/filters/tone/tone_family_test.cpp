@@ -36,6 +36,11 @@ struct FamilyKernel {
   int blendRow;     // -1: the kernel has none
   int geometryRow;  // -1: the kernel has none
   std::function<void(MP_Params&)> setUp;  // controls that make it change the picture
+  // The kernel reads two images (source and destination): it is tested for
+  // in-place use and its workers with separate buffers of its own.
+  bool twoImages = false;
+  // Levels by which the fast worker may differ from the full one.
+  int fastTolerance = 1;
 };
 
 void SCurve(MP_Params& p, int row) {
@@ -97,6 +102,111 @@ const FamilyKernel kKernels[] = {
        SCurve(p, 0);
        FilterTest::SetCurve(p, 1, {0.0f, 0.25f, 0.45f, 0.65f, 0.82f, 1.0f});
        FilterTest::SetCurve(p, 2, {0.0f, 0.15f, 0.38f, 0.6f, 0.8f, 1.0f});
+     }},    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, 6, 7,
+     [](MP_Params& p) {
+       const float weights[6] = {0.8f, 0.3f, 0.6f, 0.4f, 0.2f, 0.7f};
+       for (int k = 0; k < 6; ++k) p.p[k][0] = weights[k];
+     }},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.4f;
+       p.p[1][0] = 0.6f;
+       p.p[2][0] = 0.3f;
+     }},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       SCurve(p, 1);
+     }},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.9f;
+       SCurve(p, 1);
+     }},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.2f;
+       SCurve(p, 1);
+     }},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.9f;
+       SCurve(p, 1);
+     },
+     true},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.6f;
+       p.p[1][2] = 0.9f;
+       p.p[1][3] = 0.7f;
+       p.p[1][4] = 0.3f;
+     }},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       SCurve(p, 1);
+     }},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.4f;
+       SCurve(p, 1);
+     },
+     false,
+     // The fast worker's 14-bit luminance lies up to 8 levels low; where the
+     // mask curve is steepest (about 1.6) that moves the bleaching c m by
+     // 0.4 x 1.6 x 8 / 65535, up to 5 levels of the distance to white.
+     6},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, 1, 2, [](MP_Params& p) { p.p[0][0] = 0.9f; }},
+    {"MP_calcPixelNegative", MP_calcPixelNegative, 0, 1, [](MP_Params&) {}},
+    {"MP_calcPixelSepia", MP_calcPixelSepia, 2, 3,
+     [](MP_Params& p) {
+       SCurve(p, 0);
+       p.p[1][2] = 0.9f;
+       p.p[1][3] = 0.8f;
+       p.p[1][4] = 0.6f;
+     },
+     false,
+     // The fast worker's 14-bit luminance weights of these Rec. 601 weights
+     // sum to 16382 of 16384 and it scales the tints by 16383: its result
+     // lies up to 3 / 16384 low, 12 levels at white times the red tint 1.13.
+     16},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.7f;
+       p.p[1][0] = 0.4f;
+       p.p[2][0] = 0.55f;
+     }},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, 6, 7,
+     [](MP_Params& p) {
+       const float sliders[6] = {0.6f, 0.3f, 0.5f, 0.8f, 0.4f, 0.1f};
+       for (int k = 0; k < 6; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.7f;
+       p.p[1][0] = 0.45f;
+       p.p[2][0] = 0.3f;
+     }},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.6f;
+       p.p[2][0] = 0.2f;
+     }},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, 8, 9,
+     [](MP_Params& p) {
+       const float sliders[8] = {0.9f, 0.2f, 0.6f, 0.7f, 0.1f, 0.5f, 0.8f, 0.3f};
+       for (int k = 0; k < 8; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, 8, 9,
+     [](MP_Params& p) {
+       const float sliders[8] = {0.9f, 0.2f, 0.6f, 0.7f, 0.1f, 0.5f, 0.8f, 0.3f};
+       for (int k = 0; k < 8; ++k) p.p[k][0] = sliders[k];
+     }},
+    {"MP_calcPixelExtendedColorSpectrum", MP_calcPixelExtendedColorSpectrum, 8, 9,
+     [](MP_Params& p) {
+       const float sliders[8] = {0.9f, 0.2f, 0.6f, 0.7f, 0.1f, 0.5f, 0.8f, 0.3f};
+       for (int k = 0; k < 8; ++k) p.p[k][0] = sliders[k];
      }},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, 9, 10,
      [](MP_Params& p) {
@@ -174,6 +284,7 @@ TEST_F(ToneFamily, InPlaceEqualsSeparateBuffers) {
   for (int threads : {1, 3}) {
     restartEngine(threads);
     for (const FamilyKernel& k : kKernels) {
+      if (k.twoImages) continue;
       SCOPED_TRACE(std::string(k.name) + " on " + std::to_string(threads) + " threads");
       for (float opacity : {100.0f, 60.0f}) {
         if (k.blendRow < 0 && opacity < 100.0f) continue;
@@ -195,7 +306,7 @@ TEST_F(ToneFamily, FastWorkerEqualsTheFullOneWithinOneLevel) {
   const int w = 37, h = 29;
   const Picture src = Scene(w, h);
   for (const FamilyKernel& k : kKernels) {
-    if (k.geometryRow < 0) continue;
+    if (k.geometryRow < 0 || k.twoImages) continue;
     SCOPED_TRACE(k.name);
     const MP_Params plain = Record(k);
     MP_Params covered = Record(k);
@@ -207,7 +318,7 @@ TEST_F(ToneFamily, FastWorkerEqualsTheFullOneWithinOneLevel) {
     Picture full = src;
     ASSERT_EQ(k.run(w, h, full.data(), full.data(), 6, 6, &used), MP_SUCCESS);
     EXPECT_EQ(used.geometry_needed, 1) << "the set should make the full worker run";
-    EXPECT_LE(tonetest::maxDiff(fast, full), 1);
+    EXPECT_LE(tonetest::maxDiff(fast, full), k.fastTolerance);
     EXPECT_NE(fast, src);
   }
 }
