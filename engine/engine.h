@@ -14,6 +14,7 @@
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/colormodule/color_module.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/kernel_dispatch.h"

@@ -10,7 +10,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/platform.h"
 #include "engine/align/align_settings.h"
-#include "engine/core/seams/colour_module_seam.h"
+#include "engine/colormodule/color_module.h"
 #include "engine/framework/geometry.h"
 #include "engine/core/seams/neural_seam.h"
 #include "engine/core/seams/preview_display_seam.h"

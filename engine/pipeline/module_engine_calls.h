@@ -5,11 +5,11 @@
 // place; null restores the default.
 
 struct SSePa_EffectParams;
-struct SCM_EffectParams;
+struct SColorModuleData;
 
 using PP_SPEffectsFn = int (*)(SSePa_EffectParams *params, int parts);
-using PP_CMEffectsFn = int (*)(SCM_EffectParams *params);
+using PP_CMEffectsFn = int (*)(SColorModuleData *params);
 PP_SPEffectsFn PP_SetSPEffects(PP_SPEffectsFn fn);
 PP_CMEffectsFn PP_SetCMEffects(PP_CMEffectsFn fn);
 int PP_CalcSPEffects(SSePa_EffectParams *params, int parts);
-int PP_CalcCMEffects(SCM_EffectParams *params);
+int PP_CalcCMEffects(SColorModuleData *params);

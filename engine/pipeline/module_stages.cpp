@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/colormodule/color_module.h"
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -52,12 +53,12 @@ void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int h
   (void)stack;
   if (!image || width <= 0 || height <= 0) return;
   const double start = MP_GetTimeStamp();
-  SCM_EffectParams params;
+  SColorModuleData params;
   PP_ColorModuleParams(&params);
-  params.Width = static_cast<uint32_t>(width);
-  params.Height = static_cast<uint32_t>(height);
-  params.Source = image;
-  params.Destination = image;
+  params.width = width;
+  params.height = height;
+  params.source = image;
+  params.destination = image;
   PP_CalcCMEffects(&params);
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms ColorModule()\n", MP_GetElapsedMs(start));
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "engine/colormodule/color_module.h"
 #include "engine/core/state.h"
 #include "engine/framework/seams/protect_mask_kernels_seam.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
@@ -74,7 +75,7 @@ void PP_SetColorModuleParamsProvider(PP_ColorModuleParamsProvider provider) {
   colorModuleProvider() = std::move(provider);
 }
 
-bool PP_ColorModuleParams(SCM_EffectParams *params) {
+bool PP_ColorModuleParams(SColorModuleData *params) {
   return params && colorModuleProvider() && colorModuleProvider()(params);
 }
 
@@ -84,4 +85,4 @@ PP_CMEffectsFn PP_SetCMEffects(PP_CMEffectsFn fn) { return g_cmEffects.exchange(
 
 int PP_CalcSPEffects(SSePa_EffectParams *params, int parts) { return g_spEffects.load()(params, parts); }
 
-int PP_CalcCMEffects(SCM_EffectParams *params) { return g_cmEffects.load()(params); }
+int PP_CalcCMEffects(SColorModuleData *params) { return g_cmEffects.load()(params); }

@@ -13,7 +13,7 @@
 
 class CExposureSeries;
 struct SSePa_EffectParams;
-struct SCM_EffectParams;
+struct SColorModuleData;
 
 // Builds the protect mask of `type` for the width x height image of the
 // series (full size fullWidth x fullHeight, strength 0): the engine's image
@@ -46,6 +46,6 @@ void PP_SetSelectivePainterParamsProvider(PP_SelectivePainterParamsProvider prov
 bool PP_SelectivePainterParams(SSePa_EffectParams *params);
 
 // Copies the colour module's parameter block into *params; false without a colour module.
-using PP_ColorModuleParamsProvider = std::function<bool(SCM_EffectParams *params)>;
+using PP_ColorModuleParamsProvider = std::function<bool(SColorModuleData *params)>;
 void PP_SetColorModuleParamsProvider(PP_ColorModuleParamsProvider provider);
-bool PP_ColorModuleParams(SCM_EffectParams *params);
+bool PP_ColorModuleParams(SColorModuleData *params);

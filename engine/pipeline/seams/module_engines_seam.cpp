@@ -27,11 +27,6 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts) {
   return copyThrough(params->Width, params->Height, params->Source, params->Destination);
 }
 
-int MP_UI_CalcCMEffects(SCM_EffectParams *params) {
-  if (!params) return MP_ZEROPOINTER;
-  return copyThrough(params->Width, params->Height, params->Source, params->Destination);
-}
-
 void MP_CalcFocusPeaking(int width, int height, unsigned short *image, int r, int g, int b, int threshold) {
   if (!image || width < 2 || height < 2) return;
   float lr = 0.0f, lg = 0.0f, lb = 0.0f;

@@ -1,9 +1,8 @@
 #pragma once
 // Seam: what the processing run's module and focus-peaking stages need of the
-// colour module (subsystem 18), the selective painting engine (subsystem 19)
-// and the display renderer's focus peaking (subsystem 9), until those land
-// and replace this file. The names, argument lists and the selective
-// painter's record are theirs; the behaviour here is the least form: the
+// selective painting engine (subsystem 19) and the display renderer's focus
+// peaking (subsystem 9), until those land and replace this file. The names,
+// argument lists and the selective painter's record are theirs; the behaviour here is the least form: the
 // effect engines change nothing, focus peaking is a plain gradient test.
 
 #include <cstdint>
@@ -41,25 +40,11 @@ struct SSePa_EffectParams {
   float TextureStrength[kTextureSlots] = {};
 };
 
-// The colour module's parameter block: size, source and destination image,
-// followed by the layer settings (not modelled here). The stage takes a copy
-// and fills the four leading fields.
-struct SCM_EffectParams {
-  uint32_t Width = 0;
-  uint32_t Height = 0;
-  unsigned short *Source = nullptr;
-  unsigned short *Destination = nullptr;
-};
-
 // Computes the selective painter's effect stack on the block's source image
 // into its destination; bits 1, 2, 4 and 8 select its four parts. Returns
 // MP_ZEROPOINTER (-2) without images. Least form: the destination becomes a
 // copy of the source.
 int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts);
-
-// Applies the colour module's layers to the block's image in place. Least
-// form: nothing changes; MP_ZEROPOINTER without images.
-int MP_UI_CalcCMEffects(SCM_EffectParams *params);
 
 // Marks the sharp areas of the RGB48 image with the colour (r, g, b; 0..255):
 // a pixel whose luminance gradient (largest absolute difference to its right

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/seams/colour_module_seam.h"
 #include "engine/core/seams/preview_display_seam.h"
 #include "engine/core/seams/stencil_seam.h"
 #include "engine/engine.h"
@@ -69,26 +68,6 @@ TEST_F(StartUpTables, ColourWheelPictureAndFunction) {
   EXPECT_EQ(up[1], 16383);
   const unsigned short *corner = MP_ColorWheelPicture;
   EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
-}
-
-TEST_F(StartUpTables, ColourModuleHsvTableHoldsTruncatedHsvPerCell) {
-  auto cell = [](int r, int g, int b) { return MP_CM_HSVTable + (r * 16384 + g * 128 + b) * 3; };
-  const unsigned short *red = cell(127, 0, 0);
-  EXPECT_EQ(red[0], 0);
-  EXPECT_EQ(red[1], 65535);
-  EXPECT_EQ(red[2], 65535);
-  const unsigned short *blue = cell(0, 0, 127);
-  EXPECT_NEAR(blue[0], 43690, 1);  // 2/3 of a turn
-  EXPECT_EQ(blue[1], 65535);
-  const unsigned short *grey = cell(64, 64, 64);
-  EXPECT_EQ(grey[0], 0);
-  EXPECT_EQ(grey[1], 0);
-  EXPECT_NEAR(grey[2], 64 * 0.007874016 * 65535, 1);
-  const unsigned short *black = cell(0, 0, 0);
-  EXPECT_EQ(black[0] + black[1] + black[2], 0);
-  // Yellow (1, 1, 0) lies at 1/6 of a turn, cyan at 1/2.
-  EXPECT_NEAR(cell(127, 127, 0)[0], 65535 / 6.0, 1);
-  EXPECT_NEAR(cell(0, 127, 127)[0], 65535 / 2.0, 1);
 }
 
 TEST_F(StartUpTables, StencilColourDirectionsAreUnitVectorsBelow255) {

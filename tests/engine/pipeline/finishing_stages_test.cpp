@@ -14,6 +14,7 @@
 #include "engine/core/state.h"
 #include "engine/framework/colour_map.h"
 #include "engine/pipeline/post_processing.h"
+#include "engine/colormodule/color_module.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/sca_view.h"
@@ -398,8 +399,8 @@ int recordSP(SSePa_EffectParams *params, int parts) {
   g_seenParts = parts;
   return 0;
 }
-SCM_EffectParams g_seenColour;
-int recordCM(SCM_EffectParams *params) {
+SColorModuleData g_seenColour;
+int recordCM(SColorModuleData *params) {
   g_seenColour = *params;
   return 0;
 }
@@ -456,16 +457,16 @@ TEST(ModuleStages, FillTheRunFieldsOfTheirBlocks) {
   SelectivePainter(&stack, image.data(), kW, kH);
   EXPECT_EQ(g_seenPainter.Reference, nullptr);
 
-  PP_SetColorModuleParamsProvider([](SCM_EffectParams *p) {
-    p->Width = 1;
-    p->Height = 2;
+  PP_SetColorModuleParamsProvider([](SColorModuleData *p) {
+    p->width = 1;
+    p->height = 2;
     return true;
   });
   ColorModule(&stack, image.data(), kW, kH);
-  EXPECT_EQ(g_seenColour.Width, static_cast<uint32_t>(kW));
-  EXPECT_EQ(g_seenColour.Height, static_cast<uint32_t>(kH));
-  EXPECT_EQ(g_seenColour.Source, image.data());
-  EXPECT_EQ(g_seenColour.Destination, image.data());
+  EXPECT_EQ(g_seenColour.width, kW);
+  EXPECT_EQ(g_seenColour.height, kH);
+  EXPECT_EQ(g_seenColour.source, image.data());
+  EXPECT_EQ(g_seenColour.destination, image.data());
 
   PP_SetSelectivePainterParamsProvider(nullptr);
   PP_SetColorModuleParamsProvider(nullptr);

@@ -22,6 +22,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/module_engine_calls.h"
+#include "engine/colormodule/color_module.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/engine/pipeline/processing_run_support.h"
@@ -62,7 +63,7 @@ class StagePanel : public FinishingTest::FakeFinishingPanel {
       note("selective painter");
       return MP_SUCCESS;
     });
-    m_cm = PP_SetCMEffects([](SCM_EffectParams *) {
+    m_cm = PP_SetCMEffects([](SColorModuleData *) {
       note("colour module");
       return MP_SUCCESS;
     });
