@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/colormodule/color_module.h"
+#include "engine/colormodule/lut_grading.h"
+#include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/types.h"
@@ -468,4 +474,43 @@ TEST_F(ColourModule, TimingLinesOnlyWhileLoggingIsOn) {
   MP_UI_SetLogOutput(0);
   EXPECT_EQ(run(), "");
   MP_UI_SetLogOutput(1);
+}
+
+TEST_F(ColourModule, EveryEntryWaitsForTheRunOfAnotherThread) {
+  Picture src = HueWheel(), dst(src.size(), 7);
+  Picture mask(static_cast<size_t>(kW) * kH);
+  std::vector<float> cube(2 * 2 * 2 * 3, 0.5f), graded(cube.size());
+  SColorModuleData d = Record(src, dst);
+  SetLayer(d, 0, kRedToGreen);
+  const std::pair<const char *, std::function<void()>> entries[] = {
+      {"stack", [&] { MP_UI_CalcCMEffects(&d); }},
+      {"value table", [] { MP_CM_CreateValueTable(0.5f); }},
+      {"rgb table", [] { MP_CM_CreateRGBTable(0.2f, 0.4f, 0.1f, 1.0f, 0.5f, 0.3f, 0); }},
+      {"selection mask",
+       [&] { MP_CM_CreateGrey16MaskBySelection(0, 1, 0, 1, 0, 0, 0, src.data(), mask.data(), kW, kH); }},
+      {"pickable mask", [&] { MP_CM_CreateGrey16MaskByPickablilty(0, 1, 0, 1, src.data(), mask.data(), kW, kH); }},
+      {"cube grading",
+       [&] {
+         MP_calcLUTtoLUTCalc(2, cube.data(), graded.data(), 1, 0.9f, 0.5f, 0.5f, 0, 1, 0, 0.5f, 0.5f, 0.5f, 0.5f,
+                             0.5f, 0.35385185f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.35385185f, 0.5f, 0.5f, 0.5f, 0.5f,
+                             0.5f, 0.35385185f, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                             0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                             0, 0, 0, 0, 0, 0, 0);
+       }},
+      {"cube application", [&] { MP_calcLUTtoImage(kW, kH, 2, cube.data(), 0, src.data()); }},
+  };
+  for (const auto &entry : entries) {
+    SCOPED_TRACE(entry.first);
+    std::atomic<bool> done{false};
+    MP_LockEngineRun();  // a run of this thread is under way
+    std::thread other([&] {
+      entry.second();
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(done) << "the entry must wait for the running calculation";
+    MP_UnlockEngineRun();
+    other.join();
+    EXPECT_TRUE(done);
+  }
 }
