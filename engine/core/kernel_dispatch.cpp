@@ -15,6 +15,7 @@
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/filters/lens/dither_fs.h"
+#include "engine/filters/lens/erode_dilate.h"
 #include "engine/filters/lens/film_looks.h"
 #include "engine/filters/lens/tone_points.h"
 #include "engine/filters/tone/channel_gradation.h"
@@ -283,8 +284,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
-    {"MP_calcPixelErode", MP_IdentityKernel},
-    {"MP_calcPixelDilate", MP_IdentityKernel},
+    {"MP_calcPixelErode", MP_calcPixelErode},
+    {"MP_calcPixelDilate", MP_calcPixelDilate},
     {"MP_calcPixelDoppler", MP_IdentityKernel},
     // artistic and painting filters (56)
     {"MP_calcPixelOilpaint", MP_IdentityKernel},
