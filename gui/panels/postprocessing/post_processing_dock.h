@@ -84,7 +84,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // Writes every "PostProcessingDock/" key in its fixed order
   // (project_state.cpp); the data folder is not used.
   void SaveProject(QSettings &settings, const QString &dataFolder) override;
-  void LoadProject(QSettings &, const QString &) override {}
+  void LoadProject(QSettings &settings, const QString &dataFolder) override;
   bool containsKernel(const QString &kernel) const override;
 
   HDRPostProcessingDockPanel *panel() const { return m_pPanel; }

@@ -1,12 +1,16 @@
 // The panel's keys in a project file: every key written with its value,
 // the structure type rule, all remembered structure groups, the stencil
-// groups, the file format's spelling and the mode keys the load reads.
+// groups, the file format's spelling and the mode keys the load reads; the
+// load restoring them, start values for absent keys and forged values.
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 
 #include "app/ui/hdr_slider.h"
+#include "engine/core/settings.h"
+#include "gui/kit/collapsible.h"
+#include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/position_picker_standin.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
@@ -84,6 +88,205 @@ TEST_F(ProjectState, WidgetsAndStatesAreWrittenAsTheyStand) {
   EXPECT_FLOAT_EQ(file.value(QStringLiteral("RadarActualX")).toFloat(), 0.3f);
   EXPECT_FLOAT_EQ(file.value(QStringLiteral("RadarLastY")).toFloat(), 0.6f);
   EXPECT_TRUE(file.value(QStringLiteral("EnhanceButton")).toBool());
+}
+
+// A panel changed away from its start state is saved and the file loaded
+// into a second, fresh panel: saved again, it writes the same keys with the
+// same values (the magnifier keeps its own state), and the engine switches
+// come back after they were put to their start values in between.
+TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
+  auto addFilms = [](HDRPostProcessingDockWidget *target) {
+    target->m_pFilmTypeComboBox->addItem(QStringLiteral("Film A"), 4);
+    target->m_pFilmTypeComboBox->addItem(QStringLiteral("Film B"), 9);
+    target->m_pFusionProfileComboBox->addItem(QStringLiteral("Night"));
+  };
+  addFilms(dock.get());
+  HDRPostProcessingPanel *operators = dock->panel();
+  operators->m_pTonemappingSection->SetOpened(true);
+  operators->m_pTypeButtons[2]->click();
+  operators->m_pTypeButtons[8]->click();
+  operators->m_pPanoramaButton->click();
+  operators->m_pPanoramaModeCheckBox->setChecked(true);
+  operators->m_pRadiusDisplayButton->setChecked(true);
+  {
+    const QSignalBlocker block(dock->m_pFusionProfileComboBox);
+    dock->m_pFusionProfileComboBox->setCurrentIndex(dock->m_pFusionProfileComboBox->count() - 1);
+  }
+  dock->m_fGreyScaleColor = 0.3f;
+  dock->m_fGreyScaleSaturation = 0.6f;
+  dock->m_pFilmTypeComboBox->setCurrentIndex(2);
+  dock->m_fFilmTypeIntensity = 0.7f;
+  dock->m_fFilmTypeGraining = 0.35f;
+  dock->m_fEdgeProtectExponent = 0.8f;
+  MP_UI_SetTonemappingMultipleMode(2);
+  MP_UI_SetFilmTypPrePost(0);
+  dock->m_bStructureTypeChecked[4] = true;
+  dock->m_fStructureSmooth = 0.6f;
+  for (int i = 0; i < 4; ++i) dock->m_fStructureValues[i] = 0.1f * (i + 1);
+  dock->m_fStructureRecover[9][1] = 0.45f;
+  dock->m_fOptimizeOpacity = 0.4f;
+  dock->m_fOptimizerCentre[3] = 0.65f;
+  dock->m_pOptimizerStepButtons[1]->click();
+  dock->m_iOptimizeType = 2;
+  dock->m_iOptimizeProtect = 1;
+  dock->switchPointOfInterestOn(false);
+  dock->m_pPOIPositionPicker->setPosition(0.2f, 0.9f, 0);
+  dock->m_pPOISizeSlider->setValueRel(0.75f);
+  dock->m_pPOIOnSaveRemoveButton->setChecked(false);
+  dock->panel()->m_pExpertButton->click();
+  dock->m_pStencilActiveButton->setChecked(true);
+  dock->m_pSelectivePainterActiveButton->setChecked(false);
+  dock->m_pSelectivePainterOptimizerButton->setChecked(true);
+  dock->m_pColorModuleActiveButton->setChecked(false);
+  dock->m_pGrainQualityComboBox->setCurrentIndex(0);
+  dock->m_pGrainAnalogButton->setChecked(true);
+  dock->m_pGrainFraktalButton->setChecked(true);
+  dock->m_fGrainAnalogISO = 0.9f;
+  dock->m_fGrainAnalogSize = 0.15f;
+  dock->m_fGrainFraktalIterations = 0.25f;
+  dock->m_pGrainSpaceButtons[2]->click();
+  dock->m_pVirtualDetailCategoryButtons[5]->setChecked(true);
+  dock->m_fVirtualDetailSliders[6] = 0.85f;
+  dock->m_pFocusPeakingButton->setChecked(true);
+  dock->m_pFocusPeakingSlider->setValueRel(0.3f);
+  const QString first = save();
+
+  MP_UI_SetTonemappingMultipleMode(0);
+  MP_UI_SetFilmTypPrePost(1);
+  MP_UI_SetPanoramaMode(0);
+  MP_UI_SetRadiusDisplay(0);
+  MP_UI_SetStencilActive(0);
+  MP_UI_SetTMEdgeProtect(0.5f);
+  auto fresh = std::make_unique<RecordingDock>(QStringLiteral("Expertenmodus"), &host, Qt::WindowFlags());
+  fresh->merge = merge.get();
+  fresh->profiles = dock->profiles;
+  fresh->updateHDRAlgorithmLists();
+  fresh->updateFusionProfileList();
+  addFilms(fresh.get());
+  {
+    QSettings file(first, QSettings::IniFormat);
+    fresh->LoadProject(file, m_dir.path());
+  }
+  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+  EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 0);
+  EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+  EXPECT_EQ(MP_UI_GetRadiusDisplay(), 1);
+  EXPECT_EQ(MP_UI_GetStencilActive(), 1);
+  EXPECT_EQ(MP_UI_GetSelectivePainterActive(), 0);
+  EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);
+  EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.8f);
+  EXPECT_EQ(fresh->m_iFilmType, 9);  // the entry's film type, not its row
+  EXPECT_TRUE(fresh->isFocusPeakingChecked());
+  EXPECT_FLOAT_EQ(fresh->focusPeakingValue(), 0.3f);
+  EXPECT_TRUE(fresh->panel()->m_pExpertButton->isChecked());
+
+  const QString second = m_dir.filePath(QStringLiteral("second.ini"));
+  {
+    QSettings file(second, QSettings::IniFormat);
+    fresh->SaveProject(file, m_dir.path());
+  }
+  QSettings before(first, QSettings::IniFormat), after(second, QSettings::IniFormat);
+  ASSERT_EQ(before.allKeys(), after.allKeys());
+  int compared = 0;
+  for (const QString &name : before.allKeys()) {
+    if (name.startsWith(QStringLiteral("PostProcessingDock/Radar"))) continue;
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(before.value(name).toString(), after.value(name).toString());
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
+// A project without any of the panel's keys, loaded onto the start state.
+TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
+  MP_UI_SetTonemappingMultipleMode(1);
+  MP_UI_SetFilmTypPrePost(0);
+  dock->m_bStructureTypeChecked[5] = true;
+  dock->m_fStructureSmooth = 0.9f;
+  dock->m_fEdgeProtectExponent = 0.1f;
+  HDRPostProcessingPanel *operators = dock->panel();
+  operators->m_pTonemappingSection->SetOpened(true);
+  operators->m_pPostProcessSection->SetOpened(true);
+  const QString empty = m_dir.filePath(QStringLiteral("empty.ini"));
+  {
+    QSettings file(empty, QSettings::IniFormat);
+    file.setValue(QStringLiteral("Series/Name"), QStringLiteral("x"));
+  }
+  QSettings file(empty, QSettings::IniFormat);
+  dock->LoadProject(file, m_dir.path());
+  EXPECT_FALSE(operators->m_pTonemappingSection->IsOpened());
+  EXPECT_FALSE(operators->m_pPostProcessSection->IsOpened());
+  // Every category stays visible, so the catalogue is not cut down to masks.
+  for (int type = 1; type <= 8; ++type) EXPECT_TRUE(operators->m_pTypeButtons[type]->isChecked()) << type;
+  EXPECT_FALSE(operators->m_pPanoramaButton->isChecked());
+  EXPECT_FALSE(operators->m_pPanoramaModeCheckBox->isChecked());
+  EXPECT_FALSE(operators->m_pRadiusDisplayButton->isChecked());
+  EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, 0.5f);
+  EXPECT_FLOAT_EQ(dock->m_fGreyScaleSaturation, 0.0f);
+  EXPECT_EQ(dock->m_pFilmTypeComboBox->currentIndex(), 0);
+  EXPECT_EQ(dock->m_iFilmType, 0);
+  EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
+  EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+  EXPECT_FLOAT_EQ(dock->m_fEdgeProtectExponent, 0.5f);
+  for (int type = 0; type < 11; ++type) EXPECT_FALSE(dock->m_bStructureTypeChecked[type]) << type;
+  EXPECT_FLOAT_EQ(dock->m_fStructureSmooth, 0.25f);
+  for (float value : dock->m_fStructureValues) EXPECT_FLOAT_EQ(value, 1.0f);
+  EXPECT_FLOAT_EQ(dock->m_fOptimizeOpacity, 1.0f);
+  float x = 0.0f, y = 0.0f;
+  dock->m_pPOIPositionPicker->getPosition(x, y, 0);
+  EXPECT_FLOAT_EQ(x, 0.5f);
+  EXPECT_FLOAT_EQ(y, 0.5f);
+  EXPECT_TRUE(dock->calls.filter(QStringLiteral("updateCurrentPostProcessing")).isEmpty());  // nothing computed
+}
+
+// Single values: the fusion profile's last matching entry, the grey pair
+// read only as a pair, and forged types reading as Qt's null values.
+TEST_F(ProjectState, StoredValuesAreReadAsTheirOwnFormOrNotAtAll) {
+  dock->m_pFusionProfileComboBox->addItem(QStringLiteral("Twice"));
+  dock->m_pFusionProfileComboBox->addItem(QStringLiteral("Twice"));
+  dock->m_pFilmTypeComboBox->addItem(QStringLiteral("Film"), 3);
+  struct Case {
+    const char *name;
+    QList<QPair<QString, QVariant>> values;
+    int profileRow;  // -1: the last entry
+    float greyColor;
+    int filmEntry;
+    bool enhanceChecked;
+  };
+  const QList<Case> cases = {
+      {"two profiles of one name", {{"FusionProfileName", "Twice"}}, -1, 0.5f, 0, true},
+      {"a profile that is gone", {{"FusionProfileName", "Gone"}}, 0, 0.5f, 0, true},
+      {"grey colour alone", {{"GreyScaleColor", 0.2}}, 0, 0.5f, 0, true},
+      {"grey pair", {{"GreyScaleColor", 0.2}, {"GreyScaleSaturation", 0.4}}, 0, 0.2f, 0, true},
+      {"film entry", {{"FilmTyp", 1}}, 0, 0.5f, 1, true},
+      {"film entry beyond the list", {{"FilmTyp", 7}}, 0, 0.5f, 0, true},
+      {"forged film entry", {{"FilmTyp", "abc"}}, 0, 0.5f, 0, true},
+      {"category off", {{"EnhanceButton", false}}, 0, 0.5f, 0, false},
+      {"forged category", {{"EnhanceButton", ""}}, 0, 0.5f, 0, false},
+      {"category kept", {{"EnhanceButton", true}}, 0, 0.5f, 0, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    dock->resetCategoryFilter();
+    {
+      const QSignalBlocker block(dock->m_pFusionProfileComboBox);
+      dock->m_pFusionProfileComboBox->setCurrentIndex(1);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("case%1.ini").arg(++m_saves));
+    {
+      QSettings file(path, QSettings::IniFormat);
+      for (const auto &value : c.values) file.setValue(QStringLiteral("PostProcessingDock/") + value.first, value.second);
+    }
+    QSettings file(path, QSettings::IniFormat);
+    dock->LoadProject(file, m_dir.path());
+    const bool profileKey = c.values.first().first == QStringLiteral("FusionProfileName");
+    const int row = c.profileRow < 0 ? dock->m_pFusionProfileComboBox->count() - 1 : c.profileRow;
+    EXPECT_EQ(dock->m_pFusionProfileComboBox->currentIndex(), profileKey ? row : 1);
+    EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, c.greyColor);
+    EXPECT_EQ(dock->m_pFilmTypeComboBox->currentIndex(), c.filmEntry);
+    EXPECT_EQ(dock->m_iFilmType, c.filmEntry == 1 ? 3 : 0);
+    EXPECT_EQ(dock->panel()->m_pTypeButtons[1]->isChecked(), c.enhanceChecked);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// Reading the panel's share of a project back: every key under
+// "PostProcessingDock/" that the project writer stores is applied to the
+// panel's widgets, the engine's switches and the stencil painter. A key that
+// is absent leaves its control as it is or puts it back to its start value;
+// a value that does not convert reads as Qt's null value. Loading starts no
+// computation: the switches take effect at the next one.
+
+#include <QtCore/QSettings>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+
+#include "app/ui/hdr_slider.h"
+#include "engine/core/settings.h"
+#include "gui/kit/collapsible.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "engine/pipeline/post_processing.h"
+#include "modules/module_standins.h"
+
+namespace {
+
+// The stencil painter keeps at most this many clone stencils.
+constexpr int kMaxStencils = 500;
+
+// Start values of the assistants the loader puts back when a project holds
+// none of their keys.
+constexpr float kStructureSmoothStart = 0.25f;
+constexpr float kEdgeProtectStart = 0.5f;
+
+class CProjectKeys {
+ public:
+  explicit CProjectKeys(QSettings &settings) : m_Settings(settings) {}
+  static QString key(const QString &name) { return QStringLiteral("PostProcessingDock/") + name; }
+  bool has(const QString &name) const { return m_Settings.contains(key(name)); }
+  bool flag(const QString &name) const { return m_Settings.value(key(name), false).toBool(); }
+  int number(const QString &name) const { return m_Settings.value(key(name), 0).toInt(); }
+  float fraction(const QString &name) const { return m_Settings.value(key(name), 0.0).toFloat(); }
+  QString text(const QString &name) const { return m_Settings.value(key(name), QString()).toString(); }
+
+  // Each setter applies the stored value only when the key is present.
+  void readFlag(const QString &name, bool &target) const {
+    if (has(name)) target = flag(name);
+  }
+  void readFraction(const QString &name, float &target) const {
+    if (has(name)) target = fraction(name);
+  }
+  void readNumber(const QString &name, int &target) const {
+    if (has(name)) target = number(name);
+  }
+  void readChecked(const QString &name, QAbstractButton *button) const {
+    if (button == nullptr || !has(name)) return;
+    const QSignalBlocker blocker(button);
+    button->setChecked(flag(name));
+  }
+  void readComboIndex(const QString &name, QComboBox *combo) const {
+    if (combo == nullptr || !has(name)) return;
+    const int index = number(name);
+    if (index < 0 || index >= combo->count()) return;
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(index);
+  }
+
+ private:
+  QSettings &m_Settings;
+};
+
+QString numbered(const char *prefix, int n, const char *suffix = "") {
+  return QLatin1String(prefix) + QString::number(n) + QLatin1String(suffix);
+}
+
+// Brings a checkable filter button to the stored state with a click, so the
+// list refilters as it does for the user.
+void clickToState(QAbstractButton *button, bool on) {
+  if (button != nullptr && button->isChecked() != on) button->click();
+}
+
+}  // namespace
+
+void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString &) {
+  HDRPostProcessingDockPanel *panel = m_pPanel;
+  const CProjectKeys keys(settings);
+
+  if (panel->m_pTonemappingSection != nullptr) panel->m_pTonemappingSection->SetOpened(keys.flag("ToneMapping"));
+  if (panel->m_pPostProcessSection != nullptr) panel->m_pPostProcessSection->SetOpened(keys.flag("PostProcess"));
+
+  if (keys.has("FusionProfileName") && m_pFusionProfileComboBox != nullptr) {
+    const QString name = keys.text("FusionProfileName");
+    int row = 0;
+    for (int i = 0; i < m_pFusionProfileComboBox->count(); ++i)
+      if (m_pFusionProfileComboBox->itemText(i) == name) row = i;
+    const QSignalBlocker blocker(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->setCurrentIndex(row);
+  }
+
+  // Category filters: an absent key keeps its button as it is, so a project
+  // written without the panel's keys keeps every category visible.
+  const char *categories[8] = {"EnhanceButton", "GeometryButton", "ExposureButton", "ColorizeButton",
+                               "SmoothButton",  "ArtisticButton", "MaskButton",     "AIButton"};
+  for (int type = 1; type <= 8; ++type)
+    if (keys.has(categories[type - 1])) clickToState(panel->m_pTypeButtons[type], keys.flag(categories[type - 1]));
+  clickToState(panel->m_pPanoramaButton, keys.flag("PanoramaButton"));
+
+  if (keys.has("ParnoramaMode") && panel->m_pPanoramaModeCheckBox != nullptr) {
+    keys.readChecked("ParnoramaMode", panel->m_pPanoramaModeCheckBox);
+    MP_UI_SetPanoramaMode(panel->m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+  }
+  if (keys.has("RadiusDisplay") && panel->m_pRadiusDisplayButton != nullptr) {
+    keys.readChecked("RadiusDisplay", panel->m_pRadiusDisplayButton);
+    MP_UI_SetRadiusDisplay(panel->m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+  }
+
+  // Grey conversion: both values or the neutral pair.
+  if (keys.has("GreyScaleColor") && keys.has("GreyScaleSaturation")) {
+    m_fGreyScaleColor = keys.fraction("GreyScaleColor");
+    m_fGreyScaleSaturation = keys.fraction("GreyScaleSaturation");
+  } else {
+    m_fGreyScaleColor = 0.5f;
+    m_fGreyScaleSaturation = 0.0f;
+  }
+  if (m_pCurrentPostProcessing != nullptr) {
+    m_pCurrentPostProcessing->setGreyScaleColor(m_fGreyScaleColor);
+    m_pCurrentPostProcessing->setGreyScaleSaturation(m_fGreyScaleSaturation);
+  }
+  if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyGreyScaleToPresets(m_fGreyScaleColor, m_fGreyScaleSaturation);
+
+  // Film type: the stored entry, or the first one when the project holds
+  // none or an entry this list does not have. The type itself is the entry's
+  // data, which every preset stack receives too.
+  if (m_pFilmTypeComboBox != nullptr) {
+    int entry = keys.number("FilmTyp");
+    if (entry < 0 || entry >= m_pFilmTypeComboBox->count()) entry = 0;
+    {
+      const QSignalBlocker blocker(m_pFilmTypeComboBox);
+      m_pFilmTypeComboBox->setCurrentIndex(entry);
+    }
+    m_iFilmType = m_pFilmTypeComboBox->itemData(entry, Qt::UserRole).toInt();
+  } else {
+    m_iFilmType = 0;
+  }
+  keys.readFraction("FilmTypIntensitySlider", m_fFilmTypeIntensity);
+  m_fFilmTypeGraining = keys.has("FilmTypGrainingSlider") ? keys.fraction("FilmTypGrainingSlider") : 0.0f;
+  if (m_pCurrentPostProcessing != nullptr) m_pCurrentPostProcessing->setFilmType(m_iFilmType);
+  if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyFilmTypeToPresets(m_iFilmType);
+
+  // Light effect: the stored mode and detail protection, else the start values.
+  MP_UI_SetTonemappingMultipleMode(keys.has("TonemappingMultipleMode") ? keys.number("TonemappingMultipleMode") : 0);
+  m_fEdgeProtectExponent = keys.has("TonemappingEdgeProtectExponent") ? keys.fraction("TonemappingEdgeProtectExponent")
+                                                                      : kEdgeProtectStart;
+  MP_UI_SetTMEdgeProtect(m_fEdgeProtectExponent);
+
+  MP_UI_SetFilmTypPrePost(keys.has("FilmTypPrePost") ? keys.number("FilmTypPrePost") : 1);
+
+  // Structure assistant: the stored type and sliders, else type 0 at the
+  // start values; the recover groups keep their values when absent.
+  const int structureType = keys.has("StructureDetectionTyp") ? keys.number("StructureDetectionTyp") : 0;
+  std::fill(std::begin(m_bStructureTypeChecked), std::end(m_bStructureTypeChecked), false);
+  if (structureType > 0 && structureType < 11) m_bStructureTypeChecked[structureType] = true;
+  m_fStructureSmooth =
+      keys.has("StructureDetectionValueSmooth") ? keys.fraction("StructureDetectionValueSmooth") : kStructureSmoothStart;
+  for (int i = 0; i < 4; ++i) {
+    const QString name = numbered("StructureDetectionValue", i + 1);
+    m_fStructureValues[i] = keys.has(name) ? keys.fraction(name) : 1.0f;
+  }
+  for (int type = 0; type < 11; ++type)
+    for (int i = 0; i < 4; ++i)
+      keys.readFraction(numbered("StructureDetectionRecoverTyp", type, "/Value") + QString::number(i + 1),
+                        m_fStructureRecover[type][i]);
+
+  // Optimizer assistant.
+  m_fOptimizeOpacity = keys.has("m_pOptimizeOpacitySlider") ? keys.fraction("m_pOptimizeOpacitySlider") : 1.0f;
+  const char *trends[5] = {"OptimizerDeNoiseTrend", "OptimizerGammaTrend", "OptimizerContrastTrend",
+                           "OptimizerColorTrend", "OptimizerSharpenTrend"};
+  for (int i = 0; i < 5; ++i) keys.readFraction(trends[i], m_fOptimizerCentre[i]);
+  const char *steps[5] = {"OptimizerDeNoiseChecked", "OptimizerGammaChecked", "OptimizerContrastChecked",
+                          "OptimizerColorChecked", "OptimizerSharpenChecked"};
+  for (int i = 0; i < 5; ++i) keys.readChecked(steps[i], m_pOptimizerStepButtons[i]);
+  keys.readNumber("OptimizeType", m_iOptimizeType);
+  keys.readNumber("m_pOptimizeProtectComboBox", m_iOptimizeProtect);
+  updateOptimizerAllButtons();
+
+  // Point of interest, handed to the engine by the area's refresh.
+  keys.readChecked("POIActive", m_pPOIButton);
+  if (m_pPOIPositionPicker != nullptr) {
+    const float x = keys.has("POIPositionX") ? keys.fraction("POIPositionX") : 0.5f;
+    const float y = keys.has("POIPositionY") ? keys.fraction("POIPositionY") : 0.5f;
+    const QSignalBlocker blocker(m_pPOIPositionPicker);
+    m_pPOIPositionPicker->setPosition(x, y, 0);
+  }
+  if (m_pPOISizeSlider != nullptr && keys.has("POISize")) {
+    const QSignalBlocker blocker(m_pPOISizeSlider);
+    m_pPOISizeSlider->setValueRel(keys.fraction("POISize"));
+  }
+  keys.readChecked("POIOnSaveActive", m_pPOIOnSaveRemoveButton);
+  applyPointOfInterest();
+
+  keys.readChecked("SplittedModeExpertChecked", panel->m_pExpertButton);
+  keys.readChecked("SplittedModeFinishChecked", panel->m_pFinishButton);
+  SetupDockWidgetByMode();
+
+  // Clone stencils. The count comes from the file: it is bounded by what the
+  // painter can hold before any group is read.
+  CStencilPainter *painter = g_pMainWindow != nullptr ? g_pMainWindow->m_pStencilPainter : nullptr;
+  if (painter != nullptr) {
+    painter->Clear();
+    const int count = std::clamp(keys.number("StencilAmount"), 0, kMaxStencils);
+    for (int i = 0; i < count; ++i) {
+      const QString group = numbered("Stencil", i, "/");
+      SStencilData stencil;
+      stencil.bFindBestMatch = true;
+      stencil.fRadiusRel = 0.025f;
+      stencil.fOpacity = 1.0f;
+      double srcX = 0.5, srcY = 0.5, dstX = 0.5, dstY = 0.5;
+      if (keys.has(group + QStringLiteral("srcx"))) srcX = keys.fraction(group + QStringLiteral("srcx"));
+      if (keys.has(group + QStringLiteral("srcy"))) srcY = keys.fraction(group + QStringLiteral("srcy"));
+      keys.readFraction(group + QStringLiteral("radius"), stencil.fRadiusRel);
+      keys.readFraction(group + QStringLiteral("opacity"), stencil.fOpacity);
+      keys.readFlag(group + QStringLiteral("findbestmatch"), stencil.bFindBestMatch);
+      if (keys.has(group + QStringLiteral("dstx"))) dstX = keys.fraction(group + QStringLiteral("dstx"));
+      if (keys.has(group + QStringLiteral("dsty"))) dstY = keys.fraction(group + QStringLiteral("dsty"));
+      stencil.fPntSrcPosRel = QPointF(srcX, srcY);
+      stencil.fPntDstPosRel = QPointF(dstX, dstY);
+      painter->addStencil(stencil);
+    }
+  }
+
+  keys.readChecked("StencilActive", m_pStencilActiveButton);
+  if (keys.has("StencilActive")) MP_UI_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
+  keys.readChecked("SelectivePainterActive", m_pSelectivePainterActiveButton);
+  keys.readChecked("SelectivePainterOptimize", m_pSelectivePainterOptimizerButton);
+  if (keys.has("SelectivePainterActive") && m_pSelectivePainterActiveButton != nullptr)
+    MP_UI_SetSelectivePainterActive(m_pSelectivePainterActiveButton->isChecked() ? 1 : 0);
+  keys.readChecked("ColorModuleActiveButton", m_pColorModuleActiveButton);
+  if (keys.has("ColorModuleActiveButton") && m_pColorModuleActiveButton != nullptr)
+    MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
+  keys.readComboIndex("ScaSelectIndex", m_pSCAComboBox);
+
+  // Grain engine.
+  keys.readComboIndex("m_pGrainQualityComboBox", m_pGrainQualityComboBox);
+  keys.readChecked("m_pGrainAnalogButton", m_pGrainAnalogButton);
+  keys.readChecked("m_pGrainAnalogResetButton", m_pGrainAnalogResetButton);
+  keys.readFraction("m_pGrainAnalogRandomValue", m_fGrainAnalogRandom);
+  keys.readFraction("m_pGrainAnalogCenterISOSlider", m_fGrainISODefault);
+  keys.readFraction("m_pGrainAnalogISOSlider", m_fGrainAnalogISO);
+  keys.readFraction("m_pGrainAnalogSizeSlider", m_fGrainAnalogSize);
+  keys.readChecked("m_pGrainFraktalButton", m_pGrainFraktalButton);
+  keys.readChecked("m_pGrainFraktalResetButton", m_pGrainFraktalResetButton);
+  keys.readFraction("m_pGrainFraktalRandomValue", m_fGrainFraktalRandom);
+  keys.readFraction("m_pGrainFraktalISOSlider", m_fGrainFraktalISO);
+  keys.readFraction("m_pGrainFraktalIterationSlider", m_fGrainFraktalIterations);
+  for (int i = 0; i < 3; ++i) keys.readChecked(numbered("m_pGrainSpaceButton", i + 1), m_pGrainSpaceButtons[i]);
+  if (m_pGrainAnalogResetButton != nullptr && m_pGrainAnalogButton != nullptr)
+    m_pGrainAnalogResetButton->setEnabled(m_pGrainAnalogButton->isChecked());
+  if (m_pGrainFraktalResetButton != nullptr && m_pGrainFraktalButton != nullptr)
+    m_pGrainFraktalResetButton->setEnabled(m_pGrainFraktalButton->isChecked());
+  updateGrainControls();
+
+  // Virtual detail.
+  keys.readChecked("m_pVirtualDetailResetButton", m_pVirtualDetailResetButton);
+  for (int i = 0; i < 8; ++i)
+    keys.readChecked(numbered("m_pVirtualDetailCat", i + 1, "Button"), m_pVirtualDetailCategoryButtons[i]);
+  const char *details[8] = {"Strength", "Grey", "Red", "Yellow", "Green", "Cyan", "Blue", "Purple"};
+  for (int i = 0; i < 8; ++i)
+    keys.readFraction(QStringLiteral("m_pVirtualDetail") + QLatin1String(details[i]) + QStringLiteral("Slider"),
+                      m_fVirtualDetailSliders[i]);
+
+  // Focus peaking: the widgets silently, then the values the pipeline reads.
+  keys.readChecked("m_pFocusPeakingButton", m_pFocusPeakingButton);
+  if (m_pFocusPeakingSlider != nullptr && keys.has("m_pFocusPeakingValueSlider")) {
+    const QSignalBlocker blocker(m_pFocusPeakingSlider);
+    m_pFocusPeakingSlider->setValueRel(keys.fraction("m_pFocusPeakingValueSlider"));
+  }
+  if (m_pFocusPeakingButton != nullptr) {
+    m_bFocusPeakingOn = m_pFocusPeakingButton->isChecked();
+    if (m_pFocusPeakingResetButton != nullptr) m_pFocusPeakingResetButton->setEnabled(m_bFocusPeakingOn.load());
+  }
+  if (m_pFocusPeakingSlider != nullptr) m_fFocusPeakingValue = m_pFocusPeakingSlider->valueRel();
+  updateFocusPeakingPreview();
+
+  RecalcExpertInfoArea();
+}

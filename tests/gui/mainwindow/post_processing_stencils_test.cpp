@@ -1,0 +1,95 @@
+// The clone stencils in a project file: written from the main window's
+// stencil painter and read back into it, in order, with the record's
+// defaults for missing keys and a bounded count for forged files.
+
+#include <QtCore/QSettings>
+
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "modules/module_standins.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+using namespace ProjectTest;
+
+namespace {
+
+class ProjectStencils : public ProjectFixture {
+ protected:
+  void load(const QList<QPair<QString, QVariant>> &values) {
+    const QString path = scratch(QStringLiteral("stencils%1.ini").arg(++m_files));
+    {
+      QSettings file(path, QSettings::IniFormat);
+      for (const auto &value : values) file.setValue(QStringLiteral("PostProcessingDock/") + value.first, value.second);
+    }
+    QSettings file(path, QSettings::IniFormat);
+    window->m_pPostProcessingDockWidget->LoadProject(file, dir.path());
+  }
+  CStencilPainter *painter() const { return window->m_pStencilPainter; }
+  int m_files = 0;
+};
+
+TEST_F(ProjectStencils, StencilsComeBackInOrderWithTheRecordDefaults) {
+  painter()->addStencil(SStencilData());  // replaced by the load
+  load({{"StencilAmount", 3},
+        {"Stencil0/srcx", 0.1},
+        {"Stencil0/srcy", 0.2},
+        {"Stencil0/radius", 0.05},
+        {"Stencil0/opacity", 0.4},
+        {"Stencil0/dstx", 0.7},
+        {"Stencil0/dsty", 0.8},
+        {"Stencil0/findbestmatch", false},
+        {"Stencil1/srcx", 0.3},
+        {"Stencil2/radius", 0.01}});
+  ASSERT_EQ(painter()->stencilCount(), 3u);
+  const SStencilData first = painter()->stencilAt(0);
+  EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.x(), 0.1f);
+  EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.y(), 0.2f);
+  EXPECT_FLOAT_EQ(first.fRadiusRel, 0.05f);
+  EXPECT_FLOAT_EQ(first.fOpacity, 0.4f);
+  EXPECT_DOUBLE_EQ(first.fPntDstPosRel.x(), 0.7f);
+  EXPECT_DOUBLE_EQ(first.fPntDstPosRel.y(), 0.8f);
+  EXPECT_FALSE(first.bFindBestMatch);
+  // A group without "radius" and the rest: the new record's values.
+  const SStencilData second = painter()->stencilAt(1);
+  EXPECT_DOUBLE_EQ(second.fPntSrcPosRel.x(), 0.3f);
+  EXPECT_DOUBLE_EQ(second.fPntSrcPosRel.y(), 0.5);
+  EXPECT_FLOAT_EQ(second.fRadiusRel, 0.025f);
+  EXPECT_FLOAT_EQ(second.fOpacity, 1.0f);
+  EXPECT_DOUBLE_EQ(second.fPntDstPosRel.x(), 0.5);
+  EXPECT_TRUE(second.bFindBestMatch);
+  EXPECT_FLOAT_EQ(painter()->stencilAt(2).fRadiusRel, 0.01f);
+
+  // Saved and loaded again: the same three.
+  const QString path = scratch(QStringLiteral("saved.ini"));
+  {
+    QSettings file(path, QSettings::IniFormat);
+    window->m_pPostProcessingDockWidget->SaveProject(file, dir.path());
+  }
+  painter()->Clear();
+  {
+    QSettings file(path, QSettings::IniFormat);
+    window->m_pPostProcessingDockWidget->LoadProject(file, dir.path());
+  }
+  ASSERT_EQ(painter()->stencilCount(), 3u);
+  EXPECT_DOUBLE_EQ(painter()->stencilAt(0).fPntDstPosRel.y(), 0.8f);
+  EXPECT_FLOAT_EQ(painter()->stencilAt(1).fRadiusRel, 0.025f);
+}
+
+// Forged counts: a count from the file never drives more reads than the
+// painter can hold, and none or a negative one leaves the painter empty.
+TEST_F(ProjectStencils, ForgedCountsAreBounded) {
+  const struct {
+    QVariant amount;
+    unsigned expected;
+  } cases[] = {{2147483647, 500u}, {501, 500u}, {-5, 0u}, {QStringLiteral("many"), 0u}, {QVariant(), 0u}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.amount.toString().toStdString());
+    painter()->addStencil(SStencilData());
+    if (c.amount.isValid())
+      load({{"StencilAmount", c.amount}});
+    else
+      load({});
+    EXPECT_EQ(painter()->stencilCount(), c.expected);
+  }
+}
+
+}  // namespace
