@@ -5,6 +5,7 @@
 
 
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/services/command_line.h"
 #include "app/services/global_options.h"
 #include "app/services/global_state.h"
 #include "app/services/helper_services.h"
@@ -43,11 +45,26 @@ namespace {
 
 const char kSeparator[] = "_____________________________________________________________";
 
-// The arguments after the program name as the application left them.
-QStringList programArguments() { return QCoreApplication::arguments().mid(1); }
+// The arguments after the program name, file names made absolute against
+// the folder the program was started in (set once at the start of main).
+QStringList g_programArguments;
+QStringList programArguments() { return g_programArguments; }
 
 // The same, one blank between neighbours (for the log).
 QString argumentText() { return programArguments().join(QLatin1Char(' ')); }
+
+// "--help" and "--version": printed on standard output in the system's
+// language, before anything else happens.
+void printCommandLineAnswer(const CommandLine::SParsed &parsed, const QString &programFolder) {
+  QTranslator translator;
+  if (translator.load(QLocale::system(), QStringLiteral("translation"), QStringLiteral("_"),
+                      programFolder + QStringLiteral("/translations")))
+    QCoreApplication::installTranslator(&translator);
+  const CommandLine::SParsed translated = CommandLine::Parse(QCoreApplication::arguments(), QDir::currentPath());
+  std::cout << (parsed.help ? translated.helpText : CommandLine::VersionLine() + QLatin1Char('\n')).toStdString();
+  std::cout.flush();
+  QCoreApplication::removeTranslator(&translator);
+}
 
 // OpenCL bring-up: the OpenCL-unavailable flag, 0 when OpenCL is in use.
 int bringUpOpenCL(const QString &programFolder) {
@@ -108,15 +125,25 @@ int main(int argc, char **argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Lumivane 10"));
 
   const QString programFolder = QCoreApplication::applicationDirPath();
+  // Relative file names refer to the folder the program was started in;
+  // start-up changes the current folder below.
+  const CommandLine::SParsed commandLine = CommandLine::Parse(QCoreApplication::arguments(), QDir::currentPath());
+  if (commandLine.help || commandLine.version) {
+    printCommandLineAnswer(commandLine, programFolder);
+    app.reset();
+    return 0;
+  }
+  g_programArguments = commandLine.arguments;
   Startup::WriteFamilyIni(QCoreApplication::applicationFilePath());
 
   // Language-only mode for installers: no log, no window, no message.
-  if (argc >= 2 && qstrcmp(argv[1], "-InitializeAndExit") == 0) {
+  const QStringList &arguments = g_programArguments;
+  if (!arguments.isEmpty() && arguments[0] == QLatin1String("-InitializeAndExit")) {
     QString locale;
-    if (argc >= 3) {
-      if (qstrcmp(argv[2], "-Lang_DE") == 0) locale = QStringLiteral("de_DE");
-      else if (qstrcmp(argv[2], "-Lang_EN") == 0) locale = QStringLiteral("en_GB");
-      else if (qstrcmp(argv[2], "-Lang_FR") == 0) locale = QStringLiteral("fr_FR");
+    if (arguments.size() >= 2) {
+      if (arguments[1] == QLatin1String("-Lang_DE")) locale = QStringLiteral("de_DE");
+      else if (arguments[1] == QLatin1String("-Lang_EN")) locale = QStringLiteral("en_GB");
+      else if (arguments[1] == QLatin1String("-Lang_FR")) locale = QStringLiteral("fr_FR");
     }
     if (!locale.isEmpty()) {
       QDir().mkpath(Helper::UserDataFolder());
@@ -211,7 +238,7 @@ int main(int argc, char **argv) {
 
   if (openCLUnavailable == 0) prepareKernelChoice();
 
-  std::cout << "Argc: " << argc << " Argv: " << argumentText().toStdString() << std::endl;
+  std::cout << "Argc: " << programArguments().size() + 1 << " Argv: " << argumentText().toStdString() << std::endl;
 
   registerProjectFileType();
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <limits>
 
+#include "lmv_version.h"
+
 const HDRStatistic::CounterEntry HDRStatistic::kCounters[] = {
 #define LMV_STATISTIC_ENTRY(name) {#name, &HDRStatistic::name},
     HDR_STATISTIC_COUNTERS(LMV_STATISTIC_ENTRY)
@@ -102,7 +104,7 @@ void HDRStatistic::write() {
   settings.setValue(QStringLiteral("VERSION"), 200);
   settings.setValue(QStringLiteral("VERSION_MAJOR"), 10);
   settings.setValue(QStringLiteral("VERSION_MINOR"), 31);
-  settings.setValue(QStringLiteral("VERSION_BUILD"), 3926);
+  settings.setValue(QStringLiteral("VERSION_BUILD"), LMV_VERSION_BUILD);
   for (const CounterEntry &entry : kCounters)
     settings.setValue(QLatin1String(entry.key), this->*entry.member);
   settings.sync();

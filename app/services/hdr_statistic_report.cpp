@@ -4,6 +4,7 @@
 #include <QtCore/QMutexLocker>
 
 #include "app/services/hdr_statistic.h"
+#include "lmv_version.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const QString &HDRStatistic::reportHtml() {
   r.raw(QStringLiteral("<center>"));
   r.raw(QStringLiteral("<font size=\"5\">"));
   r.raw(QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD"));
-  r.raw(QStringLiteral(" - V10.31.03926 - "));
+  r.raw(QStringLiteral(" - " LMV_VERSION_CAPTION " - "));
   r.raw(label("Statistik"));
   r.raw(QStringLiteral("<br/><br/>"));
   r.raw(QStringLiteral("</font>"));

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/user_folder.h"
+
 namespace Helper {
 
 QString PicturesFolder() {
@@ -22,7 +24,7 @@ QString PicturesFolder() {
 
 QString MoviesFolder() { return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); }
 
-QString UserDataFolder() { return QDir::homePath() + QStringLiteral("/Lumivane 10/"); }
+QString UserDataFolder() { return MP_UserDataFolder(); }
 
 quint32 CurrentTimeUtc() {
   // The count wraps in 2106, like every unsigned 32-bit time stamp.

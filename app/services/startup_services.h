@@ -8,14 +8,16 @@
 
 #include <optional>
 
+#include "lmv_version.h"
+
 namespace Startup {
 
 // Version of the program and its place in the product family.
 constexpr int kVersionFamily = 0;
 constexpr int kVersionVersion = 2;
-constexpr int kVersionMajor = 10;
-constexpr int kVersionMinor = 31;
-constexpr int kVersionBuild = 3926;
+constexpr int kVersionMajor = LMV_VERSION_MAJOR;
+constexpr int kVersionMinor = LMV_VERSION_MINOR;
+constexpr int kVersionBuild = LMV_VERSION_BUILD;
 
 // The family folder "OrvaloData" in the home directory, with a trailing "/".
 QString FamilyFolder();

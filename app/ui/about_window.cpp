@@ -9,10 +9,11 @@
 
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
+#include "lmv_version.h"
 
 namespace {
 
-const char *const kVersion = "V10.31.03926";
+const char *const kVersion = LMV_VERSION_CAPTION;
 
 QString MainWindowHomepage(QWidget *parent) {
   if (auto *main = qobject_cast<HDRMainWindow *>(parent)) return main->homepageUrl();

@@ -13,6 +13,7 @@
 #include "app/services/startup_services.h"
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
+#include "lmv_version.h"
 
 HDRApplication::HDRApplication(int &argc, char **argv, const QString &key) : QApplication(argc, argv) {
   installEventFilter(this);
@@ -97,7 +98,7 @@ bool HDRApplication::eventFilter(QObject *object, QEvent *e) {
 
 QString HDRApplication::composeFatalMessage(const QString &operatingSystem, const QString &errorSentence,
                                             bool recoverySaved, const QString &detail) {
-  QString text = tr("Client Version") + QStringLiteral(": ") + QStringLiteral("V10.31.03926") +
+  QString text = tr("Client Version") + QStringLiteral(": ") + QStringLiteral(LMV_VERSION_CAPTION) +
                  QStringLiteral(" (64-Bit)");
   text += QStringLiteral("\r\n") + operatingSystem + QStringLiteral("\r\n\r\n");
   text += errorSentence + QStringLiteral("\r\n\r\n");

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/services/helper_services.h"
 #include "app/ui/hdr_slider.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/engine.h"
@@ -104,7 +105,7 @@ QStringList HDRRAWDevelopmentWindow::settingsKeyNames() const {
 }
 
 QString HDRRAWDevelopmentWindow::settingsPath(const QString &name) {
-  return QDir::homePath() + QStringLiteral("/Lumivane 10/") + name + QStringLiteral(".ini");
+  return Helper::UserDataFolder() + name + QStringLiteral(".ini");
 }
 
 void HDRRAWDevelopmentWindow::setMtbSizeFromCombo() {
@@ -116,7 +117,7 @@ void HDRRAWDevelopmentWindow::setMtbSizeFromCombo() {
 
 void HDRRAWDevelopmentWindow::saveSettings(const QString &name) {
   const QString path = settingsPath(name);
-  QDir().mkpath(QDir::homePath() + QStringLiteral("/Lumivane 10"));
+  QDir().mkpath(Helper::UserDataFolder());
   {
     QSettings settings(path, QSettings::IniFormat);
     for (const SKey &key : SettingsKeys(this)) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/core/user_folder.h"
+
 namespace {
 
 const char* const kFlagKernels[] = {
@@ -56,7 +58,7 @@ void MP_ClearForceCPUFlags() {
   for (auto& flag : g_flags) flag.store(0, std::memory_order_relaxed);
 }
 
-QString MP_ForceCPUFlagsFile() { return QDir::homePath() + QStringLiteral("/Lumivane 10/kernel.ini"); }
+QString MP_ForceCPUFlagsFile() { return MP_UserDataFolder() + QStringLiteral("kernel.ini"); }
 
 bool MP_LoadForceCPUFlags(const QString& file) {
   MP_ClearForceCPUFlags();

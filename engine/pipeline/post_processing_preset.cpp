@@ -31,14 +31,15 @@
 
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
+#include "lmv_version.h"
 
 namespace {
 
 const QString kUserCategory = QStringLiteral("user");
 
-constexpr int kVersionMajor = 10;
-constexpr int kVersionMinor = 31;
-constexpr int kVersionBuild = 3926;
+constexpr int kVersionMajor = LMV_VERSION_MAJOR;
+constexpr int kVersionMinor = LMV_VERSION_MINOR;
+constexpr int kVersionBuild = LMV_VERSION_BUILD;
 constexpr int kVersionFamily = 0;
 
 // One line on standard output (the engine's trace channel, not the start-up log).

@@ -25,8 +25,8 @@
 #include "app/ui/raw_development_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
-#include "gui/kit/cursors.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/cursors.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/style_sheets.h"
@@ -131,7 +131,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   g_pMainWindow = this;
   // 6
   m_sHomePath = QDir::homePath();
-  m_sDataFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Lumivane 10") + QStringLiteral("/");
+  m_sDataFolder = Helper::UserDataFolder();
   QDir().mkpath(m_sDataFolder);
   m_sPluginInputPath.clear();
   m_sPluginOutputPath.clear();

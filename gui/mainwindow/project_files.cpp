@@ -33,15 +33,16 @@
 #include "model/series_persistence.h"
 #include "model/seams/project_frame_seam.h"
 #include "modules/module_standins.h"
+#include "lmv_version.h"
 
 namespace {
 constexpr int kSaveStep = 9;
 constexpr int kLoadStep = 10;
 constexpr int kUndoRecoveryStep = 16;
 constexpr int kFileVersion = 200;
-constexpr int kVersionMajor = 10;
-constexpr int kVersionMinor = 31;
-constexpr int kVersionBuild = 3926;
+constexpr int kVersionMajor = LMV_VERSION_MAJOR;
+constexpr int kVersionMinor = LMV_VERSION_MINOR;
+constexpr int kVersionBuild = LMV_VERSION_BUILD;
 constexpr int kSaveModeWritten = MP_STORAGE_PROJECT_MODE;
 constexpr int kSaveModeUnmarked = 3;
 // Undo levels a data folder may carry; the writer never goes further.

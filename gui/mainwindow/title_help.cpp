@@ -16,9 +16,10 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "lmv_version.h"
 
 namespace {
-const char *const kVersionText = "V10.31.03926";
+const char *const kVersionText = LMV_VERSION_CAPTION;
 }
 
 QString HDRMainWindow::composeDocumentPart(bool filterMode, bool videoLoaded, const QString &videoPath,

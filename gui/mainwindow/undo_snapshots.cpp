@@ -28,6 +28,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
+#include "lmv_version.h"
 #include "model/project_save.h"
 
 namespace {
@@ -214,7 +215,7 @@ bool HDRMainWindow::undoPointUsable(int level) const {
   const auto number = [&settings](const char *key) { return settings.value(QLatin1String(key), 0).toLongLong(); };
   return settings.status() == QSettings::NoError && number("Version") <= 200 &&
          projectVersionNumber(number("VersionMajor"), number("VersionMinor"), number("VersionBuild")) <=
-             projectVersionNumber(10, 31, 3926);
+             projectVersionNumber(LMV_VERSION_MAJOR, LMV_VERSION_MINOR, LMV_VERSION_BUILD);
 }
 
 void HDRMainWindow::loadUndoSnapshot(int level) {

@@ -12,10 +12,13 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "lmv_version.h"
+
 namespace VersionCheck {
 
-// This program's version 10.31, build 3926, as a version-check number.
-constexpr qint32 kProgramVersionNumber = 1003103926;
+// This program's version as a version-check number (10.31, build 3926:
+// 1003103926).
+constexpr qint32 kProgramVersionNumber = LMV_VERSION_NUMBER;
 
 // The number of a version: (major * 1000 + minor) * 100000 + build. Versions
 // whose number leaves the signed 32-bit range are not supported: the result

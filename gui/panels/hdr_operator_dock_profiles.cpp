@@ -15,19 +15,21 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "lmv_version.h"
 
 namespace {
 
 // The version this program writes, and the newest it imports.
-constexpr int kProfileMajor = 10;
-constexpr int kProfileMinor = 31;
-constexpr int kProfileBuild = 3926;
+constexpr int kProfileMajor = LMV_VERSION_MAJOR;
+constexpr int kProfileMinor = LMV_VERSION_MINOR;
+constexpr int kProfileBuild = LMV_VERSION_BUILD;
 constexpr int kProfileFamily = 0;
 constexpr int kProfileFormat = 200;
 
@@ -71,7 +73,7 @@ QString ProfileDialogFolder() {
 
 QString HDROperatorDockWidget::fusionProfilesFolder() {
   QString data = g_pMainWindow != nullptr ? g_pMainWindow->dataFolderPath() : QString();
-  if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/Lumivane 10/");
+  if (data.isEmpty()) data = Helper::UserDataFolder();
   return data + QStringLiteral("profiles/");
 }
 

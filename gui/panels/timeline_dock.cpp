@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/services/helper_services.h"
 #include "app/services/progress.h"
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"
@@ -44,7 +45,7 @@ bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString dataFolder() {
   return g_pMainWindow != nullptr ? g_pMainWindow->dataFolderPath()
-                                  : QDir::homePath() + QStringLiteral("/Lumivane 10/");
+                                  : Helper::UserDataFolder();
 }
 
 QString undoFolder(int level) { return dataFolder() + QStringLiteral("temp%1").arg(level); }

@@ -802,6 +802,33 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>HDR-Fotografie: Belichtungsreihen ausrichten, zusammenführen, tonemappen und nachbearbeiten.</source>
+        <translation>HDR-Fotografie: Belichtungsreihen ausrichten, zusammenführen, tonemappen und nachbearbeiten.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an und beendet das Programm.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Programmversion an und beendet das Programm.</source>
+        <translation>Zeigt die Programmversion an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Öffnet die RAW-Entwicklung beim Laden der Bilder.</source>
+        <translation>Öffnet die RAW-Entwicklung beim Laden der Bilder.</translation>
+    </message>
+    <message>
+        <source>Speichert nur die Sprache (-Lang_DE, -Lang_EN, -Lang_FR) und beendet das Programm.</source>
+        <translation>Speichert nur die Sprache (-Lang_DE, -Lang_EN, -Lang_FR) und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Bilder einer Belichtungsreihe, ein einzelnes Bild, eine Projektdatei oder eine Übergabedatei.</source>
+        <translation>Bilder einer Belichtungsreihe, ein einzelnes Bild, eine Projektdatei oder eine Übergabedatei.</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

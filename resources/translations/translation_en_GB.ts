@@ -802,6 +802,33 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>HDR-Fotografie: Belichtungsreihen ausrichten, zusammenführen, tonemappen und nachbearbeiten.</source>
+        <translation>HDR photography: align, merge, tone-map and finish bracketed exposures.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an und beendet das Programm.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Programmversion an und beendet das Programm.</source>
+        <translation>Displays the program version and exits.</translation>
+    </message>
+    <message>
+        <source>Öffnet die RAW-Entwicklung beim Laden der Bilder.</source>
+        <translation>Opens the RAW development when the images are loaded.</translation>
+    </message>
+    <message>
+        <source>Speichert nur die Sprache (-Lang_DE, -Lang_EN, -Lang_FR) und beendet das Programm.</source>
+        <translation>Only stores the language (-Lang_DE, -Lang_EN, -Lang_FR) and exits.</translation>
+    </message>
+    <message>
+        <source>Bilder einer Belichtungsreihe, ein einzelnes Bild, eine Projektdatei oder eine Übergabedatei.</source>
+        <translation>Images of an exposure series, a single image, a project file or a hand-over file.</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

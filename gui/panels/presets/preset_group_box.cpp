@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/services/hdr_statistic.h"
+#include "app/services/helper_services.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
@@ -264,7 +265,7 @@ void HDRPresetGroupBox::moveDownClicked() {
 // ---- favourites ----
 
 QString HDRPresetGroupBox::favouritesFilePath() {
-  return QDir::homePath() + QStringLiteral("/Lumivane 10/favourites.ini");
+  return Helper::UserDataFolder() + QStringLiteral("favourites.ini");
 }
 
 QStringList HDRPresetGroupBox::readFavourites() {

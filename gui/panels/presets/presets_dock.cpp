@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
@@ -64,7 +65,7 @@ QString HDRPresetsDockWidget::systemPresetFolder() {
 void HDRPresetsDockWidget::setSystemPresetFolder(const QString &folder) { g_systemFolder = folder; }
 
 QString HDRPresetsDockWidget::userPresetFolder() {
-  return QDir::homePath() + QStringLiteral("/") + QStringLiteral("Lumivane 10") + QStringLiteral("/");
+  return Helper::UserDataFolder();
 }
 
 QString HDRPresetsDockWidget::addonPresetFolder() {

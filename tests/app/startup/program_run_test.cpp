@@ -201,9 +201,10 @@ TEST(ProgramRun, SecondStartHandsItsArgumentsToTheRunningInstance) {
   while (received.size() < 3 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   QObject::disconnect(connection);
   ASSERT_EQ(received.size(), 3);
-  // Sent as a list: the path with a blank arrives whole.
+  // Sent as a list: the path with a blank arrives whole, the relative name
+  // as an absolute path in the second start's folder.
   EXPECT_EQ(SingleInstance::decodeArguments(received[0]).value_or(QStringList()),
-            (QStringList{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")}));
+            (QStringList{QStringLiteral("/photos/a b.tif"), QDir::current().absoluteFilePath(QStringLiteral("c.lmvProject"))}));
   EXPECT_EQ(received[1], QString());
 }
 
@@ -357,4 +358,47 @@ TEST(ProgramRun, AnUnwritableDataFolderIsSaidOnceTheWindowIsUpAndTheProgramRunsO
   QFile file(blocker);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("not a folder"));
+}
+
+TEST(ProgramRun, HelpAndVersionAnswerOnStandardOutputAndTouchNothing) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QByteArray output;
+  EXPECT_EQ(runToEnd(home.path(), {QStringLiteral("--version")}, &output), 0);
+  EXPECT_EQ(output, QByteArray("Lumivane 10 10.31.3926\n"));
+  EXPECT_EQ(runToEnd(home.path(), {QStringLiteral("--help")}, &output), 0);
+  EXPECT_TRUE(output.contains("--version")) << output.toStdString();
+  EXPECT_TRUE(output.contains("-InitializeAndExit")) << output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10")));
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/OrvaloData")));
+}
+
+// "Küste 1.tif" typed in the folder that holds it: the program changes its
+// current folder to its own at the start, and still opens the picture.
+TEST(ProgramRun, ARelativeFileNameBeyondAsciiOpensFromTheFolderItWasTypedIn) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString folder = home.path() + QStringLiteral("/Fotos");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString picture = folder + QStringLiteral("/K\u00fcste 1.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
+
+  QProcess process;
+  process.setWorkingDirectory(folder);
+  process.setProcessEnvironment(environmentFor(home.path()));
+  process.start(kProgram, {QStringLiteral("K\u00fcste 1.tif")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QString entry = home.path() + QStringLiteral("/Lumivane 10/History/hist_000000001.ini");
+  QDeadlineTimer deadline(90000);
+  QStringList loaded;
+  while (!deadline.hasExpired() && process.state() == QProcess::Running) {
+    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (loaded.contains(picture)) break;
+    process.waitForReadyRead(100);
+  }
+  EXPECT_TRUE(loaded.contains(picture)) << loaded.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(readLog(home.path()).contains(QStringLiteral("Argc: 2 Argv: ") + picture + QLatin1Char('\n')))
+      << readLog(home.path()).toStdString();
+  killHard(process);
+  removeStaleChannel(home.path());
 }

@@ -4,6 +4,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtCore/QMap>
+#include <QtCore/QSettings>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -199,4 +201,95 @@ TEST_F(Shortcuts, SpaceTogglesRealTimeModeWhereverTheFocusIsAndRadarKeyLocksTheR
   QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
   EXPECT_TRUE(panel->panel()->radarLocked());
   g_pPreviewLabel->setAttribute(Qt::WA_UnderMouse, false);
+}
+
+// The shortcut file shipped beside the program: the keys every photo program
+// has, as the desktop defines them, and no key used twice in one window.
+TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
+  const QString programFolder = QStringLiteral(LMV_PROGRAM_DIR);
+  const QString shipped = programFolder + QStringLiteral("/settings/shortcuts.ini");
+  ASSERT_TRUE(QFile::exists(shipped));
+  HDRMainWindow::setShortcutFolder(programFolder);
+  Build();
+  HDRMainWindow &w = *window;
+
+  // The desktop's own keys where it has them, and the keys every photo
+  // program has on any desktop.
+  const struct {
+    QAction *action;
+    QKeySequence key;
+  } expected[] = {
+      {w.newProjectAct, QKeySequence(QKeySequence::New)},
+      {w.openProjectAct, QKeySequence(QKeySequence::Open)},
+      {w.saveProjectAct, QKeySequence(QKeySequence::Save)},
+      {w.printResultImageAct, QKeySequence(QKeySequence::Print)},
+      {w.clipboardResultImageAct, QKeySequence(QKeySequence::Copy)},
+      {w.openProjectAct, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {w.saveProjectAct, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {w.saveProjectAsAct, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {w.exitAct, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {w.showFullscreenAct, QKeySequence(Qt::Key_F11)},
+      {w.loadExposureLatitudeAct, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+  };
+  for (const auto &entry : expected) {
+    SCOPED_TRACE(entry.action->text().toStdString());
+    EXPECT_EQ(entry.action->shortcut().toString(), entry.key.toString());
+    EXPECT_FALSE(entry.action->shortcut().isEmpty());
+  }
+
+  // Every "Menu" entry of the file reached its action.
+  QSettings file(shipped, QSettings::IniFormat);
+  file.beginGroup(QStringLiteral("Menu"));
+  const QStringList menuKeys = file.childKeys();
+  EXPECT_GE(menuKeys.size(), 20);
+  for (const QString &name : menuKeys) {
+    SCOPED_TRACE(name.toStdString());
+    QAction *action = w.actionByName(name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), ShortcutSettings::parseValue(file.value(name).toString(), 0));
+  }
+  file.endGroup();
+
+  // The view keys.
+  ASSERT_NE(w.m_pZoomInShortcut, nullptr);
+  EXPECT_EQ(w.m_pZoomInShortcut->key(), QKeySequence(QKeySequence::ZoomIn));
+  ASSERT_NE(w.m_pZoomOutShortcut, nullptr);
+  EXPECT_EQ(w.m_pZoomOutShortcut->key(), QKeySequence(QKeySequence::ZoomOut));
+  ASSERT_NE(w.m_pZoomFitToScreenShortcut, nullptr);
+  EXPECT_EQ(w.m_pZoomFitToScreenShortcut->key(), QKeySequence(Qt::CTRL | Qt::Key_0));
+  ASSERT_NE(w.m_pZoomActualSizeShortcut, nullptr);
+  EXPECT_EQ(w.m_pZoomActualSizeShortcut->key(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  ASSERT_NE(w.m_pRealtimeModeShortcut, nullptr);
+  ASSERT_NE(w.m_pRadarShortcut, nullptr);
+
+  // No key twice among the main window's actions and shortcuts.
+  QMap<QKeySequence, QString> owners;
+  auto claim = [&owners](const QKeySequence &key, const QString &owner) {
+    if (key.isEmpty()) return;
+    EXPECT_FALSE(owners.contains(key)) << key.toString().toStdString() << ": " << owners.value(key).toStdString()
+                                       << " and " << owner.toStdString();
+    owners.insert(key, owner);
+  };
+  for (const QString &name : w.actionNames())
+    for (const QKeySequence &key : w.actionByName(name)->shortcuts()) claim(key, name);
+  for (QShortcut *shortcut : w.findChildren<QShortcut *>()) claim(shortcut->key(), shortcut->objectName());
+
+  // Nor in any group of the file (the paint tool bar shares the main window).
+  file.beginGroup(QStringLiteral("PaintToolBar"));
+  for (const QString &name : file.childKeys())
+    claim(ShortcutSettings::parseValue(file.value(name).toString(), 0), QStringLiteral("PaintToolBar/") + name);
+  file.endGroup();
+  for (const QString &group : file.childGroups()) {
+    if (group == QLatin1String("Menu") || group == QLatin1String("PaintToolBar") || group == QLatin1String("Other"))
+      continue;
+    SCOPED_TRACE(group.toStdString());
+    owners.clear();
+    file.beginGroup(group);
+    for (const QString &name : file.childKeys()) {
+      const QKeySequence key = ShortcutSettings::parseValue(file.value(name).toString(), 0);
+      EXPECT_FALSE(key.isEmpty()) << name.toStdString();
+      claim(key, name);
+    }
+    file.endGroup();
+  }
 }

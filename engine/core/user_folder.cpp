@@ -1,0 +1,5 @@
+#include "engine/core/user_folder.h"
+
+#include <QtCore/QDir>
+
+QString MP_UserDataFolder() { return QDir::homePath() + QStringLiteral("/Lumivane 10/"); }
