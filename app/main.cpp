@@ -31,6 +31,7 @@
 #include "app/ui/progress_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
+#include "gui/kit/theme_icons.h"
 #include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/image_file_guard.h"
@@ -134,6 +135,10 @@ int main(int argc, char **argv) {
     return 0;
   }
   g_programArguments = commandLine.arguments;
+  // The desktop matches the windows to the installed entry by this name, and
+  // every window without an icon of its own shows the program's.
+  QGuiApplication::setDesktopFileName(XdgClassesStore::desktopId());
+  QApplication::setWindowIcon(GUI::ApplicationIcon());
   Startup::WriteFamilyIni(QCoreApplication::applicationFilePath());
 
   // Language-only mode for installers: no log, no window, no message.

@@ -97,13 +97,32 @@ XdgClassesStore::XdgClassesStore(const QString &dataHome, const QStringList &dat
     : m_dataHome(dataHome), m_dataDirs(dataDirs), m_extension(extension) {}
 
 XdgClassesStore::XdgClassesStore(const QString &extension) : m_extension(extension) {
-  m_dataHome = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
-  if (m_dataHome.isEmpty() || QDir::isRelativePath(m_dataHome))
-    m_dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-  QString dirs = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS"));
-  if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
-  for (const QString &dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-    if (!QDir::isRelativePath(dir)) m_dataDirs.append(dir);
+  m_dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    if (dir != m_dataHome && !QDir::isRelativePath(dir)) m_dataDirs.append(dir);
+}
+
+QString XdgClassesStore::desktopId() { return QStringLiteral("com.brightmoor.Lumivane10"); }
+
+bool XdgClassesStore::systemEntryInstalled() const {
+  for (const QString &dir : m_dataDirs)
+    if (QFileInfo::exists(dir + QStringLiteral("/applications/") + desktopId() + QStringLiteral(".desktop")))
+      return true;
+  return false;
+}
+
+bool XdgClassesStore::removeOwnUserEntries() {
+  bool removed = false;
+  QFile entry(desktopEntryPath());
+  if (entry.open(QIODevice::ReadOnly)) {
+    const bool ours = entry.readAll().contains("\nX-Lumivane-ProgID=");
+    entry.close();
+    if (ours && entry.remove()) removed = true;
+  }
+  QFile package(mimePackagePath());
+  if (package.exists() && package.remove()) removed = true;
+  if (removed) m_changed = true;
+  return removed;
 }
 
 QString XdgClassesStore::mimeTypeOf(const QString &progId) {
@@ -111,7 +130,7 @@ QString XdgClassesStore::mimeTypeOf(const QString &progId) {
 }
 
 QString XdgClassesStore::desktopEntryPath() const {
-  return m_dataHome + QStringLiteral("/applications/lumivane-10.desktop");
+  return m_dataHome + QStringLiteral("/applications/") + desktopId() + QStringLiteral(".desktop");
 }
 
 QString XdgClassesStore::mimePackagePath() const {
@@ -128,7 +147,9 @@ QByteArray XdgClassesStore::desktopEntry(const QString &progId, bool namesType) 
   text += QStringLiteral("Name=Lumivane 10\n");
   if (!description.isEmpty()) text += QStringLiteral("Comment=") + escapeDesktopValue(description) + QLatin1Char('\n');
   if (!program.isEmpty()) text += QStringLiteral("Exec=") + quoteExecArgument(program) + QStringLiteral(" %f\n");
-  text += QStringLiteral("Terminal=false\nNoDisplay=false\n");
+  text += QStringLiteral("Icon=") + escapeDesktopValue(m_iconName.isEmpty() ? desktopId() : m_iconName) +
+          QLatin1Char('\n');
+  text += QStringLiteral("Terminal=false\nNoDisplay=false\nCategories=Graphics;Photography;\n");
   if (namesType) text += QStringLiteral("MimeType=") + mimeTypeOf(progId) + QStringLiteral(";\n");
   text += QStringLiteral("X-Lumivane-ProgID=") + progId + QLatin1Char('\n');
   return text.toUtf8();
@@ -240,12 +261,21 @@ std::optional<QString> XdgClassesStore::defaultValue(const QString &key) const {
 
 void registerProjectFileType() {
   XdgClassesStore store(QStringLiteral(".lmvProject"));
-  WindowsRegistryHelper helper(&store);
-  helper.registerFileType(QStringLiteral("Lumivane.Project"),
-                          QCoreApplication::translate("WindowsRegistryHelper", "Lumivane Projektdatei"),
-                          QStringLiteral(".lmvProject"), 1, QCoreApplication::applicationFilePath());
+  if (store.systemEntryInstalled()) {
+    // The package registered the program and its type for everyone; an entry
+    // an earlier run from a build folder left for this user would hide it.
+    store.removeOwnUserEntries();
+  } else {
+    const QString icon = QCoreApplication::applicationDirPath() + QStringLiteral("/images/") +
+                         XdgClassesStore::desktopId() + QStringLiteral(".png");
+    if (QFileInfo::exists(icon)) store.setIconName(icon);
+    WindowsRegistryHelper helper(&store);
+    helper.registerFileType(QStringLiteral("Lumivane.Project"),
+                            QCoreApplication::translate("WindowsRegistryHelper", "Lumivane Projektdatei"),
+                            QStringLiteral(".lmvProject"), 1, QCoreApplication::applicationFilePath());
+  }
   if (!store.changedFiles()) return;
-  // Make the new type known to the desktop; the tool is found by absolute path.
+  // Make the change known to the desktop; the tool is found by absolute path.
   const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
   if (updater.isEmpty()) return;
   QProcess update;

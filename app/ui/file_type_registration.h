@@ -4,7 +4,9 @@
 // command, an entry under "Applications", and the extension when no other
 // program owns it) and are written into a ClassesStore. On Linux the store
 // is XdgClassesStore: a desktop entry and a shared-mime-info package under
-// the user's XDG data folder. Nothing is registered system-wide.
+// the user's XDG data folder. Nothing is registered system-wide; an installed
+// program has its entry and type from the package, and the user's entry is
+// then left out (a run from a build folder would otherwise hide it).
 
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -53,8 +55,19 @@ class XdgClassesStore : public ClassesStore {
   // dataDirs: the system data folders searched for other owners; extension:
   // the extension whose MIME package this store writes.
   XdgClassesStore(const QString &dataHome, const QStringList &dataDirs, const QString &extension);
-  // The current user's folders.
+  // The current user's folders (QStandardPaths' generic data locations).
   explicit XdgClassesStore(const QString &extension);
+
+  // The desktop entry's name without ".desktop", the same for the installed
+  // entry, the user's entry and QGuiApplication::desktopFileName.
+  static QString desktopId();
+  // True when a system data folder holds the installed desktop entry.
+  bool systemEntryInstalled() const;
+  // Removes the user's desktop entry written by this program (it carries the
+  // ProgID line) and the user's MIME package; true when a file went.
+  bool removeOwnUserEntries();
+  // The entry's Icon value: an icon file or theme name; default desktopId().
+  void setIconName(const QString &icon) { m_iconName = icon; }
 
   Result setValue(const QString &key, const QString &valueName, const QString &data,
                   QString *systemText) override;
@@ -78,10 +91,12 @@ class XdgClassesStore : public ClassesStore {
   QString m_dataHome;
   QStringList m_dataDirs;
   QString m_extension;
+  QString m_iconName;
   QMap<QString, QString> m_values;  // "key|name" -> data
   bool m_changed = false;
 };
 
 // The program's own values: "Lumivane.Project", "Lumivane Projektdatei",
-// ".lmvProject", icon 1, the running executable.
+// ".lmvProject", icon 1, the running executable (its absolute path); nothing
+// but the removal of the user's old entry when the program is installed.
 void registerProjectFileType();

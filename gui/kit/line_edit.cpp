@@ -10,6 +10,7 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
+#include "gui/kit/theme_icons.h"
 
 namespace GUI {
 
@@ -29,7 +30,7 @@ CLineEdit::CLineEdit(int mode, const QString &iconName, QWidget *parent)
     if ((m_iMode & 1) != 0) {
       m_pClearButton = new QToolButton(this);
       m_pClearButton->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
-      m_pClearButton->setIcon(QIcon::fromTheme(QStringLiteral("LineeditClear")));
+      m_pClearButton->setIcon(ThemeIcon("LineeditClear"));
       m_pClearButton->setCursor(Qt::ArrowCursor);
       const QString tip = QCoreApplication::translate("GUI::CLineEdit", "tooltip LineEdit Clear Button");
       m_pClearButton->setToolTip(QStringLiteral("<H4><p>") + tip + QStringLiteral("</p></H4><p></p>"));

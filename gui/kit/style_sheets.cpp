@@ -34,7 +34,11 @@ void InitIconTheme() {
     paths.prepend(searchPath);
     QIcon::setThemeSearchPaths(paths);
   }
-  if (QIcon::themeName() != QLatin1String("silk")) QIcon::setThemeName(QStringLiteral("silk"));
+  // The desktop's icon theme stays the application's; the program's own
+  // pictures are looked up after it. Without a desktop theme (a bare session,
+  // the offscreen platform) there is nothing to keep.
+  if (QIcon::fallbackThemeName() != QLatin1String("silk")) QIcon::setFallbackThemeName(QStringLiteral("silk"));
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("silk"));
 }
 
 QString ResolveStyle(const QString &text) {

@@ -43,9 +43,10 @@ QString MainStyleSheetPath();
 // Registers the kit's embedded style sheets, indicator images and cursors.
 void InitKitResources();
 
-// Registers the kit resources and makes the embedded 16 x 16 icon theme
-// "silk" the application's icon theme, so that QIcon::fromTheme finds the
-// program's icons by name.
+// Registers the kit resources and adds the embedded icon theme "silk" as the
+// fallback of the desktop's icon theme (its theme when the desktop has none),
+// so that QIcon::fromTheme finds the program's icons by name while the
+// desktop's icons stay as they are.
 void InitIconTheme();
 
 // The text with its placeholders resolved through the main window; the text

@@ -9,11 +9,12 @@
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 
 QAction *HDRMainWindow::makeAction(const char *name, const char *icon, const QString &text) {
-  auto *action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), text, this);
+  auto *action = new QAction(GUI::ThemeIcon(icon), text, this);
   m_Actions.append({QString::fromLatin1(name), action});
   return action;
 }

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/main_window.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool containsAny(const QString &text, const char *const *words, size_t count) {
 }
 
 QMenu *subMenu(QMenu *parent, const char *icon, const QString &title) {
-  return parent->addMenu(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), title);
+  return parent->addMenu(GUI::ThemeIcon(icon), title);
 }
 }  // namespace
 

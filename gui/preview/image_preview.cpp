@@ -15,6 +15,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
+#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/preview_label.h"
@@ -145,7 +146,7 @@ GUI::CPushButton *HDRImagePreview::makeButton(const char *objectName, const char
                                               int side) {
   auto *button = new GUI::CPushButton(this);
   button->setObjectName(QString::fromLatin1(objectName));
-  button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+  button->setIcon(GUI::ThemeIcon(icon));
   button->setIconSize(QSize(side - 16, side - 16));
   button->setToolTip(tooltipText(tr(tooltipKey)));
   button->setFixedSize(side, side);

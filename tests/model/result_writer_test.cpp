@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/core/settings.h"
 #include "model/crop_data.h"
 #include "model/exposure.h"
@@ -428,6 +430,24 @@ TEST_F(ResultWriterTest, AnExistingFileIsReplacedWholeWithNormalPermissions) {
   EXPECT_TRUE(p & QFileDevice::ReadOwner);
   EXPECT_TRUE(p & QFileDevice::ReadOther);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A new result image is 0644 under the usual umask 022 (the temporary file it
+// is written through is private while it is incomplete, the result is not).
+TEST_F(ResultWriterTest, ANewResultIsReadableByOthersUnderTheUsualUmask) {
+  const auto image = fixture();
+  const mode_t previous = ::umask(022);
+  bool written = true;
+  for (const char *name : {"modes.tif", "modes.jpg", "modes.png"})
+    written = write(file(QString::fromLatin1(name)), image, 48, 32) && written;
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  for (const char *name : {"modes.tif", "modes.jpg", "modes.png"}) {
+    SCOPED_TRACE(name);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file(QString::fromLatin1(name))).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+  }
 }
 
 TEST_F(ResultWriterTest, ThirtyTwoBitSourceFollowsCropAndPermission) {

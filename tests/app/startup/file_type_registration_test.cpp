@@ -133,13 +133,15 @@ TEST(FileTypeRegistration, TheXdgStoreWritesADesktopEntryAndAMimePackageOnlyWhen
   }
   EXPECT_TRUE(warnings.isEmpty());
 
-  QFile desktop(dataHome + QStringLiteral("/applications/lumivane-10.desktop"));
+  QFile desktop(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop"));
   ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
   const QString entry = QString::fromUtf8(desktop.readAll());
   EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
   EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"/opt/Lumivane 10/lumivane\" %f\n"))) << entry.toStdString();
   EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-lumivane-project;\n")));
   EXPECT_TRUE(entry.contains(QStringLiteral("\nComment=Lumivane Projektdatei\n")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=com.brightmoor.Lumivane10\n")));
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nCategories=Graphics;Photography;\n")));
 
   QFile package(dataHome + QStringLiteral("/mime/packages/lumivane-project.xml"));
   ASSERT_TRUE(package.open(QIODevice::ReadOnly));
@@ -174,9 +176,9 @@ TEST(FileTypeRegistration, TheXdgStoreLeavesAnExtensionOfAnotherProgramAlone) {
   QList<Warning> warnings;
   registerInto(&store, &warnings);
   EXPECT_TRUE(warnings.isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(dataHome + QStringLiteral("/applications/lumivane-10.desktop")));
+  EXPECT_TRUE(QFileInfo::exists(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop")));
   EXPECT_FALSE(QFileInfo::exists(dataHome + QStringLiteral("/mime/packages/lumivane-project.xml")));
-  QFile desktop(dataHome + QStringLiteral("/applications/lumivane-10.desktop"));
+  QFile desktop(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop"));
   ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
   EXPECT_FALSE(desktop.readAll().contains("MimeType="));
 }
@@ -194,4 +196,49 @@ TEST(FileTypeRegistration, AnUnwritableTargetWarnsAndReturns) {
   ASSERT_EQ(warnings.size(), 1);
   EXPECT_EQ(warnings[0].title, QStringLiteral("Error in setting Registry values"));
   EXPECT_FALSE(warnings[0].text.isEmpty());
+}
+
+// An installed program: the package's entry in a system data folder is found,
+// and what a run from a build folder left for the user goes, while an entry
+// the user wrote by hand under the same name stays.
+TEST(FileTypeRegistration, AnInstalledEntryIsFoundAndOnlyThisProgramsUserEntriesGo) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString dataHome = root.filePath(QStringLiteral("home-data"));
+  const QString system = root.filePath(QStringLiteral("system"));
+  const QString userEntry = dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop");
+  const QString userPackage = dataHome + QStringLiteral("/mime/packages/lumivane-project.xml");
+  {
+    XdgClassesStore store(dataHome, {system}, kExtension);
+    EXPECT_FALSE(store.systemEntryInstalled());
+    store.setIconName(QStringLiteral("/build/images/com.brightmoor.Lumivane10.png"));
+    QList<Warning> warnings;
+    registerInto(&store, &warnings);
+    ASSERT_TRUE(QFileInfo::exists(userEntry));
+    ASSERT_TRUE(QFileInfo::exists(userPackage));
+    QFile entry(userEntry);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("\nIcon=/build/images/com.brightmoor.Lumivane10.png\n"));
+  }
+  ASSERT_TRUE(QDir().mkpath(system + QStringLiteral("/applications")));
+  QFile installed(system + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop"));
+  ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+  installed.write("[Desktop Entry]\nType=Application\nName=Lumivane 10\nExec=lumivane-10 %F\n");
+  installed.close();
+
+  XdgClassesStore store(dataHome, {system}, kExtension);
+  EXPECT_TRUE(store.systemEntryInstalled());
+  EXPECT_TRUE(store.removeOwnUserEntries());
+  EXPECT_TRUE(store.changedFiles());
+  EXPECT_FALSE(QFileInfo::exists(userEntry));
+  EXPECT_FALSE(QFileInfo::exists(userPackage));
+  EXPECT_TRUE(QFileInfo::exists(installed.fileName()));
+
+  QFile handWritten(userEntry);
+  ASSERT_TRUE(handWritten.open(QIODevice::WriteOnly));
+  handWritten.write("[Desktop Entry]\nType=Application\nName=My Lumivane\nExec=/home/me/lumivane --extra\n");
+  handWritten.close();
+  XdgClassesStore again(dataHome, {system}, kExtension);
+  EXPECT_FALSE(again.removeOwnUserEntries());
+  EXPECT_TRUE(QFileInfo::exists(userEntry));
 }

@@ -243,7 +243,7 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
   EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/kernel.ini")));
   EXPECT_FALSE(log.contains(QStringLiteral("Startup-Time")));
   EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/language.ini")));
-  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/applications/lumivane-10.desktop")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/applications/com.brightmoor.Lumivane10.desktop")));
   EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/mime/packages/lumivane-project.xml")));
 
   // Killed without a chance to detach: the next start still becomes the first.

@@ -3,7 +3,10 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
+#include <QtGui/QImage>
 #include <QtWidgets/QMenu>
+
+#include <algorithm>
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
@@ -27,11 +30,26 @@ TEST_F(MainWindowFixture, EveryActionHasAThemeIcon) {
   EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST_F(MainWindowFixture, ThemeIconsAreSixteenPixelsSquare) {
+// The tool bars show their icons at 38 or 46 pixels: the pictures come in the
+// sizes up to 48 so that they are drawn sharp, not blown up from 16.
+TEST_F(MainWindowFixture, ThemeIconsComeInTheSizesOfMenusAndToolBars) {
   Build();
-  const QIcon icon = QIcon::fromTheme(QStringLiteral("saveProject"));
-  ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.availableSizes().value(0), QSize(16, 16));
+  for (const char *name : {"saveProject", "loadExposureLatitude", "postProcessing", "histogramm", "UndoLaden07"}) {
+    SCOPED_TRACE(name);
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    ASSERT_FALSE(icon.isNull());
+    QList<int> sides;
+    for (const QSize &size : icon.availableSizes()) sides << size.width();
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 24, 32, 48}));
+    EXPECT_EQ(icon.pixmap(48, 48).size(), QSize(48, 48));
+  }
+  // A tool-bar button's picture has drawn pixels at its full size.
+  const QImage picture = window->loadExposureLatitudeAct->icon().pixmap(38, 38).toImage();
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 128;
+  EXPECT_GT(drawn, 38 * 38 / 20);
 }
 
 }  // namespace MainWindowTest

@@ -2,6 +2,7 @@
 // version checks, data folder handling, refusals and the folder utilities.
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
@@ -11,6 +12,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtCore/QTimer>
+
+#include <sys/stat.h>
 
 #include "engine/engine.h"
 #include "gui/mainwindow/project_seams.h"
@@ -532,4 +535,36 @@ TEST_F(ProjectFixture, CancelledOpenDialogLeavesAnEmptyWindow) {
   EXPECT_EQ(fileDialogs, 1);
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   EXPECT_TRUE(window->projectPath().isEmpty());
+}
+
+// Under the usual umask 022 everything a save writes for the user is readable
+// by others, like any file the user saves: 0644 files in 0755 folders.
+TEST_F(ProjectFixture, ASavedProjectIsReadableByOthersUnderTheUsualUmask) {
+  const mode_t previous = ::umask(022);
+  AddSeries();
+  const QString project = scratch(QStringLiteral("modes.lmvProject"));
+  window->setProjectPath(project);
+  const bool written = window->writeProjectFile();
+  ::umask(previous);
+  ASSERT_TRUE(written);
+
+  const auto mode = [](const QString &path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0u;
+  };
+  EXPECT_EQ(mode(project), 0644u);
+  int files = 0;
+  QDirIterator it(scratch(QStringLiteral("modes.data")), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    SCOPED_TRACE(path.toStdString());
+    if (it.fileInfo().isDir()) {
+      EXPECT_EQ(mode(path), 0755u);
+    } else {
+      EXPECT_EQ(mode(path), 0644u);
+      ++files;
+    }
+  }
+  EXPECT_GT(files, 3);
 }
