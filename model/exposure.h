@@ -168,7 +168,8 @@ class CExposure : public IExposure {
   //
   // Reads the metadata of FilePath into the fields and maps: JPEG, PNG, TIFF
   // and GIF without pixels where FreeImage can, RAW through its embedded
-  // preview, other formats not at all. Only a regular readable file is
+  // preview (and with exiv2 when FreeImage gives no EXIF), other formats not
+  // at all. Only a regular readable file is
   // opened; a file that cannot be read is reported as a warning and leaves
   // the fields and maps as they were. ExifLoaded is set in every case, so the
   // file is not read again until a reload clears it.
@@ -182,6 +183,15 @@ class CExposure : public IExposure {
   // value and description, each HTML-escaped) stored under `model` (a
   // FREE_IMAGE_MDMODEL) with its title.
   void ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int model);
+  // The EXIF of a RAW file for which FreeImage returned no advanced section,
+  // read with exiv2 (model/raw_exif.h) into the same fields and the sections
+  // "Exif - main info" and "Exif - advanced info" that FreeImage left empty;
+  // nothing for a file whose EXIF cannot be read.
+  void ReadRawExif(const QString &path);
+  // Fills the field a tag stands for and gives its row of the EXIF view's
+  // table (the shutter speed normalised; without a description the raw
+  // value and an empty third cell). Used by both readers above.
+  QString takeTag(const QString &key, const QString &raw, bool described, const QString &description);
   // Stores each argument that is not empty; a latitude ref "n"/"s" becomes
   // "N"/"S", a longitude ref "w"/"e" becomes "W"/"E".
   void SetGpsFields(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,

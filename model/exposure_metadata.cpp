@@ -15,6 +15,7 @@
 #include "engine/core/state.h"
 #include "model/exposure.h"
 #include "model/image_io.h"
+#include "model/raw_exif.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void CExposure::LoadExif() {
         qWarning().noquote() << "LoadExif():" << FilePath << "could not be read";
       }
     }
+    // FreeImage's RAW loader often returns no EXIF at all.
+    if (format == FIF_RAW && !MetadataTables.contains(FIMD_EXIF_EXIF)) ReadRawExif(FilePath);
   }
   ExifLoaded = true;
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(stamp));
@@ -120,6 +123,64 @@ void CExposure::ReadMetadata(FIBITMAP *bitmap) {
   }
 }
 
+QString CExposure::takeTag(const QString &key, const QString &raw, bool described, const QString &description) {
+  QString value = raw;
+  if (key == QLatin1String("ExposureTime")) {
+    ExposureTime = raw;
+    value = ShutterSpeedText(raw, &ExposureSeconds);
+  } else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution")) {
+    ResolutionX = ResolutionY = raw.toInt();
+  } else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832")) {
+    ISO = raw.toInt();
+  } else if (key == QLatin1String("Make")) {
+    Make = raw;
+  } else if (key == QLatin1String("Model")) {
+    Model = raw;
+  } else if (key == QLatin1String("FNumber")) {
+    FNumber = raw;
+  } else if (key == QLatin1String("FocalLength")) {
+    FocalLength = raw;
+  } else if (key == QLatin1String("DateTime")) {
+    DateTime = raw;
+  } else if (key == QLatin1String("DateTimeOriginal")) {
+    DateTimeOriginal = raw;
+  } else if (key == QLatin1String("GPSLatitudeRef")) {
+    SetGpsFields(raw, QString(), QString(), QString());
+  } else if (key == QLatin1String("GPSLongitudeRef")) {
+    SetGpsFields(QString(), raw, QString(), QString());
+  } else if (key == QLatin1String("GPSLatitude")) {
+    SetGpsFields(QString(), QString(), raw, QString());
+  } else if (key == QLatin1String("GPSLongitude")) {
+    SetGpsFields(QString(), QString(), QString(), raw);
+  }
+  // The EXIF view shows the table as rich text: whatever the file holds is
+  // shown as text, never as markup.
+  if (described)
+    return QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
+        .arg(key.toHtmlEscaped(), value.toHtmlEscaped(), description.toHtmlEscaped());
+  return QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>")
+      .arg(key.toHtmlEscaped(), raw.toHtmlEscaped());
+}
+
+void CExposure::ReadRawExif(const QString &path) {
+  const QList<SExifEntry> entries = ReadExifWithExiv2(path);
+  const struct {
+    bool advanced;
+    int model;
+    const char *title;
+  } sections[] = {{false, FIMD_EXIF_MAIN, "Exif - main info"}, {true, FIMD_EXIF_EXIF, "Exif - advanced info"}};
+  for (const auto &section : sections) {
+    QString rows;
+    for (const SExifEntry &entry : entries)
+      if (entry.advanced == section.advanced) rows += takeTag(entry.key, entry.value, true, entry.description);
+    // A section FreeImage did return keeps its own, longer table.
+    if (rows.isEmpty() || MetadataTables.contains(section.model)) continue;
+    MetadataTitles[section.model] = QString::fromLatin1(section.title);
+    MetadataTables[section.model] =
+        QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">") + rows + QStringLiteral("</table>");
+  }
+}
+
 void CExposure::ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int model) {
   if (!bitmap) return;
   const auto mdModel = static_cast<FREE_IMAGE_MDMODEL>(model);
@@ -129,46 +190,9 @@ void CExposure::ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int 
   if (handle) {
     do {
       if (!tag) continue;
-      const QString raw = text8(FreeImage_TagToString(mdModel, tag, nullptr));
-      const QString key = text8(FreeImage_GetTagKey(tag));
-      QString value = raw;
-      if (key == QLatin1String("ExposureTime")) {
-        ExposureTime = raw;
-        value = ShutterSpeedText(raw, &ExposureSeconds);
-      } else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution")) {
-        ResolutionX = ResolutionY = raw.toInt();
-      } else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832")) {
-        ISO = raw.toInt();
-      } else if (key == QLatin1String("Make")) {
-        Make = raw;
-      } else if (key == QLatin1String("Model")) {
-        Model = raw;
-      } else if (key == QLatin1String("FNumber")) {
-        FNumber = raw;
-      } else if (key == QLatin1String("FocalLength")) {
-        FocalLength = raw;
-      } else if (key == QLatin1String("DateTime")) {
-        DateTime = raw;
-      } else if (key == QLatin1String("DateTimeOriginal")) {
-        DateTimeOriginal = raw;
-      } else if (key == QLatin1String("GPSLatitudeRef")) {
-        SetGpsFields(raw, QString(), QString(), QString());
-      } else if (key == QLatin1String("GPSLongitudeRef")) {
-        SetGpsFields(QString(), raw, QString(), QString());
-      } else if (key == QLatin1String("GPSLatitude")) {
-        SetGpsFields(QString(), QString(), raw, QString());
-      } else if (key == QLatin1String("GPSLongitude")) {
-        SetGpsFields(QString(), QString(), QString(), raw);
-      }
-      // The EXIF view shows the table as rich text: whatever the file holds
-      // is shown as text, never as markup.
       const char *description = FreeImage_GetTagDescription(tag);
-      if (description)
-        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
-                     .arg(key.toHtmlEscaped(), value.toHtmlEscaped(), text8(description).toHtmlEscaped());
-      else
-        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>")
-                     .arg(key.toHtmlEscaped(), raw.toHtmlEscaped());
+      table += takeTag(text8(FreeImage_GetTagKey(tag)), text8(FreeImage_TagToString(mdModel, tag, nullptr)),
+                       description != nullptr, text8(description));
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
   }

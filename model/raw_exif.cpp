@@ -1,0 +1,100 @@
+#include "model/raw_exif.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+// exiv2 0.27's headers still use std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+struct SField {
+  const char *exiv2Key;
+  const char *key;
+  const char *description;
+  bool advanced;
+};
+
+// In the order the EXIF view lists them.
+constexpr SField kFields[] = {
+    {"Exif.Image.Make", "Make", "Image input equipment manufacturer", false},
+    {"Exif.Image.Model", "Model", "Image input equipment model", false},
+    {"Exif.Image.Orientation", "Orientation", "Orientation of image", false},
+    {"Exif.Image.DateTime", "DateTime", "File change date and time", false},
+    {"Exif.Photo.ExposureTime", "ExposureTime", "Exposure time", true},
+    {"Exif.Photo.FNumber", "FNumber", "F number", true},
+    {"Exif.Photo.ISOSpeedRatings", "ISOSpeedRatings", "ISO speed rating", true},
+    {"Exif.Photo.FocalLength", "FocalLength", "Lens focal length", true},
+    {"Exif.Photo.DateTimeOriginal", "DateTimeOriginal", "Date and time of original data generation", true},
+};
+
+// exiv2 writes its warnings to standard error; the program reports a damaged
+// file itself.
+void silenceExiv2() {
+  static std::once_flag once;
+  std::call_once(once, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+}
+
+QString text(const Exiv2::Exifdatum &datum) {
+  return QString::fromStdString(datum.toString()).trimmed();
+}
+
+// The value text in FreeImage's form; empty when the value is unusable.
+QString valueText(const char *key, const Exiv2::Exifdatum &datum) {
+  const QString name = QString::fromLatin1(key);
+  if (datum.count() < 1) return {};
+  if (name == QLatin1String("ExposureTime")) {
+    const Exiv2::Rational r = datum.toRational(0);
+    if (r.first <= 0 || r.second <= 0) return {};
+    return QStringLiteral("%1/%2 sec").arg(r.first).arg(r.second);
+  }
+  if (name == QLatin1String("FNumber") || name == QLatin1String("FocalLength")) {
+    const Exiv2::Rational r = datum.toRational(0);
+    if (r.first <= 0 || r.second <= 0) return {};
+    const double v = static_cast<double>(r.first) / r.second;
+    if (!std::isfinite(v)) return {};
+    return name == QLatin1String("FNumber") ? QStringLiteral("F%1").arg(v, 0, 'f', 1)
+                                            : QStringLiteral("%1 mm").arg(v, 0, 'f', 1);
+  }
+  if (name == QLatin1String("ISOSpeedRatings") || name == QLatin1String("Orientation")) {
+#if EXIV2_TEST_VERSION(0, 28, 0)
+    const long long v = datum.toInt64(0);
+#else
+    const long v = datum.toLong(0);
+#endif
+    return v > 0 ? QString::number(v) : QString();
+  }
+  return text(datum).left(256);
+}
+
+}  // namespace
+
+QList<SExifEntry> ReadExifWithExiv2(const QString &path) {
+  QList<SExifEntry> entries;
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isReadable()) return entries;
+  silenceExiv2();
+  try {
+    const auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    if (image.get() == nullptr) return entries;
+    image->readMetadata();
+    const Exiv2::ExifData &exif = image->exifData();
+    for (const SField &field : kFields) {
+      const auto it = exif.findKey(Exiv2::ExifKey(field.exiv2Key));
+      if (it == exif.end()) continue;
+      const QString value = valueText(field.key, *it);
+      if (value.isEmpty()) continue;
+      entries.append({field.advanced, QString::fromLatin1(field.key), value, QString::fromLatin1(field.description)});
+    }
+  } catch (...) {
+    // A file exiv2 does not know or whose metadata is damaged: no metadata.
+    entries.clear();
+  }
+  return entries;
+}
