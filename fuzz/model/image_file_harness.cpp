@@ -1,6 +1,6 @@
 // Image files as the series loader reads them: the format by content, the
-// checked decoding, the EXIF orientation, the metadata reader and the
-// conversion to RGB48.
+// checked decoding, the EXIF orientation, the metadata readers (FreeImage's
+// and exiv2's for RAW files) and the conversion to RGB48.
 
 #include <FreeImage.h>
 
@@ -12,6 +12,7 @@
 #include "fuzz/harness.h"
 #include "model/exposure.h"
 #include "model/image_io.h"
+#include "model/raw_exif.h"
 #include "model/rgb48_conversion.h"
 
 namespace Fuzz {
@@ -19,6 +20,8 @@ namespace Fuzz {
 int ImageFile(const std::uint8_t *data, std::size_t size) {
   const QString path = Scratch() + QStringLiteral("image");
   if (!WriteFile(path, data, size)) return 0;
+  // The EXIF reader of RAW files, on whatever the file holds.
+  (void)ReadExifWithExiv2(path);
   const int format = freeImageGetFileType(path, 0);
   if (format < 0) return 0;
   QString refusal;

@@ -3,6 +3,7 @@
 // interpreter that knows projects, hand-over files and image files by their
 // endings and decides whether the RAW development dialog takes part.
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
@@ -137,13 +138,21 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
         handled = openHandoverFile(parts.paths.first(), fromStart);
 
       QStringList images;
+      QStringList unopened;  // files of the program's own command line it cannot open
       if (!handled)
         for (const QString &path : parts.paths) {
-          if (!OpenRules::MessageImageEnding(path).isEmpty())
-            images.append(path);
-          else
+          if (OpenRules::MessageImageEnding(path).isEmpty()) {
             print(QStringLiteral("Not an image ending: ") + path);
+            // Words with a leading "-" are switches the program does not know.
+            if (fromStart && !path.startsWith(QLatin1Char('-'))) unopened.append(path);
+          } else if (fromStart && !QFileInfo(path).isFile()) {
+            print(QStringLiteral("No such file: ") + path);
+            unopened.append(path);
+          } else {
+            images.append(path);
+          }
         }
+      if (!unopened.isEmpty()) reportUnopenedArguments(unopened);
       if (images.size() == 1) {
         activateWindow();
         raise();
@@ -170,6 +179,17 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
     }
   }
   print(QStringLiteral("InterpretReceivedMessage: %1 ms").arg(timer.elapsed()));
+}
+
+void HDRMainWindow::reportUnopenedArguments(const QStringList &paths) {
+  QStringList names;
+  for (const QString &path : paths) names << QDir::toNativeSeparators(path);
+  HDRMessageBox box(this, QMessageBox::Warning, tr("Datei kann nicht geöffnet werden"),
+                    tr("Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:") +
+                        QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
+                    QString(), tr("Ok"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 bool HDRMainWindow::openHandoverFile(const QString &path, bool fromStart) {

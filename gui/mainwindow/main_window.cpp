@@ -370,13 +370,13 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
     m_pPostProcessingDockWidget->setRadarToolTip(m_pRadarShortcut->key().toString(QKeySequence::PortableText));
   // 33
   m_sVideoFilter = tr("Alle Dateien") + QStringLiteral(
-                       " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
+                       " (*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
                        "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
                        "(*.mkv);;MXF (*.mxf)");
   m_sImageFilter =
       tr("Alle Dateien") +
       QStringLiteral(
-          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
+          " (*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
           "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr);;Radiance "
           "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji "
           "RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW "

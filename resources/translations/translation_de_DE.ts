@@ -2140,6 +2140,14 @@
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</source>
+        <translation>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

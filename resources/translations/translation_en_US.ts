@@ -2140,6 +2140,14 @@
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>is saved as 16-bit PPM (.ppm).</translation>
     </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>File cannot be opened</translation>
+    </message>
+    <message>
+        <source>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</source>
+        <translation>These files do not exist, or they are no images, projects or hand-over files:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -131,6 +131,11 @@ TEST_F(MainWindowFixture, StartStateAndStartTime) {
   EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("  ")));
   const QString startFile = window->dataFolderPath() + QStringLiteral("starttime.ini");
   EXPECT_TRUE(QFile::exists(startFile));
+  // "All files" is every file, also one without a dot in its name.
+  for (const QString &filter : {window->m_sImageFilter, window->m_sVideoFilter}) {
+    EXPECT_TRUE(filter.startsWith(window->tr("Alle Dateien") + QStringLiteral(" (*);;"))) << filter.toStdString();
+    EXPECT_FALSE(filter.contains(QStringLiteral("*.*")));
+  }
 }
 
 TEST_F(MainWindowFixture, ActionsMatchTheirTable) {

@@ -581,6 +581,35 @@ TEST_F(OpenImagesTest, AMissingHandOverFileOpensTheSeriesDialog) {
   EXPECT_EQ(counter("m_iLIFImagesLoaded"), images);
 }
 
+// The program's own command line: a file that is not there or of no kind the
+// program opens is named in one message, the others load, the program stays.
+TEST_F(OpenImagesTest, StartArgumentsThatCannotBeOpenedAreNamedAndTheRestLoads) {
+  const QStringList two = pictures(2);
+  const QString missing = scratch(QStringLiteral("K\u00fcste 3.tif"));
+  const QString text = scratch(QStringLiteral("notes.md"));
+  QFile(text).open(QIODevice::WriteOnly);
+  const QList<ModalRecord> boxes = RunRecordingModals([&] {
+    window->InterpretReceivedMessage(
+        SingleInstance::encodeArguments({two[0], missing, QStringLiteral("-unknownSwitch"), text, two[1]}), true);
+  });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Datei kann nicht geöffnet werden"));
+  EXPECT_TRUE(boxes[0].text.contains(missing)) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains(text));
+  EXPECT_FALSE(boxes[0].text.contains(two[0]));
+  EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("unknownSwitch")));
+  EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
+  EXPECT_EQ(loadedPaths(), two);
+
+  // Only missing or unknown files: the message, and nothing is loaded.
+  window->saveProjectAct->setEnabled(false);
+  ASSERT_TRUE(window->newProject());
+  const QList<ModalRecord> alone = RunRecordingModals(
+      [&] { window->InterpretReceivedMessage(SingleInstance::encodeArguments({missing}), true); });
+  EXPECT_EQ(alone.size(), 1);
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+}
+
 TEST_F(OpenImagesTest, DropsAreSortedByKind) {
   const QStringList two = pictures(2);
   // A project file.
