@@ -21,6 +21,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"
+#include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/dock_standins.h"
@@ -152,7 +153,8 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
             images.append(path);
           }
         }
-      if (!unopened.isEmpty()) reportUnopenedArguments(unopened);
+      // At the start the window is not up yet: the message waits for it.
+      if (!unopened.isEmpty()) GUI::RunWhenShown(this, [this, unopened] { reportUnopenedArguments(unopened); });
       if (images.size() == 1) {
         activateWindow();
         raise();

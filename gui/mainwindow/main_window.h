@@ -472,7 +472,8 @@ class HDRMainWindow : public QMainWindow {
   // Reads a hand-over file and acts on it; false when it was refused.
   bool openHandoverFile(const QString &path, bool fromStart);
   // Tells the user which files of the program's own command line do not
-  // exist or are of no kind the program opens; the rest is opened.
+  // exist or are of no kind the program opens (once the window is shown);
+  // the rest is opened.
   void reportUnopenedArguments(const QStringList &paths);
   // Least forms of services of other parts that the opening needs.
   QStringList createAutomaticExposures(const QString &path, int count, int range, int method);

@@ -245,6 +245,18 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
   EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/language.ini")));
   EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/applications/com.brightmoor.Lumivane10.desktop")));
   EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/mime/packages/lumivane-project.xml")));
+  {
+    // A run from the build folder: the entry starts this very program and
+    // shows the program's icon from beside it.
+    QFile entry(home.path() + QStringLiteral("/.local/share/applications/com.brightmoor.Lumivane10.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    const QString program = QFileInfo(kProgram).canonicalFilePath();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" %f\n"))) << text.toStdString();
+    const QString icon = QFileInfo(program).absolutePath() + QStringLiteral("/images/com.brightmoor.Lumivane10.png");
+    EXPECT_TRUE(QFileInfo::exists(icon));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=") + icon + QLatin1Char('\n'))) << text.toStdString();
+  }
 
   // Killed without a chance to detach: the next start still becomes the first.
   killHard(first);
@@ -385,7 +397,10 @@ TEST(ProgramRun, ARelativeFileNameBeyondAsciiOpensFromTheFolderItWasTypedIn) {
 
   QProcess process;
   process.setWorkingDirectory(folder);
-  process.setProcessEnvironment(environmentFor(home.path()));
+  // Also where the locale is plain "C": the name is read as UTF-8, not Latin-1.
+  QProcessEnvironment env = environmentFor(home.path());
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  process.setProcessEnvironment(env);
   process.start(kProgram, {QStringLiteral("K\u00fcste 1.tif")});
   ASSERT_TRUE(process.waitForStarted());
   const QString entry = home.path() + QStringLiteral("/Lumivane 10/History/hist_000000001.ini");

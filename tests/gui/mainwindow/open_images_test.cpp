@@ -588,25 +588,37 @@ TEST_F(OpenImagesTest, StartArgumentsThatCannotBeOpenedAreNamedAndTheRestLoads) 
   const QString missing = scratch(QStringLiteral("K\u00fcste 3.tif"));
   const QString text = scratch(QStringLiteral("notes.md"));
   QFile(text).open(QIODevice::WriteOnly);
+  // At the start the window is not shown yet: the message comes with it.
+  window->InterpretReceivedMessage(
+      SingleInstance::encodeArguments({two[0], missing, QStringLiteral("-unknownSwitch"), text, two[1]}), true);
+  EXPECT_EQ(loadedPaths(), two);
   const QList<ModalRecord> boxes = RunRecordingModals([&] {
-    window->InterpretReceivedMessage(
-        SingleInstance::encodeArguments({two[0], missing, QStringLiteral("-unknownSwitch"), text, two[1]}), true);
+    window->show();
+    QTest::qWait(100);
   });
-  ASSERT_EQ(boxes.size(), 1);
-  EXPECT_EQ(boxes[0].title, QStringLiteral("Datei kann nicht geöffnet werden"));
-  EXPECT_TRUE(boxes[0].text.contains(missing)) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].text.contains(text));
-  EXPECT_FALSE(boxes[0].text.contains(two[0]));
-  EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("unknownSwitch")));
-  EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
+  const auto unopenedBoxes = [](const QList<ModalRecord> &records) {
+    QList<ModalRecord> found;
+    for (const ModalRecord &record : records)
+      if (record.title == QStringLiteral("Datei kann nicht geöffnet werden")) found << record;
+    return found;
+  };
+  const QList<ModalRecord> named = unopenedBoxes(boxes);
+  ASSERT_EQ(named.size(), 1);
+  EXPECT_TRUE(named[0].text.contains(missing)) << named[0].text.toStdString();
+  EXPECT_TRUE(named[0].text.contains(text));
+  EXPECT_FALSE(named[0].text.contains(two[0]));
+  EXPECT_FALSE(named[0].text.contains(QStringLiteral("unknownSwitch")));
+  EXPECT_EQ(named[0].textFormat, Qt::PlainText);
   EXPECT_EQ(loadedPaths(), two);
 
   // Only missing or unknown files: the message, and nothing is loaded.
   window->saveProjectAct->setEnabled(false);
   ASSERT_TRUE(window->newProject());
-  const QList<ModalRecord> alone = RunRecordingModals(
-      [&] { window->InterpretReceivedMessage(SingleInstance::encodeArguments({missing}), true); });
-  EXPECT_EQ(alone.size(), 1);
+  const QList<ModalRecord> alone = RunRecordingModals([&] {
+    window->InterpretReceivedMessage(SingleInstance::encodeArguments({missing}), true);
+    QTest::qWait(100);
+  });
+  EXPECT_EQ(unopenedBoxes(alone).size(), 1);
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
 }
 
