@@ -13,6 +13,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/services/helper_services.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
@@ -87,7 +88,7 @@ QString keyOf(const char *shortName) {
 }  // namespace
 
 QString HDRPostProcessingDockWidget::toolbarFilePath() {
-  return QDir::homePath() + QStringLiteral("/Lumivane 10/pptoolbar.ini");
+  return Helper::UserDataFolder() + QStringLiteral("pptoolbar.ini");
 }
 
 int HDRPostProcessingDockWidget::toolbarIndex(const QString &key) {
