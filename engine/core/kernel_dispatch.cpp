@@ -18,6 +18,7 @@
 #include "engine/filters/lens/erode_dilate.h"
 #include "engine/filters/lens/film_looks.h"
 #include "engine/filters/lens/tone_points.h"
+#include "engine/filters/lens/vignette.h"
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/channel_maps.h"
 #include "engine/filters/tone/chromatic_aberration.h"
@@ -260,8 +261,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAdjustHSL", MP_IdentityKernel},
     {"MP_calcPixelHueShift", MP_IdentityKernel},
     {"MP_calcPixelHueExpose", MP_IdentityKernel},
-    {"MP_calcPixelVignette", MP_IdentityKernel},
-    {"MP_calcPixelCenterLight", MP_IdentityKernel},
+    {"MP_calcPixelVignette", MP_calcPixelVignette},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelFocus", MP_IdentityKernel},
     {"MP_calcPixelBokehBlur", MP_IdentityKernel},
     {"MP_calcPixelBokehLight", MP_IdentityKernel},
