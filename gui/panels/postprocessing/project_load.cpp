@@ -150,10 +150,11 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
   if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyFilmTypeToPresets(m_iFilmType);
 
   // Light effect: the stored mode and detail protection, else the start values.
+  // The detail protection stays the panel's value until its slider drives the
+  // engine; handing it over here would change a reopened project's picture.
   MP_UI_SetTonemappingMultipleMode(keys.has("TonemappingMultipleMode") ? keys.number("TonemappingMultipleMode") : 0);
   m_fEdgeProtectExponent = keys.has("TonemappingEdgeProtectExponent") ? keys.fraction("TonemappingEdgeProtectExponent")
                                                                       : kEdgeProtectStart;
-  MP_UI_SetTMEdgeProtect(m_fEdgeProtectExponent);
 
   MP_UI_SetFilmTypPrePost(keys.has("FilmTypPrePost") ? keys.number("FilmTypPrePost") : 1);
 

@@ -156,7 +156,6 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   MP_UI_SetPanoramaMode(0);
   MP_UI_SetRadiusDisplay(0);
   MP_UI_SetStencilActive(0);
-  MP_UI_SetTMEdgeProtect(0.5f);
   auto fresh = std::make_unique<RecordingDock>(QStringLiteral("Expertenmodus"), &host, Qt::WindowFlags());
   fresh->merge = merge.get();
   fresh->profiles = dock->profiles;
@@ -174,7 +173,6 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   EXPECT_EQ(MP_UI_GetStencilActive(), 1);
   EXPECT_EQ(MP_UI_GetSelectivePainterActive(), 0);
   EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);
-  EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.8f);
   EXPECT_EQ(fresh->m_iFilmType, 9);  // the entry's film type, not its row
   EXPECT_TRUE(fresh->isFocusPeakingChecked());
   EXPECT_FLOAT_EQ(fresh->focusPeakingValue(), 0.3f);
