@@ -73,7 +73,8 @@ DiskInfo QueryDisk(const std::string &path) {
   if (statvfs(p.c_str(), &st) != 0) return info;
   const uint64_t frag = st.f_frsize ? st.f_frsize : st.f_bsize;
   info.totalBytes = static_cast<uint64_t>(st.f_blocks) * frag;
-  info.freeBytes = static_cast<uint64_t>(st.f_bavail) * frag;
+  // Every free block counts, those reserved for the superuser included.
+  info.freeBytes = static_cast<uint64_t>(st.f_bfree) * frag;
   info.valid = true;
   return info;
 }

@@ -22,7 +22,7 @@ MemoryInfo QueryMemory();
 
 struct DiskInfo {
   uint64_t totalBytes = 0;
-  uint64_t freeBytes = 0;
+  uint64_t freeBytes = 0;  // every free byte, the superuser's reserve included
   bool valid = false;
 };
 // Size and free space of the volume holding the path (a UTF-8 path; it need

@@ -96,8 +96,9 @@ double MP_GetElapsedMs(double timeStamp);  // ms since that stamp
 // Physical memory in MiB for each non-null pointer; available memory is
 // never reported below 1024.
 void MP_UI_GetMemoryStatus(float *totalMiB, float *availableMiB);
-// Size and free space in GiB of the volume holding the UTF-8 path; both -1
-// when it cannot be queried (null, empty or over-long path included).
+// Size and free space (all free bytes) in GiB of the volume holding the
+// UTF-8 path; both -1 when it cannot be queried (null, empty or over-long
+// path included).
 void MP_UI_GetDiskFreeSpace(const char *path, double *totalGiB, double *freeGiB);
 
 // Two values of the deconvolution sharpening that start-up sets and its

@@ -40,7 +40,7 @@ void HDRMainWindow::forceOperatorUpdate() {
 }
 
 void HDRMainWindow::exportToHostApplication() {
-  // External editors 1, 2 and 3 of the options (combo box entries 0, 1, 2).
+  // External editors 1, 2 and 3 of the options (entries 0, 1, 2).
   int editor = -1;
   if (m_sImportApplication == QLatin1String("Photoshop"))
     editor = 0;
@@ -53,7 +53,7 @@ void HDRMainWindow::exportToHostApplication() {
   const bool wasPreview = previewModeOn();
   if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
   if (wasPreview) switchPreviewModeForSave(false);
-  g_pOptionsWindow->m_pExternalProgramComboBox->setCurrentIndex(editor);
+  g_pOptionsWindow->setExternalEditorIndex(editor);
   // The result goes to the program's own data folder, from where the host's
   // editor opens it.
   QDir().mkpath(dataFolderPath());

@@ -18,6 +18,7 @@
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/info_dock.h"

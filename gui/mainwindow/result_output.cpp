@@ -10,6 +10,8 @@
 
 #include "app/services/global_options.h"
 #include "app/services/progress.h"
+#include "app/ui/hdr_slider.h"
+#include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "model/crop_data.h"

@@ -325,7 +325,7 @@ void HDRMainWindow::resetGfxCalcSettings() {
   if (postProcessingMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
   if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetToDefaults();
   if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizer();
-  if (m_pOptionsWindow != nullptr) m_pOptionsWindow->resetPagesAndApply(false, false, true, false, false);
+  if (m_pOptionsWindow != nullptr) m_pOptionsWindow->setDefaultOptionsAndApply(false, false, true, false, false);
   if (postProcessingMode) {
     if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
     return;
@@ -346,7 +346,7 @@ void HDRMainWindow::properties() {
   };
   if (previewsPaused()) m_pPresetsDockWidget->stopPreviews();
   if (m_pOptionsWindow != nullptr) m_pOptionsWindow->exec();
-  if (m_pCurrentSeries != nullptr && m_pOptionsWindow != nullptr && m_pOptionsWindow->applied) {
+  if (m_pCurrentSeries != nullptr && m_pOptionsWindow != nullptr && m_pOptionsWindow->m_bApplied) {
     cleanupUndoStorage(false);
     {
       HDRProgressThread progress(1, getProgressDelay());

@@ -1,20 +1,36 @@
 #pragma once
-// The options window. It holds the option widgets that the rest of the
-// program reads: confirmation and notice switches, tool tips, undo amount,
-// folders, external programs, result-name prefix and suffix and the progress
-// display. Its pages, the options file and the engine options grow here with
-// the options dialog.
+// The settings dialog. Its widgets are the option values: other components
+// read them through g_pOptionsWindow when they need a value. The dialog keeps
+// them in "options.ini" in the per-user data folder and pushes the
+// calculation settings into the engine whenever the options are applied.
+//
+// Five pages in one tab widget: program, export, calculation, file formats
+// and automatics. The frame, the options file and each page live in their
+// own files under gui/panels/options/.
 
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
+
+#include <memory>
 
 #include "gui/kit/dock_dialog_base.h"
 
+class HDRSlider;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
-class QSlider;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+namespace GUI {
+class CComboBox;
+class CDoubleSpinBox;
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
 
 class HDROptionsWindow : public HDRInfoDialog {
   Q_OBJECT
@@ -22,83 +38,165 @@ class HDROptionsWindow : public HDRInfoDialog {
  public:
   static constexpr int kExternalPrograms = 12;
   static constexpr int kPathOptions = 5;  // 0 projects, 1 series, 2 single images, 3 results, 4 presets
+  static constexpr int kSampleRates = 6;
+  static constexpr int kUnlimitedUndoLevels = 134217727;
 
   explicit HDROptionsWindow(QWidget *parent = nullptr);
   ~HDROptionsWindow() override;
 
+  // The options file: "options.ini" in the per-user data folder.
+  static QString optionsFilePath();
+
+  // ---- program page
+  // "paths/Orvalo", "paths/series", "paths/single", "paths/results", "paths/presets".
+  GUI::CLineEdit *m_pPathLineEdits[kPathOptions] = {};
+  QPushButton *m_pPathSelectButtons[kPathOptions] = {};
+  GUI::CDoubleSpinBox *m_pGammaSpinBox = nullptr;  // 0.1..9.9, 2.2
+  QCheckBox *m_pGammaViewCheckBox = nullptr;       // "HDR-Gamma in der Bildanzeige"
+  GUI::CComboBox *m_pLanguageComboBox = nullptr;   // item data: locale code
+  QGroupBox *m_pOpenCLGroupBox = nullptr;
+  QCheckBox *m_pOpenCLCheckBox = nullptr;          // enabled only while OpenCL is usable
+  // "ToolTips Aktivieren": unchecked suppresses every tool tip.
+  QCheckBox *m_pToolTipsCheckBox = nullptr;
+  QCheckBox *m_pStatusbarCheckBox = nullptr;
+  // "ProgressBar Nie" ... "ProgressBar Immer" (EProgressDisplay).
+  GUI::CComboBox *m_pProgressBarComboBox = nullptr;
+  HDRSlider *m_pCompressionSlider = nullptr;       // 0..5, project data zlib level
+  QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
+  QCheckBox *m_pUndoSaveCheckBox = nullptr;
+  // "1", "5", "10", "20", "50", "beliebig".
+  GUI::CComboBox *m_pUndoMaxAmount = nullptr;
+  // "minimal freier Speicherplatz" of the undo storage, GB; 1..disk size.
+  GUI::CDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
+  QPushButton *m_pPreviewSizeFullButton = nullptr;  // "1:1 Pixel", mode 1
+  QPushButton *m_pPreviewSizeFastButton = nullptr;  // "schnell", mode 2
+  GUI::CDoubleSpinBox *m_pPreviewSizeSpinBox = nullptr;  // megapixels, 0.3..8.3
+
+  // ---- export page
+  QCheckBox *m_pUseOriginalPathCheckBox = nullptr;
+  GUI::CComboBox *m_pExportFormatComboBox = nullptr;  // 0 TIF 8 bit, 1 JPEG 8 bit, 2 TIFF 16 bit
+  GUI::CLineEdit *m_pExternalEditorLineEdits[kExternalPrograms] = {};
+  QCheckBox *m_pExternalEditorCheckBoxes[kExternalPrograms] = {};
+  QString m_sExternalEditorNames[kExternalPrograms];
+  int m_iExternalEditorIndex = 0;
+  QLabel *m_pExportPrefixLabel = nullptr;
+  GUI::CLineEdit *m_pExportPrefixLineEdit = nullptr;
+  QLabel *m_pExportSuffixLabel = nullptr;
+  GUI::CLineEdit *m_pExportSuffixLineEdit = nullptr;
+  QLabel *m_pExportFileNameLabel = nullptr;
+
+  // ---- calculation page
+  HDRSlider *m_pQualitySlider = nullptr;        // 1..200, 100
+  HDRSlider *m_pSuperquadricSlider = nullptr;   // 1..100, 50
+  // "niedrig", "normal", "hoch", "ultra" and the hidden "extrem", "ultimativ".
+  QPushButton *m_pSampleRateButtons[kSampleRates] = {};
+  QCheckBox *m_phdrsingleSyntheticCheckBox = nullptr;
+  // Opening one image: "Automatische Belichtungsreihe erzeugen" with its size
+  // (six items, 3 to 13 images).
+  QCheckBox *m_phdrsingleCreateSeriesCheckBox = nullptr;
+  GUI::CComboBox *m_phdrsingleCreateSeriesComboBox = nullptr;
+  GUI::CComboBox *m_pBlurModeComboBox = nullptr;  // item data: engine blur mode 0..3
+  HDRSlider *m_pOptimizeSlider = nullptr;         // -100..100, 0
+  QCheckBox *m_pLuminanceAutoCheckBox = nullptr;
+  QCheckBox *m_pLuminanceAutoPerPixelCheckBox = nullptr;
+  GUI::CComboBox *m_pLuminancePresetsComboBox = nullptr;  // "Benutzer", "Linear", "SDTV", "HDTV"
+  HDRSlider *m_pLuminanceRSlider = nullptr;  // 0..100
+  HDRSlider *m_pLuminanceGSlider = nullptr;
+  HDRSlider *m_pLuminanceBSlider = nullptr;
+  GUI::CComboBox *m_pVRMaskComboBox = nullptr;
+
+  // ---- file-format page (read by the result writer)
+  HDRSlider *m_pFFjpgQualitySlider = nullptr;          // 10..100, 95
+  QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;       // "Optimiertes Jpeg"
+  QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;    // "Progressive Jpeg speichern"
+  GUI::CComboBox *m_pFFtifCompressionComboBox = nullptr;  // none, Packbits, Deflate, LZW
+  GUI::CComboBox *m_pFFpngCompressionComboBox = nullptr;  // none, fast, normal, maximal
+  QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;      // "Interlaced"
+  HDRSlider *m_pFFwebpQualitySlider = nullptr;         // 1..100, 75
+  QCheckBox *m_pFFwebpLosslessCheckBox = nullptr;      // "Verlustfreies Webp"
+
+  // ---- automatics page
+  GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;  // 0 "HDR-Bild", 1 "Tonemapping/Post-Processing"
+  QCheckBox *m_pResetHDRAlgorithmCheckBox = nullptr;
+  QCheckBox *m_pResetPPOptimizerCheckBox = nullptr;
+  QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
+  QCheckBox *m_pResetVirtualDetailCheckBox = nullptr;
   // Checked: confirmations of GUI::SecurityQuery are shown.
   QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
   // Checked: notices of GUI::Information are shown.
   QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;
-  // "ToolTips Aktivieren": unchecked suppresses every tool tip.
-  QCheckBox *m_pToolTipsCheckBox = nullptr;
-  QCheckBox *m_pResetHDRAlgorithmCheckBox = nullptr;
-  QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
-  QCheckBox *m_pResetVirtualDetailCheckBox = nullptr;
-  // "minimal freier Speicherplatz" of the undo storage, GB.
-  QDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
-  // "1", "5", "10", "20", "50", "beliebig".
-  QComboBox *m_pUndoMaxAmount = nullptr;
-  // "ProgressBar Nie" ... "ProgressBar Immer".
-  QComboBox *m_pProgressBarComboBox = nullptr;
-  QLineEdit *m_pPathLineEdits[kPathOptions] = {};
-  QLineEdit *m_pExternalNameLineEdits[kExternalPrograms] = {};
-  QLineEdit *m_pExternalPathLineEdits[kExternalPrograms] = {};
-  QComboBox *m_pExternalProgramComboBox = nullptr;  // index of the selected program
-  QLineEdit *m_pResultPrefixLineEdit = nullptr;
-  QLineEdit *m_pResultSuffixLineEdit = nullptr;
-  // Opening images: "Automatische Belichtungsreihe erzeugen" with its size
-  // (six items, 3 to 13 images), "Erste Bildanzeige:" (0 "HDR-Bild",
-  // 1 "Tonemapping/Post-Processing") and "Bildvorbereitung bei Import anzeigen".
-  QCheckBox *m_phdrsingleCreateSeriesCheckBox = nullptr;
-  QComboBox *m_phdrsingleCreateSeriesComboBox = nullptr;
-  QComboBox *m_pAutoFirstImageComboBox = nullptr;
+  QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;  // hidden; set only through the file
+  QCheckBox *m_pAutoUndoHDRpaintCheckBox = nullptr;
+  QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+  QCheckBox *m_pAutoUndoSelectivePaintCheckBox = nullptr;
+  QCheckBox *m_pAutoUndoColorModuleCheckBox = nullptr;
   QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
-
-  // File formats of written images (read by the result writer).
-  QSlider *m_pFFjpgQualitySlider = nullptr;          // 10..100, 95
-  QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;     // "Optimiertes Jpeg"
-  QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;  // "Progressive Jpeg speichern"
-  QComboBox *m_pFFtifCompressionComboBox = nullptr;  // none, Packbits, Deflate, LZW
-  QComboBox *m_pFFpngCompressionComboBox = nullptr;  // none, fast, normal, maximal
-  QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;    // "Interlaced"
-  QSlider *m_pFFwebpQualitySlider = nullptr;         // 1..100, 75
-  QCheckBox *m_pFFwebpLosslessCheckBox = nullptr;    // "Verlustfreies Webp"
-  // Saving the result: checked, preview mode recomputes at full size without
-  // a question; checked, the crop window runs before the file dialog.
+  // Checked: saving in preview mode recomputes at full size WITHOUT a
+  // question (the label says the opposite); checked: the crop window runs
+  // before the file dialog.
   QCheckBox *m_pAutoSaveImagePreviewModeCheckBox = nullptr;
   QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
+  QCheckBox *m_pAutoPOIFullsizeCheckBox = nullptr;
+  QCheckBox *m_pBatchRecsursiveCheckBox = nullptr;
+  QCheckBox *m_pBatchAutoLoadCheckBox = nullptr;
+  QCheckBox *m_pVideoSettingsResetCheckBox = nullptr;     // hidden group
+  QCheckBox *m_pVideoTimelineReducedCheckBox = nullptr;   // hidden group
 
-  // Cleared when the window is shown, set when the options are applied.
-  bool applied = false;
+  // ---- frame
+  QTabWidget *m_pTabWidget = nullptr;
+  GUI::CPushButton *m_pDefaultButton = nullptr;
+  QPushButton *m_pOkButton = nullptr;
+  QPushButton *m_pCancelButton = nullptr;
+  QPushButton *m_pApplyButton = nullptr;
+  // Cleared when the window is shown, set by every apply.
+  bool m_bApplied = false;
 
-  // Resets the flagged pages to their defaults, then applies and writes all
-  // options; the third flag is the calculation-settings page. The pages grow
-  // here; until then the call is only recorded.
-  void resetPagesAndApply(bool page1, bool page2, bool page3, bool page4, bool page5);
-  int resetPagesCalls = 0;
-  unsigned lastResetPages = 0;  // bit k set: page k + 1 was flagged
+  // Sets the widgets from the options file; a missing key leaves its widget
+  // as it is, except where a key is always read.
+  void loadOptions();
+  // Sets the widgets of each flagged page to their defaults; writes nothing.
+  void setDefaultOptions(bool program, bool exportPage, bool calculation, bool fileFormats, bool automatics);
+  void setDefaultOptionsAndApply(bool program, bool exportPage, bool calculation, bool fileFormats,
+                                 bool automatics);
+  void selectCurrentLanguage();
+  void setLuminanceAutoMode(bool automatic, bool perPixel);
+  void updateLuminanceControls();
+  // Pushes the three weight sliders into the engine; a set that sums to 0
+  // gives equal weights instead.
+  void applyLuminanceWeights();
+  void setLuminanceWeights(float r, float g, float b);
 
   // Text of path line edit index; the current directory when that folder does
   // not exist; an empty text stays empty.
   QString pathOption(int index) const;
+  QString projectPath() const { return pathOption(0); }
   QString seriesPath() const { return pathOption(1); }
   QString singleImagePath() const { return pathOption(2); }
-  QString presetsPath() const { return pathOption(4); }
   QString resultsPath() const { return pathOption(3); }
+  QString presetsPath() const { return pathOption(4); }
 
+  // Selects editor index (0..11) and checks only its box; other values are ignored.
+  void setExternalEditorIndex(int index);
   // The selected external program's path; empty unless it names a regular,
   // executable file.
   QString externalProgramPath() const;
   // Display name of external program k (0..11); empty outside that range.
   QString externalProgramName(int k) const;
-  QString resultNamePrefix() const;
-  QString resultNameSuffix() const;
   // 1, 5, 10, 20, 50 or 134217727 for the combo box indexes 0..5; 1 otherwise.
   int undoMaxAmount() const;
   static int undoMaxAmountForIndex(int index);
   // The minimum free disk space the undo storage leaves, GB.
   double undoMinimumFreeGb() const;
+  // Preview mode of the two buttons: 2 fast, 1 full size, 0 neither.
+  int previewSizeMode() const;
+  // The checked sample-rate button's rate (the last checked in level order), 0.65 when none.
+  float sampleRate() const;
+  static float sampleRateOfLevel(int level);
+
+  // Replaces every character outside letters, digits and "-+()_ #" by "_".
+  static QString cleanedNamePart(const QString &text);
+  // "-> <b>prefix_Dateiname_suffix.ext</b>" for the export format index.
+  static QString exportFileNameLabel(const QString &prefix, const QString &suffix, int formatIndex);
 
   // Whether path may be started as an external program.
   static bool isUsableExternalProgram(const QString &path);
@@ -107,9 +205,56 @@ class HDROptionsWindow : public HDRInfoDialog {
   // selected or it cannot be started.
   bool startExternalProgram(const QString &filePath) const;
 
+  // Help text of a tab (0..4).
+  static QString pageHelpText(int tab);
+
+ public slots:
+  void selectPathClicked();
+  void selectExternalCheckboxClicked();
+  void defaultClicked();
+  void confirmClicked();
+  void cancelClicked();
+  void applyClicked();
+  void CompressionLevelChanged();
+  void UndoSaveChanged();
+  void previewSizeClicked();
+  void sampleRateClicked();
+  void qualityChanged();
+  void optimizeChanged();
+  void luminancePresetSelected();
+  void luminanceSliderUpdated();
+  void luminanceUpdated();
+  void tabChanged(int index);
+  void hdrsingleSyntheticCheckBoxClicked();
+  void hdrsingleCreateSeriesCheckBoxClicked();
+  void anythingChanged();
+  void done(int result) override;
+
  protected:
   void showEvent(QShowEvent *event) override;
+
+ private:
+  QWidget *makePage(const QString &objectName, QVBoxLayout **layout);
+  QWidget *buildProgramPage();
+  QWidget *buildExportPage();
+  QWidget *buildCalculationPage();
+  QWidget *buildFileFormatPage();
+  QWidget *buildAutomaticsPage();
+  void fillLanguageComboBox();
+  void applyUndoSafetyDefault();
+  void setProgressBarIndexSilently(int index);
+  void showNotice(const QString &text);
+  void setSampleRate(float rate);
+
+  QWidget *m_pProgramPage = nullptr;
+  QGroupBox *m_pPathGroupBox = nullptr;
+  QList<QGroupBox *> m_FixedWidthGroups;
+  QString m_sSavedInfoText;
+
+  // The model seam and the progress display setting this window serves.
+  struct Links;
+  std::unique_ptr<Links> m_pLinks;
 };
 
-// The options window, created once at start-up.
+// The options window, created once by the main window.
 extern HDROptionsWindow *g_pOptionsWindow;

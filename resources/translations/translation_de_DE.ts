@@ -3314,10 +3314,6 @@
         <translation>beliebig</translation>
     </message>
     <message>
-        <source>Undo Stufen</source>
-        <translation>Undo Stufen</translation>
-    </message>
-    <message>
         <source>minimal freier Speicherplatz</source>
         <translation>minimal freier Speicherplatz</translation>
     </message>
@@ -3378,40 +3374,12 @@
         <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
-        <source>Ordner %1</source>
-        <translation>Ordner %1</translation>
-    </message>
-    <message>
-        <source>Programm %1</source>
-        <translation>Programm %1</translation>
-    </message>
-    <message>
-        <source>Ausgewähltes Programm</source>
-        <translation>Ausgewähltes Programm</translation>
-    </message>
-    <message>
-        <source>Präfix</source>
-        <translation>Präfix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-    <message>
-        <source>Jpeg Qualität</source>
-        <translation>Jpeg Qualität</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>Optimiertes Jpeg</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
         <translation>Progressive Jpeg speichern</translation>
-    </message>
-    <message>
-        <source>Tif Kompression</source>
-        <translation>Tif Kompression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -3430,10 +3398,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Png Kompression</source>
-        <translation>Png Kompression</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>Schnell</translation>
     </message>
@@ -3450,10 +3414,6 @@
         <translation>Interlaced</translation>
     </message>
     <message>
-        <source>Webp Qualität</source>
-        <translation>Webp Qualität</translation>
-    </message>
-    <message>
         <source>Verlustfreies Webp</source>
         <translation>Verlustfreies Webp</translation>
     </message>
@@ -3464,6 +3424,850 @@
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>
         <translation>Beim Speichern CropWindow anzeigen</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welche Ansicht nach dem Laden einer Belichtungsreihe erscheint: das HDR-Bild oder Tonemapping und Post-Processing.</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>HDR-Algorithmen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Ein neues Projekt setzt die HDR-Einstellungen auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>Optimierungs-Assistent aktivieren bei Programmstart</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>Alle Optimierungsschritte werden beim Programmstart eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Ein neues Projekt setzt die Körnungs-Engine auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>Ein neues Projekt setzt VirtualDetail auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Vor zerstörenden oder langwierigen Aktionen nachfragen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Überspringbare Informationsdialoge anzeigen.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Legt vor dem Öffnen des RAW-Moduls einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Legt vor dem Ein- oder Ausschalten des Weightmap-Zeichnens einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Legt vor dem Öffnen der Sensorfehlerkorrektur einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Legt vor dem Öffnen des selektiven Zeichnens einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Legt vor dem Öffnen des Farbmoduls einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Zeigt die Bildvorbereitung für Bilder, die andere Programme übergeben.</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Aktiviert: ein im Preview-Modus gezeigtes Ergebnis wird ohne Rückfrage in voller Auflösung neu berechnet und gespeichert. Deaktiviert: es wird nachgefragt.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Zeigt vor dem Speichern des Ergebnisses das Beschneidungsfenster.</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of Interest</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>bei Aktivierung automatisch volle Auflösung aktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Das Einschalten des Point of Interest im Preview-Modus berechnet in voller Auflösung neu.</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Der Bilddatenbrowser öffnet den Belichtungsreihen-Ordner der Einstellungen oder den zuletzt genutzten Ordner.</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Die Stapelverarbeitung startet mit einbezogenen Unterordnern.</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video Einstellungen</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Video-Einstellungen mit neuem Video zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Ein neues Video setzt die Video-Einstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Reduzierte Video-Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Zeigt eine reduzierte Video-Zeitleiste.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Diese Einstellungen verändern die Berechnung aller Filter. Höhere Werte ergeben bessere Ergebnisse und dauern länger.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Größe der Filterkerne: höhere Werte nutzen größere Kerne.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form der Filterkerne, vom Stern bis zum Quadrat.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Wie dicht die Filterkerne abgetastet werden.</translation>
+    </message>
+    <message>
+        <source>HDR aus einem Bild Optionen</source>
+        <translation>HDR aus einem Bild Optionen</translation>
+    </message>
+    <message>
+        <source>Synthetische Bilder erzeugen</source>
+        <translation>Synthetische Bilder erzeugen</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleSyntheticCheckBox</source>
+        <translation>Ein einzelnes Bild wird so verarbeitet, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleCreateSeriesCheckBox</source>
+        <translation>Aus einem einzelnen Bild wird eine automatische Belichtungsreihe.</translation>
+    </message>
+    <message>
+        <source>Dynamikumfang</source>
+        <translation>Dynamikumfang</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleCreateSeriesComboBox</source>
+        <translation>Anzahl der Bilder und Umfang der automatischen Belichtungsreihe.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR Optionen</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Wie oft die Weightmaps der HDR-Erzeugung geglättet werden.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exponent der Optimierung des Belichtungsspielraums.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>SCA (Smart Colorspace Adaption) verwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Die Luminanzgewichte werden aus jedem Bild geschätzt.</translation>
+    </message>
+    <message>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Supersampling (erhöhte Berechnungszeit)</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Schätzt die Luminanz pro Pixel.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichte eines Standards für Rot, Grün und Blau.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Gewicht von Rot in der Luminanz.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Gewicht von Grün in der Luminanz.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Gewicht von Blau in der Luminanz.</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Bereichsschutz und Masken</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Maskenmodus.</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format des Bildes, das dem externen Programm übergeben wird.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Das exportierte Bild wird neben die Ausgangsbilder geschrieben.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Prefix eingeben</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Suffix eingeben</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Existiert die Datei schon, werden Datum und Uhrzeit an den Namen angehängt.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Pfad des externen Programms.</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>kleine Datei</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität von JPEG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Schreibt optimierte Huffman-Tabellen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Schreibt progressive JPEG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompression von TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompression von PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Schreibt PNG-Dateien mit Zeilensprung.</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>Webp</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>Qualität von WebP-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>Schreibt verlustfreie WebP-Dateien; die Qualität gilt dann nicht.</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Speicherformate</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen übernehmen und schließen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Nicht übernommene Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Das Programm kann nicht sein eigenes externes Programm sein; der Pfad wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>&lt;h3&gt;Programm&lt;/h3&gt;&lt;p&gt;Standardordner der Dateidialoge, die Anzeigesprache und die GPU-Nutzung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;ToolTips, Statusleiste, Fortschritt:&lt;/b&gt; was die Oberfläche während der Arbeit zeigt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gamma:&lt;/b&gt; das Gamma der HDR-Anzeige und der Fließkomma-Bilder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Projekte:&lt;/b&gt; Kompression der Projektdaten und Nutzung aller Prozessorkerne.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; wie viele Undo-Stufen bleiben und wie viel Speicherplatz frei bleibt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Previewgröße:&lt;/b&gt; die Größe, in der Vorschauen berechnet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität und Form der Filterkerne, die Abtastrate, Einzelbilder, die HDR-Erzeugung und die Luminanzgewichte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Speicherformate&lt;/h3&gt;&lt;p&gt;Einstellungen der Encoder für JPEG-, TIFF-, PNG- und WebP-Ergebnisse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Was das Programm selbständig tut: erste Ansicht, Zurücksetzen, Sicherheitsabfragen, Undo-Punkte und Speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Ergebnisbilder</translation>
+    </message>
+    <message>
+        <source>PATH_ORVALO</source>
+        <translation>Startordner für Projektdateien.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Startordner für Belichtungsreihen.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Startordner für Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Startordner für Ergebnisbilder.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Startordner für Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma Optionen</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma der HDR-Anzeige.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Die Bildanzeige verwendet das HDR-Gamma.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU Beschleunigung</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>OpenCL verwenden</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>ToolTips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>ToolTips aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Statusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Statusleiste anzeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Fortschrittsbalken:</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann Fortschrittsfenster erscheinen.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompression der Projektdaten: höhere Stufen ergeben kleinere Dateien und dauern länger.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>alle Prozessorkerne nutzen</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Projektdaten werden parallel komprimiert und geschrieben.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Gespeicherte Projekte enthalten auch ihre Undo-Stufen.</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Wie viele Undo-Stufen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Speicherplatz, den Undo-Punkte immer frei lassen.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 Pixel</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Die Previewgröße folgt der Bildanzeige, ein Bildpixel pro Bildschirmpixel.</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Die Previewgröße folgt der Bildanzeige in halber Auflösung.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschauen in Megapixeln.</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Englisch GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Englisch US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
     </message>
 </context>
 <context>

@@ -3314,10 +3314,6 @@
         <translation>any</translation>
     </message>
     <message>
-        <source>Undo Stufen</source>
-        <translation>Undo steps</translation>
-    </message>
-    <message>
         <source>minimal freier Speicherplatz</source>
         <translation>Minimum free disk space</translation>
     </message>
@@ -3378,40 +3374,12 @@
         <translation>First image shown:</translation>
     </message>
     <message>
-        <source>Ordner %1</source>
-        <translation>Folder %1</translation>
-    </message>
-    <message>
-        <source>Programm %1</source>
-        <translation>Program %1</translation>
-    </message>
-    <message>
-        <source>Ausgewähltes Programm</source>
-        <translation>Chosen program</translation>
-    </message>
-    <message>
-        <source>Präfix</source>
-        <translation>Prefix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-    <message>
-        <source>Jpeg Qualität</source>
-        <translation>JPEG quality</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>Optimised JPEG</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
         <translation>Save progressive JPEG</translation>
-    </message>
-    <message>
-        <source>Tif Kompression</source>
-        <translation>TIFF compression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -3430,10 +3398,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Png Kompression</source>
-        <translation>PNG compression</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>Fast</translation>
     </message>
@@ -3450,10 +3414,6 @@
         <translation>Interlaced</translation>
     </message>
     <message>
-        <source>Webp Qualität</source>
-        <translation>WebP quality</translation>
-    </message>
-    <message>
         <source>Verlustfreies Webp</source>
         <translation>Lossless WebP</translation>
     </message>
@@ -3464,6 +3424,850 @@
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>
         <translation>Show crop window when saving</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary view</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which view follows the loading of a series: the HDR image or tone mapping and post-processing.</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>A new project resets the HDR merge settings to their defaults.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>Switch on the optimization assistant at program start</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>All optimization steps are switched on when the program starts.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>A new project resets the grain engine to its defaults.</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>A new project resets VirtualDetail to its defaults.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Ask before destructive or lengthy actions.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Show information boxes that can be skipped.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Takes an undo point before the RAW module opens.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Takes an undo point before weight-map painting starts or ends.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Takes an undo point before the sensor defect correction opens.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Takes an undo point before the selective painter opens.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>Automatic undo point before the color module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Takes an undo point before the color module opens.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation for images handed over by other programs.</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Saving images</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Checked: a result shown in preview mode is recomputed at full resolution before saving, without a question. Unchecked: you are asked.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Shows the crop window before the result is saved.</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Switch to full resolution when activated</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Switching on the point of interest in preview mode recomputes at full resolution.</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Start the image browser with the folder used last</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image browser opens the series folder of the options or the folder used last.</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Switch on &apos;Include sub-folders&apos; in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>The batch window starts with sub-folders included.</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Reset the video settings with a new video</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>A new video resets the video settings.</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Reduced video timeline</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Shows a reduced video timeline.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>These settings change the calculation of every filter. Higher values give better results and take longer.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Size of the filter kernels: higher values use larger kernels.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the filter kernels, from a star to a square.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>How densely the filter kernels are sampled.</translation>
+    </message>
+    <message>
+        <source>HDR aus einem Bild Optionen</source>
+        <translation>HDR from one image</translation>
+    </message>
+    <message>
+        <source>Synthetische Bilder erzeugen</source>
+        <translation>Create synthetic images</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleSyntheticCheckBox</source>
+        <translation>A single image is processed as it is.</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleCreateSeriesCheckBox</source>
+        <translation>A single image becomes an automatic exposure series.</translation>
+    </message>
+    <message>
+        <source>Dynamikumfang</source>
+        <translation>Dynamic range</translation>
+    </message>
+    <message>
+        <source>Tooltip hdrsingleCreateSeriesComboBox</source>
+        <translation>Number of images and range of the automatic series.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>How often the weight maps of the merge are smoothed.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exponent of the exposure latitude optimization.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Use SCA (Smart Colorspace Adaption)</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>The luminance weights are estimated from each image.</translation>
+    </message>
+    <message>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Supersampling (longer calculation)</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Estimates the luminance per pixel.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weights of a standard for red, green and blue.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Weight of red in the luminance.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Weight of green in the luminance.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Weight of blue in the luminance.</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Range protection and masks</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Mask mode.</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format of the image handed to the external program.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>The exported image is written beside the source images.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Enter a prefix</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Enter a suffix</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>When the file exists, the date and time are added to its name.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Path of the external program.</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Quality of JPEG files.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Writes optimized Huffman tables.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Writes progressive JPEG files.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of TIFF files.</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of PNG files.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Writes interlaced PNG files.</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>Webp</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>Quality of WebP files.</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>Writes lossless WebP files; the quality does not apply.</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset the settings of this page to their defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Apply the settings and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes that were not applied</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the confirmations is dangerous.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>The program cannot be its own external program; the path was removed.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>&lt;h3&gt;Program&lt;/h3&gt;&lt;p&gt;Default folders of the file dialogs, the display language and GPU use.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips, status bar, progress:&lt;/b&gt; what the interface shows while you work.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gamma:&lt;/b&gt; the gamma of the HDR display and of floating-point images.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Projects:&lt;/b&gt; compression of project data and use of all processor cores.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; how many undo levels are kept and how much disk space stays free.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview size:&lt;/b&gt; the size at which previews are computed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Quality and shape of the filter kernels, the sample rate, single images, the HDR merge and the luminance weights.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;File formats&lt;/h3&gt;&lt;p&gt;Encoder settings of JPEG, TIFF, PNG and WebP results.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatics&lt;/h3&gt;&lt;p&gt;What the program does on its own: first view, resets, confirmations, undo points and saving.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>PATH_ORVALO</source>
+        <translation>Start folder for project files.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Start folder for exposure series.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Start folder for single images.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Start folder for result images.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Start folder for presets.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma of the HDR display.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used only with floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image view</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>The image view applies the HDR gamma.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch tooltips on or off</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Show the status bar</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When progress windows appear.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression of project data: higher levels give smaller files and take longer.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>Use all processor cores</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Project data is compressed and written in parallel.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saved projects also hold their undo levels.</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Maximum undo levels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>How many undo levels are kept.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Disk space that undo points always leave free.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixel</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>The preview size follows the image view, one image pixel per screen pixel.</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>The preview size follows the image view at half resolution.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the previews in megapixels.</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
     </message>
 </context>
 <context>

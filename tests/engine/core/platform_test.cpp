@@ -2,6 +2,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <sys/statvfs.h>
+
 #include <string>
 
 #include "engine/core/platform.h"
@@ -35,4 +37,20 @@ TEST(Platform, DiskQueryFollowsPathsAndRejectsBadOnes) {
   EXPECT_FALSE(Platform::QueryDisk("").valid);
   // An over-long path is answered, not overflowed.
   EXPECT_NO_FATAL_FAILURE(Platform::QueryDisk(std::string(100000, 'x')));
+}
+
+TEST(Platform, DiskFreeSpaceCountsEveryFreeBlock) {
+  // The free space includes the blocks reserved for the superuser (f_bfree,
+  // not f_bavail); the two differ on most ext4 volumes by about 5 %.
+  QTemporaryDir dir;
+  struct statvfs st {};
+  ASSERT_EQ(statvfs(dir.path().toUtf8().constData(), &st), 0);
+  const Platform::DiskInfo disk = Platform::QueryDisk(dir.path().toStdString());
+  ASSERT_TRUE(disk.valid);
+  const double block = static_cast<double>(st.f_frsize ? st.f_frsize : st.f_bsize);
+  const double allFree = static_cast<double>(st.f_bfree) * block;
+  // Other programs write meanwhile: allow 256 MiB of drift.
+  EXPECT_NEAR(static_cast<double>(disk.freeBytes), allFree, 256.0 * 1024 * 1024);
+  EXPECT_GE(static_cast<double>(disk.freeBytes) + 256.0 * 1024 * 1024, static_cast<double>(st.f_bavail) * block);
+  EXPECT_DOUBLE_EQ(static_cast<double>(disk.totalBytes), static_cast<double>(st.f_blocks) * block);
 }

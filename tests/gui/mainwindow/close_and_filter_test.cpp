@@ -16,6 +16,8 @@
 
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "gui/kit/spin_boxes.h"
 #include "gui/panels/options_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
@@ -139,13 +141,13 @@ TEST(OptionsWindow, ExternalProgramMustBeARegularExecutable) {
       {plain, false}, {script, true}, {dir.path(), false}, {dir.filePath(QStringLiteral("missing")), false},
       {QString(), false}};
   for (const auto &c : cases) {
-    options.m_pExternalPathLineEdits[0]->setText(c.path);
-    options.m_pExternalProgramComboBox->setCurrentIndex(0);
+    options.m_pExternalEditorLineEdits[0]->setText(c.path);
+    options.setExternalEditorIndex(0);
     EXPECT_EQ(options.externalProgramPath().isEmpty(), !c.usable) << c.path.toStdString();
   }
-  options.m_pExternalPathLineEdits[0]->setText(plain);
+  options.m_pExternalEditorLineEdits[0]->setText(plain);
   EXPECT_FALSE(options.startExternalProgram(QStringLiteral("/tmp/a.tif; rm -rf ~")));
-  options.m_pExternalNameLineEdits[4]->setText(QStringLiteral("Gimp"));
+  options.m_sExternalEditorNames[4] = QStringLiteral("Gimp");
   EXPECT_EQ(options.externalProgramName(4), QStringLiteral("Gimp"));
   EXPECT_TRUE(options.externalProgramName(12).isEmpty());
   options.m_pUndoMaxAmount->setCurrentIndex(5);

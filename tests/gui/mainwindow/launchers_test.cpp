@@ -177,7 +177,7 @@ TEST_F(Launchers, FrameColourTextAndExternalProgramNames) {
   EXPECT_EQ(w.frameColorAct->text(), QStringLiteral("Rahmenfarbe: Graukarte"));
 
   for (int k = 0; k < 12; ++k)
-    w.m_pOptionsWindow->m_pExternalNameLineEdits[k]->setText(k == 4 ? QString() : QStringLiteral("Editor %1").arg(k));
+    w.m_pOptionsWindow->m_sExternalEditorNames[k] = k == 4 ? QString() : QStringLiteral("Editor %1").arg(k);
   w.updateExternalProgramActions();
   EXPECT_EQ(w.sendResultImageToNoActs[0]->text(), QStringLiteral("Editor 0"));
   EXPECT_EQ(w.sendResultImageToNoActs[4]->text(), QString());

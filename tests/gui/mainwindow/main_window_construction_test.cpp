@@ -184,7 +184,9 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
   EXPECT_FALSE(window->newsletterAct->isVisible());
   EXPECT_EQ(window->sendResultImageToAct->menu(), window->sendResultImageToMenu);
   EXPECT_EQ(window->sendResultImageToMenu->actions().size(), 12);
-  EXPECT_TRUE(window->sendResultImageToNoActs[0]->text().isEmpty());
+  // The entries carry the options' editor names.
+  EXPECT_EQ(window->sendResultImageToNoActs[0]->text(), QStringLiteral("Bildbearbeiter"));
+  EXPECT_EQ(window->sendResultImageToNoActs[11]->text(), QStringLiteral("---"));
   EXPECT_EQ(window->orvaloProgramComboBox->count(), 0);
   EXPECT_EQ(window->talvernLogoButton->size(), QSize(68, 38));
   // Checked at creation without running its slot; toggling reaches the preview.

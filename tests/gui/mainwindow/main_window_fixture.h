@@ -12,8 +12,12 @@
 #include <memory>
 #include <string>
 
+#include <QtWidgets/QCheckBox>
+
+#include "gui/kit/combo_box.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/options_window.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace MainWindowTest {
@@ -36,6 +40,22 @@ class MainWindowFixture : public ::testing::Test {
     ::testing::internal::CaptureStdout();
     window = std::make_unique<HDRMainWindow>(true, arguments, QStringLiteral("Debian 12"));
     startupLog = ::testing::internal::GetCapturedStdout();
+    UseManualOptions(window->m_pOptionsWindow);
+  }
+  // The scenarios of these tests drive every step themselves: one image is
+  // opened as it is (no automatic series), a loaded series stays in the HDR
+  // view, saving from the preview mode asks, and no crop window, image
+  // preparation or reset of the HDR settings joins in unasked. Tests of those
+  // automatics switch them on again.
+  static void UseManualOptions(HDROptionsWindow *options) {
+    if (options == nullptr) return;
+    options->m_phdrsingleSyntheticCheckBox->setChecked(true);
+    options->m_phdrsingleCreateSeriesCheckBox->setChecked(false);
+    options->m_pAutoFirstImageComboBox->setCurrentIndex(0);
+    options->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+    options->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
+    options->m_pAutoRawDevOnImportCheckBox->setChecked(false);
+    options->m_pResetHDRAlgorithmCheckBox->setChecked(false);
   }
   int m_screenWidth;
   std::unique_ptr<ScreenWidthScope> screen;

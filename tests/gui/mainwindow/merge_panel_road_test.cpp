@@ -139,8 +139,8 @@ TEST_F(MergePanelRoad, ExportGoesToTheHostsEditorAtFullSizeOnlyForAKnownHost) {
   window->setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
   window->exportToHostApplication();
   EXPECT_TRUE(QFile::exists(exported));
-  EXPECT_EQ(g_pOptionsWindow->m_pExternalProgramComboBox->currentIndex(), 1);  // external editor 2
-  EXPECT_TRUE(options()->previewMode.load());                                  // back in preview mode
+  EXPECT_EQ(g_pOptionsWindow->m_iExternalEditorIndex, 1);  // external editor 2
+  EXPECT_TRUE(options()->previewMode.load());              // back in preview mode
   QFile::remove(exported);
 }
 

@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 
 #include "engine/engine.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_labels.h"

@@ -13,6 +13,9 @@
 #include <QtWidgets/QDoubleSpinBox>
 
 #include "engine/engine.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "gui/kit/spin_boxes.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"

@@ -13,6 +13,9 @@
 #include <functional>
 
 #include "app/services/hdr_statistic.h"
+#include "app/ui/hdr_slider.h"
+#include "engine/core/settings.h"
+#include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -304,11 +307,14 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   codes.clear();
   // "Nein" leaves everything as it is.
   w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+  // A changed calculation setting and a changed setting of another page.
+  w.m_pOptionsWindow->m_pQualitySlider->setValue(30);
+  w.m_pOptionsWindow->m_pGammaSpinBox->setValue(3.0);
   const auto boxes = RunRecordingModals([&] { w.resetGfxCalcSettingsAct->trigger(); },
                                         MainWindowTest::ClickButton(QStringLiteral("Nein")));
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Berechnungseinstellungen zurücksetzen"));
-  EXPECT_EQ(w.m_pOptionsWindow->resetPagesCalls, 0);
+  EXPECT_EQ(w.m_pOptionsWindow->m_pQualitySlider->value(), 30);
   EXPECT_EQ(w.m_pPostProcessingDockWidget->resetOptimizerCalls, 0);
   EXPECT_TRUE(codes.isEmpty());
 
@@ -316,8 +322,11 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
   w.postProcessingAct->setChecked(true);
   w.resetGfxCalcSettingsAct->trigger();
-  EXPECT_EQ(w.m_pOptionsWindow->resetPagesCalls, 1);
-  EXPECT_EQ(w.m_pOptionsWindow->lastResetPages, 4u);  // only the calculation page
+  // Only the calculation page returns to its defaults, and they are applied.
+  EXPECT_EQ(w.m_pOptionsWindow->m_pQualitySlider->value(), 100);
+  EXPECT_NEAR(MP_UI_GetUnitKernelMultiplier(), 0.5003f, 1e-3f);
+  EXPECT_DOUBLE_EQ(w.m_pOptionsWindow->m_pGammaSpinBox->value(), 3.0);
+  EXPECT_TRUE(w.m_pOptionsWindow->m_bApplied);
   EXPECT_EQ(w.m_pPostProcessingDockWidget->resetOptimizerCalls, 1);
   // The restart runs the selected preset, whose update pauses the previews
   // once more before the timer runs again.
@@ -362,7 +371,7 @@ TEST_F(WindowState, OptionsClosedWithoutApplyingRecomputeNothing) {
   // Applied while open: merged again, and the stack is recomputed as the
   // exposure dock is hidden.
   w.m_pImagePreview->setRefreshEnabled(true);
-  boxes = RunRecordingModals([&] { w.propertiesAct->trigger(); }, [&](QWidget *) { w.m_pOptionsWindow->applied = true; });
+  boxes = RunRecordingModals([&] { w.propertiesAct->trigger(); }, [&](QWidget *) { w.m_pOptionsWindow->m_bApplied = true; });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_TRUE(series->HasMergeStateChanged(false));
   EXPECT_FALSE(w.m_pImagePreview->isRefreshEnabled());
