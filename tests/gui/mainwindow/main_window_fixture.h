@@ -44,9 +44,11 @@ class MainWindowFixture : public ::testing::Test {
   }
   // The scenarios of these tests drive every step themselves: one image is
   // opened as it is (no automatic series), a loaded series stays in the HDR
-  // view, saving from the preview mode asks, and no crop window, image
-  // preparation or reset of the HDR settings joins in unasked. Tests of those
-  // automatics switch them on again.
+  // view, saving from the preview mode asks, no crop window, image
+  // preparation or reset of the HDR settings joins in unasked, and the
+  // luminance weights are the options' sliders rather than an estimate from
+  // whichever image was converted last. Tests of those automatics switch
+  // them on again.
   static void UseManualOptions(HDROptionsWindow *options) {
     if (options == nullptr) return;
     options->m_phdrsingleSyntheticCheckBox->setChecked(true);
@@ -56,6 +58,7 @@ class MainWindowFixture : public ::testing::Test {
     options->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
     options->m_pAutoRawDevOnImportCheckBox->setChecked(false);
     options->m_pResetHDRAlgorithmCheckBox->setChecked(false);
+    options->setLuminanceAutoMode(false, false);
   }
   int m_screenWidth;
   std::unique_ptr<ScreenWidthScope> screen;
