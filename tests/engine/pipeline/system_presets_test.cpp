@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <string>
@@ -18,10 +17,9 @@ namespace {
 
 constexpr int W = 48, H = 32;
 
-// resources/settings of the source tree, found from this file's place in it.
+// resources/settings of the source tree, wherever the test is started from.
 QString SystemPreset(const char *name) {
-  QDir root = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();  // tests/engine/pipeline
-  root.cd(QStringLiteral("../../../resources/settings"));
+  const QDir root(QStringLiteral(LMV_SOURCE_DIR "/resources/settings"));
   return root.filePath(QString::fromUtf8(name));
 }
 
