@@ -8350,6 +8350,246 @@
         <source>tooltip CL RedEyes Korrektur</source>
         <translation>Schwach: nur grelles Rot, stark: jeder rötliche Ton</translation>
     </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Reduziert die Tonstufen je Farbkanal und verteilt den Rundungsfehler als feines Korn auf die Nachbarpixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Intensität</source>
+        <translation>Wie grob die Tonstufen werden: je höher, desto weniger Stufen</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Breitet dunkle Bildbereiche in ihre Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Radius</source>
+        <translation>Wie weit sich dunkle Bereiche ausbreiten (Anzahl der Durchgänge)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Wie stark die Wirkung je nach Helligkeit ist</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Breitet helle Bildbereiche in ihre Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>Wie weit sich helle Bereiche ausbreiten (Anzahl der Durchgänge)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Wie stark die Wirkung je nach Helligkeit ist</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Dunkelt die Bildränder ab oder hellt sie auf, auf Wunsch mit einem Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Intensität</source>
+        <translation>Abdunkeln (links) oder Aufhellen (rechts) der Ränder</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Schärfe</source>
+        <translation>Wie hart der Übergang zu den Rändern verläuft</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Seitenverhältnis</source>
+        <translation>Form der Vignette: Kreis oder dem Bildformat folgende Ellipse</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Position</source>
+        <translation>Mittelpunkt der Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Farbton</source>
+        <translation>Farbe, in die die Ränder getönt werden (Grau oder Weiß: keine Tönung)</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Filmlook mit kräftigem Kontrast und entsättigten Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Stärke</source>
+        <translation>Wie stark der Kontrast angehoben wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Entfärbung</source>
+        <translation>Wie viel Farbe entfernt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Maskierung</source>
+        <translation>Wie stark die Wirkung je nach Helligkeit ist</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Zentrum belichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Belichtet die Bildmitte und die Ränder getrennt.</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Mitte</source>
+        <translation>Abdunkeln oder Aufhellen der Bildmitte</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Ränder</source>
+        <translation>Abdunkeln oder Aufhellen der Ränder</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Aspekt</source>
+        <translation>Form des Bereichs: Kreis oder dem Bildformat folgende Ellipse</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Position</source>
+        <translation>Mittelpunkt des belichteten Bereichs</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Percentile justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Setzt Schwarz-, Mittel- und Weißpunkt nach dem Anteil der Pixel, die dunkler sind.</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Schatten</source>
+        <translation>Anteil der dunkelsten Pixel, die schwarz werden</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>33%</source>
+        <translation>33%</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Mitteltöne</source>
+        <translation>Anteil der Pixel unterhalb des mittleren Graus: nach rechts wird das Bild heller</translation>
+    </message>
+    <message>
+        <source>67%</source>
+        <translation>67%</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Lichter</source>
+        <translation>Anteil der Pixel unterhalb des Weißpunkts</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Gleicht die Farben so ab, dass die gewählte Farbe neutral wird.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CL Whitebalance Farbe</source>
+        <translation>Farbe, die neutral werden soll</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Behält nur Farben nahe dem gewählten Farbton, der Rest wird grau.</translation>
+    </message>
+    <message>
+        <source>tooltip AW SinCity Gradationskurve</source>
+        <translation>Tonkurve der grauen Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip AW SinCity Farbton</source>
+        <translation>Farbton, der farbig bleibt</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Macht Farben nahe dem gewählten Farbton grau, der Rest bleibt farbig.</translation>
+    </message>
+    <message>
+        <source>tooltip AW InvSinCity Gradationskurve</source>
+        <translation>Tonkurve der grauen Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip AW InvSinCity Farbton</source>
+        <translation>Farbton, der grau wird</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -8350,6 +8350,246 @@
         <source>tooltip CL RedEyes Korrektur</source>
         <translation>Weak: only glaring red, strong: every reddish tone</translation>
     </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Reduces the levels per colour channel and spreads the rounding error to neighbouring pixels as fine grain.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Intensität</source>
+        <translation>How coarse the levels become: the higher, the fewer levels</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Spreads dark image areas into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Radius</source>
+        <translation>How far dark areas spread (number of passes)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>How much the direct neighbours count against the diagonal ones</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>How strong the effect is depending on brightness</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Spreads bright image areas into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>How far bright areas spread (number of passes)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>How much the direct neighbours count against the diagonal ones</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>How strong the effect is depending on brightness</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Darkens or brightens the picture&apos;s borders, optionally with a tint.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Intensität</source>
+        <translation>Darken (left) or brighten (right) the borders</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Schärfe</source>
+        <translation>How hard the transition towards the borders is</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Seitenverhältnis</source>
+        <translation>Shape of the vignette: a circle or an ellipse following the picture</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Position</source>
+        <translation>Centre of the vignette</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignette Farbton</source>
+        <translation>Colour the borders are tinted towards (grey or white: no tint)</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Film look with strong contrast and muted colours.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Stärke</source>
+        <translation>How much the contrast is raised</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Entfärbung</source>
+        <translation>How much colour is removed</translation>
+    </message>
+    <message>
+        <source>tooltip EX BleachBypass Maskierung</source>
+        <translation>How strong the effect is depending on brightness</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Expose centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Exposes the centre and the borders of the picture separately.</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Mitte</source>
+        <translation>Darken or brighten the centre</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Borders</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Ränder</source>
+        <translation>Darken or brighten the borders</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Aspekt</source>
+        <translation>Shape of the area: a circle or an ellipse following the picture</translation>
+    </message>
+    <message>
+        <source>tooltip EX CenterLight Position</source>
+        <translation>Centre of the exposed area</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Sets the black, middle and white points by the share of pixels that are darker.</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Schatten</source>
+        <translation>Share of the darkest pixels that become black</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>33%</source>
+        <translation>33%</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Mitteltöne</source>
+        <translation>Share of pixels below middle grey: to the right the picture gets brighter</translation>
+    </message>
+    <message>
+        <source>67%</source>
+        <translation>67%</translation>
+    </message>
+    <message>
+        <source>tooltip EX percentbwpoint Lichter</source>
+        <translation>Share of pixels below the white point</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Balances the colours so that the chosen colour becomes neutral.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CL Whitebalance Farbe</source>
+        <translation>Colour that should become neutral</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Keeps only colours close to the chosen hue; the rest turns grey.</translation>
+    </message>
+    <message>
+        <source>tooltip AW SinCity Gradationskurve</source>
+        <translation>Tone curve of the grey areas</translation>
+    </message>
+    <message>
+        <source>tooltip AW SinCity Farbton</source>
+        <translation>Hue that keeps its colour</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Turns colours close to the chosen hue grey; the rest keeps its colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AW InvSinCity Gradationskurve</source>
+        <translation>Tone curve of the grey areas</translation>
+    </message>
+    <message>
+        <source>tooltip AW InvSinCity Farbton</source>
+        <translation>Hue that turns grey</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
