@@ -188,6 +188,9 @@ class CExposure : public IExposure {
   // "Exif - main info" and "Exif - advanced info" that FreeImage left empty;
   // nothing for a file whose EXIF cannot be read.
   void ReadRawExif(const QString &path);
+  // FreeImage's TIFF reader hands EXIF fractions through a float (1/240 s
+  // comes back as 239 s): the fractions are taken again from exiv2.
+  void ReadTiffExifFractions(const QString &path);
   // Fills the field a tag stands for and gives its row of the EXIF view's
   // table (the shutter speed normalised; without a description the raw
   // value and an empty third cell). Used by both readers above.

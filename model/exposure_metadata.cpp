@@ -96,6 +96,7 @@ void CExposure::LoadExif() {
     }
     // FreeImage's RAW loader often returns no EXIF at all.
     if (format == FIF_RAW && !MetadataTables.contains(FIMD_EXIF_EXIF)) ReadRawExif(FilePath);
+    if (format == FIF_TIFF && MetadataTables.contains(FIMD_EXIF_EXIF)) ReadTiffExifFractions(FilePath);
   }
   ExifLoaded = true;
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(stamp));
@@ -178,6 +179,26 @@ void CExposure::ReadRawExif(const QString &path) {
     MetadataTitles[section.model] = QString::fromLatin1(section.title);
     MetadataTables[section.model] =
         QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">") + rows + QStringLiteral("</table>");
+  }
+}
+
+void CExposure::ReadTiffExifFractions(const QString &path) {
+  for (const SExifEntry &entry : ReadExifWithExiv2(path)) {
+    if (entry.key != QLatin1String("ExposureTime") && entry.key != QLatin1String("FNumber") &&
+        entry.key != QLatin1String("FocalLength"))
+      continue;
+    takeTag(entry.key, entry.value, false, QString());
+    // The EXIF view shows the exact value too.
+    const QString cell = QStringLiteral("<TD width=\"125\">%1</TD><TD width=\"200\">").arg(entry.key.toHtmlEscaped());
+    QString &table = MetadataTables[FIMD_EXIF_EXIF];
+    const qsizetype start = table.indexOf(cell);
+    if (start < 0) continue;
+    const qsizetype from = start + cell.size();
+    const qsizetype end = table.indexOf(QStringLiteral("</TD>"), from);
+    if (end < 0) continue;
+    QString shown = entry.value;
+    if (entry.key == QLatin1String("ExposureTime")) shown = ShutterSpeedText(entry.value, nullptr);
+    table.replace(from, end - from, shown.toHtmlEscaped());
   }
 }
 
