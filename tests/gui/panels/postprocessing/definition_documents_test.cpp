@@ -79,7 +79,11 @@ TEST_F(DocumentsTest, AddonDocumentsFollowTheEmbeddedOneBySlot) {
 
   const int embedded = panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelThree"));
   ASSERT_GT(embedded, 0);
-  EXPECT_EQ(embedded, panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelPencilPaint")) + 1);
+  // The first add-on operator follows the embedded document's last one.
+  const QDomNodeList shipped = PPOperators::embeddedDocument(nullptr).elementsByTagName(QStringLiteral("operator"));
+  ASSERT_GT(shipped.size(), 0);
+  const QString lastShipped = shipped.at(shipped.size() - 1).toElement().attribute(QStringLiteral("kernel"));
+  EXPECT_EQ(embedded, panel->m_kernelNames.indexOf(lastShipped) + 1) << lastShipped.toStdString();
   EXPECT_EQ(panel->m_kernelNames.mid(embedded), QStringList({"MP_calcPixelThree", "MP_calcPixelSeven"}));
   EXPECT_EQ(panel->m_pParameterPages->count(), embedded + 2);
   EXPECT_EQ(qobject_cast<QGroupBox *>(panel->m_pParameterPages->widget(embedded))->title(), QStringLiteral("Drei"));
