@@ -245,6 +245,12 @@ class HDROptionsWindow : public HDRInfoDialog {
   void setProgressBarIndexSilently(int index);
   void showNotice(const QString &text);
   void setSampleRate(float rate);
+  // The check boxes of the Automatics page with their keys, in the file's order.
+  struct SKeyedCheckBox {
+    const char *key;
+    QCheckBox *box;
+  };
+  QList<SKeyedCheckBox> automaticsCheckBoxes() const;
 
   QWidget *m_pProgramPage = nullptr;
   QGroupBox *m_pPathGroupBox = nullptr;

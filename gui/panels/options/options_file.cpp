@@ -114,6 +114,29 @@ QString HDROptionsWindow::optionsFilePath() { return Helper::UserDataFolder() + 
 
 // ------------------------------------------------------------ writer
 
+QList<HDROptionsWindow::SKeyedCheckBox> HDROptionsWindow::automaticsCheckBoxes() const {
+  return {
+      {"automatics/m_pResetHDRAlgorithmCheckBox", m_pResetHDRAlgorithmCheckBox},
+      {"automatics/m_pResetPPOptimizerCheckBox", m_pResetPPOptimizerCheckBox},
+      {"automatics/m_pResetGrainEngineCheckBox", m_pResetGrainEngineCheckBox},
+      {"automatics/m_pResetVirtualDetailCheckBox", m_pResetVirtualDetailCheckBox},
+      {"automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox},
+      {"automatics/m_pAutoInfoBoxCheckBox", m_pAutoInfoBoxCheckBox},
+      {"automatics/m_pAutoUndoRAWCheckBox", m_pAutoUndoRAWCheckBox},
+      {"automatics/m_pAutoUndoHDRpaintCheckBox", m_pAutoUndoHDRpaintCheckBox},
+      {"automatics/m_pAutoUndoStencilCheckBox", m_pAutoUndoStencilCheckBox},
+      {"automatics/m_pAutoUndoSelectivePaintCheckBox", m_pAutoUndoSelectivePaintCheckBox},
+      {"automatics/m_pAutoUndoColorModuleCheckBox", m_pAutoUndoColorModuleCheckBox},
+      {"automatics/m_pAutoRawDevOnImportCheckBox", m_pAutoRawDevOnImportCheckBox},
+      {"automatics/m_pAutoSaveImagePreviewModeCheckBox", m_pAutoSaveImagePreviewModeCheckBox},
+      {"automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox},
+      {"automatics/m_pAutoPOIFullsizeCheckBox", m_pAutoPOIFullsizeCheckBox},
+      {"automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox},
+      {"automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox},
+      {"automatics/m_pVideoSettingsResetCheckBox", m_pVideoSettingsResetCheckBox},
+      {"automatics/m_pVideoTimelineReducedCheckBox", m_pVideoTimelineReducedCheckBox}};
+}
+
 void HDROptionsWindow::applyClicked() {
   m_bApplied = true;
   QDir().mkpath(Helper::UserDataFolder());
@@ -197,26 +220,7 @@ void HDROptionsWindow::applyClicked() {
   s.setValue(QStringLiteral("fileformat/m_pFFwebpQualitySlider"), Fraction(m_pFFwebpQualitySlider));
   s.setValue(QStringLiteral("fileformat/m_pFFwebpLosslessCheckBox"), m_pFFwebpLosslessCheckBox->isChecked());
 
-  const std::pair<const char *, QCheckBox *> automatics[] = {
-      {"automatics/m_pResetHDRAlgorithmCheckBox", m_pResetHDRAlgorithmCheckBox},
-      {"automatics/m_pResetPPOptimizerCheckBox", m_pResetPPOptimizerCheckBox},
-      {"automatics/m_pResetGrainEngineCheckBox", m_pResetGrainEngineCheckBox},
-      {"automatics/m_pResetVirtualDetailCheckBox", m_pResetVirtualDetailCheckBox},
-      {"automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox},
-      {"automatics/m_pAutoInfoBoxCheckBox", m_pAutoInfoBoxCheckBox},
-      {"automatics/m_pAutoUndoRAWCheckBox", m_pAutoUndoRAWCheckBox},
-      {"automatics/m_pAutoUndoHDRpaintCheckBox", m_pAutoUndoHDRpaintCheckBox},
-      {"automatics/m_pAutoUndoStencilCheckBox", m_pAutoUndoStencilCheckBox},
-      {"automatics/m_pAutoUndoSelectivePaintCheckBox", m_pAutoUndoSelectivePaintCheckBox},
-      {"automatics/m_pAutoUndoColorModuleCheckBox", m_pAutoUndoColorModuleCheckBox},
-      {"automatics/m_pAutoRawDevOnImportCheckBox", m_pAutoRawDevOnImportCheckBox},
-      {"automatics/m_pAutoSaveImagePreviewModeCheckBox", m_pAutoSaveImagePreviewModeCheckBox},
-      {"automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox},
-      {"automatics/m_pAutoPOIFullsizeCheckBox", m_pAutoPOIFullsizeCheckBox},
-      {"automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox},
-      {"automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox},
-      {"automatics/m_pVideoSettingsResetCheckBox", m_pVideoSettingsResetCheckBox},
-      {"automatics/m_pVideoTimelineReducedCheckBox", m_pVideoTimelineReducedCheckBox}};
+  const QList<SKeyedCheckBox> automatics = automaticsCheckBoxes();
   s.setValue(QStringLiteral("automatics/m_pAutoFirstImageComboBox"), m_pAutoFirstImageComboBox->currentIndex());
   for (const auto &[key, box] : automatics) s.setValue(QLatin1String(key), box->isChecked());
 
@@ -345,26 +349,7 @@ void HDROptionsWindow::loadOptions() {
   if (read.boolean("fileformat/m_pFFwebpLosslessCheckBox", &on)) m_pFFwebpLosslessCheckBox->setChecked(on);
 
   if (read.integer("automatics/m_pAutoFirstImageComboBox", &n)) SetIndex(m_pAutoFirstImageComboBox, n);
-  const std::pair<const char *, QCheckBox *> automatics[] = {
-      {"automatics/m_pResetHDRAlgorithmCheckBox", m_pResetHDRAlgorithmCheckBox},
-      {"automatics/m_pResetPPOptimizerCheckBox", m_pResetPPOptimizerCheckBox},
-      {"automatics/m_pResetGrainEngineCheckBox", m_pResetGrainEngineCheckBox},
-      {"automatics/m_pResetVirtualDetailCheckBox", m_pResetVirtualDetailCheckBox},
-      {"automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox},
-      {"automatics/m_pAutoInfoBoxCheckBox", m_pAutoInfoBoxCheckBox},
-      {"automatics/m_pAutoUndoRAWCheckBox", m_pAutoUndoRAWCheckBox},
-      {"automatics/m_pAutoUndoHDRpaintCheckBox", m_pAutoUndoHDRpaintCheckBox},
-      {"automatics/m_pAutoUndoStencilCheckBox", m_pAutoUndoStencilCheckBox},
-      {"automatics/m_pAutoUndoSelectivePaintCheckBox", m_pAutoUndoSelectivePaintCheckBox},
-      {"automatics/m_pAutoUndoColorModuleCheckBox", m_pAutoUndoColorModuleCheckBox},
-      {"automatics/m_pAutoRawDevOnImportCheckBox", m_pAutoRawDevOnImportCheckBox},
-      {"automatics/m_pAutoSaveImagePreviewModeCheckBox", m_pAutoSaveImagePreviewModeCheckBox},
-      {"automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox},
-      {"automatics/m_pAutoPOIFullsizeCheckBox", m_pAutoPOIFullsizeCheckBox},
-      {"automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox},
-      {"automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox},
-      {"automatics/m_pVideoSettingsResetCheckBox", m_pVideoSettingsResetCheckBox},
-      {"automatics/m_pVideoTimelineReducedCheckBox", m_pVideoTimelineReducedCheckBox}};
+  const QList<SKeyedCheckBox> automatics = automaticsCheckBoxes();
   for (const auto &[key, box] : automatics)
     if (read.boolean(key, &on)) box->setChecked(on);
   // Information dialogs come back on when the file does not name them.
