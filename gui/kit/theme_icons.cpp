@@ -13,8 +13,8 @@ struct SIconName {
   const char *freedesktop;
 };
 
-// Only names of the freedesktop icon naming specification, each for the same
-// action as the program's picture.
+// Only the standard freedesktop icon names every desktop theme knows, each
+// for the same action as the program's picture.
 const SIconName kFreedesktopNames[] = {
     {"newProject", "document-new"},
     {"openProject", "document-open"},
