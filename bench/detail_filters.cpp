@@ -31,16 +31,7 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 
-std::vector<uint16_t> picture() {
-  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
-  uint32_t s = 4711;
-  for (size_t i = 0; i < img.size(); ++i) {
-    s = s * 1664525u + 1013904223u;
-    // A smooth ramp with noise on top, as a photograph with sensor noise.
-    img[i] = static_cast<uint16_t>(20000 + (i / 3 % kW) * 4 + ((s >> 16) & 2047));
-  }
-  return img;
-}
+std::vector<uint16_t> picture() { return BenchSupport::NoisyRamp(kW, kH, 20000, 4, 2047); }
 
 using Kernel = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 

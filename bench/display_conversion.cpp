@@ -37,15 +37,7 @@ void startEngine(int threads) {
 int hardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 const std::vector<uint16_t> &picture() {
-  static const std::vector<uint16_t> img = [] {
-    std::vector<uint16_t> v(static_cast<size_t>(kW) * kH * 3);
-    uint32_t s = 4711;
-    for (size_t i = 0; i < v.size(); ++i) {
-      s = s * 1664525u + 1013904223u;
-      v[i] = static_cast<uint16_t>((i / 3 % kW) * 10 + ((s >> 16) & 4095));
-    }
-    return v;
-  }();
+  static const std::vector<uint16_t> img = BenchSupport::NoisyRamp(kW, kH, 0, 10, 4095);
   return img;
 }
 

@@ -19,15 +19,7 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 
-std::vector<uint16_t> picture() {
-  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
-  uint32_t s = 4711;
-  for (size_t i = 0; i < img.size(); ++i) {
-    s = s * 1664525u + 1013904223u;
-    img[i] = static_cast<uint16_t>(20000 + (i / 3 % kW) * 4 + ((s >> 16) & 2047));
-  }
-  return img;
-}
+std::vector<uint16_t> picture() { return BenchSupport::NoisyRamp(kW, kH, 20000, 4, 2047); }
 
 MP_Params record() {
   MP_Params rec{};

@@ -34,15 +34,7 @@ namespace {
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 constexpr int kThreads = 8;
 
-std::vector<uint16_t> picture() {
-  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
-  uint32_t s = 4711;
-  for (size_t i = 0; i < img.size(); ++i) {
-    s = s * 1664525u + 1013904223u;
-    img[i] = static_cast<uint16_t>(8000 + (i / 3 % kW) * 9 + ((s >> 16) & 4095));
-  }
-  return img;
-}
+std::vector<uint16_t> picture() { return BenchSupport::NoisyRamp(kW, kH, 8000, 9, 4095); }
 
 void finish(benchmark::State& state) {
   state.counters["MPixel_per_s"] =

@@ -1,10 +1,6 @@
 #include "app/ui/raw_development_window.h"
 
 #include <QtCore/QDir>
-
-#include <algorithm>
-#include <vector>
-
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
 #include <QtWidgets/QCheckBox>
@@ -15,6 +11,9 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/ui/hdr_slider.h"
 #include "engine/engine.h"
@@ -134,13 +133,14 @@ QPushButton *MakeQualityButton(QWidget *parent, const QString &objectName, const
   return button;
 }
 
+// The width of the alignment's row of five quality buttons.
+constexpr int kAlignmentRowWidth = 5 * 82 + 4 * 2;
+
 // Fits a row of buttons into a total width: one font size for the whole row
 // (the largest, from the row's own font down to 8 pixels, at which every
 // text fits), and each button as wide as its text needs plus an even share of
 // what is left. Measured with the fonts the buttons are drawn with, so it runs
 // again whenever the window is shown (the style may have changed).
-// The width of the alignment's row of five quality buttons.
-constexpr int kAlignmentRowWidth = 5 * 82 + 4 * 2;
 
 void FitRowTexts(QPushButton *const *buttons, int count, int totalWidth, int spacing) {
   if (count <= 0) return;

@@ -1,6 +1,11 @@
 #pragma once
 // Shared pieces of the benchmark programs: the peak resident memory of the
-// process, and the engine started once the way program start-up does it.
+// process, the engine started once the way program start-up does it, and a
+// test picture.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace BenchSupport {
 
@@ -13,5 +18,18 @@ inline double PeakMemoryMiB() { return PeakMemoryKiB() / 1024.0; }
 // the process), the ideal thread count, a 1920 x 1080 screen, CPU mode; with
 // logOutput false the engine's log lines are off. Later calls do nothing.
 void EnsureEngine(bool logOutput = true);
+
+// An RGB48 picture of w x h: a horizontal ramp base + x * slope with the same
+// pseudo-random noise (0..noiseMask) on every sample, as a photograph with
+// sensor noise. The same arguments always give the same picture.
+inline std::vector<uint16_t> NoisyRamp(int w, int h, int base, int slope, uint32_t noiseMask) {
+  std::vector<uint16_t> img(static_cast<size_t>(w) * h * 3);
+  uint32_t s = 4711;
+  for (size_t i = 0; i < img.size(); ++i) {
+    s = s * 1664525u + 1013904223u;
+    img[i] = static_cast<uint16_t>(base + static_cast<int>(i / 3 % static_cast<size_t>(w)) * slope + ((s >> 16) & noiseMask));
+  }
+  return img;
+}
 
 }  // namespace BenchSupport

@@ -11,6 +11,8 @@
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/types.h"
+#include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/lens/lens_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -18,32 +20,13 @@ namespace {
 
 using Picture = std::vector<uint16_t>;
 
-std::unique_ptr<MP_Params> Blank() {
-  auto p = std::make_unique<MP_Params>();
-  std::memset(p.get(), 0, sizeof(MP_Params));
-  p->lumr = 0.299f;
-  p->lumg = 0.587f;
-  p->lumb = 0.114f;
-  p->previewscalingfactor = 1.0f;
-  p->unit_kernel_multiplier = 1.0f;
-  return p;
-}
-
-// A spline row with control points at x = 0, 0.2, .. 1 and the given y values.
-void Curve(MP_Params& p, int row, std::initializer_list<float> ys) {
-  int i = 0;
-  for (float y : ys) {
-    p.p[row][2 * i] = 0.2f * i;
-    p.p[row][2 * i + 1] = y;
-    ++i;
-  }
-}
+using LensTest::Blank;
 
 std::unique_ptr<MP_Params> BleachRecord(float strength, float decolour, float mask) {
   auto p = Blank();
   p->p[0][0] = strength;
   p->p[1][0] = decolour;
-  Curve(*p, 2, {mask, mask, mask, mask, mask, mask});
+  FilterTest::SetFlatCurve(*p, 2, mask);
   p->p[3][1] = 100.0f;
   return p;
 }
@@ -51,7 +34,7 @@ std::unique_ptr<MP_Params> BleachRecord(float strength, float decolour, float ma
 // Sin City record: a constant gradation curve at `grey`, the key colour.
 std::unique_ptr<MP_Params> CityRecord(float grey, float kr, float kg, float kb) {
   auto p = Blank();
-  Curve(*p, 0, {grey, grey, grey, grey, grey, grey});
+  FilterTest::SetFlatCurve(*p, 0, grey);
   p->p[1][2] = kr;
   p->p[1][3] = kg;
   p->p[1][4] = kb;

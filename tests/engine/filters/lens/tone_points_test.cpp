@@ -11,6 +11,7 @@
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/types.h"
+#include "tests/engine/filters/lens/lens_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -18,16 +19,7 @@ namespace {
 
 using Picture = std::vector<uint16_t>;
 
-std::unique_ptr<MP_Params> Blank() {
-  auto p = std::make_unique<MP_Params>();
-  std::memset(p.get(), 0, sizeof(MP_Params));
-  p->lumr = 0.299f;
-  p->lumg = 0.587f;
-  p->lumb = 0.114f;
-  p->previewscalingfactor = 1.0f;
-  p->unit_kernel_multiplier = 1.0f;
-  return p;
-}
+using LensTest::Blank;
 
 // Percentile record at the defaults: shadow 0, midtone 0.5, highlight 1,
 // blend mode 0 at 100 %.

@@ -9,6 +9,7 @@
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/types.h"
+#include "tests/engine/filters/lens/lens_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -16,14 +17,7 @@ namespace {
 
 using Picture = std::vector<uint16_t>;
 
-std::unique_ptr<MP_Params> Blank() {
-  auto p = std::make_unique<MP_Params>();
-  std::memset(p.get(), 0, sizeof(MP_Params));
-  p->lumr = 0.299f;
-  p->lumg = 0.587f;
-  p->lumb = 0.114f;
-  return p;
-}
+using LensTest::Blank;
 
 // Vignette: strength, hardness 0.1, aspect 0.5, centre (0.5, 0.5), tint.
 std::unique_ptr<MP_Params> VignetteRecord(float strength, float r = 1, float g = 1, float b = 1) {
