@@ -15,6 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 # OpenCL runs on PoCL's CPU device; keep its kernel cache inside the build.
 export POCL_CACHE_DIR="$root/build/pocl-cache"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 status=0
