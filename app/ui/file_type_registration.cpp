@@ -4,10 +4,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeDatabase>
 #include <QtCore/QProcess>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QMessageBox>
 
 namespace {
@@ -226,37 +226,15 @@ std::optional<QString> XdgClassesStore::defaultValue(const QString &key) const {
     if (it == m_values.constEnd()) return std::nullopt;
     return *it;
   }
-  // The owner of an extension: the MIME type of a package, in the user's
-  // folder first, that claims the glob; our own package answers the ProgID.
-  const QString pattern = QLatin1Char('*') + key;
-  QStringList folders{m_dataHome};
-  folders += m_dataDirs;
-  for (const QString &folder : folders) {
-    const QDir packages(folder + QStringLiteral("/mime/packages"));
-    for (const QFileInfo &info : packages.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
-      QFile file(info.absoluteFilePath());
-      if (!file.open(QIODevice::ReadOnly)) continue;
-      QXmlStreamReader xml(&file);
-      QString type;
-      while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("mime-type")) type = xml.attributes().value(QLatin1String("type")).toString();
-        if (xml.name() == QLatin1String("glob") &&
-            xml.attributes().value(QLatin1String("pattern")).compare(pattern, Qt::CaseInsensitive) == 0) {
-          if (info.absoluteFilePath() == QFileInfo(mimePackagePath()).absoluteFilePath()) {
-            // Our own package: answer the ProgID whose type it holds.
-            for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
-              const QString progId = it.key().section(QLatin1Char('|'), 0, 0);
-              if (!progId.contains(QLatin1Char('\\')) && mimeTypeOf(progId) == type) return progId;
-            }
-          }
-          return type;
-        }
-      }
-    }
+  // The owner of an extension is the type the desktop's MIME database gives
+  // a file of that name; our own type answers the ProgID it stands for.
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file") + key, QMimeDatabase::MatchExtension);
+  if (!type.isValid() || type.isDefault()) return QString();
+  for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+    const QString progId = it.key().section(QLatin1Char('|'), 0, 0);
+    if (!progId.contains(QLatin1Char('\\')) && type.name() == mimeTypeOf(progId)) return progId;
   }
-  return QString();
+  return type.name();
 }
 
 void registerProjectFileType() {

@@ -46,14 +46,18 @@ class WindowsRegistryHelper {
 
 // The Linux store. Values are kept per key; the program's open command
 // completes the desktop entry, and the extension's class writes the MIME
-// package; each file is rewritten atomically, and only when its text changed. The extension's owner is read from the MIME packages of the
-// user's and the system's data folders. The New-menu entry has no XDG
+// package; each file is rewritten atomically, and only when its text
+// changed. The extension's owner is the type QMimeDatabase gives a file of
+// that name, from the XDG data folders of the environment (QMimeDatabase
+// looks at them again at most every few seconds, so a package written in
+// this run is seen by the next start). The New-menu entry has no XDG
 // counterpart and is accepted without a file.
 class XdgClassesStore : public ClassesStore {
  public:
-  // dataHome: the XDG data folder ($XDG_DATA_HOME or ~/.local/share);
-  // dataDirs: the system data folders searched for other owners; extension:
-  // the extension whose MIME package this store writes.
+  // dataHome: the XDG data folder ($XDG_DATA_HOME or ~/.local/share) the
+  // desktop entry and the MIME package go into; dataDirs: the system data
+  // folders searched for an installed entry; extension: the extension whose
+  // MIME package this store writes.
   XdgClassesStore(const QString &dataHome, const QStringList &dataDirs, const QString &extension);
   // The current user's folders (QStandardPaths' generic data locations).
   explicit XdgClassesStore(const QString &extension);

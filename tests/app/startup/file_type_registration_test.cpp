@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+
+#include <cstdio>
 
 #include "app/ui/file_type_registration.h"
 
@@ -51,7 +55,56 @@ void registerInto(ClassesStore *store, QList<Warning> *warnings) {
   helper.registerFileType(kProgId, QStringLiteral("Lumivane Projektdatei"), kExtension, 1, kProgram);
 }
 
+// QMimeDatabase reads the XDG data folders of the environment and looks at
+// them again only every few seconds. A registration that has to see the MIME
+// packages on disk therefore runs as a new start of the program would: in a
+// child process of this test program whose XDG_DATA_HOME and XDG_DATA_DIRS
+// are the test's folders (the system folder first, then the machine's own).
+const char kChildVariable[] = "LMV_REGISTRATION_CHILD";
+
+struct ChildRegistration {
+  bool ran = false;
+  bool changed = false;
+  QString owner;  // the extension's owner after the registration
+  QStringList warnings;
+};
+
+ChildRegistration registerInChild(const QString &dataHome, const QString &system) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+  environment.insert(QStringLiteral("XDG_DATA_DIRS"), system + QStringLiteral(":/usr/local/share:/usr/share"));
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=FileTypeRegistration.ChildRegistersInTheEnvironmentsFolders")});
+  ChildRegistration result;
+  if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    return result;
+  for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("REGISTERED "))) {
+      result.ran = true;
+      result.changed = line.section(QLatin1Char(' '), 1, 1) == QLatin1String("changed");
+      result.owner = line.section(QLatin1Char(' '), 2);
+    }
+    if (line.startsWith(QLatin1String("WARNING "))) result.warnings.append(line.mid(8));
+  }
+  return result;
+}
+
 }  // namespace
+
+// The child's part; skipped unless a registration test started this program.
+TEST(FileTypeRegistration, ChildRegistersInTheEnvironmentsFolders) {
+  if (!qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "runs only as the child of a registration test";
+  XdgClassesStore store(kExtension);
+  QList<Warning> warnings;
+  registerInto(&store, &warnings);
+  for (const Warning &warning : warnings) std::printf("WARNING %s\n", qPrintable(warning.text));
+  std::printf("REGISTERED %s %s\n", store.changedFiles() ? "changed" : "unchanged",
+              qPrintable(store.defaultValue(kExtension).value_or(QStringLiteral("?"))));
+  std::fflush(stdout);
+}
 
 TEST(FileTypeRegistration, TheExtensionIsTakenOnlyWhenFreeOrAlreadyOurs) {
   const QString icon = QStringLiteral("\"/opt/Lumivane 10/lumivane\",1");
@@ -125,13 +178,10 @@ TEST(FileTypeRegistration, TheXdgStoreWritesADesktopEntryAndAMimePackageOnlyWhen
   ASSERT_TRUE(root.isValid());
   const QString dataHome = root.filePath(QStringLiteral("home-data"));
   const QString system = root.filePath(QStringLiteral("system"));
-  QList<Warning> warnings;
-  {
-    XdgClassesStore store(dataHome, {system}, kExtension);
-    registerInto(&store, &warnings);
-    EXPECT_TRUE(store.changedFiles());
-  }
-  EXPECT_TRUE(warnings.isEmpty());
+  const ChildRegistration first = registerInChild(dataHome, system);
+  ASSERT_TRUE(first.ran);
+  EXPECT_TRUE(first.changed);
+  EXPECT_TRUE(first.warnings.isEmpty()) << first.warnings.join(QLatin1Char('\n')).toStdString();
 
   QFile desktop(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop"));
   ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
@@ -149,13 +199,14 @@ TEST(FileTypeRegistration, TheXdgStoreWritesADesktopEntryAndAMimePackageOnlyWhen
   EXPECT_TRUE(xml.contains(QStringLiteral("<mime-type type=\"application/x-lumivane-project\">")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<glob pattern=\"*.lmvProject\"")));
 
-  // A second registration finds the extension ours and rewrites nothing.
+  // The next start finds the extension ours in the MIME database and
+  // rewrites nothing.
   const QDateTime stamp = QFileInfo(desktop).lastModified();
-  XdgClassesStore again(dataHome, {system}, kExtension);
-  registerInto(&again, &warnings);
-  EXPECT_TRUE(warnings.isEmpty());
-  EXPECT_FALSE(again.changedFiles());
-  EXPECT_EQ(again.defaultValue(kExtension).value_or(QString()), kProgId);
+  const ChildRegistration again = registerInChild(dataHome, system);
+  ASSERT_TRUE(again.ran);
+  EXPECT_TRUE(again.warnings.isEmpty());
+  EXPECT_FALSE(again.changed);
+  EXPECT_EQ(again.owner, kProgId);
   EXPECT_EQ(QFileInfo(desktop).lastModified(), stamp);
 }
 
@@ -172,10 +223,10 @@ TEST(FileTypeRegistration, TheXdgStoreLeavesAnExtensionOfAnotherProgramAlone) {
       "<mime-type type=\"application/x-other\"><glob pattern=\"*.LMVPROJECT\"/></mime-type>\n</mime-info>\n");
   other.close();
 
-  XdgClassesStore store(dataHome, {system}, kExtension);
-  QList<Warning> warnings;
-  registerInto(&store, &warnings);
-  EXPECT_TRUE(warnings.isEmpty());
+  const ChildRegistration run = registerInChild(dataHome, system);
+  ASSERT_TRUE(run.ran);
+  EXPECT_TRUE(run.warnings.isEmpty());
+  EXPECT_EQ(run.owner, QStringLiteral("application/x-other"));
   EXPECT_TRUE(QFileInfo::exists(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop")));
   EXPECT_FALSE(QFileInfo::exists(dataHome + QStringLiteral("/mime/packages/lumivane-project.xml")));
   QFile desktop(dataHome + QStringLiteral("/applications/com.brightmoor.Lumivane10.desktop"));
