@@ -10,6 +10,7 @@
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/sharpen.h"
 #include "engine/filters/tone/adjust_luminance.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
@@ -254,8 +255,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
     {"MP_calcPixelImageBloom", MP_IdentityKernel},
     {"MP_calcPixelNeonLight", MP_IdentityKernel},
-    {"MP_calcPixelSharpen", MP_IdentityKernel},
-    {"MP_calcPixelSubSharpen", MP_IdentityKernel},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
     {"MP_calcPixelHSL", MP_IdentityKernel},
     {"MP_calcPixelRYBHSL", MP_IdentityKernel},
     {"MP_calcPixelAdjustHSL", MP_IdentityKernel},

@@ -8590,6 +8590,22 @@
         <source>tooltip AW InvSinCity Farbton</source>
         <translation>Farbton, der grau wird</translation>
     </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft feine Details, indem jedes Pixel gegen die dunkelsten und hellsten Pixel seiner Umgebung gestreckt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Begrenzt die Schärfung auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -8590,6 +8590,22 @@
         <source>tooltip AW InvSinCity Farbton</source>
         <translation>Hue that turns grey</translation>
     </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens fine detail by stretching each pixel against the darkest and brightest pixels around it.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Limits the sharpening to the brightness ranges chosen on the curve</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -108,8 +108,8 @@ void maskedRows(TaskFuncParams tp) {
   const MP_Params* params = tp.params;
   const KernelScan scan = MP_KernelScanOf(b);
   MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t at) {
-    MP_finishPixel(b.source + at * 3, b.output + at * 3, x, y, b.width, b.height, kGeometryRow, params, b.blendMode,
-                   b.opacity, [&](const MP_Color3& u) -> MP_Color3 {
+    MP_finishKernelPixel(b.source + at * 3, b.output + at * 3, x, y, b, kGeometryRow, params,
+                         [&](const MP_Color3& u) -> MP_Color3 {
                      // The centre luminance comes from the colour itself, not from the plane.
                      const float l0 = u.g * params->lumg + u.r * params->lumr + u.b * params->lumb;
                      const float l16 = l0 * 65535.0f;

@@ -104,8 +104,8 @@ void maskedRows(TaskFuncParams tp) {
   float n[3];
   chosenDirection(tp.params, n);
   MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t at) {
-    MP_finishPixel(b.source + at * 3, b.output + at * 3, x, y, b.width, b.height, kGeometryRow, tp.params,
-                   b.blendMode, b.opacity, [&](const MP_Color3& c0) {
+    MP_finishKernelPixel(b.source + at * 3, b.output + at * 3, x, y, b, kGeometryRow, tp.params,
+                         [&](const MP_Color3& c0) {
                      MP_Color3 e = c0;
                      hueSmoothEffect(scan, b, n, x, y, c0, false, &e);
                      return e;

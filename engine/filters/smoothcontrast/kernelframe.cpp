@@ -10,8 +10,10 @@
 #include "engine/core/state.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
+#include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/framework/spline.h"
 
 float MP_LUTKernelWeight[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE];
 
@@ -206,4 +208,58 @@ void MP_KernelFrameFinish(KernelJobBlock* block, uint16_t* destination) {
               static_cast<size_t>(block->width) * static_cast<size_t>(block->height) * 6);
   std::free(block->luminance);
   block->luminance = nullptr;
+}
+
+namespace {
+
+struct SplinePass {
+  float* table;
+  const float* row;
+};
+
+void fillSplineRange(TaskFuncParams tp) {
+  const auto* pass = static_cast<const SplinePass*>(tp.context);
+  const float* r = pass->row;
+  MP_fillSplineLUT(tp.firstRow, tp.endRow, pass->table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
+                   r[7], r[9], r[11]);
+}
+
+}  // namespace
+
+void MP_RunKernelSplinePass(float* table, const MP_Params* params, int row, int jobs) {
+  SplinePass pass{table, params->p[row]};
+  TaskFuncParams tp{};
+  tp.context = &pass;
+  MP_RunBands(fillSplineRange, tp, 65536, jobs < 1 ? 1 : jobs);
+}
+
+uint16_t* MP_KernelColourMap(float strength, const uint16_t* source, int width, int height) {
+  if (MP_UI_GetLuminanceAutoPerPixel() <= 0) return nullptr;
+  auto* map = static_cast<uint16_t*>(MP_AllocPixels(width, height, 6));
+  if (map != nullptr) MP_TMcalcColmap(strength, source, map, width, height, 6, 6);
+  return map;
+}
+
+void MP_MT_OverlayMask(TaskFuncParams tp) {
+  const auto* b = static_cast<const KernelJobBlock*>(tp.context);
+  const auto* mask = static_cast<const uint16_t*>(b->buffer[0]);
+  const auto* spline = static_cast<const float*>(b->buffer[1]);
+  const int w = static_cast<int>(b->scalar[0]);
+  const MP_Params* params = tp.params;
+  MP_ForEachRowPixel(tp, b->width, [&](int x, int y, size_t at) {
+    float g = 1.0f;
+    if (params->geometry_needed != 0) {
+      g = MP_calcGeometryMethodOpacity(x, y, b->width, b->height, b->geometryRow, params);
+      if (!(g > 0.0f)) return;
+    }
+    const int q = (static_cast<int>(spline[b->luminance[at]] * 16383.0f) * mask[at]) >> 14;
+    uint16_t* px = b->output + at * 3;
+    for (int c = 0; c < 3; ++c) {
+      const int d = px[c];
+      const int n = (w * q + (16384 - w) * d) >> 14;
+      const float v = ((1.0f - g) * static_cast<float>(d) * MP_INV65535F + g * static_cast<float>(n) * MP_INV65535F) *
+                      65535.0f;
+      px[c] = v >= 65535.0f ? uint16_t(65535) : (v > 0.0f ? static_cast<uint16_t>(v) : uint16_t(0));
+    }
+  });
 }

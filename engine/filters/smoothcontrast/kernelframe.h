@@ -14,6 +14,7 @@
 
 #include "engine/core/params.h"
 #include "engine/core/taskpool.h"
+#include "engine/framework/pixel_finish.h"
 
 // What every job of a kernel reads through TaskFuncParams::context. The shared
 // jobs below read the fixed fields; a kernel that needs more derives its own
@@ -27,6 +28,7 @@ struct KernelJobBlock {
   float weightScale = 0;  // 65535 / (2 r r) unless the kernel says otherwise
   float opacity = 1.0f;   // opacity fraction of the combo row
   int blendMode = 0;      // blend mode of the combo row, truncated
+  int geometryRow = 0;    // parameter row of the geometry sets (mask display)
   float scalar[8] = {};   // the kernel's own values
   const uint16_t* source = nullptr;  // RGB48
   uint16_t* output = nullptr;        // RGB48 the row workers write
@@ -200,3 +202,54 @@ inline void MP_ForEachRowPixel(const TaskFuncParams& tp, int width, Pixel&& pixe
     for (int x = 0; x < width; ++x) pixel(x, y, row + static_cast<size_t>(x));
   }
 }
+
+// ---- Masked finish ----------------------------------------------------------------
+
+// The masked finish of a row worker for pixel (x, y): geometry opacity g
+// first (1 without geometry sets); a pixel with g <= 0 keeps its 16-bit
+// source value exactly (`out` may be `in`); otherwise filter(input) gives
+// the colour as fractions, then the layer method, the opacity mix, the clamp
+// to 0..1 and the geometry mix follow, and the store truncates.
+template <typename Filter>
+inline void MP_finishKernelPixel(const uint16_t* in, uint16_t* out, int x, int y, const KernelJobBlock& block,
+                                 int geometryRow, const MP_Params* params, Filter&& filter) {
+  float g = 1.0f;
+  if (params->geometry_needed != 0) {
+    g = MP_calcGeometryMethodOpacity(x, y, block.width, block.height, geometryRow, params);
+    if (!(g > 0.0f)) {
+      if (out != in) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+      }
+      return;
+    }
+  }
+  const MP_Color3 input = MP_readPixel16(in);
+  MP_Color3 filtered = filter(input);
+  MP_calcLayerMethodOpacity(input, filtered, block.blendMode, block.opacity);
+  if (g < 1.0f) MP_calcGeometryMethod(input, filtered, g);
+  MP_writePixel16(out, filtered);
+}
+
+// ---- Shared pre-passes ----------------------------------------------------------
+
+// Fills the 65536-entry table with the spline of parameter row `row`
+// (MP_fillSplineLUT) in `jobs` ranges, then waits.
+void MP_RunKernelSplinePass(float* table, const MP_Params* params, int row, int jobs);
+
+// Colour-map pre-pass: when the per-pixel luminance option is on, a heap
+// colour map (width x height RGB48, freed by the caller with std::free)
+// filled by MP_TMcalcColmap(strength, source, ...). Null when the option is
+// off or the map cannot be had: the kernel then uses the record's weights.
+uint16_t* MP_KernelColourMap(float strength, const uint16_t* source, int width, int height);
+
+// Job: mask display over the destination rows firstRow .. endRow-1. Block:
+// width, height, output (the destination, RGB48), luminance, buffer[0] the
+// mask plane (Grey16), buffer[1] the spline table (65536 floats),
+// scalar[0] the display weight w (0..16384), geometryRow. Per pixel with
+// geometry opacity g > 0 (1 without sets): q = (trunc(S[L] x 16383) x m) >> 14,
+// every channel d becomes n = (w q + (16384 - w) d) >> 14 and is stored as
+// trunc(((1 - g) d r + g n r) x 65535), r = 1/65535 in single precision.
+// Pixels with g <= 0 stay exactly as they are.
+void MP_MT_OverlayMask(TaskFuncParams tp);

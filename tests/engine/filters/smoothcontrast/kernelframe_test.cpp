@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/framework/colour_map.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -209,5 +210,157 @@ TEST_F(KernelFrameTest, RadiusAndLoopStepFollowTheSlider) {
     MP_calcKernelRadiusAndStep(&params, 0, &r, &s);
     EXPECT_EQ(r, c.radius) << c.fraction << " " << c.preview << " " << c.unit;
     EXPECT_EQ(s, c.step) << c.fraction << " " << c.preview << " " << c.unit;
+  }
+}
+
+TEST_F(KernelFrameTest, WeightRowOfRadiusTenAtItsRim) {
+  // Scale 65535 / 200 = 327.675; offset (10, 0): trunc(100 x 327.675) =
+  // 32767, exp(-32767 / 65535) = exp(-0.5).
+  KernelJobBlock block;
+  block.radius = 10;
+  block.weightScale = MP_KernelWeightScale(10);
+  EXPECT_FLOAT_EQ(block.weightScale, 327.675f);
+  params.lx_max = 0;
+  MP_RunKernelWeightPass(&block, &params, 3);
+  EXPECT_EQ(MP_KernelWeight(0, 10), MP_LUTExp[32767]);
+  EXPECT_NEAR(MP_KernelWeight(0, 10), 0.6065, 1e-4);
+  EXPECT_EQ(MP_KernelWeight(-10, 0), MP_LUTExp[32767]);
+}
+
+TEST_F(KernelFrameTest, MaskedFinishBlendsThenMixesThenClampsThenFades) {
+  // Two pixels of 0.5 (32767 / 65535); blend method 1 (maximum), opacity
+  // 0.5. Filter 1.6: max 1.6, mixed 1.05, clamped 1 -> 65535 (a clamp before
+  // the mix would give 0.75). Filter -0.4: max 0.5 -> 0.5 -> 32767 (without
+  // the layer method first the mix would give 0.05).
+  KernelJobBlock block;
+  block.width = 2;
+  block.height = 1;
+  block.blendMode = 1;
+  block.opacity = 0.5f;
+  params.geometry_needed = 0;
+  const uint16_t src[6] = {32767, 32767, 32767, 32767, 32767, 32767};
+  uint16_t out[6] = {};
+  for (int x = 0; x < 2; ++x) {
+    const float f = x == 0 ? 1.6f : -0.4f;
+    MP_finishKernelPixel(src + 3 * x, out + 3 * x, x, 0, block, 4, &params,
+                         [&](const MP_Color3&) { return MP_Color3{f, f, f}; });
+  }
+  EXPECT_EQ(out[0], 65535);
+  EXPECT_NEAR(out[3], 32767, 1);  // the source value through the fraction
+
+  // Geometry last: a soft set across a row of 40; where 0 < g < 1 the clamped
+  // colour is faded towards the source; where g <= 0 the source value stays
+  // exactly (257 would come back as 256 through the fraction).
+  const int w = 40;
+  float* set = params.p[4];
+  set[0] = 1.0f, set[1] = 0.2f, set[2] = 1.0f, set[3] = 0.0f, set[4] = 0.5f, set[5] = 1.0f, set[6] = 0.25f,
+  set[7] = 0.5f;
+  ASSERT_EQ(MP_prepareGeometryTables(w, 1, 4, &params), 0);
+  ASSERT_EQ(params.geometry_needed, 1);
+  block.width = w;
+  block.blendMode = 0;
+  block.opacity = 1.0f;
+  std::vector<uint16_t> row(w * 3, 257), got(w * 3, 0);
+  int partial = 0, outside = 0;
+  for (int x = 0; x < w; ++x) {
+    const float g = MP_calcGeometryMethodOpacity(x, 0, w, 1, 4, &params);
+    MP_finishKernelPixel(&row[3 * x], &got[3 * x], x, 0, block, 4, &params,
+                         [](const MP_Color3&) { return MP_Color3{2.0f, 2.0f, 2.0f}; });
+    SCOPED_TRACE(testing::Message() << "x " << x << " g " << g);
+    if (g <= 0.0f) {
+      ++outside;
+      EXPECT_EQ(got[3 * x], 257);
+    } else {
+      if (g < 1.0f) ++partial;
+      const float r = 257 * MP_INV65535F;
+      EXPECT_NEAR(got[3 * x], (1.0f * g + r * (1.0f - g)) * 65535.0f, 1.0);
+    }
+  }
+  EXPECT_GT(partial, 0);
+  EXPECT_GT(outside, 0);
+  // In place: the kept pixel is left as it is.
+  MP_finishKernelPixel(&row[3 * (w - 1)], &row[3 * (w - 1)], w - 1, 0, block, 4, &params,
+                       [](const MP_Color3&) { return MP_Color3{2.0f, 2.0f, 2.0f}; });
+  EXPECT_EQ(row[3 * (w - 1)], 257);
+}
+
+TEST_F(KernelFrameTest, PanoramaScanWrapsColumnsButNeverRows) {
+  params.lx_max = 0;
+  for (int i = 0; i < 1001; ++i) params.lx[i] = 0;
+  for (int ky = -2; ky <= 2; ++ky) params.lx[500 + ky] = 2;
+  KernelScan scan;
+  scan.width = 6;
+  scan.height = 4;
+  scan.radius = 2;
+  scan.step = 1;
+  scan.lx = params.lx;
+  for (bool panorama : {false, true}) {
+    scan.panorama = panorama;
+    std::vector<std::pair<int, int>> seen;
+    MP_ScanNeighbourhood(scan, 0, 0, [&](int sx, int sy, int, int) { seen.emplace_back(sx, sy); });
+    int minRow = 99, maxRow = -1;
+    bool wrapped = false;
+    for (const auto& s : seen) {
+      EXPECT_GE(s.first, 0);
+      EXPECT_LT(s.first, 6);
+      minRow = std::min(minRow, s.second);
+      maxRow = std::max(maxRow, s.second);
+      wrapped = wrapped || s.first >= 4;
+    }
+    EXPECT_EQ(minRow, 0) << panorama;  // rows never wrap to the bottom
+    EXPECT_EQ(maxRow, 2) << panorama;
+    EXPECT_EQ(wrapped, panorama);      // columns 4 and 5 only across the left edge
+    EXPECT_EQ(seen.size(), panorama ? 15u : 9u);
+  }
+}
+
+TEST_F(KernelFrameTest, ColourMapOnlyWithTheOptionOn) {
+  const int w = 12, h = 8;
+  const auto src = TestPictures::Noise(w, h, 7, 1000, 60000);
+  MP_UI_SetLuminanceAutoPerPixel(0);
+  EXPECT_EQ(MP_KernelColourMap(0.5f, src.data(), w, h), nullptr);
+  MP_UI_SetLuminanceAutoPerPixel(8737);
+  uint16_t* map = MP_KernelColourMap(0.5f, src.data(), w, h);
+  ASSERT_NE(map, nullptr);
+  std::vector<uint16_t> direct(src.size());
+  MP_TMcalcColmap(0.5f, src.data(), direct.data(), w, h, 6, 6);
+  EXPECT_TRUE(std::equal(direct.begin(), direct.end(), map));
+  std::free(map);
+  MP_UI_SetLuminanceAutoPerPixel(0);
+}
+
+TEST_F(KernelFrameTest, OverlayMaskShowsTheGreyMask) {
+  // Two pixels, luminance 40000 and 10000, mask 16384 and 0, the curve at 1:
+  // q = (16383 x 16384) >> 14 = 16383 and 0.
+  static float spline[65536];
+  for (float& v : spline) v = 1.0f;
+  uint16_t lum[2] = {40000, 10000}, mask[2] = {16384, 0};
+  KernelJobBlock block;
+  block.width = 2;
+  block.height = 1;
+  block.luminance = lum;
+  block.buffer[0] = mask;
+  block.buffer[1] = spline;
+  block.geometryRow = 9;
+  params.geometry_needed = 0;
+  TaskFuncParams tp{};
+  tp.firstRow = 0;
+  tp.endRow = 1;
+  tp.params = &params;
+  tp.context = &block;
+  struct Case {
+    float w;
+    int first, second;  // channel 0 of both pixels, from 30000
+  };
+  // w = 16384: the mask alone; w = 8192: halfway, (8192 x 16383 + 8192 x
+  // 30000) >> 14 = 23191; w = 0: unchanged (within the fraction round trip).
+  for (const Case& c : {Case{16384, 16383, 0}, Case{8192, 23191, 15000}, Case{0, 30000, 30000}}) {
+    SCOPED_TRACE(c.w);
+    uint16_t dst[6] = {30000, 30000, 30000, 30000, 30000, 30000};
+    block.output = dst;
+    block.scalar[0] = c.w;
+    MP_MT_OverlayMask(tp);
+    EXPECT_NEAR(dst[0], c.first, 1);
+    EXPECT_NEAR(dst[3], c.second, 1);
   }
 }

@@ -73,14 +73,19 @@ TEST_F(SmoothKernelsTest, InPlaceRunEqualsSeparateBuffers) {
 TEST_F(SmoothKernelsTest, OpacityZeroAndGeometryOutsideKeepTheSource) {
   const int w = 20, h = 10;
   const Picture src = Textured(w, h, 9);
-  // Kept pixels go through the fraction conversion: never above the source,
-  // at most one below (257 becomes 256).
-  auto kept = [&](const Picture& got, int x0, int x1, const char* what) {
+  // At opacity 0 kept pixels go through the fraction conversion: never
+  // above the source, at most one below (257 becomes 256). Pixels outside
+  // every geometry set keep their 16-bit values exactly.
+  auto kept = [&](const Picture& got, int x0, int x1, const char* what, bool exact) {
     for (int y = 0; y < h; ++y)
       for (int x = x0; x < x1; ++x)
         for (int ch = 0; ch < 3; ++ch) {
           const size_t i = (static_cast<size_t>(y) * w + x) * 3 + ch;
-          ASSERT_TRUE(got[i] <= src[i] && got[i] + 1 >= src[i]) << what << " at " << x << "," << y;
+          if (exact) {
+            ASSERT_EQ(got[i], src[i]) << what << " at " << x << "," << y;
+          } else {
+            ASSERT_TRUE(got[i] <= src[i] && got[i] + 1 >= src[i]) << what << " at " << x << "," << y;
+          }
         }
   };
   for (const NamedKernel& k : kKernels) {
@@ -88,7 +93,7 @@ TEST_F(SmoothKernelsTest, OpacityZeroAndGeometryOutsideKeepTheSource) {
     auto p = KernelRecord();
     const Picture full = RunKernel(k.run, w, h, src, *p);
     p->p[3][1] = 0.0f;
-    kept(RunKernel(k.run, w, h, src, *p), 0, w, "opacity 0");
+    kept(RunKernel(k.run, w, h, src, *p), 0, w, "opacity 0", false);
 
     // One additive set on the left quarter: the right half keeps its colour,
     // the middle of the set is filtered as without geometry (ColorClouds'
@@ -98,7 +103,7 @@ TEST_F(SmoothKernelsTest, OpacityZeroAndGeometryOutsideKeepTheSource) {
     AddGeometrySet(*p, 0.2f, 0.5f, 0.15f, 0.6f);
     const Picture limited = RunKernel(k.run, w, h, src, *p);
     EXPECT_EQ(p->geometry_needed, 1);
-    kept(limited, w / 2, w, "outside the geometry");
+    kept(limited, w / 2, w, "outside the geometry", true);
     const size_t centre = (static_cast<size_t>(h / 2) * w + 4) * 3;
     const int tolerance = std::string(k.name) == "MP_calcPixelColorClouds" ? 8 : 1;
     for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(limited[centre + ch], full[centre + ch], tolerance);

@@ -231,8 +231,8 @@ TEST_F(SmoothTwins, TwinsAgreeWithTheCpuKernels) {
 }
 
 TEST_F(SmoothTwins, GeometryOutsideAndZeroMaskKeepTheSourceExactly) {
-  // Unlike the CPU kernels, the twins return a kept pixel exactly (no
-  // single-precision fraction round trip loses a unit).
+  // As on the CPU, a kept pixel comes back exactly (no single-precision
+  // fraction round trip loses a unit).
   const Size size{30, 12};
   const Picture src = SkyPicture(size.width, size.height, 23);
   for (const TwinKernel& k : kTwins) {
