@@ -10,6 +10,7 @@
 #include "app/ui/about_window.h"
 #include "engine/engine.h"
 #include "engine/framework/colour_map.h"
+#include "engine/selectivepainter/work_buffers.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
@@ -33,10 +34,6 @@ void printLine(const char *text) {
 }
 
 bool checked(const QCheckBox *box) { return box != nullptr && box->isChecked(); }
-
-// The selective painter's automatic adaptation buffer is released by its
-// engine part; nothing is held here until that part exists.
-void clearAutoAdaptBuffer() {}
 }  // namespace
 
 bool HDRMainWindow::resetProject() {
@@ -137,7 +134,7 @@ bool HDRMainWindow::resetProject() {
   MP_ClearBuffer();
   printStep(" %11.4f ms - MP_ClearBuffer() \r\n", stamp);
   stamp = MP_GetTimeStamp();
-  clearAutoAdaptBuffer();
+  MP_ClearAutoAdaptBuffer();
   printStep(" %11.4f ms - MP_ClearAutoAdaptBuffer() \r\n", stamp);
   stamp = MP_GetTimeStamp();
   MP_free_TMcalcColmap();

@@ -11,7 +11,7 @@
 
 #include "engine/core/seams/neural_seam.h"
 #include "engine/display/preview_stamps.h"
-#include "engine/core/seams/selective_painting_seam.h"
+#include "engine/selectivepainter/work_buffers.h"
 #include "engine/core/seams/stencil_seam.h"
 #include "engine/core/state_internal.h"
 #include "engine/engine.h"

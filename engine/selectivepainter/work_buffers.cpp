@@ -1,10 +1,11 @@
-// Seam: the selective painting engine replaces this file with its own.
-#include "engine/core/seams/selective_painting_seam.h"
+#include "engine/selectivepainter/work_buffers.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
+#include "engine/core/state.h"
 
 void *MP_MaskWorkBuffers[3] = {nullptr, nullptr, nullptr};
 int MP_MaskWorkBufferCount = 0;
@@ -14,6 +15,7 @@ int MP_CreateMaskBufferCount = 0;
 int MP_CreateMaskBufferSource = -1;
 
 void MP_UI_ReleaseMaskWorkBuffers() {
+  MP_EngineRunLock lock;
   for (void *&buffer : MP_MaskWorkBuffers) {
     std::free(buffer);
     buffer = nullptr;
@@ -21,7 +23,12 @@ void MP_UI_ReleaseMaskWorkBuffers() {
   MP_MaskWorkBufferCount = 0;
 }
 
+void MP_ClearAutoAdaptBuffer() {
+  if (MP_UI_GetKeepBuffers() == 0) MP_UI_ReleaseMaskWorkBuffers();
+}
+
 void MP_UI_ReleaseCreateMaskBuffer() {
+  MP_EngineRunLock lock;
   std::free(MP_CreateMaskBuffer);
   MP_CreateMaskBuffer = nullptr;
   MP_CreateMaskBufferCount = 0;
