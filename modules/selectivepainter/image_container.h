@@ -1,0 +1,57 @@
+#pragma once
+// The selective painter's composite images: eight RGB48 images (one per
+// composite slot), the checkerboard shown for an empty slot, and a scratch
+// image that the look-ups hand out, emptied, when no image is available.
+//
+// Creating at the size the images already have keeps them; creating at
+// another size keeps every occupied image, scaled to the new size, and
+// re-creates the others empty.
+
+#include <QtCore/QObject>
+
+#include <array>
+
+#include "modules/selectivepainter/buffer_container.h"
+
+class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_ImageBuffer> {
+  Q_OBJECT
+
+ public:
+  static constexpr int kImageCount = 8;
+
+  explicit CSePa_ImageContainer(QObject *owner = nullptr);
+  ~CSePa_ImageContainer() override;
+
+  // Creates the images at the size (see above). Throws
+  // Helper::CExceptionInvalidParameter for a side below 1, before any change.
+  void tCreateImages(const QSize &size);
+  void tDestroyImages();
+
+  // The composite image of slot 0..7 when created, else the scratch image
+  // emptied.
+  TSePa_ImageBuffer &GetImageBuffer(int slot);
+  // The checkerboard when created, else the scratch image emptied.
+  TSePa_ImageBuffer &GetCheckerboardImage();
+  // Clears the ready flag; throws CSePa_ExceptionImagesNotAvailable when not
+  // created and Helper::CExceptionInvalidParameter for an empty size; else
+  // sets the flag.
+  void CheckAvailable();
+  bool IsAvailable() const { return m_bAvailable; }
+
+  // Slots outside 0..7 select all eight; the checkerboard always follows and
+  // is drawn again.
+  void tPerformCrop(int selector, const QRect &rect, TSePa_ImageBuffer &work) override;
+  void tPerformMirror(int selector, TSePa_ImageBuffer &work) override;
+  void tPerformFlip(int selector, TSePa_ImageBuffer &work) override;
+  void tPerformRotateLeft(int selector, TSePa_ImageBuffer &work) override;
+  void tPerformRotateRight(int selector, TSePa_ImageBuffer &work) override;
+
+ private:
+  void PerformTask(int task, int selector, const QRect &rect, TSePa_ImageBuffer &work);
+  void CreateCheckerboard(const QSize &size);
+
+  std::array<TSePa_ImageBuffer, kImageCount> m_Images;
+  TSePa_ImageBuffer m_Checkerboard;
+  TSePa_ImageBuffer m_Scratch;
+  bool m_bAvailable = false;
+};

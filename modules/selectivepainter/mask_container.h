@@ -1,0 +1,151 @@
+#pragma once
+// Every mask of the selective painter: one Grey16 mask and one type record
+// per slot of each type, the selection, a one-slot clipboard, the pick
+// tool's temporary mask, the undo and redo history of the selected mask and
+// the ARGB overlays through which the canvas shows the selected mask and the
+// pick mask. Masks and records stay here between openings of the window.
+//
+// History: five pool buffers serve an undo and a redo list (newest first, at
+// most four entries each). Storing a state takes a free pool buffer; when
+// all five are in use, the oldest undo state gives up its buffer, so the
+// present state is always kept.
+//
+// Creating the masks at the size they have keeps them with their history;
+// creating them at another size keeps every occupied mask, scaled to the new
+// size, and empties the rest and the history.
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "modules/selectivepainter/brush_area.h"
+#include "modules/selectivepainter/buffer_container.h"
+#include "modules/selectivepainter/mask_description.h"
+#include "modules/selectivepainter/mask_type_param.h"
+
+class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_MaskBuffer> {
+  Q_OBJECT
+
+ public:
+  static constexpr int kUndoPoolSize = 5;
+  static constexpr int kHistoryDepth = 4;
+
+  explicit CSePa_MaskContainer(QObject *owner = nullptr);
+  ~CSePa_MaskContainer() override;
+
+  // Engine paste mode of a copy mode: 1 maximum, 2 minimum, 3 maximum minus
+  // minimum, anything else 0 (copy).
+  static int TranslateCopyMode(int copyMode);
+
+  // ---- life and selection ----
+  // Allocates the masks of the enabled slots (zeroed on first use), the
+  // clipboard and pick masks and the undo pool. Throws
+  // Helper::CExceptionInvalidParameter for a side of 0 or less.
+  void tCreateMasks(const QSize &size);
+  // Destroys every mask and the history; every record is reset.
+  void tDestroyMasks();
+  void ResetSelection();
+  // Resets the selection and creates the two overlay buffers at the
+  // container's size; throws CSePa_ExceptionMasksNotAvailable when the masks
+  // do not exist.
+  void InitOverlays();
+  // Frees the overlay buffers and images; the overlays need InitOverlays again.
+  void ReleaseOverlays();
+  bool IsInitialised() const { return m_bInitialised; }
+
+  // ---- look-ups; an invalid description or missing masks give the
+  // emptied scratch objects ----
+  TSePa_MaskBuffer &GetMaskBuffer(const CSePa_MaskDescription &description);
+  SSePa_MaskTypeParam &GetTypeParam(const CSePa_MaskDescription &description);
+  SSePa_MaskBufferParam &GetOccupiedParam(const CSePa_MaskDescription &description);
+  TSePa_MaskBuffer &GetPickMask() { return m_PickMask; }
+  TSePa_MaskBuffer &GetClipboardMask() { return m_ClipboardMask; }
+
+  CSePa_MaskDescription Selected() const { return m_Selected; }
+  bool HasSelectedMask() const { return m_bInitialised && m_Selected.IsValid(); }
+  bool IsSelectedMaskActive();
+  bool HasClipboard() const { return HasSelectedMask() && m_Clipboard.IsValid(); }
+  bool IsClipboardSelected() const { return HasClipboard() && m_Clipboard == m_Selected; }
+
+  // ---- overlays ----
+  // The colour of the overlays (the mask display controls' mask colour).
+  void SetOverlayColor(const QColor &color) { m_OverlayColor = color; }
+  // Renders the selected mask into the overlay, whole or only around a valid
+  // brush area; without an active selected mask the overlay is transparent.
+  void UpdateOverlay(const SSePa_BrushArea &brushArea = SSePa_BrushArea());
+  // Renders the pick mask into the pick overlay.
+  void UpdatePickOverlay();
+  // Empties an occupied pick mask and its overlay.
+  void ClearOverlayMask();
+  QImage GetOverlayImage() const;
+  QImage GetPickOverlayImage() const;
+
+  // ---- clipboard and history ----
+  bool CopySelectedMask();
+  // Records the selected mask's state before a change; a history that
+  // belongs to another mask is emptied first, the redo list too when asked.
+  void StoreUndo(bool clearRedo);
+  void StoreRedo();
+  // 0 undo, 1 redo: the present state goes to the other list, the newest
+  // state of the list comes back into the selected mask.
+  bool CanUndoRedo(int mode) const;
+  bool UndoRedo(int mode);
+  // 1 empties the redo list, 2 forgets the owner and empties both lists.
+  void ClearUndoRedo(int mode);
+  // The pool buffer is on the undo or the redo list.
+  bool IsUndoRedoSlotInUse(const TSePa_MaskBuffer *buffer) const;
+  int UndoCount() const { return static_cast<int>(m_UndoList.size()); }
+  int RedoCount() const { return static_cast<int>(m_RedoList.size()); }
+
+  // ---- geometry (every enabled mask; the selector is not used) ----
+  void tPerformCrop(int selector, const QRect &rect, TSePa_MaskBuffer &work) override;
+  void tPerformMirror(int selector, TSePa_MaskBuffer &work) override;
+  void tPerformFlip(int selector, TSePa_MaskBuffer &work) override;
+  void tPerformRotateLeft(int selector, TSePa_MaskBuffer &work) override;
+  void tPerformRotateRight(int selector, TSePa_MaskBuffer &work) override;
+
+ public slots:
+  void OnSelectMask(CSePa_MaskDescription description);
+
+ signals:
+  void SigUpdate(quint32 flags);
+
+ private:
+  template <class F>
+  void ForEachEnabledSlot(F f);
+  void PerformMaskTask(int task, const QRect &rect, TSePa_MaskBuffer &work);
+  bool StoreInto(QList<TSePa_MaskBuffer *> &list, int mode, const TSePa_MaskBuffer *exclude);
+  void StoreUndoKeeping(bool clearRedo, const TSePa_MaskBuffer *exclude);
+  void StoreRedoKeeping(const TSePa_MaskBuffer *exclude);
+  void RenderInto(Helper::CARGB32Buffer &target, TSePa_MaskBuffer &mask, const QRect &area);
+  static QImage ImageOf(Helper::CARGB32Buffer &buffer);
+
+  std::array<std::vector<std::unique_ptr<TSePa_MaskBuffer>>, CSePa_MaskDescription::TypeCount> m_Masks;
+  std::array<std::vector<SSePa_MaskTypeParam>, CSePa_MaskDescription::TypeCount> m_TypeParams;
+  TSePa_MaskBuffer m_ClipboardMask;
+  TSePa_MaskBuffer m_PickMask;
+  std::array<TSePa_MaskBuffer, kUndoPoolSize> m_UndoPool;
+  QList<TSePa_MaskBuffer *> m_UndoList;
+  QList<TSePa_MaskBuffer *> m_RedoList;
+  TSePa_MaskBuffer m_ScratchMask;
+  SSePa_MaskTypeParam m_ScratchTypeParam;
+
+  Helper::CARGB32Buffer m_OverlayBuffer;
+  Helper::CARGB32Buffer m_PickOverlayBuffer;
+  QImage m_OverlayImage;
+  QImage m_PickOverlayImage;
+  QColor m_OverlayColor{255, 0, 0};
+
+  bool m_bInitialised = false;
+  bool m_bOverlayValid = false;
+  bool m_bPickOverlayValid = false;
+  bool m_bUndoEnabled = true;
+  CSePa_MaskDescription m_Selected;
+  CSePa_MaskDescription m_Clipboard;
+  CSePa_MaskDescription m_UndoOwner;
+};
