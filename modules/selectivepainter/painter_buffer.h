@@ -178,13 +178,17 @@ class CSePa_Buffer : public T_IMAGEBUFFER {
     if (!HoldsData() || !target.HoldsData() || target.Size() != wanted) return false;
     const quint16 *src = Pixels();
     quint16 *dst = target.Pixels();
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x) {
-        const QPoint t = mapping(x, y, s.width(), s.height());
-        const quint16 *from = src + (static_cast<size_t>(y) * s.width() + x) * Channels;
-        quint16 *to = dst + (static_cast<size_t>(t.y()) * wanted.width() + t.x()) * Channels;
-        for (int c = 0; c < Channels; ++c) to[c] = from[c];
-      }
+    // Tiles keep the reads and the (turned) writes within the caches.
+    constexpr int kTile = 64;
+    for (int ty = 0; ty < s.height(); ty += kTile)
+      for (int tx = 0; tx < s.width(); tx += kTile)
+        for (int y = ty; y < std::min(ty + kTile, s.height()); ++y)
+          for (int x = tx; x < std::min(tx + kTile, s.width()); ++x) {
+            const QPoint t = mapping(x, y, s.width(), s.height());
+            const quint16 *from = src + (static_cast<size_t>(y) * s.width() + x) * Channels;
+            quint16 *to = dst + (static_cast<size_t>(t.y()) * wanted.width() + t.x()) * Channels;
+            for (int c = 0; c < Channels; ++c) to[c] = from[c];
+          }
     return true;
   }
 
