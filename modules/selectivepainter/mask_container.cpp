@@ -226,6 +226,12 @@ void CSePa_MaskContainer::UpdatePickOverlay() {
   m_bPickOverlayValid = true;
 }
 
+void CSePa_MaskContainer::ShowOverlayMask() {
+  if (!m_PickMask.HoldsData()) return;
+  m_PickMask.Param().bOccupied = true;
+  UpdatePickOverlay();
+}
+
 void CSePa_MaskContainer::ClearOverlayMask() {
   if (!m_PickMask.HoldsData() || !m_PickMask.IsOccupied()) return;
   m_PickMask.Param().bOccupied = false;

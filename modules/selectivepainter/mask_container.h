@@ -80,6 +80,8 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   void UpdateOverlay(const SSePa_BrushArea &brushArea = SSePa_BrushArea());
   // Renders the pick mask into the pick overlay.
   void UpdatePickOverlay();
+  // Marks a pick mask that holds data occupied and shows it.
+  void ShowOverlayMask();
   // Empties an occupied pick mask and its overlay.
   void ClearOverlayMask();
   QImage GetOverlayImage() const;

@@ -211,8 +211,8 @@ TEST(SePaMaskContainer, OverlaysShowTheSelectedAndThePickMask) {
 
   TSePa_MaskBuffer &pick = masks.GetPickMask();
   pick.Pixels()[4] = 0x8000;
-  pick.Param().bOccupied = true;
-  masks.UpdatePickOverlay();
+  masks.ShowOverlayMask();
+  EXPECT_TRUE(pick.IsOccupied());
   EXPECT_EQ(qAlpha(masks.GetPickOverlayImage().pixel(4, 0)), 128);
   const std::string log = StdoutOf([&] { masks.ClearOverlayMask(); });
   EXPECT_NE(log.find("CSePa_MaskContainer::ClearOverlayMask() -> Done."), std::string::npos);
@@ -221,6 +221,26 @@ TEST(SePaMaskContainer, OverlaysShowTheSelectedAndThePickMask) {
 
   CSePa_MaskContainer none;
   EXPECT_THROW(none.InitOverlays(), CSePa_ExceptionMasksNotAvailable);
+}
+
+TEST(SePaMaskContainer, DestroyingFreesEveryMaskAndResetsEveryRecord) {
+  CSePa_MaskContainer masks;
+  masks.tCreateMasks(QSize(10, 10));
+  const D texture(2, 207);
+  Paint(masks.GetMaskBuffer(texture));
+  masks.GetTypeParam(texture).iTXT_TextureIdx = 805;
+  masks.GetTypeParam(texture).fTXT_GammaRRel = 0.9f;
+  const std::string log = StdoutOf([&] { masks.tDestroyMasks(); });
+  // 46 masks, clipboard, pick mask and 5 undo buffers of 200 bytes each.
+  EXPECT_NE(log.find("CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> 53 Buffer destroyed ("), std::string::npos);
+  EXPECT_FALSE(masks.IsCreated());
+  EXPECT_EQ(masks.Size(), QSize(0, 0));
+  EXPECT_FALSE(masks.GetMaskBuffer(texture).HoldsData());
+  masks.tCreateMasks(QSize(10, 10));
+  EXPECT_FALSE(masks.GetMaskBuffer(texture).IsOccupied());
+  EXPECT_EQ(masks.GetTypeParam(texture).iTXT_TextureIdx, -1);
+  EXPECT_FLOAT_EQ(masks.GetTypeParam(texture).fTXT_GammaRRel, 0.5f);
+  EXPECT_TRUE(AllZero(masks.GetMaskBuffer(texture)));
 }
 
 TEST(SePaContainers, CropKeepsTheChosenPartOfOccupiedMasks) {
