@@ -126,7 +126,7 @@ void HDRMainWindow::createActions() {
   sendResultImageToAct->setMenu(sendResultImageToMenu);
 
   plain(exportExposureSeriesAct, "exportExposureSeriesAct", "exportExposureSeries", "Belichtungsreihe exportieren...",
-        false, &HDRMainWindow::exportExposureSeries);
+        false, qOverload<>(&HDRMainWindow::exportExposureSeries));
   plain(setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, &HDRMainWindow::setUndo);
   plain(getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, &HDRMainWindow::getUndo);
   checkable(timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, &HDRMainWindow::OnTimelineWindowAct);

@@ -37,34 +37,10 @@ void HDRMainWindow::sendResultImageToOrvalo() {}
 void HDRMainWindow::SelectedOrvaloComboBoxChanged(int) {}
 void HDRMainWindow::sendResultImageToAction() {}
 void HDRMainWindow::sendResultImageToNoAction(int) {}
-void HDRMainWindow::exportExposureSeries() {}
 void HDRMainWindow::editWeightMapsAction() {}
 void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}
 void HDRMainWindow::removeUnusedImages() { updateExposureDisplay(false, true, false); }
-void HDRMainWindow::syntheticExposure(CExposure *exposure) {
-  if (m_pCurrentSeries == nullptr) return;
-  {
-    HDRProgressThread progress(1, getProgressDelay());
-    m_pCurrentSeries->SyntheticExposure(exposure, -1.0f, true, false);
-    m_pCurrentSeries->CreateHDR(true);
-  }
-  updateExposureDisplay(false, true, false);
-  updateDockWidgets(1);
-}
-void HDRMainWindow::deleteExposure(CExposure *exposure) {
-  if (exposure != nullptr && m_pCurrentSeries != nullptr && m_pCurrentSeries->Exposures.contains(exposure)) {
-    if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->resetWeightColors();
-    weightColorSelected(false);
-    {
-      HDRProgressThread progress(1, getProgressDelay());
-      m_pCurrentSeries->RemoveExposure(exposure, true, false);
-    }
-    updateExposureDisplay(false, true, false);
-    if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
-  }
-  updateDockWidgets(1);
-}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
 void HDRMainWindow::loadVideo() {}

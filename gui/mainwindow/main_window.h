@@ -515,6 +515,15 @@ class HDRMainWindow : public QMainWindow {
   // weight-map editing starts when it is off.
   void weightColorSelected(bool startPainting);
   void removeUnusedImages();
+
+  // ---- series made and written (synthetic_series.cpp) ----
+  // The save dialog of the series writers over `filters`; empty when cancelled.
+  QString askSeriesExportPath(const QString &filters);
+  // Weight-map editing and the luminance map end before a series is written.
+  void endWeightEditingForExport();
+  // Starts the options' external program, detached, with the files as its
+  // arguments; nothing when no usable program is chosen.
+  void handSeriesToExternalEditor(const QStringList &files);
   void invertExposureOrder();
   // Exposure i is active exactly when i mod max(1, n) is 0.
   void skipImages(int n);
@@ -880,6 +889,11 @@ class HDRMainWindow : public QMainWindow {
   void sendResultImageToAction();
   void sendResultImageToNoAction(int number);
   void exportExposureSeries();
+  void exportExposureSeries(QString path);
+  // Asks for count, range and method and writes that many exposures made
+  // from the current result beside `path` (empty: asked for).
+  void createExposureSeries(QString path);
+  void createExposureSeries() { createExposureSeries(QString()); }
   void editExposureLatitude();
   void editWeightMapsAction();
   void postProcessing();

@@ -1,5 +1,5 @@
 // Least forms of services that opening images calls and other parts of the
-// program own: the automatic series from one image, the texture library, add-on packages,
+// program own: the texture library, add-on packages,
 // image stacking and loading a file into an RGB48 buffer. Their owners
 // replace them.
 
@@ -35,52 +35,6 @@ FIBITMAP *loadAnyImage(const QString &path, int flags) {
 }
 
 }  // namespace
-
-QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int count, int range, int) {
-  // Re-exposes the picture in linear light in even steps from -range to
-  // +range EV and writes each as a 16-bit TIFF into the data folder.
-  QStringList names;
-  if (count < 2) return names;
-  FIBITMAP *source = loadAnyImage(path, 0);
-  if (source == nullptr) return names;
-  FIBITMAP *floats = FreeImage_ConvertToRGBF(source);
-  FreeImage_Unload(source);
-  if (floats == nullptr) return names;
-  const unsigned width = FreeImage_GetWidth(floats), height = FreeImage_GetHeight(floats);
-  const QString base = m_sDataFolder + tr("Automatic exposure");
-  for (int i = 0; i < count; ++i) {
-    const double ev = -range + 2.0 * range * i / (count - 1);
-    const double gain = std::pow(2.0, ev);
-    FIBITMAP *out = FreeImage_AllocateT(FIT_RGB16, static_cast<int>(width), static_cast<int>(height));
-    if (out == nullptr) break;
-    for (unsigned y = 0; y < height; ++y) {
-      const auto *in = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(floats, static_cast<int>(y)));
-      auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(out, static_cast<int>(y)));
-      const auto expose = [gain](float v) {
-        const double linear = std::pow(std::clamp(static_cast<double>(v), 0.0, 1.0), 2.2) * gain;
-        return static_cast<WORD>(std::lround(std::pow(std::min(linear, 1.0), 1.0 / 2.2) * 65535.0));
-      };
-      for (unsigned x = 0; x < width; ++x) {
-        line[x].red = expose(in[x].red);
-        line[x].green = expose(in[x].green);
-        line[x].blue = expose(in[x].blue);
-      }
-    }
-    const QString name = base + QStringLiteral("_%1.tiff").arg(i, 2, 10, QLatin1Char('0'));
-    const QString temp = name + QStringLiteral(".part");
-    const bool saved = FreeImage_Save(FIF_TIFF, out, QFile::encodeName(temp).constData(), TIFF_NONE) != 0;
-    FreeImage_Unload(out);
-    QFile::remove(name);
-    if (!saved || !QFile::rename(temp, name)) {
-      QFile::remove(temp);
-      names.clear();
-      break;
-    }
-    names.append(name);
-  }
-  FreeImage_Unload(floats);
-  return names;
-}
 
 void HDRMainWindow::loadSystemTextures() { m_bSystemTexturesLoaded = true; }
 

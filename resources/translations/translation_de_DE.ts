@@ -518,6 +518,50 @@
         <source>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</source>
         <translation>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</translation>
     </message>
+    <message>
+        <source>Drei</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Belichtung (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2147,6 +2191,46 @@
     <message>
         <source>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</source>
         <translation>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe kann nur als TIFF (.tif oder .tiff) exportiert werden.</source>
+        <translation>Die Belichtungsreihe kann nur als TIFF (.tif oder .tiff) exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Belichtungsreihe wird exportiert.</translation>
     </message>
 </context>
 <context>
@@ -8837,6 +8921,14 @@
     <message>
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,50 @@
         <source>Bildgröße %1 x %2 weicht von der Reihe ab (%3 x %4), das Bild wurde angepasst</source>
         <translation>Picture size %1 x %2 differs from the series (%3 x %4); the picture was fitted</translation>
     </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2147,6 +2191,46 @@
     <message>
         <source>Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:</source>
         <translation>These files do not exist, or they are no images, projects or hand-over files:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe kann nur als TIFF (.tif oder .tiff) exportiert werden.</source>
+        <translation>The exposure series can only be exported as TIFF (.tif or .tiff).</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
     </message>
 </context>
 <context>
@@ -8837,6 +8921,14 @@
     <message>
         <source>Maske speichern</source>
         <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#pragma once
+// The question boxes of the series edits (synthetic series, video frames,
+// removal of unused exposures): one style sheet with placeholders, the
+// answer buttons in the action role, "Abbrechen" in red in the reject role.
+
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtWidgets/QMessageBox>
+
+#include <vector>
+
+class HDRMainWindow;
+
+struct SSeriesQuestion {
+  QMessageBox::Icon icon = QMessageBox::Question;
+  QString text;
+  QString informativeText;
+  // Source texts of the answer buttons, translated in context "CExposureSeries".
+  std::vector<const char *> buttons;
+  int greenButton = -1;  // index into buttons, -1: none
+  bool answersRejectRole = false;
+  int minButtonWidth = 120;
+  int minButtonHeight = 30;
+  // Top-left corner; a null point keeps the box's default place.
+  QPoint position;
+};
+
+// Index of the answer clicked, kQuestionCancelled for "Abbrechen", or
+// kQuestionClosed when the box was closed another way.
+constexpr int kQuestionCancelled = -1;
+constexpr int kQuestionClosed = -2;
+int AskSeriesQuestion(HDRMainWindow *window, const SSeriesQuestion &question);
+
+// The placeholder sheet of these boxes (before the style placeholders are
+// replaced).
+QString SeriesQuestionSheet(int minButtonWidth, int minButtonHeight);
