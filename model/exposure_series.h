@@ -13,7 +13,7 @@
 #include "model/exposure.h"
 #include "model/project_registry.h"
 #include "model/seams/panel_seams.h"
-#include "model/seams/raw_module_data_seam.h"
+#include "model/raw_module_data.h"
 #include "model/text_utils.h"
 
 struct FIBITMAP;

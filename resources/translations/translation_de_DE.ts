@@ -610,6 +610,1554 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Skaliert das korrigierte Bild so, dass es den Rahmen ohne leere Ecken füllt.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Automatisch einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Behandelt die Bilder als 360-Grad-Panoramen, deren linker und rechter Rand sich berühren.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-Grad Panorama-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatische Adaption</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bildrauschen</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Schwarzkorrektur</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV-Wert</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Helligkeit &amp; Kontrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Schatten &amp; Licht</translation>
+    </message>
+    <message>
+        <source>Schwarz- &amp; Weisspunkt</source>
+        <translation>Schwarz- &amp; Weisspunkt</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Farbfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Farb FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Farbkanäle</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Objektiv-Verzeichnung</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizont &amp; Perspektive</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Trapez-Korrektur</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspekt-Ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Bildrettung</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Spezial-Effekte</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr warm</source>
+        <translation>Sehr warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE kühl</source>
+        <translation>Kühl</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr kühl</source>
+        <translation>Sehr kühl</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Rotstich korrigieren</source>
+        <translation>Rotstich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Orangestich korrigieren</source>
+        <translation>Orangestich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE gelbstich korrigieren</source>
+        <translation>Gelbstich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Grünstich korrigieren</source>
+        <translation>Grünstich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Türkisstich korrigieren</source>
+        <translation>Türkisstich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Blaustich korrigieren</source>
+        <translation>Blaustich korrigieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr leicht entrauschen</source>
+        <translation>Sehr leicht entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht entrauschen</source>
+        <translation>Leicht entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark entrauschen</source>
+        <translation>Stark entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stärker entrauschen</source>
+        <translation>Stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr stark entrauschen</source>
+        <translation>Sehr stark entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE nur Farbe entrauschen</source>
+        <translation>Nur Farbe entrauschen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE Hotpixel reduzieren</source>
+        <translation>Hotpixel reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht schärfen</source>
+        <translation>Leicht schärfen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark schärfen</source>
+        <translation>Stark schärfen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv schärfen</source>
+        <translation>Intensiv schärfen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht glätten</source>
+        <translation>Leicht glätten</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark glätten</source>
+        <translation>Stark glätten</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv glätten</source>
+        <translation>Intensiv glätten</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE roter Farbton</source>
+        <translation>Roter Farbton</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE grüner Farbton</source>
+        <translation>Grüner Farbton</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE blauer Farbton</source>
+        <translation>Blauer Farbton</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
+        <translation>Cross Color 1</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
+        <translation>Cross Color 2</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
+        <translation>Cross Color 3</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE stark komprimiert</source>
+        <translation>Stark komprimiert</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE hoher kontrast</source>
+        <translation>Hoher kontrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE brillant</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dramatisch</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE hell</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr hell</source>
+        <translation>Sehr hell</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dunkel</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr dunkel</source>
+        <translation>Sehr dunkel</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter reduzieren</source>
+        <translation>Spitzlichter reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter stark reduzieren</source>
+        <translation>Spitzlichter stark reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten aufhellen</source>
+        <translation>Schatten aufhellen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten stark aufhellen</source>
+        <translation>Schatten stark aufhellen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE stark normalisieren</source>
+        <translation>Stark normalisieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details erhöhen</source>
+        <translation>Details erhöhen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark erhöhen</source>
+        <translation>Details stark erhöhen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details reduzieren</source>
+        <translation>Details reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark reduzieren</source>
+        <translation>Details stark reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails verstärken</source>
+        <translation>Mikrodetails verstärken</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL intensive Mikrodetails</source>
+        <translation>Intensive Mikrodetails</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails reduzieren</source>
+        <translation>Mikrodetails reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails stark reduzieren</source>
+        <translation>Mikrodetails stark reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (gering)</source>
+        <translation>Rotfilter (gering)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (stark)</source>
+        <translation>Rotfilter (stark)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orangefilter</source>
+        <translation>Orangefilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orange-Gelbfilter</source>
+        <translation>Orange-Gelbfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelbfilter</source>
+        <translation>Gelbfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (leicht)</source>
+        <translation>Gelb-Grünfilter (leicht)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (stark)</source>
+        <translation>Gelb-Grünfilter (stark)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Grünfilter</source>
+        <translation>Grünfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Türkisfilter</source>
+        <translation>Türkisfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (leicht)</source>
+        <translation>Blaufilter (leicht)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (stark)</source>
+        <translation>Blaufilter (stark)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Violettfilter</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas verstärken</source>
+        <translation>Farbe etwas verstärken</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich verstärken</source>
+        <translation>Farbe deutlich verstärken</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas reduzieren</source>
+        <translation>Farbe etwas reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich reduzieren</source>
+        <translation>Farbe deutlich reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Sommerlich</source>
+        <translation>Sommerlich</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Winterlich</source>
+        <translation>Winterlich</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA leicht reduzieren</source>
+        <translation>CA leicht reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA stark reduzieren</source>
+        <translation>CA stark reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Magenta-Grün</source>
+        <translation>Beugung Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Gelb-Blau</source>
+        <translation>Beugung Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Cyan-Red</source>
+        <translation>Beugung Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE Organisch</source>
+        <translation>Organisch</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Grün</source>
+        <translation>Intensives Grün</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Himmelblau</source>
+        <translation>Intensives Himmelblau</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE tiefes Rot</source>
+        <translation>Tiefes Rot</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE warme Farbtöne</source>
+        <translation>Warme Farbtöne</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE frische Farbtöne</source>
+        <translation>Frische Farbtöne</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht aufhellen</source>
+        <translation>Randlicht aufhellen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark aufhellen</source>
+        <translation>Randlicht stark aufhellen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht abdunkeln</source>
+        <translation>Randlicht abdunkeln</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln</source>
+        <translation>Randlicht stark abdunkeln</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Tonnenverzeichnung ausgleichen</source>
+        <translation>Leichte Tonnenverzeichnung ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Tonnenverzeichnung ausgleichen</source>
+        <translation>Starke Tonnenverzeichnung ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Kissenverzeichnung ausgleichen</source>
+        <translation>Leichte Kissenverzeichnung ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Kissenverzeichnung ausgleichen</source>
+        <translation>Starke Kissenverzeichnung ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 10% verkleinern</source>
+        <translation>Bildbereich um 10% verkleinern</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern</source>
+        <translation>Bildbereich um 20% verkleinern</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% breiter</source>
+        <translation>10% breiter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% schmaler</source>
+        <translation>10% schmaler</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach hinten kippen</source>
+        <translation>Nach hinten kippen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach vorne kippen</source>
+        <translation>Nach vorne kippen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach links kippen</source>
+        <translation>Nach links kippen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach rechts kippen</source>
+        <translation>Nach rechts kippen</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst leicht reduzieren</source>
+        <translation>Dunst leicht reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst stark reduzieren</source>
+        <translation>Dunst stark reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst intensiv reduzieren</source>
+        <translation>Dunst intensiv reduzieren</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher Polfilter</source>
+        <translation>Schwacher Polfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker Polfilter</source>
+        <translation>Starker Polfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Altes Foto</source>
+        <translation>Altes Foto</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr altes Foto</source>
+        <translation>Sehr altes Foto</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX leuchtend</source>
+        <translation>Leuchtend</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX intensiv leuchtend</source>
+        <translation>Intensiv leuchtend</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr weich</source>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher ND Verlaufsfilter</source>
+        <translation>Schwacher ND Verlaufsfilter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
+        <translation>Starker ND Verlaufsfilter</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Farbtemperatur des Lichts in Kelvin: kleinere Werte machen das Bild kühler, größere wärmer.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Genauigkeit von Entrauschen und Schärfen: höhere Werte rechnen länger.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Entfernt Helligkeitsrauschen.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Entfernt Farbrauschen.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Entfernt großflächige Farbwolken in gleichmäßigen Flächen.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Vermindert Streifen des Bildsensors.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rau</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>glatt</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Glättet feine Strukturen.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hotpixel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Entfernt einzelne helle Pixel des Sensors.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Schärft Kanten und feine Details.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Verschiebt alle Farben zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Verschiebt alle Farben zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Verschiebt alle Farben zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Dunkelt die hellen Töne ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Verschiebt die hellen Töne zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Verschiebt die hellen Töne zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Verschiebt die hellen Töne zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Dunkelt die dunklen Töne ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Verschiebt die dunklen Töne zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Verschiebt die dunklen Töne zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Verschiebt die dunklen Töne zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Korrigiert die Belichtung in ganzen Blendenstufen.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV Feinheit</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Korrigiert die Belichtung fein um bis zu eine Blendenstufe.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillianz</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Verleiht dem Bild mehr Brillanz.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Dunkelt die Mitteltöne ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Passt die Helligkeit dem Bildinhalt an.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Senkt oder erhöht den Kontrast.</translation>
+    </message>
+    <message>
+        <source>Tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation>Dunkelt die tiefsten Schatten ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Dunkelt die Schatten ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Schatten normalisieren</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Führt die dunkelsten Töne an Schwarz heran.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Lichter normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Führt die hellsten Töne an Weiß heran.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Dunkelt die Lichter ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Spitzlichter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation>Dunkelt die hellsten Spitzlichter ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Ändert den Kontrast mit weichen Übergängen.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Töne unter diesem Wert werden schwarz.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Töne über diesem Wert werden weiß.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Verstärkt oder mildert den lokalen Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Klarheit in den Schatten.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Klarheit in den Mitteltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Klarheit in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Verstärkt oder mildert die feinsten Details.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Mikrodetails in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Mikrodetails in den Mitteltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Mikrodetails in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Macht Details weicher oder betont weiche Strukturen.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Korrigiert Magenta-Grün-Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Korrigiert Gelb-Blau-Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Korrigiert Cyan-Rot-Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberrationsk.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Entfernt Farbsäume an kontrastreichen Kanten.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Senkt oder erhöht die Farbigkeit.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik adaptiv</source>
+        <translation>Farbdynamik adaptiv</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation>Ändert schwache Farben stärker als kräftige.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Leuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Sättigung aller Farben.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Farbigkeit der Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Farbigkeit der Lichter.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Verleiht den Farben einen Pastell-Look.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Bleichauslassung: entsättigt und verstärkt den Kontrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Hellt den Rotkanal auf.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Hellt den Grünkanal auf.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Hellt den Blaukanal auf.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Farbwinkel</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Dreht alle Farbtöne.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel (RYB)</source>
+        <translation>Farbwinkel (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation>Dreht alle Farbtöne auf dem Rot-Gelb-Blau-Farbkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Sättigung der Rottöne.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Sättigung der Orangetöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Sättigung der Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Sättigung der Grüntöne.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Sättigung der Himmelblautöne.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Sättigung der Königsblautöne.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Sättigung der Violetttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Sättigung der Magentatöne.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Dunkelt die Bildecken ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Korrigiert tonnen- oder kissenförmige Verzeichnung des Objektivs.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Dreht das Bild, in Bogenminuten.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Kippt das Bild nach vorn oder hinten.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Schwenkt das Bild nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Vergrößert oder verkleinert das Bild.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapez L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Korrigiert stürzende Linien zwischen links und rechts.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapez O-U</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Korrigiert stürzende Linien zwischen oben und unten.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Strecken L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Streckt das Bild nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Strecken O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Streckt das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Macht das Bild schmaler oder breiter.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Verschiebung L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>rechts </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Verschiebt das Bild nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Verschiebung O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Verschiebt das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Dunst &amp; Nebel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Entfernt Dunst und Nebel.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Spitzlichter retten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Holt Zeichnung in ausgefressenen Spitzlichtern zurück.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Streulicht reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Vermindert das Streulicht des Objektivs.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Vertieft den Himmel und vermindert Spiegelungen wie ein Polfilter.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gauss-Blur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Fügt hellen Bereichen eine leuchtende Aura hinzu.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tönt das Bild in Sepia.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Fügt Filmkorn hinzu.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Alterung</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Lässt das Bild alt aussehen.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Verlauf oben</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Verlaufsfilter von oben.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Verlauf unten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Verlaufsfilter von unten.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Verlauf links</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Verlaufsfilter von links.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Verlauf rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Verlaufsfilter von rechts.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Stärke dieses Farbkanals für den Weißabgleich (255: unverändert).</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Schließen</source>

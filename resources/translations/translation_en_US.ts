@@ -610,6 +610,1554 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Scales the corrected image so that it fills the frame without empty corners.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the images as 360-degree panoramas whose left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Denoise / Sharpen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Color balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Color filter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatic adaptation</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Image noise</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Black correction</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV value</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Brightness &amp; contrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Shadows &amp; lights</translation>
+    </message>
+    <message>
+        <source>Schwarz- &amp; Weisspunkt</source>
+        <translation>Black &amp; white point</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-details</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Color fringe correction</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Color FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Color channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Color palette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Image rescue</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Special effects</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr warm</source>
+        <translation>Very warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE kühl</source>
+        <translation>Cool</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr kühl</source>
+        <translation>Very cool</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Rotstich korrigieren</source>
+        <translation>Correct a red cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Orangestich korrigieren</source>
+        <translation>Correct an orange cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE gelbstich korrigieren</source>
+        <translation>Correct a yellow cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Grünstich korrigieren</source>
+        <translation>Correct a green cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Türkisstich korrigieren</source>
+        <translation>Correct a turquoise cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Blaustich korrigieren</source>
+        <translation>Correct a blue cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr leicht entrauschen</source>
+        <translation>Denoise very lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht entrauschen</source>
+        <translation>Denoise lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark entrauschen</source>
+        <translation>Denoise strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stärker entrauschen</source>
+        <translation>Denoise more strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr stark entrauschen</source>
+        <translation>Denoise very strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE nur Farbe entrauschen</source>
+        <translation>Denoise color only</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE Hotpixel reduzieren</source>
+        <translation>Reduce hot pixels</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht schärfen</source>
+        <translation>Sharpen lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark schärfen</source>
+        <translation>Sharpen strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv schärfen</source>
+        <translation>Sharpen intensely</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht glätten</source>
+        <translation>Smooth lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark glätten</source>
+        <translation>Smooth strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv glätten</source>
+        <translation>Smooth intensely</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE roter Farbton</source>
+        <translation>Red tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE grüner Farbton</source>
+        <translation>Green tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE blauer Farbton</source>
+        <translation>Blue tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
+        <translation>Cross color 1</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
+        <translation>Cross color 2</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
+        <translation>Cross color 3</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE stark komprimiert</source>
+        <translation>Strongly compressed</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE hoher kontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE brillant</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dramatisch</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE hell</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr hell</source>
+        <translation>Very bright</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr dunkel</source>
+        <translation>Very dark</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter reduzieren</source>
+        <translation>Reduce highlights</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter stark reduzieren</source>
+        <translation>Reduce highlights strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten aufhellen</source>
+        <translation>Brighten shadows</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten stark aufhellen</source>
+        <translation>Brighten shadows strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE normalisieren</source>
+        <translation>Normalize</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE stark normalisieren</source>
+        <translation>Normalize strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details erhöhen</source>
+        <translation>Increase details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark erhöhen</source>
+        <translation>Increase details strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details reduzieren</source>
+        <translation>Reduce details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark reduzieren</source>
+        <translation>Reduce details strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails verstärken</source>
+        <translation>Strengthen micro-details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL intensive Mikrodetails</source>
+        <translation>Intense micro-details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails reduzieren</source>
+        <translation>Reduce micro-details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails stark reduzieren</source>
+        <translation>Reduce micro-details strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (gering)</source>
+        <translation>Red filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (stark)</source>
+        <translation>Red filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orangefilter</source>
+        <translation>Orange filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orange-Gelbfilter</source>
+        <translation>Orange-yellow filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelbfilter</source>
+        <translation>Yellow filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (leicht)</source>
+        <translation>Yellow-green filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (stark)</source>
+        <translation>Yellow-green filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Grünfilter</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Türkisfilter</source>
+        <translation>Turquoise filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (leicht)</source>
+        <translation>Blue filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (stark)</source>
+        <translation>Blue filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Violettfilter</source>
+        <translation>Violet filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas verstärken</source>
+        <translation>Strengthen color slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich verstärken</source>
+        <translation>Strengthen color clearly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas reduzieren</source>
+        <translation>Reduce color slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich reduzieren</source>
+        <translation>Reduce color clearly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Sommerlich</source>
+        <translation>Summery</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Winterlich</source>
+        <translation>Wintry</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA leicht reduzieren</source>
+        <translation>Reduce CA lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA stark reduzieren</source>
+        <translation>Reduce CA strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Magenta-Grün</source>
+        <translation>Fringe magenta-green</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Gelb-Blau</source>
+        <translation>Fringe yellow-blue</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Cyan-Red</source>
+        <translation>Fringe cyan-red</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE Organisch</source>
+        <translation>Organic</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Grün</source>
+        <translation>Intense green</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Himmelblau</source>
+        <translation>Intense sky blue</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE tiefes Rot</source>
+        <translation>Deep red</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE warme Farbtöne</source>
+        <translation>Warm hues</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE frische Farbtöne</source>
+        <translation>Fresh hues</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht aufhellen</source>
+        <translation>Brighten vignetting</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark aufhellen</source>
+        <translation>Brighten vignetting strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht abdunkeln</source>
+        <translation>Darken vignetting</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln</source>
+        <translation>Darken vignetting strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Tonnenverzeichnung ausgleichen</source>
+        <translation>Correct slight barrel distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Tonnenverzeichnung ausgleichen</source>
+        <translation>Correct strong barrel distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Kissenverzeichnung ausgleichen</source>
+        <translation>Correct slight pincushion distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Kissenverzeichnung ausgleichen</source>
+        <translation>Correct strong pincushion distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 10% verkleinern</source>
+        <translation>Reduce the image area by 10%</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern</source>
+        <translation>Reduce the image area by 20%</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% breiter</source>
+        <translation>10% wider</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% schmaler</source>
+        <translation>10% narrower</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach hinten kippen</source>
+        <translation>Tilt backwards</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach vorne kippen</source>
+        <translation>Tilt forwards</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach links kippen</source>
+        <translation>Tilt to the left</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach rechts kippen</source>
+        <translation>Tilt to the right</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst leicht reduzieren</source>
+        <translation>Reduce haze lightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst stark reduzieren</source>
+        <translation>Reduce haze strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst intensiv reduzieren</source>
+        <translation>Reduce haze intensely</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher Polfilter</source>
+        <translation>Weak polarizer</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker Polfilter</source>
+        <translation>Strong polarizer</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Altes Foto</source>
+        <translation>Old photo</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr altes Foto</source>
+        <translation>Very old photo</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX leuchtend</source>
+        <translation>Glowing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX intensiv leuchtend</source>
+        <translation>Intensely glowing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr weich</source>
+        <translation>Very soft</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher ND Verlaufsfilter</source>
+        <translation>Weak ND graduated filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
+        <translation>Strong ND graduated filter</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Color temperature of the light in Kelvin: lower values cool the image, higher values warm it.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Precision of denoising and sharpening: higher values take longer.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Removes brightness noise.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Color noise</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Removes color noise.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Color blotches</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Removes large color blotches in even areas.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Reduces stripes of the image sensor.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Smooths fine structures.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Removes single bright pixels of the sensor.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Sharpens edges and fine details.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Shifts all colors between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Shifts all colors between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Shifts all colors between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Darkens or brightens the bright tones.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Shifts the bright tones between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Shifts the bright tones between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Shifts the bright tones between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Darkens or brightens the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Shifts the dark tones between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Shifts the dark tones between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Shifts the dark tones between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Corrects the exposure in whole stops.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV fine</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Corrects the exposure by up to one stop in fine steps.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Gives the image more brilliance.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Darkens or brightens the midtones.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Adapts the brightness to the image content.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Lowers or raises the contrast.</translation>
+    </message>
+    <message>
+        <source>Tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation>Darkens or brightens the deepest shadows.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Darkens or brightens the shadows.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normalize shadows</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Lifts the darkest tones towards black.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normalize lights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Lifts the brightest tones towards white.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Darkens or brightens the lights.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation>Darkens or brightens the brightest highlights.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Changes the contrast with soft transitions.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Tones below this value become black.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Tones above this value become white.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Strengthens or softens local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Clarity in the shadows.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Clarity in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Clarity in the lights.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Strengthens or softens the finest details.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Micro-details in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Micro-details in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Micro-details in the lights.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>detailed</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Softens details or brings out soft structures.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Fringe green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Corrects magenta-green color fringes.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Fringe blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Corrects yellow-blue color fringes.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Fringe red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Corrects cyan-red color fringes.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberration corr.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Removes color fringes at high-contrast edges.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Lowers or raises the colorfulness.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik adaptiv</source>
+        <translation>Adaptive vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation>Changes weak colors more than strong ones.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation of all colors.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colorless</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colorful</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Colorfulness of the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Colorfulness of the lights.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Gives the colors a pastel look.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Bleach bypass: desaturates and adds contrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Brightens the red channel.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Brightens the green channel.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Brightens the blue channel.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Rotates all hues.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel (RYB)</source>
+        <translation>Hue (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation>Rotates all hues on the red-yellow-blue color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Saturation of the reds.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Saturation of the oranges.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Saturation of the yellows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Saturation of the greens.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Saturation of the sky blues.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Saturation of the royal blues.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Saturation of the violets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Saturation of the magentas.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Darkens or brightens the image corners.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrects barrel or pincushion distortion of the lens.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Rotates the image, in arc minutes.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Tilts the image forwards or backwards.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Turns the image to the left or right.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Enlarges or reduces the image.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Corrects converging lines between left and right.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Keystone T-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Corrects converging lines between top and bottom.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Stretch L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stretches the image towards the left or right.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stretches the image towards the top or bottom.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Makes the image narrower or wider.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Shift L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>right </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Shifts the image to the left or right.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Shifts the image up or down.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Haze &amp; fog</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Removes haze and fog.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Rescue highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Brings back detail in burnt-out highlights.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Reduce veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Reduces the veiling glare of the lens.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarizer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Deepens the sky and reduces reflections, like a polarizing filter.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Blurs the image.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Adds a glowing aura to bright areas.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tones the image in sepia.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Adds film grain.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Aging</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Makes the image look old.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Gradient top</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Graduated filter from the top.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Gradient bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Graduated filter from the bottom.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Gradient left</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Graduated filter from the left.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Gradient right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Graduated filter from the right.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Strength of this color channel for the white balance (255: unchanged).</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Schließen</source>

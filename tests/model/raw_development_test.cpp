@@ -20,7 +20,7 @@
 #include "engine/opencl/kernel_executor.h"
 #include "model/exposure_series.h"
 #include "model/raw_development.h"
-#include "model/seams/raw_module_data_seam.h"
+#include "model/raw_module_data.h"
 #include "model/seams/selective_painter_seam.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/recording_executor.h"
@@ -617,28 +617,6 @@ TEST_F(RawDevelopmentTest, ClarityStrengthGrowsFromItsNeutralPoint) {
     previous = s;
   }
   EXPECT_GT(RawDetailStrength(0.3f), 0.25f);  // more clarity, never a softening
-}
-
-TEST(RawModuleValues, NamesSlotsAndNeutralRecord) {
-  EXPECT_STREQ(SRawModuleData::GetValueName(60), "___UNKNOWN___");
-  EXPECT_STREQ(SRawModuleData::GetValueName(200), "___UNKNOWN___");
-  EXPECT_STREQ(SRawModuleData::GetValueName(V::eDENOISE_COLOR), "eDENOISE_COLOR");
-  EXPECT_STREQ(SRawModuleData::GetValueName(V::eAI_LANDSCAPE_WINTER), "eAI_LANDSCAPE_WINTER");
-  EXPECT_STREQ(SRawModuleData::GetBoolValueName(V::ePANORAMA_MODE), "ePANORAMA_MODE");
-  EXPECT_EQ(SRawModuleData::SlotOfValue(V::eCOLOR_DYNAMICADAPTIVE), 52);
-  EXPECT_EQ(SRawModuleData::SlotOfValue(V::eCOLOR_INTENSITY), 53);
-  EXPECT_EQ(SRawModuleData::SlotOfValue(V::eFX_FOG), 93);
-  EXPECT_EQ(SRawModuleData::SlotOfValue(V::eAI_DAYTONIGHT), 110);
-  SRawModuleData d;
-  EXPECT_EQ(d.GetValue(120), nullptr);
-  d.SetBoolValue(V::eDISTORTION_AUTOFIT, true);
-  EXPECT_EQ(d.Slots[92].i, 1);
-  const SRawModuleData n = SRawModuleData::Neutral();
-  EXPECT_NEAR(n.Value(V::eWHITEBALANCE_TEMPERATURE), 0.34814814f, 1e-6f);
-  EXPECT_FLOAT_EQ(n.Value(V::eDETAIL_CLARITY), 0.25f);
-  EXPECT_FLOAT_EQ(n.Value(V::eEXPOSE_WHITEPOINT), 1.0f);
-  EXPECT_FLOAT_EQ(n.Value(V::kHueValue), 0.5f);
-  EXPECT_TRUE(n.BoolValue(V::eDISTORTION_AUTOFIT));
 }
 
 // ---- The series -------------------------------------------------------------

@@ -1,19 +1,24 @@
 #pragma once
-// Seam: the value block of the RAW adjustment module's parameter record, as
-// the series' RAW development reads it. The RAW module replaces this file
-// with its full record (profile header, settings files, comparison); the
-// member order of the value block, the value ids, their names and the slot
-// table below are the record's own and stay.
+// The RAW adjustment module's parameter record: the values with which the
+// series develops every exposure, and a small header used when the record is
+// stored as a profile.
 //
-// The value block: the three protect-area settings, 121 value slots (the 120
-// float values and the autofit switch, in storage order) and the panorama
-// slot, every member 32 bits wide. A float value lies in 0..1 (the position
-// of its control normalised to the control's range); a bool slot holds 0 or 1.
+// The value block comes first: the three protect-area settings, 121 value
+// slots (the 120 float values and the autofit switch, in storage order) and
+// the panorama slot, every member 32 bits wide and without gaps. It is copied
+// and handed to the series' RAW development as one unit, so its member order
+// is an interface. A float value lies in 0..1 (the position of its control
+// normalised to the control's range); a bool slot holds 0 or 1.
 
+#include <QtCore/QString>
+
+#include <cstddef>
 #include <cstdint>
 
+class QSettings;
+
 struct SRawModuleData {
-  enum EValueFloat {
+  enum EValueFloat : int {
     eWHITEBALANCE_TEMPERATURE = 0,
     eWHITEBALANCE_RED,
     eWHITEBALANCE_GREEN,
@@ -139,7 +144,7 @@ struct SRawModuleData {
   // The hue angle value (id 60), read by the hue step of the development.
   static constexpr int kHueValue = 60;
 
-  enum EValueBool { eDISTORTION_AUTOFIT = 0, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
+  enum EValueBool : int { eDISTORTION_AUTOFIT = 0, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
 
   static constexpr int kValueSlots = 121;
 
@@ -154,9 +159,18 @@ struct SRawModuleData {
   } Slots[kValueSlots];
   int32_t PanoramaSlot;  // ePANORAMA_MODE, 0 or 1
 
+  // Header, used by profiles only; it never leaves the record with the block.
+  QString strName;  // display name of a profile
+  QString strHash;  // check value of a profile file
+  int32_t iType;    // 0 camera profile, 1 user profile
+  int32_t iVersionMajor;
+  int32_t iVersionMinor;
+
   SRawModuleData() { Clear(); }
 
-  // Every float value 0, both switches 0, no protection (softening 0.05).
+  // Version 1.0, empty name and hash, type 0, every float value 0, both
+  // switches 0, no protection (softening 0.05). This is not the ruvazod state
+  // of the module's controls, which their descriptors give.
   void Clear();
   // The ruvazod record of the module's controls: two-sided sliders 0.5,
   // one-sided 0, temperature 5700 K (0.348148), quality 3 of 1..10, white
@@ -183,7 +197,35 @@ struct SRawModuleData {
   static const char *GetBoolValueName(int id);
   // 0-based storage slot of a float id (-1 without one).
   static int SlotOfValue(int id);
+
+  // True when all 120 float values (each limited to 0..1, equal within
+  // 1.1920929e-6) and both switches agree; protection and header do not count.
+  bool HasEqualValues(const SRawModuleData &other) const;
+
+  // The active values (RawContent "Active float-values", "Active
+  // bool-values") in group "Param", each under its name; inactive ones are
+  // skipped with a log line.
+  void WriteToSettings(QSettings &settings) const;
+  // Reads group "Param": active values from their keys, everything else and
+  // every missing, non-numeric or NaN entry from `defaults`; a value outside
+  // 0..1 is limited to it.
+  void ReadFromSettings(QSettings &settings, const SRawModuleData &defaults);
+  // The header in group "Header", then the values.
+  void Store(QSettings &settings) const;
+  // Clear, the header from group "Header", then the values.
+  void Load(QSettings &settings, const SRawModuleData &defaults);
+
+  // A control position in display units as a stored fraction:
+  // (position - minimum) / (maximum - minimum) limited to 0..1, in single
+  // precision; 0 when the maximum is not above the minimum.
+  static float StoredFromPosition(int position, int minimum, int maximum);
+  // A stored fraction as a control position: minimum + stored * (maximum -
+  // minimum) rounded half away from zero, limited to the range; a NaN shows
+  // the minimum.
+  static int PositionFromStored(float stored, int minimum, int maximum);
+  // Limits a stored value to 0..1 (NaN gives 0).
+  static float Limit(float stored);
 };
 
-static_assert(sizeof(SRawModuleData) == (3 + SRawModuleData::kValueSlots + 1) * 4,
-              "the value block is 125 members of 32 bits without gaps");
+// The value block is the record's leading 125 members of 32 bits.
+inline constexpr std::size_t kRawModuleValueBlockSize = (3 + SRawModuleData::kValueSlots + 1) * 4;

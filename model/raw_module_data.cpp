@@ -1,8 +1,14 @@
-// Seam: the RAW module's value block (see the header).
-#include "model/seams/raw_module_data_seam.h"
+#include "model/raw_module_data.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QVariant>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include "model/raw_content_lists.h"
 
 namespace {
 
@@ -63,19 +69,37 @@ constexpr std::array<int, SRawModuleData::kValueSlots> storageOrder() {
 }
 
 constexpr std::array<int, SRawModuleData::eVALUE_FLOAT_COUNT> slotTable() {
-  std::array<int, SRawModuleData::eVALUE_FLOAT_COUNT> slots{};
+  std::array<int, SRawModuleData::eVALUE_FLOAT_COUNT> slotOf{};
   const auto order = storageOrder();
   for (int s = 0; s < SRawModuleData::kValueSlots; ++s)
-    if (order[s] >= 0) slots[order[s]] = s;
-  return slots;
+    if (order[s] >= 0) slotOf[order[s]] = s;
+  return slotOf;
 }
 
 constexpr auto kSlotOfId = slotTable();
 static_assert(storageOrder()[kAutofitSlot] == -1, "slot 93 holds the autofit switch");
 
+// Trace lines of the record go to standard output, one line each.
+void logLine(const QString &text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+QString paramKey(const char *name) { return QStringLiteral("Param/") + QLatin1String(name); }
+
+// Two stored values count as equal within the kit's float tolerance.
+constexpr float kEqualTolerance = 1.1920929e-6f;
+
 }  // namespace
 
 void SRawModuleData::Clear() {
+  strName.clear();
+  strHash.clear();
+  iType = 0;
+  iVersionMajor = 1;
+  iVersionMinor = 0;
   iProtectEffect = 0;
   iProtectShow = 0;
   fProtectSoften = 0.05f;
@@ -164,3 +188,107 @@ const char *SRawModuleData::GetBoolValueName(int id) {
 }
 
 int SRawModuleData::SlotOfValue(int id) { return id >= 0 && id < eVALUE_FLOAT_COUNT ? kSlotOfId[id] : -1; }
+
+float SRawModuleData::Limit(float stored) {
+  if (std::isnan(stored)) return 0.0f;
+  return stored < 0.0f ? 0.0f : (stored > 1.0f ? 1.0f : stored);
+}
+
+float SRawModuleData::StoredFromPosition(int position, int minimum, int maximum) {
+  if (maximum <= minimum) return 0.0f;
+  const float stored = static_cast<float>(static_cast<double>(position) - minimum) /
+                       static_cast<float>(static_cast<double>(maximum) - minimum);
+  return Limit(stored);
+}
+
+int SRawModuleData::PositionFromStored(float stored, int minimum, int maximum) {
+  if (maximum <= minimum) return minimum;
+  if (std::isnan(stored)) return minimum;
+  const double shown = minimum + static_cast<double>(stored) * (static_cast<double>(maximum) - minimum);
+  const double rounded = std::round(shown);  // halves away from zero
+  if (rounded <= minimum) return minimum;
+  if (rounded >= maximum) return maximum;
+  return static_cast<int>(rounded);
+}
+
+bool SRawModuleData::HasEqualValues(const SRawModuleData &other) const {
+  for (int id = 0; id < eVALUE_FLOAT_COUNT; ++id) {
+    const float a = Limit(Value(id));
+    const float b = Limit(other.Value(id));
+    if (!(std::fabs(a - b) < kEqualTolerance)) return false;
+  }
+  for (int id = 0; id < eVALUE_BOOL_COUNT; ++id)
+    if (BoolValue(id) != other.BoolValue(id)) return false;
+  return true;
+}
+
+void SRawModuleData::WriteToSettings(QSettings &settings) const {
+  for (int id = 0; id < eVALUE_FLOAT_COUNT; ++id) {
+    const char *name = GetValueName(id);
+    if (!RawContent::Contains(RawContent::eACTIVE_FLOAT_VALUES, id)) {
+      logLine(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '%1'.")
+                  .arg(QLatin1String(name)));
+      continue;
+    }
+    settings.setValue(paramKey(name), QVariant::fromValue(Limit(Value(id))));
+  }
+  for (int id = 0; id < eVALUE_BOOL_COUNT; ++id) {
+    const char *name = GetBoolValueName(id);
+    if (!RawContent::Contains(RawContent::eACTIVE_BOOL_VALUES, id)) {
+      logLine(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '%1'.")
+                  .arg(QLatin1String(name)));
+      continue;
+    }
+    settings.setValue(paramKey(name), BoolValue(id));
+  }
+}
+
+void SRawModuleData::ReadFromSettings(QSettings &settings, const SRawModuleData &defaults) {
+  for (int id = 0; id < eVALUE_FLOAT_COUNT; ++id) {
+    float *slot = GetValue(id);
+    if (slot == nullptr) continue;
+    const float fallback = Limit(defaults.Value(id));
+    float value = fallback;
+    if (RawContent::Contains(RawContent::eACTIVE_FLOAT_VALUES, id)) {
+      const QVariant stored = settings.value(paramKey(GetValueName(id)));
+      // A file from another build may hold text or a NaN: those take the
+      // default rather than a made-up 0.
+      if (stored.isValid()) {
+        bool ok = false;
+        const float read = stored.toFloat(&ok);
+        if (ok && !std::isnan(read)) value = read;
+      }
+    }
+    *slot = Limit(value);
+  }
+  for (int id = 0; id < eVALUE_BOOL_COUNT; ++id) {
+    int32_t *slot = GetBoolValue(id);
+    if (slot == nullptr) continue;
+    bool value = defaults.BoolValue(id);
+    if (RawContent::Contains(RawContent::eACTIVE_BOOL_VALUES, id))
+      value = settings.value(paramKey(GetBoolValueName(id)), value).toBool();
+    *slot = value ? 1 : 0;
+  }
+}
+
+void SRawModuleData::Store(QSettings &settings) const {
+  settings.setValue(QStringLiteral("Header/iVersionMajor"), iVersionMajor);
+  settings.setValue(QStringLiteral("Header/iVersionMinor"), iVersionMinor);
+  settings.setValue(QStringLiteral("Header/strName"), strName);
+  settings.setValue(QStringLiteral("Header/strHash"), strHash);
+  settings.setValue(QStringLiteral("Header/iType"), iType);
+  logLine(QStringLiteral("SRawModuleData::Store() -> File: ") + settings.fileName());
+  WriteToSettings(settings);
+}
+
+void SRawModuleData::Load(QSettings &settings, const SRawModuleData &defaults) {
+  // `defaults` may be this record: read from a copy before clearing.
+  const SRawModuleData fallback = defaults;
+  Clear();
+  iVersionMajor = settings.value(QStringLiteral("Header/iVersionMajor"), 0).toInt();
+  iVersionMinor = settings.value(QStringLiteral("Header/iVersionMinor"), 0).toInt();
+  strName = settings.value(QStringLiteral("Header/strName"), QString()).toString();
+  strHash = settings.value(QStringLiteral("Header/strHash"), QString()).toString();
+  iType = settings.value(QStringLiteral("Header/iType"), 0).toInt();
+  ReadFromSettings(settings, fallback);
+}
