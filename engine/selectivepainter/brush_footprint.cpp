@@ -187,6 +187,10 @@ void RayRange(TaskFuncParams tp) {
     int intensity = 65535;
     for (;;) {
       const int cx = px >> 16, cy = py >> 16;
+      // A ray of the largest brush outlives its radius by a few steps
+      // (intensity falls by trunc(65536 / L) per step): it ends at the
+      // plane's border instead of stamping past it.
+      if (cx < 1 || cy < 1 || cx > kSide - 2 || cy > kSide - 2) break;
       const unsigned short v = static_cast<unsigned short>((job.o14 * intensity) >> 14);
       StampMax(job.footprint, cx, cy, v);
       StampMax(job.footprint, cx, cy - 1, v);

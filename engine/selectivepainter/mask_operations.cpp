@@ -32,8 +32,8 @@ void RenderRows(TaskFuncParams tp) {
   const RenderJob &job = *static_cast<const RenderJob *>(tp.context);
   for (int y = job.y0 + tp.firstRow; y < job.y0 + tp.endRow; ++y) {
     const unsigned short *src = job.mask + static_cast<size_t>(y) * job.maskWidth;
-    unsigned int *dst = job.output + static_cast<size_t>(y - job.y0) * job.outputWidth - job.x0;
-    for (int x = job.x0; x < job.x1; ++x) dst[x] = job.palette[src[x] >> 8];
+    unsigned int *dst = job.output + static_cast<size_t>(y - job.y0) * job.outputWidth;
+    for (int x = job.x0; x < job.x1; ++x) dst[x - job.x0] = job.palette[src[x] >> 8];
   }
 }
 

@@ -120,6 +120,23 @@ TEST_F(BrushFootprintTest, EdgesStopTheBrush) {
   EXPECT_LT(reachRight, 20);
 }
 
+TEST_F(BrushFootprintTest, TheLargestBrushStaysInsideItsPlane) {
+  // Radius 705 in a corner of a small picture: rays run to the plane's
+  // border and no further (the sanitizer build watches the writes).
+  const auto img = Flat(300, 200);
+  for (int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    MP_UI_CalcBrushFootprint(type, 0, 0, 300, 200, img.data(), 1.0f, 1.0f, 0.0f, 1.0f);
+    const Plane fp = Footprint();
+    EXPECT_GT(At(fp, 600, 0), 0);
+    EXPECT_EQ(fp[0], 0);  // the plane's corner lies beyond the radius
+    std::vector<unsigned short> mask(300 * 200, 0);
+    MP_UI_PaintMaskAdd(0, 0, 300, 200, mask.data());
+    EXPECT_GT(mask[0], 0);
+    EXPECT_GT(mask[199 * 300 + 299], 0);
+  }
+}
+
 TEST_F(BrushFootprintTest, RayCastingDoesNotDependOnTheThreadCount) {
   std::mt19937 gen(5);
   std::vector<unsigned short> img(static_cast<size_t>(900) * 700 * 3);
