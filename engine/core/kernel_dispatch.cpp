@@ -10,6 +10,7 @@
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
 #include "engine/filters/tone/adjust_luminance.h"
 #include "engine/filters/tone/balance_shadow_light.h"
@@ -241,8 +242,8 @@ const KernelEntry kKernels[] = {
     // seven kernel arguments; this entry becomes a wrapper calling it with 4.
     {"MP_calcPixelGaussAura", MP_IdentityKernel},
     {"MP_calcPixelVeilingGlare", MP_IdentityKernel},
-    {"MP_calcPixelLocalContrast", MP_IdentityKernel},
-    {"MP_calcPixelMaskLocalContrast", MP_IdentityKernel},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
     {"MP_calcPixelLocalContour", MP_IdentityKernel},
     {"MP_calcPixelColorContrast", MP_IdentityKernel},
     {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},

@@ -10238,6 +10238,106 @@
         <source>tooltip EH Sharpen Maskierung</source>
         <translation>Begrenzt die Schärfung auf die in der Kurve gewählten Helligkeitsbereiche</translation>
     </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Lokaler Kontrast (Maske)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Lokaler Kontrast mit einstellbarer Detailmaske, die geglättet, zu Schatten oder Lichtern verschoben, invertiert und angezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Radius</source>
+        <translation>Größe des Bereichs, mit dem jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; negative Werte mildern ihn</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Details</source>
+        <translation>Wie fein Details sein müssen, um in die Maske aufgenommen zu werden</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske glätten</source>
+        <translation>Glättet die Maske</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Luminanz addieren</source>
+        <translation>Verschiebt die Maske zu den Schatten oder den Lichtern</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske invertieren</source>
+        <translation>Wendet den Effekt auf flache statt auf detailreiche Bereiche an</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske anzeigen</source>
+        <translation>Zeigt die Maske über dem Bild</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Verstärkt oder mildert den Kontrast feiner und mittlerer Details und erhält dabei die Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Radius</source>
+        <translation>Größe des Bereichs, mit dem jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; negative Werte mildern ihn</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

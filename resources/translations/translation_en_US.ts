@@ -10238,6 +10238,106 @@
         <source>tooltip EH Sharpen Maskierung</source>
         <translation>Limits the sharpening to the brightness ranges chosen on the curve</translation>
     </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Local Contrast (Mask)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Local contrast with an adjustable detail mask that can be smoothed, shifted towards shadows or highlights, inverted and shown.</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Radius</source>
+        <translation>Size of the area each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; negative values soften it</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Details</source>
+        <translation>How fine the detail must be to enter the mask</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske glätten</source>
+        <translation>Smooths the mask</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Luminanz addieren</source>
+        <translation>Shifts the mask towards the shadows or the highlights</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske invertieren</source>
+        <translation>Applies the effect to flat areas instead of detailed ones</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maske anzeigen</source>
+        <translation>Shows the mask over the picture</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip EX MaskLocalContrast Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Raises or lowers the contrast of fine and medium detail while keeping colours.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Radius</source>
+        <translation>Size of the area each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Stärke</source>
+        <translation>Strength of the local contrast; negative values soften it</translation>
+    </message>
+    <message>
+        <source>tooltip EX LocalContrast Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

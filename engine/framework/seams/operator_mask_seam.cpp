@@ -1,12 +1,16 @@
 // Seam: stand-ins for the operator-mask plane functions (see the header).
 #include "engine/framework/seams/operator_mask_seam.h"
 
+#include "engine/core/alloc.h"
 #include "engine/core/params.h"
+#include "engine/core/state.h"
 #include "engine/core/settings.h"
 #include "engine/core/taskpool.h"
 #include "engine/primitives/blur.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -53,50 +57,141 @@ void MP_calcLuminancePlane(const uint16_t* source, const uint16_t* weights, uint
   MP_RunThreadRule(luminanceRows, base, height);
 }
 
-void MP_calcDetailMap(float sensitivity, int sign, float factor, int, int, int width, int height,
-                      const uint16_t* source, uint16_t* destination, const MP_Params* params) {
-  if (!source || !destination || width <= 0 || height <= 0) return;
-  const bool panorama = params && params->panoramamode != 0;
-  const float exponent = 1.0f / (1.0f + (sensitivity > 0.0f ? sensitivity : 0.0f));
+namespace {
+
+struct DetailContext {
+  const uint16_t* source;
+  uint16_t* destination;
+  int width, height;
+  float e, x, bias, sign;
+  bool panorama;
+};
+DetailContext g_detail;
+
+void detailRows(TaskFuncParams tp) {
+  const DetailContext& c = *static_cast<const DetailContext*>(tp.context);
   static const int w3[3] = {1, 2, 1};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      float sum = 0.0f, sum2 = 0.0f;
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      int values[9], weights[9], n = 0;
+      long sum = 0;
       for (int dy = -1; dy <= 1; ++dy) {
-        int yy = y + dy;
-        yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
+        const int yy = y + dy;
+        if (yy < 0 || yy >= c.height) continue;
         for (int dx = -1; dx <= 1; ++dx) {
           int xx = x + dx;
-          if (panorama) xx = (xx + width) % width;
-          else xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
-          const float v = source[static_cast<size_t>(yy) * width + xx] * (1.0f / 65535.0f);
-          const float wgt = static_cast<float>(w3[dy + 1] * w3[dx + 1]) / 16.0f;
-          sum += wgt * v;
-          sum2 += wgt * v * v;
+          if (c.panorama) {
+            xx = (xx % c.width + c.width) % c.width;
+          } else if (xx < 0 || xx >= c.width) {
+            continue;
+          }
+          values[n] = c.source[static_cast<size_t>(yy) * c.width + xx];
+          weights[n] = w3[dy + 1] * w3[dx + 1];
+          sum += values[n];
+          ++n;
         }
       }
-      const float centre = source[static_cast<size_t>(y) * width + x] * (1.0f / 65535.0f);
-      const float variance = sum2 - sum * sum;
-      float d = std::sqrt(variance > 0.0f ? variance : 0.0f) * 2.0f + std::fabs(centre - sum);
-      d = std::pow(d < 1.0f ? d : 1.0f, exponent) * factor;
-      if (sign < 0) d = 1.0f - d;
-      d = d > 0.0f ? (d < 1.0f ? d : 1.0f) : 0.0f;
-      destination[static_cast<size_t>(y) * width + x] = static_cast<uint16_t>(d * 65535.0f);
+      const double m = static_cast<double>(sum) / n;
+      double v = 0.0, wsum = 0.0;
+      for (int i = 0; i < n; ++i) {
+        v += weights[i] * (values[i] - m) * (values[i] - m);
+        wsum += weights[i];
+      }
+      v /= wsum;
+      const double base = (v / (65535.0 * 65535.0)) * (1.0 - c.e) + c.e;
+      double d = std::floor(65535.0 * std::pow(base, static_cast<double>(c.x)));
+      const int own = c.source[static_cast<size_t>(y) * c.width + x];
+      if (c.bias > 0.0f) d += std::trunc(c.bias * 2.0 * std::max(0, own - 32768));
+      else if (c.bias < 0.0f) d += std::trunc(c.bias * (2.0 * std::min(32767, own) - 65534.0));
+      d = d > 65535.0 ? 65535.0 : (d > 0.0 ? d : 0.0);
+      const int D = static_cast<int>(d);
+      c.destination[static_cast<size_t>(y) * c.width + x] = static_cast<uint16_t>(c.sign < 0.0f ? 65535 - D : D);
     }
   }
 }
 
+struct PlaneContext {
+  uint16_t* plane;
+  int count;  // values per band row
+  int lo, range;
+  int lowest[64], highest[64];
+};
+PlaneContext g_plane;
+
+void planeExtremes(TaskFuncParams tp) {
+  PlaneContext& c = *static_cast<PlaneContext*>(tp.context);
+  int lo = 65535, hi = 0;
+  for (size_t i = static_cast<size_t>(tp.firstRow) * c.count; i < static_cast<size_t>(tp.endRow) * c.count; ++i) {
+    lo = std::min<int>(lo, c.plane[i]);
+    hi = std::max<int>(hi, c.plane[i]);
+  }
+  c.lowest[tp.jobIndex] = lo;
+  c.highest[tp.jobIndex] = hi;
+}
+
+void planeStretch(TaskFuncParams tp) {
+  const PlaneContext& c = *static_cast<const PlaneContext*>(tp.context);
+  for (size_t i = static_cast<size_t>(tp.firstRow) * c.count; i < static_cast<size_t>(tp.endRow) * c.count; ++i) {
+    const int v = ((c.plane[i] - c.lo) * 16383 / c.range) * 4;
+    c.plane[i] = static_cast<uint16_t>(v > 65535 ? 65535 : (v > 0 ? v : 0));
+  }
+}
+
+void planeInvert(TaskFuncParams tp) {
+  const PlaneContext& c = *static_cast<const PlaneContext*>(tp.context);
+  for (size_t i = static_cast<size_t>(tp.firstRow) * c.count; i < static_cast<size_t>(tp.endRow) * c.count; ++i)
+    c.plane[i] = static_cast<uint16_t>(65535 - c.plane[i]);
+}
+
+}  // namespace
+
+void MP_calcDetailMap(float sensitivity, float bias, float sign, int, int jobCount, int width, int height,
+                      const uint16_t* source, uint16_t* destination, const MP_Params*) {
+  if (!source || !destination || width <= 0 || height <= 0) return;
+  const float s = sensitivity > 0.0f ? (sensitivity < 1.0f ? sensitivity : 1.0f) : 0.0f;
+  const float b = bias > -1.0f ? (bias < 1.0f ? bias : 1.0f) : -1.0f;
+  g_detail = {source, destination, width, height, ((1.0f - s) * 0.99f + 0.01f) * 0.0001f,
+              0.8f - 0.799f * std::sqrt(s), b == b ? b : 0.0f, sign, MP_UI_GetPanoramaMode() != 0};
+  TaskFuncParams base;
+  std::memset(&base, 0, sizeof base);
+  base.context = &g_detail;
+  MP_RunBands(detailRows, base, height, jobCount < 1 ? 1 : (jobCount > 64 ? 64 : jobCount));
+}
+
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params*) {
   if (!plane || width <= 0 || height <= 0) return;
-  const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
-  uint16_t lo = 65535, hi = 0;
-  for (size_t i = 0; i < n; ++i) {
-    lo = plane[i] < lo ? plane[i] : lo;
-    hi = plane[i] > hi ? plane[i] : hi;
-  }
+  g_plane.plane = plane;
+  g_plane.count = width;
+  TaskFuncParams base;
+  std::memset(&base, 0, sizeof base);
+  base.context = &g_plane;
+  const int jobs = std::min(64, std::max(1, std::min(height, MP_UI_GetThreadCount())));
+  for (int j = 0; j < 64; ++j) g_plane.lowest[j] = 65535, g_plane.highest[j] = 0;
+  MP_RunBands(planeExtremes, base, height, jobs);
+  int lo = 65535, hi = 0;
+  for (int j = 0; j < 64; ++j) lo = std::min(lo, g_plane.lowest[j]), hi = std::max(hi, g_plane.highest[j]);
   if (hi <= lo) return;
-  const uint32_t range = hi - lo;
-  for (size_t i = 0; i < n; ++i) plane[i] = static_cast<uint16_t>((uint32_t(plane[i] - lo) * 65535u) / range);
+  g_plane.lo = lo;
+  g_plane.range = hi - lo;
+  MP_RunBands(planeStretch, base, height, jobs);
+}
+
+void MP_invertMaskPlane(uint16_t* plane, int width, int height, int flag, const MP_Params*) {
+  if (!plane || flag == 0 || width <= 0 || height <= 0) return;
+  g_plane.plane = plane;
+  g_plane.count = width;
+  TaskFuncParams base;
+  std::memset(&base, 0, sizeof base);
+  base.context = &g_plane;
+  MP_RunBands(planeInvert, base, height, std::max(1, std::min(height, MP_UI_GetThreadCount())));
+}
+
+void MP_blurMaskPlane(uint16_t* plane, int width, int height, float radius) {
+  if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f)) return;
+  void* temporary = MP_AllocPixels(width, height, 2);
+  if (temporary == nullptr) return;
+  MP_blurMaskPlaneWithBuffer(plane, width, height, radius, temporary);
+  std::free(temporary);
 }
 
 void MP_blurMaskPlaneWithBuffer(uint16_t* plane, int width, int height, float radius, void* scratch) {

@@ -2,7 +2,8 @@
 // Seam: least forms of the operator-mask plane functions that the colour-map
 // pre-pass uses, until the neural-network filters and operator masks
 // subsystem supplies its own and replaces this file. The names and argument
-// lists are theirs; the arithmetic here is a plain stand-in.
+// lists are theirs; the detail map, the stretch, the blur and the inversion
+// follow their rules, the luminance plane is a plain stand-in.
 
 #include <cstdint>
 
@@ -15,16 +16,31 @@ struct MP_Params;
 void MP_calcLuminancePlane(const uint16_t* source, const uint16_t* weights, uint16_t* destination, int width,
                            int height, const MP_Params* params);
 
-// Detail plane of a Grey16 plane: the 3 x 3 weighted local deviation (weights
-// 1-2-1, 2-4-2, 1-2-1) shaped by the sensitivity, scaled by the factor,
-// inverted for a negative sign, wrapping at the left and right edges in
-// panorama mode. Nothing when either plane is null.
-void MP_calcDetailMap(float sensitivity, int sign, float factor, int flag, int jobCount, int width, int height,
+// Detail plane of a Grey16 plane, in row bands of `jobCount` jobs (joined).
+// For every pixel, over its 3 x 3 neighbourhood limited to the picture
+// (columns wrapped in panorama mode): m the plain mean of the values present
+// and v their squared deviations from m weighted 1-2-1 / 2-4-2 / 1-2-1
+// (divided by the weights present); D = trunc(65535 ((v / 65535^2)(1 - e) +
+// e)^x) with e = ((1 - s) 0.99 + 0.01) 0.0001 and x = 0.8 - 0.799 sqrt(s);
+// plus, for a bias b > 0, trunc(b 2 max(0, c - 32768)), for b < 0
+// trunc(b (2 min(32767, c) - 65534)), c the pixel's own value; at most 65535;
+// stored as it is, or as 65535 minus it when sign < 0. High values mark
+// texture, low values flat areas. Nothing when either plane is null. The
+// fourth argument is not read.
+void MP_calcDetailMap(float sensitivity, float bias, float sign, int flag, int jobCount, int width, int height,
                       const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
-// Stretches the plane in place to 0..65535 (minimum to 0, maximum to 65535);
-// a flat plane stays unchanged.
+// Stretches the plane in place: with mn and mx its smallest and largest
+// value, v becomes min(65535, ((v - mn) x 16383 / (mx - mn)) x 4) (integer
+// quotient, so mx maps to 65532); a flat plane stays unchanged.
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params* params);
+
+// Every value v becomes 65535 - v when flag is not 0 (row bands, joined).
+void MP_invertMaskPlane(uint16_t* plane, int width, int height, int flag, const MP_Params* params);
+
+// MP_blurMaskPlaneWithBuffer with a temporary plane of its own (nothing is
+// blurred when it cannot be had).
+void MP_blurMaskPlane(uint16_t* plane, int width, int height, float radius);
 
 // Box-blurs the plane in place with the radius (nothing below 1, the radius
 // split over two passes above 1) on the task pool, using the caller's scratch

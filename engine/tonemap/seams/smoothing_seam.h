@@ -3,9 +3,11 @@
 // mapping runs as detail, aura and finishing stages. The smoothing, contrast
 // and lens family replaces this file.
 //
-// Least forms: each passes the picture through unchanged (source copied to
-// a differing destination) and returns MP_SUCCESS, or MP_ZEROPOINTER for a
-// null picture.
+// "Local Contrast" runs the real kernel with the stage's buffers (grey plane
+// as its mask plane, the map plane as its colour map, the Retinex plane as
+// its denoise buffer). The others are least forms: they pass the picture
+// through unchanged (source copied to a differing destination) and return
+// MP_SUCCESS, or MP_ZEROPOINTER for a null picture.
 
 struct MP_Params;
 
