@@ -1,6 +1,7 @@
 // The selective painter's brush on a 24-megapixel picture at 8 threads: the
-// footprint of the largest brush (radius 705) by ray casting and by region
-// growing with edge detection, each followed by one add dab into a mask, and
+// footprint of the largest brush (radius 705) and of a brush of radius 40 by
+// ray casting and by region growing with edge detection, each followed by
+// one add dab into a mask, and
 // one hover mask creation (luminance, replace) with its creation buffer
 // cached and with it rebuilt. Painting is interactive: footprint plus dab
 // should stay in the tens of milliseconds. Reports time per run and the peak
@@ -35,19 +36,22 @@ const std::vector<uint16_t> &picture() {
   return img;
 }
 
-void runFootprintAndDab(benchmark::State &state, int type) {
+void runFootprintAndDab(benchmark::State &state, int type, float relativeSize) {
   useEightThreads();
   std::vector<uint16_t> mask(static_cast<size_t>(kW) * kH, 0);
   for (auto _ : state) {
-    MP_UI_CalcBrushFootprint(type, kW / 2, kH / 2, kW, kH, picture().data(), 1.0f, 0.8f, 0.4f, 0.3f);
+    MP_UI_CalcBrushFootprint(type, kW / 2, kH / 2, kW, kH, picture().data(), relativeSize, 0.8f, 0.4f, 0.3f);
     MP_UI_PaintMaskAdd(kW / 2, kH / 2, kW, kH, mask.data());
     benchmark::DoNotOptimize(mask.data());
   }
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
-void BM_FootprintRayCastAndDab_R705(benchmark::State &state) { runFootprintAndDab(state, 1); }
-void BM_FootprintRegionGrowAndDab_R705(benchmark::State &state) { runFootprintAndDab(state, 2); }
+void BM_FootprintRayCastAndDab_R705(benchmark::State &state) { runFootprintAndDab(state, 1, 1.0f); }
+void BM_FootprintRegionGrowAndDab_R705(benchmark::State &state) { runFootprintAndDab(state, 2, 1.0f); }
+// A brush of 80 pixels, as most strokes use.
+void BM_FootprintRayCastAndDab_R40(benchmark::State &state) { runFootprintAndDab(state, 1, 40.0f / 705.0f); }
+void BM_FootprintRegionGrowAndDab_R40(benchmark::State &state) { runFootprintAndDab(state, 2, 40.0f / 705.0f); }
 
 void runHover(benchmark::State &state, bool rebuild) {
   useEightThreads();
@@ -68,6 +72,8 @@ void BM_HoverMaskLuminance_Rebuilt(benchmark::State &state) { runHover(state, tr
 
 BENCHMARK(BM_FootprintRayCastAndDab_R705)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_FootprintRegionGrowAndDab_R705)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FootprintRayCastAndDab_R40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_FootprintRegionGrowAndDab_R40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_HoverMaskLuminance_Cached)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_HoverMaskLuminance_Rebuilt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -29,7 +29,36 @@ struct BrushPlanes {
   std::vector<unsigned short> blur = std::vector<unsigned short>(kPixels * 3, 0);
   std::vector<unsigned short> penalty = std::vector<unsigned short>(65536, 0);
   float penaltyFactor = -1.0f;
+  // The rectangle [x0, x1) x [y0, y1) outside which the footprint is 0: the
+  // dabs leave the rest of the plane alone (a weight of 0 changes nothing).
+  int x0 = 0, y0 = 0, x1 = kSide, y1 = kSide;
 };
+
+// The rectangle of the non-zero footprint values grown by `margin` and cut
+// to the plane; empty (x0 == x1) for an all-zero footprint.
+void FindExtent(BrushPlanes &p, int margin) {
+  int x0 = kSide, y0 = kSide, x1 = 0, y1 = 0;
+  for (int y = 0; y < kSide; ++y) {
+    const unsigned short *row = p.footprint.data() + static_cast<size_t>(y) * kSide;
+    int first = 0;
+    while (first < kSide && row[first] == 0) ++first;
+    if (first == kSide) continue;
+    int last = kSide - 1;
+    while (row[last] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x1 == 0) {
+    p.x0 = p.x1 = p.y0 = p.y1 = kCentre;
+    return;
+  }
+  p.x0 = std::max(x0 - margin, 0);
+  p.y0 = std::max(y0 - margin, 0);
+  p.x1 = std::min(x1 + margin, kSide);
+  p.y1 = std::min(y1 + margin, kSide);
+}
 
 BrushPlanes &Planes() {
   static BrushPlanes planes;
@@ -267,11 +296,13 @@ void SmoothRows(TaskFuncParams tp) {
 
 // The footprint rows and columns over the mask for the cursor (x, y); false
 // when none are.
+// The rectangle is also cut to the footprint's non-zero extent.
 bool CutToMask(int x, int y, int width, int height, int &fy0, int &fy1, int &fx0, int &fx1) {
-  fy0 = std::max(kCentre - y, 0);
-  fy1 = static_cast<int>(std::min<long long>(static_cast<long long>(height) - y + kCentre, kSide));
-  fx0 = std::max(kCentre - x, 0);
-  fx1 = static_cast<int>(std::min<long long>(static_cast<long long>(width) - x + kCentre, kSide));
+  const BrushPlanes &p = Planes();
+  fy0 = std::max({kCentre - y, 0, p.y0});
+  fy1 = static_cast<int>(std::min<long long>({static_cast<long long>(height) - y + kCentre, kSide, p.y1}));
+  fx0 = std::max({kCentre - x, 0, p.x0});
+  fx1 = static_cast<int>(std::min<long long>({static_cast<long long>(width) - x + kCentre, kSide, p.x1}));
   return fy0 < fy1 && fx0 < fx1;
 }
 
@@ -309,8 +340,24 @@ void MP_UI_CalcBrushFootprint(int type, int x, int y, int width, int height, con
     PenaltyJob job{p.penalty.data(), f};
     RunRange(&PenaltyRange, &job, 65536);
   }
+  // Only the rows the edge map and the window blur read: within r + 3 of
+  // the centre.
   WindowJob window{image, p.window.data(), width, height, x, y};
-  RunRange(&WindowRows, &window, kSide);
+  const int windowFirst = std::max(kCentre - r - 3, 0);
+  const int windowEnd = std::min(kCentre + r + 4, kSide);
+  {
+    TaskFuncParams base{};
+    base.context = &window;
+    base.value1 = windowFirst;
+    struct Shift {
+      static void Rows(TaskFuncParams tp) {
+        tp.firstRow += tp.value1;
+        tp.endRow += tp.value1;
+        WindowRows(tp);
+      }
+    };
+    MP_RunBands(&Shift::Rows, base, windowEnd - windowFirst, MP_UI_GetThreadCount());
+  }
   if (r >= 3) {
     const int first = kCentre + 2 - r;  // rows 709 - r .. 704 + r
     const int rows = 2 * r - 4;
@@ -330,9 +377,22 @@ void MP_UI_CalcBrushFootprint(int type, int x, int y, int width, int height, con
   }
 
   const int blur = static_cast<int>(std::pow(Fraction(softness), 1.5f) * static_cast<float>(r) * 0.1f);
-  if (blur > 0)
-    MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, kSide, kSide, p.footprint.data(),
-                                                p.footprint.data(), 2, 2, p.blur.data());
+  // Beyond the non-zero values, grown by the blur's reach and two pixels,
+  // the plane is 0 before and after the blur: the blur runs on that part
+  // only, which gives the values of a blur of the whole plane.
+  FindExtent(p, blur > 0 ? blur + 2 : 0);
+  if (blur > 0 && p.x0 < p.x1) {
+    const int w = p.x1 - p.x0, h = p.y1 - p.y0;
+    unsigned short *part = p.blur.data();
+    unsigned short *temporary = p.blur.data() + kPixels;
+    for (int row = 0; row < h; ++row)
+      std::memcpy(part + static_cast<size_t>(row) * w,
+                  p.footprint.data() + static_cast<size_t>(p.y0 + row) * kSide + p.x0, static_cast<size_t>(w) * 2);
+    MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, w, h, part, part, 2, 2, temporary);
+    for (int row = 0; row < h; ++row)
+      std::memcpy(p.footprint.data() + static_cast<size_t>(p.y0 + row) * kSide + p.x0,
+                  part + static_cast<size_t>(row) * w, static_cast<size_t>(w) * 2);
+  }
 }
 
 void MP_UI_PaintMaskDab(int x, int y, int width, int height, unsigned short *mask, unsigned short target,
@@ -386,10 +446,11 @@ void MP_UI_PaintMaskSmooth(int x, int y, int width, int height, unsigned short *
   if (!MP_PixelBytes(width, height, 2, &bytes)) return;
   auto *copy = static_cast<unsigned short *>(MP_UI_GetScratchBuffer(bytes));
   if (!copy) return;
-  const int rows0 = std::max(y - k - kCentre, 0);
-  const int rows1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + k + kCentre, height));
-  const int cols0 = std::max(x - k - kCentre, 0);
-  const int cols1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + k + kCentre, width));
+  // The copy covers the mask rows and columns the boxes of the dab read.
+  const int rows0 = std::max(y - kCentre + fy0 - k, 0);
+  const int rows1 = std::min(y - kCentre + fy1 + k, height);
+  const int cols0 = std::max(x - kCentre + fx0 - k, 0);
+  const int cols1 = std::min(x - kCentre + fx1 + k, width);
   for (int row = rows0; row < rows1; ++row)
     std::memcpy(copy + static_cast<size_t>(row) * width + cols0, mask + static_cast<size_t>(row) * width + cols0,
                 static_cast<size_t>(cols1 - cols0) * 2);
