@@ -175,6 +175,45 @@ void HDRStatisticWindow::showEvent(QShowEvent *event) {
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)
 
+namespace {
+// A module window that has no contents yet says what it does and closes
+// with its own button; true unless the program closed it.
+bool RunModuleStandIn(GUI::CDialog *dialog, const QString &title, const QString &text, const QString &closeText) {
+  if (dialog->layout() == nullptr) {
+    dialog->setWindowTitle(title);
+    AddStandInBody(dialog, new QHBoxLayout(dialog), text, closeText);
+  }
+  return dialog->Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+}
+}  // namespace
+
+bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
+  if (image == nullptr || width <= 0 || height <= 0) return false;
+  return RunModuleStandIn(this, tr("Kratzer/Sensorverunreinigungen"),
+                          tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
+}
+
+bool CSelectivePainter::Show(int) {
+  return RunModuleStandIn(this, tr("Lokale Anpassungen"),
+                          tr("Mit gemalten Masken wirken Anpassungen nur auf Teile des Bildes."), tr("Schließen"));
+}
+
+bool CSelectivePainter::Show(int startMode, QPair<int, int> maskType) {
+  if (!isValidMaskType(maskType)) return true;
+  return Show(startMode);
+}
+
+bool CColorModule::Show() {
+  return RunModuleStandIn(this, tr("Farbmodul"), tr("Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses."),
+                          tr("Schließen"));
+}
+
+QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int kind, const unsigned short *buffer, int width,
+                                                          int height, int, bool) {
+  if ((kind != 1 && kind != 2) || buffer == nullptr || width <= 0 || height <= 0) return {-1, -1};
+  return {0, 0};
+}
+
 CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
   setWindowTitle(tr("Sequence Player"));
   auto *layout = new QHBoxLayout(this);

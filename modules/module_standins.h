@@ -6,6 +6,7 @@
 // the project registry in their constructors, after the four work docks.
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -164,6 +165,9 @@ class CStencilPainter : public GUI::CDialog {
   // Stencil i; a default record for an index out of range.
   SStencilData stencilAt(unsigned i) const { return i < stencilCount() ? m_Stencils.at(i) : SStencilData(); }
   void addStencil(const SStencilData &stencil) { m_Stencils.append(stencil); }
+  // Runs the painter modally on an RGB48 image; false without an image or
+  // with a size that is not positive, and when the program closed it.
+  bool Show(const unsigned short *image, int width, int height);
 
  private:
   QList<SStencilData> m_Stencils;
@@ -206,6 +210,13 @@ class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   void RotateMasksLeft() { RecordStandInCall("CSelectivePainter::RotateMasksLeft"); }
   void RotateMasksRight() { RecordStandInCall("CSelectivePainter::RotateMasksRight"); }
   void CropMasks(int, int, int, int) { RecordStandInCall("CSelectivePainter::CropMasks"); }
+  // Runs the painter modally (start mode -1: as left; 15: with the mask type
+  // a transfer chose); false when the program closed it. The second form
+  // opens nothing and gives true for a mask type that is not valid.
+  bool Show(int startMode);
+  bool Show(int startMode, QPair<int, int> maskType);
+  // Until masks can be painted, the first mask type is the only one.
+  static bool isValidMaskType(QPair<int, int> maskType) { return maskType == QPair<int, int>(0, 0); }
   LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
 };
 
@@ -214,8 +225,23 @@ class CColorModule : public GUI::CDialog, public StandInParticipant {
  public:
   explicit CColorModule(QWidget *parent);
   void Clear() { RecordStandInCall("CColorModule::Clear"); }
+  // Runs the module modally; false when the program closed it.
+  bool Show();
   LMV_STANDIN_SHORTCUT_GROUP("ColorModule")
 };
+
+// The window in which the user picks the selective painter's mask that
+// receives a handed-over image (kind 1) or grey mask (kind 2).
+namespace SelectivePainterTransfer {
+class CTransfer {
+ public:
+  // The chosen mask type; (-1, -1) when nothing was chosen or the input is
+  // not usable. Until masks can be painted it offers the first mask type
+  // without asking.
+  static QPair<int, int> Show(QWidget *parent, int kind, const unsigned short *buffer, int width, int height,
+                              int startMode, bool direct);
+};
+}  // namespace SelectivePainterTransfer
 
 // What the compare window is shown: its title (zero-terminated UTF-16; null
 // gives "Compare view"), two RGB48 images (a null image of 0 x 0 is allowed)

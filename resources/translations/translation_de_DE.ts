@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</source>
+        <translation>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Farbmodul</translation>
+    </message>
+</context>
+<context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>
@@ -2368,6 +2383,21 @@
     </message>
 </context>
 <context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Lokale Anpassungen</source>
+        <translation>Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>Mit gemalten Masken wirken Anpassungen nur auf Teile des Bildes.</source>
+        <translation>Mit gemalten Masken wirken Anpassungen nur auf Teile des Bildes.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
@@ -2387,6 +2417,21 @@
     <message>
         <source>Bildsequenz stapeln</source>
         <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis.</source>
+        <translation>Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -7157,6 +7202,22 @@
     <message>
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>&lt;p&gt;Der Panoramamodus behandelt linken und rechten Bildrand als eine Naht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Die RAW-Entwicklung wirkt auf die Quelldateien, bevor die Belichtungsreihe zusammengefügt wird.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Lokale Anpassungen wirken über gemalte Masken nur auf die gewählten Bildteile des fertigen Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Die Kratzer- und Sensorkorrektur überdeckt Fehlstellen des Ergebnisses mit Klon-Stempeln aus anderen Bildstellen.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

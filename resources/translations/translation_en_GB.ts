@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</source>
+        <translation>The colour module replaces chosen colours of the result.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour module</translation>
+    </message>
+</context>
+<context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>
@@ -2368,6 +2383,21 @@
     </message>
 </context>
 <context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Lokale Anpassungen</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>Mit gemalten Masken wirken Anpassungen nur auf Teile des Bildes.</source>
+        <translation>Painted masks limit adjustments to parts of the image.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
@@ -2387,6 +2417,21 @@
     <message>
         <source>Bildsequenz stapeln</source>
         <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis.</source>
+        <translation>Clone stamps remove scratches and sensor spots from the result.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -7157,6 +7202,22 @@
     <message>
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>&lt;p&gt;Panorama mode treats the left and right edge of the image as one seam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>RAW development works on the source files before the series is merged.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Local adjustments act through painted masks on chosen parts of the finished result only.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>The scratch and sensor correction covers flaws in the result with clone stamps taken from other parts of the image.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

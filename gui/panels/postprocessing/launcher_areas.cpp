@@ -212,9 +212,6 @@ void HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked() {
 
 void HDRPostProcessingDockWidget::selectivePainterLUTButtonClicked() { selectivePainterOptimizerButtonClicked(); }
 
-void HDRPostProcessingDockWidget::stencilOpenButtonClicked() { openStencilPainter(); }
-void HDRPostProcessingDockWidget::colorModuleOpenButtonClicked() { openColorModule(); }
-void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked() { openSelectivePainter(); }
 
 // ---- Plug-in export ----
 
@@ -236,24 +233,4 @@ void HDRPostProcessingDockWidget::sendResultImageToHost() {
 
 void HDRPostProcessingDockWidget::exitProgram() {
   if (g_pMainWindow != nullptr) g_pMainWindow->exit();
-}
-
-namespace {
-void showModule(QWidget *window) {
-  if (window == nullptr) return;
-  window->show();
-  window->raise();
-}
-}  // namespace
-
-void HDRPostProcessingDockWidget::openStencilPainter() {
-  if (g_pMainWindow != nullptr) showModule(g_pMainWindow->m_pStencilPainter);
-}
-
-void HDRPostProcessingDockWidget::openColorModule() {
-  if (g_pMainWindow != nullptr) showModule(g_pMainWindow->m_pColorModule);
-}
-
-void HDRPostProcessingDockWidget::openSelectivePainter() {
-  if (g_pMainWindow != nullptr) showModule(g_pMainWindow->m_pSelectivePainter);
 }

@@ -11,6 +11,7 @@
 // them are kept here with their start values.
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -22,6 +23,7 @@
 
 #include <atomic>
 
+class CExposureSeries;
 class CPostProcessing;
 class HDROperatorDockWidget;
 class HDRPositionPicker;
@@ -62,6 +64,8 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   void RecalcExpertInfoArea() override;
 
  protected:
+  void copyResultToSource() override;
+  void transferToSelectivePainter(ETransfer kind) override;
   bool previewModeOn() const override;
   void togglePreviewMode() override;
   void showRealtimeCaption(const QString &text) override;
@@ -164,7 +168,16 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void resetFocusPeaking();
   void resetOptimizer() { ++resetOptimizerCalls; }
   int resetOptimizerCalls = 0;
-  void selectivePainterOpen(bool, bool) {}
+  // Opens the selective painter from the rest of the program: with transfer,
+  // the transfer window first runs on the engine's hand-over buffer
+  // (launchers.cpp).
+  void selectivePainterOpen(bool transfer, bool direct);
+  // The finishing tools switched off or cleared, in a fixed order: the merge
+  // panel's weighted black and white point, every applied operator, the
+  // optimizer, virtual detail, the modules' contents (their stages stay on),
+  // analog and fractal grain, the merge panel's compression
+  // (copy_to_source.cpp).
+  void resetFinishingTools();
   void SaveOptimizerTrends() {}
   // Any virtual-detail category checked.
   bool isVirtualDetailActive() const;
@@ -260,6 +273,12 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   GUI::CPushButton *m_pSelectivePainterTransferFusionButton = nullptr;
   GUI::CPushButton *m_pSelectivePainterTransferImageButton = nullptr;
   GUI::CPushButton *m_pSelectivePainterTransferMaskButton = nullptr;
+  // The information buttons of the RAW, selective-painter and stencil areas
+  // that combinedRAWSelectiveStencilInfoButtonClicked explains; none of
+  // them is built in this panel.
+  QObject *m_pCombinedRAWInfoButton = nullptr;
+  QObject *m_pCombinedSelectivePainterInfoButton = nullptr;
+  QObject *m_pCombinedStencilPainterInfoButton = nullptr;
   GUI::CPushButton *m_pExportLRButton = nullptr;
   GUI::CPushButton *m_pExportPSButton = nullptr;
   GUI::CPushButton *m_pExportPSEButton = nullptr;
@@ -350,6 +369,15 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void stencilOpenButtonClicked();
   void colorModuleOpenButtonClicked();
   void selectivePainterOpenButtonClicked();
+  void selectivePainterOpenTransferFusion();
+  void selectivePainterOpenTransferImage();
+  void selectivePainterOpenTransferMask();
+  // Explains the RAW, selective-painter or stencil-painter information
+  // button that sent it; nothing for any other sender.
+  void combinedRAWSelectiveStencilInfoButtonClicked();
+  // The image shown becomes every real exposure of the series, the series
+  // is merged again and the finishing tools are reset.
+  void copyToOriginalClicked();
   void exportLRButtonClicked();
   void exportPSButtonClicked();
   void exportPSEButtonClicked();
@@ -414,10 +442,35 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   virtual void sendResultImageToHost();
   // Closes the program (the main window's exit).
   virtual void exitProgram();
-  // The module windows of the launchers.
-  virtual void openStencilPainter();
-  virtual void openColorModule();
-  virtual void openSelectivePainter();
+  // The module windows of the launchers, run modally; true when the window
+  // was shown and closed by the user (accepted or not), false when it could
+  // not be prepared or was closed by the program.
+  virtual bool runStencilPainter(const unsigned short *image, int width, int height);
+  virtual bool runColorModule();
+  // Start mode -1 without, 15 with a mask type (a, b) chosen by a transfer.
+  virtual bool runSelectivePainter(int startMode, int maskTypeA, int maskTypeB);
+  // The transfer window over a buffer (kind 1 colour image, 2 grey mask):
+  // the chosen mask type, (-1, -1) without one.
+  virtual QPair<int, int> runSelectivePainterTransfer(int kind, const unsigned short *buffer, int width, int height,
+                                                      int startMode, bool direct);
+  virtual bool isValidMaskType(int maskTypeA, int maskTypeB) const;
+  // The options window's automatic undo before a module window opens.
+  enum EModuleWindow { eMODULE_STENCIL, eMODULE_SELECTIVE, eMODULE_COLOR };
+  virtual bool autoUndoBeforeModule(EModuleWindow module) const;
+  // Stores an undo point of the main window.
+  virtual void storeUndoPoint();
+  virtual void addUsageCount(const char *counter);
+  // The contents of a module window cleared (its stage stays as it is);
+  // nothing when the window does not exist.
+  virtual void clearModuleWindow(EModuleWindow module);
+  // The image view's real-time button.
+  virtual bool realtimeModeOn() const;
+  virtual void toggleRealtimeMode();
+  // The current series; null when none.
+  virtual CExposureSeries *currentSeries() const;
+  // The merge panel's weighted black and white point off and its compression
+  // at its default, without a merge.
+  virtual void resetMergeFinishing();
   // Shows the variants; the chosen entry, -1 without a choice, -2 when a
   // project reset closed the browser.
   virtual int runVariantBrowser(const SVariantBrowserRun &run);
@@ -454,6 +507,12 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // The merge recompute and the stack rerun between stopped and restarted
   // presets previews.
   void recomputeMergeAndStack();
+  // The end of a module window's run: its stage on, and the recompute when
+  // the window changed something.
+  void finishModuleWindow(GUI::CPushButton *activeButton, void (*engineSwitch)(int), bool changed,
+                          bool previewBefore);
+  enum EHandOver { eHAND_OVER_FUSION, eHAND_OVER_IMAGE, eHAND_OVER_MASK };
+  void transferToPainter(EHandOver kind);
   void setLauncherSwitch(GUI::CPushButton *button, void (*engineSwitch)(int));
 
   QHBoxLayout *m_pExportLayout = nullptr;

@@ -204,11 +204,12 @@ class HDRPostProcessingPanel : public QWidget {
   // Appends the 109 rows of the blend-mode list (89 methods, 20 separators)
   // to box; neither clears nor selects. A null box is ignored.
   void FillBlendModeComboBox(QComboBox *box);
-  // Buttons of the box whose work belongs to the rest of the panel.
-  void copyToOriginalClicked() {}
-  void selectivePainterOpenTransferFusion() {}
-  void selectivePainterOpenTransferImage() {}
-  void selectivePainterOpenTransferMask() {}
+  // Buttons of the box whose work belongs to the rest of the panel (the
+  // dock answers the hooks below).
+  void copyToOriginalClicked() { copyResultToSource(); }
+  void selectivePainterOpenTransferFusion() { transferToSelectivePainter(eTRANSFER_FUSION); }
+  void selectivePainterOpenTransferImage() { transferToSelectivePainter(eTRANSFER_IMAGE); }
+  void selectivePainterOpenTransferMask() { transferToSelectivePainter(eTRANSFER_MASK); }
 
   void textureButtonPressed();
   void modeButtonClicked();
@@ -298,6 +299,11 @@ class HDRPostProcessingPanel : public QWidget {
   // Sets the stack's changed flag (and the live-update flag) and asks for a recompute.
   void recompute(bool live = false);
 
+  // What the transfer buttons hand to the selective painter: the series'
+  // merged image, the image shown, or a grey mask of the image shown.
+  enum ETransfer { eTRANSFER_FUSION, eTRANSFER_IMAGE, eTRANSFER_MASK };
+  virtual void copyResultToSource() {}
+  virtual void transferToSelectivePainter(ETransfer) {}
   // Steps of the rest of the panel, called where these areas need them.
   virtual void SetupDockWidgetByMode() {}
   virtual void ApplyToolbarState() {}

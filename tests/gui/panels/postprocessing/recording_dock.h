@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/style_sheets.h"
@@ -39,11 +40,87 @@ class RecordingDock : public HDRPostProcessingDockWidget {
     float x = -1.0f, y = -1.0f;
   };
   std::vector<SCompare> compares;
+  // The image shown (RGB48) and the series, for copy-to-source and transfers.
+  std::vector<unsigned short> current;
+  int currentW = 0, currentH = 0;
+  CExposureSeries *series = nullptr;
+  bool realtime = false;
+  bool autoUndo[3] = {};
+  // What each module window answers (true: closed by the user).
+  bool stencilAnswer = true, colorAnswer = true, painterAnswer = true;
+  QPair<int, int> transferAnswer{0, 0};
+  // The engine state each window found, as "window: switches" lines, and
+  // the state at each preview toggle and rerun.
+  QStringList windows, engineStates;
+  // Engine switches as a window sees them: stencil, selective painter,
+  // colour module, module window open, focus-peaking suppression; then the
+  // preview mode.
+  QString engineState() const {
+    return QStringLiteral("S%1 P%2 C%3 W%4 F%5 %6")
+        .arg(MP_UI_GetStencilActive())
+        .arg(MP_UI_GetSelectivePainterActive())
+        .arg(MP_UI_GetColorModuleActive())
+        .arg(MP_UI_GetModuleWindowOpen())
+        .arg(MP_UI_GetSuppressFocusPeaking())
+        .arg(preview ? QStringLiteral("preview") : QStringLiteral("full"));
+  }
 
  protected:
+  const unsigned short *currentImage(int &w, int &h) override {
+    w = currentW;
+    h = currentH;
+    return current.empty() ? nullptr : current.data();
+  }
+  CExposureSeries *currentSeries() const override { return series; }
+  bool realtimeModeOn() const override { return realtime; }
+  void toggleRealtimeMode() override {
+    realtime = !realtime;
+    calls << QStringLiteral("toggle realtime");
+  }
+  void storeUndoPoint() override { calls << QStringLiteral("setUndo"); }
+  void addUsageCount(const char *counter) override { calls << QStringLiteral("count ") + QLatin1String(counter); }
+  bool autoUndoBeforeModule(EModuleWindow module) const override { return autoUndo[module]; }
+  void saveViewState() override { calls << QStringLiteral("save view"); }
+  void restoreViewState() override { calls << QStringLiteral("restore view"); }
+  void resetMergeFinishing() override {
+    calls << QStringLiteral("merge finishing");
+    HDRPostProcessingDockWidget::resetMergeFinishing();
+  }
+  void clearModuleWindow(EModuleWindow module) override {
+    static const char *const names[] = {"stencil", "selective", "colour"};
+    calls << QStringLiteral("clear ") + QLatin1String(names[module]);
+  }
+  bool runStencilPainter(const unsigned short *image, int w, int h) override {
+    windows << QStringLiteral("stencil %1x%2 %3: ").arg(w).arg(h).arg(image == result.data()) + engineState();
+    calls << QStringLiteral("stencil window");
+    return stencilAnswer;
+  }
+  bool runColorModule() override {
+    windows << QStringLiteral("colour: ") + engineState();
+    calls << QStringLiteral("colour window");
+    return colorAnswer;
+  }
+  bool runSelectivePainter(int startMode, int a, int b) override {
+    windows << QStringLiteral("painter %1 (%2, %3): ").arg(startMode).arg(a).arg(b) + engineState();
+    calls << QStringLiteral("painter window");
+    return painterAnswer;
+  }
+  QPair<int, int> runSelectivePainterTransfer(int kind, const unsigned short *buffer, int w, int h, int startMode,
+                                              bool direct) override {
+    windows << QStringLiteral("transfer %1 %2x%3 first %4 start %5 direct %6")
+                   .arg(kind)
+                   .arg(w)
+                   .arg(h)
+                   .arg(buffer != nullptr ? buffer[0] : -1)
+                   .arg(startMode)
+                   .arg(direct);
+    calls << QStringLiteral("transfer window");
+    return transferAnswer;
+  }
   HDROperatorDockWidget *mergePanel() const override { return merge; }
   bool previewModeOn() const override { return preview; }
   void togglePreviewMode() override {
+    engineStates << QStringLiteral("toggle: ") + engineState();
     preview = !preview;
     calls << QStringLiteral("toggle preview");
   }
@@ -106,6 +183,7 @@ class RecordingDockTest : public ::testing::Test {
     dock->updateHDRAlgorithmLists();
     dock->updateFusionProfileList();
     QObject::connect(dock.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing, [this] {
+      dock->engineStates << QStringLiteral("rerun: ") + dock->engineState();
       dock->calls << QStringLiteral("updateCurrentPostProcessing %1%2")
                          .arg(stack.m_bModified ? QStringLiteral("M") : QString(),
                               stack.m_bForceUpdate ? QStringLiteral("F") : QString());
