@@ -4,6 +4,7 @@
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -16,6 +17,7 @@
 
 #include "app/services/hdr_statistic.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/position_picker_standin.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -84,7 +86,30 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent) 
 }
 
 LMV_STANDIN_CTOR(HDRGrainDefaultWindow, HDRInfoDialog)
-LMV_STANDIN_CTOR(HDRGradientWindow, HDRInfoDialog)
+HDRGradientWindow::HDRGradientWindow(QWidget *parent) : HDRInfoDialog(parent) {
+  setWindowTitle(tr("Verlaufsvorlagen"));
+  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
+  auto *grid = new QGridLayout();
+  for (int preset = 0; preset < 88; ++preset) {
+    auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("Gradient%1").arg(preset, 2, 10, QLatin1Char('0'))),
+                                   QString::number(preset + 1), this);
+    button->setAutoDefault(false);
+    button->setMinimumSize(48, 32);
+    connect(button, &QPushButton::clicked, this, [this, preset] {
+      m_iChoice = preset;
+      accept();
+    });
+    grid->addWidget(button, preset / 11, preset % 11);
+    m_pButtons[preset] = button;
+  }
+  column->insertLayout(0, grid);
+}
+
+int HDRGradientWindow::choose() {
+  m_iChoice = -1;
+  exec();
+  return m_iChoice;
+}
 
 HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Panorama Viewer"));
@@ -173,6 +198,26 @@ void HDRStatisticWindow::showEvent(QShowEvent *event) {
 }
 
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
+
+int CGeometryPainter::Show(HDRPositionPicker *picker, const QString &operatorName) {
+  if (picker == nullptr) return 0;
+  int inUse = 0;
+  for (int set = 0; set < HDRPositionPicker::kValues / 8; ++set) {
+    float values[8];
+    picker->getQuad(set, values);
+    if (values[0] != 0.0f) ++inUse;
+  }
+  delete layout();
+  qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+  setWindowTitle(operatorName);
+  auto *layout = new QHBoxLayout(this);
+  QVBoxLayout *column = AddStandInBody(this, layout, tr("Geometrien in Verwendung: %1").arg(inUse), tr("Schließen"));
+  auto *accept = new QPushButton(tr("Übernehmen"), this);
+  accept->setAutoDefault(false);
+  connect(accept, &QPushButton::clicked, this, &QDialog::accept);
+  column->addWidget(accept);
+  return GUI::CDialog::Show() == GUI::CDialog::eACCEPTED ? 1 : 0;
+}
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)
 
 namespace {

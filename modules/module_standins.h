@@ -79,10 +79,19 @@ class HDRGrainDefaultWindow : public HDRInfoDialog {
   explicit HDRGrainDefaultWindow(QWidget *parent);
 };
 
+// The gradient chooser: 88 buttons, one per gradient preset.
 class HDRGradientWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
   explicit HDRGradientWindow(QWidget *parent);
+  // Runs the window modally: the number of the clicked button, -1 when it
+  // was closed without a click.
+  int choose();
+  QPushButton *presetButton(int preset) const { return preset >= 0 && preset < 88 ? m_pButtons[preset] : nullptr; }
+
+ private:
+  QPushButton *m_pButtons[88] = {};
+  int m_iChoice = -1;
 };
 
 class HDRPanoramaView : public HDRInfoDialog {
@@ -133,10 +142,16 @@ class HDRStatisticWindow : public HDRInfoDialog {
   QTextBrowser *m_pBrowser = nullptr;
 };
 
+class HDRPositionPicker;
+
 class CGeometryPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget *parent);
+  // Runs the painter modally on the picker's geometry sets; 1 when the user
+  // accepted (the painter reports its changes through the picker). Until
+  // the painter is built it shows the sets in use and changes nothing.
+  int Show(HDRPositionPicker *picker, const QString &operatorName);
   // Redraws when shown.
   void UpdateIfVisible() {}
   LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")

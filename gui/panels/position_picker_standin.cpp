@@ -117,6 +117,15 @@ void HDRPositionPicker::getPosition(float &x, float &y, int n) const {
   y = m_Current[2 * n + 1];
 }
 
+void HDRPositionPicker::getQuad(int n, float *values) const {
+  for (int i = 0; i < 8; ++i) values[i] = n >= 0 && 8 * n + 7 < kValues ? m_Current[8 * n + i] : 0.0f;
+}
+
+void HDRPositionPicker::setQuad(int n, const float *values) {
+  if (n < 0 || 8 * n + 7 >= kValues) return;
+  for (int i = 0; i < 8; ++i) m_Current[8 * n + i] = values[i];
+}
+
 void HDRPositionPicker::setColor(float r, float g, float b) {
   m_Current[2] = r;
   m_Current[3] = g;

@@ -56,6 +56,10 @@ class HDRPositionPicker : public QGroupBox {
   // Shows or hides the numeric rows of a position or colour picker. The
   // stand-in has no other controls, so its rows stay to keep it usable.
   void setNumericRowsVisible(bool) {}
+  // Geometry set n (points 4n..4n+3): its 8 current values; a set outside
+  // the table reads as zeros and is not written.
+  void getQuad(int n, float *values) const;
+  void setQuad(int n, const float *values);
   // Current colour components as fractions (current values 2..4).
   void setColor(float r, float g, float b);
   // Shows the current values.

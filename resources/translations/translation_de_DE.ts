@@ -579,6 +579,21 @@
     </message>
 </context>
 <context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometrien in Verwendung: %1</source>
+        <translation>Geometrien in Verwendung: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <source>Datei ist kein Bild</source>
@@ -2787,6 +2802,17 @@
     <message>
         <source>tooltip EV slider</source>
         <translation>Belichtungswert dieses Bildes in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Verlaufsvorlagen</source>
+        <translation>Verlaufsvorlagen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -7218,6 +7244,22 @@
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
 </context>
 <context>

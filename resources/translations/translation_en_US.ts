@@ -579,6 +579,21 @@
     </message>
 </context>
 <context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometrien in Verwendung: %1</source>
+        <translation>Shapes in use: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <source>Datei ist kein Bild</source>
@@ -2787,6 +2802,17 @@
     <message>
         <source>tooltip EV slider</source>
         <translation>Exposure value of this image in EV</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Verlaufsvorlagen</source>
+        <translation>Gradient presets</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -7218,6 +7244,22 @@
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste shapes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all shapes from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all shapes of this effect?</translation>
     </message>
 </context>
 <context>

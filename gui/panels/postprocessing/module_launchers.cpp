@@ -267,3 +267,23 @@ QPair<int, int> HDRPostProcessingDockWidget::runSelectivePainterTransfer(int kin
 bool HDRPostProcessingDockWidget::isValidMaskType(int maskTypeA, int maskTypeB) const {
   return CSelectivePainter::isValidMaskType(QPair<int, int>(maskTypeA, maskTypeB));
 }
+
+// ---- Geometry painter and gradient chooser ----
+
+float *HDRPostProcessingDockPanel::geometryClipboard() { return m_pDock->m_geometryClipboard; }
+
+int HDRPostProcessingDockPanel::runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) {
+  return m_pDock->runGeometryPainter(picker, operatorName);
+}
+
+int HDRPostProcessingDockPanel::runGradientChooser() { return m_pDock->runGradientChooser(); }
+
+int HDRPostProcessingDockWidget::runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pGeometryPainter == nullptr) return 0;
+  return g_pMainWindow->m_pGeometryPainter->Show(picker, operatorName);
+}
+
+int HDRPostProcessingDockWidget::runGradientChooser() {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pGradientWindow == nullptr) return -1;
+  return g_pMainWindow->m_pGradientWindow->choose();
+}

@@ -65,6 +65,9 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
 
  protected:
   void copyResultToSource() override;
+  float *geometryClipboard() override;
+  int runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) override;
+  int runGradientChooser() override;
   void transferToSelectivePainter(ETransfer kind) override;
   bool previewModeOn() const override;
   void togglePreviewMode() override;
@@ -378,6 +381,14 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // The image shown becomes every real exposure of the series, the series
   // is merged again and the finishing tools are reset.
   void copyToOriginalClicked();
+
+ public:
+  // The geometry painter on a picker's sets (1: accepted) and the gradient
+  // chooser (the preset, negative without a choice), for the pages' geometry rows.
+  virtual int runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName);
+  virtual int runGradientChooser();
+
+ public slots:
   void exportLRButtonClicked();
   void exportPSButtonClicked();
   void exportPSEButtonClicked();

@@ -22,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <array>
 #include <functional>
 
 #include "engine/pipeline/post_processing.h"
@@ -133,6 +134,13 @@ class HDRPostProcessingPanel : public QWidget {
   void setPostProcessing(CPostProcessing *stack) { m_pPostProcessing = stack; }
   CPostProcessing *postProcessing() const { return m_pPostProcessing; }
 
+  // ---- Geometry sets (geometry_editing.cpp) ----
+  // The sets of gradient preset 0..87 (one set, two for 72..87), each as
+  // direction, half width, half height, sharpness, shape exponent,
+  // strength, centre x, centre y; empty for any other number.
+  static constexpr int kGradientPresets = 88;
+  static QList<std::array<float, 8>> gradientPreset(int preset);
+
   // ---- Radar (radar_area.cpp) ----
   // Stores a new position (fractions of the image, scaled by the engine's
   // picture-size divisor and clamped; ignored while locked, for x < 0 or
@@ -224,7 +232,9 @@ class HDRPostProcessingPanel : public QWidget {
   void RadarWindowButtonClicked() { radarCompareRequested(); }
 
   void layermodeTypBrowserButtonClicked() {}
-  void geometryButtonPressed() {}
+  // The edit, preset, copy, paste and clear buttons of a page's geometry
+  // row, told apart by the sender (geometry_editing.cpp).
+  void geometryButtonPressed();
 
   // ---- Editing the attached stack (stack_editing.cpp) ----
   // Entry i of the applied list is operator i of the stack, its tick the
@@ -303,6 +313,12 @@ class HDRPostProcessingPanel : public QWidget {
   // merged image, the image shown, or a grey mask of the image shown.
   enum ETransfer { eTRANSFER_FUSION, eTRANSFER_IMAGE, eTRANSFER_MASK };
   virtual void copyResultToSource() {}
+  // 32 geometry sets of 8 floats, shared by every page.
+  virtual float *geometryClipboard();
+  // The geometry painter on the picker's sets: 1 when the user accepted.
+  virtual int runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName);
+  // The gradient chooser: the chosen preset, negative without a choice.
+  virtual int runGradientChooser();
   virtual void transferToSelectivePainter(ETransfer) {}
   // Steps of the rest of the panel, called where these areas need them.
   virtual void SetupDockWidgetByMode() {}
@@ -328,6 +344,9 @@ class HDRPostProcessingPanel : public QWidget {
   QString tooltip(const QDomElement &element, bool fromAddon) const;
   bool catalogueTooltip(unsigned hash, QString *text) const;
   int screenTier() const;
+  // Every page's paste buttons enabled, then the picker's sets into the clipboard.
+  void copyGeometrySets(HDRPositionPicker *picker);
+  float m_panelGeometryClipboard[256] = {};
 
   QVBoxLayout *m_pMainLayout = nullptr;
   QObject *m_pMainWindow = nullptr;

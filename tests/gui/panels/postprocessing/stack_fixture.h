@@ -31,8 +31,17 @@ class RecordingPanel : public HDRPostProcessingPanel {
   QStringList statistics;
   double now = 0.0;  // the engine clock, ms
   int toolbarCalls = 0;
+  // The geometry painter and the gradient chooser, answered by the test
+  // (without an answer: not accepted, no choice).
+  std::function<int(HDRPositionPicker *, const QString &)> geometryPainter;
+  std::function<int()> gradientChooser;
+  float *clipboard() { return geometryClipboard(); }
 
  protected:
+  int runGeometryPainter(HDRPositionPicker *picker, const QString &name) override {
+    return geometryPainter ? geometryPainter(picker, name) : 0;
+  }
+  int runGradientChooser() override { return gradientChooser ? gradientChooser() : -1; }
   bool previewModeOn() const override { return preview; }
   void togglePreviewMode() override {
     preview = !preview;
