@@ -12,6 +12,7 @@
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
+#include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/tone/adjust_luminance.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
@@ -278,10 +279,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelSoftAstroDetail", MP_IdentityKernel},
-    {"MP_calcPixelSoftContrast", MP_IdentityKernel},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_IdentityKernel},
-    {"MP_calcPixelSoftDetail", MP_IdentityKernel},
-    {"MP_calcPixelSoftContour", MP_IdentityKernel},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
     {"MP_calcPixelSoftRGBContrast", MP_IdentityKernel},
     {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
     {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},

@@ -10441,6 +10441,74 @@
         <source>tooltip EX LocalContrast Maskierung</source>
         <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
     </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Hellt Pixel auf, die heller als ihre weichgezeichnete Umgebung sind, und dunkelt dunklere ab.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Glättung</source>
+        <translation>Größe der Umgebung, mit der jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Details</source>
+        <translation>Stärke der Details; negative Werte mildern sie</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>weniger</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Überlagert jedes Pixel mit seiner weichgezeichneten Umgebung für einen sanften, großflächigen Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Glättung</source>
+        <translation>Größe der Umgebung, mit der jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Stärke</source>
+        <translation>Stärke des Effekts: nach links heller, nach rechts dunkler</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Hellt die helle Seite von Konturen sanft auf und dunkelt ihre dunkle Seite ab.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Glättung</source>
+        <translation>Breite der weichen Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Stärke</source>
+        <translation>Stärke des Effekts: nach links heller, nach rechts dunkler</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

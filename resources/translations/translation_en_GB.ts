@@ -10441,6 +10441,74 @@
         <source>tooltip EX LocalContrast Maskierung</source>
         <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
     </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Brightens pixels that are brighter than their softened surroundings and darkens those that are darker.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Glättung</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Details</source>
+        <translation>Strength of the detail; negative values soften it</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftDetail Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Overlays each pixel with its softened surroundings for a gentle, large-scale contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Glättung</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Stärke</source>
+        <translation>Strength of the effect: brighter to the left, darker to the right</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContrast Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft Contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Softly brightens the bright side and darkens the dark side of contours.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Glättung</source>
+        <translation>Width of the soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Stärke</source>
+        <translation>Strength of the effect: brighter to the left, darker to the right</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftContour Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -3,10 +3,12 @@
 // mapping runs as detail, aura and finishing stages. The smoothing, contrast
 // and lens family replaces this file.
 //
-// "Local Contrast" runs the real kernel with the stage's buffers (grey plane
-// as its mask plane, the map plane as its colour map, the Retinex plane as
-// its denoise buffer). The others are least forms: they pass the picture
-// through unchanged (source copied to a differing destination) and return
+// "Local Contrast", "Weicher Kontrast" and "Weiche Details" run the real
+// kernels with the stage's buffers (the grey plane as mask or luminance
+// plane, the map plane as colour map, the Retinex plane as denoise buffer or
+// blur temporary); the soft ones work on the destination, which first
+// receives a differing source. "Aura" is a least form: it passes the picture
+// through unchanged (source copied to a differing destination) and returns
 // MP_SUCCESS, or MP_ZEROPOINTER for a null picture.
 
 struct MP_Params;
