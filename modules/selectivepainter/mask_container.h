@@ -26,6 +26,7 @@
 #include "modules/selectivepainter/brush_area.h"
 #include "modules/selectivepainter/buffer_container.h"
 #include "modules/selectivepainter/mask_description.h"
+#include "modules/selectivepainter/mask_sources.h"
 #include "modules/selectivepainter/mask_type_param.h"
 
 class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_MaskBuffer> {
@@ -104,6 +105,40 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   int UndoCount() const { return static_cast<int>(m_UndoList.size()); }
   int RedoCount() const { return static_cast<int>(m_RedoList.size()); }
 
+  // ---- operations on the selected mask: true when it changed; nothing
+  // happens without created masks, a valid selection and a selected mask
+  // holding data. After a change the overlay is rebuilt in full. ----
+  void SetMaskSources(const SSePa_MaskSources &sources) { m_Sources = sources; }
+  const SSePa_MaskSources &MaskSources() const { return m_Sources; }
+  // 0 erode, 1 dilate (strength = passes), 2 gamma (strength / 1000).
+  bool PerformOnSelectedMask(int operation, int strength);
+  bool InvertSelectedMask();
+  bool ClearSelectedMask();
+  // Soften levels 0..2.
+  bool SmoothSelectedMask(int level);
+  // Gradient picture 1..88 drawn over the whole mask; false, the mask
+  // unchanged, when the picture is missing.
+  bool AddGradientToSelectedMask(int gradient);
+  // After a dab: occupied and active, the overlay updated around the brush.
+  bool MarkSelectedMaskPainted(const SSePa_BrushArea &brushArea);
+  // The clipboard mask combined in by the copy mode (TranslateCopyMode).
+  bool PasteToSelectedMask(int copyMode);
+  bool LoadToSelectedMask();
+  bool CreateAIMaskSkyToSelectedMask();
+  bool CreateAIMaskDepthmapToSelectedMask();
+  void SaveSelectedMask();
+  void RefreshSelectedMaskOverlay();
+
+  // The mask commands: a changing command first records the selected mask's
+  // state on the undo list (and empties the redo list); after a change
+  // SigMaskChanged asks for the result to be computed again. Copy and save
+  // change nothing and return false.
+  enum ECommand {
+    eCmdErode, eCmdDilate, eCmdGamma, eCmdInvert, eCmdClear, eCmdSmooth, eCmdGradient,
+    eCmdPaste, eCmdLoad, eCmdAISky, eCmdAIDepth, eCmdCopy, eCmdSave, eCmdUndo, eCmdRedo,
+  };
+  bool RunCommand(ECommand command, int argument = 0);
+
   // ---- geometry (every enabled mask; the selector is not used) ----
   void tPerformCrop(int selector, const QRect &rect, TSePa_MaskBuffer &work) override;
   void tPerformMirror(int selector, TSePa_MaskBuffer &work) override;
@@ -116,6 +151,7 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
 
  signals:
   void SigUpdate(quint32 flags);
+  void SigMaskChanged();
 
  private:
   template <class F>
@@ -126,6 +162,10 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   void StoreRedoKeeping(const TSePa_MaskBuffer *exclude);
   void RenderInto(Helper::CARGB32Buffer &target, TSePa_MaskBuffer &mask, const QRect &area);
   static QImage ImageOf(Helper::CARGB32Buffer &buffer);
+  // The selected mask when the operations may run on it, else nullptr.
+  TSePa_MaskBuffer *OperableMask();
+  bool FinishChange(TSePa_MaskBuffer &mask, bool activate);
+  bool FillFromSource(const char *name, const std::function<int(int, int, unsigned short *)> &source);
 
   std::array<std::vector<std::unique_ptr<TSePa_MaskBuffer>>, CSePa_MaskDescription::TypeCount> m_Masks;
   std::array<std::vector<SSePa_MaskTypeParam>, CSePa_MaskDescription::TypeCount> m_TypeParams;
@@ -142,6 +182,7 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   QImage m_OverlayImage;
   QImage m_PickOverlayImage;
   QColor m_OverlayColor{255, 0, 0};
+  SSePa_MaskSources m_Sources = SSePa_MaskSources::Defaults();
 
   bool m_bInitialised = false;
   bool m_bOverlayValid = false;
