@@ -1,18 +1,325 @@
 #include "modules/selectivepainter/painter.h"
 
+#include <QtGui/QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/types.h"
+#include "engine/selectivepainter/brush_footprint.h"
+#include "engine/selectivepainter/mask_fill.h"
+#include "engine/selectivepainter/mask_operations.h"
+#include "engine/selectivepainter/work_buffers.h"
+#include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
+#include "gui/kit/numeric_helpers.h"
+#include "modules/selectivepainter/image_container.h"
+#include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/paint_param_table.h"
+#include "modules/selectivepainter/painter_exceptions.h"
 
 namespace {
 constexpr int kPickMaskMode = 7;
+constexpr int kPickMode = 6;
+constexpr int kFillMode = 8;
+constexpr int kDrawBlock = 1;
+constexpr int kPickBlock = 2;
 constexpr int kPickMaskBlock = 3;
+constexpr int kFillBlock = 4;
+
+bool IsDrawMode(int mode) { return mode >= 1 && mode <= 5; }
+
+QColor MaskColor(int index) {
+  static const QColor colors[] = {{255, 255, 255}, {255, 32, 32},  {255, 165, 32}, {224, 224, 32},
+                                  {32, 192, 32},   {48, 224, 224}, {64, 64, 255},  {192, 32, 192}};
+  return index >= 0 && index < 8 ? colors[index] : colors[0];
+}
+
+QString ResultName(int rc) {
+  switch (rc) {
+    case MP_SUCCESS: return QStringLiteral("MP_SUCCESS");
+    case MP_OUTOFMEMORY: return QStringLiteral("MP_OUTOFMEMORY");
+    case MP_ZEROPOINTER: return QStringLiteral("MP_ZEROPOINTER");
+    default: return QStringLiteral("___UNKNOWN___");
+  }
+}
+
 }  // namespace
 
 CSePa_Painter::CSePa_Painter(QObject *parent) : QObject(parent) {}
+
+CSePa_Painter::~CSePa_Painter() = default;
 
 void CSePa_Painter::SetActive(int mode, int dataId) {
   GUI::LogLine(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
   m_iMode = mode;
   m_iDataId = mode == 0 ? -1 : dataId;
+}
+
+SSePa_PainterImage CSePa_Painter::CurrentImage() const {
+  return m_Context.currentImage ? m_Context.currentImage() : SSePa_PainterImage();
+}
+
+SSePa_PainterImage CSePa_Painter::SeriesImage() const {
+  return m_Context.seriesImage ? m_Context.seriesImage() : SSePa_PainterImage();
+}
+
+// ---- life ----------------------------------------------------------------------
+
+void CSePa_Painter::Init(int typeFlags) {
+  ReleaseData();
+  m_iMode = 0;
+  m_iDataId = -1;
+  m_iBlockState = 0;
+  m_bMaskWasInactive = false;
+  m_LastDab = QPoint(-1, -1);
+  m_iDabCount = 0;
+  m_BrushArea.Reset();
+  m_EffectParams = SSePa_EffectParams();
+  m_iTypeFlags = typeFlags;
+  if (m_Context.masks == nullptr || !m_Context.masks->IsInitialised()) throw CSePa_ExceptionMasksNotAvailable();
+  const SSePa_PainterImage series = SeriesImage();
+  const SSePa_PainterImage current = CurrentImage();
+  if (!series.IsValid() || !current.IsValid() || series.width != current.width || series.height != current.height)
+    throw Helper::CExceptionInvalidImageMetric();
+  m_ResultImage.Create(QSize(current.width, current.height), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  std::memcpy(m_ResultImage.HandleClearPolicy(), current.pixels,
+              static_cast<size_t>(current.width) * static_cast<size_t>(current.height) * 6);
+}
+
+void CSePa_Painter::PrepareData(bool internalUse) {
+  m_EffectParams = SSePa_EffectParams();
+  CSePa_MaskContainer *masks = m_Context.masks;
+  if (masks != nullptr && masks->IsCreated()) {
+    m_EffectParams.MaskWidth = masks->Size().width();
+    m_EffectParams.MaskHeight = static_cast<uint32_t>(masks->Size().height());
+  }
+  const auto slotAt = [&](int type, int position) {
+    return m_Context.subTypeIndex ? m_Context.subTypeIndex(type, position) : position;
+  };
+  // The mask of a slot; pixels only while it is active.
+  const auto maskOf = [&](int type, int slot, unsigned short **pixels, int32_t *active, float *strength) {
+    if (masks == nullptr || slot < 0) return static_cast<TSePa_MaskBuffer *>(nullptr);
+    const CSePa_MaskDescription description(type, CSePa_MaskDescription::sSubTypeAt(type, slot));
+    TSePa_MaskBuffer &mask = masks->GetMaskBuffer(description);
+    const SSePa_MaskBufferParam &param = mask.Param();
+    *active = param.bActive ? 1 : 0;
+    *strength = std::clamp(std::isnan(param.fIntensityRel) ? 0.0f : param.fIntensityRel, 0.0f, 1.0f);
+    if (param.bActive && mask.HoldsData()) *pixels = mask.Pixels();
+    return &mask;
+  };
+  SSePa_EffectParams &e = m_EffectParams;
+  for (int s = 0; s < SSePa_EffectParams::kStandardSlots; ++s) {
+    maskOf(CSePa_MaskDescription::eSTANDARD, s, &e.StandardMask[s], &e.StandardActive[s], &e.StandardStrength[s]);
+    if (masks != nullptr) {
+      const CSePa_MaskDescription description(CSePa_MaskDescription::eSTANDARD, s);
+      e.StandardSmartMode[s] = masks->GetTypeParam(description).bSTD_SmartMode ? 1 : 0;
+    }
+  }
+  for (int i = 0; i < SSePa_EffectParams::kCompositeSlots; ++i) {
+    const int slot = slotAt(CSePa_MaskDescription::eCOMPOSITE, i);
+    TSePa_MaskBuffer *mask = maskOf(CSePa_MaskDescription::eCOMPOSITE, slot, &e.CompositeMask[i],
+                                    &e.CompositeActive[i], &e.CompositeStrength[i]);
+    if (mask == nullptr || !mask->Param().bActive || m_Context.images == nullptr) continue;
+    TSePa_ImageBuffer &image = m_Context.images->GetImageBuffer(slot);
+    TSePa_ImageBuffer &shown = image.IsOccupied() ? image : m_Context.images->GetCheckerboardImage();
+    if (shown.HoldsData()) e.CompositeImage[i] = shown.Pixels();
+  }
+  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
+    maskOf(CSePa_MaskDescription::eTEXTURE, slotAt(CSePa_MaskDescription::eTEXTURE, i), &e.TextureMask[i],
+           &e.TextureActive[i], &e.TextureStrength[i]);
+  for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
+    maskOf(CSePa_MaskDescription::eCOLORFILTER, slotAt(CSePa_MaskDescription::eCOLORFILTER, i),
+           &e.ColorFilterMask[i], &e.ColorFilterActive[i], &e.ColorFilterStrength[i]);
+
+  if (!internalUse) {
+    GUI::LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for external use."));
+    return;
+  }
+  const SSePa_PainterImage series = SeriesImage();
+  const SSePa_PainterImage current = CurrentImage();
+  const QSize result = m_ResultImage.Size();
+  if (series.IsValid() && current.IsValid() && series.width == current.width && series.height == current.height &&
+      result == QSize(current.width, current.height) && m_ResultImage.Data() != nullptr) {
+    e.Reference = series.pixels;
+    e.Source = current.pixels;
+    e.Destination = m_ResultImage.HandleClearPolicy();
+    e.Width = static_cast<uint32_t>(result.width());
+    e.Height = static_cast<uint32_t>(result.height());
+  }
+  GUI::LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for internal use."));
+}
+
+void CSePa_Painter::ReleaseData() {
+  PrepareData(false);
+  MP_UI_ReleaseCreateMaskBuffer();
+  m_BrushArea.Reset();
+  m_ResultImage.Destroy();
+  m_FootprintImage.Destroy();
+}
+
+// ---- brush ---------------------------------------------------------------------
+
+SSePa_BrushValues CSePa_Painter::SelectedBrush() const {
+  if (m_Context.brushes == nullptr) return SSePa_BrushValues();
+  const CSePa_MaskDescription selected = m_Context.masks ? m_Context.masks->Selected() : CSePa_MaskDescription();
+  return m_Context.brushes->GetPaintParam(selected)->GetBrushValues();
+}
+
+int CSePa_Painter::DabSpacing(int brushSizePixels) { return std::clamp(brushSizePixels / 4, 1, 5); }
+
+bool CSePa_Painter::IsDabDue(const QPoint &position) const {
+  if (m_LastDab.x() < 0 || m_LastDab.y() < 0) return true;
+  const int spacing = DabSpacing(SelectedBrush().iSize);
+  const qint64 dx = position.x() - m_LastDab.x();
+  const qint64 dy = position.y() - m_LastDab.y();
+  return dx * dx + dy * dy >= static_cast<qint64>(spacing) * spacing;
+}
+
+void CSePa_Painter::UpdateBrush(const QPoint &widgetPos, const QPoint &imagePos) {
+  m_BrushArea.Reset();
+  const SSePa_PainterImage current = CurrentImage();
+  if (!IsDrawMode(m_iMode) || !current.IsValid() || !current.Contains(imagePos)) return;
+  const SSePa_BrushValues brush = SelectedBrush();
+  MP_UI_CalcBrushFootprint(brush.iFootprintType, imagePos.x(), imagePos.y(), current.width, current.height,
+                           current.pixels, brush.fSizeRel, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+  m_FootprintImage.Create(QSize(FootprintSide, FootprintSide), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  quint32 *pixels = m_FootprintImage.HandleClearPolicy();
+  const QColor color = MaskColor(m_Context.maskColorIndex ? m_Context.maskColorIndex() : 0);
+  MP_UI_RenderMaskImage(FootprintSide, FootprintSide, 0, 0, FootprintSide, FootprintSide, FootprintSide,
+                        FootprintSide, MP_UI_GetBrushFootprint(), pixels, 1, 0.25f, color.red(), color.green(),
+                        color.blue());
+  const QImage footprint(reinterpret_cast<const uchar *>(pixels), FootprintSide, FootprintSide, FootprintSide * 4,
+                         QImage::Format_ARGB32);
+  m_BrushArea.Set(widgetPos, imagePos, brush.iSize, brush.fSizeRel, footprint);
+}
+
+// ---- blocks --------------------------------------------------------------------
+
+bool CSePa_Painter::SelectedMaskInactive() const {
+  return m_Context.masks == nullptr || !m_Context.masks->IsSelectedMaskActive();
+}
+
+void CSePa_Painter::BeginBlock(int block, const char *name, const char *inactiveText) {
+  GUI::LogLine(QStringLiteral("CSePa_Painter::%1()").arg(QLatin1String(name)));
+  emit SigRestoreEditFocus();
+  m_iBlockState = block;
+  m_bMaskWasInactive = false;
+  if (SelectedMaskInactive()) {
+    GUI::LogLine(QStringLiteral("CSePa_Painter::%1() -> %2").arg(QLatin1String(name), QLatin1String(inactiveText)));
+    m_bMaskWasInactive = true;
+  }
+  if (m_Context.masks != nullptr) m_Context.masks->StoreUndo(true);
+}
+
+void CSePa_Painter::BeginDrawBlock() {
+  if (!IsDrawMode(m_iMode)) return;
+  m_iDabCount = 0;
+  m_LastDab = QPoint(-1, -1);
+  BeginBlock(kDrawBlock, "BeginDrawBlock", "Mask needs to be enabled.");
+}
+
+void CSePa_Painter::Draw() {
+  if (!IsDrawMode(m_iMode) || m_iBlockState != kDrawBlock || m_Context.masks == nullptr ||
+      !m_Context.masks->HasSelectedMask())
+    return;
+  TSePa_MaskBuffer &mask = m_Context.masks->GetMaskBuffer(m_Context.masks->Selected());
+  if (!mask.HoldsData() || !m_BrushArea.IsValid() || !IsDabDue(m_BrushArea.imagePos)) return;
+  const QSize s = mask.Size();
+  // The footprint lies around the brush position of the current image; a
+  // mask of another size would be painted at the wrong place.
+  const SSePa_PainterImage current = CurrentImage();
+  if (!current.IsValid() || QSize(current.width, current.height) != s) return;
+  const SSePa_BrushValues brush = SelectedBrush();
+  const int level = Helper::InterpolateUShort(0, 65535, brush.fOpacity);
+  const int x = m_BrushArea.imagePos.x(), y = m_BrushArea.imagePos.y();
+  unsigned short *pixels = mask.Pixels();
+  switch (m_iMode) {
+    case 1: MP_UI_PaintMaskAdd(x, y, s.width(), s.height(), pixels); break;
+    case 2: MP_UI_PaintMaskAddClip(x, y, s.width(), s.height(), pixels, level); break;
+    case 3: MP_UI_PaintMaskSubtract(x, y, s.width(), s.height(), pixels); break;
+    case 4: MP_UI_PaintMaskSubtractClip(x, y, s.width(), s.height(), pixels, level); break;
+    default: MP_UI_PaintMaskSmooth(x, y, s.width(), s.height(), pixels); break;
+  }
+  m_Context.masks->MarkSelectedMaskPainted(m_BrushArea);
+  ++m_iDabCount;
+  m_LastDab = m_BrushArea.imagePos;
+}
+
+bool CSePa_Painter::EndDrawBlock() {
+  if (!IsDrawMode(m_iMode) || m_iBlockState != kDrawBlock) return false;
+  GUI::LogLine(QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_iDabCount));
+  m_iBlockState = 0;
+  if (m_iDabCount == 0) return false;
+  if (m_Context.masks != nullptr) m_Context.masks->RefreshSelectedMaskOverlay();
+  CalcResult(m_iDabCount == 1 && !m_bMaskWasInactive ? m_BrushArea : SSePa_BrushArea());
+  return true;
+}
+
+void CSePa_Painter::BeginPickBlock() {
+  if (m_iMode != kPickMode) return;
+  BeginBlock(kPickBlock, "BeginPickBlock", "Mask needs to be anabled.");
+}
+
+void CSePa_Painter::Pick(const QPoint &imagePos, bool preview) {
+  if (m_iMode != kPickMode || m_Context.masks == nullptr) return;
+  CSePa_MaskContainer &masks = *m_Context.masks;
+  if (!preview && (m_iBlockState != kPickBlock || !masks.HasSelectedMask())) return;
+  TSePa_MaskBuffer &target = preview ? masks.GetPickMask() : masks.GetMaskBuffer(masks.Selected());
+  const SSePa_PainterImage current = CurrentImage();
+  if (!target.HoldsData() || !current.IsValid()) return;
+  const QSize s = target.Size();
+  if (QSize(current.width, current.height) != s) return;
+  if (!current.Contains(imagePos)) {
+    if (preview) masks.ClearOverlayMask();
+    return;
+  }
+  const SSePa_BrushValues brush = SelectedBrush();
+  const int rc = MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, imagePos.x(), imagePos.y(), s.width(),
+                                       s.height(), target.Pixels(), current.pixels, brush.fTolerance);
+  if (rc != MP_SUCCESS) return;
+  if (preview) masks.UpdatePickOverlay();
+  else masks.MarkSelectedMaskPainted(SSePa_BrushArea());
+}
+
+bool CSePa_Painter::EndPickBlock() {
+  if (m_iMode != kPickMode || m_iBlockState != kPickBlock) return false;
+  GUI::LogLine(QStringLiteral("CSePa_Painter::EndPickBlock()"));
+  CalcResult();
+  m_iBlockState = 0;
+  return true;
+}
+
+void CSePa_Painter::BeginFillBlock() {
+  if (m_iMode != kFillMode) return;
+  BeginBlock(kFillBlock, "BeginFillBlock", "Mask needs to be anabled.");
+}
+
+void CSePa_Painter::Fill(const QPoint &imagePos) {
+  if (m_iMode != kFillMode || m_iBlockState != kFillBlock || m_Context.masks == nullptr ||
+      !m_Context.masks->HasSelectedMask())
+    return;
+  TSePa_MaskBuffer &mask = m_Context.masks->GetMaskBuffer(m_Context.masks->Selected());
+  const SSePa_PainterImage current = CurrentImage();
+  if (!mask.HoldsData() || !current.IsValid()) return;
+  const SSePa_BrushValues brush = SelectedBrush();
+  const int level = Helper::InterpolateUShort(0, 65535, brush.fOpacity);
+  const QSize s = mask.Size();
+  if (!current.Contains(imagePos) || imagePos.x() >= s.width() || imagePos.y() >= s.height()) {
+    GUI::LogLine(QStringLiteral("CSePa_Painter::Fill() -> Position isn't within image."));
+    return;
+  }
+  MP_UI_FillMaskAtPos(imagePos.x(), imagePos.y(), s.width(), s.height(), mask.Pixels(), level);
+  m_Context.masks->MarkSelectedMaskPainted(SSePa_BrushArea());
+}
+
+bool CSePa_Painter::EndFillBlock() {
+  if (m_iMode != kFillMode || m_iBlockState != kFillBlock) return false;
+  GUI::LogLine(QStringLiteral("CSePa_Painter::EndFillBlock()"));
+  CalcResult();
+  m_iBlockState = 0;
+  return true;
 }
 
 void CSePa_Painter::BeginPickMaskBlock() {
@@ -27,4 +334,18 @@ bool CSePa_Painter::EndPickMaskBlock() {
   GUI::LogLine(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
   emit SigStopPainting();
   return true;
+}
+
+// ---- result --------------------------------------------------------------------
+
+void CSePa_Painter::CalcResult(const SSePa_BrushArea &area) {
+  if (IsDrawMode(m_iMode))
+    GUI::LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
+                     .arg(area.IsValid() ? QStringLiteral("Yes") : QStringLiteral("No")));
+  PrepareData(true);
+  m_EffectParams.BrushX = area.IsValid() ? area.imagePos.x() : -1;
+  m_EffectParams.BrushY = area.IsValid() ? area.imagePos.y() : -1;
+  m_EffectParams.BrushScale = area.IsValid() ? area.fSizeRel : 0.0f;
+  const int rc = MP_UI_CalcSPEffects(&m_EffectParams, m_iTypeFlags);
+  GUI::LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: %1").arg(ResultName(rc)));
 }
