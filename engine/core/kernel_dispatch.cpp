@@ -9,10 +9,12 @@
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
+#include "engine/filters/smoothcontrast/tilt_filters.h"
 #include "engine/filters/tone/adjust_luminance.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
@@ -266,12 +268,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHueExpose", MP_IdentityKernel},
     {"MP_calcPixelVignette", MP_calcPixelVignette},
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
-    {"MP_calcPixelFocus", MP_IdentityKernel},
+    {"MP_calcPixelFocus", MP_calcPixelFocus},
     {"MP_calcPixelBokehBlur", MP_IdentityKernel},
     {"MP_calcPixelBokehLight", MP_IdentityKernel},
-    {"MP_calcPixelTiltShift", MP_IdentityKernel},
-    {"MP_calcPixelTiltColor", MP_IdentityKernel},
-    {"MP_calcPixelTiltGamma", MP_IdentityKernel},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelGradientHDSharpen", MP_IdentityKernel},

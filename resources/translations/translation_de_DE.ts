@@ -10509,6 +10509,126 @@
         <source>tooltip EX SoftContour Maskierung</source>
         <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
     </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Dunkelt oder hellt das Bild mit wachsendem Abstand von einer gezogenen Linie allmählich ab oder auf.</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Helligkeit</source>
+        <translation>Nach links dunkler, nach rechts heller</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Weichheit</source>
+        <translation>Wie sanft der Effekt mit dem Abstand von der Linie zunimmt</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Position</source>
+        <translation>Linie, an der der Effekt beginnt</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tönt das Bild mit wachsendem Abstand von einer gezogenen Linie allmählich ein, wie ein Farbverlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>Wie schnell die Tönung mit dem Abstand von der Linie zunimmt</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>Wie viel der ursprünglichen Helligkeit erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Linie, an der die Tönung beginnt</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Hält einen Bereich um das gewählte Zentrum scharf und zeichnet den Rest kantenerhaltend weich.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Weichzeichnung</source>
+        <translation>Stärke der Weichzeichnung außerhalb des scharfen Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Radius</source>
+        <translation>Größe des scharfen Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Zentrum</source>
+        <translation>Mitte des scharfen Bereichs</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Miniatur-Look: scharf entlang einer gezogenen Linie, mit wachsendem Abstand unschärfer, mit kräftigeren Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Radius</source>
+        <translation>Stärke der Unschärfe abseits der Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Breite</source>
+        <translation>Breite des scharfen Bereichs entlang der Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Farbe</source>
+        <translation>Farbstärke</translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation>blass</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>kräftig</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Schärfegrenze</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Schärfegrenze</source>
+        <translation>Linie, entlang der das Bild scharf bleibt</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -10509,6 +10509,126 @@
         <source>tooltip EX SoftContour Maskierung</source>
         <translation>Limits the effect to the brightness ranges chosen on the curve</translation>
     </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Graduated Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Darkens or brightens the picture gradually away from a line you draw.</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Helligkeit</source>
+        <translation>Darker to the left, brighter to the right</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Weichheit</source>
+        <translation>How gently the effect grows away from the line</translation>
+    </message>
+    <message>
+        <source>tooltip EX TiltGamma Position</source>
+        <translation>Line where the effect starts</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Graduated Colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tints the picture gradually away from a line you draw, like a graduated colour filter.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>How quickly the tint grows away from the line</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>How much of the original brightness is kept</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Line where the tint starts</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Colour of the tint</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Keeps a zone around the chosen centre sharp and softens the rest while keeping edges.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Softening</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Weichzeichnung</source>
+        <translation>Strength of the softening outside the sharp zone</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Radius</source>
+        <translation>Size of the sharp zone</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Zentrum</source>
+        <translation>Centre of the sharp zone</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Miniature look: sharp along a line you draw, increasingly blurred away from it, with richer colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Radius</source>
+        <translation>Strength of the blur away from the line</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Breite</source>
+        <translation>Width of the sharp zone along the line</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Farbe</source>
+        <translation>Colour strength</translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation>pale</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>rich</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Sharpness line</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltShift Schärfegrenze</source>
+        <translation>Line along which the picture stays sharp</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
