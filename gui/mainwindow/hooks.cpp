@@ -40,10 +40,8 @@ void HDRMainWindow::sendResultImageToNoAction(int) {}
 void HDRMainWindow::editWeightMapsAction() {}
 void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}
-void HDRMainWindow::removeUnusedImages() { updateExposureDisplay(false, true, false); }
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::saveVideo() {}
 
 // ---- add-ons ----

@@ -765,6 +765,11 @@ class HDRMainWindow : public QMainWindow {
   // are shown until accepted once in a run.
   static bool s_bReplaceWarning;
   static bool s_bBatchInfoBox;
+  // The video-frame import warns until accepted once in a run.
+  static bool s_bVideoWarning;
+  // The video converter beside the program ("ffmpeg/ffmpeg") or else on the
+  // search path; empty when there is none.
+  static QString videoConverterPath();
   void runBatchWindow(bool browser, bool hdr32);
   double m_dConstructionEndStamp = 0.0;
   QString m_sDataFolder;
@@ -937,7 +942,9 @@ class HDRMainWindow : public QMainWindow {
   void weightSliderUpdated();
   void brushOpacitySliderUpdated();
   void brushSliderUpdated();
-  void loadVideo();
+  // A video's frames, thinned by a chosen step, opened as a series.
+  void loadVideoExposureLatitudeFromAction(bool bForceNewProject);
+  void loadVideoExposureLatitudeFromAction() { loadVideoExposureLatitudeFromAction(true); }
   void saveVideo();
   // Add-ons.
   void importAddonClicked();

@@ -27,8 +27,8 @@ int AskSeriesQuestion(HDRMainWindow *window, const SSeriesQuestion &question) {
   const QMessageBox::ButtonRole role = question.answersRejectRole ? QMessageBox::RejectRole : QMessageBox::ActionRole;
   for (const char *text : question.buttons)
     answers.push_back(box.addButton(QCoreApplication::translate("CExposureSeries", text), role));
-  QPushButton *cancel = box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"),
-                                      QMessageBox::RejectRole);
+  QPushButton *cancel =
+      box.addButton(QCoreApplication::translate("CExposureSeries", question.cancelButton), QMessageBox::RejectRole);
   if (question.greenButton >= 0 && question.greenButton < static_cast<int>(answers.size()))
     window->setGreenButtonStyle(answers[static_cast<size_t>(question.greenButton)]);
   window->setRedButtonStyle(cancel);

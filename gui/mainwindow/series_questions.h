@@ -1,7 +1,8 @@
 #pragma once
 // The question boxes of the series edits (synthetic series, video frames,
 // removal of unused exposures): one style sheet with placeholders, the
-// answer buttons in the action role, "Abbrechen" in red in the reject role.
+// answer buttons in the action role, a red button ("Abbrechen" unless told)
+// in the reject role.
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
@@ -19,13 +20,15 @@ struct SSeriesQuestion {
   std::vector<const char *> buttons;
   int greenButton = -1;  // index into buttons, -1: none
   bool answersRejectRole = false;
+  // Source text of the red reject button, in the same context.
+  const char *cancelButton = "Abbrechen";
   int minButtonWidth = 120;
   int minButtonHeight = 30;
   // Top-left corner; a null point keeps the box's default place.
   QPoint position;
 };
 
-// Index of the answer clicked, kQuestionCancelled for "Abbrechen", or
+// Index of the answer clicked, kQuestionCancelled for the red button, or
 // kQuestionClosed when the box was closed another way.
 constexpr int kQuestionCancelled = -1;
 constexpr int kQuestionClosed = -2;

@@ -577,6 +577,134 @@
         <source>Gamma Korrektur</source>
         <translation>Gamma Korrektur</translation>
     </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Methode auswählen?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Gewichtsbasiert</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Inhaltsbasiert</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Ungenutztes Bild entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Ungenutzte Bilder entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Reduzierte Bildasequenz laden?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Neu Laden</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Nicht neu laden</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Jedes Bild des Videos wird als Bilddatei in einen Ordner neben dem Video geschrieben. Ein langes Video braucht viel Speicherplatz und Zeit. Die Bilder bleiben nach dem Laden erhalten.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Bildvorbereitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Wollen Sie die Bildvorbereitung öffnen?</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>ohne Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>mit Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Bildformat wählen</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Bildsequenz aus Video direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Jedes Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Jedes 2-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Jedes 5-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Jedes 10-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation>Jedes 30-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation>Jedes 50-te Bild</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -3850,6 +3978,22 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Belichtungsreihe wird exportiert.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket &quot;ffmpeg&quot;), um Videos in Bildsequenzen umzuwandeln.</source>
+        <translation>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket "ffmpeg"), um Videos in Bildsequenzen umzuwandeln.</translation>
     </message>
 </context>
 <context>
@@ -10868,6 +11012,18 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Signifikanz-Prüfung</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,134 @@
         <source>Gamma Korrektur</source>
         <translation>Gamma correction</translation>
     </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method should the significance test use?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Remove the unused image found from memory?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Remove the unused images found from memory?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Load the reduced image sequence again?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Every frame of the video is written as an image into a folder beside the video. A long video needs a lot of disk space and time. The frames stay on disk after loading.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Show image preparation</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Open the image preparation?</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>without image preparation</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>with image preparation</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choose image format</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In which image format should the sequence be created?</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Load the image sequence from the video now?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Load the image sequence created from the video now?</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Every image</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Every 2nd image</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Every 5th image</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Every 10th image</translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation>Every 30th image</translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation>Every 50th image</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -3850,6 +3978,22 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket &quot;ffmpeg&quot;), um Videos in Bildsequenzen umzuwandeln.</source>
+        <translation>The program ffmpeg was not found. Please install it (package "ffmpeg") to convert videos into image sequences.</translation>
     </message>
 </context>
 <context>
@@ -10868,6 +11012,18 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance test</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
     </message>
 </context>
 <context>
