@@ -2526,6 +2526,145 @@
     </message>
 </context>
 <context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Malen: Maske bis zur vollen Stärke aufbauen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Malen: Maske bis zur Deckkraft aufbauen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Radieren: Maske bis auf null abtragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Radieren: Maske bis zur Deckkraft abtragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Maske unter dem Pinsel glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Auswahl: Maske aus Farbe, Helligkeit oder Detail an einer Stelle erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Füllen: Maske von einer Stelle aus fluten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinsel wächst entlang ähnlicher Pixel (Regionenwachstum)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinsel endet an Kanten entlang seiner Strahlen (Strahlverfolgung)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Auswahl nach Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Detail</source>
+        <translation>Auswahl nach Detail</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Wie weit Farben von der gewählten abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Wie stark der Pinsel an Kanten endet</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Brush Settings</source>
+        <translation>Pinsel dieser Maske speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Brush Settings</source>
+        <translation>Pinsel in diese Maske laden</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>Meine Pinsel Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Pinsel Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Pinsel Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Pinsel Einstellungen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Pinsel Einstellungen einladen</translation>
+    </message>
+</context>
+<context>
     <name>CSelectivePainter</name>
     <message>
         <source>Lokale Anpassungen</source>

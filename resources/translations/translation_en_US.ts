@@ -2526,6 +2526,145 @@
     </message>
 </context>
 <context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint: raise the mask towards full strength</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint: raise the mask up to the opacity level</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase: lower the mask towards nothing</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase: lower the mask down to the opacity level</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Smooth the mask under the brush</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Pick: build the mask from the color, luminance or detail at a point</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill: flood the mask from a point</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush grows along similar pixels (region growing)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush stops at edges along its rays (ray casting)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by color</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Detail</source>
+        <translation>Pick by detail</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>How far colors may differ from the picked one</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>How strongly the brush stops at edges</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Brush Settings</source>
+        <translation>Save the brush of this mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Brush Settings</source>
+        <translation>Load a brush into this mask</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>My brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Save brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Brush settings</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Do you really want to overwrite the current brush settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Brush settings (*.%1)</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Load brush settings</translation>
+    </message>
+</context>
+<context>
     <name>CSelectivePainter</name>
     <message>
         <source>Lokale Anpassungen</source>
