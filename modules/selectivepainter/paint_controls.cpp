@@ -25,6 +25,7 @@
 #include "gui/kit/theme_icons.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter.h"
+#include "modules/viewers/shortcut_settings.h"
 
 namespace {
 
@@ -277,6 +278,51 @@ void CSePa_PaintControls::CreateFileButtons(QHBoxLayout *layout) {
   layout->addWidget(load, 0, Qt::AlignRight);
   connect(save, &QPushButton::clicked, this, &CSePa_PaintControls::OnSave);
   connect(load, &QPushButton::clicked, this, &CSePa_PaintControls::OnLoad);
+}
+
+void CSePa_PaintControls::SetShortcuts(ShortcutSettings *settings) {
+  if (settings == nullptr) return;
+  const auto bind = [&](const char *name, auto &&action) {
+    if (QShortcut *shortcut = settings->createShortcut(this, QLatin1String(name)))
+      connect(shortcut, &QShortcut::activated, this, action);
+  };
+  const char *const tools[ToolCount] = {"paintModeAdd",   "paintModeAddClip", "paintModeSubtract", "paintModeSubtractClip",
+                                        "paintModeSmooth", "paintModePick",    "paintModeFill"};
+  for (int id = 0; id < ToolCount; ++id) bind(tools[id], [this, id] { m_ToolButtons[static_cast<size_t>(id)]->click(); });
+  // The brush-mode buttons: the control the capsule shows now.
+  const char *const modes[2] = {"brushModeFill", "brushModeRaycast"};
+  for (int i = 0; i < 2; ++i)
+    bind(modes[i], [this, i] {
+      GUI::CPushButtonHideCapsule *capsule = m_ButtonCapsules[static_cast<size_t>(i)];
+      if (QPushButton *button = capsule->Object(capsule->currentIndex() - 1)) button->click();
+      else GUI::LogLine(QStringLiteral("GUI::CHideCapsuleBase::GetObject() -> Index out of range!"));
+    });
+  // The size slider, or the tolerance slider where the pick shows it.
+  const auto firstSlider = [this]() -> GUI::CSlider * {
+    GUI::CSliderHideCapsule *capsule = m_SliderCapsules[0];
+    GUI::CSlider *slider = capsule->Object(capsule->currentIndex() - 1);
+    if (slider == nullptr) GUI::LogLine(QStringLiteral("GUI::CHideCapsuleBase::GetObject() -> Index out of range!"));
+    return slider;
+  };
+  for (const char *name : {"brushSizePlusA", "brushSizePlusB", "brushSizePlusBFast"})
+    bind(name, [firstSlider] {
+      if (GUI::CSlider *slider = firstSlider()) slider->SingleStepPlus();
+    });
+  for (const char *name : {"brushSizeMinusA", "brushSizeMinusB", "brushSizeMinusBFast"})
+    bind(name, [firstSlider] {
+      if (GUI::CSlider *slider = firstSlider()) slider->SingleStepMinus();
+    });
+  const struct {
+    const char *plus, *minus;
+    GUI::CSlider *slider;
+  } steps[] = {{"brushOpacityPlus", "brushOpacityMinus", m_pOpacity},
+               {"brushEdgeDetectPlus", "brushEdgeDetectMinus", m_pEdgeDetect},
+               {"brushSoftnessPlus", "brushSoftnessMinus", m_pSoftness}};
+  for (const auto &step : steps) {
+    GUI::CSlider *slider = step.slider;
+    bind(step.plus, [slider] { slider->SingleStepPlus(); });
+    bind(step.minus, [slider] { slider->SingleStepMinus(); });
+  }
 }
 
 // ---- brushes -------------------------------------------------------------------

@@ -21,6 +21,7 @@ class QButtonGroup;
 class QShortcut;
 class CSePa_MaskContainer;
 class CSePa_Painter;
+class ShortcutSettings;
 
 namespace GUI {
 class CButtonGroup;
@@ -72,6 +73,10 @@ class CSePa_PaintControls : public GUI::CGlobalSectionFrame {
   // The brush radius limits for the current image (size 0: no image) and no
   // tool button checked.
   void Init(int imageWidth, int imageHeight);
+
+  // The tool, brush-mode and slider shortcuts of the settings' current
+  // group; an action without a key gets none. Nothing without settings.
+  void SetShortcuts(ShortcutSettings *settings);
 
   // The controls from the selected mask's brush, then their visibility.
   void UpdateControls();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QMap>
 #include <QtCore/QSettings>
+#include <QtGui/QShortcut>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -13,6 +15,7 @@
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/painter.h"
+#include "modules/viewers/shortcut_settings.h"
 
 namespace {
 
@@ -203,6 +206,61 @@ TEST_F(SePaPaintControls, RenderedStrip) {
   const QImage picture = controls->grab().toImage();
   EXPECT_EQ(picture.width(), 1400);
   if (qEnvironmentVariableIsSet("LMV_SAVE_RENDERINGS")) picture.save("/tmp/sepa_paint_controls.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SePaPaintControls, ShortcutsReachTheControlsShownNow) {
+  const QString path = dir.filePath("shortcuts.ini");
+  {
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup("SelectivePainter");
+    file.setValue("paintModeFill", "F");
+    file.setValue("paintModeAdd", "1");
+    file.setValue("brushModeRaycast", "Shift+G");
+    file.setValue("brushSizePlusA", "]");
+    file.setValue("brushOpacityMinus", "Shift+O");
+    // brushSizeMinusA has no key: no shortcut.
+  }
+  ShortcutSettings settings(path);
+  settings.setGroup("SelectivePainter");
+  controls->SetShortcuts(&settings);
+  controls->SetShortcuts(nullptr);  // nothing happens
+  QMap<QString, QShortcut *> byKey;
+  for (QShortcut *s : controls->findChildren<QShortcut *>())
+    if (!s->key().isEmpty() && s->key() != QKeySequence(Qt::Key_Escape)) byKey[s->key().toString()] = s;
+  ASSERT_EQ(byKey.size(), 5);
+
+  masks.OnSelectMask(D(0, 1));
+  controls->UpdateControls();
+  emit byKey["F"]->activated();
+  EXPECT_EQ(painter.Mode(), 8);
+  emit byKey["1"]->activated();
+  EXPECT_EQ(painter.Mode(), 1);
+
+  // With a brush the first slider capsule shows the size.
+  const int size = controls->SizeSlider()->Value();
+  emit byKey["]"]->activated();
+  EXPECT_GT(controls->SizeSlider()->Value(), size);
+  EXPECT_FLOAT_EQ(controls->SelectedPaintParam()->current.m_fBrushSizeRel, controls->SizeSlider()->ValueRel());
+  emit byKey["Shift+G"]->activated();
+  EXPECT_TRUE(controls->SelectedPaintParam()->current.m_bRayCastEnabled);
+  const int opacity = controls->OpacitySlider()->Value();
+  emit byKey["Shift+O"]->activated();
+  EXPECT_LT(controls->OpacitySlider()->Value(), opacity);
+
+  // With the pick tool the same key steps the tolerance.
+  controls->OnEdit(5);
+  const int tolerance = controls->ToleranceSlider()->Value();
+  emit byKey["]"]->activated();
+  EXPECT_GT(controls->ToleranceSlider()->Value(), tolerance);
+  // Without a tool the capsules show nothing: the shortcut only leaves a trace.
+  controls->OnEdit(-1);
+  ::testing::internal::CaptureStdout();
+  emit byKey["Shift+G"]->activated();
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("Index out of range!"), std::string::npos);
 }
 
 }  // namespace
