@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -140,6 +141,7 @@ void maskedRows(TaskFuncParams tp) {
 
 template <CloudKind kind>
 int runCloudDenoise(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params) {
+  MP_EngineRunLock lock;
   if (MP_KernelFrameBegin(&g_block, width, height, source, params, kComboRow, kGeometryRow) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float k = params->p[1][0];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -115,6 +116,7 @@ void maskedRows(TaskFuncParams tp) {
 
 template <HueKind kind>
 int runHueSmooth(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params) {
+  MP_EngineRunLock lock;
   if (MP_KernelFrameBegin(&g_block, width, height, source, params, kComboRow, kGeometryRow) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   g_block.scalar[0] = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;

@@ -1,13 +1,18 @@
 // What every kernel of the smoothing family shares through its frame: source
 // and destination as one buffer, opacity 0, geometry sets, buffers that
-// cannot be had, the dispatcher's table, and the pass arithmetic.
+// cannot be had, the dispatcher's table, the pass arithmetic and the engine
+// run lock.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
+#include "engine/core/run_lock.h"
 #include "engine/engine.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
@@ -178,4 +183,32 @@ TEST_F(SmoothKernelsTest, ComboRowChoosesThePlainOrTheMaskedWorker) {
   MP_Params p{};
   p.p[3][1] = 99.9f;
   EXPECT_FLOAT_EQ(MP_KernelOpacity(&p, 3), 0.999f);
+}
+
+TEST_F(SmoothKernelsTest, EntriesWaitForARunningEngineComputation) {
+  // While another thread holds the engine run lock (a batch run, say), a
+  // kernel started here does not touch the shared tables: it waits.
+  const int w = 12, h = 8;
+  const Picture src = Textured(w, h, 2);
+  const char* names[] = {"MP_calcPixelColorClouds", "MP_calcPixelSkySmooth",  "MP_calcPixelLocalContrast",
+                         "MP_calcPixelSharpen",     "MP_calcPixelSoftDetail", "MP_calcPixelFocus",
+                         "MP_calcPixelTiltShift"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    auto p = KernelRecord();
+    Picture in = src, out(src.size(), 7);
+    std::atomic<bool> done{false};
+    MP_LockEngineRun();
+    std::thread run([&] {
+      MP_ExecuteKernelCPU(name, w, h, in.data(), out.data(), 6, 6, p.get(), -1, 0, 1);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(done.load());
+    for (uint16_t v : out) ASSERT_EQ(v, 7);
+    MP_UnlockEngineRun();
+    run.join();
+    EXPECT_TRUE(done.load());
+    EXPECT_NE(out, Picture(src.size(), 7));
+  }
 }
