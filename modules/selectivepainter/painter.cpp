@@ -51,6 +51,13 @@ CSePa_Painter::CSePa_Painter(QObject *parent) : QObject(parent) {}
 
 CSePa_Painter::~CSePa_Painter() = default;
 
+void CSePa_Painter::SetContext(const SSePa_PainterContext &context) {
+  if (m_Context.masks != nullptr) disconnect(m_Context.masks, nullptr, this, nullptr);
+  m_Context = context;
+  if (m_Context.masks != nullptr)
+    connect(m_Context.masks, &CSePa_MaskContainer::SigMaskChanged, this, [this] { CalcResult(); });
+}
+
 void CSePa_Painter::SetActive(int mode, int dataId) {
   GUI::LogLine(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
   m_iMode = mode;

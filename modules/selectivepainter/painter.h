@@ -58,7 +58,9 @@ class CSePa_Painter : public QObject {
   explicit CSePa_Painter(QObject *parent = nullptr);
   ~CSePa_Painter() override;
 
-  void SetContext(const SSePa_PainterContext &context) { m_Context = context; }
+  // Also recomputes the whole preview after every mask command of the
+  // context's mask container.
+  void SetContext(const SSePa_PainterContext &context);
 
   // Stores the tool and the data id; tool 0 forgets the data id (-1).
   void SetActive(int mode, int dataId);

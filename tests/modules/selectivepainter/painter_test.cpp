@@ -239,6 +239,13 @@ TEST_F(SePaPainterTest, ResultComesFromTheEffectEngine) {
   EXPECT_EQ(std::vector<unsigned short>(painter.ResultImage().Data(), painter.ResultImage().Data() + W * H * 3),
             current);
 
+  // A mask command recomputes the preview.
+  std::fill(current.begin(), current.end(), 4321);
+  Mask().Pixels()[0] = 1;
+  EXPECT_TRUE(Contains(StdoutOf([&] { ASSERT_TRUE(masks.RunCommand(CSePa_MaskContainer::eCmdInvert)); }),
+                       "Calculation: MP_SUCCESS"));
+  EXPECT_EQ(painter.ResultImage().Data()[0], 4321);
+
   painter.ReleaseData();
   EXPECT_EQ(painter.ResultImage().Data(), nullptr);
   EXPECT_TRUE(Contains(StdoutOf([&] { painter.CalcResult(); }), "Calculation: MP_ZEROPOINTER"));
