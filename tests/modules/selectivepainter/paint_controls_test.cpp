@@ -206,6 +206,9 @@ TEST_F(SePaPaintControls, RenderedStrip) {
   const QImage picture = controls->grab().toImage();
   EXPECT_EQ(picture.width(), 1400);
   if (qEnvironmentVariableIsSet("LMV_SAVE_RENDERINGS")) picture.save("/tmp/sepa_paint_controls.png");
+  controls->ToolButton(5)->click();
+  QApplication::processEvents();
+  if (qEnvironmentVariableIsSet("LMV_SAVE_RENDERINGS")) controls->grab().save("/tmp/sepa_paint_controls_pick.png");
 }
 
 }  // namespace
