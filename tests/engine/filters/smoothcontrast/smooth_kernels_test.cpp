@@ -15,7 +15,11 @@
 #include "engine/core/run_lock.h"
 #include "engine/engine.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/local_contrast.h"
+#include "engine/filters/smoothcontrast/soft_contrast.h"
+#include "engine/filters/smoothcontrast/tilt_filters.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -210,5 +214,39 @@ TEST_F(SmoothKernelsTest, EntriesWaitForARunningEngineComputation) {
     run.join();
     EXPECT_TRUE(done.load());
     EXPECT_NE(out, Picture(src.size(), 7));
+  }
+}
+
+TEST_F(SmoothKernelsTest, PixelsOutsideTheGeometryKeepTheirValuesInEveryFrameKernel) {
+  // The kernels whose combo row is 3 and geometry row 4, one set over the
+  // left quarter: the right half keeps its 16-bit values exactly (257 would
+  // come back as 256 through the fraction).
+  struct Direct {
+    const char* name;
+    Kernel run;
+  };
+  const Direct kernels[] = {{"local contrast", MP_calcPixelLocalContrast}, {"soft contrast", MP_calcPixelSoftContrast},
+                            {"soft detail", MP_calcPixelSoftDetail},       {"soft contour", MP_calcPixelSoftContour},
+                            {"focus", MP_calcPixelFocus},                  {"tilt gamma", MP_calcPixelTiltGamma}};
+  const int w = 20, h = 10;
+  Picture src = Textured(w, h, 13);
+  for (size_t i = 0; i < src.size(); i += 7) src[i] = 257;
+  for (const Direct& k : kernels) {
+    SCOPED_TRACE(k.name);
+    auto p = KernelRecord();
+    p->p[1][0] = 0.9f;
+    p->p[2][0] = 0.2f;  // tilt gamma's line and focus' centre in row 2
+    p->p[2][1] = 0.2f;
+    p->p[2][2] = 0.8f;
+    p->p[2][3] = 0.3f;
+    AddGeometrySet(*p, 0.2f, 0.5f, 0.15f, 0.6f);
+    const Picture limited = RunKernel(k.run, w, h, src, *p);
+    EXPECT_NE(limited, src);
+    for (int y = 0; y < h; ++y)
+      for (int x = w / 2; x < w; ++x)
+        for (int ch = 0; ch < 3; ++ch) {
+          const size_t i = (static_cast<size_t>(y) * w + x) * 3 + ch;
+          ASSERT_EQ(limited[i], src[i]) << x << "," << y;
+        }
   }
 }
