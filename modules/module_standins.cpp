@@ -265,7 +265,6 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
   AddStandInBody(this, layout, tr("Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab."),
                  tr("Schließen"));
 }
-CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CRawModule") {}
 CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CSelectivePainter") {}
 CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CColorModule") {}
 CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent) {
@@ -479,7 +478,6 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
 LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(HDRHistoryView)
-LMV_STANDIN_SHORTCUTS(CRawModule)
 LMV_STANDIN_SHORTCUTS(CSelectivePainter)
 LMV_STANDIN_SHORTCUTS(CColorModule)
 LMV_STANDIN_SHORTCUTS(HDRAlgorithmBrowser)

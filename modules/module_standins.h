@@ -206,14 +206,6 @@ class CSequencePlayer : public GUI::CDialog {
   SSequencePlayerSettings m_Settings;
 };
 
-class CRawModule : public GUI::CDialog, public StandInParticipant {
-  Q_OBJECT
- public:
-  explicit CRawModule(QWidget *parent);
-  void Clear() { RecordStandInCall("CRawModule::Clear"); }
-  LMV_STANDIN_SHORTCUT_GROUP("RawModule")
-};
-
 class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT
  public:

@@ -37,6 +37,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/raw/raw_module.h"
 
 HDRMainWindow *g_pMainWindow = nullptr;
 
@@ -325,6 +326,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
   logStep(stamp, " ms - createTimelineDock");
   LMV_MODULE(m_pRawModule, new CRawModule(this), "raw_adjust_window", " ms - createRAWModule")
+  m_pRawModule->SetSeriesSource([this] { return m_pCurrentSeries; });
+  m_pRawModule->SetApplyHandler([this](const SRawModuleData &values) { applyRawModuleValues(values); });
   LMV_MODULE(m_pSelectivePainter, new CSelectivePainter(this), "selective_painter_window",
              " ms - createSelectivePainter")
   LMV_MODULE(m_pColorModule, new CColorModule(this), "color_adjust_window", " ms - createColorModule")

@@ -768,6 +768,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
@@ -784,6 +807,45 @@
     <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-Grad Panorama-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt alle Einstellungen dieses Bereichs auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Für diesen Bereich gibt es keine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Vorgaben dieses Bereichs: eine Auswahl wendet sie an.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Bereich Eigene Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1461,36 @@
     <message>
         <source>User</source>
         <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Entwickelt alle Bilder der Belichtungsreihe mit diesen Einstellungen und fügt die Reihe neu zusammen.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Schließt das Fenster, ohne die Belichtungsreihe zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Zeigt alle Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich %1.</translation>
     </message>
 </context>
 <context>

@@ -768,6 +768,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW Adjustment</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all settings to their default values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
@@ -784,6 +807,45 @@
     <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-degree panorama mode</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Puts every setting of this section back to its default value.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>This section has no presets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets of this section: choosing one applies it.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset the settings of this section to their default values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite own settings of the section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Really overwrite your own settings of this section?</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1461,36 @@
     <message>
         <source>User</source>
         <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Develops every image of the series with these settings and merges the series anew.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without changing the series.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section %1.</translation>
     </message>
 </context>
 <context>

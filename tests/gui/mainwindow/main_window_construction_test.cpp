@@ -18,6 +18,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/raw/raw_module.h"
 #include "model/project_registry.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 

@@ -16,6 +16,8 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "modules/module_standins.h"
+#include "modules/raw/raw_module.h"
+#include "modules/raw/raw_module_image.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/app/ui/key_translator.h"
@@ -167,7 +169,8 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(w.m_pGeometryPainter->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pStencilPainter->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pHistoryView->createShortcutsCalls, 1);
-  EXPECT_EQ(w.m_pRawModule->createShortcutsCalls, 1);
+  // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
+  EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());
   EXPECT_EQ(w.m_pSelectivePainter->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pColorModule->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pAlgorithmBrowser->createShortcutsCalls, 1);
@@ -272,7 +275,15 @@ TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
   };
   for (const QString &name : w.actionNames())
     for (const QKeySequence &key : w.actionByName(name)->shortcuts()) claim(key, name);
-  for (QShortcut *shortcut : w.findChildren<QShortcut *>()) claim(shortcut->key(), shortcut->objectName());
+  // Shortcuts of the module windows (dialogs among the main window's
+  // children) act in their own window.
+  for (QShortcut *shortcut : w.findChildren<QShortcut *>()) {
+    const auto *owner = qobject_cast<const QWidget *>(shortcut->parent());
+    if (owner != nullptr && owner->window() != &w) continue;
+    claim(shortcut->key(), shortcut->objectName());
+  }
+  // The RAW window's preview zooms with the keys of its own group.
+  EXPECT_EQ(w.m_pRawModule->Image()->findChildren<QShortcut *>().size(), 2);
 
   // Nor in any group of the file (the paint tool bar shares the main window).
   file.beginGroup(QStringLiteral("PaintToolBar"));

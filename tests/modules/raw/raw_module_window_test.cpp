@@ -1,0 +1,435 @@
+// The RAW module window with a small synthetic series: opening only with a
+// series, the category row and the active content, a slider change written
+// into the working record, group defaults and presets in the panel, the
+// value block handed over by "Anwenden", the busy phase, the column sizes of
+// the three screen classes and the zoom shortcuts.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "model/raw_content_lists.h"
+#include "modules/raw/raw_controls.h"
+#include "modules/raw/raw_group_data.h"
+#include "modules/raw/raw_module.h"
+#include "modules/raw/raw_module_controls.h"
+#include "modules/raw/raw_module_image.h"
+#include "modules/raw/raw_module_selector.h"
+#include "modules/viewers/shortcut_settings.h"
+#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/support/synthetic_series.h"
+
+using V = SRawModuleData;
+using G = CRawModuleGroupData;
+
+namespace {
+
+// A series of three 16-bit exposures rendered from the synthetic scene,
+// with previews at half size; the middle one is the master.
+std::unique_ptr<CExposureSeries> makeSeries(int width, int height) {
+  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
+  TestSupport::SeriesRequest request;
+  request.width = width;
+  request.height = height;
+  request.count = 3;
+  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+  for (const TestSupport::SyntheticExposure &source : rendered.exposures) {
+    auto *e = new CExposure();
+    e->Width = width;
+    e->Height = height;
+    e->WidthPrev = width / 2;
+    e->HeightPrev = height / 2;
+    EXPECT_TRUE(e->Allocate());
+    std::copy(source.rgb48.begin(), source.rgb48.end(), e->Image);
+    for (int y = 0; y < e->HeightPrev; ++y)
+      for (int x = 0; x < e->WidthPrev; ++x)
+        for (int c = 0; c < 3; ++c)
+          e->ImagePrev[(static_cast<size_t>(y) * e->WidthPrev + x) * 3 + c] =
+              source.rgb48[(static_cast<size_t>(2 * y) * width + 2 * x) * 3 + c];
+    series->Exposures << e;
+  }
+  series->Width = width;
+  series->Height = height;
+  series->WidthPrev = width / 2;
+  series->HeightPrev = height / 2;
+  series->MasterExposure = series->Exposures[1];
+  return series;
+}
+
+// Clicks the button with `text` in the next message box that opens.
+void answerNextBox(const QString &text, QString *title = nullptr) {
+  auto attempt = std::make_shared<std::function<void()>>();
+  *attempt = [text, title, attempt] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(5, *attempt);
+      return;
+    }
+    if (title != nullptr) *title = box->windowTitle();
+    for (QAbstractButton *button : box->buttons())
+      if (button->text() == text) button->click();
+  };
+  QTimer::singleShot(0, *attempt);
+}
+
+class RawModuleWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<CRawModule>(nullptr);
+    window->SetSeriesSource([this] { return series.get(); });
+    window->SetApplyHandler([this](const SRawModuleData &values) { applied.push_back(values); });
+  }
+  void TearDown() override {
+    window.reset();
+    RawContent::ClearActive();
+  }
+
+  // Opens the window for the series, runs `inside` while it is open, then
+  // presses "Anwenden" (apply) or "Schließen".
+  bool run(const std::function<void()> &inside, bool apply) {
+    // Two turns of the event loop: the window's first update comes first.
+    QTimer::singleShot(0, [this, inside, apply] {
+      QTimer::singleShot(0, [this, inside, apply] {
+        inside();
+        (apply ? window->ApplyButton() : window->CloseButton())->click();
+      });
+    });
+    return window->Show();
+  }
+
+  CRawModuleSlider *slider(int item) const {
+    for (CRawModuleSlider *s : window->Controls()->Sliders())
+      if (s->Desc().iItemId == item) return s;
+    return nullptr;
+  }
+
+  std::unique_ptr<CExposureSeries> series;
+  std::unique_ptr<CRawModule> window;
+  std::vector<SRawModuleData> applied;
+};
+
+}  // namespace
+
+TEST_F(RawModuleWindow, OpensOnlyWithASeriesAtNineTenthsOfTheScreen) {
+  EXPECT_FALSE(window->Show());
+  EXPECT_FALSE(window->isVisible());
+  series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
+  EXPECT_FALSE(window->Show());
+  EXPECT_TRUE(applied.empty());
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(window->width(), static_cast<int>(0.9f * screen.width()));
+  EXPECT_EQ(window->height(), static_cast<int>(0.9f * screen.height()));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Raw Adjust Window"));
+
+  series = makeSeries(600, 500);
+  bool wasVisible = false;
+  EXPECT_FALSE(run([&] { wasVisible = window->isVisible(); }, false));
+  EXPECT_TRUE(wasVisible);
+  // Closing without applying hands nothing over.
+  EXPECT_TRUE(applied.empty());
+  // The preview was developed while open and dropped on closing.
+  EXPECT_TRUE(window->Image()->Developed().isNull());
+  EXPECT_GT(window->Image()->DevelopCount(), 0);
+}
+
+TEST_F(RawModuleWindow, CategoryRowAndActiveContent) {
+  CRawModuleSelector *selector = window->Selector();
+  // Buttons for "all" and groups 0..9 and 11; group 10 has no layout.
+  QList<int> ids;
+  for (CRawModuleGroupButton *b : selector->Buttons()) ids << b->GroupId();
+  EXPECT_EQ(ids, (QList<int>{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
+
+  // Before a series, controls with a minimum image size are inactive.
+  CRawModuleControls *panel = window->Controls();
+  EXPECT_FALSE(slider(39)->IsActive());  // clarity, 500 pixels
+  EXPECT_TRUE(slider(24)->IsActive());   // EV, always
+  EXPECT_FALSE(RawContent::Contains(RawContent::eACTIVE_FLOAT_VALUES, V::eDETAIL_CLARITY));
+
+  struct Case {
+    int width, height;
+    bool clarity;  // 500
+    bool fog;      // 250
+  };
+  for (const Case &c : {Case{600, 500, true, true}, Case{640, 499, false, true}, Case{240, 200, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    series = makeSeries(c.width, c.height);
+    QList<int> visible;
+    bool groupFiveShown = true, groupTenShown = true;
+    bool clarityShown = false;
+    testing::internal::CaptureStdout();
+    run(
+        [&] {
+          for (CRawModuleGroupButton *b : selector->Buttons())
+            if (b->isVisible()) visible << b->GroupId();
+          groupFiveShown = panel->Group(5)->isVisible();
+          groupTenShown = panel->Group(10)->isVisible();
+          panel->Group(4)->SetOpened(true);
+          clarityShown = slider(39)->isVisible();
+        },
+        false);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(visible, (QList<int>{-1, 0, 1, 2, 3, 4, 6, 7, 8, 9, 11}));
+    EXPECT_FALSE(groupFiveShown);
+    EXPECT_FALSE(groupTenShown);
+    EXPECT_EQ(slider(39)->IsActive(), c.clarity);
+    EXPECT_EQ(clarityShown, c.clarity);
+    EXPECT_EQ(slider(88)->IsActive(), c.fog);
+    EXPECT_EQ(RawContent::Contains(RawContent::eACTIVE_FLOAT_VALUES, V::eDETAIL_CLARITY), c.clarity);
+    EXPECT_NE(log.find("CRawModuleSelector::EnableSelectors() -> Disable selector: 5"), std::string::npos);
+    EXPECT_NE(log.find("CRawModuleContentManagement() -> Available groups: 11/12"), std::string::npos);
+    EXPECT_NE(log.find("CRawModuleContentManagement() -> Available bool-values: 2/2"), std::string::npos);
+    if (!c.clarity) {
+      EXPECT_NE(log.find("since it's not active."), std::string::npos);
+    }
+  }
+
+  // One category: only that group, without spacers, and it cannot close.
+  series = makeSeries(600, 500);
+  run(
+      [&] {
+        emit selector->SigGroupSelected(3);
+        EXPECT_TRUE(panel->Group(3)->isVisible());
+        EXPECT_FALSE(panel->Group(2)->isVisible());
+        EXPECT_FALSE(panel->Spacer(4)->isVisible());
+        EXPECT_FALSE(panel->Group(3)->IsCollapsible());
+        // Back to all.
+        emit selector->SigGroupSelected(-7);
+        EXPECT_TRUE(panel->Group(2)->isVisible());
+        EXPECT_TRUE(panel->Group(3)->IsCollapsible());
+      },
+      false);
+}
+
+TEST_F(RawModuleWindow, ASliderChangeWritesOneValueAndMarksItsGroup) {
+  series = makeSeries(600, 500);
+  CRawModuleControls *panel = window->Controls();
+  SRawModuleData before;
+  SRawModuleData after;
+  int developedBefore = 0;
+  bool applyBefore = true, applyAfter = false;
+  QString frame;
+  run(
+      [&] {
+        before = window->WorkingData();
+        applyBefore = window->ApplyButton()->isEnabled();
+        developedBefore = window->Image()->DevelopCount();
+        panel->Group(3)->SetOpened(true);
+        slider(24)->SetValue(3);  // EV +3, as the user's drag ends
+        after = window->WorkingData();
+        applyAfter = window->ApplyButton()->isEnabled();
+        for (CRawModuleGroupButton *b : window->Selector()->Buttons())
+          if (b->GroupId() == 3) frame = b->styleSheet();
+      },
+      false);
+  EXPECT_FALSE(applyBefore);
+  EXPECT_TRUE(applyAfter);
+  int differing = 0;
+  for (int id = 0; id < V::eVALUE_FLOAT_COUNT; ++id)
+    if (before.Value(id) != after.Value(id)) ++differing;
+  EXPECT_EQ(differing, 1);
+  EXPECT_NEAR(after.Value(V::eEXPOSE_EV), 13.0f / 20.0f, 1e-6f);
+  EXPECT_TRUE(panel->IsGroupChanged(3));
+  EXPECT_FALSE(panel->IsGroupChanged(2));
+  EXPECT_TRUE(frame.contains(QStringLiteral("border")));
+  EXPECT_GT(window->Image()->DevelopCount(), developedBefore);
+  // Only "Anwenden" hands values over.
+  EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(RawModuleWindow, GroupDefaultsAndPresetsFollowTheValues) {
+  series = makeSeries(600, 500);
+  CRawModuleControls *panel = window->Controls();
+  GUI::CComboBox *whiteBalance = panel->PresetComboBox(0);
+  ASSERT_NE(whiteBalance, nullptr);
+  EXPECT_EQ(panel->PresetComboBox(11), nullptr);  // "Allgemein" has no header row
+  EXPECT_NE(panel->PresetComboBox(10), nullptr);
+  run(
+      [&] {
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("Defaults"));
+        EXPECT_FALSE(panel->DefaultsButton(0)->isEnabled());
+        EXPECT_EQ(panel->PresetComboBox(10)->count(), 2);  // no presets: "Defaults", "User"
+
+        // Choosing "warm" applies it and the combo box keeps it.
+        whiteBalance->setCurrentIndex(FindGroupPresetIndex(whiteBalance, static_cast<G::EGroupPreset>(0)));
+        EXPECT_NEAR(window->WorkingData().Value(V::eWHITEBALANCE_TEMPERATURE), 0.518519f, 1e-6f);
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("RAWPreset eGRP_WHITEBALANCE warm"));
+        EXPECT_TRUE(panel->DefaultsButton(0)->isEnabled());
+
+        // Another value of the group: the combo box shows "User".
+        slider(0)->SetValue(9000);
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("User"));
+        // Moving to the values of a preset shows that preset without a question.
+        slider(0)->SetValue(4000);
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("RAWPreset eGRP_WHITEBALANCE kühl"));
+
+        // Back to "User", then a preset over the user's values asks first: "Nein" keeps them.
+        slider(0)->SetValue(9000);
+        window->OnUpdate(4);
+        QString title;
+        answerNextBox(QStringLiteral("Nein"), &title);
+        whiteBalance->setCurrentIndex(FindGroupPresetIndex(whiteBalance, static_cast<G::EGroupPreset>(1)));
+        EXPECT_EQ(title, QStringLiteral("Bereich Eigene Einstellungen überschreiben"));
+        EXPECT_EQ(slider(0)->Value(), 9000);
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("User"));
+
+        // A preset of group 8 leaves the white balance alone and resets the rest of its group.
+        SRawModuleData &working = window->WorkingData();
+        working.SetValue(V::eDISTORTION_ROTATE, 0.75f);
+        GUI::CComboBox *distortion = panel->PresetComboBox(8);
+        distortion->setCurrentIndex(FindGroupPresetIndex(distortion, static_cast<G::EGroupPreset>(11)));
+        EXPECT_NEAR(working.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
+        EXPECT_FLOAT_EQ(working.Value(V::eDISTORTION_ROTATE), 0.5f);
+        EXPECT_EQ(slider(0)->Value(), 9000);
+
+        // The defaults button puts the group back after "Ja".
+        answerNextBox(QStringLiteral("Ja"), &title);
+        panel->DefaultsButton(0)->click();
+        EXPECT_EQ(title, QStringLiteral("Bereich zurücksetzen"));
+        EXPECT_EQ(slider(0)->Value(), 5700);
+        EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("Defaults"));
+        EXPECT_FALSE(panel->DefaultsButton(0)->isEnabled());
+        EXPECT_NEAR(working.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
+      },
+      false);
+}
+
+TEST_F(RawModuleWindow, AnwendenHandsOverTheBlockWithoutTheShowFlag) {
+  series = makeSeries(600, 500);
+  // Unchanged values: "Anwenden" is disabled.
+  bool enabled = true;
+  run([&] { enabled = window->ApplyButton()->isEnabled(); }, false);
+  EXPECT_FALSE(enabled);
+
+  // The protect area shows its mask: the preview gets the show flag, the
+  // series never does.
+  window->SetProtectSettings(3, true, 0.4f);
+  int previewShow = -1;
+  EXPECT_TRUE(run(
+      [&] {
+        slider(24)->SetValue(2);
+        previewShow = window->WorkingData().iProtectShow;
+      },
+      true));
+  EXPECT_EQ(previewShow, 1);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].iProtectShow, 0);
+  EXPECT_EQ(applied[0].iProtectEffect, 3);
+  EXPECT_FLOAT_EQ(applied[0].fProtectSoften, 0.4f);
+  EXPECT_NEAR(applied[0].Value(V::eEXPOSE_EV), 0.6f, 1e-6f);
+  EXPECT_TRUE(applied[0].strName.isEmpty());
+
+  // A reset to defaults keeps the protect settings; Clear resets them.
+  answerNextBox(QStringLiteral("Ja"));
+  window->OnResetToDefaults();
+  EXPECT_TRUE(window->WorkingData().HasEqualValues(window->DefaultData()));
+  EXPECT_EQ(window->WorkingData().iProtectEffect, 3);
+  window->Clear();
+  window->OnUpdate(0);
+  EXPECT_EQ(window->WorkingData().iProtectEffect, 0);
+  EXPECT_FLOAT_EQ(window->WorkingData().fProtectSoften, 0.05f);
+}
+
+TEST_F(RawModuleWindow, TheBusyPhaseSwallowsInputAndKeepsTheWindowOpen) {
+  series = makeSeries(600, 500);
+  struct Recorder : QWidget {
+    QList<QEvent::Type> seen;
+    bool event(QEvent *e) override {
+      seen << e->type();
+      return QWidget::event(e);
+    }
+  };
+  Recorder other, owner;
+  bool stillOpen = false, refused = false;
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  run(
+      [&] {
+        ASSERT_TRUE(window->BeginBusy(&owner));
+        refused = !window->BeginBusy(nullptr);
+        cursor = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&owner, &press);
+        QApplication::sendEvent(&other, &press);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&owner, &key);
+        QWheelEvent wheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&other, &wheel);
+        QEvent hover(QEvent::HoverEnter);
+        QApplication::sendEvent(&other, &hover);
+        // Escape, the title bar and a controlled close all end in reject.
+        window->reject();
+        stillOpen = window->isVisible();
+        window->EndBusy();
+        QApplication::sendEvent(&other, &key);
+      },
+      false);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(cursor, Qt::ForbiddenCursor);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(window->IsBusy());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(owner.seen.contains(QEvent::MouseButtonPress));
+  EXPECT_FALSE(owner.seen.contains(QEvent::KeyPress));
+  EXPECT_FALSE(other.seen.contains(QEvent::MouseButtonPress));
+  EXPECT_FALSE(other.seen.contains(QEvent::Wheel));
+  EXPECT_FALSE(other.seen.contains(QEvent::HoverEnter));
+  // After the phase input arrives again.
+  EXPECT_TRUE(other.seen.contains(QEvent::KeyPress));
+}
+
+TEST(RawModuleWindowSizes, ColumnAndGroupWidthsFollowTheScreenClass) {
+  struct Case {
+    int screen, panel, group;
+  };
+  for (const Case &c : {Case{1920, 450, 420}, Case{2560, 520, 487}, Case{3840, 620, 582}}) {
+    SCOPED_TRACE(c.screen);
+    ScreenWidthScope scope(c.screen, 1440);
+    CRawModule window(nullptr);
+    EXPECT_EQ(window.Controls()->width(), c.panel);
+    EXPECT_EQ(window.Selector()->width(), c.panel);
+    EXPECT_EQ(window.Controls()->Group(0)->width(), c.group);
+    EXPECT_EQ(window.Controls()->Group(11)->width(), c.group);
+  }
+}
+
+TEST_F(RawModuleWindow, ZoomShortcutsComeFromTheShortcutFile) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("shortcuts.ini"));
+  {
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[RawModule]\nzoomIn=Ctrl+Up\nzoomOut=Ctrl+Down\n");
+  }
+  window->CreateShortCuts(nullptr);  // nothing
+  EXPECT_TRUE(window->Image()->findChildren<QShortcut *>().isEmpty());
+  ShortcutSettings settings(file);
+  window->CreateShortCuts(&settings);
+  const QList<QShortcut *> shortcuts = window->Image()->findChildren<QShortcut *>();
+  ASSERT_EQ(shortcuts.size(), 2);
+  QShortcut *in = shortcuts[0]->key() == QKeySequence(Qt::CTRL | Qt::Key_Up) ? shortcuts[0] : shortcuts[1];
+  QShortcut *out = in == shortcuts[0] ? shortcuts[1] : shortcuts[0];
+  EXPECT_EQ(out->key(), QKeySequence(Qt::CTRL | Qt::Key_Down));
+  emit in->activated();
+  EXPECT_GT(window->Image()->ZoomFactor(), 1.0f);
+  emit out->activated();
+  EXPECT_FLOAT_EQ(window->Image()->ZoomFactor(), 1.0f);
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Draws the RAW module window's 16 x 16 theme icons (the category buttons
+and the group defaults button) into resources/icons/silk/16x16/ and prints
+their qrc lines. Uses the shapes and the renderer of make_kit_icons."""
+import math
+import os
+
+from make_kit_icons import OUT, disc, render, ring, segment, write_png
+
+GREY = (200, 200, 200)
+DARK = (110, 110, 110)
+ACCENT = (232, 168, 48)
+RED = (215, 80, 70)
+GREEN = (110, 190, 110)
+BLUE = (90, 130, 220)
+CYAN = (90, 200, 210)
+YELLOW = (230, 210, 80)
+MAGENTA = (200, 100, 200)
+
+
+def box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def sector(cx, cy, r, a0, a1):
+    """A pie slice from angle a0 to a1 (degrees, counter-clockwise from +x)."""
+    def inside(x, y):
+        dx, dy = x - cx, cy - y
+        if dx * dx + dy * dy > r * r:
+            return False
+        a = math.degrees(math.atan2(dy, dx)) % 360
+        return a0 <= a <= a1
+    return inside
+
+
+def grid4():
+    """All categories: four small squares."""
+    return [(box(2, 2, 7, 7), GREY), (box(9, 2, 14, 7), GREY), (box(2, 9, 7, 14), GREY), (box(9, 9, 14, 14), GREY)]
+
+
+def thermometer():
+    return [(segment(8, 2.5, 8, 10, 1.6), GREY), (disc(8, 12, 2.8), RED), (segment(8, 6, 8, 11, 0.8), RED)]
+
+
+def noise():
+    dots = [(3, 3), (7, 2), (12, 4), (4, 8), (9, 7), (13, 10), (3, 13), (8, 12), (11, 14), (6, 5)]
+    return [(disc(x, y, 1.1), GREY) for x, y in dots]
+
+
+def balance():
+    return [(sector(8, 8, 6.5, 0, 120), RED), (sector(8, 8, 6.5, 120, 240), GREEN),
+            (sector(8, 8, 6.5, 240, 360), BLUE)]
+
+
+def sun():
+    rays = [segment(8 + 4.5 * math.cos(a), 8 + 4.5 * math.sin(a), 8 + 7 * math.cos(a), 8 + 7 * math.sin(a), 0.7)
+            for a in [i * math.pi / 4 for i in range(8)]]
+    return [(disc(8, 8, 3.2), YELLOW)] + [(r, YELLOW) for r in rays]
+
+
+def detail():
+    return [(ring(6.5, 6.5, 5.0, 3.4), GREY), (segment(10.2, 10.2, 14.5, 14.5, 1.3), GREY),
+            (segment(4.5, 6.5, 8.5, 6.5, 0.5), GREY), (segment(6.5, 4.5, 6.5, 8.5, 0.5), GREY)]
+
+
+def colour_filter():
+    return [(disc(6, 8, 4.5), RED), (disc(10, 8, 4.5), GREEN)]
+
+
+def colour():
+    return [(disc(8, 5.5, 3.6), RED), (disc(5.5, 10, 3.6), GREEN), (disc(10.5, 10, 3.6), BLUE)]
+
+
+def palette():
+    colours = [RED, ACCENT, YELLOW, GREEN, CYAN, BLUE, MAGENTA, (240, 120, 200)]
+    return [(sector(8, 8, 7, i * 45, (i + 1) * 45), c) for i, c in enumerate(colours)] + [(disc(8, 8, 2.2), DARK)]
+
+
+def distortion():
+    """A barrel-shaped frame."""
+    def inside(x, y):
+        bulge_x = 1.6 * (1 - ((y - 8) / 6.5) ** 2)
+        bulge_y = 1.6 * (1 - ((x - 8) / 6.5) ** 2)
+        half_w = 5 + bulge_x
+        half_h = 5 + bulge_y
+        outer = abs(x - 8) <= half_w and abs(y - 8) <= half_h
+        inner = abs(x - 8) <= half_w - 1.4 and abs(y - 8) <= half_h - 1.4
+        return outer and not inner
+    return [(inside, GREY)]
+
+
+def fx():
+    star = []
+    for i in range(5):
+        a = math.radians(90 + i * 72)
+        star.append((segment(8, 8, 8 + 6.5 * math.cos(a), 8 - 6.5 * math.sin(a), 1.0), ACCENT))
+    return star + [(disc(8, 8, 2.0), ACCENT)]
+
+
+def ai():
+    return [(ring(8, 8, 6.5, 5.2), GREY), (disc(5.5, 7, 1.2), GREY), (disc(10.5, 7, 1.2), GREY),
+            (segment(5.5, 10.5, 10.5, 10.5, 0.6), GREY)]
+
+
+def general():
+    teeth = [segment(8 + 4 * math.cos(a), 8 + 4 * math.sin(a), 8 + 7 * math.cos(a), 8 + 7 * math.sin(a), 1.1)
+             for a in [i * math.pi / 3 for i in range(6)]]
+    return [(ring(8, 8, 5.2, 2.2), GREY)] + [(t, GREY) for t in teeth]
+
+
+def to_default():
+    """A curved arrow turning back: put the section back to its defaults."""
+    arc = lambda x, y: ring(8, 9, 6, 4.4)(x, y) and not (y > 9 and x < 8)
+    return [(arc, ACCENT), (segment(2.6, 9.5, 0.6, 12.8, 1.0), ACCENT), (segment(2.6, 9.5, 5.8, 11.8, 1.0), ACCENT)]
+
+
+ICONS = {
+    "Raw_Cat00_All": grid4(),
+    "Raw_Cat01_WhiteBalance": thermometer(),
+    "Raw_Cat02_DeNoise": noise(),
+    "Raw_Cat03_ColorBalance": balance(),
+    "Raw_Cat04_Luminance": sun(),
+    "Raw_Cat05_Detail": detail(),
+    "Raw_Cat06_Color": colour(),
+    "Raw_Cat07_Palette": palette(),
+    "Raw_Cat08_Verzeichnung": distortion(),
+    "Raw_Cat09_General": general(),
+    "Raw_Cat10_FX": fx(),
+    "Raw_Cat11_Colorfilter": colour_filter(),
+    "Raw_Cat12_AI": ai(),
+    "RAWToDefault": to_default(),
+}
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    for name, layers in ICONS.items():
+        write_png(os.path.join(OUT, name + ".png"), render(layers))
+        print(f'    <file alias="16x16/{name}.png">icons/silk/16x16/{name}.png</file>')
