@@ -12,6 +12,7 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
+#include "gui/kit/style_sheets.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
 #include "modules/raw/raw_module.h"
@@ -40,6 +41,7 @@ GUI::CPushButton *CRawModuleControls::DefaultsButton(int group) const {
 }
 
 void CRawModuleControls::CreateGroupHeaders() {
+  GUI::InitIconTheme();
   auto *defaults = new QSignalMapper(this);
   connect(defaults, &QSignalMapper::mappedInt, this, &CRawModuleControls::OnGroupDefaults);
   auto *presets = new QSignalMapper(this);

@@ -7,6 +7,7 @@
 #include "engine/core/settings.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/screen_scale.h"
+#include "gui/kit/style_sheets.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
@@ -32,6 +33,7 @@ const Category kCategories[] = {{"Raw_Cat00_All", -1},         {"Raw_Cat01_White
 }  // namespace
 
 CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFrame(parent) {
+  GUI::InitIconTheme();
   setFixedWidth(370 + RawModuleColumnExtra());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto *layout = new QHBoxLayout(this);
