@@ -433,3 +433,65 @@ TEST_F(RawModuleWindow, ZoomShortcutsComeFromTheShortcutFile) {
   emit out->activated();
   EXPECT_FLOAT_EQ(window->Image()->ZoomFactor(), 1.0f);
 }
+
+TEST_F(RawModuleWindow, LayoutControlsFollowTheControlsTheyStandFor) {
+  CRawModuleControls *panel = window->Controls();
+  // Heights: a line adds 7 pixels.
+  QList<int> heights;
+  for (CRawModuleLayoutControlSeperator *s : panel->Separators()) heights << s->height();
+  EXPECT_EQ(heights.count(7), 10);   // height 0 with a line: the opening separators
+  EXPECT_EQ(heights.count(37), 17);  // height 30 with a line
+  EXPECT_EQ(heights.count(22), 1);   // height 15 with a line
+  EXPECT_EQ(heights.count(10), 4);   // height 10 without a line
+  EXPECT_EQ(heights.count(30), 1);   // height 30 without a line, above the autofit check box
+  EXPECT_EQ(panel->Separators().size(), 33);
+  EXPECT_EQ(panel->Headlines().size(), 26);
+
+  // Control numbers run on in construction order.
+  for (int i = 1; i < panel->Sliders().size(); ++i)
+    EXPECT_GT(panel->Sliders()[i]->ControlNumber(), panel->Sliders()[i - 1]->ControlNumber());
+  // A headline stands between the controls of its group: the first slider
+  // of the white balance follows its headline.
+  EXPECT_GT(slider(0)->ControlNumber(), panel->Headlines().front()->ControlNumber());
+
+  // Without a series the clarity tone sliders (500 pixels) are inactive,
+  // and so is the separator that stands for them.
+  CRawModuleLayoutControlSeperator *toneSeparator = nullptr;
+  for (CRawModuleLayoutControlSeperator *s : panel->Separators())
+    if (s->GroupIndex() == 4 && s->Desc().iHeight == 10 && !s->LinkedControls().isEmpty() &&
+        panel->FindControlByNumber(s->LinkedControls().front()) ==
+            static_cast<CRawModuleControlBase *>(slider(40)))
+      toneSeparator = s;
+  ASSERT_NE(toneSeparator, nullptr);
+  EXPECT_FALSE(toneSeparator->IsActive());
+  EXPECT_EQ(toneSeparator->LinkedControls().size(), 3);
+  // An inactive control refuses to be shown and says so.
+  testing::internal::CaptureStdout();
+  slider(40)->setVisible(true);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(slider(40)->isVisibleTo(panel));
+  EXPECT_NE(log.find(QStringLiteral("CRawModuleControl::setVisible() -> Hide control %1 since it's not active.")
+                         .arg(slider(40)->ControlNumber())
+                         .toStdString()),
+            std::string::npos);
+
+  // With the controls showing the working record, a control change that
+  // writes nothing new emits nothing; a check box off its stored state
+  // writes it.
+  series = makeSeries(600, 500);
+  int updates = -1;
+  bool autofit = true;
+  run(
+      [&] {
+        updates = 0;
+        QObject::connect(panel, &CRawModuleControls::SigUpdate, [&updates](quint32) { ++updates; });
+        panel->OnControlUpdated();
+        EXPECT_EQ(updates, 0);
+        panel->CheckBoxes().front()->SetChecked(false, true);
+        panel->OnControlUpdated();
+        autofit = window->WorkingData().BoolValue(V::eDISTORTION_AUTOFIT);
+      },
+      false);
+  EXPECT_GE(updates, 1);
+  EXPECT_FALSE(autofit);
+}
