@@ -34,16 +34,6 @@ class QLabel;
 class QShowEvent;
 class QPushButton;
 
-// One run of a variants browser: an 8-bit RGB image per computed variant
-// (null where the buffer could not be had), its caption, and the variant of
-// the choice before the run (-1 when none of them).
-struct SVariantBrowserRun {
-  QList<const unsigned char *> images;
-  QList<QSize> sizes;
-  QStringList captions;
-  int reference = -1;
-};
-
 class HDRPostProcessingDockWidget;
 
 // The operator side of the panel inside the dock; it reaches the main window
@@ -69,6 +59,11 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   int runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) override;
   int runGradientChooser() override;
   void transferToSelectivePainter(ETransfer kind) override;
+  void saveViewState() override;
+  void restoreViewState() override;
+  void stopPresetPreviews() override;
+  const unsigned short *currentImage(int &width, int &height) override;
+  int runVariantBrowser(const SVariantBrowserRun &run) override;
   bool previewModeOn() const override;
   void togglePreviewMode() override;
   void showRealtimeCaption(const QString &text) override;
@@ -82,6 +77,9 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public IKnownKernelCatalogue {
   Q_OBJECT
+  // The panel inside reaches the main window through the dock's services.
+  friend class HDRPostProcessingDockPanel;
+
  public:
   HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags);
   ~HDRPostProcessingDockWidget() override;

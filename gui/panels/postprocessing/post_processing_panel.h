@@ -17,6 +17,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QLabel>
@@ -85,6 +86,16 @@ class _QRadarLabel : public QLabel {
   void mousePressEvent(QMouseEvent *event) override;
 };
 
+// One run of a variants browser: an 8-bit RGB image per computed variant
+// (null where the buffer could not be had), its size and caption, and the
+// variant of the choice before the run (-1 when none of them).
+struct SVariantBrowserRun {
+  QList<const unsigned char *> images;
+  QList<QSize> sizes;
+  QStringList captions;
+  int reference = -1;
+};
+
 class HDRPostProcessingPanel : public QWidget {
   Q_OBJECT
  public:
@@ -133,6 +144,13 @@ class HDRPostProcessingPanel : public QWidget {
   // The stack the applied list shows; not owned.
   void setPostProcessing(CPostProcessing *stack) { m_pPostProcessing = stack; }
   CPostProcessing *postProcessing() const { return m_pPostProcessing; }
+
+  // The high byte of every sample of an RGB48 image, in a buffer of
+  // width x height x 3 bytes the caller frees; null without an image or
+  // memory.
+  static unsigned char *eightBitCopy(const unsigned short *image, int width, int height);
+  // The most variants one browser run shows.
+  static constexpr int kMaxBrowserVariants = 512;
 
   // ---- Geometry sets (geometry_editing.cpp) ----
   // The sets of gradient preset 0..87 (one set, two for 72..87), each as
@@ -231,7 +249,10 @@ class HDRPostProcessingPanel : public QWidget {
   void RadarLabelClicked();
   void RadarWindowButtonClicked() { radarCompareRequested(); }
 
-  void layermodeTypBrowserButtonClicked() {}
+  // Renders the result once per blend mode of the current page's first
+  // combo box and applies the variant picked in the browser
+  // (layer_mode_browser.cpp).
+  void layermodeTypBrowserButtonClicked();
   // The edit, preset, copy, paste and clear buttons of a page's geometry
   // row, told apart by the sender (geometry_editing.cpp).
   void geometryButtonPressed();
@@ -319,6 +340,14 @@ class HDRPostProcessingPanel : public QWidget {
   virtual int runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName);
   // The gradient chooser: the chosen preset, negative without a choice.
   virtual int runGradientChooser();
+  // The image view's zoom and scroll, the presets dock's previews, the image
+  // shown (RGB48; null when none) and the variants browser (the chosen
+  // entry, -1 without a choice, -2 when a project reset closed it).
+  virtual void saveViewState() {}
+  virtual void restoreViewState() {}
+  virtual void stopPresetPreviews() {}
+  virtual const unsigned short *currentImage(int &width, int &height);
+  virtual int runVariantBrowser(const SVariantBrowserRun &run);
   virtual void transferToSelectivePainter(ETransfer) {}
   // Steps of the rest of the panel, called where these areas need them.
   virtual void SetupDockWidgetByMode() {}

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "app/services/global_options.h"
 #include "engine/core/settings.h"
@@ -30,18 +29,7 @@
 #include "modules/module_standins.h"
 
 namespace {
-constexpr int kMaxVariants = HDRAlgorithmBrowser::kMaxEntries;
-
-// The high byte of each 16-bit channel; null when the buffer cannot be had.
-unsigned char *eightBitCopy(const unsigned short *image, int width, int height) {
-  if (!image || width <= 0 || height <= 0) return nullptr;
-  const quint64 pixels = static_cast<quint64>(width) * static_cast<quint64>(height);
-  if (pixels > std::numeric_limits<size_t>::max() / 3) return nullptr;
-  auto *buffer = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(pixels) * 3));
-  if (!buffer) return nullptr;
-  for (quint64 i = 0; i < pixels * 3; ++i) buffer[i] = static_cast<unsigned char>(image[i] >> 8);
-  return buffer;
-}
+constexpr int kMaxVariants = HDRPostProcessingPanel::kMaxBrowserVariants;
 
 void setSilently(QComboBox *combo, int index) {
   if (!combo) return;
@@ -150,7 +138,7 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
     MP_UI_SetThumbnailTime(static_cast<float>(timer.elapsed()));
     int width = 0, height = 0;
     const unsigned short *image = currentImage(width, height);
-    run.images.append(eightBitCopy(image, width, height));
+    run.images.append(HDRPostProcessingPanel::eightBitCopy(image, width, height));
     run.sizes.append(QSize(width, height));
     run.captions.append(caption);
     if (reference) run.reference = i;
@@ -194,6 +182,16 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
   restoreViewState();
   restartPresetPreviews();
 }
+
+// ---- The panel inside, through the dock ----
+
+void HDRPostProcessingDockPanel::saveViewState() { m_pDock->saveViewState(); }
+void HDRPostProcessingDockPanel::restoreViewState() { m_pDock->restoreViewState(); }
+void HDRPostProcessingDockPanel::stopPresetPreviews() { m_pDock->stopPresetPreviews(); }
+const unsigned short *HDRPostProcessingDockPanel::currentImage(int &width, int &height) {
+  return m_pDock->currentImage(width, height);
+}
+int HDRPostProcessingDockPanel::runVariantBrowser(const SVariantBrowserRun &run) { return m_pDock->runVariantBrowser(run); }
 
 // ---- The main window as the browsers see it ----
 

@@ -36,12 +36,25 @@ class RecordingPanel : public HDRPostProcessingPanel {
   std::function<int(HDRPositionPicker *, const QString &)> geometryPainter;
   std::function<int()> gradientChooser;
   float *clipboard() { return geometryClipboard(); }
+  // The image shown and the variants browser, answered by the test; the
+  // view and preset-preview calls in order.
+  std::function<const unsigned short *(int &, int &)> image;
+  std::function<int(const SVariantBrowserRun &)> browser;
+  QStringList events;
 
  protected:
   int runGeometryPainter(HDRPositionPicker *picker, const QString &name) override {
     return geometryPainter ? geometryPainter(picker, name) : 0;
   }
   int runGradientChooser() override { return gradientChooser ? gradientChooser() : -1; }
+  const unsigned short *currentImage(int &w, int &h) override {
+    w = h = 0;
+    return image ? image(w, h) : nullptr;
+  }
+  int runVariantBrowser(const SVariantBrowserRun &run) override { return browser ? browser(run) : -1; }
+  void saveViewState() override { events << QStringLiteral("save view"); }
+  void restoreViewState() override { events << QStringLiteral("restore view"); }
+  void stopPresetPreviews() override { events << QStringLiteral("stop previews"); }
   bool previewModeOn() const override { return preview; }
   void togglePreviewMode() override {
     preview = !preview;
