@@ -214,8 +214,13 @@ int CGeometryPainter::Show(HDRPositionPicker *picker, const QString &operatorNam
   QVBoxLayout *column = AddStandInBody(this, layout, tr("Geometrien in Verwendung: %1").arg(inUse), tr("Schließen"));
   auto *accept = new QPushButton(tr("Übernehmen"), this);
   accept->setAutoDefault(false);
+  accept->setMinimumSize(126, 34);
   connect(accept, &QPushButton::clicked, this, &QDialog::accept);
-  column->addWidget(accept);
+  // Beside the close button, in the body's last row.
+  if (auto *row = qobject_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout()))
+    row->insertWidget(1, accept);
+  else
+    column->addWidget(accept);
   return GUI::CDialog::Show() == GUI::CDialog::eACCEPTED ? 1 : 0;
 }
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)

@@ -206,6 +206,10 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
       QStringLiteral("restart previews"),
   };
   EXPECT_EQ(dock->calls, expected);
+  // The copy was made from the full-size result with real-time mode off.
+  EXPECT_FALSE(dock->previewAtImage);
+  EXPECT_FALSE(dock->realtimeAtImage);
+  EXPECT_TRUE(holdsResult(real.at(0)));
   EXPECT_TRUE(dock->preview);
   EXPECT_TRUE(dock->realtime);
   EXPECT_FALSE(dock->m_pGrainAnalogButton->isChecked());

@@ -45,6 +45,9 @@ class RecordingDock : public HDRPostProcessingDockWidget {
   int currentW = 0, currentH = 0;
   CExposureSeries *series = nullptr;
   bool realtime = false;
+  // The preview mode when the image shown was last fetched.
+  bool previewAtImage = false;
+  bool realtimeAtImage = false;
   bool autoUndo[3] = {};
   // What each module window answers (true: closed by the user).
   bool stencilAnswer = true, colorAnswer = true, painterAnswer = true;
@@ -67,6 +70,8 @@ class RecordingDock : public HDRPostProcessingDockWidget {
 
  protected:
   const unsigned short *currentImage(int &w, int &h) override {
+    previewAtImage = preview;
+    realtimeAtImage = realtime;
     w = currentW;
     h = currentH;
     return current.empty() ? nullptr : current.data();
