@@ -314,6 +314,10 @@ TEST_F(RawRecordSettings, RoundTripOfActiveValuesThroughAProfile) {
   EXPECT_EQ(loaded.iVersionMajor, 0);
   EXPECT_EQ(loaded.iVersionMinor, 0);
   EXPECT_TRUE(loaded.HasEqualValues(d));
+  // A record that is its own defaults keeps its values for missing keys.
+  SRawModuleData self = d;
+  self.Load(empty, self);
+  EXPECT_TRUE(self.HasEqualValues(d));
 }
 
 TEST_F(RawRecordSettings, DamagedEntriesAreLimitedOrTakeTheDefault) {
