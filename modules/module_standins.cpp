@@ -258,10 +258,9 @@ bool CColorModule::Show() {
                           tr("Schließen"));
 }
 
-QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int kind, const unsigned short *buffer, int width,
-                                                          int height, int, bool) {
-  if ((kind != 1 && kind != 2) || buffer == nullptr || width <= 0 || height <= 0) return {-1, -1};
-  return {0, 0};
+QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int, const unsigned short *, int, int, int,
+                                                          bool) {
+  return {-1, -1};
 }
 
 CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {

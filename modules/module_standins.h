@@ -222,8 +222,8 @@ class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   // opens nothing and gives true for a mask type that is not valid.
   bool Show(int startMode);
   bool Show(int startMode, QPair<int, int> maskType);
-  // Until masks can be painted, the first mask type is the only one.
-  static bool isValidMaskType(QPair<int, int> maskType) { return maskType == QPair<int, int>(0, 0); }
+  // Until masks can be painted there is no mask type to receive a hand-over.
+  static bool isValidMaskType(QPair<int, int>) { return false; }
   LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
 };
 
@@ -243,8 +243,8 @@ namespace SelectivePainterTransfer {
 class CTransfer {
  public:
   // The chosen mask type; (-1, -1) when nothing was chosen or the input is
-  // not usable. Until masks can be painted it offers the first mask type
-  // without asking.
+  // not usable. Until masks can be painted there is nothing to choose: it
+  // gives (-1, -1) without showing.
   static QPair<int, int> Show(QWidget *parent, int kind, const unsigned short *buffer, int width, int height,
                               int startMode, bool direct);
 };
