@@ -110,6 +110,8 @@ class RecordingDock : public HDRPostProcessingDockWidget {
     calls << QStringLiteral("painter window");
     return painterAnswer;
   }
+  // The test's painter takes any mask type of its transfer answer.
+  bool isValidMaskType(int a, int b) const override { return a >= 0 && b >= 0; }
   QPair<int, int> runSelectivePainterTransfer(int kind, const unsigned short *buffer, int w, int h, int startMode,
                                               bool direct) override {
     windows << QStringLiteral("transfer %1 %2x%3 first %4 start %5 direct %6")
