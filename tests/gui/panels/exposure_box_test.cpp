@@ -21,6 +21,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "model/exposure_series.h"
 #include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
 
 namespace ExposurePanelTest {
@@ -189,7 +190,8 @@ TEST_F(ExposureBox, MaskHandOverSumsTheWeightPlanesAndKeepsPreviewMode) {
   for (bool preview : {true, false}) {
     SCOPED_TRACE(preview);
     CGlobalOptions::instance()->previewMode = preview;
-    panel()->groupBox(0)->selectivePainterOpenTransferMask();
+    // The hand-over opens the selective painter as a modal window; it is closed at once.
+    MainWindowTest::RunRecordingModals([&] { panel()->groupBox(0)->selectivePainterOpenTransferMask(); });
     EXPECT_EQ(CGlobalOptions::instance()->previewMode.load(), preview);
     ASSERT_NE(MP_BitmapBuffer.buffer, nullptr);
     ASSERT_EQ(MP_BitmapBuffer.bitsPerPixel, 16);
@@ -197,7 +199,7 @@ TEST_F(ExposureBox, MaskHandOverSumsTheWeightPlanesAndKeepsPreviewMode) {
     for (int i = 0; i < n; ++i)
       EXPECT_EQ(mask[i], std::clamp(i * 2000 + (i % 2 == 0 ? 20000 : -9000), 0, 65535)) << i;
   }
-  panel()->groupBox(1)->selectivePainterOpenTransferImage();
+  MainWindowTest::RunRecordingModals([&] { panel()->groupBox(1)->selectivePainterOpenTransferImage(); });
   ASSERT_EQ(MP_BitmapBuffer.bitsPerPixel, 48);
   EXPECT_EQ(std::memcmp(MP_BitmapBuffer.buffer, series->Exposures.at(1)->Image, size_t(n) * 6), 0);
 }
