@@ -2,6 +2,7 @@
 // and the menu of external programs. No action gets a keyboard shortcut here;
 // shortcuts come only from the installation's shortcut file.
 
+#include <QtCore/QDir>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtWidgets/QMenu>
@@ -94,7 +95,12 @@ void HDRMainWindow::createActions() {
 
   // The family-program choice; restoring the saved entry must not run the slot.
   orvaloProgramComboBox = new GUI::CComboBox(nullptr, false);
-  for (const QString &name : m_slOrvaloProgramNames) orvaloProgramComboBox->addItem(name);
+  // Each entry shows the program file it starts.
+  for (qsizetype i = 0; i < m_slOrvaloProgramNames.size(); ++i) {
+    orvaloProgramComboBox->addItem(m_slOrvaloProgramNames[i]);
+    orvaloProgramComboBox->setItemData(static_cast<int>(i), QDir::toNativeSeparators(m_slOrvaloProgramPaths.value(i)),
+                                       Qt::ToolTipRole);
+  }
   orvaloProgramComboBox->setToolTip(
       QStringLiteral("<H4><p>") +
       tr("Wählen Sie eine Anwendung der 'Orvalo'-Produktfamilie für die Übertragung.") +

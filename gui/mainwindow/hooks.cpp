@@ -19,7 +19,6 @@
 
 
 // ---- family programs, add-ons ----
-void HDRMainWindow::LoadAllProductSeriesIniInformation() {}
 void HDRMainWindow::removeUnusedAddonFiles() {}
 void HDRMainWindow::loadAddons() {}
 void HDRMainWindow::createAddonMenuActions() {}
@@ -33,10 +32,6 @@ void HDRMainWindow::createPaintToolBar() {
 // ---- input, output and pipeline control ----
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::sendResultImageToOrvalo() {}
-void HDRMainWindow::SelectedOrvaloComboBoxChanged(int) {}
-void HDRMainWindow::sendResultImageToAction() {}
-void HDRMainWindow::sendResultImageToNoAction(int) {}
 void HDRMainWindow::editWeightMapsAction() {}
 void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}

@@ -411,7 +411,8 @@ class HDRMainWindow : public QMainWindow {
   // resolution, read on the GUI thread (and kept for worker threads); on a
   // worker thread the copy kept last.
   SResultWriteOptions resultWriteOptions();
-  void saveResultImage(QString path, bool sendTo);
+  // True when the file was written.
+  bool saveResultImage(QString path, bool sendTo);
   void saveResultImage(QString path) { saveResultImage(path, false); }
   // Leaves (false) or re-enters (true) preview mode around a full-size save
   // and recomputes the series result at the new size.
@@ -427,10 +428,26 @@ class HDRMainWindow : public QMainWindow {
   virtual void clearDeGhost(bool recompute);
   // Recomputes the merge without a new detection (with a series).
   virtual void forceOperatorUpdate();
-  // Sends the result at full size to the external editor of the host that
-  // handed the images over ("Photoshop", "Lightroom", "Photoshop Elements");
-  // nothing for any other host.
-  virtual void exportToHostApplication();
+  // Sends the result at full size to the external editor slot of the host
+  // that handed the images over ("Photoshop" 1, "Lightroom" 2, "Photoshop
+  // Elements" 3; the slot stays current); nothing for any other host.
+  // Preview mode and the view are restored afterwards.
+  virtual void sendResultImageToHost();
+
+  // ---- sending the result to other programs (result_send.cpp) ----
+  // The current editor slot's program (or one chosen for it); in filter-plug-in
+  // mode the host's export file. Example projects are refused.
+  void sendResultImageTo();
+  // Editor slot number - 1 made current, then sendResultImageTo().
+  void sendResultImageToNo(int number);
+  // Writes the result for programPath and starts it with the written file:
+  // into the user's private export folder, beside the master image
+  // (useOriginalPath) or, in filter-plug-in mode, as the host's export file
+  // after which the window closes. True when the file was written (and the
+  // program started); otherwise the error was shown and nothing started.
+  bool saveResultImageAndSendTo(QString programPath, bool useOriginalPath, QString extension);
+  // Starts a checked program file with an argument vector, detached.
+  bool startProgramDetached(QString program, QStringList arguments);
   void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
   void saveMask(int width, int height, const unsigned short *mask);
   // Results of saveTexture and saveComposingImage: 0 written (or nothing
@@ -999,6 +1016,12 @@ class HDRMainWindow : public QMainWindow {
   // Mirror (0), flip (1), rotate left (2) or right (3) of the series and the
   // painter's masks, then the recompute.
   void runSeriesGeometry(int operation);
+  // Sending helpers (result_send.cpp).
+  void showExportRefusal();
+  void showExportError(const QString &text);
+  QString sendExtension() const;
+  bool sendUsesOriginalPath() const;
+  bool writeExportFile(const QString &target);
 
   bool m_bBare = false;
   QString m_sStartArguments;

@@ -92,7 +92,7 @@ QString HDRMainWindow::savedFormatFilter(unsigned index) {
 
 void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
 
-void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
+bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   const bool postMode = postProcessingAct != nullptr && postProcessingAct->isChecked();
   auto restartPreviews = [&] {
     if (postMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
@@ -114,7 +114,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
       RunCropWindow(m_pCropWindow, crop, 0);
       if (crop.status != 0) {
         restartPreviews();
-        return;
+        return false;
       }
     }
     const QString resultsFolder = g_pOptionsWindow != nullptr ? g_pOptionsWindow->resultsPath() : QString();
@@ -130,7 +130,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   }
   if (path.isEmpty()) {
     restartPreviews();
-    return;
+    return false;
   }
   if (!sendTo) {
     const int index = savedFormatIndex(path);
@@ -181,6 +181,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   const bool hdrSource = exposurePanelShown();
   countUse("m_iImagesSaved", "0103_SaveImage");
 
+  bool written = false;
   {
     HDRProgressThread progress(1, 0);
     ProgressBeginStep(4);
@@ -189,13 +190,14 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     const QString master = m_pCurrentSeries != nullptr && m_pCurrentSeries->MasterExposure != nullptr
                                ? m_pCurrentSeries->MasterExposure->GetFilePath()
                                : QString();
-    writeResultImage(path, image, 100, hdrSource, nullptr, width, height, master,
-                     crop.data.needsWriterStep() ? &crop.data : nullptr);
+    written = writeResultImage(path, image, 100, hdrSource, nullptr, width, height, master,
+                               crop.data.needsWriterStep() ? &crop.data : nullptr);
     ProgressFinish(&progress);
   }
   if (leftPreview) switchPreviewModeForSave(true);
   if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
   restartPreviews();
+  return written;
 }
 
 void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {

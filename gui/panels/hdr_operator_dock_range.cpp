@@ -183,7 +183,7 @@ void HDROperatorDockWidget::setImportApplication(const QString &application, con
 }
 
 void HDROperatorDockWidget::exportLRButtonClicked() {
-  if (g_pMainWindow != nullptr) g_pMainWindow->exportToHostApplication();
+  if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToHost();
 }
 void HDROperatorDockWidget::exportPSButtonClicked() { exportLRButtonClicked(); }
 void HDROperatorDockWidget::exportPSEButtonClicked() { exportLRButtonClicked(); }

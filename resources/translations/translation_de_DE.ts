@@ -4224,7 +4224,51 @@
     </message>
     <message>
         <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket &quot;ffmpeg&quot;), um Videos in Bildsequenzen umzuwandeln.</source>
-        <translation>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket "ffmpeg"), um Videos in Bildsequenzen umzuwandeln.</translation>
+        <translation>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket &quot;ffmpeg&quot;), um Videos in Bildsequenzen umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Programme (*)</source>
+        <translation>Programme (*)</translation>
+    </message>
+    <message>
+        <source>Der Exportordner des Host-Programms kann nicht verwendet werden: %1</source>
+        <translation>Der Exportordner des Host-Programms kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Das Host-Programm hat keinen gültigen Dateinamen für das Ergebnis genannt.</source>
+        <translation>Das Host-Programm hat keinen gültigen Dateinamen für das Ergebnis genannt.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des Originalbilds kann nicht verwendet werden: %1</source>
+        <translation>Der Ordner des Originalbilds kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Der Exportordner kann nicht verwendet werden: %1</source>
+        <translation>Der Exportordner kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden.</source>
+        <translation>Das Ergebnisbild konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Das Programm %1 konnte nicht gestartet werden.</source>
+        <translation>Das Programm %1 konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

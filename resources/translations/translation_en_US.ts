@@ -4224,7 +4224,51 @@
     </message>
     <message>
         <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie es (Paket &quot;ffmpeg&quot;), um Videos in Bildsequenzen umzuwandeln.</source>
-        <translation>The program ffmpeg was not found. Please install it (package "ffmpeg") to convert videos into image sequences.</translation>
+        <translation>The program ffmpeg was not found. Please install it (package &quot;ffmpeg&quot;) to convert videos into image sequences.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Programme (*)</source>
+        <translation>Programs (*)</translation>
+    </message>
+    <message>
+        <source>Der Exportordner des Host-Programms kann nicht verwendet werden: %1</source>
+        <translation>The host program&apos;s export folder cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Das Host-Programm hat keinen gültigen Dateinamen für das Ergebnis genannt.</source>
+        <translation>The host program did not name a valid file name for the result.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des Originalbilds kann nicht verwendet werden: %1</source>
+        <translation>The folder of the original image cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Der Exportordner kann nicht verwendet werden: %1</source>
+        <translation>The export folder cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden.</source>
+        <translation>The result image could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Das Programm %1 konnte nicht gestartet werden.</source>
+        <translation>The program %1 could not be started.</translation>
     </message>
 </context>
 <context>

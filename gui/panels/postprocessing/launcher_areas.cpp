@@ -228,7 +228,7 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked() {
 // ---- The main window as the launchers see it ----
 
 void HDRPostProcessingDockWidget::sendResultImageToHost() {
-  if (g_pMainWindow != nullptr) g_pMainWindow->exportToHostApplication();
+  if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToHost();
 }
 
 void HDRPostProcessingDockWidget::exitProgram() {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
@@ -18,6 +20,7 @@
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -130,18 +133,23 @@ TEST_F(MergePanelRoad, PluginButtonsFollowTheHostAndAResetHidesThem) {
 
 TEST_F(MergePanelRoad, ExportGoesToTheHostsEditorAtFullSizeOnlyForAKnownHost) {
   AddSeries(3, 160, 120);
-  const QString exported = window->dataFolderPath() + QStringLiteral("hostexport.tif");
-  QFile::remove(exported);
-  window->setImportApplication(QStringLiteral("lightroom"), QStringLiteral("FILTER"));
-  window->exportToHostApplication();
-  EXPECT_FALSE(QFile::exists(exported));
+  g_pOptionsWindow->m_pExternalEditorLineEdits[2]->setText(QStringLiteral("/bin/true"));
+  g_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(false);
+  g_pOptionsWindow->setExternalEditorIndex(0);
+  const QDir exports(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                     QStringLiteral("/lumivane-10/LumivaneExport"));
+  const QStringList images{QStringLiteral("*.jpg"), QStringLiteral("*.tif*")};
+  window->setImportApplication(QStringLiteral("lightroom"), QString());
+  window->sendResultImageToHost();
+  EXPECT_TRUE(exports.entryList(images, QDir::Files).isEmpty());
+  EXPECT_EQ(g_pOptionsWindow->m_iExternalEditorIndex, 0);
 
-  window->setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
-  window->exportToHostApplication();
-  EXPECT_TRUE(QFile::exists(exported));
-  EXPECT_EQ(g_pOptionsWindow->m_iExternalEditorIndex, 1);  // external editor 2
+  window->setImportApplication(QStringLiteral("Lightroom"), QString());
+  window->sendResultImageToHost();
+  EXPECT_EQ(exports.entryList(images, QDir::Files).size(), 1);
+  EXPECT_EQ(g_pOptionsWindow->m_iExternalEditorIndex, 2);  // the Lightroom slot
   EXPECT_TRUE(options()->previewMode.load());              // back in preview mode
-  QFile::remove(exported);
+  QDir(exports).removeRecursively();
 }
 
 TEST_F(MergePanelRoad, DeghostOptimisationAsksForPreviewModeAndSwitchesItBack) {

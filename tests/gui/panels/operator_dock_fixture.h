@@ -49,7 +49,7 @@ class CountingWindow : public HDRMainWindow {
     noteDialog();
   }
   void saveDepthMap() override { ++depthMapSaves; }
-  void exportToHostApplication() override { ++hostExports; }
+  void sendResultImageToHost() override { ++hostExports; }
  public slots:
   void operatorUpdated() { ++updated; }
   void operatorUpdatedForced() { ++forced; }
