@@ -159,6 +159,16 @@ TEST_F(CopyToSource, AnImageOfAnotherSizeOrNoSeriesCopiesNothingAndTheRestRuns) 
   }
 }
 
+TEST_F(CopyToSource, AnExposureOfAnotherSizeThanTheSeriesIsLeftAlone) {
+  // Its buffers are not of the result's size: a copy would run past them.
+  real.at(2)->Width = kW / 2;
+  dock->copyToOriginalClicked();
+  EXPECT_TRUE(holdsResult(real.at(0)));
+  EXPECT_TRUE(holdsResult(real.at(1)));
+  real.at(2)->Width = kW;
+  EXPECT_TRUE(uniform(real.at(2), 40000));
+}
+
 TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   attach();
   dock->preview = true;
