@@ -32,6 +32,7 @@ class WriterChoice : public OptionsWindowSeam {
   bool parallel = true;
   bool luminanceAuto() const override { return false; }
   void applyLuminanceWeights() override {}
+  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
   bool multithreadCompression() const override { return parallel; }
 };
 WriterChoice s_Writer;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/seams/preview_display_seam.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/measure/white_value.h"
@@ -173,6 +174,42 @@ int MP_UI_DrawPowerCurve(uint32_t *destination, int width, int height, int strid
     const float top = std::trunc((1.0f - std::pow(x, p)) * static_cast<float>(height));
     fillColumn(destination, stride, height, i, top, grey(static_cast<int>(x * 255.0f)));
   }
+  return MP_SUCCESS;
+}
+
+namespace {
+
+uint32_t channelByte(float v) { return static_cast<uint32_t>(std::clamp(static_cast<int>(v * 255.0f), 0, 255)); }
+
+// Runs paint(red, green, blue) for the wheel colour of every pixel.
+template <typename Paint>
+void drawWheel(uint32_t *destination, int width, int height, int stride, Paint paint) {
+  for (int i = 0; i < height; ++i) {
+    uint32_t *line = row(destination, stride, i);
+    const float y = static_cast<float>(i) / static_cast<float>(height);
+    for (int j = 0; j < width; ++j) {
+      float r = 0.0f, g = 0.0f, b = 0.0f;
+      MP_UI_ColorWheelToRGB(static_cast<float>(j) / static_cast<float>(width), y, &r, &g, &b);
+      line[j] = paint(r, g, b);
+    }
+  }
+}
+
+}  // namespace
+
+int MP_UI_DrawColorWheel(uint32_t *destination, int width, int height, int stride) {
+  if (!destination) return MP_ZEROPOINTER;
+  drawWheel(destination, width, height, stride, [](float r, float g, float b) {
+    return 0xFF000000u | channelByte(r) << 16 | channelByte(g) << 8 | channelByte(b);
+  });
+  return MP_SUCCESS;
+}
+
+int MP_UI_DrawColorWheelLuminance(uint32_t *destination, int width, int height, int stride, float wr, float wg,
+                                  float wb) {
+  if (!destination) return MP_ZEROPOINTER;
+  drawWheel(destination, width, height, stride,
+            [=](float r, float g, float b) { return 0xFF000000u | channelByte(r * wr + g * wg + b * wb) * 0x010101u; });
   return MP_SUCCESS;
 }
 

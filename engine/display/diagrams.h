@@ -53,6 +53,16 @@ int MP_UI_DrawKernelShape(uint32_t *destination, int width, int height, int stri
 // background. 0, or MP_ZEROPOINTER.
 int MP_UI_DrawPowerCurve(uint32_t *destination, int width, int height, int stride, float p);
 
+// The colour wheel: pixel (j, i) gets the opaque colour of
+// MP_UI_ColorWheelToRGB(j / width, i / height), each channel * 255
+// truncated. 0, or MP_ZEROPOINTER.
+int MP_UI_DrawColorWheel(uint32_t *destination, int width, int height, int stride);
+// The same wheel as the grey trunc((red * wr + green * wg + blue * wb) * 255)
+// of each wheel colour: how those luminance weights render it. 0, or
+// MP_ZEROPOINTER.
+int MP_UI_DrawColorWheelLuminance(uint32_t *destination, int width, int height, int stride, float wr, float wg,
+                                  float wb);
+
 // The colour-temperature strip: column j shows the colour of lowest +
 // j / width * (highest - lowest) kelvin (MP_CalcKelvinGains); the marker
 // column min(width - 1, trunc(width * position)) (0 for a position below 0)

@@ -53,6 +53,7 @@ void ProjectFileSeeds(const QString &folder) {
   struct SequentialWriter : OptionsWindowSeam {
     bool luminanceAuto() const override { return false; }
     void applyLuminanceWeights() override {}
+    bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
     bool multithreadCompression() const override { return false; }
   };
   static SequentialWriter sequential;

@@ -4,14 +4,9 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QSlider>
 
 #include "app/services/global_options.h"
 #include "app/services/progress.h"
-#include "app/ui/hdr_slider.h"
-#include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "model/crop_data.h"
@@ -33,16 +28,8 @@ SResultWriteOptions HDRMainWindow::resultWriteOptions() {
     return s_Options;
   }
   SResultWriteOptions options;
-  if (const HDROptionsWindow *o = m_pOptionsWindow != nullptr ? m_pOptionsWindow : g_pOptionsWindow) {
-    options.jpegQuality = o->m_pFFjpgQualitySlider->value();
-    options.jpegOptimize = o->m_pFFjpgOptimizeCheckBox->isChecked();
-    options.jpegProgressive = o->m_pFFjpgProgressiveCheckBox->isChecked();
-    options.tiffCompression = o->m_pFFtifCompressionComboBox->currentIndex();
-    options.pngCompression = o->m_pFFpngCompressionComboBox->currentIndex();
-    options.pngInterlace = o->m_pFFpngInterlaceCheckBox->isChecked();
-    options.webpQuality = o->m_pFFwebpQualitySlider->value();
-    options.webpLossless = o->m_pFFwebpLosslessCheckBox->isChecked();
-  }
+  if (const HDROptionsWindow *o = m_pOptionsWindow != nullptr ? m_pOptionsWindow : g_pOptionsWindow)
+    options = o->fileFormatOptions();
   if (m_pCurrentSeries != nullptr && m_pCurrentSeries->MasterExposure != nullptr)
     options.masterDpi = m_pCurrentSeries->MasterExposure->ResolutionX;
   QMutexLocker lock(&s_OptionsMutex);

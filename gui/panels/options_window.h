@@ -12,7 +12,9 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gui/kit/dock_dialog_base.h"
 
@@ -25,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
+struct SResultWriteOptions;
 namespace GUI {
 class CComboBox;
 class CDoubleSpinBox;
@@ -77,6 +80,12 @@ class HDROptionsWindow : public HDRInfoDialog {
   GUI::CComboBox *m_pExportFormatComboBox = nullptr;  // 0 TIF 8 bit, 1 JPEG 8 bit, 2 TIFF 16 bit
   GUI::CLineEdit *m_pExternalEditorLineEdits[kExternalPrograms] = {};
   QCheckBox *m_pExternalEditorCheckBoxes[kExternalPrograms] = {};
+  // Rename buttons (editors 1 to 3 keep their names) and "..." buttons.
+  GUI::CPushButton *m_pExternalEditorRenameButtons[kExternalPrograms] = {};
+  QPushButton *m_pExternalEditorSelectButtons[kExternalPrograms] = {};
+  // Export and import of the editors' paths and names as a ".pth" file.
+  QPushButton *m_pExportExternalPathes = nullptr;
+  QPushButton *m_pImportExternalPathes = nullptr;
   QString m_sExternalEditorNames[kExternalPrograms];
   int m_iExternalEditorIndex = 0;
   QLabel *m_pExportPrefixLabel = nullptr;
@@ -88,6 +97,7 @@ class HDROptionsWindow : public HDRInfoDialog {
   // ---- calculation page
   HDRSlider *m_pQualitySlider = nullptr;        // 1..200, 100
   HDRSlider *m_pSuperquadricSlider = nullptr;   // 1..100, 50
+  QLabel *m_pQualityLabel = nullptr;            // kernel shape preview, 101 x 101
   // "niedrig", "normal", "hoch", "ultra" and the hidden "extrem", "ultimativ".
   QPushButton *m_pSampleRateButtons[kSampleRates] = {};
   QCheckBox *m_phdrsingleSyntheticCheckBox = nullptr;
@@ -97,12 +107,17 @@ class HDROptionsWindow : public HDRInfoDialog {
   GUI::CComboBox *m_phdrsingleCreateSeriesComboBox = nullptr;
   GUI::CComboBox *m_pBlurModeComboBox = nullptr;  // item data: engine blur mode 0..3
   HDRSlider *m_pOptimizeSlider = nullptr;         // -100..100, 0
+  QLabel *m_pOptimizeLabel = nullptr;             // power curve preview, 101 x 51
   QCheckBox *m_pLuminanceAutoCheckBox = nullptr;
   QCheckBox *m_pLuminanceAutoPerPixelCheckBox = nullptr;
   GUI::CComboBox *m_pLuminancePresetsComboBox = nullptr;  // "Benutzer", "Linear", "SDTV", "HDTV"
   HDRSlider *m_pLuminanceRSlider = nullptr;  // 0..100
   HDRSlider *m_pLuminanceGSlider = nullptr;
   HDRSlider *m_pLuminanceBSlider = nullptr;
+  // The colour wheel and the same wheel in grey through the slider weights.
+  QLabel *m_pLuminanceColorLabel = nullptr;
+  QLabel *m_pLuminanceArrowLabel = nullptr;
+  QLabel *m_pLuminanceGrayLabel = nullptr;
   GUI::CComboBox *m_pVRMaskComboBox = nullptr;
 
   // ---- file-format page (read by the result writer)
@@ -114,6 +129,11 @@ class HDROptionsWindow : public HDRInfoDialog {
   QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;      // "Interlaced"
   HDRSlider *m_pFFwebpQualitySlider = nullptr;         // 1..100, 75
   QCheckBox *m_pFFwebpLosslessCheckBox = nullptr;      // "Verlustfreies Webp"
+  QLabel *m_pFFtifCompressionLabel = nullptr;
+  QLabel *m_pFFpngCompressionLabel = nullptr;
+  // The encoder settings these widgets give; the result writer turns them
+  // into save flags.
+  SResultWriteOptions fileFormatOptions() const;
 
   // ---- automatics page
   GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;  // 0 "HDR-Bild", 1 "Tonemapping/Post-Processing"
@@ -177,9 +197,20 @@ class HDROptionsWindow : public HDRInfoDialog {
 
   // Selects editor index (0..11) and checks only its box; other values are ignored.
   void setExternalEditorIndex(int index);
-  // The selected external program's path; empty unless it names a regular,
-  // executable file.
+  // Path of editor n (0..11); empty unless it names a regular, executable file.
+  QString externalEditorPath(int n) const;
+  // The current editor's externalEditorPath.
   QString externalProgramPath() const;
+  // ".tif", ".jpg" or ".tiff" by the export format.
+  QString exportExtension() const;
+  QString exportPrefix() const;
+  QString exportSuffix() const;
+  // Writes the twelve paths and names into a ".pth" settings file (other keys
+  // of an existing file stay); false when the file could not be written.
+  bool exportExternalPaths(const QString &file) const;
+  // Reads them back: the first path always (empty when absent), the others
+  // and the names where present. Like every edit it waits for apply.
+  void importExternalPaths(const QString &file);
   // Display name of external program k (0..11); empty outside that range.
   QString externalProgramName(int k) const;
   // 1, 5, 10, 20, 50 or 134217727 for the combo box indexes 0..5; 1 otherwise.
@@ -211,6 +242,10 @@ class HDROptionsWindow : public HDRInfoDialog {
  public slots:
   void selectPathClicked();
   void selectExternalCheckboxClicked();
+  void selectRenameExternalClicked();
+  void selectExternalClicked();
+  void exportExternalPathesClicked();
+  void importExternalPathesClicked();
   void defaultClicked();
   void confirmClicked();
   void cancelClicked();
@@ -245,6 +280,11 @@ class HDROptionsWindow : public HDRInfoDialog {
   void setProgressBarIndexSilently(int index);
   void showNotice(const QString &text);
   void setSampleRate(float rate);
+  // Start folder of the path-file dialogs.
+  QString pathFileFolder() const;
+  void drawKernelPreview();
+  void drawPowerCurvePreview();
+  void drawLuminanceWheels();
   // The check boxes of the Automatics page with their keys, in the file's order.
   struct SKeyedCheckBox {
     const char *key;
@@ -256,6 +296,8 @@ class HDROptionsWindow : public HDRInfoDialog {
   QGroupBox *m_pPathGroupBox = nullptr;
   QList<QGroupBox *> m_FixedWidthGroups;
   QString m_sSavedInfoText;
+  // The colour wheel's pixels, drawn at the first luminance update.
+  std::vector<uint32_t> m_LuminanceWheelPixels;
 
   // The model seam and the progress display setting this window serves.
   struct Links;

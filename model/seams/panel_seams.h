@@ -1,8 +1,8 @@
 #pragma once
-// Seams: the exposure panel and the options window live in the widget layer
-// and are not built yet. The model reads from them only what is declared
-// here; each window installs its implementation when it is constructed and
-// removes it when it goes. Without one, the defaults below stand.
+// What the model reads of the exposure panel and the options window, which
+// live in the widget layer above it. Each window installs its implementation
+// when it is constructed and removes it when it goes; without one, the
+// defaults below stand.
 
 // What the series model reads of the exposure panel.
 class ExposurePanelSeam {
@@ -19,7 +19,8 @@ ExposurePanelSeam *ExposurePanel();
 // The panel's master mode, 2 without a panel.
 int ExposurePanelMasterMode();
 
-// What the model reads of the options window.
+// What the model reads of the options window (installed by HDROptionsWindow,
+// which lives in the widget layer).
 class OptionsWindowSeam {
  public:
   virtual ~OptionsWindowSeam() = default;
@@ -33,14 +34,9 @@ class OptionsWindowSeam {
   // Checked state of "HDR-Gamma in der Bildanzeige" ("gamma/view"): the
   // pixmaps show the picture through the display gamma table.
   virtual bool gammaView() const { return false; }
-  // The weights those three sliders show, without pushing them; false when
-  // the window cannot give them (the engine's weights then stay as they are).
-  virtual bool luminanceSliderWeights(float *r, float *g, float *b) const {
-    (void)r;
-    (void)g;
-    (void)b;
-    return false;
-  }
+  // The weights those three sliders show, normalised, without pushing them;
+  // false when they cannot be given (the engine's weights then stay as they are).
+  virtual bool luminanceSliderWeights(float *r, float *g, float *b) const = 0;
 };
 void SetOptionsWindowSeam(OptionsWindowSeam *options);
 // Automatic luminance weights; off without an options window.

@@ -5717,7 +5717,7 @@
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation>Diese Einstellungen verändern die Berechnung aller Filter. Höhere Werte ergeben bessere Ergebnisse und dauern länger.</translation>
+        <translation>Wirkt auf alle Filter: Höhere Werte ergeben bessere Ergebnisse, rechnen aber länger.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
@@ -6390,6 +6390,74 @@
     <message>
         <source>Russian</source>
         <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Die Form der Filterkerne: Sie wächst mit der Berechnungsqualität, die Superquadrik macht sie runder oder eckiger.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Die Belichtungskurve, mit der die Belichtungen beim Zusammenfügen gewichtet werden.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Ein Farbkreis als Vorlage für die Luminanzgewichte.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Der Farbkreis, mit den eingestellten Gewichten in Graustufen umgerechnet: So hell oder dunkel werden diese Farben in der Luminanz.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Den Namen dieses externen Programms ändern</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieses Programm wird vom Plug-in benutzt; sein Name bleibt fest.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Pfade exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Speichert die Pfade und Namen aller zwölf externen Programme in einer .pth-Datei.</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Pfade importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Liest Pfade und Namen der externen Programme aus einer .pth-Datei. Sie gelten erst nach Übernehmen oder OK.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Exportfeld umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Pfad-Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>Meine Programmpfade.pth</translation>
+    </message>
+    <message>
+        <source>Die Pfad-Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Die Pfad-Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Pfad-Einstellungen importieren</translation>
     </message>
 </context>
 <context>

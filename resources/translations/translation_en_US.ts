@@ -5717,7 +5717,7 @@
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation>These settings change the calculation of every filter. Higher values give better results and take longer.</translation>
+        <translation>Affects every filter: higher values give better results but take longer.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
@@ -6390,6 +6390,74 @@
     <message>
         <source>Russian</source>
         <translation>Russian</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>The shape of the filter kernels: it grows with the calculation quality, and the superquadric setting makes it rounder or squarer.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>The exposure curve with which the exposures are weighted when they are merged.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>A color wheel as a reference for the luminance weights.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>The color wheel converted to gray with the chosen weights: this is how bright or dark these colors become in the luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename this external program</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>The plug-in uses this program; its name cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Export paths</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Saves the paths and names of all twelve external programs in a .pth file.</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Import paths</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Reads the paths and names of the external programs from a .pth file. They take effect after Apply or OK.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Save path settings</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>My program paths.pth</translation>
+    </message>
+    <message>
+        <source>Die Pfad-Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The path settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Import path settings</translation>
     </message>
 </context>
 <context>

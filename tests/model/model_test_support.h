@@ -70,6 +70,7 @@ class PanelStandIn : public ExposurePanelSeam, public OptionsWindowSeam {
   int weightPresetIndex() const override { return preset; }
   bool luminanceAuto() const override { return autoLuminance; }
   void applyLuminanceWeights() override { ++applyCalls; }
+  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
 };
 
 // Engine started, a progress run with steps 0, 1 and 2 open, and the panel

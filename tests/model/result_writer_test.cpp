@@ -277,6 +277,29 @@ TEST_F(ResultWriterTest, SaveFlagsFollowTheOptions) {
   EXPECT_EQ(ResultWebpFlags(options), 0x0100);
 }
 
+TEST_F(ResultWriterTest, PreviewRunsWriteEightBitPngUncompressedAndNotInterlaced) {
+  // The interlace method is byte 28 of a PNG file (the last field of IHDR).
+  auto interlaced = [](const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray head = f.read(29);
+    return head.size() == 29 ? int(head[28]) : -1;
+  };
+  const std::vector<unsigned short> image = fixture();
+  SResultWriteOptions options;
+  options.pngCompression = 3;
+  options.pngInterlace = true;
+  ASSERT_TRUE(write(file("normal.pn8"), image, 48, 32, options));
+  EXPECT_EQ(interlaced(file("normal.png")), 1);
+  MP_UI_SetThumbnailRun(1);
+  const bool written = write(file("browser.pn8"), image, 48, 32, options) && write(file("deep.png"), image, 48, 32, options);
+  MP_UI_SetThumbnailRun(0);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(interlaced(file("browser.png")), 0);
+  // Only 8-bit files follow the preview rule.
+  EXPECT_EQ(interlaced(file("deep.png")), 1);
+}
+
 TEST_F(ResultWriterTest, TheJpegQualityReachesTheFile) {
   // A noisy picture: a lower quality gives a clearly smaller file.
   std::vector<unsigned short> noise(static_cast<size_t>(128) * 128 * 3);

@@ -236,6 +236,14 @@ def icons():
                         + stroke("M12 2.5l3 7.5M21.5 12l-7.5 3M12 21.5l-3-7.5M2.5 12l7.5-3", ACCENT, 1.6)
                         + dot(12, 12, 2.3, LINE))
     i["RuvazodLogoNews"] = i["RuvazodLogo"] + dot(19.5, 4.5, 3.5, RED)
+    # The options dialog's export page and luminance group.
+    name_field = stroke("M2.5 7.5h13v8h-13z", DIM, 1.5) + stroke("M5.5 11.5h5", LINE, 1.6)
+    i["RenameExternalEditor"] = name_field + stroke("M13 21l1-3.5l6-6l2.5 2.5l-6 6z", ACCENT, 1.5)
+    i["RenameExternalEditorNo"] = name_field + circle(17.5, 17, 4.5, RED, width=1.6) + stroke("M14.5 20l6-6", RED, 1.6)
+    path_list = stroke("M2.5 3h10v18h-10z") + stroke("M5 8h5M5 12h5M5 16h5", DIM, 1.5)
+    i["EmotionExport"] = path_list + stroke("M12 12h9.5", GREEN) + stroke("M18 8.5l3.5 3.5l-3.5 3.5", GREEN)
+    i["EmotionImport"] = path_list + stroke("M22 12h-9.5", GREEN) + stroke("M16 8.5l-3.5 3.5l3.5 3.5", GREEN)
+    i["PfeilRechts"] = stroke("M2.5 12h18", ACCENT, 2.2) + stroke("M14.5 6l6 6l-6 6", ACCENT, 2.2)
     return i
 
 

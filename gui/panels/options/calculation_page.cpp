@@ -8,11 +8,20 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/ui/hdr_slider.h"
 #include "engine/core/settings.h"
+#include "engine/display/diagrams.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/style_sheets.h"
+#include "gui/mainwindow/main_window.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
 
@@ -43,6 +52,26 @@ HDRSlider *PageSlider(QWidget *parent, const QString &name, const QString &low, 
   return slider;
 }
 
+// A centred, unscaled preview label with the inset frame.
+QLabel *PreviewLabel(QWidget *parent, int width, int height, const QString &tip) {
+  auto *label = new QLabel(parent);
+  label->setFixedSize(width, height);
+  label->setAlignment(Qt::AlignCenter);
+  label->setScaledContents(false);
+  label->setStyleSheet(GUI::ResolveStyle(
+      QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; background: rgb(%1,%1,%1);")
+          .arg(46)));
+  label->setToolTip(ToolTip(tip));
+  return label;
+}
+
+// Shows the ARGB pixels (rows of width pixels) on the label.
+void ShowPixels(QLabel *label, const uint32_t *pixels, int width, int height) {
+  const QImage image(reinterpret_cast<const uchar *>(pixels), width, height, width * 4, QImage::Format_ARGB32);
+  const CThreadSafePixmap pixmap(&image);
+  label->setPixmap(pixmap.pixmap);
+}
+
 GUI::CComboBox *PageCombo(QWidget *parent, int width) {
   auto *box = new GUI::CComboBox(parent);
   box->setFixedWidth(width);
@@ -60,6 +89,9 @@ QWidget *HDROptionsWindow::buildCalculationPage() {
   // Quality.
   QGroupBox *quality = Group(tr("Qualität"), page, &column);
   column->addWidget(new QLabel(tr("Warnung CalcOptions"), quality), 0, Qt::AlignLeft);
+  auto *gap = new QLabel(quality);
+  gap->setFixedSize(10, 6);
+  column->addWidget(gap);
   auto *row = new QHBoxLayout();
   column->addLayout(row);
   auto *sliders = new QVBoxLayout();
@@ -71,6 +103,9 @@ QWidget *HDROptionsWindow::buildCalculationPage() {
       PageSlider(quality, tr("Superquadrik"), tr("-"), tr("+"), 1, 100, 50, grey, tr("m_pSuperquadricSlider"));
   sliders->addWidget(m_pQualitySlider);
   sliders->addWidget(m_pSuperquadricSlider);
+  row->addSpacing(10);
+  m_pQualityLabel = PreviewLabel(quality, 101, 101, tr("m_pQualityLabel"));
+  row->addWidget(m_pQualityLabel);
   row->addSpacing(10);
   auto *rates = new QVBoxLayout();
   rates->setSpacing(1);
@@ -141,9 +176,20 @@ QWidget *HDROptionsWindow::buildCalculationPage() {
   row->addWidget(m_pBlurModeComboBox);
   row->addStretch(1);
   column->addSpacing(5);
+  auto *separator = new QWidget(hdr);
+  separator->setFixedHeight(1);
+  separator->setStyleSheet(GUI::ResolveStyle(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+3;")));
+  column->addWidget(separator);
+  column->addSpacing(5);
+  row = new QHBoxLayout();
+  column->addLayout(row);
   m_pOptimizeSlider = PageSlider(hdr, tr("Belichtungskurve"), tr("-"), tr("+"), -100, 100, 0,
                                  QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"), tr("m_pOptimizeSlider"));
-  column->addWidget(m_pOptimizeSlider);
+  row->addWidget(m_pOptimizeSlider);
+  row->addSpacing(10);
+  m_pOptimizeLabel = PreviewLabel(hdr, 101, 51, tr("m_pOptimizeLabel"));
+  row->addWidget(m_pOptimizeLabel);
+  row->addStretch(1);
   layout->addWidget(hdr);
   m_FixedWidthGroups.append(hdr);
 
@@ -156,6 +202,10 @@ QWidget *HDROptionsWindow::buildCalculationPage() {
   m_pLuminanceAutoPerPixelCheckBox = new QCheckBox(tr("Supersampling (erhöhte Berechnungszeit)"), luminance);
   m_pLuminanceAutoPerPixelCheckBox->setToolTip(ToolTip(tr("Tooltip Supersampling")));
   m_pLuminanceAutoPerPixelCheckBox->hide();
+  row = new QHBoxLayout();
+  column->addLayout(row);
+  row->addWidget(m_pLuminanceAutoCheckBox);
+  row->addWidget(m_pLuminanceAutoPerPixelCheckBox);
   row = new QHBoxLayout();
   column->addLayout(row);
   auto *presetLabel = new QLabel(tr("Voreinstellungen"), luminance);
@@ -176,10 +226,27 @@ QWidget *HDROptionsWindow::buildCalculationPage() {
                                    QStringLiteral("stop:0 #000800, stop:1 #00f800"), tr("m_pLuminanceGSlider"));
   m_pLuminanceBSlider = PageSlider(luminance, tr("Blau"), QString(), QString(), 0, 100, 50,
                                    QStringLiteral("stop:0 #000008, stop:1 #0000f8"), tr("m_pLuminanceBSlider"));
+  row = new QHBoxLayout();
+  column->addLayout(row);
+  sliders = new QVBoxLayout();
+  row->addLayout(sliders);
   for (HDRSlider *slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider}) {
     slider->setValueSilently(33);
-    column->addWidget(slider);
+    sliders->addWidget(slider);
   }
+  row->addSpacing(10);
+  m_pLuminanceColorLabel = PreviewLabel(luminance, 101, 101, tr("m_pLuminanceColorLabel"));
+  row->addWidget(m_pLuminanceColorLabel);
+  row->addSpacing(10);
+  m_pLuminanceArrowLabel = new QLabel(luminance);
+  m_pLuminanceArrowLabel->setFixedSize(34, 101);
+  m_pLuminanceArrowLabel->setAlignment(Qt::AlignCenter);
+  m_pLuminanceArrowLabel->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
+  row->addWidget(m_pLuminanceArrowLabel);
+  row->addSpacing(10);
+  m_pLuminanceGrayLabel = PreviewLabel(luminance, 101, 101, tr("m_pLuminanceGrayLabel"));
+  row->addWidget(m_pLuminanceGrayLabel);
+  row->addStretch(1);
   layout->addWidget(luminance);
   m_FixedWidthGroups.append(luminance);
 
@@ -245,9 +312,36 @@ void HDROptionsWindow::sampleRateClicked() {
   anythingChanged();
 }
 
-void HDROptionsWindow::qualityChanged() { anythingChanged(); }
+void HDROptionsWindow::qualityChanged() {
+  drawKernelPreview();
+  anythingChanged();
+}
 
-void HDROptionsWindow::optimizeChanged() { anythingChanged(); }
+void HDROptionsWindow::optimizeChanged() {
+  drawPowerCurvePreview();
+  anythingChanged();
+}
+
+void HDROptionsWindow::drawKernelPreview() {
+  const float q = m_pQualitySlider->valueRel();
+  const float k = (1.0f - m_pSuperquadricSlider->valueRel()) * 7.0f;
+  // The shape grows with the quality, from 0.4 to 0.95 of the label.
+  const float f = q * 0.55f + 0.4f;
+  const int width = m_pQualityLabel->width(), height = m_pQualityLabel->height();
+  const int w = std::clamp(static_cast<int>(static_cast<float>(width) * f), 5, std::max(5, width));
+  const int h = std::clamp(static_cast<int>(static_cast<float>(height) * f), 5, std::max(5, height));
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  MP_UI_DrawKernelShape(pixels.data(), w, h, w, k);
+  ShowPixels(m_pQualityLabel, pixels.data(), w, h);
+}
+
+void HDROptionsWindow::drawPowerCurvePreview() {
+  const float p = (1.0f - m_pOptimizeSlider->valueRel()) * 3.75f + 0.25f;
+  const int w = std::max(1, m_pOptimizeLabel->width()), h = std::max(1, m_pOptimizeLabel->height());
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  MP_UI_DrawPowerCurve(pixels.data(), w, h, w, p);
+  ShowPixels(m_pOptimizeLabel, pixels.data(), w, h);
+}
 
 void HDROptionsWindow::hdrsingleSyntheticCheckBoxClicked() {
   m_phdrsingleCreateSeriesCheckBox->setChecked(!m_phdrsingleSyntheticCheckBox->isChecked());
@@ -299,7 +393,24 @@ void HDROptionsWindow::luminanceSliderUpdated() {
   luminanceUpdated();
 }
 
-void HDROptionsWindow::luminanceUpdated() { anythingChanged(); }
+void HDROptionsWindow::drawLuminanceWheels() {
+  const int w = std::max(1, m_pLuminanceColorLabel->width()), h = std::max(1, m_pLuminanceColorLabel->height());
+  // The colour wheel never changes: drawn once, its pixels kept.
+  if (m_LuminanceWheelPixels.empty()) {
+    m_LuminanceWheelPixels.resize(static_cast<size_t>(w) * h);
+    MP_UI_DrawColorWheel(m_LuminanceWheelPixels.data(), w, h, w);
+    ShowPixels(m_pLuminanceColorLabel, m_LuminanceWheelPixels.data(), w, h);
+  }
+  std::vector<uint32_t> grey(static_cast<size_t>(w) * h);
+  MP_UI_DrawColorWheelLuminance(grey.data(), w, h, w, m_pLuminanceRSlider->valueRel(), m_pLuminanceGSlider->valueRel(),
+                                m_pLuminanceBSlider->valueRel());
+  ShowPixels(m_pLuminanceGrayLabel, grey.data(), w, h);
+}
+
+void HDROptionsWindow::luminanceUpdated() {
+  drawLuminanceWheels();
+  anythingChanged();
+}
 
 void HDROptionsWindow::updateLuminanceControls() {
   const bool automatic = m_pLuminanceAutoCheckBox->isChecked();
@@ -311,6 +422,8 @@ void HDROptionsWindow::updateLuminanceControls() {
   m_pLuminancePresetsComboBox->setEnabled(!automatic);
   for (HDRSlider *slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
     slider->setEnabledSilently(!automatic);
+  m_pLuminanceColorLabel->setEnabled(!automatic);
+  m_pLuminanceGrayLabel->setEnabled(!automatic);
 }
 
 void HDROptionsWindow::setLuminanceAutoMode(bool automatic, bool perPixel) {

@@ -1,7 +1,11 @@
 // The export page of the options dialog: the twelve external editors, the
 // format of the handed-over image and its name in the original folder.
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtGui/QIcon>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -9,8 +13,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "gui/kit/combo_box.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/push_buttons.h"
 #include "gui/kit/line_edit.h"
 #include "gui/panels/options/options_common.h"
+#include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 
 using OptionsPages::ToolTip;
@@ -38,9 +45,9 @@ QWidget *HDROptionsWindow::buildExportPage() {
   formatLabel->setFixedWidth(wide ? 214 : 164);
   formatRow->addWidget(formatLabel);
   m_pExportFormatComboBox = new GUI::CComboBox(group);
-  m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), 0);
-  m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), 1);
-  m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), 2);
+  m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
+  m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
+  m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
   m_pExportFormatComboBox->setCurrentIndex(1);
   m_pExportFormatComboBox->setFixedWidth(wide ? 180 : 130);
   if (wide) m_pExportFormatComboBox->setFixedHeight(32);
@@ -87,12 +94,48 @@ QWidget *HDROptionsWindow::buildExportPage() {
     m_pExternalEditorCheckBoxes[i]->setChecked(i == 0);
     connect(m_pExternalEditorCheckBoxes[i], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
     row->addWidget(m_pExternalEditorCheckBoxes[i]);
+    // Editors 1 to 3 are the host applications' slots and keep their names.
+    const bool renamable = i < 1 || i > 3;
+    auto *rename = new GUI::CPushButton(group);
+    rename->setFixedSize(wide ? QSize(32, 32) : QSize(24, 24));
+    rename->setIcon(QIcon::fromTheme(renamable ? QStringLiteral("RenameExternalEditor")
+                                               : QStringLiteral("RenameExternalEditorNo")));
+    rename->setEnabled(renamable);
+    rename->setToolTip(ToolTip(renamable ? tr("tooltip Externe Anwendung umbenennen")
+                                         : tr("tooltip Externe Anwendung kann nicht umbenannt werden")));
+    connect(rename, &QPushButton::clicked, this, &HDROptionsWindow::selectRenameExternalClicked);
+    m_pExternalEditorRenameButtons[i] = rename;
+    row->addWidget(rename, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_pExternalEditorLineEdits[i] = new GUI::CLineEdit(0, QString(), group);
     m_pExternalEditorLineEdits[i]->setContextMenuPolicy(Qt::NoContextMenu);
     m_pExternalEditorLineEdits[i]->setFixedSize(wide ? 466 : 376, rowHeight);
     if (i == 0) m_pExternalEditorLineEdits[i]->setToolTip(ToolTip(tr("EXTERNAL_EDITOR")));
     row->addWidget(m_pExternalEditorLineEdits[i]);
+    m_pExternalEditorSelectButtons[i] = new QPushButton(QStringLiteral("..."), group);
+    m_pExternalEditorSelectButtons[i]->setFixedSize(64, rowHeight);
+    m_pExternalEditorSelectButtons[i]->setToolTip(ToolTip(tr("Programm auswählen")));
+    connect(m_pExternalEditorSelectButtons[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
+    row->addWidget(m_pExternalEditorSelectButtons[i], 0, Qt::AlignRight | Qt::AlignVCenter);
   }
+  column->addSpacing(10);
+
+  auto *fileRow = new QHBoxLayout();
+  fileRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  column->addLayout(fileRow);
+  auto pathFileButton = [&](const char *icon, const QString &text, const QString &tip) {
+    auto *button = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QStringLiteral("  ") + text, group);
+    button->setCheckable(false);
+    button->setFixedSize(wide ? QSize(417, 32) : QSize(328, 24));
+    button->setToolTip(ToolTip(tip));
+    fileRow->addWidget(button);
+    return button;
+  };
+  m_pExportExternalPathes =
+      pathFileButton("EmotionExport", tr("Pfade exportieren"), tr("Tooltip m_pExportExternalPathes"));
+  m_pImportExternalPathes =
+      pathFileButton("EmotionImport", tr("Pfade importieren"), tr("Tooltip m_pImportExternalPathes"));
+  connect(m_pExportExternalPathes, &QPushButton::clicked, this, &HDROptionsWindow::exportExternalPathesClicked);
+  connect(m_pImportExternalPathes, &QPushButton::clicked, this, &HDROptionsWindow::importExternalPathesClicked);
 
   // Connected once every widget that the change tracking touches exists.
   connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
@@ -121,16 +164,114 @@ void HDROptionsWindow::setExternalEditorIndex(int index) {
   }
 }
 
+void HDROptionsWindow::selectRenameExternalClicked() {
+  int k = 0;
+  while (k < kExternalPrograms && sender() != m_pExternalEditorRenameButtons[k]) ++k;
+  if (k == kExternalPrograms) return;
+  HDRInputDialog dialog(this, tr("Exportfeld umbenennen"), tr("Vergeben Sie einen Namen:"),
+                        m_pExternalEditorCheckBoxes[k]->text(), tr("OK"), tr("Abbrechen"));
+  dialog.setStyleSheet(OptionsPages::WideScreen()
+                           ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
+                           : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  m_sExternalEditorNames[k] = dialog.textValue();
+  anythingChanged();
+  if (g_pMainWindow != nullptr) g_pMainWindow->updateExternalProgramActions();
+}
+
+void HDROptionsWindow::selectExternalClicked() {
+  int k = 0;
+  while (k < kExternalPrograms && sender() != m_pExternalEditorSelectButtons[k]) ++k;
+  // Called without a button (by the send-to steps): the current editor.
+  if (k == kExternalPrograms) k = m_iExternalEditorIndex;
+  // Programs here are executable files of any name: no extension filter.
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("Programm auswählen"),
+                                                      m_pExternalEditorLineEdits[k]->text());
+  if (!chosen.isEmpty()) m_pExternalEditorLineEdits[k]->setText(QDir::toNativeSeparators(chosen));
+}
+
+QString HDROptionsWindow::pathFileFolder() const {
+  QString folder = g_pMainWindow != nullptr ? g_pMainWindow->getLastDialogPath(QStringLiteral("lastDialogPath"))
+                                            : QString();
+  if (!resultsPath().isEmpty()) folder = presetsPath();
+  return folder;
+}
+
+void HDROptionsWindow::exportExternalPathesClicked() {
+  QString selected = QStringLiteral(".pth (*.pth)");
+  const QString file =
+      QFileDialog::getSaveFileName(this, tr("Pfad-Einstellungen speichern"),
+                                   pathFileFolder() + QLatin1Char('/') + tr("My Path Export Filename"), selected,
+                                   &selected);
+  if (file.isEmpty()) return;
+  if (!exportExternalPaths(file)) {
+    showNotice(tr("Die Pfad-Einstellungen konnten nicht gespeichert werden."));
+    return;
+  }
+  if (g_pMainWindow != nullptr) g_pMainWindow->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+}
+
+void HDROptionsWindow::importExternalPathesClicked() {
+  QString selected = QStringLiteral(".pth (*.pth)");
+  const QString file = QFileDialog::getOpenFileName(this, tr("Pfad-Einstellungen importieren"),
+                                                    pathFileFolder() + QLatin1Char('/') +
+                                                        tr("My Path Export Filename"),
+                                                    selected, &selected);
+  if (!file.isEmpty()) importExternalPaths(file);
+}
+
+bool HDROptionsWindow::exportExternalPaths(const QString &file) const {
+  QSettings s(file, QSettings::IniFormat);
+  for (int k = 0; k < kExternalPrograms; ++k) {
+    s.setValue(QLatin1String(OptionsPages::kEditorKeys[k]), m_pExternalEditorLineEdits[k]->text());
+    s.setValue(QLatin1String(OptionsPages::kEditorNameKeys[k]), m_sExternalEditorNames[k]);
+  }
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
+void HDROptionsWindow::importExternalPaths(const QString &file) {
+  const QSettings s(file, QSettings::IniFormat);
+  // The first path is always taken, an absent one as empty; the others only
+  // when present. Values that are no text are left out.
+  auto text = [&](const char *key, QString *out) {
+    const QVariant v = s.value(QLatin1String(key));
+    if (!v.isValid() || v.typeId() != QMetaType::QString) return false;
+    *out = v.toString();
+    return true;
+  };
+  QString value;
+  m_pExternalEditorLineEdits[0]->setText(text(OptionsPages::kEditorKeys[0], &value) ? value : QString());
+  for (int k = 1; k < kExternalPrograms; ++k)
+    if (text(OptionsPages::kEditorKeys[k], &value)) m_pExternalEditorLineEdits[k]->setText(value);
+  for (int k = 0; k < kExternalPrograms; ++k)
+    if (text(OptionsPages::kEditorNameKeys[k], &value)) m_sExternalEditorNames[k] = value;
+  for (int k = 0; k < kExternalPrograms; ++k) m_pExternalEditorCheckBoxes[k]->setText(m_sExternalEditorNames[k]);
+  anythingChanged();
+}
+
+QString HDROptionsWindow::externalEditorPath(int n) const {
+  if (n < 0 || n >= kExternalPrograms) return QString();
+  const QString path = m_pExternalEditorLineEdits[n]->text();
+  return isUsableExternalProgram(path) ? path : QString();
+}
+
+QString HDROptionsWindow::exportExtension() const {
+  const int index = m_pExportFormatComboBox->currentIndex();
+  return index >= 0 ? m_pExportFormatComboBox->itemData(index).toString() : QStringLiteral(".jpg");
+}
+
+QString HDROptionsWindow::exportPrefix() const { return m_pExportPrefixLineEdit->text(); }
+
+QString HDROptionsWindow::exportSuffix() const { return m_pExportSuffixLineEdit->text(); }
+
 bool HDROptionsWindow::isUsableExternalProgram(const QString &path) {
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
   return info.exists() && info.isFile() && info.isExecutable();
 }
 
-QString HDROptionsWindow::externalProgramPath() const {
-  const QString path = m_pExternalEditorLineEdits[m_iExternalEditorIndex]->text();
-  return isUsableExternalProgram(path) ? path : QString();
-}
+QString HDROptionsWindow::externalProgramPath() const { return externalEditorPath(m_iExternalEditorIndex); }
 
 bool HDROptionsWindow::startExternalProgram(const QString &filePath) const {
   const QString program = externalProgramPath();

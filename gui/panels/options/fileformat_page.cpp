@@ -6,10 +6,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/ui/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
+#include "model/result_writer.h"
 
 using OptionsPages::ToolTip;
 
@@ -18,6 +21,7 @@ QWidget *HDROptionsWindow::buildFileFormatPage() {
   QWidget *page = makePage(QStringLiteral("properties_fileformat"), &layout);
   const bool wide = OptionsPages::WideScreen();
 
+  // Each group holds one row with its widgets.
   auto group = [&](const QString &title) {
     auto *box = new QGroupBox(title, page);
     box->setFixedWidth(wide ? 877 : 689);
@@ -28,7 +32,9 @@ QWidget *HDROptionsWindow::buildFileFormatPage() {
       column->addSpacing(12);
     }
     layout->addWidget(box);
-    return column;
+    auto *row = new QHBoxLayout();
+    column->addLayout(row);
+    return row;
   };
   auto slider = [&](QWidget *parent, const QString &name, int min, int max, int defaultValue, const QString &tip) {
     auto *s = new HDRSlider(parent, name, tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), min, max, 1, 1, true,
@@ -39,57 +45,55 @@ QWidget *HDROptionsWindow::buildFileFormatPage() {
     s->setToolTip(ToolTip(tip));
     return s;
   };
-  auto check = [&](QWidget *parent, const QString &text, const QString &tip) {
-    auto *box = new QCheckBox(text, parent);
+  auto check = [&](QHBoxLayout *row, const QString &text, const QString &tip) {
+    auto *box = new QCheckBox(text, row->parentWidget());
     box->setToolTip(ToolTip(tip));
+    row->addWidget(box);
+    row->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     return box;
   };
-  auto combo = [&](QWidget *parent, QVBoxLayout *column, const QStringList &items, int index, const QString &tip) {
-    auto *row = new QHBoxLayout();
-    column->addLayout(row);
-    auto *label = new QLabel(tr("Kompression"), parent);
-    label->setFixedWidth(120);
-    row->addWidget(label);
-    auto *box = new GUI::CComboBox(parent);
+  auto combo = [&](QHBoxLayout *row, QLabel **label, const QStringList &items, int index, const QString &tip) {
+    *label = new QLabel(tr("Kompression"), row->parentWidget());
+    (*label)->setFixedWidth(120);
+    row->addWidget(*label);
+    auto *box = new GUI::CComboBox(row->parentWidget());
     box->addItems(items);
     box->setCurrentIndex(index);
     box->setFixedWidth(200);
     if (wide) box->setFixedHeight(32);
     box->setToolTip(ToolTip(tip));
     row->addWidget(box);
-    row->addStretch(1);
     return box;
   };
 
-  QVBoxLayout *column = group(tr("Jpeg"));
-  QWidget *parent = column->parentWidget();
-  m_pFFjpgQualitySlider = slider(parent, tr("Qualität"), 10, 100, 95, tr("Tooltip jpg qualität"));
-  column->addWidget(m_pFFjpgQualitySlider);
-  m_pFFjpgOptimizeCheckBox = check(parent, tr("Optimiertes Jpeg"), tr("Tooltip Jpeg optimize"));
-  column->addWidget(m_pFFjpgOptimizeCheckBox);
-  m_pFFjpgProgressiveCheckBox = check(parent, tr("Progressive Jpeg speichern"), tr("Tooltip Jpeg progressive"));
-  column->addWidget(m_pFFjpgProgressiveCheckBox);
+  QHBoxLayout *row = group(tr("Jpeg"));
+  m_pFFjpgQualitySlider = slider(row->parentWidget(), tr("Qualität"), 10, 100, 95, tr("Tooltip jpg qualität"));
+  row->addWidget(m_pFFjpgQualitySlider);
+  row->addSpacing(20);
+  m_pFFjpgOptimizeCheckBox = check(row, tr("Optimiertes Jpeg"), tr("Tooltip Jpeg optimize"));
+  m_pFFjpgProgressiveCheckBox = check(row, tr("Progressive Jpeg speichern"), tr("Tooltip Jpeg progressive"));
 
-  column = group(tr("Tiff"));
+  row = group(tr("Tiff"));
   m_pFFtifCompressionComboBox =
-      combo(column->parentWidget(), column, {tr("nicht komprimiert"), tr("Packbits"), tr("Deflate"), tr("LZW")}, 0,
+      combo(row, &m_pFFtifCompressionLabel, {tr("nicht komprimiert"), tr("Packbits"), tr("Deflate"), tr("LZW")}, 0,
             tr("Tooltip Fileformat Tif Compression Type"));
+  row->addStretch(1);
 
-  column = group(tr("Png"));
-  parent = column->parentWidget();
-  m_pFFpngCompressionComboBox = combo(parent, column,
+  row = group(tr("Png"));
+  m_pFFpngCompressionComboBox = combo(row, &m_pFFpngCompressionLabel,
                                       {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"),
                                        tr("png compress maximal")},
                                       2, tr("Tooltip Fileformat Png Compression Type"));
-  m_pFFpngInterlaceCheckBox = check(parent, tr("Interlaced"), tr("Tooltip png interlace"));
-  column->addWidget(m_pFFpngInterlaceCheckBox);
+  row->addSpacing(20);
+  m_pFFpngInterlaceCheckBox = check(row, tr("Interlaced"), tr("Tooltip png interlace"));
 
-  column = group(tr("Webp"));
-  parent = column->parentWidget();
-  m_pFFwebpQualitySlider = slider(parent, QStringLiteral("Qualitaet"), 1, 100, 75, tr("Tooltip webp qualitaet"));
-  column->addWidget(m_pFFwebpQualitySlider);
-  m_pFFwebpLosslessCheckBox = check(parent, tr("Verlustfreies Webp"), tr("Tooltip Verlustfreies Webp"));
-  column->addWidget(m_pFFwebpLosslessCheckBox);
+  row = group(tr("Webp"));
+  // This caption is shown as written.
+  m_pFFwebpQualitySlider =
+      slider(row->parentWidget(), QStringLiteral("Qualitaet"), 1, 100, 75, tr("Tooltip webp qualitaet"));
+  row->addWidget(m_pFFwebpQualitySlider);
+  row->addSpacing(20);
+  m_pFFwebpLosslessCheckBox = check(row, tr("Verlustfreies Webp"), tr("Tooltip Verlustfreies Webp"));
 
   for (HDRSlider *s : {m_pFFjpgQualitySlider, m_pFFwebpQualitySlider})
     connect(s, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
@@ -100,4 +104,21 @@ QWidget *HDROptionsWindow::buildFileFormatPage() {
                          static_cast<QComboBox *>(m_pFFpngCompressionComboBox)})
     connect(box, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
   return page;
+}
+
+SResultWriteOptions HDROptionsWindow::fileFormatOptions() const {
+  // The slider fractions scaled back onto their ranges, as the encoders count.
+  auto scaled = [](float fraction, float span, float low) {
+    return static_cast<int>(std::clamp(fraction * span + low, 1.0f, 100.0f));
+  };
+  SResultWriteOptions options;
+  options.jpegQuality = std::clamp(scaled(m_pFFjpgQualitySlider->valueRel(), 90.0f, 10.0f), 1, 100);
+  options.jpegOptimize = m_pFFjpgOptimizeCheckBox->isChecked();
+  options.jpegProgressive = m_pFFjpgProgressiveCheckBox->isChecked();
+  options.tiffCompression = m_pFFtifCompressionComboBox->currentIndex();
+  options.pngCompression = m_pFFpngCompressionComboBox->currentIndex();
+  options.pngInterlace = m_pFFpngInterlaceCheckBox->isChecked();
+  options.webpQuality = scaled(m_pFFwebpQualitySlider->valueRel(), 99.0f, 1.0f);
+  options.webpLossless = m_pFFwebpLosslessCheckBox->isChecked();
+  return options;
 }

@@ -15,4 +15,9 @@ int SliderWidth();
 // above 0 (a set of zeros would turn every luminance into 0).
 void NormalisedWeights(float r, float g, float b, float *outR, float *outG, float *outB);
 
+// The keys of the twelve external editors' paths and names, the same in the
+// options file and in path files.
+extern const char *const kEditorKeys[12];
+extern const char *const kEditorNameKeys[12];
+
 }  // namespace OptionsPages

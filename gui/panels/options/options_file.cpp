@@ -21,10 +21,8 @@
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
 
-namespace {
+namespace OptionsPages {
 
-const char *const kPathKeys[HDROptionsWindow::kPathOptions] = {"paths/Orvalo", "paths/series", "paths/single",
-                                                               "paths/results", "paths/presets"};
 const char *const kEditorKeys[HDROptionsWindow::kExternalPrograms] = {
     "external/editor",  "external/editor_cs6", "external/editor_lr4", "external/editor_ele11",
     "external/editor5", "external/editor6",    "external/editor7",    "external/editor8",
@@ -33,6 +31,15 @@ const char *const kEditorNameKeys[HDROptionsWindow::kExternalPrograms] = {
     "external/editorname",  "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
     "external/editorname5", "external/editorname6",    "external/editorname7",    "external/editorname8",
     "external/editorname9", "external/editorname10",   "external/editorname11",   "external/editorname12"};
+
+}  // namespace OptionsPages
+
+namespace {
+
+const char *const kPathKeys[HDROptionsWindow::kPathOptions] = {"paths/Orvalo", "paths/series", "paths/single",
+                                                               "paths/results", "paths/presets"};
+using OptionsPages::kEditorKeys;
+using OptionsPages::kEditorNameKeys;
 
 // The values of a hand-edited file are checked before they reach a widget: a
 // value of the wrong type leaves the widget as it is.

@@ -253,6 +253,26 @@ TEST_F(Diagrams, KernelShapeAndPowerCurve) {
   EXPECT_EQ(MP_UI_DrawPowerCurve(nullptr, w, h, w, 2.0f), MP_ZEROPOINTER);
 }
 
+TEST_F(Diagrams, ColorWheelAndItsLuminance) {
+  const int w = 20, h = 20, stride = 24;
+  std::vector<uint32_t> out(stride * h, kUnwritten);
+  ASSERT_EQ(MP_UI_DrawColorWheel(out.data(), w, h, stride), MP_SUCCESS);
+  EXPECT_EQ(out[10 * stride + 10], 0xFFFFFFFFu);  // the centre is white
+  EXPECT_EQ(out[0], 0xFF000000u);                 // outside the circle: black
+  // (15, 10): distance 0.5, hue 90 degrees, saturation 0.5: (0.375, 0.5, 0.25).
+  EXPECT_EQ(out[10 * stride + 15], 0xFF5F7F3Fu);
+  EXPECT_EQ(out[10 * stride + 20], kUnwritten);  // beyond the width, inside the stride
+
+  ASSERT_EQ(MP_UI_DrawColorWheelLuminance(out.data(), w, h, stride, 1.0f, 0.0f, 0.0f), MP_SUCCESS);
+  EXPECT_EQ(out[10 * stride + 15], 0xFF5F5F5Fu);  // the red share alone
+  ASSERT_EQ(MP_UI_DrawColorWheelLuminance(out.data(), w, h, stride, 0.21f, 0.72f, 0.07f), MP_SUCCESS);
+  // 0.375 * 0.21 + 0.5 * 0.72 + 0.25 * 0.07 = 0.45625: grey 116.
+  EXPECT_EQ(out[10 * stride + 15], 0xFF747474u);
+  EXPECT_EQ(out[10 * stride + 20], kUnwritten);
+  EXPECT_EQ(MP_UI_DrawColorWheel(nullptr, w, h, w), MP_ZEROPOINTER);
+  EXPECT_EQ(MP_UI_DrawColorWheelLuminance(nullptr, w, h, w, 1.0f, 1.0f, 1.0f), MP_ZEROPOINTER);
+}
+
 TEST_F(Diagrams, KelvinStripMarkerAndNeighbours) {
   const int w = 100, h = 3;
   std::vector<uint32_t> out(w * h, kUnwritten);

@@ -29,6 +29,7 @@ class OptionsStandIn : public OptionsWindowSeam {
   bool gamma = false;
   bool luminanceAuto() const override { return false; }
   void applyLuminanceWeights() override {}
+  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
   bool gammaView() const override { return gamma; }
 };
 
