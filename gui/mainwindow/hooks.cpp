@@ -37,7 +37,6 @@ void HDRMainWindow::weightColorSelected() { weightColorSelected(true); }
 void HDRMainWindow::weightColorSelected(bool) {}
 void HDRMainWindow::brushOpacitySliderUpdated() {}
 void HDRMainWindow::brushSliderUpdated() {}
-void HDRMainWindow::saveVideo() {}
 
 // ---- add-ons ----
 void HDRMainWindow::importAddonClicked() {}

@@ -448,6 +448,20 @@ class HDRMainWindow : public QMainWindow {
   bool saveResultImageAndSendTo(QString programPath, bool useOriginalPath, QString extension);
   // Starts a checked program file with an argument vector, detached.
   bool startProgramDetached(QString program, QStringList arguments);
+
+  // ---- movie and web animation of the series (animation_export.cpp) ----
+  // The exposures as strips, then five frames of the result, as a QuickTime
+  // movie of 800 x 600 JPEG frames (asks for the file) or as a folder with
+  // "Web.html" and its "ImageSequence" (asks for the parent folder and runs
+  // the crop window). Arguments: master metadata (non-zero: the master's
+  // metadata in every frame), unused, JPEG quality (1..99; otherwise the
+  // options'), frame width (0 or less: automatic), four effect switches
+  // (0: none), author, title. Refused without a series and result; what
+  // was written is opened by the desktop, nothing after a failure.
+  void exportVideo(int masterMetadata, int reserved, int quality, int frameWidth, int effect1, int effect2,
+                   int effect3, int effect4, QString author, QString title);
+  void exportWebAnimation(int masterMetadata, int reserved, int quality, int frameWidth, int effect1, int effect2,
+                          int effect3, int effect4, QString author, QString title);
   void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
   void saveMask(int width, int height, const unsigned short *mask);
   // Results of saveTexture and saveComposingImage: 0 written (or nothing
@@ -962,7 +976,6 @@ class HDRMainWindow : public QMainWindow {
   // A video's frames, thinned by a chosen step, opened as a series.
   void loadVideoExposureLatitudeFromAction(bool bForceNewProject);
   void loadVideoExposureLatitudeFromAction() { loadVideoExposureLatitudeFromAction(true); }
-  void saveVideo();
   // Add-ons.
   void importAddonClicked();
   void removeAddonClicked();
@@ -1022,6 +1035,17 @@ class HDRMainWindow : public QMainWindow {
   QString sendExtension() const;
   bool sendUsesOriginalPath() const;
   bool writeExportFile(const QString &target);
+  // Animation helpers (animation_export.cpp).
+  struct SAnimationSource {
+    int exposures = 0;
+    const unsigned short *result = nullptr;
+    int width = 0, height = 0;
+  };
+  bool animationSource(SAnimationSource *source);
+  QString exportStartFolder() const;
+  bool writeAnimationFrames(const SAnimationSource &source, int frameCount, const QString &folder, int quality,
+                            int masterMetadata, int frameWidth, const SCropData *crop, bool movie,
+                            QStringList *written);
 
   bool m_bBare = false;
   QString m_sStartArguments;

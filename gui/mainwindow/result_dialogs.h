@@ -19,6 +19,12 @@ void SetResultFileDialog(ResultFileDialog dialog);
 QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
                             const QString &selectedFilter);
 
+// The folder dialog of exports that write a folder: caption and start
+// folder; returns the chosen folder or empty. Null restores the native one.
+using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+void SetFolderDialog(FolderDialog dialog);
+QString RunFolderDialog(QWidget *parent, const QString &caption, const QString &start);
+
 // The crop window run with a mode (0 savers and exports, 1 source images).
 using CropWindowRun = std::function<void(SCropResult &result, int mode)>;
 // Null restores the main window's crop window.

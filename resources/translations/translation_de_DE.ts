@@ -4270,6 +4270,42 @@
         <source>Das Programm %1 konnte nicht gestartet werden.</source>
         <translation>Das Programm %1 konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Für diesen Export wird eine Belichtungsreihe mit einem Ergebnisbild benötigt.</source>
+        <translation>Für diesen Export wird eine Belichtungsreihe mit einem Ergebnisbild benötigt.</translation>
+    </message>
+    <message>
+        <source>Für den Export ist nicht genügend Speicher vorhanden.</source>
+        <translation>Für den Export ist nicht genügend Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 der Animation konnte nicht geschrieben werden.</source>
+        <translation>Das Bild %1 der Animation konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Das Video %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Das Video %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Die Seite %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7747,6 +7783,54 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Zeigt Belichtungsreihe und Ergebnis als Animation auf einer Web-Seite</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Überschrift der Animation</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Name des Fotografen, neben dem Titel gezeigt</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualität der JPEG-Bilder der Animation</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Wählt einen Ordner und speichert darin die Web-Seite mit ihren Bildern</translation>
     </message>
 </context>
 <context>
@@ -11367,6 +11451,14 @@
     <message>
         <source>Video in Bildsequenz umwandeln</source>
         <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
     </message>
 </context>
 <context>

@@ -4270,6 +4270,42 @@
         <source>Das Programm %1 konnte nicht gestartet werden.</source>
         <translation>The program %1 could not be started.</translation>
     </message>
+    <message>
+        <source>Für diesen Export wird eine Belichtungsreihe mit einem Ergebnisbild benötigt.</source>
+        <translation>This export needs an exposure series with a result image.</translation>
+    </message>
+    <message>
+        <source>Für den Export ist nicht genügend Speicher vorhanden.</source>
+        <translation>There is not enough memory for the export.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 der Animation konnte nicht geschrieben werden.</source>
+        <translation>The animation frame %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Das Video %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The video %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder to save in</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Made with</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The page %1 could not be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7747,6 +7783,54 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Remove all shapes of this effect?</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Shows the exposure series and the result as an animation on a web page</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Heading of the animation</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>The photographer&apos;s name, shown beside the title</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Quality of the animation&apos;s JPEG images</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Chooses a folder and saves the web page with its images in it</translation>
     </message>
 </context>
 <context>
@@ -11367,6 +11451,14 @@
     <message>
         <source>Video in Bildsequenz umwandeln</source>
         <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>

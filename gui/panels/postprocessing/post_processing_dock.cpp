@@ -136,6 +136,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("InitializeStencilPainter");
   InitializeFocusPeakingArea();
   clock.done("InitializeFocusPeakingArea");
+  InitializeWebAnimArea();
   clock.done("InitializeWebAnimArea");
   m_pPanel->InitializeFilterStack();
   m_pPanel->mainLayout()->addStretch(1);

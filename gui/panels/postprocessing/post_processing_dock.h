@@ -344,6 +344,18 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // Host application and hand-over mode of plug-in work, for the panel's
   // send-back controls.
   void setImportApplication(const QString &application, const QString &mode);
+
+  // The web-animation area (web_animation_area.cpp): title, author and JPEG
+  // quality (10..100, 80) for the web animation and the video export; built
+  // hidden and never shown.
+  QGroupBox *m_pWebAnimGroup = nullptr;
+  GUI::CLineEdit *m_pWebAnimTitleLineEdit = nullptr;
+  GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
+  HDRSlider *m_pWebAnimQualitySlider = nullptr;
+  GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+  // The quality the exports get: the slider's fraction f as f * 90 + 10,
+  // clamped to 1..100 and truncated.
+  int webAnimQuality() const;
   QString importApplication, importMode;
 
  public slots:
@@ -407,6 +419,10 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
+  // Export the result as a web animation, or as a movie (reached by name
+  // only), with 0, 1, the quality, 0, 0, 0, 0, 0, author and title.
+  void webAnimSaveButtonClicked();
+  void webAnimVideoSaveButtonClicked();
 
  signals:
   void updateCurrentPostProcessing();
@@ -451,6 +467,11 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   virtual void sendResultImageToHost();
   // Closes the program (the main window's exit).
   virtual void exitProgram();
+  // The main window's web-animation and video exports.
+  virtual void exportWebAnimation(int masterMetadata, int reserved, int quality, int frameWidth, int effect1,
+                                  int effect2, int effect3, int effect4, const QString &author, const QString &title);
+  virtual void exportVideo(int masterMetadata, int reserved, int quality, int frameWidth, int effect1, int effect2,
+                           int effect3, int effect4, const QString &author, const QString &title);
   // The module windows of the launchers, run modally; true when the window
   // was shown and closed by the user (accepted or not), false when it could
   // not be prepared or was closed by the program.
@@ -506,6 +527,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void InitializeFilmtypes();
   void InitializeVirtualDetailArea();
   void InitializeGrainEngine();
+  void InitializeWebAnimArea();
   void updateOptimizerAllButtons();
   QList<QWidget *> toolbarAreas(int index) const;
   bool panelOnScreen() const;

@@ -172,6 +172,16 @@ class RecordingDock : public HDRPostProcessingDockWidget {
   bool pointOfInterestLeavesPreviewMode() const override { return leavePreviewOption; }
   void sendResultImageToHost() override { calls << QStringLiteral("send to host"); }
   void exitProgram() override { calls << QStringLiteral("exit"); }
+  void exportWebAnimation(int a, int b, int q, int w, int e1, int e2, int e3, int e4, const QString &author,
+                          const QString &title) override {
+    calls << QStringLiteral("web %1 %2 %3 %4 %5 %6 %7 %8 [%9] [%10]")
+                 .arg(a).arg(b).arg(q).arg(w).arg(e1).arg(e2).arg(e3).arg(e4).arg(author, title);
+  }
+  void exportVideo(int a, int b, int q, int w, int e1, int e2, int e3, int e4, const QString &author,
+                   const QString &title) override {
+    calls << QStringLiteral("video %1 %2 %3 %4 %5 %6 %7 %8 [%9] [%10]")
+                 .arg(a).arg(b).arg(q).arg(w).arg(e1).arg(e2).arg(e3).arg(e4).arg(author, title);
+  }
 };
 
 // The dock and a merge panel at a screen width, event codes collected, a

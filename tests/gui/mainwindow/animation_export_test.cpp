@@ -1,0 +1,213 @@
+// The movie and the web animation of a series from the main window: the
+// dialogs answered by the test, the desktop's opener recorded, the movie
+// read back by its atoms and by ffprobe, the page parsed as XML.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
+#include <QtCore/QXmlStreamReader>
+#include <QtGui/QDesktopServices>
+
+#include "app/services/global_options.h"
+#include "app/services/helper_services.h"
+#include "engine/core/settings.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "model/crop_data.h"
+#include "model/exposure_series.h"
+#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+// Receives what the program hands to the desktop to open.
+class OpenRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl &url) { opened.append(url); }
+};
+
+namespace {
+
+using MainWindowTest::RunRecordingModals;
+
+quint32 be32(const QByteArray &b, qsizetype at) {
+  return (static_cast<quint32>(static_cast<quint8>(b[at])) << 24) |
+         (static_cast<quint32>(static_cast<quint8>(b[at + 1])) << 16) |
+         (static_cast<quint32>(static_cast<quint8>(b[at + 2])) << 8) | static_cast<quint8>(b[at + 3]);
+}
+
+class AnimationExportTest : public ProjectTest::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    CGlobalOptions::instance()->previewMode.store(false);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    SetResultFileDialog(nullptr);
+    SetFolderDialog(nullptr);
+    SetCropWindowRun(nullptr);
+    ProjectFixture::TearDown();
+  }
+  void answerSaveDialog(const QString &path) {
+    SetResultFileDialog([this, path](QWidget *, const QString &caption, const QString &start, const QString &filters,
+                                     const QString &) {
+      dialogCaption = caption;
+      dialogStart = start;
+      dialogFilters = filters;
+      return path;
+    });
+  }
+  // Leftovers of the frames in the per-user data folder.
+  QStringList frameLeftovers() const {
+    QDir data(Helper::UserDataFolder());
+    return data.entryList({QStringLiteral("video-frames-*"), QStringLiteral("*.jpg")},
+                          QDir::AllEntries | QDir::NoDotAndDotDot);
+  }
+  OpenRecorder recorder;
+  QString dialogCaption, dialogStart, dialogFilters;
+};
+
+TEST_F(AnimationExportTest, AMovieOfThreeExposuresHasEightFramesAndIsOpened) {
+  AddSeries(3, 160, 120);
+  answerSaveDialog(scratch(QStringLiteral("clip")));
+  const auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
+  EXPECT_EQ(dialogFilters, QStringLiteral(";;Quicktime (*.mov)"));
+  const QString program = QRegularExpression::escape(QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD"));
+  EXPECT_TRUE(QRegularExpression(QLatin1Char('/') + program + QStringLiteral("_\\d{8}_\\d{6}$")).match(dialogStart).hasMatch())
+      << dialogStart.toStdString();
+  const QString movie = scratch(QStringLiteral("clip.mov"));
+  QFile file(movie);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray b = file.readAll();
+  ASSERT_GT(b.size(), 36);
+  const quint32 n = 8;
+  const quint32 t = be32(b, 28) - 8;  // the "mdat" atom holds the frames
+  EXPECT_EQ(b.mid(32, 4), QByteArray("mdat"));
+  EXPECT_EQ(static_cast<quint64>(b.size()), 36 + t + 4 * n + 680);
+  EXPECT_EQ(b.mid(36, 2), QByteArray("\xFF\xD8"));  // a JPEG starts the data
+  EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});
+  EXPECT_TRUE(frameLeftovers().isEmpty()) << frameLeftovers().join(QLatin1Char(' ')).toStdString();
+
+  const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+  if (ffprobe.isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+  QProcess probe;
+  probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                        QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height,nb_read_frames"),
+                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), movie});
+  ASSERT_TRUE(probe.waitForFinished(60000));
+  EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("mjpeg,800,600,8"));
+}
+
+TEST_F(AnimationExportTest, TheMovieNameKeepsItsOwnEndingAndAFailedMovieIsReportedNotOpened) {
+  AddSeries(2, 120, 80);
+  answerSaveDialog(scratch(QStringLiteral("clip.MOV")));
+  window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QStringLiteral("Ana"), QString());
+  EXPECT_TRUE(QFileInfo::exists(scratch(QStringLiteral("clip.MOV"))));
+  EXPECT_FALSE(QFileInfo::exists(scratch(QStringLiteral("clip.MOV.mov"))));
+  ASSERT_EQ(recorder.opened.size(), 1);
+
+  answerSaveDialog(scratch(QStringLiteral("no such folder/clip")));
+  auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
+  EXPECT_EQ(recorder.opened.size(), 1);
+  EXPECT_TRUE(frameLeftovers().isEmpty());
+
+  // A cancelled dialog does nothing.
+  answerSaveDialog(QString());
+  boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+TEST_F(AnimationExportTest, WithoutASeriesBothExportsRefuse) {
+  int dialogs = 0;
+  SetResultFileDialog([&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+    ++dialogs;
+    return scratch(QStringLiteral("clip"));
+  });
+  SetFolderDialog([&](QWidget *, const QString &, const QString &) {
+    ++dialogs;
+    return scratch(QString());
+  });
+  for (const auto &call : std::initializer_list<std::function<void()>>{
+           [&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); },
+           [&] { window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); }}) {
+    const auto boxes = RunRecordingModals(call);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Für diesen Export wird eine Belichtungsreihe mit einem Ergebnisbild benötigt."));
+  }
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+TEST_F(AnimationExportTest, AWebAnimationOfTwoExposuresHasSevenFramesAndAPageThatParses) {
+  AddSeries(2, 120, 80);
+  QString folderCaption;
+  SetFolderDialog([&](QWidget *, const QString &caption, const QString &) {
+    folderCaption = caption;
+    return scratch(QStringLiteral("web"));
+  });
+  QDir().mkpath(scratch(QStringLiteral("web")));
+  // A target size chosen without crop or subtitle is not applied.
+  SetCropWindowRun([](SCropResult &result, int mode) {
+    EXPECT_EQ(mode, 0);
+    result.status = 0;
+    result.data.scaleUsed = true;
+    result.data.targetWidth = 60;
+    result.data.targetHeight = 40;
+  });
+  window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QStringLiteral("Dünen <script>"));
+  EXPECT_EQ(folderCaption, QStringLiteral("Speicherpfad auswählen"));
+  const QStringList made = QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  ASSERT_EQ(made.size(), 1);
+  const QString program = QRegularExpression::escape(QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD"));
+  EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + program + QStringLiteral("_html_\\d{8}_\\d{6}$")).match(made[0]).hasMatch())
+      << made[0].toStdString();
+  const QString folder = scratch(QStringLiteral("web/")) + made[0];
+  QStringList expectedFrames;
+  for (int i = 0; i < 7; ++i) expectedFrames << QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files, QDir::Name), expectedFrames);
+  FIBITMAP *frame =
+      FreeImage_Load(FIF_JPEG, QFile::encodeName(folder + QStringLiteral("/ImageSequence/0006.jpg")).constData(), 0);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(FreeImage_GetWidth(frame), 120u);
+  EXPECT_EQ(FreeImage_GetHeight(frame), 80u);
+  FreeImage_Unload(frame);
+
+  QFile page(folder + QStringLiteral("/Web.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QByteArray text = page.readAll();
+  const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.contains(QStringLiteral("    AnimationArr[0][1] = 7;")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("var DelayMs = 1000;")));
+  EXPECT_TRUE(text.contains("Dünen &lt;script&gt;"));
+  QXmlStreamReader xml(text);
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " line " << xml.lineNumber();
+  EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/Web.html"))});
+
+  // The crop window closed without accepting: nothing more is written.
+  SetCropWindowRun([](SCropResult &result, int) { result.status = 1; });
+  window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString());
+  EXPECT_EQ(QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+  EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+}  // namespace
+
+#include "animation_export_test.moc"
