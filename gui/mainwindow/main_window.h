@@ -186,6 +186,11 @@ class HDRMainWindow : public QMainWindow {
   QAction *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr;
   QAction *compareWindowAct = nullptr, *exitAct = nullptr;
   QAction *editExposureLatitudeAct = nullptr, *editWeightMapsAct = nullptr, *postProcessingAct = nullptr;
+  // The weight painter's actions: the three paint colours, the four tools
+  // with the stamp switch, and the two whole-image actions.
+  QAction *paintColorRedAct = nullptr, *paintColorGreenAct = nullptr, *paintColorBlueAct = nullptr;
+  QAction *paintBrushAct = nullptr, *paintStampAct = nullptr, *paintSoftenAct = nullptr, *paintFlatAct = nullptr;
+  QAction *paintEraseAct = nullptr, *paintFullEraseAct = nullptr, *paintFullDeGhostAct = nullptr;
   QAction *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr;
   QAction *resetInterfaceSettingsAct = nullptr, *resetGfxCalcSettingsAct = nullptr;
   QAction *resetTMStyleSettingsAct = nullptr;
@@ -546,6 +551,14 @@ class HDRMainWindow : public QMainWindow {
   // weight-map editing starts when it is off.
   void weightColorSelected(bool startPainting);
   void removeUnusedImages();
+  // ---- weight-map editing (weight_editing.cpp) ----
+  // For a one-shot action switched on: true when it may go ahead (asked
+  // first when the confirmations are on); a "Nein" unchecks it.
+  bool confirmWholeImageAction(QAction *action, const QString &title, const QString &text);
+  // The preview cursor of the checked paint tool, the plain one when off.
+  void updatePaintCursor(bool on);
+  // The panorama painting switch from the engine's panorama mode.
+  void SetPaintPanoramaActionByMode();
 
   // ---- series made and written (synthetic_series.cpp) ----
   // The save dialog of the series writers over `filters`; empty when cancelled.
@@ -932,6 +945,17 @@ class HDRMainWindow : public QMainWindow {
   void createExposureSeries() { createExposureSeries(QString()); }
   void editExposureLatitude();
   void editWeightMapsAction();
+  void editWeightMapsAction(bool bToolBarPaintVisible);
+  void editWeightMaps();
+  void editWeightMaps(bool bToolBarPaintVisible);
+  void paintDeGhostFull();
+  void paintEraseFull();
+  void paintBrush();
+  void paintSoften();
+  void paintFlat();
+  void paintErase();
+  // Opens the RAW adjustment module on the series.
+  void rawModule();
   void postProcessing();
   void rawDevelopmentActionClicked();
   void receiveMessage(QString message);

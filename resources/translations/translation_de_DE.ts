@@ -4306,6 +4306,62 @@
         <source>Die Seite %1 konnte nicht geschrieben werden: %2</source>
         <translation>Die Seite %1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Rote Belichtung</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Grüne Belichtung</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Blaue Belichtung</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Alle Gewichte löschen</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatische Geisterbildkorrektur aller Gewichte</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatische Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Weightmaps löschen</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -4306,6 +4306,62 @@
         <source>Die Seite %1 konnte nicht geschrieben werden: %2</source>
         <translation>The page %1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Red exposure</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Green exposure</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Blue exposure</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Erase all weights</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatic deghosting of all weights</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatic deghosting</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Really delete the current weights and replace them by an automatic deghosting?</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Delete weight maps</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Really delete the current weights?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -232,6 +232,26 @@ def icons():
     i["AddonInfo"] = puzzle() + badge(18.5, 5.5, "i")
     for n in range(1, 4):
         i[f"Example{n}"] = picture(2, 3, 16, 13, sun=True) + badge(18, 18, str(n))
+    # The weight painter: the three paint colours, the tools and the two
+    # whole-image actions.
+    for name, colour in (("PaintRed", RED), ("PaintGreen", GREEN), ("PaintBlue", BLUE)):
+        i[name] = circle(12, 12, 8.5, LINE, fill=colour, width=1.6)
+    brush = stroke("M19.5 3.5l-8 9", LINE, 2.2) + filled("M11.8 12.2c-2.2-.6-4.6.6-5 3.2c-.3 2.2-1.3 3.4-3.3 4.4"
+                                                       "c3.6.6 7.4-.2 8.6-3.3c.5-1.4.3-3.1-.3-4.3z", ACCENT)
+    i["PaintBrush"] = brush
+    i["PaintStamp"] = (stroke("M9.5 3.5h5v6.5h-5z") + stroke("M4 13.5h16v3H4z")
+                       + stroke("M5 20.5h14", ACCENT, 2.2))
+    i["PaintSoften"] = (filled("M12 3.5c3.5 4.3 6 7.6 6 10.7a6 6 0 0 1-12 0c0-3.1 2.5-6.4 6-10.7z", "#f0b03c66")
+                        + stroke("M12 3.5c3.5 4.3 6 7.6 6 10.7a6 6 0 0 1-12 0c0-3.1 2.5-6.4 6-10.7z", ACCENT, 1.6))
+    i["PaintFlat"] = stroke("M3 16c3-6 6 2 9-4s6 2 9-4", DIM, 1.4) + stroke("M3 19h18", ACCENT, 2.4)
+    i["PaintErase"] = (stroke("M8.5 20.5l-5-5l10-10l7 7l-8 8z") + filled("M3.5 15.5l5 5h4l2-2l-6.5-6.5z", ACCENT)
+                       + stroke("M12.5 20.5h8", DIM, 1.4))
+    i["PaintEraseFull"] = (stroke("M3 3h18v18H3z", DIM, 1.4) + stroke("M7.5 17.5l-3-3l7-7l5 5l-5 5z")
+                           + filled("M4.5 14.5l3 3h3l1.5-1.5l-4.5-4.5z", ACCENT))
+    i["PaintDeGhostFull"] = (stroke("M3 3h18v18H3z", DIM, 1.4)
+                             + stroke("M7 19v-8a5 5 0 0 1 10 0v8l-2-1.5l-1.5 1.5l-1.5-1.5l-1.5 1.5l-1.5-1.5z", LINE,
+                                      1.6)
+                             + dot(10, 11, 1.1, ACCENT) + dot(14, 11, 1.1, ACCENT))
     i["RuvazodLogo"] = (circle(12, 12, 9.5, ACCENT, width=1.6)
                         + stroke("M12 2.5l3 7.5M21.5 12l-7.5 3M12 21.5l-3-7.5M2.5 12l7.5-3", ACCENT, 1.6)
                         + dot(12, 12, 2.3, LINE))

@@ -120,6 +120,8 @@ TEST_F(DisplayRefreshTest, WhileThePaintBarIsShownTheResultIsTheWeightColourDisp
   window->toolBarPaint->hide();
   window->updateExposureDisplay(false, true, false);
   EXPECT_FALSE(showsWeightColours());
+  // The bar is shown while weight editing is on.
+  window->editWeightMapsAct->setChecked(true);
   window->toolBarPaint->show();
   window->updateExposureDisplay(false, true, false);
   EXPECT_TRUE(showsWeightColours());

@@ -140,7 +140,11 @@ TEST_F(MainWindowFixture, StartStateAndStartTime) {
 }
 
 TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
+  // Without a shortcut file (the build folder holds the shipped one).
+  QTemporaryDir noShortcuts;
+  HDRMainWindow::setShortcutFolder(noShortcuts.path());
   Build();
+  HDRMainWindow::setShortcutFolder(QString());
   struct Row {
     const char *name;
     const char *text;
@@ -192,7 +196,10 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
   EXPECT_EQ(window->talvernLogoButton->size(), QSize(68, 38));
   // Checked at creation without running its slot; toggling reaches the preview.
   EXPECT_EQ(window->actionNames().first(), QStringLiteral("newProjectAct"));
-  EXPECT_EQ(window->actionNames().last(), QStringLiteral("infoAddonAct"));
+  // The weight painter's actions follow the window's own.
+  const QStringList names = window->actionNames();
+  EXPECT_EQ(names.indexOf(QStringLiteral("infoAddonAct")), names.indexOf(QStringLiteral("paintColorRedAct")) - 1);
+  EXPECT_EQ(names.last(), QStringLiteral("paintFullDeGhostAct"));
 }
 
 TEST_F(MainWindowFixture, MenusAndToolBarsInTheirOrder) {

@@ -287,8 +287,10 @@ TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
 
   // Nor in any group of the file (the paint tool bar shares the main window).
   file.beginGroup(QStringLiteral("PaintToolBar"));
+  // (Keys of the paint actions the window has were claimed by the actions.)
   for (const QString &name : file.childKeys())
-    claim(ShortcutSettings::parseValue(file.value(name).toString(), 0), QStringLiteral("PaintToolBar/") + name);
+    if (w.actionByName(name) == nullptr)
+      claim(ShortcutSettings::parseValue(file.value(name).toString(), 0), QStringLiteral("PaintToolBar/") + name);
   file.endGroup();
   for (const QString &group : file.childGroups()) {
     if (group == QLatin1String("Menu") || group == QLatin1String("PaintToolBar") || group == QLatin1String("Other"))
