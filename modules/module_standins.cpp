@@ -253,11 +253,6 @@ bool CSelectivePainter::Show(int startMode, QPair<int, int> maskType) {
   return Show(startMode);
 }
 
-bool CColorModule::Show() {
-  return RunModuleStandIn(this, tr("Farbmodul"), tr("Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses."),
-                          tr("Schließen"));
-}
-
 QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int, const unsigned short *, int, int, int,
                                                           bool) {
   return {-1, -1};
@@ -270,7 +265,6 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
                  tr("Schließen"));
 }
 CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CSelectivePainter") {}
-CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CColorModule") {}
 CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   QVBoxLayout *column = AddStandInBody(this, layout, QString(), tr("Schließen"));
@@ -483,7 +477,6 @@ LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(HDRHistoryView)
 LMV_STANDIN_SHORTCUTS(CSelectivePainter)
-LMV_STANDIN_SHORTCUTS(CColorModule)
 LMV_STANDIN_SHORTCUTS(HDRAlgorithmBrowser)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)

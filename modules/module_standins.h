@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for the module windows the main window builds at start-up, each
 // with the interface the main window uses. Their owners replace them with the
-// real windows. The RAW module, the selective painter, the colour module and
-// the crop window are project participants: the real windows register with
-// the project registry in their constructors, after the four work docks.
+// real windows. The RAW module, the selective painter and the crop window are
+// project participants: the real windows register with the project registry
+// in their constructors, after the four work docks.
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -225,16 +225,6 @@ class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
   // Until masks can be painted there is no mask type to receive a hand-over.
   static bool isValidMaskType(QPair<int, int>) { return false; }
   LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
-};
-
-class CColorModule : public GUI::CDialog, public StandInParticipant {
-  Q_OBJECT
- public:
-  explicit CColorModule(QWidget *parent);
-  void Clear() { RecordStandInCall("CColorModule::Clear"); }
-  // Runs the module modally; false when the program closed it.
-  bool Show();
-  LMV_STANDIN_SHORTCUT_GROUP("ColorModule")
 };
 
 // The window in which the user picks the selective painter's mask that

@@ -49,7 +49,7 @@ void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, 
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms SelectivePainter()\n", MP_GetElapsedMs(start));
 }
 
-void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int height) {
+void ColorModuleStage(CPostProcessing *stack, unsigned short *image, int width, int height) {
   (void)stack;
   if (!image || width <= 0 || height <= 0) return;
   const double start = MP_GetTimeStamp();

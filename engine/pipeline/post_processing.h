@@ -268,4 +268,4 @@ class CPostProcessing {
 // painter's effect stack and the colour module's layers, in place on the
 // run's width x height RGB48 image. Both report nothing of their own.
 void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, int height);
-void ColorModule(CPostProcessing *stack, unsigned short *image, int width, int height);
+void ColorModuleStage(CPostProcessing *stack, unsigned short *image, int width, int height);

@@ -539,7 +539,7 @@ void Run::finish() {
   if (MP_UI_GetStencilActive() == 1) applyStencilCopies();
 
   if (mainRun() && !batch && MP_UI_GetColorModuleActive() == 1)
-    ColorModule(&m_stack, m_image, m_width, m_height);
+    ColorModuleStage(&m_stack, m_image, m_width, m_height);
   if (mainRun()) m_stack.ProcessFocusPeaking(m_image, m_width, m_height);
   m_stack.ProcessSCAView(m_image, m_width, m_height);
 

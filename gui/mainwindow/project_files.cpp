@@ -33,6 +33,7 @@
 #include "model/series_persistence.h"
 #include "model/seams/project_frame_seam.h"
 #include "modules/module_standins.h"
+#include "modules/colormodule/color_module.h"
 #include "lmv_version.h"
 
 namespace {
@@ -317,6 +318,7 @@ bool HDRMainWindow::writeProjectFile() {
       // 7
       IProject::SaveAll(settings, staging);
       if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;
+      if (m_pColorModule != nullptr && !m_pColorModule->LastProjectSaveOk()) ok = false;
       // 8
       if (MP_UI_GetUndoSave() != 0) {
         const int level = m_iUndoLevel;

@@ -20,6 +20,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
+#include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/main_window_hooks.h"
+#include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 
 namespace {

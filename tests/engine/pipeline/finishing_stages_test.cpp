@@ -462,7 +462,7 @@ TEST(ModuleStages, FillTheRunFieldsOfTheirBlocks) {
     p->height = 2;
     return true;
   });
-  ColorModule(&stack, image.data(), kW, kH);
+  ColorModuleStage(&stack, image.data(), kW, kH);
   EXPECT_EQ(g_seenColour.width, kW);
   EXPECT_EQ(g_seenColour.height, kH);
   EXPECT_EQ(g_seenColour.source, image.data());

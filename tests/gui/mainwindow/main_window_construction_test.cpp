@@ -17,6 +17,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 #include "modules/raw/raw_module.h"
 #include "model/project_registry.h"

@@ -15,6 +15,7 @@
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_image.h"
@@ -131,7 +132,10 @@ TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
                               window->m_pZoomFitToScreenShortcut, window->m_pZoomActualSizeShortcut,
                               window->m_pRealtimeModeShortcut, window->m_pRadarShortcut})
     EXPECT_EQ(shortcut, nullptr);
-  EXPECT_TRUE(window->findChildren<QShortcut *>().isEmpty());
+  // The colour module's Escape (which ends a colour pick) is its own, not configured.
+  QList<QShortcut *> configured = window->findChildren<QShortcut *>();
+  configured.removeAll(window->m_pColorModule->AbortShortcut());
+  EXPECT_TRUE(configured.isEmpty());
   EXPECT_EQ(radarToolTip(), PPOperators::tooltipFrame(QStringLiteral("lock with ")));
   EXPECT_EQ(window->m_pShortcutSettings, nullptr);
 }
@@ -172,7 +176,8 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
   EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());
   EXPECT_EQ(w.m_pSelectivePainter->createShortcutsCalls, 1);
-  EXPECT_EQ(w.m_pColorModule->createShortcutsCalls, 1);
+  // The colour module took its own group, which this file leaves empty.
+  EXPECT_EQ(w.m_pColorModule->findChildren<QShortcut *>(), QList<QShortcut *>{w.m_pColorModule->AbortShortcut()});
   EXPECT_EQ(w.m_pAlgorithmBrowser->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);

@@ -1,0 +1,453 @@
+#include "modules/colormodule/image_view.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/colormodule/color_module.h"
+#include "engine/display/display_conversion.h"
+#include "gui/kit/color_image_helpers.h"
+#include "gui/kit/cursors.h"
+#include "gui/kit/kit_log.h"
+#include "gui/kit/geometry_helpers.h"
+#include "gui/kit/painting_helpers.h"
+#include "gui/kit/screen_scale.h"
+#include "gui/mainwindow/main_window.h"
+#include "modules/colormodule/color_controls.h"
+#include "modules/colormodule/color_layer.h"
+#include "modules/colormodule/color_module.h"
+#include "modules/colormodule/display_controls.h"
+
+namespace ColorModule {
+
+namespace {
+
+constexpr float kEqualZoom = 1.1920929e-6f;
+
+bool sameZoom(float a, float b) { return std::fabs(a - b) <= kEqualZoom; }
+
+// The first layer with a flag, or -1.
+template <class Test>
+int firstLayer(const CColorControls *list, Test test) {
+  if (list == nullptr) return -1;
+  for (int i = 0; i < list->LayerCount(); ++i)
+    if (test(list->Layer(i))) return i;
+  return -1;
+}
+
+}  // namespace
+
+CImage::CImage(CColorModule *window, QWidget *parent) : QWidget(parent), m_pWindow(window) {
+  setMouseTracking(true);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setMinimumSize(200, 200);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CImage::Init() {
+  m_fZoom = m_fSavedZoom = 1.0f;
+  m_Centre = m_SavedCentre = QPointF(0.5, 0.5);
+  m_bShowSource = m_bDragging = m_bMoved = false;
+  m_bWheelMode = m_bWheelShown = false;
+  m_Display = QImage();
+  m_Overlay = QImage();
+  UpdateGeometry();
+}
+
+void CImage::CleanUp() {
+  m_Display = QImage();
+  m_Overlay = QImage();
+  m_Wheel = QImage();
+  if (m_bCursorSet) {
+    QGuiApplication::restoreOverrideCursor();
+    m_bCursorSet = false;
+  }
+  UpdateGeometry();
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+float CImage::ZoomForScale(float x) const {
+  if (m_Display.isNull() || width() <= 0 || height() <= 0) return 0.0f;
+  const float W = static_cast<float>(m_Display.width()), H = static_cast<float>(m_Display.height());
+  return std::max(1.0f, x * std::max(W / static_cast<float>(width()), H / static_cast<float>(height())));
+}
+
+float CImage::MaxZoom() const { return m_Display.isNull() ? 0.0f : std::max(1.0f, ZoomForScale(GUI::ZoomFactorMax())); }
+
+void CImage::UpdateGeometry() {
+  m_fDisplayScale = m_fFitScale = 1.0f;
+  m_DisplayRect = QRectF();
+  m_VisibleArea = QRectF();
+  const double w = width(), h = height();
+  if (!(m_fZoom > 0.0f) || w <= 0 || h <= 0 || m_Display.isNull()) return;
+  const double W = m_Display.width(), H = m_Display.height();
+  const QSizeF fitted = Helper::FitSizeToAspectF(QSizeF(w, h), QSizeF(W, H), 0);
+  if (fitted.width() <= 0 || fitted.height() <= 0) return;
+  const double dw = fitted.width() * m_fZoom, dh = fitted.height() * m_fZoom;
+  double cx = m_Centre.x(), cy = m_Centre.y();
+  if (!std::isfinite(cx)) cx = 0.5;
+  if (!std::isfinite(cy)) cy = 0.5;
+  cx = w - dw < 0 ? std::clamp(cx, (w / 2) / dw, 1.0 - (w / 2) / dw) : 0.5;
+  cy = h - dh < 0 ? std::clamp(cy, (h / 2) / dh, 1.0 - (h / 2) / dh) : 0.5;
+  m_Centre = QPointF(cx, cy);
+  const double ox = w / 2 - cx * dw, oy = h / 2 - cy * dh;
+  m_DisplayRect = QRectF(ox, oy, dw, dh);
+  m_VisibleArea = QRectF(ox < 0 ? -ox / dw : 0.0, oy < 0 ? -oy / dh : 0.0, ox < 0 ? w / dw : (w - 2 * ox) / dw,
+                         oy < 0 ? h / dh : (h - 2 * oy) / dh);
+  m_fDisplayScale = static_cast<float>((dw / W + dh / H) / 2);
+  m_fFitScale = static_cast<float>((fitted.width() / W + fitted.height() / H) / 2);
+}
+
+void CImage::SetZoomParamRel(QPointF centre, float zoom) {
+  if (std::isfinite(centre.x()) && std::isfinite(centre.y())) m_Centre = centre;
+  const float max = MaxZoom();
+  const float lo = std::min(1.0f, max), hi = std::max(1.0f, max);
+  m_fZoom = std::isfinite(zoom) ? std::clamp(zoom, lo, hi) : 1.0f;
+  UpdateGeometry();
+  emit SigSetZoomArea(m_VisibleArea);
+  update();
+}
+
+void CImage::SetZoomFromSlider(float v) {
+  const float max = MaxZoom();
+  const float e = max > 1.0f ? std::log(max) / std::log(1.1f) : 0.0f;
+  const float x = std::isfinite(v) ? std::clamp(v * e, 0.0f, e) : 0.0f;
+  SetZoomParamRel(m_Centre, std::pow(1.1f, x));
+  emit SigUpdate(0);
+}
+
+float CImage::SliderFromZoom() const {
+  const float max = MaxZoom();
+  const float e = max > 1.0f ? std::log(max) / std::log(1.1f) : 0.0f;
+  if (!(e > 0.0f) || !(m_fZoom > 0.0f)) return 0.0f;
+  return std::clamp(std::log(m_fZoom) / std::log(1.1f) / e, 0.0f, 1.0f);
+}
+
+void CImage::ZoomBy(float factor) {
+  if (!isVisible()) return;
+  SetZoomParamRel(m_Centre, m_fZoom * factor);
+  emit SigUpdate(0);
+}
+
+void CImage::ZoomIn() { ZoomBy(kZoomInStep); }
+
+void CImage::ZoomOut() { ZoomBy(kZoomOutStep); }
+
+void CImage::Zoom1To1() {
+  if (!isVisible()) return;
+  SetZoomParamRel(m_Centre, ZoomForScale(1.0f));
+  emit SigUpdate(0);
+}
+
+bool CImage::IsInsideImage(QPointF pos) const {
+  const QPoint p = pos.toPoint();
+  return rect().contains(p) && m_DisplayRect.contains(pos);
+}
+
+QPointF CImage::ToImagePosRel(QPointF pos) const {
+  if (m_DisplayRect.isEmpty() || rect().isEmpty()) return {-1.0, -1.0};
+  const QPointF p(std::clamp(pos.x(), 0.0, static_cast<double>(width())),
+                  std::clamp(pos.y(), 0.0, static_cast<double>(height())));
+  return {(p.x() - m_DisplayRect.x()) / m_DisplayRect.width(), (p.y() - m_DisplayRect.y()) / m_DisplayRect.height()};
+}
+
+QPoint CImage::ToPixel(QPointF rel) const {
+  if (m_Display.isNull()) return {0, 0};
+  const int x = static_cast<int>(std::trunc(m_Display.width() * rel.x()));
+  const int y = static_cast<int>(std::trunc(m_Display.height() * rel.y()));
+  return {std::clamp(x, 0, m_Display.width() - 1), std::clamp(y, 0, m_Display.height() - 1)};
+}
+
+bool CImage::IsPickable(QPointF rel) const {
+  if (m_Display.isNull() || rel.x() < 0 || rel.y() < 0 || rel.x() >= 1 || rel.y() >= 1) return false;
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  if (list == nullptr) return false;
+  const QColor c = m_Display.pixelColor(ToPixel(rel));
+  if (list->IsPickingSource()) return !m_bWheelShown && c.hsvSaturationF() >= 0.1f && c.valueF() >= 0.1f;
+  if (list->IsPickingDestination()) return c.valueF() > 0.0f;
+  return false;
+}
+
+void CImage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  UpdateGeometry();
+  emit SigSetZoomArea(m_VisibleArea);
+}
+
+// ---------------------------------------------------------------------------
+// Images
+
+int CImage::ResultLimit() const {
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  const int picking = firstLayer(list, [](const CColorLayer *l) { return l->IsPickingSource(); });
+  if (picking >= 0) return picking;
+  const int open = firstLayer(list, [](const CColorLayer *l) { return l->IsOpened(); });
+  return open >= 0 ? open + 1 : -1;
+}
+
+void CImage::Update(uint flags) {
+  if (m_pWindow == nullptr) return;
+  if ((flags & 1u) != 0) {
+    try {
+      m_pWindow->CalcImage(m_pWindow->GetCalcData(ResultLimit(), false));
+    } catch (const std::exception &) {
+      // A vanished or resized source leaves the view as it is.
+    }
+  }
+  if ((flags & (1u | 2u | 64u)) != 0) UpdateDisplayImage();
+  if ((flags & (1u | 2u | 64u)) != 0) UpdateMaskOverlay();
+  update();
+}
+
+void CImage::CreateColorWheelImage() {
+  const int side = std::max(64, std::min(width(), height()));
+  m_Wheel = QImage(side, side, QImage::Format_ARGB32);
+  GUI::PaintColorWheel(m_Wheel, 4.0f, 0.0f, {1.0f, 0.0f}, 1.0f, true, true);
+}
+
+void CImage::UpdateDisplayImage() {
+  if (m_bWheelMode) {
+    if (!m_bWheelShown) {
+      m_fSavedZoom = m_fZoom;
+      m_SavedCentre = m_Centre;
+      m_bWheelShown = true;
+    }
+    if (m_Wheel.isNull()) CreateColorWheelImage();
+    m_Display = m_Wheel;
+    m_fZoom = 1.0f;
+    UpdateGeometry();
+    emit SigSetZoomArea(m_VisibleArea);
+    return;
+  }
+  int w = 0, h = 0;
+  const quint16 *pixels = nullptr;
+  if (m_bShowSource) {
+    pixels = m_pWindow->SourceImage(w, h);
+  } else {
+    const Helper::CRGB48Buffer &result = m_pWindow->ResultImage();
+    pixels = result.Data();
+    w = result.Size().width();
+    h = result.Size().height();
+  }
+  if (pixels == nullptr || w <= 0 || h <= 0) return;
+  QImage image(w, h, QImage::Format_RGB32);
+  MP_UI_ConvertRGB48ToARGB(w, h, pixels, reinterpret_cast<uint32_t *>(image.bits()));
+  m_Display = image;
+  if (m_bWheelShown) {
+    m_bWheelShown = false;
+    m_fZoom = m_fSavedZoom;
+    m_Centre = m_SavedCentre;
+  }
+  UpdateGeometry();
+  emit SigSetZoomArea(m_VisibleArea);
+}
+
+bool CImage::GeneratePickableMask(Helper::CMono16Buffer &mask) {
+  GUI::LogLine(QStringLiteral("ColorModule::CImage::GeneratePickableMask()"));
+  const Helper::CRGB48Buffer &result = m_pWindow->ResultImage();
+  const QSize size = result.Size();
+  if (result.Data() == nullptr || size.isEmpty()) return false;
+  mask.Create(size, Helper::CGrowingBufferBase::eCP_NO_CLEAR);
+  return MP_CM_CreateGrey16MaskByPickablilty(0.1f, 1.0f, 0.1f, 1.0f, const_cast<quint16 *>(result.Data()),
+                                             mask.HandleClearPolicy(), size.width(), size.height()) == 0;
+}
+
+bool CImage::CreateModifiedMask(int layerIndex, Helper::CMono16Buffer &mask) {
+  if (m_pWindow == nullptr || m_pWindow->ColorControls() == nullptr) return false;
+  const SColorLayerData d = m_pWindow->ColorControls()->GetLayerRecord(layerIndex);
+  try {
+    if (!m_pWindow->CalcImage(m_pWindow->GetCalcData(layerIndex, true))) return false;
+  } catch (const std::exception &) {
+    return false;
+  }
+  const Helper::CRGB48Buffer &before = m_pWindow->MaskImage();
+  const QSize size = before.Size();
+  if (before.Data() == nullptr || size.isEmpty()) return false;
+  mask.Create(size, Helper::CGrowingBufferBase::eCP_NO_CLEAR);
+  return MP_CM_CreateGrey16MaskBySelection(d.m_fSrcHueMin, d.m_fSrcHueMax, d.m_fSrcSatMin, d.m_fSrcSatMax, d.m_fSrcVal,
+                                           d.m_fSrcSoftness, d.m_bInverted ? 1 : 0, const_cast<quint16 *>(before.Data()),
+                                           mask.HandleClearPolicy(), size.width(), size.height()) == 0;
+}
+
+void CImage::UpdateMaskOverlay() {
+  m_Overlay = QImage();
+  const CColorControls *list = m_pWindow->ColorControls();
+  if (list == nullptr || m_bWheelMode || m_Display.isNull()) return;
+  Helper::CMono16Buffer mask;
+  QColor tint;
+  if (list->IsPickingSource()) {
+    if (!GeneratePickableMask(mask)) return;
+    tint = m_pWindow->DisplayControls()->PickableMaskColor();
+  } else if (list->IsOpenLayerMaskShown()) {
+    const int open = firstLayer(list, [](const CColorLayer *l) { return l->IsOpened(); });
+    if (!CreateModifiedMask(open, mask)) return;
+    tint = m_pWindow->DisplayControls()->ModifiedMaskColor();
+  } else {
+    return;
+  }
+  const QSize size = mask.Size();
+  if (size != m_Display.size()) return;
+  QImage overlay(size, QImage::Format_ARGB32);
+  const quint16 *m = mask.Data();
+  for (int y = 0; y < size.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(overlay.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      const int a = m[static_cast<size_t>(y) * size.width() + x] >> 8;
+      line[x] = qRgba(tint.red(), tint.green(), tint.blue(), a);
+    }
+  }
+  m_Overlay = overlay;
+}
+
+// ---------------------------------------------------------------------------
+// Painting and input
+
+void CImage::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(30, 30, 30));
+  if (m_Display.isNull() || m_DisplayRect.isEmpty()) return;
+  p.setRenderHint(QPainter::SmoothPixmapTransform, m_fDisplayScale < 1.0f);
+  p.drawImage(m_DisplayRect, m_Display);
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  if (list == nullptr) return;
+  if (!list->IsPickingDestination() && !m_Overlay.isNull() && !m_bShowSource) p.drawImage(m_DisplayRect, m_Overlay);
+  QPointF marker(-1, -1);
+  const int src = firstLayer(list, [](const CColorLayer *l) { return l->IsPickingSource(); });
+  const int dst = firstLayer(list, [](const CColorLayer *l) { return l->IsPickingDestination(); });
+  if (src >= 0) marker = list->GetLayerRecord(src).m_pntSrcImagePosRel;
+  else if (dst >= 0) marker = list->GetLayerRecord(dst).m_pntDstImagePosRel;
+  if (marker.x() >= 0 && marker.x() < 1 && marker.y() >= 0 && marker.y() < 1) {
+    const QPoint px = ToPixel(marker);
+    const double s = m_fDisplayScale;
+    GUI::DrawCrossWithShadow(p, QPointF(m_DisplayRect.x() + px.x() * s + s / 2, m_DisplayRect.y() + px.y() * s + s / 2),
+                             16.0f, 1);
+  }
+}
+
+void CImage::UpdateCursor(QPointF pos) {
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  const bool picking = list != nullptr && (list->IsPickingSource() || list->IsPickingDestination());
+  if (picking && IsInsideImage(pos)) {
+    const QCursor cursor = IsPickable(ToImagePosRel(pos)) ? g_CursorPipette : QCursor(Qt::ForbiddenCursor);
+    if (m_bCursorSet) QGuiApplication::changeOverrideCursor(cursor);
+    else QGuiApplication::setOverrideCursor(cursor);
+    m_bCursorSet = true;
+  } else if (m_bCursorSet) {
+    QGuiApplication::restoreOverrideCursor();
+    m_bCursorSet = false;
+  }
+}
+
+void CImage::mousePressEvent(QMouseEvent *event) {
+  const QPointF pos = event->position();
+  if (IsInsideImage(pos) && !m_bDragging &&
+      (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+    m_Anchor = pos;
+    m_AnchorCentre = m_Centre;
+    m_bDragging = true;
+    m_bMoved = false;
+    if (event->button() == Qt::RightButton && !m_bShowSource && !m_bWheelMode) {
+      m_bShowSource = true;
+      emit SigUpdate(2);
+    }
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void CImage::mouseMoveEvent(QMouseEvent *event) {
+  const QPointF pos = event->position();
+  if (m_bDragging && pos != m_Anchor && !m_DisplayRect.isEmpty()) {
+    m_bMoved = true;
+    const QPointF d = pos - m_Anchor;
+    SetZoomParamRel(QPointF(m_AnchorCentre.x() - d.x() / m_DisplayRect.width(),
+                            m_AnchorCentre.y() - d.y() / m_DisplayRect.height()),
+                    m_fZoom);
+  }
+  UpdateCursor(pos);
+  const bool inside = IsInsideImage(pos) && !m_Display.isNull();
+  emit SigMouseColor(inside, inside ? m_Display.pixelColor(ToPixel(ToImagePosRel(pos))) : QColor(Qt::black));
+  QWidget::mouseMoveEvent(event);
+}
+
+void CImage::mouseReleaseEvent(QMouseEvent *event) {
+  const QPointF pos = event->position();
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  if (m_bDragging && event->button() == Qt::LeftButton && !m_bMoved && IsInsideImage(pos) && list != nullptr) {
+    const QPointF rel = ToImagePosRel(pos);
+    if (IsPickable(rel)) {
+      QColor colour = m_Display.pixelColor(ToPixel(rel));
+      colour.setAlpha(255);
+      if (list->IsPickingSource()) emit SigSetSrcColor(colour, rel);
+      else if (list->IsPickingDestination()) emit SigSetDstColor(colour, rel);
+    }
+  }
+  m_bDragging = false;
+  if (m_bShowSource && event->button() == Qt::RightButton) {
+    m_bShowSource = false;
+    emit SigUpdate(2);
+  }
+  UpdateCursor(pos);
+  QWidget::mouseReleaseEvent(event);
+}
+
+void CImage::mouseDoubleClickEvent(QMouseEvent *event) {
+  if (!m_bWheelMode && IsInsideImage(event->position())) {
+    if (sameZoom(m_fZoom, 1.0f)) SetZoomParamRel(ToImagePosRel(event->position()), ZoomForScale(1.0f));
+    else SetZoomParamRel(m_Centre, 1.0f);
+    emit SigUpdate(0);
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void CImage::wheelEvent(QWheelEvent *event) {
+  if (!m_bWheelMode) ZoomBy(event->angleDelta().y() < 0 ? kZoomOutStep : kZoomInStep);
+  QWidget::wheelEvent(event);
+}
+
+void CImage::leaveEvent(QEvent *event) {
+  if (m_bCursorSet) {
+    QGuiApplication::restoreOverrideCursor();
+    m_bCursorSet = false;
+  }
+  emit SigMouseColor(false, QColor(Qt::black));
+  QWidget::leaveEvent(event);
+}
+
+void CImage::SetWheelMode(bool on) { m_bWheelMode = on; }
+
+// ---------------------------------------------------------------------------
+// Pane
+
+CImageControls::CImageControls(CColorModule *window) : QWidget(window), m_pWindow(window) {
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_pImage = new CImage(window, this);
+  layout->addWidget(m_pImage);
+  connect(m_pImage, &CImage::SigUpdate, this, &CImageControls::OnUpdate);
+}
+
+void CImageControls::OnWheel(int delta) { m_pImage->ZoomBy(delta < 0 ? CImage::kZoomOutStep : CImage::kZoomInStep); }
+
+void CImageControls::OnSetZoomCenter(QPointF centre) {
+  m_pImage->SetZoomParamRel(centre, m_pImage->Zoom());
+  emit SigUpdate(0);
+}
+
+void CImageControls::OnSaveModifiedMask() {
+  if (m_pWindow == nullptr || m_pWindow->ColorControls() == nullptr) return;
+  const CColorLayer *open = m_pWindow->ColorControls()->OpenLayer();
+  if (open == nullptr) return;
+  Helper::CMono16Buffer mask;
+  if (!m_pImage->CreateModifiedMask(open->Index(), mask)) return;
+  m_pWindow->SaveMask(mask.Size().width(), mask.Size().height(), mask.Data());
+}
+
+}  // namespace ColorModule
