@@ -4,16 +4,22 @@
 <context>
     <name>CColorModule</name>
     <message>
-        <source>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</source>
-        <translation>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Farbmodul</source>
+        <source>Color Adjust Window</source>
         <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des Farbmoduls konnten nicht gespeichert werden:
+%1</source>
+        <translation>Die Einstellungen des Farbmoduls konnten nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2816,359 @@
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quell Farbton</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Ziel Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Der Farbton in der Mitte des gewählten Farbbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Der Farbton, den die gewählten Farben erhalten.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quell Sättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Ziel Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Die Sättigung in der Mitte des gewählten Farbbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Die Sättigung, die die gewählten Farben erhalten.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quell Belichtung</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Ziel Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Die Helligkeit, ab der Farben gewählt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Die Helligkeit, die die gewählten Farben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Ebene hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Fügt eine neue Farbebene hinzu (höchstens zehn).</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Ebenen speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Speichert alle Ebenen in einer Ebenen-Datei.</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Ebenen laden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Lädt Ebenen aus einer Ebenen-Datei und ersetzt die bestehenden.</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Layer speichern</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Meine Layer</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Layer-Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Layer laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Layer wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Layer einladen</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Ebenen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Die Layer-Datei &quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Soll dieser Layer wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Öffnet oder schließt die Einstellungen dieser Ebene.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Schaltet die Ebene ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Die zu ändernde Farbe mit der Pipette im Bild wählen (Esc bricht ab).</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Die neue Farbe aus dem Farbkreis wählen (Esc bricht ab).</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Löscht diese Ebene.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Verschiebt die Ebene nach oben.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Verschiebt die Ebene nach unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Kehrt die Auswahl um: alle anderen Farben werden geändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Kopiert die Einstellungen dieser Ebene.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Ersetzt die Einstellungen dieser Ebene durch die kopierten.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Zeigt im Bild, welche Bereiche diese Ebene ändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Speichert die geänderten Bereiche als Maske.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameterbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Der gewählte Farbbereich im Farbkreis; seine Grenzen lassen sich ziehen.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Quell Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Zeigt oder verbirgt die Regler der Quellfarbe.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Quell Weichheit</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Wie weich der Übergang am Rand des Farbbereichs ist.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Ziel Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Übernimmt die Quellfarbe als Zielfarbe.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Ziel Sättigungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Kontrast der Sättigung in den geänderten Bereichen.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Ziel Belichtungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Kontrast der Helligkeit in den geänderten Bereichen.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Setzt die Farbeinstellungen dieser Ebene zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Layer kopieren</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Quell Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>Einstellungen der Bildanzeige des Farbmoduls.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Berechnet das Bild schon während des Ziehens im Farbkreis neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Farbe, in der die geänderten Bereiche gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Nicht wählbare Bereiche weiß statt schwarz abdecken.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogram Title</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogram</source>
+        <translation>Histogramm des Ergebnisses und die Farbe unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>RGB: -  HSL: -</source>
+        <translation>RGB: -  HSL: -</translation>
+    </message>
+    <message>
+        <source>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</source>
+        <translation>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Schließt das Farbmodul.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>Übersicht des Bildes; ein Klick zeigt diese Stelle.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Vergrößerung der Bildanzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1:1</source>
+        <translation>Zeigt das Bild in Originalgröße.</translation>
     </message>
 </context>
 <context>

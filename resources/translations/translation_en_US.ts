@@ -4,16 +4,22 @@
 <context>
     <name>CColorModule</name>
     <message>
-        <source>Das Farbmodul ersetzt ausgewählte Farben des Ergebnisses.</source>
-        <translation>The color module replaces chosen colors of the result.</translation>
+        <source>Color Adjust Window</source>
+        <translation>Color Adjustment</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
     <message>
-        <source>Farbmodul</source>
-        <translation>Color module</translation>
+        <source>Die Einstellungen des Farbmoduls konnten nicht gespeichert werden:
+%1</source>
+        <translation>The color module&apos;s settings could not be saved:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2816,359 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Destination hue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>The hue at the centre of the selected color range.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>The hue the selected colors are given.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Destination saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>The saturation at the centre of the selected color range.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>The saturation the selected colors are given.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Destination brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>The brightness from which colors are selected.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>The brightness the selected colors are given.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Add Layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Adds a new color layer (ten at most).</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Save Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Saves all layers to a layer set file.</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Load Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Loads layers from a layer set file, replacing the current ones.</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>My Layers</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The layer file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the current layers?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layers (*.%1)</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The layer file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this layer?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Opens or closes this layer&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Switches the layer on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the color to change from the image with the pipette (Esc cancels).</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the new color from the color wheel (Esc cancels).</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Deletes this layer.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Moves the layer up.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Moves the layer down.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Inverts the selection: all other colors are changed.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copies this layer&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Replaces this layer&apos;s settings with the copied ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Shows in the image which areas this layer changes.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Saves the changed areas as a mask.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameter range</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>The selected color range on the color wheel; drag its limits to change it.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Shows or hides the source color sliders.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>How soft the transition at the edge of the color range is.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Destination parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Takes the source color over as the destination color.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Destination saturation contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Saturation contrast in the changed areas.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Destination brightness contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Brightness contrast in the changed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Resets this layer&apos;s color settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Destination color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Paste layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Do you really want to replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset color settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the color settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source color</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Do you really want to copy the source color to the destination?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>Display settings of the color module&apos;s image.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Recalculates the image while dragging on the color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Color in which the changed areas are shown.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Cover areas that cannot be picked in white instead of black.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogram Title</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogram</source>
+        <translation>Histogram of the result and the color under the pointer.</translation>
+    </message>
+    <message>
+        <source>RGB: -  HSL: -</source>
+        <translation>RGB: -  HSL: -</translation>
+    </message>
+    <message>
+        <source>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</source>
+        <translation>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Closes the color module.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>Overview of the image; click to show that place.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Magnification of the image view.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1:1</source>
+        <translation>Shows the image at actual size.</translation>
     </message>
 </context>
 <context>
