@@ -178,7 +178,13 @@ void CColorControls::Refresh(uint flags) {
   for (CColorLayer *layer : m_Layers) {
     if (!layer->IsOpened()) continue;
     CColorImage *wheel = layer->ColorImage();
-    if ((flags & 16u) != 0 && wheel->UpdateImage()) wheel->repaint();
+    bool changed = wheel->UpdateHover();
+    changed = wheel->ApplyDrag() || changed;
+    if ((flags & 16u) != 0) {
+      changed = wheel->CreateBackgroundImage() || changed;
+      changed = wheel->UpdateImage() || changed;
+    }
+    if (changed) wheel->repaint();
   }
   for (CColorLayer *layer : m_Layers) layer->UpdateControls();
   m_pAddButton->setEnabled(LayerCount() < kMaxLayers);
