@@ -53,6 +53,12 @@ int HistoryEntry(const std::uint8_t *data, std::size_t size);
 void HistoryEntrySeeds(const QString &folder);
 int Shortcuts(const std::uint8_t *data, std::size_t size);
 void ShortcutsSeeds(const QString &folder);
+int ColorLayerSet(const std::uint8_t *data, std::size_t size);
+void ColorLayerSetSeeds(const QString &folder);
+int BrushFile(const std::uint8_t *data, std::size_t size);
+void BrushFileSeeds(const QString &folder);
+int EditorPaths(const std::uint8_t *data, std::size_t size);
+void EditorPathsSeeds(const QString &folder);
 
 // The project-file harness's input: a first byte of flags (bit 0: project
 // compression, bits 1-4: the save mode), then the project file and the data

@@ -28,6 +28,9 @@ const Fuzz::Harness kHarnesses[] = {
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},
     {"history_entry", Fuzz::HistoryEntry, Fuzz::HistoryEntrySeeds},
     {"shortcuts", Fuzz::Shortcuts, Fuzz::ShortcutsSeeds},
+    {"color_layer_set", Fuzz::ColorLayerSet, Fuzz::ColorLayerSetSeeds},
+    {"brush_file", Fuzz::BrushFile, Fuzz::BrushFileSeeds},
+    {"editor_paths", Fuzz::EditorPaths, Fuzz::EditorPathsSeeds},
 #endif
 };
 

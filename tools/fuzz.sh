@@ -16,7 +16,7 @@ cd "$root"
 
 seconds=${1:-60}
 shift || true
-all=(image_file project_file statistics preset_file window_state raw_development_ini history_entry shortcuts)
+all=(image_file project_file statistics preset_file window_state raw_development_ini history_entry shortcuts color_layer_set brush_file editor_paths)
 if [ "$#" -gt 0 ]; then harnesses=("$@"); else harnesses=("${all[@]}"); fi
 
 export CCACHE_BASEDIR="$root"
