@@ -168,14 +168,7 @@ void cityMaskedRows(TaskFuncParams tp) {
 
 void beginBlock(int width, int height, const unsigned short* source, unsigned short* destination,
                 MP_Params* params, int comboRow) {
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
-  g_block.params = params;
-  g_block.blendMode = MP_KernelBlendMode(params, comboRow);
-  g_block.opacity = MP_KernelOpacity(params, comboRow);
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params, comboRow);
 }
 
 template <bool inverse>

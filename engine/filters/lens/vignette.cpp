@@ -107,14 +107,7 @@ void centerMaskedRows(TaskFuncParams tp) {
 // Common set-up: block, aspect scales and centre from rows 2 and 3.
 void begin(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            int comboRow) {
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
-  g_block.params = params;
-  g_block.blendMode = MP_KernelBlendMode(params, comboRow);
-  g_block.opacity = MP_KernelOpacity(params, comboRow);
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params, comboRow);
   const float a = MP_lensFraction(params->p[2][0]);
   const float m = static_cast<float>(std::min(width, height));
   g_block.scalar[3] = (static_cast<float>(width) / m) * (1.0f - a) + a;

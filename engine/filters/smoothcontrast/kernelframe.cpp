@@ -162,6 +162,21 @@ int MP_KernelBlendMode(const MP_Params* params, int comboRow) {
 
 float MP_KernelOpacity(const MP_Params* params, int comboRow) { return params->p[comboRow][1] * 0.01f; }
 
+KernelJobBlock MP_MakeKernelBlock(int width, int height, const uint16_t* source, uint16_t* output, MP_Params* params,
+                                  int comboRow) {
+  KernelJobBlock block;
+  block.width = width;
+  block.height = height;
+  block.source = source;
+  block.output = output;
+  block.params = params;
+  if (comboRow >= 0) {
+    block.blendMode = MP_KernelBlendMode(params, comboRow);
+    block.opacity = MP_KernelOpacity(params, comboRow);
+  }
+  return block;
+}
+
 bool MP_KernelNeedsMaskedWorker(const MP_Params* params, int comboRow) {
   return MP_KernelBlendMode(params, comboRow) >= 1 || MP_KernelOpacity(params, comboRow) < 1.0f ||
          params->geometry_needed != 0;

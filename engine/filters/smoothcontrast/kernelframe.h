@@ -118,6 +118,11 @@ float MP_KernelOpacity(const MP_Params* params, int comboRow);
 // fraction below 1, or geometry sets are active (after the geometry
 // preparation of the run).
 bool MP_KernelNeedsMaskedWorker(const MP_Params* params, int comboRow);
+// A block for one run over `source` into `output` with its size and parameter
+// set and, with a combo row (0 or more), that row's blend mode and opacity;
+// the caller adds what its own jobs read.
+KernelJobBlock MP_MakeKernelBlock(int width, int height, const uint16_t* source, uint16_t* output, MP_Params* params,
+                                  int comboRow = -1);
 
 // ---- Neighbourhood scan -------------------------------------------------------
 

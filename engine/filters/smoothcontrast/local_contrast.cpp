@@ -246,13 +246,8 @@ int runLocalContrast(Entry entry, int width, int height, unsigned short* source,
   const bool useMap = buf.colourMap != nullptr && perPixel;
   if (useMap) MP_TMcalcColmap(params->p[0][0], buf.denoised, buf.colourMap, width, height, sbpp, dbpp);
 
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params);
   g_block.luminance = buf.luminance;
-  g_block.params = params;
   g_block.geometryRow = geometryRow;
   g_block.buffer[0] = buf.mask;
   g_block.buffer[1] = g_spline;

@@ -134,13 +134,8 @@ bool beginRun(int width, int height, unsigned short* source, unsigned short* des
   auto* plane = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(bytes));
   if (plane == nullptr) return false;
   if (MP_prepareGeometryTables(width, height, geometryRow, params) != MP_SUCCESS) return false;
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params);
   g_block.luminance = plane;
-  g_block.params = params;
   MP_RunLuminancePlanePass(&g_block, params, threads);
   return true;
 }

@@ -289,12 +289,7 @@ int runSoft(Kind kind, bool buffered, int width, int height, unsigned short* sou
   MP_RunKernelSplinePass(g_mask, params, kSplineRow, wideTable ? threads : std::min(16, threads));
 
   g_kind = kind;
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
-  g_block.params = params;
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params);
   g_block.geometryRow = kGeometryRow;
   g_block.scalar[0] = s;
   g_block.scalar[1] = (kind != Kind::kDetail && s < 0.0f) ? 1.0f : 0.0f;

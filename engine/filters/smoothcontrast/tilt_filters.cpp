@@ -45,14 +45,7 @@ void setLine(const MP_Params* params, int row) {
 bool beginDirect(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
                  int comboRow, int geometryRow) {
   if (MP_prepareGeometryTables(width, height, geometryRow, params) != MP_SUCCESS) return false;
-  g_block = KernelJobBlock{};
-  g_block.width = width;
-  g_block.height = height;
-  g_block.source = source;
-  g_block.output = destination;
-  g_block.params = params;
-  g_block.blendMode = MP_KernelBlendMode(params, comboRow);
-  g_block.opacity = MP_KernelOpacity(params, comboRow);
+  g_block = MP_MakeKernelBlock(width, height, source, destination, params, comboRow);
   return true;
 }
 
