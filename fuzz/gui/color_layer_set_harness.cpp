@@ -9,7 +9,7 @@
 #include "fuzz/harness.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_module.h"
-#include "modules/colormodule/layer_set_file.h"
+#include "app/services/settings_file.h"
 
 namespace Fuzz {
 
@@ -33,7 +33,7 @@ int ColorLayerSet(const std::uint8_t *data, std::size_t size) {
   ColorModule::CColorControls *controls = colorModule()->ColorControls();
   const QString path = Scratch() + QStringLiteral("layers.cml");
   if (!WriteFile(path, data, size)) return 0;
-  if (!ColorModule::IsReadableSettingsFile(path)) return 0;
+  if (!SettingsFiles::IsReadableSettingsFile(path)) return 0;
   controls->LoadLayerSet(path);
   return 0;
 }

@@ -21,7 +21,7 @@
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/colormodule/image_view.h"
-#include "modules/colormodule/layer_set_file.h"
+#include "app/services/settings_file.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -253,7 +253,7 @@ void CColorControls::tLoad(QSettings &settings) {
 }
 
 bool CColorControls::SaveLayerSet(const QString &path) const {
-  return WriteSettingsFile(path, [this](QSettings &settings) {
+  return SettingsFiles::WriteSettingsFile(path, [this](QSettings &settings) {
     settings.setValue(QStringLiteral("VersionMajor"), 1);
     settings.setValue(QStringLiteral("VersionMinor"), 0);
     tSave(settings);
@@ -297,7 +297,7 @@ void CColorControls::OnLoadLayerSettings() {
         runFileDialog(this, false, tr("Layer einladen"), folder, tr("Layer (*.%1)").arg(QStringLiteral("cml")));
     if (path.isEmpty()) return;
     rememberFolder(path);
-    if (!IsReadableSettingsFile(path)) {
+    if (!SettingsFiles::IsReadableSettingsFile(path)) {
       GUI::Critical(this, tr("Layer einladen"),
                     tr("Die Layer-Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
                     tr("Ok"), true);

@@ -23,7 +23,7 @@
 #include "modules/colormodule/display_controls.h"
 #include "modules/colormodule/histogram_view.h"
 #include "modules/colormodule/image_view.h"
-#include "modules/colormodule/layer_set_file.h"
+#include "app/services/settings_file.h"
 #include "modules/colormodule/radar_view.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -325,7 +325,7 @@ bool CColorModule::WriteModuleFile(const QString &dataFolder) {
   if (info.isSymLink() && !QFile::remove(folder)) return false;
   if (!info.isSymLink() && info.exists() && !info.isDir()) return false;
   if (!QDir().mkpath(folder)) return false;
-  return WriteSettingsFile(folder + QStringLiteral("/") + kFile, [this](QSettings &settings) {
+  return SettingsFiles::WriteSettingsFile(folder + QStringLiteral("/") + kFile, [this](QSettings &settings) {
     settings.setValue(QStringLiteral("VersionMajor"), 1);
     settings.setValue(QStringLiteral("VersionMinor"), 0);
     GUI::LogLine(QStringLiteral("CColorModule::SaveProject() -> Saving data version  V1.0"));
@@ -356,7 +356,7 @@ void CColorModule::LoadProject(QSettings &, const QString &folder) {
   try {
     const QString path = folder + QStringLiteral("/") + kFolder + QStringLiteral("/") + kFile;
     if (!QFileInfo(folder + QStringLiteral("/") + kFolder).isDir() || !QFileInfo::exists(path)) return;
-    if (!IsReadableSettingsFile(path)) return;
+    if (!SettingsFiles::IsReadableSettingsFile(path)) return;
     QSettings settings(path, QSettings::IniFormat);
     const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
     const int minor = settings.value(QStringLiteral("VersionMinor"), -1).toInt();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/services/settings_file.h"
 #include "engine/selectivepainter/brush_footprint.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
@@ -118,9 +119,7 @@ void CSePa_PaintParamTable::LoadFromProject(QSettings *settings, int versionMajo
 
 void CSePa_PaintParamTable::SaveBrushFile(const QString &path, const CSePa_PaintParam &param) {
   GUI::LogLine(QStringLiteral("CSePa_PaintParamTable::SaveBrushFile() -> ") + path);
-  {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
+  const bool written = SettingsFiles::WriteSettingsFile(path, [&param](QSettings &settings) {
     settings.setValue(QStringLiteral("VersionMajor"), FileVersionMajor);
     settings.setValue(QStringLiteral("VersionMinor"), FileVersionMinor);
     if (param.bValid) {
@@ -128,15 +127,15 @@ void CSePa_PaintParamTable::SaveBrushFile(const QString &path, const CSePa_Paint
       param.SaveValues(&settings);
       settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
-  }
+  });
+  if (!written) throw Helper::CExceptionIOFailure();
 }
 
 bool CSePa_PaintParamTable::LoadBrushFile(const QString &path, CSePa_PaintParam &param) {
   GUI::LogLine(QStringLiteral("CSePa_PaintParamTable::LoadBrushFile() -> ") + path);
   const QFileInfo info(path);
-  if (!info.isFile() || !info.isReadable()) throw Helper::CExceptionIOFailure();
+  if (!info.isFile() || !info.isReadable() || !SettingsFiles::IsReadableSettingsFile(path))
+    throw Helper::CExceptionIOFailure();
   QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
   bool ok = false;

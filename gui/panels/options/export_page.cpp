@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/services/settings_file.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
@@ -221,13 +222,17 @@ void HDROptionsWindow::importExternalPathesClicked() {
 }
 
 bool HDROptionsWindow::exportExternalPaths(const QString &file) const {
-  QSettings s(file, QSettings::IniFormat);
-  for (int k = 0; k < kExternalPrograms; ++k) {
-    s.setValue(QLatin1String(OptionsPages::kEditorKeys[k]), m_pExternalEditorLineEdits[k]->text());
-    s.setValue(QLatin1String(OptionsPages::kEditorNameKeys[k]), m_sExternalEditorNames[k]);
-  }
-  s.sync();
-  return s.status() == QSettings::NoError;
+  return SettingsFiles::WriteSettingsFile(file, [this, &file](QSettings &s) {
+    // Other keys of a file written over are kept.
+    if (SettingsFiles::IsReadableSettingsFile(file)) {
+      const QSettings previous(file, QSettings::IniFormat);
+      for (const QString &key : previous.allKeys()) s.setValue(key, previous.value(key));
+    }
+    for (int k = 0; k < kExternalPrograms; ++k) {
+      s.setValue(QLatin1String(OptionsPages::kEditorKeys[k]), m_pExternalEditorLineEdits[k]->text());
+      s.setValue(QLatin1String(OptionsPages::kEditorNameKeys[k]), m_sExternalEditorNames[k]);
+    }
+  });
 }
 
 void HDROptionsWindow::importExternalPaths(const QString &file) {

@@ -1,6 +1,6 @@
 #pragma once
-// Writing and checking the INI files of the colour module (layer sets and the
-// project's module file).
+// Writing and checking small INI files the user can pick or hand on (the
+// colour module's layer sets and module file, brush files, editor path files).
 
 #include <QtCore/QString>
 
@@ -8,9 +8,9 @@
 
 class QSettings;
 
-namespace ColorModule {
+namespace SettingsFiles {
 
-// Largest layer-set or module file read (ten layers need a few kilobytes).
+// Largest settings file read (ten colour layers need a few kilobytes).
 constexpr qint64 kMaxSettingsFileBytes = 1 << 20;
 
 // Fills a settings object and writes it to `path` through a temporary file
@@ -22,4 +22,4 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
 // larger than kMaxSettingsFileBytes and parses.
 bool IsReadableSettingsFile(const QString &path);
 
-}  // namespace ColorModule
+}  // namespace SettingsFiles

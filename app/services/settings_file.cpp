@@ -1,4 +1,4 @@
-#include "modules/colormodule/layer_set_file.h"
+#include "app/services/settings_file.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -6,7 +6,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
-namespace ColorModule {
+namespace SettingsFiles {
 
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill) {
   if (path.isEmpty() || QFileInfo(path).isDir()) return false;
@@ -41,4 +41,4 @@ bool IsReadableSettingsFile(const QString &path) {
   return settings.status() == QSettings::NoError;
 }
 
-}  // namespace ColorModule
+}  // namespace SettingsFiles
