@@ -67,6 +67,8 @@ TEST_F(ResultRender, MergedSeriesExposureAndWeightDisplay) {
   window->displayExposureColour(series->Exposures.at(0));
   const QImage exposure = Render(*window, folder + QStringLiteral("/main_window_exposure.png"));
   window->displayExposureColour(series->Exposures.at(0));
+  // The paint bar is shown while weight editing is on.
+  window->editWeightMapsAct->setChecked(true);
   window->toolBarPaint->show();
   window->showResultImage();
   const QImage weights = Render(*window, folder + QStringLiteral("/main_window_weights.png"));
