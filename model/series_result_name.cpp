@@ -9,25 +9,6 @@
 #include "model/seams/merge_seams.h"
 #include "model/text_utils.h"
 
-namespace {
-
-// A name that may become part of a path: no folder separators, no "..", no
-// leading dots and no control characters, so a name read from a project
-// ("../../x", "/etc/x") can never steer where a result is written.
-QString sanitised(const QString &name) {
-  QString out;
-  out.reserve(name.size());
-  for (const QChar c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) continue;
-    out.append(c);
-  }
-  while (out.contains(QStringLiteral(".."))) out.replace(QStringLiteral(".."), QStringLiteral("."));
-  while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
-  return out;
-}
-
-}  // namespace
-
 QString CExposureSeries::GetResultFileName(int maxLength, bool appendHDR) const {
   const QString automatic = QCoreApplication::translate("CExposureSeries", "Automatic exposure");
   QStringList names;
@@ -71,5 +52,5 @@ QString CExposureSeries::GetResultFileName(int maxLength, bool appendHDR) const 
     if (names.size() >= 2) result += QLatin1Char('_') + names[1];
     if (names.size() >= 3) result += QStringLiteral("___") + names.last();
   }
-  return sanitised(result);
+  return SanitisedFileName(result);
 }

@@ -9,3 +9,15 @@ QString GetFileNameFromPath(const QString &path) {
 }
 
 bool CompareTextsCaseInsensitive(const QString &a, const QString &b) { return a.toLower() < b.toLower(); }
+
+QString SanitisedFileName(const QString &name) {
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) continue;
+    out.append(c);
+  }
+  while (out.contains(QStringLiteral(".."))) out.replace(QStringLiteral(".."), QStringLiteral("."));
+  while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
+  return out;
+}

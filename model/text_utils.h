@@ -12,3 +12,8 @@ QString GetFileNameFromPath(const QString &path);
 // Ordering of file name lists: true when the lower-cased a sorts before the
 // lower-cased b.
 bool CompareTextsCaseInsensitive(const QString &a, const QString &b);
+
+// A name that may become part of a path: no folder separators, no "..", no
+// leading dots and no control characters, so a name read from a project or a
+// preset ("../../x", "/etc/x") can never steer where a file is written.
+QString SanitisedFileName(const QString &name);

@@ -30,3 +30,26 @@ TEST(TextUtils, CaseInsensitiveOrdering) {
   EXPECT_FALSE(CompareTextsCaseInsensitive("ABC", "abc"));
   EXPECT_FALSE(CompareTextsCaseInsensitive("abc", "ABC"));
 }
+
+TEST(TextUtils, SanitisedFileNameNeverLeavesItsFolder) {
+  const struct {
+    const char *name;
+    const char *safe;
+  } cases[] = {
+      {"Natural Grunge", "Natural Grunge"},
+      {"../../etc/passwd", "etcpasswd"},
+      {"..\\..\\x", "x"},
+      {"a..b", "a.b"},
+      {"a....b", "a.b"},
+      {".hidden", "hidden"},
+      {"line\nbreak\ttab\x01", "linebreaktab"},
+      {"Künstlerisch: Öl", "Künstlerisch: Öl"},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString safe = SanitisedFileName(QString::fromUtf8(c.name));
+    EXPECT_EQ(safe, QString::fromUtf8(c.safe));
+    EXPECT_FALSE(safe.contains(QLatin1Char('/')) || safe.contains(QLatin1Char('\\')) || safe.contains(QLatin1String("..")));
+  }
+}

@@ -275,6 +275,8 @@ QWidget *HDRPresetsDockWidget::createControls() {
       button->setFixedSize(w - 17, rowHeight);
       row->addWidget(button);
     }
+    connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pExportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
     layout->addLayout(row);
   }
   {

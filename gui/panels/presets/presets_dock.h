@@ -76,6 +76,30 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void scrollToEnd();
   void infoText(QString &text) override;
 
+  // ---- Preset files (presets_dock_files.cpp) ----
+  // Result of checking a preset file before it is imported.
+  enum EPresetImportCheck {
+    eIMPORT_OK = 0,
+    eIMPORT_NO_TIMESTAMP = 1,
+    eIMPORT_NO_DISPLAYNAME = 2,
+    eIMPORT_NO_CATEGORY = 3,
+    eIMPORT_INCOMPATIBLE = 4,
+    eIMPORT_PRESENT = 5,
+    eIMPORT_ADDON = 6
+  };
+  // Version number of a preset file: (major * 100 + minor) * 100000 + build.
+  static qint64 presetVersionNumber(qint64 major, qint64 minor, qint64 build);
+  // A free path for a new user preset, "pp_vu_%06i.ini" in the data folder:
+  // one above the highest number there, never the name of an existing file.
+  static QString createNewPresetFilePath();
+  // Reads the preset file and returns its import check; changes nothing.
+  static int checkPresetForImport(const QString &path);
+  // The folder the preset and photo-style file dialogs start in.
+  static QString presetDialogFolder();
+  // Imports the files in order, each as a new user preset, and returns the
+  // coloured report (empty when no path was given).
+  QString importPresetFiles(const QStringList &paths);
+
   // ---- Project files (presets_dock_project.cpp) ----
   // The selected box, the scroll positions, the category buttons, the
   // photo-style mode and a copy ("pp_*.ini" in the data folder) of every
@@ -150,6 +174,8 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void resetCalculatedStates();
   void labelClicked(HDRPresetGroupBox *pPresetGroupBox);
   void combineButtonClicked();
+  void importButtonClicked();
+  void exportButtonClicked();
   void setAllVisibleStates();
   void filterButtonClicked();
   void updateSearchFilterList();
@@ -161,6 +187,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void showEvent(QShowEvent *event) override;
 
  private:
+  // After a box was added: the view shows "Alle" or "Benutzer" as it is,
+  // otherwise switches to "Benutzer" without selecting another preset.
+  void showUserPresetsWithoutSelecting();
   void waitForRunningPreviews();
   bool passesCategory(const HDRPresetGroupBox *box) const;
   bool isFavouriteBox(const HDRPresetGroupBox *box) const;
