@@ -63,10 +63,19 @@ QCursor LoadCursorPicture(const QString &path, QPoint hotSpot) {
 
 }  // namespace GUI
 
+namespace {
+bool s_bCursorsLoaded = false;
+}  // namespace
+
 void loadApplicationCursors() {
+  s_bCursorsLoaded = true;
   GUI::InitKitResources();
   int count = 0;
   const GUI::SCursorEntry *table = GUI::ApplicationCursorTable(&count);
   for (int i = 0; i < count; ++i)
     *table[i].cursor = GUI::LoadCursorPicture(QString::fromLatin1(table[i].resource), table[i].hotSpot);
+}
+
+void ensureApplicationCursors() {
+  if (!s_bCursorsLoaded) loadApplicationCursors();
 }

@@ -24,6 +24,10 @@ extern QCursor g_CursorFill;
 
 // Builds the 14 cursors from their 32 x 32 pictures in ":/cursor/".
 void loadApplicationCursors();
+// Builds them unless that has happened. A cursor object made before the
+// application existed holds no data until then, and copying it crashes, so
+// a widget that may come before the main window calls this first.
+void ensureApplicationCursors();
 
 namespace GUI {
 

@@ -4,6 +4,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/kit/collapsible.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/theme_icons.h"
@@ -31,6 +34,16 @@ QIcon swatch(const SMaskColor &c) {
   QPixmap pixmap(16, 16);
   pixmap.fill(QColor(c.r, c.g, c.b));
   return QIcon(pixmap);
+}
+
+// A colour choice read from a project file: a number is rounded and clamped
+// to 0..last; a missing value, text or NaN keeps the current choice.
+int ReadChoice(const QVariant &value, int current, int last) {
+  if (!value.isValid()) return current;
+  bool ok = false;
+  const double v = value.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return current;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0, static_cast<double>(last))));
 }
 
 }  // namespace
@@ -132,11 +145,8 @@ void CDisplayControls::Save(QSettings &settings) const {
 void CDisplayControls::Load(QSettings &settings) {
   settings.beginGroup(QStringLiteral("DisplayControls"));
   m_bRealtimeUpdate = settings.value(QStringLiteral("m_bRealtimeUpdate"), m_bRealtimeUpdate).toBool();
-  bool ok = false;
-  const int mm = settings.value(QStringLiteral("m_iMMColor"), m_iMMColor).toInt(&ok);
-  if (ok && mm >= 0 && mm < kMaskColors) m_iMMColor = mm;
-  const int pm = settings.value(QStringLiteral("m_iPMColor"), m_iPMColor).toInt(&ok);
-  if (ok && (pm == 0 || pm == 1)) m_iPMColor = pm;
+  m_iMMColor = ReadChoice(settings.value(QStringLiteral("m_iMMColor")), m_iMMColor, kMaskColors - 1);
+  m_iPMColor = ReadChoice(settings.value(QStringLiteral("m_iPMColor")), m_iPMColor, 1);
   settings.endGroup();
 }
 

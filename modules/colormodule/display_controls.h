@@ -39,8 +39,8 @@ class CDisplayControls : public CControlBase<GUI::CGlobalSectionFrame> {
   void Reset();
   void UpdateControls();
   // The group "DisplayControls": each value read defaults to the current
-  // one; a value that is no number or lies outside its choices keeps the
-  // current value.
+  // one; a colour number outside its choices is clamped to them, a value
+  // that is no number (or NaN) keeps the current one.
   void Save(QSettings &settings) const;
   void Load(QSettings &settings);
 

@@ -44,11 +44,16 @@ int firstLayer(const CColorControls *list, Test test) {
 }  // namespace
 
 CImage::CImage(CColorModule *window, QWidget *parent) : QWidget(parent), m_pWindow(window) {
+  ensureApplicationCursors();
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(200, 200);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  m_pLoupe = new CNestedCursorZoomLabel(this);
 }
+
+// The loupe is a window of its own and has no parent to delete it.
+CImage::~CImage() { delete m_pLoupe; }
 
 void CImage::Init() {
   m_fZoom = m_fSavedZoom = 1.0f;
@@ -64,11 +69,16 @@ void CImage::CleanUp() {
   m_Display = QImage();
   m_Overlay = QImage();
   m_Wheel = QImage();
-  if (m_bCursorSet) {
-    QGuiApplication::restoreOverrideCursor();
-    m_bCursorSet = false;
-  }
+  m_bMouseInside = false;
+  RestoreCursor();
+  m_pLoupe->hide();
   UpdateGeometry();
+}
+
+void CImage::RestoreCursor() {
+  if (!m_bCursorSet) return;
+  QGuiApplication::restoreOverrideCursor();
+  m_bCursorSet = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -108,9 +118,12 @@ void CImage::UpdateGeometry() {
 
 void CImage::SetZoomParamRel(QPointF centre, float zoom) {
   if (std::isfinite(centre.x()) && std::isfinite(centre.y())) m_Centre = centre;
-  const float max = MaxZoom();
-  const float lo = std::min(1.0f, max), hi = std::max(1.0f, max);
-  m_fZoom = std::isfinite(zoom) ? std::clamp(zoom, lo, hi) : 1.0f;
+  // Never below the fitted picture, even without a picture (MaxZoom 0): a
+  // zoom of 0 would divide by zero when panning. A zoom that is not a
+  // number (a damaged request) keeps the current one.
+  const float hi = std::max(1.0f, MaxZoom());
+  if (std::isfinite(zoom)) m_fZoom = std::clamp(zoom, 1.0f, hi);
+  else if (!std::isfinite(m_fZoom)) m_fZoom = 1.0f;
   UpdateGeometry();
   emit SigSetZoomArea(m_VisibleArea);
   update();
@@ -119,7 +132,8 @@ void CImage::SetZoomParamRel(QPointF centre, float zoom) {
 void CImage::SetZoomFromSlider(float v) {
   const float max = MaxZoom();
   const float e = max > 1.0f ? std::log(max) / std::log(1.1f) : 0.0f;
-  const float x = std::isfinite(v) ? std::clamp(v * e, 0.0f, e) : 0.0f;
+  if (!std::isfinite(v)) return;
+  const float x = std::clamp(v * e, 0.0f, e);
   SetZoomParamRel(m_Centre, std::pow(1.1f, x));
   emit SigUpdate(0);
 }
@@ -204,6 +218,7 @@ void CImage::Update(uint flags) {
   }
   if ((flags & (1u | 2u | 64u)) != 0) UpdateDisplayImage();
   if ((flags & (1u | 2u | 64u)) != 0) UpdateMaskOverlay();
+  UpdateLoupe();
   update();
 }
 
@@ -340,9 +355,8 @@ void CImage::UpdateCursor(QPointF pos) {
     if (m_bCursorSet) QGuiApplication::changeOverrideCursor(cursor);
     else QGuiApplication::setOverrideCursor(cursor);
     m_bCursorSet = true;
-  } else if (m_bCursorSet) {
-    QGuiApplication::restoreOverrideCursor();
-    m_bCursorSet = false;
+  } else {
+    RestoreCursor();
   }
 }
 
@@ -371,8 +385,11 @@ void CImage::mouseMoveEvent(QMouseEvent *event) {
                             m_AnchorCentre.y() - d.y() / m_DisplayRect.height()),
                     m_fZoom);
   }
+  m_MousePos = pos;
+  m_bMouseInside = IsInsideImage(pos);
   UpdateCursor(pos);
-  const bool inside = IsInsideImage(pos) && !m_Display.isNull();
+  UpdateLoupe();
+  const bool inside = m_bMouseInside && !m_Display.isNull();
   emit SigMouseColor(inside, inside ? m_Display.pixelColor(ToPixel(ToImagePosRel(pos))) : QColor(Qt::black));
   QWidget::mouseMoveEvent(event);
 }
@@ -380,7 +397,8 @@ void CImage::mouseMoveEvent(QMouseEvent *event) {
 void CImage::mouseReleaseEvent(QMouseEvent *event) {
   const QPointF pos = event->position();
   const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
-  if (m_bDragging && event->button() == Qt::LeftButton && !m_bMoved && IsInsideImage(pos) && list != nullptr) {
+  if (m_bDragging && event->button() == Qt::LeftButton && !m_bMoved && pos == m_Anchor && IsInsideImage(pos) &&
+      list != nullptr) {
     const QPointF rel = ToImagePosRel(pos);
     if (IsPickable(rel)) {
       QColor colour = m_Display.pixelColor(ToPixel(rel));
@@ -390,7 +408,9 @@ void CImage::mouseReleaseEvent(QMouseEvent *event) {
     }
   }
   m_bDragging = false;
-  if (m_bShowSource && event->button() == Qt::RightButton) {
+  // Any release ends showing the source, not only the right button's: a
+  // press of another button in between would otherwise leave it shown.
+  if (m_bShowSource) {
     m_bShowSource = false;
     emit SigUpdate(2);
   }
@@ -413,12 +433,77 @@ void CImage::wheelEvent(QWheelEvent *event) {
 }
 
 void CImage::leaveEvent(QEvent *event) {
-  if (m_bCursorSet) {
-    QGuiApplication::restoreOverrideCursor();
-    m_bCursorSet = false;
-  }
+  m_bMouseInside = false;
+  RestoreCursor();
+  UpdateLoupe();
   emit SigMouseColor(false, QColor(Qt::black));
   QWidget::leaveEvent(event);
+}
+
+void CImage::hideEvent(QHideEvent *event) {
+  m_bMouseInside = false;
+  m_pLoupe->hide();
+  RestoreCursor();
+  QWidget::hideEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Loupe
+
+void CImage::UpdateLoupe() {
+  const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
+  if (!isVisible() || !m_bMouseInside || m_fDisplayScale > kLoupeMaxScale || list == nullptr ||
+      !list->IsPickingSource() || m_Display.isNull()) {
+    m_pLoupe->hide();
+    return;
+  }
+  const QColor masked = m_pWindow->DisplayControls() != nullptr ? m_pWindow->DisplayControls()->PickableMaskColor()
+                                                                 : QColor(Qt::black);
+  QImage &cells = m_pLoupe->Cells();
+  cells.fill(Qt::black);
+  const int half = CNestedCursorZoomLabel::kCells / 2;
+  for (int dy = -half; dy <= half; ++dy) {
+    for (int dx = -half; dx <= half; ++dx) {
+      const QPointF p = m_MousePos + QPointF(dx, dy);
+      if (!IsInsideImage(p)) continue;
+      const QPointF rel = ToImagePosRel(p);
+      const QColor c = IsPickable(rel) ? m_Display.pixelColor(ToPixel(rel)) : masked;
+      cells.setPixel(dx + half, dy + half, c.rgb());
+    }
+  }
+  m_pLoupe->move(mapToGlobal(m_MousePos).toPoint() + QPoint(10, 10));
+  m_pLoupe->show();
+  m_pLoupe->repaint();
+}
+
+CImage::CNestedCursorZoomLabel::CNestedCursorZoomLabel(CImage *view)
+    : QLabel(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint), m_Cells(kCells, kCells, QImage::Format_RGB32) {
+  Q_UNUSED(view);
+  m_Cells.fill(Qt::black);
+  setFixedSize(kSide, kSide);
+  hide();
+}
+
+void CImage::CNestedCursorZoomLabel::paintEvent(QPaintEvent *event) {
+  {
+    QPainter p(this);
+    const QRect r = contentsRect();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r, m_Cells);
+    const int a = qRound(r.width() / static_cast<double>(kCells));
+    const int b = qRound(r.height() / static_cast<double>(kCells));
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    for (int k = 0; k <= kCells; ++k) {
+      p.drawLine(r.x() + k * a, r.top(), r.x() + k * a, r.bottom());
+      p.drawLine(r.left(), r.y() + k * b, r.right(), r.y() + k * b);
+    }
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    const int half = kCells / 2;
+    p.drawRect(QRect(QPoint(r.x() + half * a + 1, r.y() + half * b + 1),
+                     QPoint(r.x() + (half + 1) * a - 2, r.y() + (half + 1) * b - 2)));
+    p.drawRect(QRect(r.topLeft(), r.bottomRight() - QPoint(1, 1)));
+  }
+  QLabel::paintEvent(event);
 }
 
 void CImage::SetWheelMode(bool on) { m_bWheelMode = on; }

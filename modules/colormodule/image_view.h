@@ -9,6 +9,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include "gui/kit/image_buffers.h"
@@ -21,7 +22,29 @@ class CImage : public QWidget {
   Q_OBJECT
 
  public:
+  // The loupe: a small window beside the pointer showing the 7 x 7 screen
+  // pixels around it, magnified, while a source colour is picked at a low
+  // zoom. Unpickable cells show the pickable-mask colour.
+  class CNestedCursorZoomLabel : public QLabel {
+   public:
+    static constexpr int kCells = 7;
+    static constexpr int kSide = 141;
+    explicit CNestedCursorZoomLabel(CImage *view);
+    QImage &Cells() { return m_Cells; }
+    const QImage &Cells() const { return m_Cells; }
+
+   protected:
+    void paintEvent(QPaintEvent *event) override;
+
+   private:
+    QImage m_Cells;
+  };
+
+  // The loupe shows up to this many screen pixels per image pixel.
+  static constexpr float kLoupeMaxScale = 5.0f;
+
   CImage(CColorModule *window, QWidget *parent);
+  ~CImage() override;
 
   // Zoom steps: the zoom-out factor is the float literal, not 1 / 1.1.
   static constexpr float kZoomInStep = 1.1f;
@@ -53,6 +76,7 @@ class CImage : public QWidget {
   bool IsPickable(QPointF rel) const;
   const QImage &DisplayImage() const { return m_Display; }
   const QImage &OverlayImage() const { return m_Overlay; }
+  const CNestedCursorZoomLabel *Loupe() const { return m_pLoupe; }
   // The Grey16 modified mask of a layer over the image before it (65535
   // fully changed); false when it cannot be made.
   bool CreateModifiedMask(int layerIndex, Helper::CMono16Buffer &mask);
@@ -78,8 +102,11 @@ class CImage : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
+  void UpdateLoupe();
+  void RestoreCursor();
   void UpdateGeometry();
   void UpdateDisplayImage();
   void UpdateMaskOverlay();
@@ -106,8 +133,11 @@ class CImage : public QWidget {
   bool m_bWheelMode = false;
   bool m_bWheelShown = false;
   bool m_bCursorSet = false;
+  bool m_bMouseInside = false;
+  QPointF m_MousePos;
   QPointF m_Anchor;
   QPointF m_AnchorCentre;
+  CNestedCursorZoomLabel *m_pLoupe = nullptr;
 };
 
 // The pane of the image view; the zoom shortcuts act on it.

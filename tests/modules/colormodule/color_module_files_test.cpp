@@ -77,6 +77,42 @@ TEST_F(ColorModuleFiles, TheProjectFileHoldsVersionDisplaySettingsAndLayers) {
   EXPECT_FALSE(other.DisplayControls()->m_bRealtimeUpdate);
 }
 
+TEST_F(ColorModuleFiles, OverlayColoursFromTheFileAreClampedAndNonNumbersIgnored) {
+  const struct {
+    const char *name;
+    QVariant mm, pm;
+    int expectedMM, expectedPM;
+  } cases[] = {
+      {"in range", 5, 1, 5, 1},
+      {"above the last choice", 8, 2, 7, 1},
+      {"negative", -3, -1, 0, 0},
+      {"huge", 1e300, 1e12, 7, 1},
+      {"fractions round", 2.6, 0.4, 3, 0},
+      {"not a number", QStringLiteral("nan"), QStringLiteral("nan"), 4, 1},
+      {"infinite", QStringLiteral("inf"), QStringLiteral("-inf"), 4, 1},
+      {"text", QStringLiteral("red"), QString(), 4, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    window->DisplayControls()->m_iMMColor = 4;
+    window->DisplayControls()->m_iPMColor = 1;
+    WriteIni(ModuleFile(), [&](QSettings &s) {
+      s.clear();
+      s.setValue(QStringLiteral("VersionMajor"), 1);
+      s.setValue(QStringLiteral("VersionMinor"), 0);
+      s.setValue(QStringLiteral("Layer"), 0);
+      s.setValue(QStringLiteral("DisplayControls/m_iMMColor"), c.mm);
+      s.setValue(QStringLiteral("DisplayControls/m_iPMColor"), c.pm);
+    });
+    // Loading starts from a new project (both colours 0); read the group
+    // into the current values as the project load does after its checks.
+    QSettings file(ModuleFile(), QSettings::IniFormat);
+    window->DisplayControls()->Load(file);
+    EXPECT_EQ(window->DisplayControls()->m_iMMColor, c.expectedMM);
+    EXPECT_EQ(window->DisplayControls()->m_iPMColor, c.expectedPM);
+  }
+}
+
 TEST_F(ColorModuleFiles, LoadingLimitsCountsVersionsAndValues) {
   const struct {
     const char *name;
@@ -101,7 +137,8 @@ TEST_F(ColorModuleFiles, LoadingLimitsCountsVersionsAndValues) {
     });
     Load(*window);
     EXPECT_EQ(List()->LayerCount(), c.expected);
-    EXPECT_EQ(window->DisplayControls()->m_iMMColor, 0);
+    // 42 is clamped to the last colour; only the known version is read.
+    EXPECT_EQ(window->DisplayControls()->m_iMMColor, c.major == 1 ? 7 : 0);
     EXPECT_EQ(window->DisplayControls()->m_iPMColor, 0);
     if (c.expected == 10) {
       EXPECT_TRUE(Layer(9)->Data().m_bActive);

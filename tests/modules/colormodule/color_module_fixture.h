@@ -32,7 +32,7 @@ inline void StripePixel(int x, quint16 *p) {
 
 class ColorModuleWindow : public ::testing::Test {
  protected:
-  ColorModuleWindow() : screen(1920) {
+  explicit ColorModuleWindow(int screenWidth = 1920) : screen(screenWidth) {
     pixels.resize(static_cast<size_t>(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) StripePixel(x, &pixels[(static_cast<size_t>(y) * kW + x) * 3]);
