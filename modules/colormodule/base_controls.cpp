@@ -43,7 +43,7 @@ QIcon ModuleIcon(const char *name) {
       {"CM_SourceShowValues_on", u"\u25BE"}, {"CM_SourceShowValues_off", u"\u25B8"},
       {"CM_DestParamCopy", u"\u21E9"},   {"CM_NewLayer", u"+"},           {"CM_save_layers", u"\u2193"},
       {"CM_load_layers", u"\u2191"},     {"CM_Realtime_on", u"\u25B6"},  {"CM_Realtime_off", u"\u25A0"},
-      {"CM_PickMaskColor", u"\u25D0"},
+      {"CM_PickMaskColor", u"\u25D0"},  {"SP_1zu1", u"1:1"},
   };
   for (const auto &entry : kSymbols) {
     if (qstrcmp(entry.name, name) != 0) continue;

@@ -82,11 +82,6 @@ CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent) {
   connect(m_pPageControls, &CPageControls::SigUpdate, this, &CColorModule::OnUpdate);
 
   CImage *view = m_pImageControls->View();
-  connect(m_pRadarControls, &CRadarControls::SigWheel, m_pImageControls, &CImageControls::OnWheel);
-  connect(m_pRadarControls, &CRadarControls::SigSetZoomCenter, m_pImageControls, &CImageControls::OnSetZoomCenter);
-  connect(m_pRadarControls, &CRadarControls::SigSetZoomSlider, m_pImageControls, &CImageControls::OnSetZoomSlider);
-  connect(m_pRadarControls, &CRadarControls::SigZoom1To1, m_pImageControls, &CImageControls::OnZoom1To1);
-  connect(view, &CImage::SigSetZoomArea, m_pRadarControls, &CRadarControls::OnSetZoomArea);
   connect(view, &CImage::SigMouseColor, m_pHistogramControls, &CHistogrammControls::OnSetMouseColor);
   connect(view, &CImage::SigSetSrcColor, m_pColorControls, &CColorControls::OnSetSrcColor);
   connect(view, &CImage::SigSetDstColor, m_pColorControls, &CColorControls::OnSetDstColor);
@@ -198,13 +193,13 @@ bool CColorModule::IsPicking() const {
 // Refresh
 
 void CColorModule::OnUpdate(uint flags) {
-  if ((flags & 0x08u) != 0) m_pRadarControls->RebuildThumbnail();
-  m_pRadarControls->RefreshZoomControls();
+  if ((flags & 0x08u) != 0) m_pRadarControls->Image()->CreateImage();
+  m_pRadarControls->UpdateZoomControls();
   m_pDisplayControls->UpdateControls();
   m_pColorControls->Refresh(flags);
   if (m_ResultImage.Data() != nullptr) {
     m_pImageControls->Update(flags);
-    if ((flags & 0x20u) != 0 && m_pHistogramControls->Rebuild()) m_pHistogramControls->update();
+    if ((flags & 0x20u) != 0 && m_pHistogramControls->Image()->CreateImage()) m_pHistogramControls->Image()->update();
   }
   if (m_pPageControls->IsLocking()) m_pPageControls->setEnabled(!IsPicking());
   PublishExternalData();

@@ -161,7 +161,6 @@ class CImageControls : public QWidget {
   void OnZoom1To1() { m_pImage->Zoom1To1(); }
   void OnWheel(int delta);
   void OnSetZoomCenter(QPointF centre);
-  void OnSetZoomSlider(float v) { m_pImage->SetZoomFromSlider(v); }
   void OnSaveModifiedMask();
 
  private:

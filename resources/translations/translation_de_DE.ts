@@ -3125,20 +3125,28 @@
 <context>
     <name>ColorModule::CHistogrammControls</name>
     <message>
-        <source>Color Adjust Window Histogram Title</source>
+        <source>Color Adjust Window Histogramm Title</source>
         <translation>Histogramm</translation>
     </message>
     <message>
-        <source>tooltip Color Adjust Window Histogram</source>
+        <source>tooltip Color Adjust Window Histogramm</source>
         <translation>Histogramm des Ergebnisses und die Farbe unter dem Mauszeiger.</translation>
     </message>
     <message>
-        <source>RGB: -  HSL: -</source>
-        <translation>RGB: -  HSL: -</translation>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
     </message>
     <message>
-        <source>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</source>
-        <translation>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</translation>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rot, Grün und Blau der Farbe unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbton, Sättigung und Helligkeit der Farbe unter dem Mauszeiger.</translation>
     </message>
 </context>
 <context>
@@ -3155,20 +3163,32 @@
 <context>
     <name>ColorModule::CRadarControls</name>
     <message>
-        <source>Color Adjust Window Radar Title</source>
-        <translation>Navigator</translation>
-    </message>
-    <message>
-        <source>tooltip Color Adjust Window Radar</source>
-        <translation>Übersicht des Bildes; ein Klick zeigt diese Stelle.</translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Vergrößerung der Bildanzeige.</translation>
     </message>
     <message>
-        <source>tooltip Color Adjust Window Zoom 1:1</source>
-        <translation>Zeigt das Bild in Originalgröße.</translation>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Übersicht des Bildes mit dem sichtbaren Ausschnitt; Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild in Originalgröße (ein Bildpunkt je Bildschirmpunkt).</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

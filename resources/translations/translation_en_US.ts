@@ -3125,20 +3125,28 @@
 <context>
     <name>ColorModule::CHistogrammControls</name>
     <message>
-        <source>Color Adjust Window Histogram Title</source>
+        <source>Color Adjust Window Histogramm Title</source>
         <translation>Histogram</translation>
     </message>
     <message>
-        <source>tooltip Color Adjust Window Histogram</source>
-        <translation>Histogram of the result and the color under the pointer.</translation>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogram of the result and the color under the mouse pointer.</translation>
     </message>
     <message>
-        <source>RGB: -  HSL: -</source>
-        <translation>RGB: -  HSL: -</translation>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
     </message>
     <message>
-        <source>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</source>
-        <translation>RGB: %1, %2, %3  HSL: %4°, %5 %, %6 %</translation>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Red, green and blue of the color under the mouse pointer.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Hue, saturation and lightness of the color under the mouse pointer.</translation>
     </message>
 </context>
 <context>
@@ -3155,20 +3163,32 @@
 <context>
     <name>ColorModule::CRadarControls</name>
     <message>
-        <source>Color Adjust Window Radar Title</source>
-        <translation>Navigator</translation>
-    </message>
-    <message>
-        <source>tooltip Color Adjust Window Radar</source>
-        <translation>Overview of the image; click to show that place.</translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Magnification of the image view.</translation>
     </message>
     <message>
-        <source>tooltip Color Adjust Window Zoom 1:1</source>
-        <translation>Shows the image at actual size.</translation>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Overview of the image with the visible part framed; click or drag to move it, the mouse wheel zooms.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Shows the image at its original size (one image pixel per screen pixel).</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

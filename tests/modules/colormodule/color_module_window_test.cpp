@@ -183,7 +183,7 @@ TEST_F(ColorModuleWindow, ControlledCloseIsNotTheUsersClose) {
 TEST_F(ColorModuleWindow, UpdateFlagsReachTheImageViewAndTheHistogram) {
   bool histogram = false, display = false;
   ShowAndRun([&] {
-    histogram = !window->HistogramControls()->Histogram().isNull();
+    histogram = !window->HistogramControls()->Image()->HistogramImage().isNull();
     display = !window->ImageControls()->View()->DisplayImage().isNull();
   });
   EXPECT_TRUE(histogram);
