@@ -14,6 +14,7 @@
 #include "engine/display/display_conversion.h"
 #include "gui/kit/color_image_helpers.h"
 #include "gui/kit/cursors.h"
+#include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/geometry_helpers.h"
 #include "gui/kit/painting_helpers.h"
@@ -209,6 +210,7 @@ int CImage::ResultLimit() const {
 
 void CImage::Update(uint flags) {
   if (m_pWindow == nullptr) return;
+  if ((flags & 128u) != 0) CreateColorWheelImage();
   if ((flags & 1u) != 0) {
     try {
       m_pWindow->CalcImage(m_pWindow->GetCalcData(ResultLimit(), false));
@@ -223,9 +225,13 @@ void CImage::Update(uint flags) {
 }
 
 void CImage::CreateColorWheelImage() {
-  const int side = std::max(64, std::min(width(), height()));
-  m_Wheel = QImage(side, side, QImage::Format_ARGB32);
-  GUI::PaintColorWheel(m_Wheel, 4.0f, 0.0f, {1.0f, 0.0f}, 1.0f, true, true);
+  const int side = std::min(width(), height());
+  GUI::LogLine(QStringLiteral("ColorModule::CImage::CreateColorWheelImage() -> Size: %1").arg(side));
+  if (side <= 0) throw Helper::CExceptionInvalidParameter();
+  // Hue 0 (red) at the top growing clockwise, grey at the centre, full
+  // saturation at the rim, on black.
+  m_Wheel = QImage(side, side, QImage::Format_RGB32);
+  GUI::PaintColorWheel(m_Wheel, 10.0f, 0.0f, {1.0f, 0.0f}, 1.0f, true, true);
 }
 
 void CImage::UpdateDisplayImage() {
@@ -521,17 +527,17 @@ CImageControls::CImageControls(CColorModule *window) : QWidget(window), m_pWindo
 
 void CImageControls::OnWheel(int delta) { m_pImage->ZoomBy(delta < 0 ? CImage::kZoomOutStep : CImage::kZoomInStep); }
 
+// The radar that asks for the centre asks for the update itself.
 void CImageControls::OnSetZoomCenter(QPointF centre) {
-  m_pImage->SetZoomParamRel(centre, m_pImage->Zoom());
-  emit SigUpdate(0);
+  if (m_pImage->isVisible()) m_pImage->SetZoomParamRel(centre, m_pImage->Zoom());
 }
 
 void CImageControls::OnSaveModifiedMask() {
   if (m_pWindow == nullptr || m_pWindow->ColorControls() == nullptr) return;
   const CColorLayer *open = m_pWindow->ColorControls()->OpenLayer();
-  if (open == nullptr) return;
+  if (open == nullptr || !open->Data().m_bActive) return;
   Helper::CMono16Buffer mask;
-  if (!m_pImage->CreateModifiedMask(open->Index(), mask)) return;
+  if (!m_pImage->CreateModifiedMask(open->Index(), mask) || mask.Data() == nullptr || mask.Size().isEmpty()) return;
   m_pWindow->SaveMask(mask.Size().width(), mask.Size().height(), mask.Data());
 }
 

@@ -52,8 +52,10 @@ class CImage : public QWidget {
 
   void Init();
   void CleanUp();
-  // The window's update flags: 1 recalculates the result, 2 rebuilds the
-  // display image, 64 the overlay; every set repaints.
+  // The window's update flags: 128 rebuilds the wheel (throws
+  // Helper::CExceptionInvalidParameter for an empty view), 1 recalculates
+  // the result, 2 rebuilds the display image, 64 the overlay; every set
+  // repaints.
   void Update(uint flags);
   void SetWheelMode(bool on);
   bool IsWheelMode() const { return m_bWheelMode; }
