@@ -67,6 +67,7 @@ void CImage::Init() {
 }
 
 void CImage::CleanUp() {
+  GUI::LogLine(QStringLiteral("ColorModule::CImage::CleanUp()"));
   m_Display = QImage();
   m_Overlay = QImage();
   m_Wheel = QImage();
@@ -220,8 +221,13 @@ void CImage::Update(uint flags) {
   }
   if ((flags & (1u | 2u | 64u)) != 0) UpdateDisplayImage();
   if ((flags & (1u | 2u | 64u)) != 0) UpdateMaskOverlay();
+  if (m_bMouseInside) UpdateCursor(m_MousePos);
+  else RestoreCursor();
   UpdateLoupe();
   update();
+  // The colour under the cursor may have changed with the result.
+  const bool inside = m_bMouseInside && IsInsideImage(m_MousePos) && !m_Display.isNull();
+  emit SigMouseColor(inside, inside ? m_Display.pixelColor(ToPixel(ToImagePosRel(m_MousePos))) : QColor(Qt::black));
 }
 
 void CImage::CreateColorWheelImage() {

@@ -173,7 +173,7 @@ TEST_F(Radar, OneToOneAndTheSliderSetTheZoomLogarithmically) {
 TEST_F(Radar, TheHistogramFollowsTheResultAndTheReadOutTheCursor) {
   QImage before, after;
   bool enabledInside = false, disabledOutside = false;
-  QColor swatch, outside;
+  QColor swatch, outside, changed;
   int rgb[3] = {-1, -1, -1}, hsl[3] = {-1, -1, -1};
   ShowAndRun([&] {
     Resize(480, 320);
@@ -192,13 +192,16 @@ TEST_F(Radar, TheHistogramFollowsTheResultAndTheReadOutTheCursor) {
     disabledOutside = !panel->ColorElement(0)->isEnabled() && !panel->ColorElement(1)->isEnabled() &&
                       !panel->ColorElement(2)->isEnabled();
     outside = panel->ColorElement(1)->Color();
-    // A layer that turns red into blue changes the histogram.
+    // A layer that turns red into blue changes the histogram and the colour
+    // under the resting cursor.
+    Move(QPointF(20, 160));
     List()->OnAddLayer();
     Layer(0)->OnPickSrcColor(true);
     List()->OnSetSrcColor(QColor(255, 0, 0), QPointF(0.1, 0.5));
     Layer(0)->Data().m_fDstHue = 0.6667f;
     window->OnUpdate(115);
     after = panel->Image()->HistogramImage().copy();
+    changed = panel->ColorElement(1)->Color();
   });
   ASSERT_FALSE(before.isNull());
   EXPECT_EQ(before.size(), window->HistogramControls()->Image()->size());
@@ -213,6 +216,7 @@ TEST_F(Radar, TheHistogramFollowsTheResultAndTheReadOutTheCursor) {
   EXPECT_EQ(hsl[2], QColor(255, 0, 0).lightness());
   EXPECT_TRUE(disabledOutside);
   EXPECT_EQ(outside, QColor(Qt::black));
+  EXPECT_GT(changed.blue(), changed.red());
   // Closed, the window has no result: the histogram and the radar keep
   // their pictures, nothing throws.
   const QImage kept = window->HistogramControls()->Image()->HistogramImage();
