@@ -12,6 +12,7 @@
 
 #include "engine/colormodule/color_module.h"
 #include "engine/display/display_conversion.h"
+#include "engine/selectivepainter/mask_operations.h"
 #include "gui/kit/color_image_helpers.h"
 #include "gui/kit/cursors.h"
 #include "gui/kit/exceptions.h"
@@ -71,6 +72,9 @@ void CImage::CleanUp() {
   m_Display = QImage();
   m_Overlay = QImage();
   m_Wheel = QImage();
+  m_DisplayPixels.Destroy();
+  m_OverlayPixels.Destroy();
+  m_Mask.Destroy();
   m_bMouseInside = false;
   RestoreCursor();
   m_pLoupe->hide();
@@ -265,9 +269,13 @@ void CImage::UpdateDisplayImage() {
     h = result.Size().height();
   }
   if (pixels == nullptr || w <= 0 || h <= 0) return;
-  QImage image(w, h, QImage::Format_RGB32);
-  MP_UI_ConvertRGB48ToARGB(w, h, pixels, reinterpret_cast<uint32_t *>(image.bits()));
-  m_Display = image;
+  // The picture wraps the reused buffer; it is replaced right away, as the
+  // buffer may have moved.
+  m_Display = QImage();
+  m_DisplayPixels.Create(QSize(w, h), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  quint32 *argb = m_DisplayPixels.HandleClearPolicy();
+  MP_UI_ConvertRGB48ToARGB(w, h, pixels, argb);
+  m_Display = QImage(reinterpret_cast<uchar *>(argb), w, h, 4 * w, QImage::Format_RGB32);
   if (m_bWheelShown) {
     m_bWheelShown = false;
     m_fZoom = m_fSavedZoom;
@@ -305,33 +313,33 @@ bool CImage::CreateModifiedMask(int layerIndex, Helper::CMono16Buffer &mask) {
 }
 
 void CImage::UpdateMaskOverlay() {
-  m_Overlay = QImage();
   const CColorControls *list = m_pWindow->ColorControls();
-  if (list == nullptr || m_bWheelMode || m_Display.isNull()) return;
-  Helper::CMono16Buffer mask;
+  const Helper::CRGB48Buffer &result = m_pWindow->ResultImage();
+  const Helper::CRGB48Buffer &before = m_pWindow->MaskImage();
+  if (list == nullptr || result.Data() == nullptr || before.Data() == nullptr || result.Size() != before.Size()) return;
   QColor tint;
   if (list->IsPickingSource()) {
-    if (!GeneratePickableMask(mask)) return;
+    if (!GeneratePickableMask(m_Mask)) return;
     tint = m_pWindow->DisplayControls()->PickableMaskColor();
   } else if (list->IsOpenLayerMaskShown()) {
     const int open = firstLayer(list, [](const CColorLayer *l) { return l->IsOpened(); });
-    if (!CreateModifiedMask(open, mask)) return;
+    if (!CreateModifiedMask(open, m_Mask)) return;
     tint = m_pWindow->DisplayControls()->ModifiedMaskColor();
   } else {
     return;
   }
-  const QSize size = mask.Size();
-  if (size != m_Display.size()) return;
-  QImage overlay(size, QImage::Format_ARGB32);
-  const quint16 *m = mask.Data();
-  for (int y = 0; y < size.height(); ++y) {
-    auto *line = reinterpret_cast<QRgb *>(overlay.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) {
-      const int a = m[static_cast<size_t>(y) * size.width() + x] >> 8;
-      line[x] = qRgba(tint.red(), tint.green(), tint.blue(), a);
-    }
-  }
-  m_Overlay = overlay;
+  const QSize size = m_Mask.Size();
+  if (m_Mask.Data() == nullptr || size.isEmpty()) return;
+  m_Overlay = QImage();
+  m_OverlayPixels.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  quint32 *argb = m_OverlayPixels.HandleClearPolicy();
+  MP_UI_RenderMaskImage(size.width(), size.height(), 0, 0, size.width(), size.height(), size.width(), size.height(),
+                        m_Mask.Data(), argb, 1, 1.0f, tint.red(), tint.green(), tint.blue());
+  // The renderer scales the tint by the mask level as well as setting the
+  // alpha to it: premultiplied pixels. Taken as plain ARGB they would be
+  // darkened twice along soft edges.
+  m_Overlay = QImage(reinterpret_cast<uchar *>(argb), size.width(), size.height(), 4 * size.width(),
+                     QImage::Format_ARGB32_Premultiplied);
 }
 
 // ---------------------------------------------------------------------------
@@ -345,7 +353,13 @@ void CImage::paintEvent(QPaintEvent *) {
   p.drawImage(m_DisplayRect, m_Display);
   const CColorControls *list = m_pWindow != nullptr ? m_pWindow->ColorControls() : nullptr;
   if (list == nullptr) return;
-  if (!list->IsPickingDestination() && !m_Overlay.isNull() && !m_bShowSource) p.drawImage(m_DisplayRect, m_Overlay);
+  // The overlay keeps its last picture when a rebuild fails; it is shown
+  // only while it means something.
+  const bool overlay = !list->IsPickingDestination() && (list->IsPickingSource() || list->IsOpenLayerMaskShown());
+  if (overlay && !m_Overlay.isNull() && !m_bShowSource) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(m_DisplayRect, m_Overlay);
+  }
   QPointF marker(-1, -1);
   const int src = firstLayer(list, [](const CColorLayer *l) { return l->IsPickingSource(); });
   const int dst = firstLayer(list, [](const CColorLayer *l) { return l->IsPickingDestination(); });

@@ -118,6 +118,9 @@ class CImage : public QWidget {
   int ResultLimit() const;
 
   CColorModule *m_pWindow;
+  Helper::CARGB32Buffer m_DisplayPixels;
+  Helper::CMono16Buffer m_Mask;
+  Helper::CARGB32Buffer m_OverlayPixels;
   QImage m_Display;
   QImage m_Overlay;
   QImage m_Wheel;

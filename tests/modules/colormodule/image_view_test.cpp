@@ -301,19 +301,34 @@ TEST_F(ImageView, TheDestinationWheelShowsAtFitAndTheZoomComesBack) {
 }
 
 TEST_F(ImageView, TheModifiedMaskOverlaysOnlyTheLayersColour) {
-  QImage overlay;
+  QImage overlay, shown, hidden, picking;
   ShowAndRun([&] {
+    Resize(480, 320);
+    window->DisplayControls()->m_iMMColor = 6;  // blue
     List()->OnAddLayer();
     Layer(0)->OnPickSrcColor(true);
+    picking = View()->grab().toImage();
     List()->OnSetSrcColor(QColor(0, 255, 0), QPointF(0.4, 0.5));
     Layer(0)->OnShowModifiedMask(true);
-    overlay = View()->OverlayImage();
+    overlay = View()->OverlayImage().copy();
+    shown = View()->grab().toImage();
+    Layer(0)->OnShowModifiedMask(false);
+    hidden = View()->grab().toImage();
   });
   ASSERT_FALSE(overlay.isNull());
   ASSERT_EQ(overlay.size(), QSize(kPictureW, kPictureH));
   EXPECT_EQ(qAlpha(overlay.pixel(20, 160)), 0);     // red: outside the selection
   EXPECT_EQ(qAlpha(overlay.pixel(180, 160)), 255);  // green: changed
   EXPECT_EQ(qAlpha(overlay.pixel(420, 160)), 0);    // grey
+  // Painted: the changed stripe in the overlay colour, the rest as it is;
+  // once the mask is hidden the stripe shows its colour again.
+  EXPECT_EQ(shown.pixelColor(180, 160), QColor(63, 63, 254));
+  EXPECT_EQ(shown.pixelColor(20, 160), QColor(255, 0, 0));
+  EXPECT_EQ(hidden.pixelColor(180, 160), QColor(0, 255, 0));
+  // While a source colour is picked the grey stripe, which cannot be
+  // picked, is covered in the pickable-mask colour (black).
+  EXPECT_EQ(picking.pixelColor(420, 160), QColor(0, 0, 0));
+  EXPECT_EQ(picking.pixelColor(180, 160), QColor(0, 255, 0));
 }
 
 }  // namespace
