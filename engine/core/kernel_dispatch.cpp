@@ -8,8 +8,10 @@
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
+#include "engine/filters/smoothcontrast/channel_smooth.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/focus.h"
+#include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
@@ -236,14 +238,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelKernelRGBSharpen", MP_IdentityKernel},
     {"MP_calcPixelLocalKernelSharpen", MP_IdentityKernel},
     // smoothing, contrast and lens filters (55)
-    {"MP_calcPixelChannelSmooth", MP_IdentityKernel},
-    {"MP_calcPixelImageSmooth", MP_IdentityKernel},
-    {"MP_calcPixelGaussSmooth", MP_IdentityKernel},
-    {"MP_calcPixelGaussSaturationSmooth", MP_IdentityKernel},
-    {"MP_calcPixelReduceVignette", MP_IdentityKernel},
-    // The smoothing family's shared Gaussian routine takes a mode before the
-    // seven kernel arguments; this entry becomes a wrapper calling it with 4.
-    {"MP_calcPixelGaussAura", MP_IdentityKernel},
+    {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth},
+    {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth},
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
+    {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth},
+    {"MP_calcPixelReduceVignette", MP_calcPixelReduceVignette},
+    {"MP_calcPixelGaussAura", MP_calcPixelGaussAuraKernel},
     {"MP_calcPixelVeilingGlare", MP_IdentityKernel},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},

@@ -1,6 +1,7 @@
 #include "engine/primitives/blur.h"
 
 #include "engine/engine.h"
+#include "engine/framework/framework_alloc.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -331,12 +332,12 @@ struct Buffers {
         if (bytesPerPixel > 0 && (size_t)bytesPerPixel > bpp) bpp = (size_t)bytesPerPixel;
         const size_t bytes = pictureBytes(w, h, bpp);
         if (bytes == 0) return false;
-        temp = static_cast<typename L::T *>(std::malloc(bytes));
+        temp = static_cast<typename L::T *>(MP_FrameworkAlloc(bytes));
         ownTemp = true;
         if (!temp) return false;
       }
     }
-    acc = static_cast<typename L::A *>(std::malloc((size_t)w * L::count * sizeof(typename L::A)));
+    acc = static_cast<typename L::A *>(MP_FrameworkAllocArray((size_t)w * L::count, sizeof(typename L::A)));
     return acc != nullptr;
   }
 };

@@ -11683,6 +11683,126 @@
         <source>tooltip AW TiltShift Schärfegrenze</source>
         <translation>Linie, entlang der das Bild scharf bleibt</translation>
     </message>
+    <message>
+        <source>Randschatten ausgleichen</source>
+        <translation>Randschatten ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Gleicht abgedunkelte Bildränder aus, indem jedes Pixel zur Helligkeit seiner Umgebung gezogen wird, zu den Ecken hin stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceVignette Stärke</source>
+        <translation>Wie stark die Ränder aufgehellt werden</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceVignette Iterationen</source>
+        <translation>Wie oft die Korrektur wiederholt wird (4 bis 12)</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Zeichnet das Bild weich und hält dabei Kanten zwischen hellen und dunklen Bereichen scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Radius</source>
+        <translation>Größe des gemittelten Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Schärfe</source>
+        <translation>Nach links bleiben Kanten scharf, nach rechts werden auch sie geglättet</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gauss-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Zeichnet das ganze Bild gleichmäßig weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Stärke der Weichzeichnung als Anteil der kürzeren Bildseite</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung (Farbe)</source>
+        <translation>Gauss-Weichzeichnung (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Zeichnet nur die Farbe weich und erhält die Helligkeitsdetails, gegen Farbrauschen und Farbsäume.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSaturationSmooth Radius</source>
+        <translation>Stärke der Farbweichzeichnung als Anteil der kürzeren Bildseite</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Legt ein weiches Leuchten über das Bild und spreizt danach seinen Helligkeitsumfang.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Radius</source>
+        <translation>Nach links ein enges, nach rechts ein weites, weiches Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Intensität</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Abdunkeln</source>
+        <translation>Wie stark das Bild unter dem Leuchten abgedunkelt wird</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Farbkanal Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Glättet den Rot-, Grün- und Blaukanal mit getrennten Stärken und erhält dabei die Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Radius</source>
+        <translation>Größe des gemittelten Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Rotanteil</source>
+        <translation>Wie stark der Rotkanal geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Grünanteil</source>
+        <translation>Wie stark der Grünkanal geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Blauanteil</source>
+        <translation>Wie stark der Blaukanal geglättet wird</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -11683,6 +11683,126 @@
         <source>tooltip AW TiltShift Schärfegrenze</source>
         <translation>Line along which the picture stays sharp</translation>
     </message>
+    <message>
+        <source>Randschatten ausgleichen</source>
+        <translation>Reduce vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Evens out darkened picture edges by pulling each pixel towards the brightness of its surroundings, more strongly towards the corners.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceVignette Stärke</source>
+        <translation>How strongly the edges are brightened</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceVignette Iterationen</source>
+        <translation>How many times the correction is repeated (4 to 12)</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths the picture while keeping edges between bright and dark areas sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Radius</source>
+        <translation>Size of the area that is averaged</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Schärfe</source>
+        <translation>To the left edges stay sharp, to the right they are smoothed too</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Blurs the whole picture evenly.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Size of the blur as a share of the shorter picture side</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung (Farbe)</source>
+        <translation>Gaussian blur (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Blurs only the colour and keeps the brightness detail, against colour noise and colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSaturationSmooth Radius</source>
+        <translation>Size of the colour blur as a share of the shorter picture side</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Lays a soft glow over the picture and then stretches its brightness range.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Radius</source>
+        <translation>To the left a tight glow, to the right a wide soft one</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Intensität</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Abdunkeln</source>
+        <translation>How much the picture is darkened under the glow</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Colour channel blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths the red, green and blue channels with separate strengths while keeping edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Radius</source>
+        <translation>Size of the area that is averaged</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Rotanteil</source>
+        <translation>How strongly the red channel is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Grünanteil</source>
+        <translation>How strongly the green channel is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Blauanteil</source>
+        <translation>How strongly the blue channel is smoothed</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

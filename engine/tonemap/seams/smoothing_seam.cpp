@@ -3,14 +3,18 @@
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/types.h"
+#include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
 
 #include <cstring>
 
-int MP_calcGaussAuraBuffered(int, int width, int height, unsigned short* source, unsigned short* destination,
-                             int sbpp, int dbpp, MP_Params* params, unsigned short*, unsigned short*) {
-  return MP_IdentityKernel(width, height, source, destination, sbpp, dbpp, params);
+int MP_calcGaussAuraBuffered(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                             int sbpp, int dbpp, MP_Params* params, unsigned short* mapPlane,
+                             unsigned short* retinexPlane) {
+  if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+  return MP_calcPixelGaussAuraWithBuffers(passes, width, height, source, destination, sbpp, dbpp, params, mapPlane,
+                                          retinexPlane);
 }
 
 int MP_calcLocalContrastBuffered(int width, int height, unsigned short* source, unsigned short* destination,

@@ -7,9 +7,9 @@
 // kernels with the stage's buffers (the grey plane as mask or luminance
 // plane, the map plane as colour map, the Retinex plane as denoise buffer or
 // blur temporary); the soft ones work on the destination, which first
-// receives a differing source. "Aura" is a least form: it passes the picture
-// through unchanged (source copied to a differing destination) and returns
-// MP_SUCCESS, or MP_ZEROPOINTER for a null picture.
+// receives a differing source. "Aura" runs the aura kernel with the map
+// plane as the blurred picture and the Retinex plane as the blur's
+// temporary; MP_ZEROPOINTER for a null picture.
 
 struct MP_Params;
 
