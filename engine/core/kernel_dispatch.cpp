@@ -10,13 +10,16 @@
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/channel_smooth.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/colour_denoise.h"
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/local_contour.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/smoothcontrast/tilt_filters.h"
+#include "engine/filters/smoothcontrast/veiling_glare.h"
 #include "engine/filters/tone/adjust_luminance.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/basic_tools.h"
@@ -244,15 +247,15 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth},
     {"MP_calcPixelReduceVignette", MP_calcPixelReduceVignette},
     {"MP_calcPixelGaussAura", MP_calcPixelGaussAuraKernel},
-    {"MP_calcPixelVeilingGlare", MP_IdentityKernel},
+    {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
-    {"MP_calcPixelLocalContour", MP_IdentityKernel},
-    {"MP_calcPixelColorContrast", MP_IdentityKernel},
+    {"MP_calcPixelLocalContour", MP_calcPixelLocalContour},
+    {"MP_calcPixelColorContrast", MP_calcPixelColorContrast},
     {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
     {"MP_calcPixelBalanceChroma", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
-    {"MP_calcPixelDeNoiseColor", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor},
     {"MP_calcPixelDeNoiseFlatten", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseRecover", MP_IdentityKernel},
     {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},

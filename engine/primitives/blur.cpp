@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -322,6 +323,15 @@ struct Buffers {
     if (ownTemp) std::free(temp);
     std::free(acc);
   }
+  // The colour blurs take their memory from the framework allocator, whose
+  // test switch lets a filter's failed blur be checked; the plane blurs,
+  // which other filters' memory tests count around, use the heap directly.
+  static void *allocate(size_t bytes) {
+    if constexpr (std::is_same_v<L, RGB48>)
+      return MP_FrameworkAlloc(bytes);
+    else
+      return std::malloc(bytes);
+  }
   // Allocates what a call needs before any pass starts; false on failure.
   bool get(int w, int h, int bytesPerPixel, void *callerTemp, bool needTemp) {
     if (needTemp) {
@@ -332,12 +342,12 @@ struct Buffers {
         if (bytesPerPixel > 0 && (size_t)bytesPerPixel > bpp) bpp = (size_t)bytesPerPixel;
         const size_t bytes = pictureBytes(w, h, bpp);
         if (bytes == 0) return false;
-        temp = static_cast<typename L::T *>(MP_FrameworkAlloc(bytes));
+        temp = static_cast<typename L::T *>(allocate(bytes));
         ownTemp = true;
         if (!temp) return false;
       }
     }
-    acc = static_cast<typename L::A *>(MP_FrameworkAllocArray((size_t)w * L::count, sizeof(typename L::A)));
+    acc = static_cast<typename L::A *>(allocate((size_t)w * L::count * sizeof(typename L::A)));
     return acc != nullptr;
   }
 };

@@ -11803,6 +11803,86 @@
         <source>tooltip SM ChannelSmooth Blauanteil</source>
         <translation>Wie stark der Blaukanal geglättet wird</translation>
     </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Entrauschen (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Entfernt Farbrauschen: Jedes Pixel übernimmt die Farbe seiner Umgebung und behält seine eigene Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Radius</source>
+        <translation>Größe des Bereichs, dessen Farbe gemittelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Intensität</source>
+        <translation>Wie stark das Farbrauschen entfernt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling Glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Entfernt den flauen Schleier, den Streulicht über ein Bild legt, und stellt den lokalen Kontrast wieder her.</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Radius</source>
+        <translation>Größe der Umgebung, mit der jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Stärke</source>
+        <translation>Wie stark der Schleier entfernt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local Contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Verstärkt Kanten und feine Konturen, indem Pixel aufgehellt werden, die sich von ihrer Umgebung abheben.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Größe der Umgebung, mit der jedes Pixel verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>Nach links werden Konturen abgedunkelt, nach rechts aufgehellt</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Color Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Erhöht oder verringert den lokalen Farbkontrast und die Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Größe der Umgebung, mit der jede Farbe verglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Unter 0 % sinkt der Farbkontrast, darüber steigt er</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -11803,6 +11803,86 @@
         <source>tooltip SM ChannelSmooth Blauanteil</source>
         <translation>How strongly the blue channel is smoothed</translation>
     </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Denoise (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Removes colour noise: every pixel takes the colour of its surroundings and keeps its own brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Radius</source>
+        <translation>Size of the area whose colour is averaged</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Intensität</source>
+        <translation>How strongly the colour noise is removed</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the flat veil that scattered light lays over a picture and brings back local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Radius</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Stärke</source>
+        <translation>How strongly the veil is removed</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Strengthens edges and fine contours by brightening pixels that stand out from their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>To the left contours are darkened, to the right brightened</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Raises or lowers local colour contrast and saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Size of the surroundings each colour is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Below 0 % colour contrast falls, above it rises</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

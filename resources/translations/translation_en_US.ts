@@ -11745,15 +11745,15 @@
     </message>
     <message>
         <source>Gauss-Weichzeichnung (Farbe)</source>
-        <translation>Gaussian blur (colour)</translation>
+        <translation>Gaussian blur (color)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
-        <translation>Blurs only the colour and keeps the brightness detail, against colour noise and colour fringes.</translation>
+        <translation>Blurs only the color and keeps the brightness detail, against color noise and color fringes.</translation>
     </message>
     <message>
         <source>tooltip SM GaussSaturationSmooth Radius</source>
-        <translation>Size of the colour blur as a share of the shorter picture side</translation>
+        <translation>Size of the color blur as a share of the shorter picture side</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -11781,7 +11781,7 @@
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation>Colour channel blur</translation>
+        <translation>Color channel blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -11802,6 +11802,86 @@
     <message>
         <source>tooltip SM ChannelSmooth Blauanteil</source>
         <translation>How strongly the blue channel is smoothed</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Denoise (color)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Removes color noise: every pixel takes the color of its surroundings and keeps its own brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Radius</source>
+        <translation>Size of the area whose color is averaged</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Intensität</source>
+        <translation>How strongly the color noise is removed</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the flat veil that scattered light lays over a picture and brings back local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Radius</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Stärke</source>
+        <translation>How strongly the veil is removed</translation>
+    </message>
+    <message>
+        <source>tooltip EX VeilingGlare Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Strengthens edges and fine contours by brightening pixels that stand out from their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>To the left contours are darkened, to the right brightened</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Color contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Raises or lowers local color contrast and saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Size of the surroundings each color is compared with</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Below 0 % color contrast falls, above it rises</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
     </message>
 </context>
 <context>
