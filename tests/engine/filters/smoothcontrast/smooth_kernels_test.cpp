@@ -20,6 +20,7 @@
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/smoothcontrast/tilt_filters.h"
+#include "engine/framework/kernel_traits.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -248,5 +249,26 @@ TEST_F(SmoothKernelsTest, PixelsOutsideTheGeometryKeepTheirValuesInEveryFrameKer
           const size_t i = (static_cast<size_t>(y) * w + x) * 3 + ch;
           ASSERT_EQ(limited[i], src[i]) << x << "," << y;
         }
+  }
+}
+
+TEST_F(SmoothKernelsTest, OnlyThreeKernelsOfTheFamilyHaveADeviceTwin) {
+  // The executor may run ColorClouds, DeNoiseBanding and SkySmooth on the
+  // device; every other kernel of the family always runs on the CPU.
+  const std::string names[] = {
+      "ChannelSmooth", "ImageSmooth", "GaussSmooth", "GaussSaturationSmooth", "ReduceVignette",
+      "GaussAura", "VeilingGlare", "LocalContrast", "MaskLocalContrast", "LocalContour",
+      "ColorContrast", "ColorClouds", "BalanceChroma", "DeNoiseBanding", "DeNoiseColor",
+      "DeNoiseFlatten", "DeNoiseRecover", "ColorSmooth", "SkySmooth", "ImageBloom", "NeonLight",
+      "Sharpen", "SubSharpen", "HSL", "RYBHSL", "AdjustHSL", "HueShift", "HueExpose", "Vignette",
+      "CenterLight", "Focus", "BokehBlur", "BokehLight", "TiltShift", "TiltColor", "TiltGamma",
+      "Whitebalance", "BleachBypass", "GradientHDSharpen", "GradientSoften", "SinCity", "InvSinCity",
+      "SoftAstroDetail", "SoftContrast", "LuminanceContrast", "SoftDetail", "SoftContour",
+      "SoftRGBContrast", "SoftBorderlight", "RemoveArtifacts", "DitherFS", "percentbwpoint", "Erode",
+      "Dilate", "Doppler"};
+  for (const std::string& name : names) {
+    const std::string kernel = "MP_calcPixel" + name;
+    const bool twin = name == "ColorClouds" || name == "DeNoiseBanding" || name == "SkySmooth";
+    EXPECT_EQ(MP_kernelIsCPUOnly(kernel.c_str()) != 0, !twin) << kernel;
   }
 }
