@@ -243,16 +243,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-bool CSelectivePainter::Show(int) {
-  return RunModuleStandIn(this, tr("Lokale Anpassungen"),
-                          tr("Mit gemalten Masken wirken Anpassungen nur auf Teile des Bildes."), tr("Schließen"));
-}
-
-bool CSelectivePainter::Show(int startMode, QPair<int, int> maskType) {
-  if (!isValidMaskType(maskType)) return true;
-  return Show(startMode);
-}
-
 QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int, const unsigned short *, int, int, int,
                                                           bool) {
   return {-1, -1};
@@ -264,7 +254,6 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
   AddStandInBody(this, layout, tr("Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab."),
                  tr("Schließen"));
 }
-CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CSelectivePainter") {}
 CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   QVBoxLayout *column = AddStandInBody(this, layout, QString(), tr("Schließen"));
@@ -476,7 +465,6 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
 LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(HDRHistoryView)
-LMV_STANDIN_SHORTCUTS(CSelectivePainter)
 LMV_STANDIN_SHORTCUTS(HDRAlgorithmBrowser)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)

@@ -206,27 +206,6 @@ class CSequencePlayer : public GUI::CDialog {
   SSequencePlayerSettings m_Settings;
 };
 
-class CSelectivePainter : public GUI::CDialog, public StandInParticipant {
-  Q_OBJECT
- public:
-  explicit CSelectivePainter(QWidget *parent);
-  void Clear() { RecordStandInCall("CSelectivePainter::Clear"); }
-  // The masks follow the series' geometry (no masks are painted yet).
-  void MirrorMasks() { RecordStandInCall("CSelectivePainter::MirrorMasks"); }
-  void FlipMasks() { RecordStandInCall("CSelectivePainter::FlipMasks"); }
-  void RotateMasksLeft() { RecordStandInCall("CSelectivePainter::RotateMasksLeft"); }
-  void RotateMasksRight() { RecordStandInCall("CSelectivePainter::RotateMasksRight"); }
-  void CropMasks(int, int, int, int) { RecordStandInCall("CSelectivePainter::CropMasks"); }
-  // Runs the painter modally (start mode -1: as left; 15: with the mask type
-  // a transfer chose); false when the program closed it. The second form
-  // opens nothing and gives true for a mask type that is not valid.
-  bool Show(int startMode);
-  bool Show(int startMode, QPair<int, int> maskType);
-  // Until masks can be painted there is no mask type to receive a hand-over.
-  static bool isValidMaskType(QPair<int, int>) { return false; }
-  LMV_STANDIN_SHORTCUT_GROUP("SelectivePainter")
-};
-
 // The window in which the user picks the selective painter's mask that
 // receives a handed-over image (kind 1) or grey mask (kind 2).
 namespace SelectivePainterTransfer {

@@ -37,6 +37,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"
 

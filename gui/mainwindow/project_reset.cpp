@@ -19,6 +19,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/seams/panel_seams.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"
 

@@ -21,6 +21,7 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 
 namespace {
 enum class EGeometry { eMIRROR, eFLIP, eROTATE_LEFT, eROTATE_RIGHT };
@@ -82,10 +83,10 @@ void HDRMainWindow::runSeriesGeometry(int operation) {
     ProgressValue(step.progressKey, 0.5f);
     if (CSelectivePainter *painter = w->m_pSelectivePainter) {
       switch (g) {
-        case EGeometry::eMIRROR: painter->MirrorMasks(); break;
-        case EGeometry::eFLIP: painter->FlipMasks(); break;
-        case EGeometry::eROTATE_LEFT: painter->RotateMasksLeft(); break;
-        case EGeometry::eROTATE_RIGHT: painter->RotateMasksRight(); break;
+        case EGeometry::eMIRROR: painter->PerformMirror(); break;
+        case EGeometry::eFLIP: painter->PerformFlip(); break;
+        case EGeometry::eROTATE_LEFT: painter->PerformRotateLeft(); break;
+        case EGeometry::eROTATE_RIGHT: painter->PerformRotateRight(); break;
       }
     }
     ProgressValue(step.progressKey, 1.0f);
@@ -162,7 +163,7 @@ void HDRMainWindow::OnImageCrop() {
     ProgressValue(24, 0.01f);
     CropExposureSeriesFromCropData(&crop.data);
     ProgressValue(24, 0.5f);
-    if (m_pSelectivePainter != nullptr) m_pSelectivePainter->CropMasks(x1, y1, x2, y2);
+    if (m_pSelectivePainter != nullptr) m_pSelectivePainter->PerformCrop(x1, y1, x2, y2);
     ProgressValue(24, 1.0f);
     ProgressFinish(&progress);
   }

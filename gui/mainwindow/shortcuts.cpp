@@ -13,6 +13,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -85,7 +86,7 @@ void HDRMainWindow::createShortCuts() {
   if (m_pStencilPainter != nullptr) m_pStencilPainter->createShortcuts(m_pShortcutSettings);
   if (m_pHistoryView != nullptr) m_pHistoryView->createShortcuts(m_pShortcutSettings);
   if (m_pRawModule != nullptr) m_pRawModule->CreateShortCuts(m_pShortcutSettings);
-  if (m_pSelectivePainter != nullptr) m_pSelectivePainter->createShortcuts(m_pShortcutSettings);
+  if (m_pSelectivePainter != nullptr) m_pSelectivePainter->SetShortcuts(m_pShortcutSettings);
   if (m_pColorModule != nullptr) m_pColorModule->InitShortcuts(m_pShortcutSettings);
   if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->createShortcuts(m_pShortcutSettings);
   if (m_pCropWindow != nullptr) m_pCropWindow->createShortcuts(m_pShortcutSettings);

@@ -74,6 +74,14 @@ class CSePa_BufferContainer {
     });
   }
   void RotateLeft(int selector) { Rotate([&] { tPerformRotateLeft(selector, m_WorkBuffer); }); }
+  // Mirrors (left-right) or flips (top-bottom) every buffer through a work
+  // buffer of the container's size; nothing when the container is not created.
+  void Mirror(int selector) {
+    if (m_bCreated) RunWithWorkBuffer(m_Size, [&] { tPerformMirror(selector, m_WorkBuffer); });
+  }
+  void Flip(int selector) {
+    if (m_bCreated) RunWithWorkBuffer(m_Size, [&] { tPerformFlip(selector, m_WorkBuffer); });
+  }
   void RotateRight(int selector) { Rotate([&] { tPerformRotateRight(selector, m_WorkBuffer); }); }
 
   // The five geometry tasks over the container's buffers; mirror and flip

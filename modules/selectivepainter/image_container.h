@@ -37,6 +37,7 @@ class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_
   // sets the flag.
   void CheckAvailable();
   bool IsAvailable() const { return m_bAvailable; }
+  void SetUnavailable() { m_bAvailable = false; }
 
   // Slots outside 0..7 select all eight; the checkerboard always follows and
   // is drawn again.

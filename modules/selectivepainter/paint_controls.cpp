@@ -25,6 +25,7 @@
 #include "gui/kit/theme_icons.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter.h"
+#include "modules/selectivepainter/painter_widgets.h"
 #include "modules/viewers/shortcut_settings.h"
 
 namespace {
@@ -85,25 +86,8 @@ const SModeEntry kPickModes[3] = {
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Detail")},
 };
 
-// The theme icon of a name; until the theme has a picture for it, a grey
-// square with a short sign stands in.
-QIcon ToolIcon(const char *name, const char *sign) {
-  QIcon icon = GUI::ThemeIcon(name);
-  if (!icon.isNull() && !icon.availableSizes().isEmpty()) return icon;
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(60, 60, 60));
-  QFont font = painter.font();
-  font.setPixelSize(std::strlen(sign) > 1 ? 13 : 20);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(sign));
-  return QIcon(pixmap);
-}
-
-QString ToolTip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+QIcon ToolIcon(const char *name, const char *sign) { return SePa_Icon(name, sign); }
+QString ToolTip(const QString &text) { return SePa_Tooltip(text); }
 
 float Unit(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 

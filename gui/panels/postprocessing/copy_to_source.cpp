@@ -22,6 +22,7 @@
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 
 namespace {
 

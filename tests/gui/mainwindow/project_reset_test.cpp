@@ -20,6 +20,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/gui/support/stand_in_calls.h"

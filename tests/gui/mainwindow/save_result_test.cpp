@@ -37,6 +37,8 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
+#include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/gui/support/stand_in_calls.h"
@@ -434,24 +436,38 @@ std::vector<unsigned short> masterPixels(const CExposureSeries *s) {
   return std::vector<unsigned short>(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
 }
 
-TEST_F(SaveResultTest, TwoTurnsLeftAndTwoRightRestoreTheSeries) {
+TEST_F(SaveResultTest, TwoTurnsLeftAndTwoRightRestoreTheSeriesAndThePaintedMasks) {
   CExposureSeries *series = AddSeries(3, 520, 500);
   const auto before = masterPixels(series);
-  StandInResetCalls().clear();
+  // A painted standard mask with one marked pixel follows every turn.
+  CSePa_MaskContainer *masks = window->m_pSelectivePainter->Masks();
+  const CSePa_MaskDescription standard(CSePa_MaskDescription::eSTANDARD, 1);
+  masks->tCreateMasks(QSize(520, 500));
+  TSePa_MaskBuffer &mask = masks->GetMaskBuffer(standard);
+  std::fill_n(mask.Pixels(), 520 * 500, static_cast<unsigned short>(0));
+  mask.Pixels()[3] = 65535;
+  mask.Param().bOccupied = true;
+  mask.Param().bActive = true;
+  const std::vector<unsigned short> painted(mask.Pixels(), mask.Pixels() + 520 * 500);
   window->RotateLeft();
   EXPECT_EQ(series->Width, 500);
   EXPECT_EQ(series->Height, 520);
+  EXPECT_EQ(masks->Size(), QSize(500, 520));
+  ASSERT_EQ(masks->GetMaskBuffer(standard).Size(), QSize(500, 520));
+  // The effect record the post-processing run reads follows at once.
+  const SSePa_EffectParams *params = window->m_pSelectivePainter->GetEffectParams();
+  EXPECT_EQ(params->MaskWidth, 500);
+  EXPECT_EQ(params->MaskHeight, 520u);
+  EXPECT_EQ(params->StandardMask[1], masks->GetMaskBuffer(standard).Pixels());
   window->RotateLeft();
   window->RotateRight();
   window->RotateRight();
   EXPECT_EQ(series->Width, 520);
   EXPECT_EQ(series->Height, 500);
   EXPECT_EQ(masterPixels(series), before);
-  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("CSelectivePainter::RotateMasks")),
-            (QStringList{QStringLiteral("CSelectivePainter::RotateMasksLeft"),
-                         QStringLiteral("CSelectivePainter::RotateMasksLeft"),
-                         QStringLiteral("CSelectivePainter::RotateMasksRight"),
-                         QStringLiteral("CSelectivePainter::RotateMasksRight")}));
+  TSePa_MaskBuffer &turned = masks->GetMaskBuffer(standard);
+  ASSERT_EQ(turned.Size(), QSize(520, 500));
+  EXPECT_EQ(std::vector<unsigned short>(turned.Pixels(), turned.Pixels() + 520 * 500), painted);
 }
 
 TEST_F(SaveResultTest, FilterPluginModeMirrorsButRefusesTurnsAndCrops) {

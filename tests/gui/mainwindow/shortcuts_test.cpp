@@ -17,6 +17,7 @@
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -132,9 +133,15 @@ TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
                               window->m_pZoomFitToScreenShortcut, window->m_pZoomActualSizeShortcut,
                               window->m_pRealtimeModeShortcut, window->m_pRadarShortcut})
     EXPECT_EQ(shortcut, nullptr);
-  // The colour module's Escape (which ends a colour pick) is its own, not configured.
+  // The colour module's Escape (which ends a colour pick) and the selective
+  // painter's (which stops painting or leaves a page) are their own, not
+  // configured.
   QList<QShortcut *> configured = window->findChildren<QShortcut *>();
   configured.removeAll(window->m_pColorModule->AbortShortcut());
+  for (QShortcut *own : window->m_pSelectivePainter->findChildren<QShortcut *>()) {
+    EXPECT_EQ(own->key(), QKeySequence(Qt::Key_Escape));
+    configured.removeAll(own);
+  }
   EXPECT_TRUE(configured.isEmpty());
   EXPECT_EQ(radarToolTip(), PPOperators::tooltipFrame(QStringLiteral("lock with ")));
   EXPECT_EQ(window->m_pShortcutSettings, nullptr);
@@ -175,7 +182,10 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(w.m_pHistoryView->createShortcutsCalls, 1);
   // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
   EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());
-  EXPECT_EQ(w.m_pSelectivePainter->createShortcutsCalls, 1);
+  // The painter took its own group, which this file leaves empty: it holds
+  // only its own Escape keys.
+  for (const QShortcut *shortcut : w.m_pSelectivePainter->findChildren<QShortcut *>())
+    EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape));
   // The colour module took its own group, which this file leaves empty.
   EXPECT_EQ(w.m_pColorModule->findChildren<QShortcut *>(), QList<QShortcut *>{w.m_pColorModule->AbortShortcut()});
   EXPECT_EQ(w.m_pAlgorithmBrowser->createShortcutsCalls, 1);

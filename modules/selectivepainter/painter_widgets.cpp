@@ -1,0 +1,39 @@
+#include "modules/selectivepainter/painter_widgets.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+#include <cstring>
+
+#include "gui/kit/screen_scale.h"
+#include "gui/kit/theme_icons.h"
+
+int SePa_PanelWidth() {
+  switch (GUI::CurrentScreenClass()) {
+    case GUI::eSC_VERY_LARGE: return 300 + 250;
+    case GUI::eSC_LARGE: return 300 + 150;
+    case GUI::eSC_NORMAL: break;
+  }
+  return 300 + 80;
+}
+
+QString SePa_Tooltip(const QString &text) {
+  return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+QIcon SePa_Icon(const char *name, const char *sign) {
+  QIcon icon = GUI::ThemeIcon(name);
+  if (!icon.isNull() && !icon.availableSizes().isEmpty()) return icon;
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QColor(60, 60, 60));
+  QFont font = painter.font();
+  font.setPixelSize(std::strlen(sign) > 1 ? 13 : 20);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(sign));
+  return QIcon(pixmap);
+}
