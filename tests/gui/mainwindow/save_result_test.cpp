@@ -536,14 +536,17 @@ TEST_F(SaveResultTest, ASmallSourceCropIsWidenedAfterAWarning) {
     result.data.top.value = 0.0f;
     result.data.bottom.value = 0.5f;
   });
-  StandInResetCalls().clear();
+  // The painter's masks are cut with the series.
+  CSePa_MaskContainer *masks = window->m_pSelectivePainter->Masks();
+  masks->tCreateMasks(QSize(800, 600));
   auto boxes = RunRecordingModals([&] { window->OnImageCrop(); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].text, QStringLiteral("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird "
                                           "anpasst"));
   EXPECT_EQ(series->Width, 500);
   EXPECT_EQ(series->Height, 500);
-  EXPECT_EQ(StandInResetCalls().filter(QStringLiteral("CropMasks")).size(), 1);
+  EXPECT_EQ(masks->Size(), QSize(500, 500));
+  EXPECT_EQ(window->m_pSelectivePainter->GetEffectParams()->MaskWidth, 500);
 }
 
 }  // namespace

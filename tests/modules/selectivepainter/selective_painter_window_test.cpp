@@ -121,7 +121,9 @@ TEST_F(PainterWindow, AFailedOpeningKeepsEveryMaskImageAndBrush) {
     EXPECT_FALSE(result);
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records.first().title, QStringLiteral("Critical Error"));
-    if (f.text != nullptr) EXPECT_EQ(records.first().text, kBoxText.arg(QLatin1String(f.text)));
+    if (f.text != nullptr) {
+      EXPECT_EQ(records.first().text, kBoxText.arg(QLatin1String(f.text)));
+    }
     TSePa_MaskBuffer &kept = Masks()->GetMaskBuffer(D(D::eSTANDARD, 1));
     ASSERT_TRUE(kept.HoldsData());
     EXPECT_TRUE(kept.Param().bOccupied);
