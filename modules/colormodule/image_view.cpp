@@ -45,7 +45,8 @@ int firstLayer(const CColorControls *list, Test test) {
 
 }  // namespace
 
-CImage::CImage(CColorModule *window, QWidget *parent) : QWidget(parent), m_pWindow(window) {
+CImage::CImage(CColorModule *window, QWidget *parent) : GUI::CBaseLabel(parent), m_pWindow(window) {
+  SetMargin(0.0f);
   ensureApplicationCursors();
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -62,6 +63,8 @@ void CImage::Init() {
   m_Centre = m_SavedCentre = QPointF(0.5, 0.5);
   m_bShowSource = m_bDragging = m_bMoved = false;
   m_bWheelMode = m_bWheelShown = false;
+  m_bMouseInside = false;
+  m_MousePos = m_Anchor = m_AnchorCentre = QPointF();
   m_Display = QImage();
   m_Overlay = QImage();
   UpdateGeometry();
@@ -197,7 +200,7 @@ bool CImage::IsPickable(QPointF rel) const {
 }
 
 void CImage::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
+  GUI::CBaseLabel::resizeEvent(event);
   UpdateGeometry();
   emit SigSetZoomArea(m_VisibleArea);
 }
@@ -399,7 +402,7 @@ void CImage::mousePressEvent(QMouseEvent *event) {
       emit SigUpdate(2);
     }
   }
-  QWidget::mousePressEvent(event);
+  GUI::CBaseLabel::mousePressEvent(event);
 }
 
 void CImage::mouseMoveEvent(QMouseEvent *event) {
@@ -417,7 +420,7 @@ void CImage::mouseMoveEvent(QMouseEvent *event) {
   UpdateLoupe();
   const bool inside = m_bMouseInside && !m_Display.isNull();
   emit SigMouseColor(inside, inside ? m_Display.pixelColor(ToPixel(ToImagePosRel(pos))) : QColor(Qt::black));
-  QWidget::mouseMoveEvent(event);
+  GUI::CBaseLabel::mouseMoveEvent(event);
 }
 
 void CImage::mouseReleaseEvent(QMouseEvent *event) {
@@ -441,7 +444,7 @@ void CImage::mouseReleaseEvent(QMouseEvent *event) {
     emit SigUpdate(2);
   }
   UpdateCursor(pos);
-  QWidget::mouseReleaseEvent(event);
+  GUI::CBaseLabel::mouseReleaseEvent(event);
 }
 
 void CImage::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -450,12 +453,12 @@ void CImage::mouseDoubleClickEvent(QMouseEvent *event) {
     else SetZoomParamRel(m_Centre, 1.0f);
     emit SigUpdate(0);
   }
-  QWidget::mouseDoubleClickEvent(event);
+  GUI::CBaseLabel::mouseDoubleClickEvent(event);
 }
 
 void CImage::wheelEvent(QWheelEvent *event) {
   if (!m_bWheelMode) ZoomBy(event->angleDelta().y() < 0 ? kZoomOutStep : kZoomInStep);
-  QWidget::wheelEvent(event);
+  GUI::CBaseLabel::wheelEvent(event);
 }
 
 void CImage::leaveEvent(QEvent *event) {
@@ -463,14 +466,14 @@ void CImage::leaveEvent(QEvent *event) {
   RestoreCursor();
   UpdateLoupe();
   emit SigMouseColor(false, QColor(Qt::black));
-  QWidget::leaveEvent(event);
+  GUI::CBaseLabel::leaveEvent(event);
 }
 
 void CImage::hideEvent(QHideEvent *event) {
   m_bMouseInside = false;
   m_pLoupe->hide();
   RestoreCursor();
-  QWidget::hideEvent(event);
+  GUI::CBaseLabel::hideEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -537,7 +540,8 @@ void CImage::SetWheelMode(bool on) { m_bWheelMode = on; }
 // ---------------------------------------------------------------------------
 // Pane
 
-CImageControls::CImageControls(CColorModule *window) : QWidget(window), m_pWindow(window) {
+CImageControls::CImageControls(CColorModule *window) : GUI::CLocalSectionFrame(window), m_pWindow(window) {
+  setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   m_pImage = new CImage(window, this);

@@ -13,12 +13,13 @@
 #include <QtWidgets/QWidget>
 
 #include "gui/kit/image_buffers.h"
+#include "gui/kit/labels_frames.h"
 
 class CColorModule;
 
 namespace ColorModule {
 
-class CImage : public QWidget {
+class CImage : public GUI::CBaseLabel {
   Q_OBJECT
 
  public:
@@ -146,7 +147,7 @@ class CImage : public QWidget {
 };
 
 // The pane of the image view; the zoom shortcuts act on it.
-class CImageControls : public QWidget {
+class CImageControls : public GUI::CLocalSectionFrame {
   Q_OBJECT
 
  public:

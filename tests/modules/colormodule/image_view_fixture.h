@@ -19,7 +19,8 @@ inline constexpr int kPictureH = 320;
 inline const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The window over a 480 x 320 picture of four stripes (red 0..119, green
-// 120..239, blue 240..359, grey 360..479), big enough to zoom into; the view
+// 120..239, blue 240..359, grey 360..479 with a very dark red from row 240
+// down), big enough to zoom into; the view
 // is given a fixed size before each test looks at it.
 class ImageView : public ColorModuleWindow {
  protected:
@@ -32,6 +33,14 @@ class ImageView : public ColorModuleWindow {
       for (int x = 0; x < kPictureW; ++x)
         for (int c = 0; c < 3; ++c)
           pixels[(static_cast<size_t>(y) * kPictureW + x) * 3 + c] = stripes[(x * 4) / kPictureW][c];
+    // Below row 240 the grey stripe turns into a fully saturated red too
+    // dark to pick (value 0.05).
+    for (int y = 240; y < kPictureH; ++y)
+      for (int x = 360; x < kPictureW; ++x) {
+        quint16 *p = &pixels[(static_cast<size_t>(y) * kPictureW + x) * 3];
+        p[0] = 3277;
+        p[1] = p[2] = 0;
+      }
   }
 
   CImage *View() const { return window->ImageControls()->View(); }

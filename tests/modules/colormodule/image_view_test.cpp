@@ -162,6 +162,10 @@ TEST_F(ImageView, AClickPicksOnceADragPansAndGreyIsRefused) {
     Move(QPointF(455, 160));
     forbidden = ForbiddenCursorShown();
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(455, 160));
+    // Nor can a saturated colour too dark to judge.
+    Move(QPointF(455, 300));
+    forbidden = forbidden && ForbiddenCursorShown();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(455, 300));
     onGrey = picks;
     // Beside a letterboxed picture nothing is picked.
     Resize(480, 400);
