@@ -226,5 +226,29 @@ TEST_F(Radar, TheHistogramFollowsTheResultAndTheReadOutTheCursor) {
   EXPECT_NO_THROW(RadarImage()->CreateImage());
 }
 
+TEST_F(Radar, WithoutPicturesNothingIsPaintedNothingThrowsAndTheHiddenViewIgnoresZooms) {
+  // The window was never shown: no result, no copy, no histogram.
+  EXPECT_TRUE(View()->DisplayImage().isNull());
+  EXPECT_TRUE(View()->DisplayRect().isEmpty());
+  EXPECT_EQ(View()->ToImagePosRel(QPointF(10, 10)), QPointF(-1, -1));
+  EXPECT_FALSE(View()->IsPickable(QPointF(0.5, 0.5)));
+  EXPECT_EQ(View()->ZoomForScale(1.0f), 0.0f);
+  EXPECT_EQ(View()->MaxZoom(), 0.0f);
+  EXPECT_NO_THROW(View()->grab());
+  EXPECT_NO_THROW(RadarImage()->grab());
+  EXPECT_NO_THROW(window->HistogramControls()->Image()->grab());
+  EXPECT_FALSE(window->HistogramControls()->Image()->CreateImage());
+  EXPECT_TRUE(window->HistogramControls()->Image()->HistogramImage().isNull());
+  width = 0;
+  EXPECT_NO_THROW(RadarImage()->CreateImage());
+  EXPECT_TRUE(RadarImage()->RadarImage().isNull());
+  View()->ZoomIn();
+  View()->Zoom1To1();
+  EXPECT_EQ(View()->Zoom(), 1.0f);
+  // An empty area (a view without a picture) frames the whole copy.
+  RadarImage()->OnSetZoomArea(QRectF());
+  EXPECT_EQ(RadarImage()->ZoomArea(), QRectF(0, 0, 1, 1));
+}
+
 }  // namespace
 }  // namespace ColorModuleTest
