@@ -2,8 +2,11 @@
 // executor fills at their default settings (unit kernel multiplier 0.5,
 // loop-step divisor 11.375, quality step 1): colour-cloud and banding
 // denoise, hue and sky smoothing, each with the plain worker and (colour
-// clouds) the masked one. Reports time per run and the peak resident memory
-// of the process.
+// clouds) the masked one; then colour-cloud denoise at its default (maximum)
+// radius and edge-preserving smoothing through the kernel executor, in the
+// CPU mode against PoCL's OpenCL CPU device (edge-preserving smoothing has no
+// device twin, so both modes run its CPU kernel). Reports time per run and
+// the peak resident memory of the process.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +16,12 @@
 
 #include "bench/support/bench_support.h"
 #include "engine/core/params.h"
+#include "engine/core/state.h"
+#include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/opencl/opencl_manager.h"
 
 namespace {
 
@@ -79,6 +85,53 @@ void BM_DeNoiseBanding24MP(benchmark::State& s) { run(s, MP_calcPixelDeNoiseBand
 void BM_SkySmooth24MP(benchmark::State& s) { run(s, MP_calcPixelSkySmooth, 0.25f, 0.5f, 100.0f); }
 void BM_ColorSmooth24MP(benchmark::State& s) { run(s, MP_calcPixelColorSmooth, 0.5f, 0.5f, 100.0f); }
 
+// The manager in the OpenCL CPU mode (once per process); null when no
+// device can be had.
+OpenCLManager* device() {
+  static OpenCLManager* manager = [] {
+    BenchSupport::EnsureEngine(false);
+    OpenCLManager* m = OpenCLManager::instance();
+    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
+      return static_cast<OpenCLManager*>(nullptr);
+    return m;
+  }();
+  return manager;
+}
+
+// One executor run of `kernel` at the operator's default sliders in the
+// given calculation mode; the executor completes the record.
+void runExecutor(benchmark::State& state, const char* kernel, float radius, float slider, int mode) {
+  OpenCLManager* manager = device();
+  if (manager == nullptr) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  MP_UI_SetCalcMode(mode);
+  const auto src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    auto p = record(radius, slider, 100.0f);
+    benchmark::DoNotOptimize(manager->executeKernel(kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(),
+                                                    6, 6, p.get(), -1, 0.0f, 1.0f, true, true));
+  }
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_ColorCloudsMaxRadiusCpu24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelColorClouds", 1.0f, 0.5f, MP_CALCMODE_CPU);
+}
+void BM_ColorCloudsMaxRadiusPocl24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelColorClouds", 1.0f, 0.5f, MP_CALCMODE_OPENCL_CPU);
+}
+void BM_ImageSmoothCpu24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelImageSmooth", 0.5f, 0.25f, MP_CALCMODE_CPU);
+}
+void BM_ImageSmoothPocl24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelImageSmooth", 0.5f, 0.25f, MP_CALCMODE_OPENCL_CPU);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ColorClouds24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -86,4 +139,8 @@ BENCHMARK(BM_ColorCloudsMasked24MP)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_DeNoiseBanding24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SkySmooth24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ColorSmooth24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ColorCloudsMaxRadiusCpu24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ColorCloudsMaxRadiusPocl24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmoothCpu24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmoothPocl24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_MAIN();
