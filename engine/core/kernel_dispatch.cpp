@@ -9,8 +9,12 @@
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/channel_smooth.h"
+#include "engine/filters/smoothcontrast/chroma_balance.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/colour_denoise.h"
+#include "engine/filters/smoothcontrast/detail_recovery.h"
+#include "engine/filters/smoothcontrast/doppler.h"
+#include "engine/filters/smoothcontrast/flat_denoise.h"
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
@@ -253,11 +257,11 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelLocalContour", MP_calcPixelLocalContour},
     {"MP_calcPixelColorContrast", MP_calcPixelColorContrast},
     {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
-    {"MP_calcPixelBalanceChroma", MP_IdentityKernel},
+    {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
     {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor},
-    {"MP_calcPixelDeNoiseFlatten", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseRecover", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover},
     {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
     {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
     {"MP_calcPixelImageBloom", MP_IdentityKernel},
@@ -290,12 +294,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
     {"MP_calcPixelSoftRGBContrast", MP_IdentityKernel},
     {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
-    {"MP_calcPixelRemoveArtifacts", MP_IdentityKernel},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_calcPixelErode},
     {"MP_calcPixelDilate", MP_calcPixelDilate},
-    {"MP_calcPixelDoppler", MP_IdentityKernel},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler},
     // artistic and painting filters (56)
     {"MP_calcPixelOilpaint", MP_IdentityKernel},
     {"MP_calcPixelLightPaint", MP_IdentityKernel},

@@ -11988,6 +11988,122 @@
         <source>tooltip CO ColorContrast Maskierung</source>
         <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
     </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Entrauschen (Flächen glätten)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Glättet Helligkeitsrauschen in ebenen Flächen und lässt Kanten und Strukturen unberührt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <translation>Größe des Bereichs, dessen Schwankung gemessen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <translation>Wie viel Schwankung eine Fläche haben darf, um noch geglättet zu werden</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Details restaurieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Holt Details zurück, die vorherige Operatoren geglättet haben, aus dem Bild, wie es in den Stapel kam.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Radius</source>
+        <translation>Größe des Bereichs, dessen Struktur gemessen wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Intensität</source>
+        <translation>Wie viel Detail zurückgeholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Ersetzt jedes Pixel durch einen Mittelwert der Nachbarn, die sich in der Helligkeit von ihm unterscheiden.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Größe der Nachbarschaft: größer ist langsamer</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>Nach links zählen nur nahe Nachbarn, nach rechts alle gleich</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Artefakte reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Glättet Blöcke und Stufen in ebenen Flächen und kann die verbleibenden Stufen mit feinem Dithering verbergen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>Wie stark ebene Flächen geglättet werden</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>Wie weit die Glättung reicht</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dither</source>
+        <translation>Stärke der Fehlerverteilung, die verbleibende Stufen verbirgt</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Chrominanz ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Gleicht starke Farbstiche Pixel für Pixel aus.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>Wie stark der Farbstich verringert wird</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Iterationen</source>
+        <translation>Wie viele Ausgleichsschritte gemacht werden (1 bis 20)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -11988,6 +11988,122 @@
         <source>tooltip CO ColorContrast Maskierung</source>
         <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
     </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Denoise (flatten areas)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Calms luminance noise in flat areas and leaves edges and texture alone.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <translation>Size of the area whose variation is measured</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <translation>How much variation an area may have and still be smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restore details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Brings back detail that earlier operators smoothed away, from the picture as it entered the stack.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Radius</source>
+        <translation>Size of the area whose structure is measured</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Intensität</source>
+        <translation>How much detail is brought back</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseRecover Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Replaces each pixel by an average of neighbours that differ from it in brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Size of the neighbourhood: larger is slower</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>To the left only close neighbours count, to the right all alike</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reduce artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Smooths blocks and bands in flat areas and can hide the remaining steps with a fine dither.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>How strongly flat areas are smoothed</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>How far the smoothing reaches</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dither</source>
+        <translation>Strength of the error diffusion that hides remaining steps</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Balance chroma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Evens out strong colour casts pixel by pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>How strongly the cast is reduced</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Iterationen</source>
+        <translation>How many balancing steps are made (1 to 20)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
