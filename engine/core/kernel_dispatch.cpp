@@ -17,6 +17,7 @@
 #include "engine/filters/smoothcontrast/flat_denoise.h"
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
+#include "engine/filters/smoothcontrast/gradient_sharpen.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contour.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
@@ -283,8 +284,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
-    {"MP_calcPixelGradientHDSharpen", MP_IdentityKernel},
-    {"MP_calcPixelGradientSoften", MP_IdentityKernel},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelSoftAstroDetail", MP_IdentityKernel},
