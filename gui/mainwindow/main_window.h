@@ -972,6 +972,8 @@ class HDRMainWindow : public QMainWindow {
   void updateCurrentPostProcessing();
   void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box);
   void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box, bool preview);
+  // A preset's stack is about to go with its box: no window holds it any more.
+  void presetStackRemoved(CPostProcessing *stack);
   void previewModeToggled(bool on);
   void refreshClicked();
   void operatorUpdated();

@@ -275,6 +275,13 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupB
   if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->resetLabelHighlights();
 }
 
+void HDRMainWindow::presetStackRemoved(CPostProcessing *stack) {
+  if (stack == nullptr) return;
+  if (m_pCurrentPostProcessing == stack) m_pCurrentPostProcessing = nullptr;
+  if (m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->currentPostProcessing() == stack)
+    m_pPostProcessingDockWidget->setPostProcessing(nullptr);
+}
+
 void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box) {
   const UpdateBracket bracket(this);
   updateDockWidgets(3);

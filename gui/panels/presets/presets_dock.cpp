@@ -330,6 +330,11 @@ HDRPresetGroupBox *HDRPresetsDockWidget::createPresetGroupBox(const QString &pat
   connect(box, qOverload<HDRPresetGroupBox *>(&HDRPresetGroupBox::labelClicked), this,
           &HDRPresetsDockWidget::resetLabelHighlights);
   connect(box, &HDRPresetGroupBox::searchTagChanged, this, &HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets);
+  connect(box, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+  connect(box, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
+  connect(box, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
+  connect(box, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
+  connect(box, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
   if (!m_PresetBoxes.isEmpty()) box->setFixedSize(m_PresetBoxes.first()->size());
   m_PresetBoxes.append(box);
   return box;
@@ -390,4 +395,7 @@ void HDRPresetsDockWidget::infoText(QString &text) {
   text = m_strInfoText;
 }
 
-void HDRPresetsDockWidget::combineButtonClicked() { emit combineClicked(); }
+void HDRPresetsDockWidget::combineButtonClicked() {
+  recordUsage("m_iPresetCombinerOpened", "0405_PresetCombiner");
+  emit combineClicked();
+}

@@ -99,6 +99,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // Imports the files in order, each as a new user preset, and returns the
   // coloured report (empty when no path was given).
   QString importPresetFiles(const QStringList &paths);
+  // Adds one to the usage counter (when there is a statistics store) and
+  // hands the event code to the main window.
+  static void recordUsage(const char *counter, const char *eventCode);
 
   // ---- Project files (presets_dock_project.cpp) ----
   // The selected box, the scroll positions, the category buttons, the
@@ -168,6 +171,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox);
   void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox, bool bPreview);
   void combineClicked();
+  // The stack is about to be destroyed with its box: whoever holds it as the
+  // current stack lets go of it now.
+  void presetStackRemoved(CPostProcessing *pPostProcessing);
 
  public slots:
   void resetLabelHighlights();
@@ -182,6 +188,14 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void filterTagComboBoxIndexChanged(int index);
   void createOnePreview();
 
+  // ---- List operations (presets_dock_list.cpp) ----
+  void favouritePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+  void deletePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+  void movePresetUpClicked(HDRPresetGroupBox *pPresetGroupBox);
+  void movePresetDownClicked(HDRPresetGroupBox *pPresetGroupBox);
+  void copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, QString DisplayName);
+  void createNewPresetFromFilePath(QString FilePath);
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -191,6 +205,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // otherwise switches to "Benutzer" without selecting another preset.
   void showUserPresetsWithoutSelecting();
   void waitForRunningPreviews();
+  // Exchanges the box with the nearest box before (step -1) or after (+1)
+  // it that is editable, of its category and in its folder.
+  void movePreset(HDRPresetGroupBox *box, int step);
   bool passesCategory(const HDRPresetGroupBox *box) const;
   bool isFavouriteBox(const HDRPresetGroupBox *box) const;
   void filterBy(QObject *sender);

@@ -29,11 +29,6 @@ const QString kUserPrefix = QStringLiteral("pp_vu_");
 const QString kIniSuffix = QStringLiteral(".ini");
 const QString kPresetFilter = QStringLiteral("ini (*.ini)");
 
-void AddUsage(const char *counter, const char *eventCode) {
-  if (SeriesStatisticStore() != nullptr) SeriesStatisticStore()->add(QString::fromLatin1(counter), 1);
-  recordEventCode(QString::fromLatin1(eventCode));
-}
-
 // A value as the text the file holds; an unquoted value with commas reads as
 // a list and is joined back.
 QString TextOf(const QSettings &file, const QString &key) {
@@ -85,6 +80,12 @@ struct SReportSection {
 };
 
 }  // namespace
+
+void HDRPresetsDockWidget::recordUsage(const char *counter, const char *eventCode) {
+  if (counter != nullptr && SeriesStatisticStore() != nullptr)
+    SeriesStatisticStore()->add(QString::fromLatin1(counter), 1);
+  if (eventCode != nullptr) recordEventCode(QString::fromLatin1(eventCode));
+}
 
 qint64 HDRPresetsDockWidget::presetVersionNumber(qint64 major, qint64 minor, qint64 build) {
   // Each part is held to nine digits so that the sum cannot overflow; any
@@ -183,7 +184,7 @@ QString HDRPresetsDockWidget::importPresetFiles(const QStringList &paths) {
       const QString target = createNewPresetFilePath();
       // A file that could not be copied becomes no box and is reported as faulty.
       if (QFile::copy(path, target)) {
-        AddUsage("m_iPresetsImported", "0603_PresetImport");
+        recordUsage("m_iPresetsImported", "0603_PresetImport");
         HDRPresetGroupBox *box = createPresetGroupBox(target, true);
         EnableFilterButtons();
         showUserPresetsWithoutSelecting();
@@ -245,7 +246,7 @@ void HDRPresetsDockWidget::exportButtonClicked() {
                                                     presetDialogFolder() + QLatin1Char('/') + name, kPresetFilter,
                                                     &filter);
   if (path.isEmpty()) return;
-  AddUsage("m_iPresetsExported", "0604_PresetExport");
+  recordUsage("m_iPresetsExported", "0604_PresetExport");
   if (!stack->SavePresetAs(path, true))
     GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path), tr("Ok"), true);
 }

@@ -294,3 +294,35 @@ TEST_F(PostProcessingRunTest, ARealtimeSweepSkipsTheBoxPreviewButNotTheMainRun) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PostProcessingRunTest, DeletingTheAppliedPresetLeavesNoWindowHoldingItsStack) {
+  HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
+  options()->realtimeMode = false;
+  for (const bool selectedWhenDeleted : {true, false}) {
+    SCOPED_TRACE(selectedWhenDeleted);
+    presets->copyPresetClicked(box, QStringLiteral("Kopie"));
+    HDRPresetGroupBox *copy = presets->m_PresetBoxes.last();
+    CPostProcessing *stack = copy->m_pPostProcessing;
+    ASSERT_EQ(window->m_pCurrentPostProcessing, stack);
+    ASSERT_EQ(window->m_pPostProcessingDockWidget->currentPostProcessing(), stack);
+    if (!selectedWhenDeleted) presets->resetLabelHighlights();
+
+    presets->deletePresetClicked(copy);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(presets->m_PresetBoxes.contains(copy));
+    EXPECT_NE(window->m_pCurrentPostProcessing, stack);
+    EXPECT_NE(window->m_pPostProcessingDockWidget->currentPostProcessing(), stack);
+    // The deleted one selected: the first visible preset takes over; otherwise none is current.
+    if (selectedWhenDeleted)
+      EXPECT_EQ(window->m_pCurrentPostProcessing, presets->selectedPresetBox()->m_pPostProcessing);
+    else
+      EXPECT_EQ(window->m_pCurrentPostProcessing, nullptr);
+    // Recomputing afterwards touches no freed stack.
+    window->updateCurrentPostProcessing();
+    window->refreshClicked();
+  }
+}
+
+}  // namespace

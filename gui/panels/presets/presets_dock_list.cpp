@@ -1,0 +1,122 @@
+// Changes to the presets dock's list: a favourite set or cleared, a preset
+// deleted, copied, moved or delivered by the combine window. The boxes ask
+// the user and update their own files first; here the dock updates its
+// files, its boxes, the filter buttons, the grid and the selection.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QGridLayout>
+
+#include "app/services/helper_services.h"
+#include "engine/pipeline/post_processing.h"
+#include "gui/kit/dialogs.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
+
+void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox *) {
+  EnableFilterButtons();
+  if (m_iFavouritesButtonIndex < 0) return;
+  _QPushButton *favourites = m_CategoryButtons.at(m_iFavouritesButtonIndex);
+  if (!favourites->isEnabled() && favourites->isChecked()) {
+    m_CategoryButtons.first()->click();
+  } else if (favourites->isChecked()) {
+    // Filters the favourites anew: one that is no longer a favourite goes.
+    favourites->setChecked(false);
+    favourites->click();
+  }
+}
+
+void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox *box) {
+  const int index = m_PresetBoxes.indexOf(box);
+  if (index < 0) return;
+  const bool wasSelected = box->isHighlighted();
+  QFile::remove(box->m_pPostProcessing->m_sFilePath);
+
+  // The box is still inside its own button's click: it goes once the event
+  // loop is back, and nobody may hold its stack as the current one till then.
+  m_PresetBoxes.removeAt(index);
+  m_pPresetGridLayout->removeWidget(box);
+  box->hide();
+  emit presetStackRemoved(box->m_pPostProcessing);
+  box->deleteLater();
+
+  EnableFilterButtons();
+  const auto emptyAndChecked = [this](int i) {
+    return i >= 0 && i < m_CategoryButtons.size() && !m_CategoryButtons.at(i)->isEnabled() &&
+           m_CategoryButtons.at(i)->isChecked();
+  };
+  if (emptyAndChecked(m_iFavouritesButtonIndex) || emptyAndChecked(1)) {
+    m_CategoryButtons.first()->click();
+  } else {
+    relayoutPresetBoxes();
+    if (wasSelected) activateFirstVisiblePreset();
+  }
+  FillFilterTagComboBoxFromPresets();
+}
+
+void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox *box) { movePreset(box, -1); }
+
+void HDRPresetsDockWidget::movePresetDownClicked(HDRPresetGroupBox *box) { movePreset(box, 1); }
+
+void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox *box, int step) {
+  const int index = m_PresetBoxes.indexOf(box);
+  if (index < 0 || !box->m_bEditable) return;
+  // Only a neighbour of the same kind: a user stack must never end up in a
+  // system or add-on file, nor the other way round.
+  CPostProcessing *stack = box->m_pPostProcessing;
+  const QString folder = QFileInfo(stack->m_sFilePath).absolutePath();
+  int other = -1;
+  for (int i = index + step; i >= 0 && i < m_PresetBoxes.size(); i += step) {
+    const HDRPresetGroupBox *candidate = m_PresetBoxes.at(i);
+    if (candidate->m_bEditable && candidate->m_bUserPreset == box->m_bUserPreset &&
+        candidate->m_pPostProcessing->m_sCategory == stack->m_sCategory &&
+        QFileInfo(candidate->m_pPostProcessing->m_sFilePath).absolutePath() == folder) {
+      other = i;
+      break;
+    }
+  }
+  if (other < 0) return;
+  CPostProcessing *otherStack = m_PresetBoxes.at(other)->m_pPostProcessing;
+  m_PresetBoxes.swapItemsAt(index, other);
+  const QString path = stack->m_sFilePath;
+  stack->setFilePath(otherStack->m_sFilePath);
+  otherStack->setFilePath(path);
+  stack->SavePreset(false);
+  otherStack->SavePreset(false);
+  relayoutPresetBoxes();
+}
+
+void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString DisplayName) {
+  if (!m_PresetBoxes.contains(box)) return;
+  QDir().mkpath(userPresetFolder());
+  const QString path = createNewPresetFilePath();
+  const QString temporary = userPresetFolder() + QStringLiteral("temp.ini");
+
+  // The stack as it is in memory, unsaved changes included, under its new
+  // name and category, goes to the temporary file and then to its own name.
+  CPostProcessing *stack = box->m_pPostProcessing;
+  stack->m_iTimeStamp = static_cast<int>(Helper::CurrentTimeUtc());
+  const QString name = stack->m_sDisplayName;
+  const QString category = stack->m_sCategory;
+  stack->setDisplayName(DisplayName);
+  stack->setCategory(QStringLiteral("user"));
+  const bool written = static_cast<bool>(stack->SavePresetAs(temporary, false));
+  stack->setDisplayName(name);
+  stack->setCategory(category);
+  // A rename never replaces an existing file: a failure leaves the target alone.
+  if (!written || !QFile::rename(temporary, path)) {
+    QFile::remove(temporary);
+    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path), tr("Ok"), true);
+    return;
+  }
+  createNewPresetFromFilePath(path);
+}
+
+void HDRPresetsDockWidget::createNewPresetFromFilePath(QString FilePath) {
+  HDRPresetGroupBox *box = createPresetGroupBox(FilePath, true);
+  EnableFilterButtons();
+  showUserPresetsWithoutSelecting();
+  box->reloadClicked(true, false);
+  scrollToEnd();
+}
