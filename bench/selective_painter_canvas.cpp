@@ -18,6 +18,7 @@
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/paint_controls.h"
+#include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/selective_painter.h"
 
@@ -60,6 +61,8 @@ void BM_BrushMove_Preview(benchmark::State &state) {
       QCoreApplication::sendEvent(canvas, &move);  // footprint, cursor picture, brush squares
       QApplication::processEvents();              // the partial repaint
     }
+    if (!window.Painter()->BrushArea().IsValid() || canvas->LastRepaintRegion().isEmpty())
+      state.SkipWithError("the move drew no brush");
     window.hide();
     window.ReleaseBuffers();
   }
