@@ -2,7 +2,7 @@
 
 #include "engine/pipeline/stage_hooks.h"
 #include "model/exposure_series.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 
 void PP_InstallModelHooks() {
   PP_SetProtectMaskBuilder([](CExposureSeries *series, unsigned short *image, int width, int height, int fullWidth,
@@ -12,7 +12,7 @@ void PP_InstallModelHooks() {
     CExposureSeries::CreateMaskByType(image, width, height, fullWidth, fullHeight, 0, type, 0.0f);
   });
   PP_SetSelectivePainterParamsProvider([](SSePa_EffectParams *params) {
-    SelectivePainterSeam *painter = SelectivePainter();
+    ISelectivePainterEffects *painter = SelectivePainterEffects();
     const SSePa_EffectParams *source = painter ? painter->GetEffectParams() : nullptr;
     if (!source) return false;
     *params = *source;

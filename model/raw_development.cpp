@@ -28,7 +28,7 @@
 #include "model/exposure_series.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 
 namespace {
 
@@ -846,7 +846,7 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(SRawModuleData values) 
   MP_EngineRunLock runLock;
   LogSwitchOff logOff;
   if (!IsRAWGeometryActive(values)) return;
-  SelectivePainterSeam *painter = SelectivePainter();
+  ISelectivePainterEffects *painter = SelectivePainterEffects();
   const SSePa_EffectParams *params = painter ? painter->GetEffectParams() : nullptr;
   if (!params) return;
   const SSePa_EffectParams copy = *params;

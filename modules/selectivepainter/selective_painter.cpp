@@ -133,11 +133,11 @@ CSelectivePainter::CSelectivePainter(QWidget *mainWindow) : GUI::CDialog(mainWin
   connect(canvas, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
 
   Clear();
-  SetSelectivePainterSeam(this);
+  SetSelectivePainterEffects(this);
 }
 
 CSelectivePainter::~CSelectivePainter() {
-  if (SelectivePainter() == this) SetSelectivePainterSeam(nullptr);
+  if (SelectivePainterEffects() == this) SetSelectivePainterEffects(nullptr);
   Clear();
   delete m_pPageControls;
   delete m_pMaskControls;

@@ -25,7 +25,7 @@
 
 #include "gui/kit/dialogs.h"
 #include "model/project_registry.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/painter.h"
 
@@ -41,7 +41,7 @@ class CSePa_MaskControls;
 class CSePa_PageControls;
 class CSePa_Image;
 
-class CSelectivePainter : public GUI::CDialog, public IProject, public SelectivePainterSeam {
+class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectivePainterEffects {
   Q_OBJECT
 
  public:

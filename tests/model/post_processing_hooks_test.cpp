@@ -15,7 +15,7 @@
 #include "engine/pipeline/stage_hooks.h"
 #include "model/exposure_series.h"
 #include "model/post_processing_hooks.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/support/recording_executor.h"
 
@@ -94,7 +94,7 @@ TEST(PostProcessingModelHooks, GrainIsLimitedByTheSeriesProtectMask) {
 }
 
 namespace {
-struct Painter : SelectivePainterSeam {
+struct Painter : ISelectivePainterEffects {
   SSePa_EffectParams params;
   const SSePa_EffectParams *GetEffectParams() override { return &params; }
 };
@@ -114,14 +114,14 @@ TEST(PostProcessingModelHooks, SelectivePainterStageReadsThePainterWindow) {
   std::vector<unsigned short> image(static_cast<size_t>(kW) * kH * 3, 100);
   CPostProcessing stack;
 
-  SetSelectivePainterSeam(&painter);
+  SetSelectivePainterEffects(&painter);
   SelectivePainter(&stack, image.data(), kW, kH);
   EXPECT_EQ(g_seen.TextureActive[5], 1);
   EXPECT_FLOAT_EQ(g_seen.BrushScale, 2.5f);
   EXPECT_EQ(g_seen.Source, image.data());
 
   // Without a painter window the stage runs with an empty block.
-  SetSelectivePainterSeam(nullptr);
+  SetSelectivePainterEffects(nullptr);
   SelectivePainter(&stack, image.data(), kW, kH);
   EXPECT_EQ(g_seen.TextureActive[5], 0);
   EXPECT_EQ(g_seen.Destination, image.data());

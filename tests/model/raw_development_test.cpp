@@ -21,7 +21,7 @@
 #include "model/exposure_series.h"
 #include "model/raw_development.h"
 #include "model/raw_module_data.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/recording_executor.h"
 
@@ -633,7 +633,7 @@ CExposure *exposure(int w, int h, unsigned short value) {
   return e;
 }
 
-class PainterStandIn : public SelectivePainterSeam {
+class PainterStandIn : public ISelectivePainterEffects {
  public:
   const SSePa_EffectParams *GetEffectParams() override { return &params; }
   SSePa_EffectParams params;
@@ -652,7 +652,7 @@ class RawSeriesTest : public RawDevelopmentTest {
     });
   }
   void TearDown() override {
-    SetSelectivePainterSeam(nullptr);
+    SetSelectivePainterEffects(nullptr);
     RawDevelopmentTest::TearDown();
   }
   QStringList titles;
@@ -700,7 +700,7 @@ TEST_F(RawSeriesTest, GeometryCarriesPlanesAndWeightMapsAlong) {
   painter.params.StandardMask[3] = mask.data();
   painter.params.CompositeImage[1] = composite.data();
   painter.params.TextureMask[15] = texture.data();
-  SetSelectivePainterSeam(&painter);
+  SetSelectivePainterEffects(&painter);
 
   // Without a geometry change nothing but the development runs.
   SRawModuleData values = neutral();

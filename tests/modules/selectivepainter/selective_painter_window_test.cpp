@@ -9,7 +9,7 @@
 
 #include "gui/kit/collapsible.h"
 #include "gui/kit/push_buttons.h"
-#include "model/seams/selective_painter_seam.h"
+#include "model/selective_painter_effects.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/main_controls.h"
@@ -43,14 +43,14 @@ TEST_F(PainterWindow, ItIsOneFixedWindowModalDialogThatTheSeriesReads) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Selective Painter Window"));
   EXPECT_EQ(window->windowModality(), Qt::WindowModal);
   EXPECT_TRUE(IProject::IsRegistered(window.get()));
-  EXPECT_EQ(SelectivePainter(), window.get());
+  EXPECT_EQ(SelectivePainterEffects(), window.get());
   const QRect screenRect = window->screen()->geometry();
   EXPECT_EQ(window->minimumSize(), QSize(static_cast<int>(screenRect.width() * 0.9),
                                          static_cast<int>(screenRect.height() * 0.9)));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->PageControls()->CloseButton()->text(), QStringLiteral("Schließen"));
   window.reset();
-  EXPECT_EQ(SelectivePainter(), nullptr);
+  EXPECT_EQ(SelectivePainterEffects(), nullptr);
 }
 
 TEST(PainterWindowSizes, PanelAndRadarFollowTheScreenWidth) {

@@ -1,0 +1,20 @@
+#pragma once
+// What the series reads of the selective painter window: the effect record
+// of its masks, prepared for the post-processing run and the RAW module.
+// The window installs itself when it is built and removes itself when it
+// goes; without a window there are no painter masks to carry along.
+//
+// The record does not own anything it points to; every pointer may be null.
+
+#include "engine/pipeline/seams/module_engines_seam.h"
+
+class ISelectivePainterEffects {
+ public:
+  virtual ~ISelectivePainterEffects() = default;
+  // The window's record, valid while the window lives.
+  virtual const SSePa_EffectParams *GetEffectParams() = 0;
+};
+
+void SetSelectivePainterEffects(ISelectivePainterEffects *painter);
+// Null while there is no painter window.
+ISelectivePainterEffects *SelectivePainterEffects();
