@@ -1,81 +1,477 @@
 #include "modules/selectivepainter/mask_controls.h"
 
+#include <QtGui/QPixmap>
 #include <QtGui/QShortcut>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLabel>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
+#include "gui/kit/combo_box.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/numeric_helpers.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/kit/screen_scale.h"
+#include "gui/kit/theme_icons.h"
+#include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/mask_container.h"
-#include "modules/selectivepainter/painter_scroll_area.h"
+#include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "modules/selectivepainter/type_control_stack.h"
 #include "modules/viewers/shortcut_settings.h"
 
-CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window) : QWidget(window), m_pWindow(window) {
-  setFixedWidth(SePa_PanelWidth());
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  m_pArea = new CSePa_ScrollArea(this);
-  m_pArea->setWidgetResizable(true);
-  auto *content = new QWidget(m_pArea);
-  auto *column = new QVBoxLayout(content);
-  column->addWidget(new QLabel(tr("Maske"), content));
-  m_pList = new QComboBox(content);
-  column->addWidget(m_pList);
-  column->addStretch(1);
-  m_pArea->setWidget(content);
-  layout->addWidget(m_pArea);
-  connect(m_pList, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnListIndex);
+namespace {
+
+constexpr int kTypes = CSePa_MaskDescription::TypeCount;
+
+const char *const kStandardNames[] = {
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_sharpen"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_blur"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_redeyes"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_beauty"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_effectblend"),
+};
+const char *const kColorFilterNames[] = {
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_red"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_orange"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_yellow"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_yellow_green"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_green"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_cyan"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_skyblue"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_blue"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_purple"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_magenta"),
+};
+
+struct STypeButton {
+  const char *icon;
+  const char *sign;
+  const char *tooltip;
+  int position;
+};
+const STypeButton kTypeButtons[kTypes] = {
+    {"SP_ModeEffects", "E", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Standard"), 1},
+    {"SP_ModeComposite", "C", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Composite"), 4},
+    {"SP_ModeTexture", "T", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Texture"), 5},
+    {"SP_Mode3D", "3D", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select 3D"), 6},
+    {"SP_ModeColorFilter", "F", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Colorfilter"), 2},
+    {"SP_ModeColorize", "Z", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Colorize"), 3},
+};
+
+struct SMenuText {
+  int action;
+  const char *text;
+  const char *icon;
+};
+const SMenuText kMenu[] = {
+    {CSePa_MaskControls::eMENU_ACTIVATE_THIS, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Nur diese Maske aktivieren"), "SP_KontextMenuActivateThis"},
+    {CSePa_MaskControls::eMENU_ACTIVATE_ALL, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Alle belegte Maske aktivieren"), "SP_KontextMenuActivateAll"},
+    {CSePa_MaskControls::eMENU_FIRST, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Anfang"), "SP_KontextMenu_First"},
+    {CSePa_MaskControls::eMENU_UP, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Hoch"), "SP_KontextMenu_Up"},
+    {CSePa_MaskControls::eMENU_DOWN, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Runter"), "SP_KontextMenu_Down"},
+    {CSePa_MaskControls::eMENU_LAST, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Ende"), "SP_KontextMenu_Last"},
+    {CSePa_MaskControls::eMENU_RENAME, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Umbenennen"), "SP_KontextMenu_Rename"},
+};
+
+QIcon MarkerIcon(const QColor &colour) {
+  QPixmap pixmap(5, 5);
+  pixmap.fill(colour);
+  return QIcon(pixmap);
 }
 
-int CSePa_MaskControls::SetAvailableTypes(int typeFlags) {
-  m_iTypeCount = 0;
-  m_iFirstType = -1;
-  const QSignalBlocker block(m_pList);
-  m_pList->clear();
-  for (int type = 0; type < CSePa_MaskDescription::TypeCount; ++type) {
-    if (!CSelectivePainter::IsTypeOffered(typeFlags, type)) continue;
-    ++m_iTypeCount;
-    if (m_iFirstType < 0) m_iFirstType = type;
-    for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
-      const int id = CSePa_MaskDescription::sSubTypeAt(type, i);
-      if (!CSePa_MaskDescription::sIsEnabled(type, id)) continue;
-      m_pList->addItem(QStringLiteral("%1 %2").arg(CSePa_MaskDescription::sTypeWord(type)).arg(i + 1),
-                       QVariant::fromValue(QPoint(type, id)));
+}  // namespace
+
+CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window)
+    : CSePa_ScrollArea(window), m_pSelectivePainter(window) {
+  m_InactiveIcon = MarkerIcon(QColor(0, 0, 0, 0));
+  m_ActiveIcon = MarkerIcon(QColor(Qt::green));
+  m_RenameQuery = [this](const QString &title, const QString &label, const QString &name) {
+    return GUI::TextQuery(this, title, label, name, tr("OK"), tr("Abbrechen"));
+  };
+
+  // Standard (12 listed), 3D and colour filter keep these for the whole run.
+  m_SubTypeOrder[CSePa_MaskDescription::eSTANDARD] = {0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 6};
+  for (const char *key : kStandardNames) m_SubTypeNames[CSePa_MaskDescription::eSTANDARD].append(tr(key));
+  m_SubTypeOrder[CSePa_MaskDescription::e3D] = {0};
+  m_SubTypeNames[CSePa_MaskDescription::e3D] = {tr("mask_3d_depth_map")};
+  for (unsigned int i = 0; i < 10; ++i) m_SubTypeOrder[CSePa_MaskDescription::eCOLORFILTER].append(i);
+  for (const char *key : kColorFilterNames) m_SubTypeNames[CSePa_MaskDescription::eCOLORFILTER].append(tr(key));
+  ResetTypes();
+
+  setFixedWidth(SePa_PanelWidth());
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  auto *inner = new QWidget(this);
+  auto *innerLayout = new QVBoxLayout(inner);
+  innerLayout->setSizeConstraint(QLayout::SetFixedSize);
+  m_pBox = new QGroupBox(tr("Mask control"), inner);
+  m_pBox->setFixedWidth(SePa_PanelWidth() - ScaleToScreen(20) - ScaleToScreen(10));
+  m_pBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+  new QVBoxLayout(m_pBox);
+  innerLayout->addWidget(m_pBox);
+  InitTypeButtons(m_pBox);
+  static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
+  InitMaskRow(m_pBox);
+  static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
+  InitTypeControlStack(m_pBox);
+  setWidget(inner);
+}
+
+CSePa_MaskControls::~CSePa_MaskControls() = default;
+
+void CSePa_MaskControls::ResetTypes() {
+  const struct {
+    int type;
+    int count;
+    const char *pattern;
+  } editable[] = {{CSePa_MaskDescription::eCOMPOSITE, 8, QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1")},
+                  {CSePa_MaskDescription::eTEXTURE, 16, QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_texture_%1")},
+                  {CSePa_MaskDescription::eCOLORIZE, 8, QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorize_%1")}};
+  for (const auto &e : editable) {
+    QVector<unsigned int> &order = m_SubTypeOrder[static_cast<size_t>(e.type)];
+    QVector<QString> &names = m_SubTypeNames[static_cast<size_t>(e.type)];
+    order.clear();
+    names.clear();
+    for (int i = 0; i < e.count; ++i) {
+      order.append(static_cast<unsigned int>(i));
+      names.append(tr(e.pattern).arg(i + 1));
     }
   }
-  int index = 0;
-  if (m_Open.IsValid())
-    index = std::max(0, m_pList->findData(QVariant::fromValue(QPoint(m_Open.m_eType, m_Open.m_iSubType))));
-  m_Open = CSePa_MaskDescription();
-  if (m_pList->count() > 0) {
-    m_pList->setCurrentIndex(index);
-    OnListIndex(index);
+}
+
+void CSePa_MaskControls::InitTypeButtons(QGroupBox *box) {
+  for (int type = 0; type < kTypes; ++type) {
+    bool any = false;
+    for (int j = 0; j < CSePa_MaskDescription::sNumSubTypes(type); ++j)
+      any |= CSePa_MaskDescription::sIsEnabled(type, CSePa_MaskDescription::sSubTypeAt(type, j));
+    if (!any) continue;
+    ++m_iNumAvailableTypes;
+    if (m_iFirstAvailableType < 0) m_iFirstAvailableType = type;
   }
-  return m_iTypeCount;
+  auto *row = new QHBoxLayout();
+  static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+  m_pTypeGroup = new QButtonGroup(this);
+  m_pTypeGroup->setExclusive(true);
+  connect(m_pTypeGroup, &QButtonGroup::idPressed, this, [this](int id) { OnTypeSelected(id); });
+  std::array<GUI::CPushButton *, kTypes> byPosition{};
+  for (int type = 0; type < kTypes; ++type) {
+    auto *button = new GUI::CPushButton(this);
+    button->setFixedSize(Helper::RoundToInt(ScaleToScreen(26) * 1.55f), ScaleToScreen(26));
+    button->setCheckable(true);
+    button->setChecked(false);
+    button->setIcon(SePa_Icon(kTypeButtons[type].icon, kTypeButtons[type].sign));
+    button->setToolTip(SePa_Tooltip(tr(kTypeButtons[type].tooltip)));
+    button->hide();
+    m_pTypeGroup->addButton(button, type);
+    m_TypeButtons[static_cast<size_t>(type)] = button;
+    byPosition[static_cast<size_t>(kTypeButtons[type].position - 1)] = button;
+  }
+  for (GUI::CPushButton *button : byPosition) row->addWidget(button);
+  row->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 }
 
-void CSePa_MaskControls::SetMaskToOpen(const CSePa_MaskDescription &description) {
-  m_Open = description;
-  const int index = m_pList->findData(QVariant::fromValue(QPoint(description.m_eType, description.m_iSubType)));
-  if (index >= 0) m_pList->setCurrentIndex(index);
+void CSePa_MaskControls::InitMaskRow(QGroupBox *box) {
+  auto *row = new QHBoxLayout();
+  m_pSubTypeSelector = new GUI::CComboBox(box);
+  m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  m_pSubTypeSelector->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Subtype Selector")));
+  row->addWidget(m_pSubTypeSelector);
+  static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+  connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
+  connect(m_pSubTypeSelector, &GUI::CComboBox::SigContextMenu, this, &CSePa_MaskControls::OnSubTypeContextMenu);
 }
 
-void CSePa_MaskControls::OnListIndex(int index) {
-  const QPoint entry = m_pList->itemData(index).toPoint();
-  if (index < 0) return;
+void CSePa_MaskControls::InitTypeControlStack(QGroupBox *box) {
+  m_pTypeStack = new CSePa_TypeControlStack(this);
+  m_pTypeStack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+  static_cast<QVBoxLayout *>(box->layout())->addWidget(m_pTypeStack);
+  if (CSePa_Image *canvas = m_pSelectivePainter->Canvas()) {
+    connect(m_pTypeStack, &CSePa_TypeControlStack::SigEnter, canvas, &CSePa_Image::OnShowOnMaskControls);
+    connect(m_pTypeStack, &CSePa_TypeControlStack::SigLeave, canvas, &CSePa_Image::OnHideOnMaskControls);
+  }
+  for (int type = 0; type < kTypes; ++type) {
+    CSePa_TypeControlStack::CNestedTypeControl *page = m_pTypeStack->AddTypePage(box);
+    page->layout()->setContentsMargins(0, 0, 0, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Types and subtypes
+
+QString CSePa_MaskControls::TypeName(int type) {
+  static const char *const kNames[kTypes] = {"Standard", "Composite", "Texture", "3D", "Colorfilter", "Colorize"};
+  return type >= 0 && type < kTypes ? QString::fromLatin1(kNames[type]) : QStringLiteral("___UNKNOWN___");
+}
+
+QString CSePa_MaskControls::GetSubTypeName(int type, int slot) const {
+  if (type < 0 || type >= kTypes) return QStringLiteral("___UNKNOWN___");
+  const int index = CSePa_MaskDescription::sIndexOf(type, CSePa_MaskDescription::sSubTypeAt(type, slot));
+  const QVector<QString> &names = m_SubTypeNames[static_cast<size_t>(type)];
+  return index >= 0 && index < names.size() ? names.at(index) : QString();
+}
+
+int CSePa_MaskControls::GetSubTypeIndex(int type, int position) const {
+  if (type < 0 || type >= kTypes) return -1;
+  const QVector<unsigned int> &order = m_SubTypeOrder[static_cast<size_t>(type)];
+  return position >= 0 && position < order.size() ? static_cast<int>(order.at(position)) : -1;
+}
+
+int CSePa_MaskControls::OpenType() const { return m_pTypeStack->CurrentType(); }
+
+int CSePa_MaskControls::SetAvailableTypes(int typeFlags) {
+  m_iNumEnabledTypes = 0;
+  m_iFirstEnabledType = -1;
+  for (GUI::CPushButton *button : m_TypeButtons) button->hide();
+  for (int type = 0; type < kTypes; ++type) {
+    if (!CSelectivePainter::IsTypeOffered(typeFlags, type)) continue;
+    ++m_iNumEnabledTypes;
+    if (m_iFirstEnabledType < 0) m_iFirstEnabledType = type;
+  }
+  if (m_iNumEnabledTypes > 1)
+    for (int type = 0; type < kTypes; ++type)
+      if (CSelectivePainter::IsTypeOffered(typeFlags, type)) m_TypeButtons[static_cast<size_t>(type)]->show();
+  return m_iNumEnabledTypes;
+}
+
+void CSePa_MaskControls::showEvent(QShowEvent *event) {
+  InitTypeSelector();
+  m_OpenDescription = CSePa_MaskDescription();
+  CSePa_ScrollArea::showEvent(event);
+}
+
+void CSePa_MaskControls::OpenTypeByForce(int type) {
+  m_pTypeStack->SetCurrentType(type);
+  InitSubTypeSelector();
+  emit SigUpdate(16);
+}
+
+void CSePa_MaskControls::InitTypeSelector() {
+  const int requested = m_OpenDescription.m_eType;
+  if (requested >= 0 && requested < kTypes) {
+    m_TypeButtons[static_cast<size_t>(requested)]->setChecked(true);
+    OpenTypeByForce(requested);
+  } else if (m_iFirstEnabledType >= 0 && m_iFirstEnabledType < kTypes) {
+    m_TypeButtons[static_cast<size_t>(m_iFirstEnabledType)]->setChecked(true);
+    OnTypeSelected(m_iFirstEnabledType, true);
+  }
+}
+
+void CSePa_MaskControls::OnTypeSelected(int type, bool force) {
+  if (type < 0 || type >= kTypes) return;
+  if (!force && type == m_pTypeStack->CurrentType()) return;
+  OpenTypeByForce(type);
+}
+
+void CSePa_MaskControls::InitSubTypeSelector() {
+  const QSignalBlocker block(m_pSubTypeSelector);
+  m_pSubTypeSelector->clear();
+  const int t = m_pTypeStack->CurrentType();
+  if (t >= 0 && t < kTypes) {
+    const int count = CSePa_MaskDescription::sNumSubTypes(t);
+    m_pSubTypeSelector->setMaxVisibleItems(std::max(1, count));
+    for (int i = 0; i < count; ++i) {
+      const int slot = GetSubTypeIndex(t, i);
+      if (slot < 0 || !CSePa_MaskDescription::sIsEnabled(t, CSePa_MaskDescription::sSubTypeAt(t, slot))) continue;
+      m_pSubTypeSelector->addItem(QIcon(), GetSubTypeName(t, slot), slot);
+    }
+  }
+  int row = 0;
+  if (m_OpenDescription.m_eType == t) {
+    const int slot = CSePa_MaskDescription::sIndexOf(t, m_OpenDescription.m_iSubType);
+    const int found = slot >= 0 ? m_pSubTypeSelector->findData(slot) : -1;
+    if (found >= 0) row = found;
+  }
+  if (m_pSubTypeSelector->count() > 0) {
+    m_pSubTypeSelector->setCurrentIndex(row);
+    OnSubTypeSelected(row);
+  }
+}
+
+void CSePa_MaskControls::OnSubTypeSelected(int row) {
+  const int t = m_pTypeStack->CurrentType();
+  if (t < 0 || t >= kTypes || row < 0 || row >= m_pSubTypeSelector->count()) return;
+  const int slot = m_pSubTypeSelector->itemData(row).toInt();
+  emit SigSelected(CSePa_MaskDescription(t, CSePa_MaskDescription::sSubTypeAt(t, slot)));
   emit SigStopPainting();
-  emit SigSelected(CSePa_MaskDescription(entry.x(), entry.y()));
-  emit SigUpdate(1);
 }
+
+// ---------------------------------------------------------------------------
+// Context menu
+
+bool CSePa_MaskControls::IsValidRow(int type, int row, int *slot) const {
+  if (type < 0 || type >= kTypes) return false;
+  const int s = GetSubTypeIndex(type, row);
+  if (s < 0 || s >= m_SubTypeNames[static_cast<size_t>(type)].size()) return false;
+  if (slot != nullptr) *slot = s;
+  return true;
+}
+
+QList<CSePa_MaskControls::SMenuEntry> CSePa_MaskControls::MenuEntries(int type, int row) const {
+  QList<SMenuEntry> entries;
+  const bool editable = IsSubTypeEditable(type);
+  const int rows = m_pSubTypeSelector->count();
+  for (const SMenuText &m : kMenu) {
+    SMenuEntry e{m.action, true, false};
+    switch (m.action) {
+      case eMENU_ACTIVATE_THIS: e.enabled = CanActivateThisOnly(type, row); break;
+      case eMENU_ACTIVATE_ALL: e.enabled = CanActivateAll(type, row); break;
+      case eMENU_FIRST:
+      case eMENU_UP: e = {m.action, editable, editable && row > 0}; break;
+      case eMENU_DOWN:
+      case eMENU_LAST: e = {m.action, editable, editable && row < rows - 1}; break;
+      default: e = {m.action, editable, editable}; break;
+    }
+    entries.append(e);
+  }
+  return entries;
+}
+
+void CSePa_MaskControls::OnSubTypeContextMenu(int row, const QPoint &pos) {
+  const int t = m_pTypeStack->CurrentType();
+  if (t == CSePa_MaskDescription::e3D || t < 0 || t >= kTypes || row < 0 || row >= m_pSubTypeSelector->count()) return;
+  QMenu menu(this);
+  const QList<SMenuEntry> entries = MenuEntries(t, row);
+  for (int i = 0; i < entries.size(); ++i) {
+    auto *action = new QAction(SePa_Icon(kMenu[i].icon, ""), tr(kMenu[i].text), &menu);
+    action->setData(entries[i].action);
+    action->setVisible(entries[i].visible);
+    action->setEnabled(entries[i].enabled);
+    menu.addAction(action);
+  }
+  menu.adjustSize();
+  QAction *chosen = menu.exec(QPoint(pos.x(), pos.y() - menu.height()));
+  if (chosen == nullptr) return;
+  menu.hide();
+  m_pSubTypeSelector->hidePopup();
+  PerformMenuAction(t, row, chosen->data().toInt());
+}
+
+void CSePa_MaskControls::PerformMenuAction(int type, int row, int action) {
+  // Only the editable types are reordered and renamed.
+  if (action <= eMENU_RENAME && !IsSubTypeEditable(type)) return;
+  switch (action) {
+    case eMENU_FIRST: SetSubTypeItemPos(type, row, 0); break;
+    case eMENU_UP: ShiftSubTypeItem(type, row, -1); break;
+    case eMENU_DOWN: ShiftSubTypeItem(type, row, 1); break;
+    case eMENU_LAST:
+      if (type >= 0 && type < kTypes)
+        SetSubTypeItemPos(type, row, static_cast<int>(m_SubTypeOrder[static_cast<size_t>(type)].size()) - 1);
+      break;
+    case eMENU_RENAME: RenameSubItem(type, row); break;
+    case eMENU_ACTIVATE_THIS: ActivateThisOnly(type, row); break;
+    case eMENU_ACTIVATE_ALL: ActivateAll(type, row); break;
+    default: return;
+  }
+  OpenTypeByForce(type);
+}
+
+void CSePa_MaskControls::ShiftSubTypeItem(int type, int position, int direction) {
+  if (type < 0 || type >= kTypes) return;
+  QVector<unsigned int> &order = m_SubTypeOrder[static_cast<size_t>(type)];
+  if (position < 0 || position >= order.size()) return;
+  if (direction > 0 && position + 1 < order.size()) std::swap(order[position], order[position + 1]);
+  else if (direction < 0 && position >= 1) std::swap(order[position], order[position - 1]);
+}
+
+void CSePa_MaskControls::SetSubTypeItemPos(int type, int from, int to) {
+  if (type < 0 || type >= kTypes) return;
+  QVector<unsigned int> &order = m_SubTypeOrder[static_cast<size_t>(type)];
+  if (from < 0 || to < 0 || from >= order.size() || to >= order.size() || from == to) return;
+  const unsigned int entry = order.takeAt(from);
+  order.insert(to, entry);
+}
+
+void CSePa_MaskControls::RenameSubItem(int type, int row) {
+  int slot = -1;
+  if (!IsValidRow(type, row, &slot) || !m_RenameQuery) return;
+  QString &name = m_SubTypeNames[static_cast<size_t>(type)][slot];
+  const QString answer = m_RenameQuery(tr("Maske umbenennen"), tr("Vergeben sie einen neuen Namen:"), name);
+  if (!answer.isEmpty()) name = answer;
+}
+
+void CSePa_MaskControls::ActivateThisOnly(int type, int row) {
+  int slot = -1;
+  if (!IsValidRow(type, row, &slot)) return;
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i)
+    masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param().bActive =
+        i == slot;
+}
+
+void CSePa_MaskControls::ActivateAll(int type, int row) {
+  if (!IsValidRow(type, row, nullptr)) return;
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
+    SSePa_MaskBufferParam &param =
+        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param();
+    param.bActive = param.bOccupied;
+  }
+}
+
+bool CSePa_MaskControls::CanActivateThisOnly(int type, int row) const {
+  int slot = -1;
+  if (!IsValidRow(type, row, &slot)) return false;
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  if (!masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, slot))).Param().bOccupied)
+    return false;
+  for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
+    const bool active =
+        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param().bActive;
+    if ((i == slot) != active) return true;
+  }
+  return false;
+}
+
+bool CSePa_MaskControls::CanActivateAll(int type, int row) const {
+  if (!IsValidRow(type, row, nullptr)) return false;
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
+    const SSePa_MaskBufferParam &param =
+        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param();
+    if (param.bActive != param.bOccupied) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Refresh and keys
 
 void CSePa_MaskControls::Update(quint32) {
-  const bool enabled = m_pWindow->IsImageMode();
-  if (!enabled && isEnabled()) m_pArea->SavePosition();
-  const bool changed = enabled != isEnabled();
-  setEnabled(enabled);
-  if (changed) m_pArea->RestoreVisibleRegion();
+  const int t = m_pTypeStack->CurrentType();
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  if (t >= 0 && t < kTypes) {
+    for (int row = 0; row < m_pSubTypeSelector->count(); ++row) {
+      const int slot = m_pSubTypeSelector->itemData(row).toInt();
+      const bool active =
+          masks->GetMaskBuffer(CSePa_MaskDescription(t, CSePa_MaskDescription::sSubTypeAt(t, slot))).Param().bActive;
+      m_pSubTypeSelector->setItemIcon(row, active ? m_ActiveIcon : m_InactiveIcon);
+    }
+  }
+  m_pTypeStack->ShowTypePage(masks->HasSelectedMask() && masks->IsSelectedMaskActive());
+  const bool enabled = m_pSelectivePainter->IsImageMode();
+  if (enabled != isEnabled()) {
+    if (!enabled) SavePosition();
+    setEnabled(enabled);
+    RestoreVisibleRegion();
+  }
 }
 
 void CSePa_MaskControls::SetShortcuts(ShortcutSettings *settings) {
@@ -87,11 +483,13 @@ void CSePa_MaskControls::SetShortcuts(ShortcutSettings *settings) {
 }
 
 void CSePa_MaskControls::OnUndo() {
-  if (m_pWindow->IsImageMode()) m_pWindow->Masks()->RunCommand(CSePa_MaskContainer::eCmdUndo);
+  if (!m_pSelectivePainter->IsImageMode() || !m_pSelectivePainter->Masks()->CanUndoRedo(0)) return;
+  m_pSelectivePainter->Masks()->RunCommand(CSePa_MaskContainer::eCmdUndo);
   emit SigUpdate(1);
 }
 
 void CSePa_MaskControls::OnRedo() {
-  if (m_pWindow->IsImageMode()) m_pWindow->Masks()->RunCommand(CSePa_MaskContainer::eCmdRedo);
+  if (!m_pSelectivePainter->IsImageMode() || !m_pSelectivePainter->Masks()->CanUndoRedo(1)) return;
+  m_pSelectivePainter->Masks()->RunCommand(CSePa_MaskContainer::eCmdRedo);
   emit SigUpdate(1);
 }

@@ -1,60 +1,146 @@
 #pragma once
-// The mask panel of the painter window's right-hand column. For now it
-// offers the enabled masks of the offered types in one list and the undo
-// and redo keys; choosing an entry selects that mask for painting.
+// The mask panel of the painter window's right-hand column: a bordered
+// scroll area with the "Mask control" box. Six type buttons (shown only when
+// an opening offers more than one type) choose the mask type, the subtype
+// selector the mask of that type (its rows carry the slot index as item
+// data); a context menu on the selector reorders and renames the subtypes of
+// the editable types (composite, texture, colourize) and switches the masks
+// of a type on as a group. The per-type sections sit in a type-control
+// stack. Choosing a subtype announces SigSelected, which the mask container
+// takes as its selection.
+//
+// Type index: the mask type 0..5 (standard, composite, texture, 3D, colour
+// filter, colourize); every operation ignores other values.
 
+#include <QtCore/QVector>
 #include <QtGui/QColor>
-#include <QtWidgets/QWidget>
+#include <QtGui/QIcon>
+
+#include <array>
+#include <functional>
 
 #include "modules/selectivepainter/mask_description.h"
+#include "modules/selectivepainter/painter_scroll_area.h"
 
-class QComboBox;
+class QButtonGroup;
+class QGroupBox;
 class ShortcutSettings;
 class CSelectivePainter;
-class CSePa_ScrollArea;
+class CSePa_TypeControlStack;
 
-class CSePa_MaskControls : public QWidget {
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}  // namespace GUI
+
+class CSePa_MaskControls : public CSePa_ScrollArea {
   Q_OBJECT
 
  public:
-  explicit CSePa_MaskControls(CSelectivePainter *window);
+  // Context menu entries.
+  enum EMenuAction {
+    eMENU_FIRST = 0, eMENU_UP = 1, eMENU_DOWN = 2, eMENU_LAST = 3, eMENU_RENAME = 4,
+    eMENU_ACTIVATE_THIS = 5, eMENU_ACTIVATE_ALL = 6,
+  };
+  struct SMenuEntry {
+    int action;
+    bool visible;
+    bool enabled;
+  };
 
-  // The types the window offers this time (flags as in Init); the first
-  // enabled mask of the first offered type is selected unless a mask to open
-  // was given. Returns the number of offered types.
+  explicit CSePa_MaskControls(CSelectivePainter *window);
+  ~CSePa_MaskControls() override;
+
+  // The types an opening offers (flags as in the window's Init): the type
+  // buttons of the offered types are shown when there are two or more.
+  // Returns the number of offered types.
   int SetAvailableTypes(int typeFlags);
-  int AvailableTypeCount() const { return m_iTypeCount; }
-  int FirstAvailableType() const { return m_iFirstType; }
-  void SetMaskToOpen(const CSePa_MaskDescription &description);
-  void ResetTypes() { m_Open = CSePa_MaskDescription(); }
+  int AvailableTypeCount() const { return m_iNumEnabledTypes; }
+  int FirstAvailableType() const { return m_iFirstEnabledType; }
+  // The mask to open at the next showing.
+  void SetMaskToOpen(const CSePa_MaskDescription &description) { m_OpenDescription = description; }
+  // The lists of the editable types back to their slot order and names.
+  void ResetTypes();
+  // Opens the requested or the first offered type (each showing).
+  void InitTypeSelector();
+  void InitSubTypeSelector();
+  // The selector's markers, the type page and the enabled state.
   void Update(quint32 flags);
   // The horizontal (1) and vertical (2) perspective helper lines are shown.
   bool PerspectiveGuide(int) const { return true; }
+  // "undo" and "redo" of the settings' current group.
   void SetShortcuts(ShortcutSettings *settings);
 
-  QComboBox *MaskList() const { return m_pList; }
+  static bool IsSubTypeEditable(int type) { return type == 1 || type == 2 || type == 5; }
+  QString GetSubTypeName(int type, int slot) const;
+  int GetSubTypeIndex(int type, int position) const;
+  int SubTypeAt(int type, int position) const { return GetSubTypeIndex(type, position); }
+  static QString TypeName(int type);
+  int OpenType() const;
+
+  // The context menu: its entries for a row, and an entry's effect.
+  QList<SMenuEntry> MenuEntries(int type, int row) const;
+  void PerformMenuAction(int type, int row, int action);
+  void ShiftSubTypeItem(int type, int position, int direction);
+  void SetSubTypeItemPos(int type, int from, int to);
+  void RenameSubItem(int type, int row);
+  void ActivateThisOnly(int type, int row);
+  void ActivateAll(int type, int row);
+  bool CanActivateThisOnly(int type, int row) const;
+  bool CanActivateAll(int type, int row) const;
+  // The new name of a mask (title, label, current name); empty: keep it.
+  void SetRenameQuery(std::function<QString(const QString &, const QString &, const QString &)> query) {
+    m_RenameQuery = std::move(query);
+  }
+
+  GUI::CComboBox *SubTypeSelector() const { return m_pSubTypeSelector; }
+  GUI::CComboBox *MaskList() const { return m_pSubTypeSelector; }
+  GUI::CPushButton *TypeButton(int type) const { return m_TypeButtons[static_cast<size_t>(type)]; }
+  CSePa_TypeControlStack *TypeStack() const { return m_pTypeStack; }
+  QGroupBox *MaskBox() const { return m_pBox; }
 
  signals:
   void SigSelected(CSePa_MaskDescription description);
-  void SigUpdate(quint32 flags);
-  void SigStopPainting();
   void SigSelectTexture(int textureId);
   void SigOpenColorWheel(int colorId, QColor color);
+  void SigStopPainting();
+  void SigUpdate(quint32 flags);
   void SigPickPerspective(int mode);
 
  public slots:
+  void OnTypeSelected(int type, bool force);
+  void OnTypeSelected(int type) { OnTypeSelected(type, false); }
+  void OnSubTypeSelected(int row);
+  void OnSubTypeContextMenu(int row, const QPoint &pos);
   void OnImageEntered() {}
   void TXT_OnSelect(int) {}
   void OnUndo();
   void OnRedo();
 
- private:
-  void OnListIndex(int index);
+ protected:
+  void showEvent(QShowEvent *event) override;
 
-  CSelectivePainter *m_pWindow;
-  CSePa_ScrollArea *m_pArea = nullptr;
-  QComboBox *m_pList = nullptr;
-  int m_iTypeCount = 0;
-  int m_iFirstType = -1;
-  CSePa_MaskDescription m_Open;
+ private:
+  void InitTypeButtons(QGroupBox *box);
+  void InitMaskRow(QGroupBox *box);
+  void InitTypeControlStack(QGroupBox *box);
+  void OpenTypeByForce(int type);
+  bool IsValidRow(int type, int row, int *slot) const;
+
+  CSelectivePainter *m_pSelectivePainter;
+  int m_iNumAvailableTypes = 0;
+  int m_iNumEnabledTypes = 0;
+  int m_iFirstAvailableType = -1;
+  int m_iFirstEnabledType = -1;
+  CSePa_MaskDescription m_OpenDescription;
+  QIcon m_InactiveIcon;
+  QIcon m_ActiveIcon;
+  std::array<QVector<unsigned int>, CSePa_MaskDescription::TypeCount> m_SubTypeOrder;
+  std::array<QVector<QString>, CSePa_MaskDescription::TypeCount> m_SubTypeNames;
+  QGroupBox *m_pBox = nullptr;
+  GUI::CComboBox *m_pSubTypeSelector = nullptr;
+  CSePa_TypeControlStack *m_pTypeStack = nullptr;
+  QButtonGroup *m_pTypeGroup = nullptr;
+  std::array<GUI::CPushButton *, CSePa_MaskDescription::TypeCount> m_TypeButtons{};
+  std::function<QString(const QString &, const QString &, const QString &)> m_RenameQuery;
 };

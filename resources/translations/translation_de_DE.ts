@@ -2687,8 +2687,196 @@
 <context>
     <name>CSePa_MaskControls</name>
     <message>
-        <source>Maske</source>
-        <translation>Maske</translation>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Sättigung erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Sättigung verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen entfernen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Hautglättung</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effekt einblenden</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_skyblue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für Standardeffekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken für eingefügte Bilder</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken für Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Tiefenmaske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masken für Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masken zum Einfärben</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Nur diese Maske aktivieren</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Alle belegten Masken aktivieren</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>An das Ende</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Einfärbung %1</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Maske wählen; Rechtsklick für Reihenfolge, Namen und Aktivierung</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <numeric>
 
+#include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/slider.h"
 #include "modules/selectivepainter/mask_controls.h"

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QSignalSpy>
+
+#include "gui/kit/combo_box.h"
+#include "gui/kit/push_buttons.h"
+#include "modules/selectivepainter/mask_controls.h"
+#include "modules/selectivepainter/type_control_stack.h"
+#include "tests/modules/selectivepainter/painter_window_fixture.h"
+
+namespace SePaWindowTest {
+namespace {
+
+using D = CSePa_MaskDescription;
+
+class MaskPanel : public PainterWindow {
+ protected:
+  CSePa_MaskControls *Panel() const { return window->MaskControls(); }
+  QStringList Rows() const {
+    QStringList rows;
+    for (int i = 0; i < Panel()->SubTypeSelector()->count(); ++i) rows << Panel()->SubTypeSelector()->itemText(i);
+    return rows;
+  }
+  // Runs an opening; `during` sees the shown panel.
+  void Open(int flags, const std::function<void()> &during, const D &open = D()) {
+    bool result = false;
+    MainWindowTest::RunRecordingModals([&] { result = open.IsValid() ? window->Show(flags, open) : window->Show(flags); },
+                                       [&](QWidget *dialog) {
+                                         if (dialog != window.get() || !dialog->isVisible()) return;
+                                         if (during) during();
+                                         window->OnClose();
+                                       });
+    EXPECT_TRUE(result);
+  }
+  void Paint(const D &d, bool active) {
+    TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(d);
+    mask.Param().bOccupied = true;
+    mask.Param().bActive = active;
+  }
+};
+
+TEST_F(MaskPanel, TheStandardTypeListsTwelveMasksInItsOwnOrder) {
+  const QStringList standard = {"mask_standard_originalblend", "mask_standard_redeyes",     "mask_standard_beauty",
+                                "mask_standard_expose_pos",    "mask_standard_expose_neg",  "mask_standard_colorize_pos",
+                                "mask_standard_colorize_neg",  "mask_standard_details_pos", "mask_standard_details_neg",
+                                "mask_standard_contrast_pos",  "mask_standard_contrast_neg", "mask_standard_sharpen"};
+  QStringList rows;
+  D selected;
+  Open(-1, [&] {
+    rows = Rows();
+    selected = Masks()->Selected();
+  });
+  EXPECT_EQ(rows, standard);
+  EXPECT_EQ(selected.m_eType, D::eSTANDARD);
+  EXPECT_EQ(selected.m_iSubType, 0);
+  EXPECT_EQ(Panel()->SubTypeAt(0, 1), 12);
+  EXPECT_EQ(Panel()->SubTypeAt(0, 12), -1);
+  EXPECT_EQ(Panel()->SubTypeAt(6, 0), -1);
+  EXPECT_EQ(CSePa_MaskControls::TypeName(6), QStringLiteral("___UNKNOWN___"));
+  EXPECT_EQ(Panel()->GetSubTypeName(-1, 0), QStringLiteral("___UNKNOWN___"));
+  EXPECT_EQ(Panel()->GetSubTypeName(D::eTEXTURE, 15), QStringLiteral("mask_texture_16"));
+}
+
+TEST_F(MaskPanel, TypeButtonsShowOnlyForSeveralOfferedTypes) {
+  const struct {
+    int flags;
+    std::vector<int> shown;
+    int opened;
+  } cases[] = {{-1, {0, 1, 2, 4}, 0}, {4, {}, 1}, {2 | 8, {2, 4}, 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.flags);
+    std::vector<int> shown;
+    int opened = -2;
+    Open(c.flags, [&] {
+      for (int t = 0; t < 6; ++t)
+        if (Panel()->TypeButton(t)->isVisible()) shown.push_back(t);
+      opened = Masks()->Selected().m_eType;
+    });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(opened, c.opened);
+  }
+}
+
+TEST_F(MaskPanel, ARequestedMaskIsOpenedAndAnUnlistedOneFallsBackToTheFirstRow) {
+  const struct {
+    D request;
+    int row;
+  } cases[] = {{D(D::eSTANDARD, 13), 2}, {D(D::eCOLORFILTER, 406), 6}, {D(D::eSTANDARD, 14), 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.request.m_iSubType);
+    int row = -1;
+    D selected;
+    Open(15, [&] {
+      row = Panel()->SubTypeSelector()->currentIndex();
+      selected = Masks()->Selected();
+    }, c.request);
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(selected.m_eType, c.request.m_eType);
+  }
+}
+
+TEST_F(MaskPanel, TypeButtonsSwitchTypeAndTheOpenTypeIgnoresItsOwnButton) {
+  Open(-1, [&] {
+    QSignalSpy selections(Panel(), &CSePa_MaskControls::SigSelected);
+    Panel()->OnTypeSelected(D::eSTANDARD);
+    EXPECT_TRUE(selections.isEmpty());
+    Panel()->SubTypeSelector()->setCurrentIndex(3);
+    Panel()->OnTypeSelected(D::eTEXTURE);
+    ASSERT_EQ(selections.size(), 2);
+    EXPECT_EQ(Masks()->Selected().m_eType, D::eTEXTURE);
+    EXPECT_EQ(Panel()->SubTypeSelector()->count(), 16);
+    EXPECT_EQ(Panel()->SubTypeSelector()->currentIndex(), 0);
+  });
+}
+
+TEST_F(MaskPanel, TheContextMenuOffersWhatWouldChangeSomething) {
+  Open(-1, [&] {
+    using E = CSePa_MaskControls;
+    auto state = [&](int type, int row, int action) {
+      for (const E::SMenuEntry &e : Panel()->MenuEntries(type, row))
+        if (e.action == action) return std::make_pair(e.visible, e.enabled);
+      return std::make_pair(false, false);
+    };
+    // Standard: only the activation entries are shown.
+    EXPECT_FALSE(state(D::eSTANDARD, 3, E::eMENU_UP).first);
+    EXPECT_TRUE(state(D::eSTANDARD, 3, E::eMENU_ACTIVATE_ALL).first);
+    Panel()->OnTypeSelected(D::eCOMPOSITE);
+    const int last = Panel()->SubTypeSelector()->count() - 1;
+    const struct {
+      int row, action;
+      bool enabled;
+    } moves[] = {{0, E::eMENU_FIRST, false}, {0, E::eMENU_UP, false},   {0, E::eMENU_DOWN, true},
+                 {last, E::eMENU_DOWN, false}, {last, E::eMENU_LAST, false}, {last, E::eMENU_UP, true},
+                 {2, E::eMENU_RENAME, true}};
+    for (const auto &m : moves) {
+      SCOPED_TRACE(m.action * 100 + m.row);
+      EXPECT_TRUE(state(D::eCOMPOSITE, m.row, m.action).first);
+      EXPECT_EQ(state(D::eCOMPOSITE, m.row, m.action).second, m.enabled);
+    }
+    // Activation: nothing painted, nothing to switch.
+    EXPECT_FALSE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_THIS).second);
+    EXPECT_FALSE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_ALL).second);
+    Paint(D(D::eCOMPOSITE, 101), false);
+    Paint(D(D::eCOMPOSITE, 104), true);
+    EXPECT_TRUE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_THIS).second);
+    EXPECT_TRUE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_ALL).second);
+    EXPECT_FALSE(state(D::eCOMPOSITE, 2, E::eMENU_ACTIVATE_THIS).second);  // unpainted
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_THIS);
+    EXPECT_TRUE(Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 101)).Param().bActive);
+    EXPECT_FALSE(Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 104)).Param().bActive);
+    EXPECT_FALSE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_THIS).second);  // already the only one
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_ALL);
+    EXPECT_TRUE(Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 104)).Param().bActive);
+    EXPECT_FALSE(Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 100)).Param().bActive);
+    EXPECT_FALSE(state(D::eCOMPOSITE, 1, E::eMENU_ACTIVATE_ALL).second);
+  });
+}
+
+TEST_F(MaskPanel, ReorderingAndRenamingEditableMasks) {
+  Open(-1, [&] {
+    using E = CSePa_MaskControls;
+    Panel()->OnTypeSelected(D::eCOMPOSITE);
+    Panel()->SubTypeSelector()->setCurrentIndex(5);
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 6, E::eMENU_DOWN);  // second-to-last with the last
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 6), 7);
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 7), 6);
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 7, E::eMENU_DOWN);  // the last stays
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 7), 6);
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 3, E::eMENU_FIRST);
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 0), 3);
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 1), 0);
+    // After any action the rebuilt selector starts at its first row.
+    EXPECT_EQ(Panel()->SubTypeSelector()->currentIndex(), 0);
+    EXPECT_EQ(Panel()->SubTypeSelector()->itemText(0), QStringLiteral("mask_composite_4"));
+    QStringList answers = {QStringLiteral("Sky"), QString()};
+    Panel()->SetRenameQuery([&](const QString &, const QString &, const QString &) { return answers.takeFirst(); });
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 0, E::eMENU_RENAME);
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 0, E::eMENU_RENAME);  // empty: refused
+    EXPECT_EQ(Panel()->SubTypeSelector()->itemText(0), QStringLiteral("Sky"));
+    EXPECT_EQ(Panel()->GetSubTypeName(D::eCOMPOSITE, 3), QStringLiteral("Sky"));
+    // Standard entries cannot be moved.
+    Panel()->PerformMenuAction(D::eSTANDARD, 3, E::eMENU_FIRST);
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eSTANDARD, 0), 0);
+  });
+  // A new project brings the editable lists back.
+  window->Clear();
+  EXPECT_EQ(Panel()->GetSubTypeIndex(D::eCOMPOSITE, 0), 0);
+  EXPECT_EQ(Panel()->GetSubTypeName(D::eCOMPOSITE, 3), QStringLiteral("mask_composite_4"));
+}
+
+TEST_F(MaskPanel, MarkersShowActiveMasksAndUndoWaitsForAHistory) {
+  Open(-1, [&] {
+    Paint(D(D::eSTANDARD, 12), true);
+    window->OnUpdate(0);
+    EXPECT_FALSE(Panel()->SubTypeSelector()->itemIcon(1).isNull());
+    const QImage active = Panel()->SubTypeSelector()->itemIcon(1).pixmap(5, 5).toImage();
+    const QImage inactive = Panel()->SubTypeSelector()->itemIcon(0).pixmap(5, 5).toImage();
+    EXPECT_EQ(QColor(active.pixel(2, 2)), QColor(Qt::green));
+    EXPECT_EQ(qAlpha(inactive.pixel(2, 2)), 0);
+    QSignalSpy updates(Panel(), &CSePa_MaskControls::SigUpdate);
+    Panel()->OnUndo();
+    EXPECT_TRUE(updates.isEmpty());
+  });
+}
+
+}  // namespace
+}  // namespace SePaWindowTest
