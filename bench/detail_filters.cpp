@@ -3,7 +3,9 @@
 // (0.112: cross patch, window radius 2; 0.445: 13-tap diamond, radius 5), at
 // the operator default 0.223 (diamond, radius 3), the iterated denoise at
 // its default and the sharpening at its default, in place as their callers
-// run them. Then the 3 x 3 denoise kernels (min-max, median, average and the
+// run them. The chroma denoise (one weight per channel) at the HD and UHD
+// defaults, the chroma sharpening at its default, and the U2HD denoise at its
+// widest search (L = 50) on a 2 MP crop, extrapolated to 24 MP. Then the 3 x 3 denoise kernels (min-max, median, average and the
 // step between repeated tone mappings) and the weighted black and white
 // point with its half step, each at all hardware threads and at one thread
 // (their band passes should scale close to linearly). Reports time per run
@@ -22,6 +24,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/filters/detail/average_denoise.h"
+#include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
@@ -68,6 +71,42 @@ BENCHMARK(BM_DeNoiseLumHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_DeNoiseLumHD_Import445)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeNoiseLumIterHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_HDLumSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_DeNoiseHD_Default(benchmark::State& state) { runKernel(state, MP_calcPixelDeNoiseHD, 0.223f, 2, 3); }
+void BM_DeNoiseUHD_Default(benchmark::State& state) { runKernel(state, MP_calcPixelDeNoiseUHD, 0.5f, 2, 3); }
+void BM_HDSharpen_Default(benchmark::State& state) { runKernel(state, MP_calcPixelHDSharpen, 0.223f, 2, 3); }
+
+// U2HD at "Qualität" 1 (L = 50: 5,101 candidates a pixel) on a 1732 x 1155
+// crop; extrapolated_24MP_s scales the time per run by the pixel count.
+void BM_DeNoiseU2HD_L50_Crop2MP(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  constexpr int cw = 1732, ch = 1155;
+  std::vector<uint16_t> img = BenchSupport::NoisyRamp(cw, ch, 20000, 4, 2047);
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = 0.5f;
+    rec.p[1][0] = 1.0f;
+    MP_SetFlatCurveRow(rec, 2, 1.0f);
+    rec.p[3][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelDeNoiseU2HD(cw, ch, img.data(), img.data(), 6, 6, &rec));
+  }
+  const double crop = static_cast<double>(cw) * ch / 1.0e6;
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(crop * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // Seconds per run at 24 MP: the inverse of the rate of 24 MP pictures.
+  state.counters["extrapolated_24MP_s"] = benchmark::Counter(
+      crop / 24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+BENCHMARK(BM_DeNoiseHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DeNoiseUHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HDSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DeNoiseU2HD_L50_Crop2MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The engine restarted with `threads` worker threads (0: all hardware
 // threads); runs after the benchmarks above, which use the engine as started.

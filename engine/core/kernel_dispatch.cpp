@@ -55,6 +55,7 @@
 #include "engine/filters/tone/weighed_bw.h"
 #include "engine/filters/tone/weighed_rgb.h"
 #include "engine/filters/detail/average_denoise.h"
+#include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
@@ -227,16 +228,16 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseVariance", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseHD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseUHD", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseU2HD", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
     {"MP_calcPixelMaskDeNoiseLumHD", MP_IdentityKernel},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
-    {"MP_calcPixelHDSharpen", MP_IdentityKernel},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
     {"MP_calcPixelMaskHDLumSharpen", MP_IdentityKernel},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
