@@ -14,6 +14,8 @@
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
+#include "engine/selectivepainter/effect_stack.h"
 #include "engine/colormodule/color_module.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/progress_hook.h"

@@ -6,7 +6,7 @@
 //
 // The record does not own anything it points to; every pointer may be null.
 
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
 
 class ISelectivePainterEffects {
  public:

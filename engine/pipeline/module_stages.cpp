@@ -8,8 +8,10 @@
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/types.h"
 #include "engine/pipeline/post_processing.h"
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
+#include "engine/selectivepainter/effect_stack.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/module_engine_calls.h"
 #include "engine/primitives/resample.h"
@@ -43,8 +45,12 @@ void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, 
   params.Reference = series;
   params.Source = image;
   params.Destination = image;
-  PP_CalcSPEffects(&params, 15);
+  const int rc = PP_CalcSPEffects(&params, 15);
   std::free(resampled);
+  // A painted step the stack had to skip is missing from the result: say so
+  // whether or not the timing lines are on.
+  if (rc == MP_SP_STEPSKIPPED) std::printf("SelectivePainter() -> Skipped:\n%s\n", MP_SPSkippedSteps());
+  else if (rc != MP_SUCCESS) std::printf("SelectivePainter() -> Result: %d\n", rc);
 
   if (MP_UI_GetLogOutput()) std::printf("%11.4f ms SelectivePainter()\n", MP_GetElapsedMs(start));
 }

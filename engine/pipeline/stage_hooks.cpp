@@ -6,7 +6,8 @@
 #include "engine/colormodule/color_module.h"
 #include "engine/core/state.h"
 #include "engine/framework/seams/protect_mask_kernels_seam.h"
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
+#include "engine/selectivepainter/effect_stack.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/types.h"
 #include "engine/selectivepainter/brush_footprint.h"
+#include "engine/selectivepainter/effect_stack.h"
 #include "engine/selectivepainter/mask_fill.h"
 #include "engine/selectivepainter/mask_operations.h"
 #include "engine/selectivepainter/work_buffers.h"
@@ -41,8 +42,17 @@ QString ResultName(int rc) {
     case MP_SUCCESS: return QStringLiteral("MP_SUCCESS");
     case MP_OUTOFMEMORY: return QStringLiteral("MP_OUTOFMEMORY");
     case MP_ZEROPOINTER: return QStringLiteral("MP_ZEROPOINTER");
+    case MP_SP_STEPSKIPPED: return QStringLiteral("MP_SP_STEPSKIPPED");
     default: return QStringLiteral("___UNKNOWN___");
   }
+}
+
+// A slider position of the type record in effect units: minimum + position x
+// (maximum - minimum), the position kept to 0..1 (a non-number counts as 0).
+float EffectValue(const SSePa_MaskTypeParam &t, float SSePa_MaskTypeParam::*field) {
+  const SSePa_RelDescriptor *d = SSePa_MaskTypeParam::Descriptor(field);
+  const float rel = std::clamp(std::isnan(t.*field) ? 0.0f : t.*field, 0.0f, 1.0f);
+  return d ? d->minimum + rel * (d->maximum - d->minimum) : rel;
 }
 
 }  // namespace
@@ -128,14 +138,62 @@ void CSePa_Painter::PrepareData(bool internalUse) {
     const int slot = slotAt(CSePa_MaskDescription::eCOMPOSITE, i);
     TSePa_MaskBuffer *mask = maskOf(CSePa_MaskDescription::eCOMPOSITE, slot, &e.CompositeMask[i],
                                     &e.CompositeActive[i], &e.CompositeStrength[i]);
+    if (mask != nullptr && masks != nullptr) {
+      const SSePa_MaskTypeParam &t = masks->GetTypeParam(
+          CSePa_MaskDescription(CSePa_MaskDescription::eCOMPOSITE,
+                                CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eCOMPOSITE, slot)));
+      e.CompositeZoom[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_ZoomRel);
+      e.CompositeScrollH[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_ScrollHRel);
+      e.CompositeScrollV[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_ScrollVRel);
+      e.CompositeTiling[i] = t.bCOM_Tiling ? 1 : 0;
+      e.CompositeLuminance[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_LuminanceRel);
+      e.CompositeContrast[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_ContrastRel);
+      e.CompositeSaturation[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_SaturationRel);
+      e.CompositeTemperature[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_TemperaturRel);
+      // The five balance values travel along unread.
+      const float balance[SSePa_EffectParams::kCompositeReserved] = {
+          t.fCOM_BalanceRedRel, t.fCOM_BalanceGrnRel, t.fCOM_BalanceBluRel, t.fCOM_BalanceLightRel,
+          t.fCOM_BalanceShadowRel};
+      for (int r = 0; r < SSePa_EffectParams::kCompositeReserved; ++r) e.CompositeReserved[r][i] = balance[r];
+      e.CompositeAutoAspect[i] = t.bCOM_AutoAspect ? 1 : 0;
+      e.CompositeAspect[i] = EffectValue(t, &SSePa_MaskTypeParam::fCOM_AspectRel);
+      e.CompositeOriginalWidth[i] = t.iCOM_OriginalWidth;
+      e.CompositeOriginalHeight[i] = t.iCOM_OriginalHeight;
+      e.CompositeLayerEffect[i] = mask->Param().iLayerFX;
+    }
     if (mask == nullptr || !mask->Param().bActive || m_Context.images == nullptr) continue;
     TSePa_ImageBuffer &image = m_Context.images->GetImageBuffer(slot);
     TSePa_ImageBuffer &shown = image.IsOccupied() ? image : m_Context.images->GetCheckerboardImage();
     if (shown.HoldsData()) e.CompositeImage[i] = shown.Pixels();
   }
-  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
-    maskOf(CSePa_MaskDescription::eTEXTURE, slotAt(CSePa_MaskDescription::eTEXTURE, i), &e.TextureMask[i],
-           &e.TextureActive[i], &e.TextureStrength[i]);
+  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i) {
+    const int slot = slotAt(CSePa_MaskDescription::eTEXTURE, i);
+    TSePa_MaskBuffer *mask =
+        maskOf(CSePa_MaskDescription::eTEXTURE, slot, &e.TextureMask[i], &e.TextureActive[i], &e.TextureStrength[i]);
+    if (mask == nullptr || masks == nullptr) continue;
+    const SSePa_MaskTypeParam &t = masks->GetTypeParam(CSePa_MaskDescription(
+        CSePa_MaskDescription::eTEXTURE, CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eTEXTURE, slot)));
+    e.TextureIndex[i] = t.iTXT_TextureIdx;
+    e.TextureQuality[i] = t.iTXT_TextureQuality;
+    e.TextureScale[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ScaleRel);
+    e.TextureScaleH[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ScaleHRel);
+    e.TextureScaleV[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ScaleVRel);
+    e.TexturePerspectiveH[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_PerspectiveHRel);
+    e.TexturePerspectiveV[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_PerspectiveVRel);
+    e.TextureOffsetH[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_OffsetHRel);
+    e.TextureOffsetV[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_OffsetVRel);
+    e.TextureLuminance[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_LuminanceRel);
+    e.TextureContrast[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ContrastRel);
+    e.TextureGammaR[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_GammaRRel);
+    e.TextureGammaG[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_GammaGRel);
+    e.TextureGammaB[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_GammaBRel);
+    e.TextureColorSource[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ColorSourceRel);
+    e.TextureSpecularity[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_SpecularityRel);
+    e.TextureImageStructure[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_ImageStructureRel);
+    e.TextureDistortH[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_DistortHRel);
+    e.TextureDistortV[i] = EffectValue(t, &SSePa_MaskTypeParam::fTXT_DistortVRel);
+    e.TextureLayerEffect[i] = mask->Param().iLayerFX;
+  }
   for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
     maskOf(CSePa_MaskDescription::eCOLORFILTER, slotAt(CSePa_MaskDescription::eCOLORFILTER, i),
            &e.ColorFilterMask[i], &e.ColorFilterActive[i], &e.ColorFilterStrength[i]);
@@ -355,4 +413,6 @@ void CSePa_Painter::CalcResult(const SSePa_BrushArea &area) {
   m_EffectParams.BrushScale = area.IsValid() ? area.fSizeRel : 0.0f;
   const int rc = MP_UI_CalcSPEffects(&m_EffectParams, m_iTypeFlags);
   GUI::LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: %1").arg(ResultName(rc)));
+  if (rc == MP_SP_STEPSKIPPED)
+    GUI::LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Skipped: %1").arg(QString::fromUtf8(MP_SPSkippedSteps())));
 }

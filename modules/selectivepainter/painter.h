@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
 #include "gui/kit/image_buffers.h"
 #include "modules/selectivepainter/brush_area.h"
 

@@ -8,25 +8,6 @@
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 
-namespace {
-
-// The least form of an effect engine: the destination becomes the source.
-int copyThrough(uint32_t width, uint32_t height, const unsigned short *source, unsigned short *destination) {
-  if (!source || !destination) return MP_ZEROPOINTER;
-  size_t bytes = 0;
-  if (!MP_PixelBytes(static_cast<int>(width), static_cast<int>(height), 6, &bytes)) return MP_SUCCESS;
-  if (source != destination) std::memmove(destination, source, bytes);
-  return MP_SUCCESS;
-}
-
-}  // namespace
-
-int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int parts) {
-  (void)parts;
-  if (!params) return MP_ZEROPOINTER;
-  return copyThrough(params->Width, params->Height, params->Source, params->Destination);
-}
-
 void MP_CalcFocusPeaking(int width, int height, unsigned short *image, int r, int g, int b, int threshold) {
   if (!image || width < 2 || height < 2) return;
   float lr = 0.0f, lg = 0.0f, lb = 0.0f;

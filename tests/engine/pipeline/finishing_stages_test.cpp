@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/framework/colour_map.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/colormodule/color_module.h"
 #include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/sca_view.h"
 #include "engine/pipeline/module_engine_calls.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
+#include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/recording_executor.h"
 
 using FinishingTest::curveY;
@@ -473,4 +476,44 @@ TEST(ModuleStages, FillTheRunFieldsOfTheirBlocks) {
   PP_SetSPEffects(nullptr);
   PP_SetCMEffects(nullptr);
   EXPECT_EQ(image[0], 500);
+}
+
+// A painted texture the stack cannot lay (no texture chosen) is missing from
+// the result: the stage says so even with the timing lines off.
+class ModuleStagesWithEngine : public EngineFixture {};
+
+TEST_F(ModuleStagesWithEngine, PainterStageReportsSkippedSteps) {
+  std::vector<unsigned short> image(kValues, 500);
+  std::vector<unsigned short> series(kValues, 700);
+  std::vector<unsigned short> mask(static_cast<size_t>(kW) * kH, 65535);
+  SSePa_EffectParams painter;
+  painter.MaskWidth = kW;
+  painter.MaskHeight = kH;
+  painter.TextureMask[0] = mask.data();
+  painter.TextureActive[0] = 1;
+  painter.TextureStrength[0] = 1.0f;
+  painter.StandardMask[MP_SP_DARKEN] = mask.data();
+  painter.StandardActive[MP_SP_DARKEN] = 1;
+  painter.StandardStrength[MP_SP_DARKEN] = 1.0f;
+  PP_SetSelectivePainterParamsProvider([&painter](SSePa_EffectParams *p) {
+    *p = painter;
+    return true;
+  });
+  PP_SetSeriesImageProvider([&series](int *w, int *h) {
+    *w = kW;
+    *h = kH;
+    return series.data();
+  });
+  const int log = MP_UI_GetLogOutput();
+  MP_UI_SetLogOutput(0);
+  CPostProcessing stack;
+  testing::internal::CaptureStdout();
+  SelectivePainter(&stack, image.data(), kW, kH);
+  const std::string out = testing::internal::GetCapturedStdout();
+  MP_UI_SetLogOutput(log);
+  PP_SetSelectivePainterParamsProvider(nullptr);
+  PP_SetSeriesImageProvider(nullptr);
+  EXPECT_NE(out.find("SelectivePainter() -> Skipped:\nTexturemask: 0 - Index:-1 - no texture"), std::string::npos)
+      << out;
+  EXPECT_LT(image[0], 500);  // the darkening still ran
 }

@@ -23,7 +23,7 @@
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/module_engine_calls.h"
 #include "engine/colormodule/color_module.h"
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/selectivepainter/effect_params.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/engine/pipeline/processing_run_support.h"
 #include "tests/support/recording_executor.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,9 +195,39 @@ TEST_F(SePaPainterTest, EffectBlockFollowsTheMasksAndTheDisplayOrder) {
   texture.Param().bActive = true;
   Mask().Param().bActive = true;
   masks.GetTypeParam(D(0, 4)).bSTD_SmartMode = false;
+  // Type settings reach the engine in effect units.
+  composite.Param().iLayerFX = 7;
+  SSePa_MaskTypeParam &compositeType = masks.GetTypeParam(D(1, 103));
+  compositeType.fCOM_ZoomRel = 1.0f;
+  compositeType.fCOM_LuminanceRel = 0.5f;
+  compositeType.fCOM_ScrollHRel = 0.25f;
+  compositeType.bCOM_Tiling = true;
+  compositeType.iCOM_OriginalWidth = 640;
+  compositeType.fCOM_BalanceRedRel = 0.8f;
+  SSePa_MaskTypeParam &textureType = masks.GetTypeParam(D(2, 205));
+  textureType.iTXT_TextureIdx = 801;
+  textureType.iTXT_TextureQuality = 3;
+  textureType.fTXT_ScaleRel = 1.0f;
+  textureType.fTXT_SpecularityRel = 0.0f;
+  textureType.fTXT_PerspectiveHRel = 0.75f;
+  textureType.fTXT_GammaRRel = std::numeric_limits<float>::quiet_NaN();
 
   painter.PrepareData(false);
   const SSePa_EffectParams &e = painter.EffectParams();
+  EXPECT_FLOAT_EQ(e.CompositeZoom[0], 1.5f);
+  EXPECT_FLOAT_EQ(e.CompositeLuminance[0], 1.0f);
+  EXPECT_FLOAT_EQ(e.CompositeScrollH[0], -0.5f);
+  EXPECT_EQ(e.CompositeTiling[0], 1);
+  EXPECT_EQ(e.CompositeOriginalWidth[0], 640);
+  EXPECT_EQ(e.CompositeLayerEffect[0], 7);
+  EXPECT_FLOAT_EQ(e.CompositeReserved[0][0], 0.8f);  // carried, never read
+  EXPECT_EQ(e.TextureIndex[1], 801);
+  EXPECT_EQ(e.TextureQuality[1], 3);
+  EXPECT_FLOAT_EQ(e.TextureScale[1], 20.0f);
+  EXPECT_FLOAT_EQ(e.TextureSpecularity[1], 1.0f);
+  EXPECT_FLOAT_EQ(e.TexturePerspectiveH[1], 0.5f);
+  EXPECT_FLOAT_EQ(e.TextureGammaR[1], 0.0f);  // a damaged value counts as the slider's start
+  EXPECT_EQ(e.TextureIndex[0], -1);
   EXPECT_EQ(e.Reference, nullptr);
   EXPECT_EQ(e.Source, nullptr);
   EXPECT_EQ(e.Destination, nullptr);

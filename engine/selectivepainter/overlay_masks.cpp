@@ -1,0 +1,460 @@
+#include "engine/selectivepainter/overlay_masks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/core/slots.h"
+#include "engine/core/state.h"
+#include "engine/core/taskpool.h"
+#include "engine/core/types.h"
+#include "engine/framework/framework_alloc.h"
+#include "engine/framework/layer_blend.h"
+#include "engine/primitives/bilinear.h"
+#include "engine/selectivepainter/effect_params.h"
+#include "engine/selectivepainter/relief_maps.h"
+#include "engine/selectivepainter/sp_bands.h"
+
+namespace {
+
+constexpr int kTableSize = 65536;
+constexpr float kInv = 1.5259022e-05f;  // 1 / 65535
+
+int g_luminance[kTableSize];
+float g_temperature[3][kTableSize];
+
+bool ValidSlot(const SSePa_EffectParams *params, int slot, int count) { return params && slot >= 0 && slot < count; }
+
+// ---- composite ----------------------------------------------------------------------------
+
+struct LuminanceJob {
+  double exponent;
+};
+
+void LuminanceEntries(TaskFuncParams tp) {
+  const LuminanceJob &job = *static_cast<const LuminanceJob *>(tp.context);
+  for (int i = tp.value1 + tp.firstRow; i < tp.value1 + tp.endRow; ++i) {
+    // The small bias keeps the identity exact where i / 65535 x 65535 rounds
+    // just below i.
+    const double v = std::pow(static_cast<double>(i) / 65535.0, job.exponent) * 65535.0 + 1e-7;
+    g_luminance[i] = static_cast<int>(std::clamp(v, 0.0, 65535.0));
+  }
+}
+
+struct TemperatureJob {
+  float exponent[3];
+  bool identity;
+};
+
+void TemperatureEntries(TaskFuncParams tp) {
+  const TemperatureJob &job = *static_cast<const TemperatureJob *>(tp.context);
+  for (int i = tp.value1 + tp.firstRow; i < tp.value1 + tp.endRow; ++i) {
+    for (int c = 0; c < 3; ++c)
+      g_temperature[c][i] = job.identity ? static_cast<float>(i)
+                                         : std::pow(static_cast<float>(i) / 65535.0f, job.exponent[c]) * 65535.0f;
+  }
+}
+
+TemperatureJob TemperatureExponents(float temperature) {
+  const float c = std::isnan(temperature) ? 0.35f : std::clamp(temperature, 0.0f, 1.0f);
+  float f, e, d;
+  if (c < 0.35f) {
+    const float g = 0.35f - c;
+    f = 1.0f - g * 0.3f / 0.35f;
+    e = 1.0f + g * 0.05f / 0.35f;
+    d = 1.0f + g * 0.4f / 0.35f;
+  } else {
+    const float g = c - 0.35f;
+    f = 1.0f + g * 0.6f / 0.65f;
+    e = 1.0f - g * 0.12f / 0.65f;
+    d = 1.0f - g * 0.7f / 0.65f;
+  }
+  TemperatureJob job{};
+  job.exponent[0] = std::clamp(d - (std::fabs(1.0f - e) - std::fabs(1.0f - f)) * 0.5f, 0.0f, 4.0f);
+  job.exponent[1] = std::clamp(e - (std::fabs(1.0f - d) - std::fabs(1.0f - f)) * 0.5f, 0.0f, 4.0f);
+  job.exponent[2] = std::clamp(f - (std::fabs(1.0f - d) - std::fabs(1.0f - e)) * 0.5f, 0.0f, 4.0f);
+  job.identity = std::fabs(job.exponent[0] - 1.0f) < 0.001f && std::fabs(job.exponent[1] - 1.0f) < 0.001f &&
+                 std::fabs(job.exponent[2] - 1.0f) < 0.001f;
+  return job;
+}
+
+struct CompositeJob {
+  const SSePa_EffectParams *params;
+  const unsigned short *mask;
+  const unsigned short *image;
+  const int *columns;
+  const int *rows;
+  int x0;
+  int x1;
+  float k;       // 1 / zoom^5
+  float aspect;
+  float scrollH;
+  float scrollV;
+  bool tiling;
+  int cf;
+  int sf;
+  int e;
+  int layerEffect;
+};
+
+template <bool Layer>
+void CompositeRows(TaskFuncParams tp) {
+  const CompositeJob &job = *static_cast<const CompositeJob *>(tp.context);
+  const SSePa_EffectParams &p = *job.params;
+  const int mw = p.MaskWidth, mh = static_cast<int>(p.MaskHeight);
+  const float W = static_cast<float>(p.Width), H = static_cast<float>(p.Height);
+  const float kv = job.k / job.aspect, kh = job.k * job.aspect;
+  for (int y = tp.value1 + tp.firstRow; y < tp.value1 + tp.endRow; ++y) {
+    const float sy = ((static_cast<float>(y) / H - 0.5f) * kv + 0.5f - job.scrollV * kv * 0.5f) * static_cast<float>(mh);
+    const bool rowOutside = !(sy >= 0.0f && sy <= static_cast<float>(mh - 1));
+    if (rowOutside && !job.tiling) continue;
+    const unsigned short *maskRow = job.mask + static_cast<size_t>(job.rows[y]) * mw;
+    unsigned short *row = p.Destination + static_cast<size_t>(y) * p.Width * 3;
+    for (int x = job.x0; x < job.x1; ++x) {
+      const int m = maskRow[job.columns[x]];
+      if (m == 0) continue;
+      const float sx =
+          ((static_cast<float>(x) / W - 0.5f) * kh + 0.5f - job.scrollH * kh * 0.5f) * static_cast<float>(mw);
+      int r = 0, g = 0, b = 0;
+      if (job.tiling) {
+        MP_getBilinearPixel16WrapInt(sx, sy, mw, mh, job.image, &r, &g, &b);
+      } else {
+        if (!(sx >= 0.0f && sx <= static_cast<float>(mw - 1))) continue;
+        MP_getBilinearPixel16Int(sx, sy, mw, mh, job.image, &r, &g, &b);
+      }
+      const MP_SPColor3i c3 = MP_SPCompositeColor(r, g, b, job.cf, job.sf);
+      const int q[3] = {g_luminance[std::clamp(c3.r, 0, 65535)], g_luminance[std::clamp(c3.g, 0, 65535)],
+                        g_luminance[std::clamp(c3.b, 0, 65535)]};
+      const int w = (job.e * m) >> 16;
+      unsigned short *px = row + 3 * static_cast<size_t>(x);
+      if constexpr (!Layer) {
+        for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(((16383 - w) * px[i] + w * q[i]) >> 14);
+      } else {
+        const MP_Color3 base{px[0] * kInv, px[1] * kInv, px[2] * kInv};
+        const MP_Color3 over{q[0] * kInv, q[1] * kInv, q[2] * kInv};
+        const MP_Color3 mixed = MP_calcLayerMethodColor(base, over, job.layerEffect);
+        const float rc[3] = {MP_clampUnitF(mixed.r), MP_clampUnitF(mixed.g), MP_clampUnitF(mixed.b)};
+        const float bc[3] = {base.r, base.g, base.b};
+        for (int i = 0; i < 3; ++i) {
+          const int blended = static_cast<int>(rc[i] * 65535.0f);
+          const int kept = static_cast<int>(bc[i] * 65535.0f);
+          px[i] = static_cast<unsigned short>((w * blended + kept * (16383 - w)) >> 14);
+        }
+      }
+    }
+  }
+}
+
+float CompositeAspect(const SSePa_EffectParams &p, int slot) {
+  if (p.CompositeAutoAspect[slot] == 1) {
+    const auto atLeast2 = [](float v) { return v < 2.0f ? 1.0f : v; };
+    const float mw = atLeast2(static_cast<float>(p.MaskWidth)), mh = atLeast2(static_cast<float>(p.MaskHeight));
+    const float ow = atLeast2(static_cast<float>(p.CompositeOriginalWidth[slot]));
+    const float oh = atLeast2(static_cast<float>(p.CompositeOriginalHeight[slot]));
+    return std::sqrt((mw / mh) / (ow / oh));
+  }
+  float a = p.CompositeAspect[slot];
+  if (a > 1.0f) a = a * a;
+  else if (a < 1.0f) a = std::sqrt(a);
+  return a;
+}
+
+// ---- texture --------------------------------------------------------------------------------
+
+struct SamplePattern {
+  int samples;
+  int radius;
+  int halfWidths[5];
+  float step;
+};
+
+SamplePattern PatternOf(int quality) {
+  switch (quality) {
+    case 1: return {5, 1, {0, 1, 0, 0, 0}, 1.0f / 3.0f};
+    case 2: return {9, 1, {1, 1, 1, 0, 0}, 1.0f / 3.0f};
+    case 3: return {13, 2, {0, 1, 2, 1, 0}, 0.2f};
+    case 4: return {21, 2, {1, 2, 2, 2, 1}, 0.2f};
+    default: return {1, 0, {0, 0, 0, 0, 0}, 0.0f};
+  }
+}
+
+struct TextureJob {
+  const SSePa_EffectParams *params;
+  const unsigned short *mask;
+  const int *columns;
+  const int *rows;
+  const unsigned short *relief;
+  const unsigned char *texture;
+  const unsigned char *uv;
+  const float *columnProfile;
+  const float *rowProfile;
+  int x0, y0, x1, y1;
+  int tw, th;
+  SamplePattern pattern;
+  float sx, sy, ox, oy, dx, dy;
+  float contrast;
+  float ls, rf, bf, sa;
+  float colorSource;
+  int e;
+  int layerEffect;
+};
+
+inline float Profile(const float *profile, int count, float at) {
+  const float clamped = std::clamp(at, 0.0f, static_cast<float>(count - 1));
+  const int i = static_cast<int>(clamped);
+  const int next = std::min(i + 1, count - 1);
+  const float f = clamped - static_cast<float>(i);
+  return profile[i] + (profile[next] - profile[i]) * f;
+}
+
+template <bool Layer>
+void TextureColumns(TaskFuncParams tp) {
+  const TextureJob &job = *static_cast<const TextureJob *>(tp.context);
+  const SSePa_EffectParams &p = *job.params;
+  const int W = static_cast<int>(p.Width), H = static_cast<int>(p.Height);
+  const size_t plane = static_cast<size_t>(W) * H;
+  const float *lighting = MP_SPLightingTable();
+  const float *gamma[3] = {MP_SPGammaTable(0), MP_SPGammaTable(1), MP_SPGammaTable(2)};
+  const SamplePattern &pat = job.pattern;
+  const float norm = 1.0f / (static_cast<float>(pat.samples) * 65535.0f);
+  const float halfW = static_cast<float>(W) / 2.0f, halfH = static_cast<float>(H) / 2.0f;
+  for (int x = job.x0 + tp.jobIndex; x < job.x1; x += tp.jobCount) {
+    for (int y = job.y0; y < job.y1; ++y) {
+      const int m = job.mask[static_cast<size_t>(job.rows[y]) * p.MaskWidth + job.columns[x]];
+      if (m == 0) continue;
+      const size_t at = static_cast<size_t>(y) * W + x;
+      unsigned short *px = p.Destination + at * 3;
+      const float t = static_cast<float>((m * job.e) >> 14) / 65535.0f;
+      const float c[3] = {px[0] * kInv, px[1] * kInv, px[2] * kInv};
+      const float lb = static_cast<float>(job.relief[at]);
+      const float gx = static_cast<float>(job.relief[plane + 2 * at]);
+      const float gy = static_cast<float>(job.relief[plane + 2 * at + 1]);
+      MP_WrapBytesSum sum{};
+      for (int l = -pat.radius; l <= pat.radius; ++l) {
+        const int half = pat.halfWidths[l + pat.radius];
+        for (int o = -half; o <= half; ++o) {
+          const float xs = static_cast<float>(x) + static_cast<float>(o) * pat.step;
+          const float ys = static_cast<float>(y) + static_cast<float>(l) * pat.step;
+          const float pc = pat.samples == 1 ? job.columnProfile[x] : Profile(job.columnProfile, W, xs);
+          const float pr = pat.samples == 1 ? job.rowProfile[y] : Profile(job.rowProfile, H, ys);
+          const float d = 1.0f / (1.0f - pc - pr + 0.001f);
+          const float u = (xs - halfW) * job.sx * d - lb * job.dx - job.ox;
+          const float v = (ys - halfH) * job.sy * d - lb * job.dy - job.oy;
+          MP_getBilinearPixel8WrapBytes(u, v, job.tw, job.th, job.texture, job.uv, &sum);
+        }
+      }
+      const int acc[3] = {sum.a1, sum.a2, sum.a3};
+      float g[3];
+      for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(acc[i]) * norm;
+        const float tc = std::clamp(a + (a - 0.5f) * job.contrast, 0.0f, 1.0f);
+        g[i] = gamma[i][static_cast<int>(tc * 65535.0f)];
+      }
+      const float light = (1.5f * lb / 65535.0f + job.sa + std::max({c[0], c[1], c[2]})) * job.bf;
+      const float rx = (gx - 32768.0f) * job.rf - (static_cast<float>(sum.b1) * norm * 2.0f - 1.0f);
+      const float ry = (gy - 32768.0f) * job.rf - (static_cast<float>(sum.b3) * norm * 2.0f - 1.0f);
+      const float shade =
+          lighting[std::clamp(static_cast<int>(65535.0f / (rx * rx + ry * ry + 1.0f)), 0, kTableSize - 1)];
+      const float csum = c[0] + c[1] + c[2];
+      const float b = (1.0f - job.colorSource) * (light * (g[0] + g[1] + g[2])) / (csum > 0.0f ? csum : 0.001f);
+      float q[3];
+      for (int i = 0; i < 3; ++i) q[i] = b * c[i] + job.colorSource * g[i] * light;
+      if constexpr (!Layer) {
+        const float k = (job.ls * shade + 1.0f - job.ls) * t;
+        for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF((1.0f - t) * c[i] + k * q[i]) * 65535.0f);
+      } else {
+        const MP_Color3 base{c[0], c[1], c[2]};
+        const MP_Color3 over{MP_clampUnitF(q[0]), MP_clampUnitF(q[1]), MP_clampUnitF(q[2])};
+        const MP_Color3 r = MP_calcLayerMethodColor(base, over, job.layerEffect);
+        const float rc[3] = {r.r, r.g, r.b};
+        const float k = (1.0f - job.ls + job.ls * shade) * t;
+        for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF(k * rc[i] + (1.0f - t) * c[i]) * 65535.0f);
+      }
+    }
+  }
+}
+
+void FillProfile(float *profile, int count, float perspective) {
+  const float P = std::isfinite(perspective) ? perspective : 0.0f;
+  const auto D = [](int n) { return static_cast<float>(std::max(n - 1, 1)); };
+  const float N = static_cast<float>(count);
+  const float q = (std::fabs(P) - 0.5f) * 2.0f;
+  for (int i = 0; i < count; ++i) {
+    const float fi = static_cast<float>(i);
+    if (P == 0.0f) {
+      profile[i] = 0.0f;
+    } else if (P > 0.0f && P < 0.5f) {
+      profile[i] = fi / D(count) * 2.0f * P;
+    } else if (P < 0.0f && P > -0.5f) {
+      profile[i] = (N - fi) / D(count) * 2.0f * std::fabs(P);
+    }
+  }
+  if (P >= 0.5f) {
+    const int j = std::clamp(static_cast<int>(std::clamp(N - (P - 0.5f) * N * 2.0f, 0.0f, N)), 0, count);
+    for (int i = 0; i < count; ++i) {
+      const float fi = static_cast<float>(i);
+      profile[i] = i < j ? fi / D(j) * (1.0f - q) + q : (N - fi) / D(count - j) * q + (1.0f - q);
+    }
+  } else if (P <= -0.5f) {
+    const int j = std::clamp(static_cast<int>(std::clamp((-P - 0.5f) * N * 2.0f, 0.0f, N)), 0, count);
+    for (int i = 0; i < count; ++i) {
+      const float fi = static_cast<float>(i);
+      profile[i] = i < j ? fi / D(j) * q + (1.0f - q) : (N - fi) / D(count - j) * (1.0f - q) + q;
+    }
+  }
+}
+
+}  // namespace
+
+void MP_CalcSPCompositeTable(const SSePa_EffectParams *params, int slot) {
+  if (!ValidSlot(params, slot, SSePa_EffectParams::kCompositeSlots)) return;
+  const float luminance = std::isfinite(params->CompositeLuminance[slot]) ? params->CompositeLuminance[slot] : 1.0f;
+  const double base = 2.0 - static_cast<double>(luminance);
+  LuminanceJob job{base > 1.0 ? base * base * base * base : (base - 1.0) * 0.98 + 1.0};
+  MP_SPRunRows(&LuminanceEntries, &job, 0, kTableSize, 1);
+}
+
+const int *MP_SPCompositeLuminanceTable() { return g_luminance; }
+
+MP_SPColor3i MP_SPCompositeColor(int r, int g, int b, int contrastFactor, int saturationFactor) {
+  int c[3] = {r, g, b};
+  for (int &v : c) {
+    const int low = std::min(v, 65536 - v) >> 5;
+    const int k = 1023 - low;
+    const int k2 = (k * k) >> 10;
+    const int64_t contrasted = ((static_cast<int64_t>(contrastFactor) * (v - 32768)) >> 10) + 32768;
+    v = static_cast<int>((contrasted * (1023 - k2) + static_cast<int64_t>(v) * (k2 + 1)) >> 10);
+  }
+  const int l = (c[0] + c[1] + c[2]) / 3;
+  MP_SPColor3i out{};
+  int *o[3] = {&out.r, &out.g, &out.b};
+  for (int i = 0; i < 3; ++i) {
+    const int64_t s = c[i] + ((static_cast<int64_t>(saturationFactor) * (c[i] - l)) >> 10);
+    const int v = static_cast<int>(std::clamp<int64_t>(s, 0, 65535));
+    *o[i] = static_cast<int>(g_temperature[i][v]);
+  }
+  return out;
+}
+
+void MP_CalcSPCompositeMask(const SSePa_EffectParams *params, int slot, int x0, int y0, int x1, int y1,
+                            const int *columns, const int *rows) {
+  if (!ValidSlot(params, slot, SSePa_EffectParams::kCompositeSlots)) return;
+  const SSePa_EffectParams &p = *params;
+  if (!p.Destination || !p.CompositeMask[slot] || !p.CompositeImage[slot] || !columns || !rows) return;
+  if (p.MaskWidth <= 0 || p.MaskHeight == 0 || x1 <= x0 || y1 <= y0) return;
+  TemperatureJob temperature = TemperatureExponents(p.CompositeTemperature[slot]);
+  TaskFuncParams base{};
+  base.context = &temperature;
+  MP_RunBands(&TemperatureEntries, base, kTableSize, std::min(MP_UI_GetThreadCount(), 16));
+
+  const float zoom = std::isfinite(p.CompositeZoom[slot]) && p.CompositeZoom[slot] > 0.0f ? p.CompositeZoom[slot] : 1.0f;
+  const float aspect = CompositeAspect(p, slot);
+  int cf = static_cast<int>(std::clamp(p.CompositeContrast[slot], -1.0f, 2.0f) * 2048.0f);
+  if (cf < 1024) cf = cf * 80 / 100 + 204;
+  int sf = static_cast<int>((std::clamp(p.CompositeSaturation[slot], -1.0f, 2.0f) - 0.5f) * 2048.0f);
+  if (sf > 0) sf *= 2;
+  CompositeJob job{};
+  job.params = params;
+  job.mask = p.CompositeMask[slot];
+  job.image = p.CompositeImage[slot];
+  job.columns = columns;
+  job.rows = rows;
+  job.x0 = x0;
+  job.x1 = x1;
+  job.k = 1.0f / std::pow(zoom, 5.0f);
+  job.aspect = std::isfinite(aspect) && aspect > 0.0f ? aspect : 1.0f;
+  job.scrollH = std::isfinite(p.CompositeScrollH[slot]) ? p.CompositeScrollH[slot] : 0.0f;
+  job.scrollV = std::isfinite(p.CompositeScrollV[slot]) ? p.CompositeScrollV[slot] : 0.0f;
+  job.tiling = p.CompositeTiling[slot] != 0;
+  job.cf = cf;
+  job.sf = sf;
+  job.e = static_cast<int>(p.CompositeStrength[slot] * 16384.0f);
+  job.layerEffect = p.CompositeLayerEffect[slot];
+  MP_SPRunRows(job.layerEffect < 1 ? &CompositeRows<false> : &CompositeRows<true>, &job, y0, y1, 3);
+}
+
+void MP_CalcSPPerspectiveProfiles(float *columns, float *rows, int width, int height,
+                                  const SSePa_EffectParams *params, int slot) {
+  if (!ValidSlot(params, slot, SSePa_EffectParams::kTextureSlots) || !columns || !rows) return;
+  FillProfile(columns, width, params->TexturePerspectiveH[slot]);
+  FillProfile(rows, height, params->TexturePerspectiveV[slot]);
+}
+
+int MP_SPTextureSamples(int quality) { return PatternOf(quality).samples; }
+
+int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int y0, int x1, int y1, int width,
+                         int height, const int *columns, const int *rows, const unsigned short *relief,
+                         const unsigned char *uvMap) {
+  if (!ValidSlot(params, slot, SSePa_EffectParams::kTextureSlots)) return MP_ZEROPOINTER;
+  const SSePa_EffectParams &p = *params;
+  if (!p.Destination || !p.TextureMask[slot] || !columns || !rows || !relief || !uvMap) return MP_ZEROPOINTER;
+  const int index = p.TextureIndex[slot];
+  if (index < 0 || index >= MP_TEXTURE_SLOTS) return MP_ZEROPOINTER;
+  const auto *texture = static_cast<const unsigned char *>(MP_UI_GetTextureData(index));
+  const int tw = MP_UI_GetTextureWidth(index), th = MP_UI_GetTextureHeight(index);
+  if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(index) != 3) return MP_ZEROPOINTER;
+  if (width <= 0 || height <= 0 || x1 <= x0 || y1 <= y0) return MP_SUCCESS;
+
+  float *columnProfile = static_cast<float *>(MP_FrameworkAllocArray(static_cast<uint64_t>(width), sizeof(float)));
+  float *rowProfile = static_cast<float *>(MP_FrameworkAllocArray(static_cast<uint64_t>(height), sizeof(float)));
+  if (!columnProfile || !rowProfile) {
+    std::free(columnProfile);
+    std::free(rowProfile);
+    return MP_OUTOFMEMORY;
+  }
+  MP_CalcSPPerspectiveProfiles(columnProfile, rowProfile, width, height, params, slot);
+
+  const float scale = p.TextureScale[slot];
+  const auto factor = [](float s) { return s < 0.0f ? (s + 1.0f) * 0.9f + 0.1f : (2.0f * s + 1.0f) * (2.0f * s + 1.0f); };
+  const float span = static_cast<float>(std::max(std::max(width, height) - 1, 1));
+  const float spec = p.TextureSpecularity[slot];
+  const float structure = p.TextureImageStructure[slot];
+  TextureJob job{};
+  job.params = params;
+  job.mask = p.TextureMask[slot];
+  job.columns = columns;
+  job.rows = rows;
+  job.relief = relief;
+  job.texture = texture;
+  job.uv = uvMap;
+  job.columnProfile = columnProfile;
+  job.rowProfile = rowProfile;
+  job.x0 = x0;
+  job.y0 = y0;
+  job.x1 = x1;
+  job.y1 = y1;
+  job.tw = tw;
+  job.th = th;
+  job.pattern = PatternOf(p.TextureQuality[slot]);
+  job.sx = static_cast<float>(tw) * scale * factor(p.TextureScaleH[slot]) / span;
+  job.sy = static_cast<float>(th) * scale * factor(p.TextureScaleV[slot]) / span;
+  job.ox = static_cast<float>(tw) * p.TextureOffsetH[slot];
+  job.oy = static_cast<float>(th) * p.TextureOffsetV[slot];
+  job.dx = static_cast<float>(tw) / 65535.0f * p.TextureDistortH[slot] * (scale * 0.25f + 1.0f);
+  job.dy = static_cast<float>(th) / 65535.0f * p.TextureDistortV[slot] * (scale * 0.25f + 1.0f);
+  const float contrast = p.TextureContrast[slot];
+  job.contrast = contrast >= 0.0f ? 2.0f * contrast : 0.75f * contrast;
+  job.ls = std::max(std::sqrt(std::max(structure * 0.5f, 0.0f)), std::sqrt(std::max((spec - 1.0f) / 255.0f, 0.0f)));
+  job.rf = structure * 0.015259022f;
+  job.bf = 2.0f * std::pow(std::max(p.TextureLuminance[slot] * 0.5f, 0.0f), 1.5f);
+  job.sa = spec / 2048.0f;
+  job.colorSource = p.TextureColorSource[slot];
+  job.e = static_cast<int>(p.TextureStrength[slot] * 16384.0f);
+  job.layerEffect = p.TextureLayerEffect[slot];
+
+  const int n = std::max(MP_UI_GetThreadCount(), 1);
+  TaskFuncParams base{};
+  base.context = &job;
+  base.jobCount = n;
+  const TaskFunc func = job.layerEffect <= 0 ? &TextureColumns<false> : &TextureColumns<true>;
+  for (int j = 0; j < n; ++j) {
+    base.jobIndex = j;
+    RunTask(func, base);
+  }
+  WaitForTasks();
+  std::free(columnProfile);
+  std::free(rowProfile);
+  return MP_SUCCESS;
+}
