@@ -144,14 +144,17 @@ bool Stack::EnsureLuminance(ScratchTag tag, int margin, int radius, int passes) 
   if (tag_ == tag) return true;
   const int W = static_cast<int>(p_.Width), H = static_cast<int>(p_.Height);
   double start = MP_GetTimeStamp();
+  // Only the relief's planes have timing lines of their own; the other
+  // planes count towards their effect's line.
+  const bool relief = tag == ScratchTag::kRelief;
   MP_CalcSPLuminanceMap(&p_, scratch_, region_.x0, region_.y0, region_.x1, region_.y1, margin);
-  Log(start, "MP_CalcSPLuminanceMap");
+  if (relief) Log(start, "MP_CalcSPLuminanceMap");
   tag_ = ScratchTag::kEmpty;
   if (radius > 0) {
     start = MP_GetTimeStamp();
     if (MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, W, H, scratch_, scratch_, 2, 2) != MP_SUCCESS)
       return false;
-    Log(start, "MP_MT_BlurUnsignedShortBufferKernelSize");
+    if (relief) Log(start, "MP_MT_BlurUnsignedShortBufferKernelSize");
   }
   tag_ = tag;
   return true;
@@ -162,6 +165,7 @@ void Stack::RunStandard(int effect) {
   const int W = static_cast<int>(p_.Width), H = static_cast<int>(p_.Height);
   const int longer = std::max(W, H);
   const int detailRadius = std::max(3, static_cast<int>(0.02f * static_cast<float>(longer)));
+  const double start = MP_GetTimeStamp();
   bool ready = true;
   switch (effect) {
     case MP_SP_BLUR:
@@ -181,7 +185,6 @@ void Stack::RunStandard(int effect) {
     Skip(std::string(MP_SPStandardEffectName(effect)) + " - no memory for its plane");
     return;
   }
-  const double start = MP_GetTimeStamp();
   MP_CalcSPStandardEffect(&p_, effect, region_.x0, region_.y0, region_.x1, region_.y1, columns_, rows_, scratch_,
                           p_.StandardSmartMode[effect]);
   Log(start, MP_SPStandardEffectName(effect));
