@@ -355,6 +355,34 @@ TEST_F(EffectStack, TimingLinesOnlyWhileLoggingIsOn) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+TEST_F(EffectStack, TextureSlotsShareOneReliefBuiltOnlyWhenATextureRuns) {
+  const auto count = [](const std::string &text, const std::string &what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  GreyTexture(9, 16);
+  MP_UI_SetLogOutput(1);
+  struct Case {
+    std::vector<int> indices;
+    int reliefs;
+    int textures;
+  };
+  for (const Case &c : {Case{{9, 9}, 1, 2}, Case{{-1}, 0, 0}, Case{{1280, 9}, 1, 1}}) {
+    SCOPED_TRACE(c.indices.size());
+    EffectScene s(24, 16, 24, 16);
+    EffectScene::Ramp(s.source, 24, 16);
+    for (size_t i = 0; i < c.indices.size(); ++i) Texture(s, static_cast<int>(i) * 3, c.indices[i]);
+    testing::internal::CaptureStdout();
+    MP_UI_CalcSPEffects(&s.params, 15);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count(out, "ms - MP_CalcSPLuminanceMap"), c.reliefs) << out;
+    EXPECT_EQ(count(out, "ms - MP_CalcGradientFromLuminanceMap"), c.reliefs);
+    EXPECT_EQ(count(out, "ms - Phongtable"), c.textures);
+    EXPECT_EQ(count(out, "ms - Texturemask: "), c.textures);
+  }
+}
+
 TEST_F(EffectStack, WaitsForTheEngineRunLock) {
   EffectScene s(16, 12, 16, 12);
   EffectScene::Ramp(s.source, 16, 12);
