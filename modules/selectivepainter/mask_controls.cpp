@@ -13,12 +13,19 @@
 
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
+#include "gui/kit/kit_log.h"
 #include "gui/kit/numeric_helpers.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/slider.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/theme_icons.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/selectivepainter/central_controls.h"
+#include "modules/selectivepainter/gradient_dialog.h"
+#include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -89,6 +96,35 @@ const SMenuText kMenu[] = {
     {CSePa_MaskControls::eMENU_RENAME, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Umbenennen"), "SP_KontextMenu_Rename"},
 };
 
+struct SCommand {
+  const char *icon;
+  const char *sign;
+  const char *tooltip;
+};
+const SCommand kCommands[CSePa_MaskControls::eBTN_COUNT] = {
+    {"SP_Undo", "\u21B6", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo")},
+    {"SP_Redo", "\u21B7", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Redo")},
+    {"SP_SmoothLight", "s", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Light")},
+    {"SP_SmoothStrong", "S", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Strong")},
+    {"SP_SmoothVeryStrong", "S+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Very Strong")},
+    {"SP_MaskInvert", "\u25D1", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask")},
+    {"SP_MaskClear", "\u2715", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask")},
+    {"SP_ErodeSmall", "e", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Light")},
+    {"SP_ErodeLarge", "E", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Strong")},
+    {"SP_DilateSmall", "d", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Light")},
+    {"SP_DilateLarge", "D", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Strong")},
+    {"SP_IntensityDecrease", "\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Decrease")},
+    {"SP_IntensityIncrease", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Increase")},
+    {"SP_MaskCopy", "C", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask")},
+    {"SP_MaskPaste", "P", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask")},
+    {"SP_MaskPaste_Max", "P\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Max")},
+    {"SP_MaskPaste_Min", "P\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Min")},
+    {"SP_MaskPaste_MaxSubMin", "P\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask MaxSubMin")},
+    {"SP_AddGradient", "G", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Add Gradient")},
+    {"SP_save_mask", "\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask")},
+    {"SP_load_mask", "\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask")},
+};
+
 QIcon MarkerIcon(const QColor &colour) {
   QPixmap pixmap(5, 5);
   pixmap.fill(colour);
@@ -104,6 +140,14 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window)
   m_RenameQuery = [this](const QString &title, const QString &label, const QString &name) {
     return GUI::TextQuery(this, title, label, name, tr("OK"), tr("Abbrechen"));
   };
+  m_RemoveQuery = [this](const QString &title, const QString &text, const QString &yes, const QString &no) {
+    return GUI::SecurityQuery(this, title, text, yes, no, true, true);
+  };
+  m_pGradientDialog = new CGradientDialog(this);
+  m_GradientChooser = [this] {
+    return m_pGradientDialog->Show() == GUI::CDialog::eACCEPTED ? m_pGradientDialog->Gradient() : -1;
+  };
+  m_SmartModeSubTypes = {1, 2, 3, 4, 10, 11, 6, 8, 9, 13};
 
   // Standard (12 listed), 3D and colour filter keep these for the whole run.
   m_SubTypeOrder[CSePa_MaskDescription::eSTANDARD] = {0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 6};
@@ -130,6 +174,8 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window)
   InitTypeButtons(m_pBox);
   static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
   InitMaskRow(m_pBox);
+  InitIntensityRow(m_pBox);
+  InitCommandButtons(m_pBox);
   static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
   InitTypeControlStack(m_pBox);
   setWidget(inner);
@@ -190,10 +236,22 @@ void CSePa_MaskControls::InitTypeButtons(QGroupBox *box) {
 
 void CSePa_MaskControls::InitMaskRow(QGroupBox *box) {
   auto *row = new QHBoxLayout();
+  m_pActivate = new GUI::CPushButton(box);
+  m_pActivate->setCheckable(true);
+  m_pActivate->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+  m_pActivate->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Activate Mask")));
+  row->addWidget(m_pActivate);
+  connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
   m_pSubTypeSelector = new GUI::CComboBox(box);
   m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_pSubTypeSelector->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Subtype Selector")));
   row->addWidget(m_pSubTypeSelector);
+  m_pRemove = new GUI::CPushButton(box);
+  m_pRemove->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+  m_pRemove->setIcon(SePa_Icon("SP_RemoveMask", "\u2715"));
+  m_pRemove->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Remove Mask")));
+  row->addWidget(m_pRemove);
+  connect(m_pRemove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
   static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
   connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
   connect(m_pSubTypeSelector, &GUI::CComboBox::SigContextMenu, this, &CSePa_MaskControls::OnSubTypeContextMenu);
@@ -209,7 +267,8 @@ void CSePa_MaskControls::InitTypeControlStack(QGroupBox *box) {
   }
   for (int type = 0; type < kTypes; ++type) {
     CSePa_TypeControlStack::CNestedTypeControl *page = m_pTypeStack->AddTypePage(box);
-    page->layout()->setContentsMargins(0, 0, 0, 0);
+    if (type == CSePa_MaskDescription::eSTANDARD) InitStandardControls(page);
+    else page->layout()->setContentsMargins(0, 0, 0, 0);
   }
 }
 
@@ -465,9 +524,10 @@ void CSePa_MaskControls::Update(quint32) {
       m_pSubTypeSelector->setItemIcon(row, active ? m_ActiveIcon : m_InactiveIcon);
     }
   }
-  m_pTypeStack->ShowTypePage(masks->HasSelectedMask() && masks->IsSelectedMaskActive());
+  UpdateSelectedMaskControls();
   const bool enabled = m_pSelectivePainter->IsImageMode();
   if (enabled != isEnabled()) {
+    GUI::LogLine(QStringLiteral("CSePa_ScrollArea::setEnabled(): %1").arg(enabled ? 1 : 0));
     if (!enabled) SavePosition();
     setEnabled(enabled);
     RestoreVisibleRegion();
@@ -476,20 +536,304 @@ void CSePa_MaskControls::Update(quint32) {
 
 void CSePa_MaskControls::SetShortcuts(ShortcutSettings *settings) {
   if (settings == nullptr) return;
+  // The keys act only while their buttons do.
   if (QShortcut *undo = settings->createShortcut(this, QStringLiteral("undo")))
-    connect(undo, &QShortcut::activated, this, &CSePa_MaskControls::OnUndo);
+    connect(undo, &QShortcut::activated, this, [this] {
+      if (m_Commands[eBTN_UNDO]->isEnabled()) OnUndo();
+    });
   if (QShortcut *redo = settings->createShortcut(this, QStringLiteral("redo")))
-    connect(redo, &QShortcut::activated, this, &CSePa_MaskControls::OnRedo);
+    connect(redo, &QShortcut::activated, this, [this] {
+      if (m_Commands[eBTN_REDO]->isEnabled()) OnRedo();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Settings of the selected mask and the commands
+
+void CSePa_MaskControls::InitIntensityRow(QGroupBox *box) {
+  auto *row = new QHBoxLayout();
+  m_pIntensity = new GUI::CSlider(box, tr("Intensity"), tr("-"), tr("+"));
+  m_pIntensity->SetGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
+  m_pIntensity->SetDefaultValueRel(SSePa_MaskBufferParam::kIntensityDefault);
+  m_pIntensity->SetTracking(true);
+  m_pIntensity->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Mask Intensity")));
+  row->addWidget(m_pIntensity, 1);
+  m_pLayerFX = new GUI::CComboBox(box);
+  m_pLayerFX->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Layer FX Selector")));
+  if (g_pMainWindow != nullptr && g_pMainWindow->m_pPostProcessingDockWidget != nullptr &&
+      g_pMainWindow->m_pPostProcessingDockWidget->panel() != nullptr)
+    g_pMainWindow->m_pPostProcessingDockWidget->panel()->FillBlendModeComboBox(m_pLayerFX);
+  m_pLayerFX->setMaxVisibleItems(50);
+  row->addWidget(m_pLayerFX);
+  static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+  connect(m_pIntensity, &GUI::CSlider::SigValueChanged, this, &CSePa_MaskControls::OnIntensity);
+  connect(m_pLayerFX, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnLayerFXSelected);
+}
+
+void CSePa_MaskControls::InitCommandButtons(QGroupBox *box) {
+  static_cast<QVBoxLayout *>(box->layout())->addSpacing(10);
+  const int rows[][2] = {{eBTN_UNDO, eBTN_CLEAR}, {eBTN_OPERATION_0, eBTN_OPERATION_5}, {eBTN_COPY, eBTN_LOAD}};
+  for (const auto &range : rows) {
+    auto *row = new QHBoxLayout();
+    for (int b = range[0]; b <= range[1]; ++b) {
+      auto *button = new GUI::CPushButton(box);
+      button->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+      const QIcon normal = SePa_Icon(kCommands[b].icon, kCommands[b].sign);
+      button->setIcon(normal);
+      button->setToolTip(SePa_Tooltip(tr(kCommands[b].tooltip)));
+      m_Commands[static_cast<size_t>(b)] = button;
+      row->addWidget(button);
+    }
+    row->addStretch();
+    static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+  }
+  auto on = [this](int b, void (CSePa_MaskControls::*slot)()) {
+    connect(m_Commands[static_cast<size_t>(b)], &QPushButton::clicked, this, slot);
+  };
+  on(eBTN_UNDO, &CSePa_MaskControls::OnUndo);
+  on(eBTN_REDO, &CSePa_MaskControls::OnRedo);
+  on(eBTN_SMOOTH_LIGHT, &CSePa_MaskControls::OnSmoothLight);
+  on(eBTN_SMOOTH_STRONG, &CSePa_MaskControls::OnSmoothStrong);
+  on(eBTN_SMOOTH_VERY_STRONG, &CSePa_MaskControls::OnSmoothVeryStrong);
+  on(eBTN_INVERT, &CSePa_MaskControls::OnInvert);
+  on(eBTN_CLEAR, &CSePa_MaskControls::OnClear);
+  on(eBTN_COPY, &CSePa_MaskControls::OnCopy);
+  on(eBTN_GRADIENT, &CSePa_MaskControls::OnAddGradient);
+  on(eBTN_SAVE, &CSePa_MaskControls::OnSave);
+  on(eBTN_LOAD, &CSePa_MaskControls::OnLoad);
+  for (int i = 0; i < 6; ++i)
+    connect(m_Commands[static_cast<size_t>(eBTN_OPERATION_0 + i)], &QPushButton::clicked, this,
+            [this, i] { OnOperation(i); });
+  for (int mode = 0; mode < 4; ++mode)
+    connect(m_Commands[static_cast<size_t>(eBTN_PASTE + mode)], &QPushButton::clicked, this,
+            [this, mode] { OnPaste(mode); });
+}
+
+void CSePa_MaskControls::InitStandardControls(QWidget *page) {
+  page->layout()->setContentsMargins(0, 0, 0, 0);
+  m_pStandardSection = new QWidget(page);
+  auto *column = new QVBoxLayout(m_pStandardSection);
+  m_pSmartMode = new GUI::CCheckBox(tr("Smart Mode"), m_pStandardSection);
+  m_pSmartMode->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Standard Smart Mode")));
+  column->addWidget(m_pSmartMode);
+  column->addSpacing(20);
+  auto *row = new QHBoxLayout();
+  m_pStandardDefaults = new GUI::CPushButton(m_pStandardSection);
+  m_pStandardDefaults->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+  m_pStandardDefaults->setIcon(SePa_Icon("SP_ToDefault", "\u21BA"));
+  m_pStandardDefaults->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Defaults")));
+  row->addWidget(m_pStandardDefaults, 0, Qt::AlignLeft);
+  row->addStretch();
+  column->addLayout(row);
+  page->layout()->addWidget(m_pStandardSection);
+  connect(m_pSmartMode, &GUI::CCheckBox::SigValueChanged, this, &CSePa_MaskControls::STD_OnSmartMode);
+  connect(m_pStandardDefaults, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+}
+
+void CSePa_MaskControls::UpdateSelectedMaskControls() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  const CSePa_MaskDescription selected = masks->Selected();
+  TSePa_MaskBuffer &mask = masks->GetMaskBuffer(selected);
+  const SSePa_MaskBufferParam &p = mask.Param();
+  const SSePa_MaskTypeParam &r = masks->GetTypeParam(selected);
+  const bool a = p.bActive, d = a && p.bOccupied;
+  {
+    const QSignalBlocker b1(m_pActivate), b2(m_pLayerFX);
+    m_pActivate->setChecked(a);
+    m_pActivate->setIcon(a ? SePa_Icon("SP_MaskActive", "\u25CF") : SePa_Icon("SP_MaskInActive", "\u25CB"));
+    m_pIntensity->SetValueRel(p.fIntensityRel, true);
+    const int fx = m_pLayerFX->findData(p.iLayerFX);
+    if (fx >= 0) m_pLayerFX->setCurrentIndex(fx);
+  }
+  m_pRemove->setEnabled(a);
+  m_pTypeStack->SetCurrentType(OpenType());
+  m_pTypeStack->ShowTypePage(a);
+  m_pActivate->setEnabled(true);
+  m_pIntensity->SetEnabled(a);
+  m_pLayerFX->setEnabled(a);
+  const bool clipboard = masks->HasClipboard();
+  const bool enabled[eBTN_COUNT] = {
+      a && masks->CanUndoRedo(0), a && masks->CanUndoRedo(1), d, d, d, a, d, d, d, d, d, d, d, d, clipboard,
+      d && clipboard && !masks->IsClipboardSelected(), d && clipboard && !masks->IsClipboardSelected(),
+      d && clipboard && !masks->IsClipboardSelected(), true, d, true};
+  for (int b = 0; b < eBTN_COUNT; ++b) m_Commands[static_cast<size_t>(b)]->setEnabled(enabled[b]);
+  const int t = OpenType();
+  m_pIntensity->setVisible(t >= 0 && t < kTypes && t != CSePa_MaskDescription::e3D);
+  m_pLayerFX->setVisible(t == CSePa_MaskDescription::eCOMPOSITE || t == CSePa_MaskDescription::eTEXTURE ||
+                         t == CSePa_MaskDescription::eCOLORIZE);
+  if (t == CSePa_MaskDescription::eSTANDARD) {
+    const int slot = m_pSubTypeSelector->currentData().toInt();
+    const int id = CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eSTANDARD, slot);
+    m_pStandardSection->setVisible(m_SmartModeSubTypes.contains(static_cast<unsigned int>(std::max(id, 0))) && id >= 0);
+    m_pSmartMode->SetChecked(r.bSTD_SmartMode, true);
+    SSePa_MaskTypeParam defaults;
+    defaults.SetDefaults();
+    m_pStandardDefaults->setEnabled(r.DiffersFromDefaults(defaults));
+  }
+}
+
+void CSePa_MaskControls::Recompute() { m_pSelectivePainter->Painter()->CalcResult(); }
+
+void CSePa_MaskControls::RunChange(const std::function<bool()> &change, bool storeUndo, bool alwaysRecompute,
+                                   bool silentFailure) {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  if (storeUndo) masks->StoreUndo(true);
+  const bool ok = change();
+  if (ok || alwaysRecompute) {
+    Recompute();
+    emit SigUpdate(1);
+  } else if (!silentFailure) {
+    emit SigUpdate(0);
+  }
+}
+
+void CSePa_MaskControls::OnOperation(int operation) {
+  static const int kOps[6][2] = {{0, 1}, {0, 5}, {1, 1}, {1, 5}, {2, 1160}, {2, 840}};
+  if (operation < 0 || operation > 5) return;
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  RunChange([&] { return masks->PerformOnSelectedMask(kOps[operation][0], kOps[operation][1]); }, true, false, true);
 }
 
 void CSePa_MaskControls::OnUndo() {
-  if (!m_pSelectivePainter->IsImageMode() || !m_pSelectivePainter->Masks()->CanUndoRedo(0)) return;
-  m_pSelectivePainter->Masks()->RunCommand(CSePa_MaskContainer::eCmdUndo);
-  emit SigUpdate(1);
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnUndo()"));
+  RunChange([this] { return m_pSelectivePainter->Masks()->UndoRedo(0); }, false, false, false);
 }
 
 void CSePa_MaskControls::OnRedo() {
-  if (!m_pSelectivePainter->IsImageMode() || !m_pSelectivePainter->Masks()->CanUndoRedo(1)) return;
-  m_pSelectivePainter->Masks()->RunCommand(CSePa_MaskContainer::eCmdRedo);
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnRedo()"));
+  RunChange([this] { return m_pSelectivePainter->Masks()->UndoRedo(1); }, false, false, false);
+}
+
+void CSePa_MaskControls::OnSmoothLight() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnSmoothLight()"));
+  RunChange([this] { return m_pSelectivePainter->Masks()->SmoothSelectedMask(0); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnSmoothStrong() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnSmoothStrong()"));
+  RunChange([this] { return m_pSelectivePainter->Masks()->SmoothSelectedMask(1); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnSmoothVeryStrong() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnSmoothVeryStrong()"));
+  RunChange([this] { return m_pSelectivePainter->Masks()->SmoothSelectedMask(2); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnInvert() {
+  RunChange([this] { return m_pSelectivePainter->Masks()->InvertSelectedMask(); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnClear() {
+  RunChange([this] { return m_pSelectivePainter->Masks()->ClearSelectedMask(); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnCopy() {
+  m_pSelectivePainter->Masks()->CopySelectedMask();
+  emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::OnPaste(int mode) {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->StoreUndo(true);
+  if (mode < 0 || mode > 3) {
+    emit SigUpdate(0);
+    return;
+  }
+  RunChange([&] { return masks->PasteToSelectedMask(mode); }, false, false, false);
+}
+
+void CSePa_MaskControls::OnAddGradient() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::OnAddGradient()"));
+  const int gradient = m_GradientChooser ? m_GradientChooser() : -1;
+  if (gradient < 1) return;
+  RunChange([&] { return m_pSelectivePainter->Masks()->AddGradientToSelectedMask(gradient); }, true, true, false);
+}
+
+void CSePa_MaskControls::OnSave() {
+  m_pSelectivePainter->Masks()->SaveSelectedMask();
+  emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::OnLoad() {
+  RunChange([this] { return m_pSelectivePainter->Masks()->LoadToSelectedMask(); }, true, false, false);
+}
+
+void CSePa_MaskControls::OnAIMaskSky() {
+  RunChange([this] { return m_pSelectivePainter->Masks()->CreateAIMaskSkyToSelectedMask(); }, true, false, false);
+}
+
+void CSePa_MaskControls::OnAIMaskDepthmap() {
+  RunChange([this] { return m_pSelectivePainter->Masks()->CreateAIMaskDepthmapToSelectedMask(); }, true, false,
+            false);
+}
+
+void CSePa_MaskControls::OnActivate() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetMaskBuffer(masks->Selected()).Param().bActive = m_pActivate->isChecked();
+  masks->RefreshSelectedMaskOverlay();
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::OnIntensity() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetMaskBuffer(masks->Selected()).Param().fIntensityRel = m_pIntensity->ValueRel();
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::OnLayerFXSelected(int row) {
+  const int t = OpenType();
+  if (t < 0 || t >= kTypes || row < 0 || row >= m_pLayerFX->count()) return;
+  const int fx = m_pLayerFX->itemData(row).toInt();
+  GUI::LogLine(QStringLiteral("OCSePa_MaskControls::OnLayerFXSelected() -> Index: %1   FX: %2").arg(row).arg(fx));
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetMaskBuffer(masks->Selected()).Param().iLayerFX = fx;
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::STD_OnSmartMode() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::STD_OnSmartMode()"));
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetTypeParam(masks->Selected()).bSTD_SmartMode = m_pSmartMode->isChecked();
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::Common_OnDefaults() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  // The texture, the image path and the switches stay.
+  masks->GetTypeParam(masks->Selected()).SetDefaults();
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::OnRemove() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  if (!masks->HasSelectedMask()) return;
+  if (m_RemoveQuery && !m_RemoveQuery(tr("Maske Löschen"), tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?"),
+                                      tr("Ja"), tr("Nein")))
+    return;
+  const CSePa_MaskDescription selected = masks->Selected();
+  if (selected.m_eType == CSePa_MaskDescription::eCOMPOSITE) {
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
+    TSePa_ImageBuffer &image = m_pSelectivePainter->Images()->GetImageBuffer(
+        CSePa_MaskDescription::sIndexOf(CSePa_MaskDescription::eCOMPOSITE, selected.m_iSubType));
+    if (image.HoldsData()) image.SetCheckerboard();
+  }
+  masks->ClearUndoRedo(2);
+  masks->ClearSelectedMask();
+  masks->GetMaskBuffer(selected).Param().Reset();
+  SSePa_MaskTypeParam &r = masks->GetTypeParam(selected);
+  r.strCOM_ImagePath.clear();
+  r.bCOM_Tiling = false;
+  r.bCOM_AutoAspect = false;
+  r.iCOM_OriginalWidth = 0;
+  r.iCOM_OriginalHeight = 0;
+  r.iTXT_TextureIdx = -1;
+  r.SetDefaults();
+  masks->RefreshSelectedMaskOverlay();
+  Recompute();
   emit SigUpdate(1);
 }

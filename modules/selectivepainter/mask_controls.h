@@ -24,13 +24,16 @@
 
 class QButtonGroup;
 class QGroupBox;
+class CGradientDialog;
 class ShortcutSettings;
 class CSelectivePainter;
 class CSePa_TypeControlStack;
 
 namespace GUI {
+class CCheckBox;
 class CComboBox;
 class CPushButton;
+class CSlider;
 }  // namespace GUI
 
 class CSePa_MaskControls : public CSePa_ScrollArea {
@@ -46,6 +49,14 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
     int action;
     bool visible;
     bool enabled;
+  };
+
+  // The command buttons, row by row.
+  enum ECommandButton {
+    eBTN_UNDO, eBTN_REDO, eBTN_SMOOTH_LIGHT, eBTN_SMOOTH_STRONG, eBTN_SMOOTH_VERY_STRONG, eBTN_INVERT, eBTN_CLEAR,
+    eBTN_OPERATION_0, eBTN_OPERATION_5 = eBTN_OPERATION_0 + 5,
+    eBTN_COPY, eBTN_PASTE, eBTN_PASTE_MAX, eBTN_PASTE_MIN, eBTN_PASTE_MAX_SUB_MIN, eBTN_GRADIENT, eBTN_SAVE, eBTN_LOAD,
+    eBTN_COUNT
   };
 
   explicit CSePa_MaskControls(CSelectivePainter *window);
@@ -93,6 +104,20 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
     m_RenameQuery = std::move(query);
   }
 
+  // Asks before a mask is removed (title, text, yes, no).
+  void SetRemoveQuery(std::function<bool(const QString &, const QString &, const QString &, const QString &)> query) {
+    m_RemoveQuery = std::move(query);
+  }
+  // Runs the gradient chooser; the chosen number 1..88, -1 when cancelled.
+  void SetGradientChooser(std::function<int()> chooser) { m_GradientChooser = std::move(chooser); }
+
+  GUI::CPushButton *CommandButton(int button) const { return m_Commands[static_cast<size_t>(button)]; }
+  GUI::CPushButton *ActivateButton() const { return m_pActivate; }
+  GUI::CPushButton *RemoveButton() const { return m_pRemove; }
+  GUI::CSlider *IntensitySlider() const { return m_pIntensity; }
+  GUI::CComboBox *LayerFXSelector() const { return m_pLayerFX; }
+  GUI::CCheckBox *SmartModeBox() const { return m_pSmartMode; }
+  QWidget *StandardSection() const { return m_pStandardSection; }
   GUI::CComboBox *SubTypeSelector() const { return m_pSubTypeSelector; }
   GUI::CComboBox *MaskList() const { return m_pSubTypeSelector; }
   GUI::CPushButton *TypeButton(int type) const { return m_TypeButtons[static_cast<size_t>(type)]; }
@@ -116,6 +141,25 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void TXT_OnSelect(int) {}
   void OnUndo();
   void OnRedo();
+  void OnLayerFXSelected(int row);
+  void OnActivate();
+  void OnIntensity();
+  void OnRemove();
+  void OnOperation(int operation);
+  void OnInvert();
+  void OnClear();
+  void OnSmoothLight();
+  void OnSmoothStrong();
+  void OnSmoothVeryStrong();
+  void OnCopy();
+  void OnPaste(int mode);
+  void OnAddGradient();
+  void OnSave();
+  void OnLoad();
+  void OnAIMaskSky();
+  void OnAIMaskDepthmap();
+  void STD_OnSmartMode();
+  void Common_OnDefaults();
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -124,6 +168,14 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void InitTypeButtons(QGroupBox *box);
   void InitMaskRow(QGroupBox *box);
   void InitTypeControlStack(QGroupBox *box);
+  void InitIntensityRow(QGroupBox *box);
+  void InitCommandButtons(QGroupBox *box);
+  void InitStandardControls(QWidget *page);
+  void UpdateSelectedMaskControls();
+  void Recompute();
+  // StoreUndo, the command; recompute and 1 on success, else 0 (or nothing
+  // when silentFailure).
+  void RunChange(const std::function<bool()> &change, bool storeUndo, bool alwaysRecompute, bool silentFailure);
   void OpenTypeByForce(int type);
   bool IsValidRow(int type, int row, int *slot) const;
 
@@ -143,4 +195,16 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   QButtonGroup *m_pTypeGroup = nullptr;
   std::array<GUI::CPushButton *, CSePa_MaskDescription::TypeCount> m_TypeButtons{};
   std::function<QString(const QString &, const QString &, const QString &)> m_RenameQuery;
+  std::function<bool(const QString &, const QString &, const QString &, const QString &)> m_RemoveQuery;
+  std::function<int()> m_GradientChooser;
+  CGradientDialog *m_pGradientDialog = nullptr;
+  GUI::CPushButton *m_pActivate = nullptr;
+  GUI::CPushButton *m_pRemove = nullptr;
+  GUI::CSlider *m_pIntensity = nullptr;
+  GUI::CComboBox *m_pLayerFX = nullptr;
+  GUI::CCheckBox *m_pSmartMode = nullptr;
+  GUI::CPushButton *m_pStandardDefaults = nullptr;
+  QWidget *m_pStandardSection = nullptr;
+  std::array<GUI::CPushButton *, eBTN_COUNT> m_Commands{};
+  QVector<unsigned int> m_SmartModeSubTypes;
 };

@@ -4,6 +4,7 @@
 
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/slider.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/type_control_stack.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
@@ -197,9 +198,171 @@ TEST_F(MaskPanel, MarkersShowActiveMasksAndUndoWaitsForAHistory) {
     const QImage inactive = Panel()->SubTypeSelector()->itemIcon(0).pixmap(5, 5).toImage();
     EXPECT_EQ(QColor(active.pixel(2, 2)), QColor(Qt::green));
     EXPECT_EQ(qAlpha(inactive.pixel(2, 2)), 0);
+    // Without a history the undo button is off; a direct undo reports no change.
+    EXPECT_FALSE(Panel()->CommandButton(CSePa_MaskControls::eBTN_UNDO)->isEnabled());
     QSignalSpy updates(Panel(), &CSePa_MaskControls::SigUpdate);
     Panel()->OnUndo();
-    EXPECT_TRUE(updates.isEmpty());
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().at(0).toUInt(), 0u);
+  });
+}
+
+// The selected standard mask 1 in one of four states, with or without a
+// copied mask.
+struct SMaskState {
+  const char *name;
+  bool active, occupied, clipboard, clipboardSelected;
+};
+
+TEST_F(MaskPanel, CommandsAreEnabledByTheSelectedMasksState) {
+  using B = CSePa_MaskControls;
+  const SMaskState states[] = {{"inactive", false, false, false, false},
+                               {"active, unpainted", true, false, false, false},
+                               {"painted", true, true, false, false},
+                               {"painted, another copied", true, true, true, false},
+                               {"painted, itself copied", true, true, true, true},
+                               {"inactive, another copied", false, false, true, false}};
+  Open(-1, [&] {
+    Panel()->SubTypeSelector()->setCurrentIndex(3);
+    const D selected = Masks()->Selected();
+    for (const SMaskState &st : states) {
+      SCOPED_TRACE(st.name);
+      const D source = st.clipboardSelected ? selected : D(D::eSTANDARD, 2);
+      TSePa_MaskBuffer &other = Masks()->GetMaskBuffer(source);
+      other.Param().bOccupied = st.clipboard;
+      other.Param().bActive = st.clipboard;
+      Masks()->OnSelectMask(source);
+      if (st.clipboard) {
+        ASSERT_TRUE(Masks()->CopySelectedMask());
+      }
+      Masks()->OnSelectMask(selected);
+      Masks()->ClearUndoRedo(2);
+      TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(selected);
+      mask.Param().bActive = st.active;
+      mask.Param().bOccupied = st.occupied;
+      window->OnUpdate(0);
+      const bool a = st.active, d = st.active && st.occupied, c = st.clipboard;
+      const struct {
+        int button;
+        bool enabled;
+      } expected[] = {{B::eBTN_UNDO, false}, {B::eBTN_INVERT, a},  {B::eBTN_CLEAR, d},
+                      {B::eBTN_SMOOTH_LIGHT, d}, {B::eBTN_OPERATION_0, d}, {B::eBTN_OPERATION_5, d},
+                      {B::eBTN_COPY, d},     {B::eBTN_SAVE, d},    {B::eBTN_PASTE, c},
+                      {B::eBTN_PASTE_MAX, d && c && !st.clipboardSelected},
+                      {B::eBTN_PASTE_MIN, d && c && !st.clipboardSelected},
+                      {B::eBTN_LOAD, true},  {B::eBTN_GRADIENT, true}};
+      for (const auto &e : expected) {
+        SCOPED_TRACE(e.button);
+        EXPECT_EQ(Panel()->CommandButton(e.button)->isEnabled(), e.enabled);
+      }
+      EXPECT_EQ(Panel()->RemoveButton()->isEnabled(), a);
+      EXPECT_EQ(Panel()->IntensitySlider()->IsEnabled(), a);
+      EXPECT_TRUE(Panel()->ActivateButton()->isEnabled());
+      EXPECT_EQ(Panel()->ActivateButton()->isChecked(), a);
+      // An inactive mask hides the type's section.
+      EXPECT_EQ(Panel()->TypeStack()->currentIndex(), a ? D::eSTANDARD + 1 : 0);
+    }
+    // With a history of the active mask, undo follows.
+    Masks()->GetMaskBuffer(selected).Param().bActive = true;
+    Masks()->StoreUndo(true);
+    window->OnUpdate(0);
+    EXPECT_TRUE(Panel()->CommandButton(B::eBTN_UNDO)->isEnabled());
+  });
+}
+
+TEST_F(MaskPanel, EveryCommandStoresUndoChangesTheMaskAndAsksForARecompute) {
+  using B = CSePa_MaskControls;
+  const struct {
+    const char *name;
+    std::function<void(B *)> run;
+    bool storesUndo;
+    quint32 update;
+  } commands[] = {
+      {"erode light", [](B *p) { p->OnOperation(0); }, true, 1},
+      {"erode strong", [](B *p) { p->OnOperation(1); }, true, 1},
+      {"dilate light", [](B *p) { p->OnOperation(2); }, true, 1},
+      {"dilate strong", [](B *p) { p->OnOperation(3); }, true, 1},
+      {"gamma 1.16", [](B *p) { p->OnOperation(4); }, true, 1},
+      {"gamma 0.84", [](B *p) { p->OnOperation(5); }, true, 1},
+      {"smooth light", [](B *p) { p->OnSmoothLight(); }, true, 1},
+      {"smooth strong", [](B *p) { p->OnSmoothStrong(); }, true, 1},
+      {"smooth very strong", [](B *p) { p->OnSmoothVeryStrong(); }, true, 1},
+      {"invert", [](B *p) { p->OnInvert(); }, true, 1},
+      {"clear", [](B *p) { p->OnClear(); }, true, 1},
+      {"gradient", [](B *p) { p->OnAddGradient(); }, true, 1},
+  };
+  Open(-1, [&] {
+    const D selected = Masks()->Selected();
+    TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(selected);
+    // A gradient stands in for the chooser's picture.
+    SSePa_MaskSources sources = Masks()->MaskSources();
+    sources.gradientPicture = [](int) {
+      QImage ramp(80, 80, QImage::Format_Grayscale8);
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) ramp.setPixel(x, y, qRgb(x * 3, x * 3, x * 3));
+      return ramp;
+    };
+    Masks()->SetMaskSources(sources);
+    Panel()->SetGradientChooser([] { return 7; });
+    for (const auto &c : commands) {
+      SCOPED_TRACE(c.name);
+      // A painted disc in the middle, half strength around it.
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const int d2 = (x - width / 2) * (x - width / 2) + (y - height / 2) * (y - height / 2);
+          mask.Pixels()[y * width + x] = d2 < 200 ? 60000 : (d2 < 400 ? 30000 : 0);
+        }
+      mask.Param().bOccupied = true;
+      mask.Param().bActive = true;
+      Masks()->ClearUndoRedo(2);
+      const std::vector<unsigned short> before(mask.Pixels(), mask.Pixels() + width * height);
+      QSignalSpy updates(Panel(), &B::SigUpdate);
+      c.run(Panel());
+      EXPECT_EQ(Masks()->UndoCount(), c.storesUndo ? 1 : 0);
+      EXPECT_NE(std::vector<unsigned short>(mask.Pixels(), mask.Pixels() + width * height), before);
+      ASSERT_EQ(updates.size(), 1);
+      EXPECT_EQ(updates.first().at(0).toUInt(), c.update);
+      // Undo brings the mask back.
+      Panel()->OnUndo();
+      EXPECT_EQ(std::vector<unsigned short>(mask.Pixels(), mask.Pixels() + width * height), before);
+    }
+    // A cancelled gradient changes nothing and reports nothing.
+    Panel()->SetGradientChooser([] { return -1; });
+    QSignalSpy none(Panel(), &B::SigUpdate);
+    Panel()->OnAddGradient();
+    EXPECT_TRUE(none.isEmpty());
+    // A failed erode (no mask selected) reports nothing either.
+    Masks()->OnSelectMask(D());
+    Panel()->OnOperation(0);
+    EXPECT_TRUE(none.isEmpty());
+  });
+}
+
+TEST_F(MaskPanel, RemovingAskSFirstAndResetsTheMask) {
+  Open(-1, [&] {
+    Panel()->OnTypeSelected(D::eCOMPOSITE);
+    const D selected = Masks()->Selected();
+    Paint(selected, true);
+    SSePa_MaskTypeParam &record = Masks()->GetTypeParam(selected);
+    record.strCOM_ImagePath = QStringLiteral("/tmp/photo.tif");
+    record.fCOM_ZoomRel = 0.9f;
+    Masks()->StoreUndo(true);
+    QStringList asked;
+    bool answer = false;
+    Panel()->SetRemoveQuery([&](const QString &title, const QString &, const QString &yes, const QString &no) {
+      asked << title << yes << no;
+      return answer;
+    });
+    Panel()->OnRemove();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Maske Löschen"), QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_TRUE(Masks()->GetMaskBuffer(selected).Param().bOccupied);
+    answer = true;
+    Panel()->OnRemove();
+    EXPECT_FALSE(Masks()->GetMaskBuffer(selected).Param().bOccupied);
+    EXPECT_FALSE(Masks()->GetMaskBuffer(selected).Param().bActive);
+    EXPECT_TRUE(record.strCOM_ImagePath.isEmpty());
+    EXPECT_FLOAT_EQ(record.fCOM_ZoomRel, SSePa_MaskTypeParam().fCOM_ZoomRel);
+    EXPECT_EQ(Masks()->UndoCount(), 0);
   });
 }
 
