@@ -3000,7 +3000,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation>Reset the mask's settings</translation>
+        <translation>Reset the mask&apos;s settings</translation>
     </message>
     <message>
         <source>Maske Löschen</source>
