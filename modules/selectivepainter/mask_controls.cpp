@@ -1,5 +1,6 @@
 #include "modules/selectivepainter/mask_controls.h"
 
+#include <QtCore/QSettings>
 #include <QtGui/QPixmap>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QButtonGroup>
@@ -836,4 +837,60 @@ void CSePa_MaskControls::OnRemove() {
   masks->RefreshSelectedMaskOverlay();
   Recompute();
   emit SigUpdate(1);
+}
+
+// ---------------------------------------------------------------------------
+// Project storage
+
+namespace {
+const QString kSubTypesGroup = QStringLiteral("SubTypes");
+// A stored name longer than this is not a name the user typed.
+constexpr int kMaxNameLength = 200;
+}  // namespace
+
+void CSePa_MaskControls::tSave(QSettings *settings) const {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::tSave()"));
+  settings->beginGroup(kSubTypesGroup);
+  for (int type = 0; type < kTypes; ++type) {
+    if (type == CSePa_MaskDescription::e3D) continue;
+    const QString word = CSePa_MaskDescription::sTypeWord(type);
+    settings->setValue(QStringLiteral("Order_%1").arg(word),
+                       QVariant::fromValue(QList<unsigned int>(m_SubTypeOrder[static_cast<size_t>(type)])));
+    if (IsSubTypeEditable(type))
+      settings->setValue(QStringLiteral("Name_%1").arg(word),
+                         QVariant::fromValue(QList<QString>(m_SubTypeNames[static_cast<size_t>(type)])));
+  }
+  settings->endGroup();
+}
+
+void CSePa_MaskControls::tLoad(QSettings *settings, int, int) {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::tLoad()"));
+  qRegisterMetaType<QList<unsigned int>>();
+  qRegisterMetaType<QList<QString>>();
+  settings->beginGroup(kSubTypesGroup);
+  for (int type = 0; type < kTypes; ++type) {
+    if (type == CSePa_MaskDescription::e3D) continue;
+    const QString word = CSePa_MaskDescription::sTypeWord(type);
+    QVector<unsigned int> &order = m_SubTypeOrder[static_cast<size_t>(type)];
+    const QVariant storedOrder = settings->value(QStringLiteral("Order_%1").arg(word));
+    if (storedOrder.canConvert<QList<unsigned int>>()) {
+      QList<unsigned int> loaded = storedOrder.value<QList<unsigned int>>();
+      QList<unsigned int> sortedLoaded = loaded, sortedPresent = order;
+      std::sort(sortedLoaded.begin(), sortedLoaded.end());
+      std::sort(sortedPresent.begin(), sortedPresent.end());
+      if (sortedLoaded == sortedPresent) order = loaded;
+    }
+    if (!IsSubTypeEditable(type)) continue;
+    QVector<QString> &names = m_SubTypeNames[static_cast<size_t>(type)];
+    const QVariant storedNames = settings->value(QStringLiteral("Name_%1").arg(word));
+    if (storedNames.canConvert<QList<QString>>()) {
+      const QList<QString> loaded = storedNames.value<QList<QString>>();
+      const bool fits = loaded.size() == names.size() &&
+                        std::all_of(loaded.begin(), loaded.end(), [](const QString &n) {
+                          return !n.trimmed().isEmpty() && n.size() <= kMaxNameLength;
+                        });
+      if (fits) names = loaded;
+    }
+  }
+  settings->endGroup();
 }

@@ -24,6 +24,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QSettings;
 class CGradientDialog;
 class ShortcutSettings;
 class CSelectivePainter;
@@ -79,6 +80,12 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void Update(quint32 flags);
   // The horizontal (1) and vertical (2) perspective helper lines are shown.
   bool PerspectiveGuide(int) const { return true; }
+  // The group "SubTypes": the display order of every type but 3D and the
+  // names of the editable types. Loaded lists are taken only when they fit
+  // (an order must list exactly the type's slots, names one non-empty name
+  // per slot); anything else keeps the present list.
+  void tSave(QSettings *settings) const;
+  void tLoad(QSettings *settings, int versionMajor, int versionMinor);
   // "undo" and "redo" of the settings' current group.
   void SetShortcuts(ShortcutSettings *settings);
 

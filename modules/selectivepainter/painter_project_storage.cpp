@@ -1,7 +1,7 @@
 // The selective painter's part of a project: the folder "SelectivePainter"
 // in the project's data folder with the settings file "SelectivePainter.ini"
-// (version 2.1): the brush of every enabled mask slot that has one and the
-// mask display values.
+// (version 2.1): the brush of every enabled mask slot that has one, the
+// order and names of the mask panel's subtypes and the mask display values.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,6 +14,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
+#include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -46,6 +47,7 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
       GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V2.1"));
       GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
       m_pPaintControls->Brushes().SaveToProject(&settings);
+      m_pMaskControls->tSave(&settings);
       m_pMaskDisplayControls->tSave(&settings);
     });
     if (!written) throw Helper::CExceptionIOFailure();
@@ -66,5 +68,6 @@ void CSelectivePainter::LoadProject(QSettings &, const QString &dataFolder) {
   GUI::LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
   if (major < 1 || major > 2) return;
   m_pPaintControls->Brushes().LoadFromProject(&settings, major, minor);
+  m_pMaskControls->tLoad(&settings, major, minor);
   m_pMaskDisplayControls->tLoad(&settings);
 }

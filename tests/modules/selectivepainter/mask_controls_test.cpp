@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 
 #include "gui/kit/combo_box.h"
@@ -364,6 +365,55 @@ TEST_F(MaskPanel, RemovingAskSFirstAndResetsTheMask) {
     EXPECT_FLOAT_EQ(record.fCOM_ZoomRel, SSePa_MaskTypeParam().fCOM_ZoomRel);
     EXPECT_EQ(Masks()->UndoCount(), 0);
   });
+}
+
+}  // namespace
+}  // namespace SePaWindowTest
+
+namespace SePaWindowTest {
+namespace {
+
+TEST_F(MaskPanel, OrderAndNamesTravelWithTheProjectAndDamagedListsAreIgnored) {
+  using E = CSePa_MaskControls;
+  Panel()->SetRenameQuery([](const QString &, const QString &, const QString &) { return QStringLiteral("Sky"); });
+  Panel()->OnTypeSelected(D::eTEXTURE);
+  Panel()->PerformMenuAction(D::eTEXTURE, 4, E::eMENU_FIRST);
+  Panel()->PerformMenuAction(D::eTEXTURE, 0, E::eMENU_RENAME);
+  QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+  window->SaveProject(project, dir.path());
+  window->LoadProject(project, dir.path());
+  EXPECT_EQ(Panel()->GetSubTypeIndex(D::eTEXTURE, 0), 4);
+  EXPECT_EQ(Panel()->GetSubTypeName(D::eTEXTURE, 4), QStringLiteral("Sky"));
+  EXPECT_EQ(Panel()->GetSubTypeIndex(D::eSTANDARD, 1), 12);
+
+  const QString file = CSelectivePainter::SettingsFile(dir.filePath(QStringLiteral("SelectivePainter")));
+  const struct {
+    const char *name;
+    QString key;
+    QVariant value;
+  } damaged[] = {
+      {"a slot twice", QStringLiteral("SubTypes/Order_Texture"),
+       QVariant::fromValue(QList<unsigned int>{0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})},
+      {"a slot missing", QStringLiteral("SubTypes/Order_Texture"), QVariant::fromValue(QList<unsigned int>{1, 0})},
+      {"a slot too far", QStringLiteral("SubTypes/Order_Standard"),
+       QVariant::fromValue(QList<unsigned int>{0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 99})},
+      {"text instead", QStringLiteral("SubTypes/Order_Texture"), QStringLiteral("x")},
+      {"an empty name", QStringLiteral("SubTypes/Name_Texture"), QVariant::fromValue(QList<QString>(16, QString()))},
+      {"names missing", QStringLiteral("SubTypes/Name_Texture"), QVariant::fromValue(QList<QString>{QStringLiteral("a")})},
+  };
+  for (const auto &d : damaged) {
+    SCOPED_TRACE(d.name);
+    window->SaveProject(project, dir.path());
+    {
+      QSettings stored(file, QSettings::IniFormat);
+      stored.setValue(d.key, d.value);
+    }
+    window->LoadProject(project, dir.path());
+    // The damaged list is ignored: the cleared panel keeps its defaults.
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eTEXTURE, 0), 0);
+    EXPECT_EQ(Panel()->GetSubTypeIndex(D::eSTANDARD, 11), 6);
+    EXPECT_EQ(Panel()->GetSubTypeName(D::eTEXTURE, 0), QStringLiteral("mask_texture_1"));
+  }
 }
 
 }  // namespace
