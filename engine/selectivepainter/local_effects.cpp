@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/tables.h"
 #include "engine/core/taskpool.h"
 #include "engine/selectivepainter/effect_params.h"
@@ -386,6 +387,7 @@ bool Runnable(const SSePa_EffectParams *params, const unsigned short *mask, cons
 
 void MP_CalcSPStandardEffect(const SSePa_EffectParams *params, int effect, int x0, int y0, int x1, int y1,
                              const int *columns, const int *rows, const unsigned short *scratch, int smartMode) {
+  MP_EngineRunLock lock;
   if (effect < 0 || effect >= SSePa_EffectParams::kStandardSlots) return;
   if (!params || !Runnable(params, params->StandardMask[effect], columns, rows, x0, y0, x1, y1)) return;
   if (NeedsReference(effect) && !params->Reference) return;
@@ -418,6 +420,7 @@ void MP_SPColorFilterWeights(float hue, float width, float weights[3]) {
 
 void MP_CalcSPEffects_ColorFilter(const SSePa_EffectParams *params, int layer, int x0, int y0, int x1, int y1,
                                   const int *columns, const int *rows, float hue, float width) {
+  MP_EngineRunLock lock;
   if (layer < 0 || layer >= SSePa_EffectParams::kColorFilterSlots) return;
   if (!params || !Runnable(params, params->ColorFilterMask[layer], columns, rows, x0, y0, x1, y1)) return;
   if (!std::isfinite(hue) || !std::isfinite(width)) return;

@@ -21,6 +21,7 @@
 // A smart mode other than 0 selects the smart variant of the effects that
 // have one (it softens the change where it would be strongest). The drivers
 // check nothing beyond null pointers: the stack decides whether a slot runs.
+// Each driver holds the engine run lock.
 
 struct SSePa_EffectParams;
 

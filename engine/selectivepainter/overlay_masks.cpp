@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
@@ -309,6 +310,7 @@ void FillProfile(float *profile, int count, float perspective) {
 }  // namespace
 
 void MP_CalcSPCompositeTable(const SSePa_EffectParams *params, int slot) {
+  MP_EngineRunLock lock;
   if (!ValidSlot(params, slot, SSePa_EffectParams::kCompositeSlots)) return;
   const float luminance = std::isfinite(params->CompositeLuminance[slot]) ? params->CompositeLuminance[slot] : 1.0f;
   const double base = 2.0 - static_cast<double>(luminance);
@@ -340,6 +342,7 @@ MP_SPColor3i MP_SPCompositeColor(int r, int g, int b, int contrastFactor, int sa
 
 void MP_CalcSPCompositeMask(const SSePa_EffectParams *params, int slot, int x0, int y0, int x1, int y1,
                             const int *columns, const int *rows) {
+  MP_EngineRunLock lock;
   if (!ValidSlot(params, slot, SSePa_EffectParams::kCompositeSlots)) return;
   const SSePa_EffectParams &p = *params;
   if (!p.Destination || !p.CompositeMask[slot] || !p.CompositeImage[slot] || !columns || !rows) return;
@@ -387,6 +390,7 @@ int MP_SPTextureSamples(int quality) { return PatternOf(quality).samples; }
 int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int y0, int x1, int y1, int width,
                          int height, const int *columns, const int *rows, const unsigned short *relief,
                          const unsigned char *uvMap) {
+  MP_EngineRunLock lock;
   if (!ValidSlot(params, slot, SSePa_EffectParams::kTextureSlots)) return MP_ZEROPOINTER;
   const SSePa_EffectParams &p = *params;
   if (!p.Destination || !p.TextureMask[slot] || !columns || !rows || !relief || !uvMap) return MP_ZEROPOINTER;
@@ -409,7 +413,7 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   const float scale = p.TextureScale[slot];
   const auto factor = [](float s) { return s < 0.0f ? (s + 1.0f) * 0.9f + 0.1f : (2.0f * s + 1.0f) * (2.0f * s + 1.0f); };
   const float span = static_cast<float>(std::max(std::max(width, height) - 1, 1));
-  const float spec = p.TextureSpecularity[slot];
+  const float specularity = p.TextureSpecularity[slot];
   const float structure = p.TextureImageStructure[slot];
   TextureJob job{};
   job.params = params;
@@ -436,10 +440,10 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   job.dy = static_cast<float>(th) / 65535.0f * p.TextureDistortV[slot] * (scale * 0.25f + 1.0f);
   const float contrast = p.TextureContrast[slot];
   job.contrast = contrast >= 0.0f ? 2.0f * contrast : 0.75f * contrast;
-  job.ls = std::max(std::sqrt(std::max(structure * 0.5f, 0.0f)), std::sqrt(std::max((spec - 1.0f) / 255.0f, 0.0f)));
+  job.ls = std::max(std::sqrt(std::max(structure * 0.5f, 0.0f)), std::sqrt(std::max((specularity - 1.0f) / 255.0f, 0.0f)));
   job.rf = structure * 0.015259022f;
   job.bf = 2.0f * std::pow(std::max(p.TextureLuminance[slot] * 0.5f, 0.0f), 1.5f);
-  job.sa = spec / 2048.0f;
+  job.sa = specularity / 2048.0f;
   job.colorSource = p.TextureColorSource[slot];
   job.e = static_cast<int>(p.TextureStrength[slot] * 16384.0f);
   job.layerEffect = p.TextureLayerEffect[slot];

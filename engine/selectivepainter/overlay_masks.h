@@ -18,7 +18,7 @@
 //
 // The tables used here (composite luminance, temperature) and those of
 // relief_maps.h are engine-wide and rebuilt for every slot; none of these
-// functions is re-entrant.
+// functions is re-entrant, and each holds the engine run lock.
 
 struct SSePa_EffectParams;
 

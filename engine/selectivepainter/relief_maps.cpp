@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
@@ -134,6 +135,7 @@ void BumpRows(TaskFuncParams tp) {
 
 void MP_CalcSPLuminanceMap(const SSePa_EffectParams *params, unsigned short *plane, int x0, int y0, int x1, int y1,
                            int margin) {
+  MP_EngineRunLock lock;
   if (!params || !plane || !params->Destination) return;
   const Widened r = Widen(params, x0, y0, x1, y1, margin);
   if (r.x1 <= r.x0) return;
@@ -143,6 +145,7 @@ void MP_CalcSPLuminanceMap(const SSePa_EffectParams *params, unsigned short *pla
 
 void MP_CalcGradientFromLuminanceMap(const SSePa_EffectParams *params, unsigned short *plane, int x0, int y0, int x1,
                                      int y1, int margin, float scale) {
+  MP_EngineRunLock lock;
   if (!params || !plane) return;
   const Widened r = Widen(params, x0, y0, x1, y1, margin);
   if (r.x1 <= r.x0) return;
@@ -169,6 +172,7 @@ void MP_SPGammaExponents(const SSePa_EffectParams *params, int slot, float expon
 }
 
 void MP_CalcSPPhongTable(const SSePa_EffectParams *params, int slot) {
+  MP_EngineRunLock lock;
   if (!params || slot < 0 || slot >= SSePa_EffectParams::kTextureSlots) return;
   TableJob job{};
   job.lighting = MP_SPLightingExponent(params, slot);
@@ -181,6 +185,7 @@ const float *MP_SPLightingTable() { return g_lighting; }
 const float *MP_SPGammaTable(int channel) { return g_gamma[std::clamp(channel, 0, 2)]; }
 
 unsigned char *MP_CalcSPUVMap(const SSePa_EffectParams *params, int slot) {
+  MP_EngineRunLock lock;
   if (!params || slot < 0 || slot >= SSePa_EffectParams::kTextureSlots) return nullptr;
   const int index = params->TextureIndex[slot];
   if (index < 0 || index >= MP_TEXTURE_SLOTS) return nullptr;

@@ -11,7 +11,8 @@
 //
 // The tables and the UV map are engine-wide (the UV map lives in the engine
 // scratch buffer) and rebuilt before each use; like the whole stack these
-// functions are not re-entrant and run under the caller's engine run lock.
+// functions are not re-entrant: each holds the engine run lock (the stack's
+// own hold covers them, the lock is recursive).
 
 struct SSePa_EffectParams;
 

@@ -3,10 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/run_lock.h"
@@ -17,6 +19,9 @@
 #include "engine/framework/framework_alloc.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/selectivepainter/effect_stack.h"
+#include "engine/selectivepainter/local_effects.h"
+#include "engine/selectivepainter/overlay_masks.h"
+#include "engine/selectivepainter/relief_maps.h"
 #include "tests/engine/selectivepainter/effect_scene.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
@@ -383,29 +388,60 @@ TEST_F(EffectStack, TextureSlotsShareOneReliefBuiltOnlyWhenATextureRuns) {
   }
 }
 
-TEST_F(EffectStack, WaitsForTheEngineRunLock) {
-  EffectScene s(16, 12, 16, 12);
-  EffectScene::Ramp(s.source, 16, 12);
+TEST_F(EffectStack, EveryEntryWaitsForTheEngineRunLock) {
+  const int w = 16, h = 12;
+  EffectScene s(w, h, w, h);
+  EffectScene::Ramp(s.source, w, h);
+  s.destination = s.source;
+  s.Bind();
   s.Standard(MP_SP_DARKEN, 65535);
-  std::promise<void> locked, release;
-  std::thread holder([&] {
-    MP_EngineRunLock lock;
-    locked.set_value();
-    release.get_future().wait();
-  });
-  locked.get_future().wait();
-  std::atomic<bool> done{false};
-  std::thread caller([&] {
-    MP_UI_CalcSPEffects(&s.params, 15);
-    done = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(done.load());
-  release.set_value();
-  holder.join();
-  caller.join();
-  EXPECT_TRUE(done.load());
-  EXPECT_NE(s.destination, s.source);
+  s.params.ColorFilterMask[0] = s.Mask(65535);
+  s.params.ColorFilterStrength[0] = 1.0f;
+  Plane composite(EffectScene::Size(w, h) * 3, 30000);
+  s.params.CompositeMask[0] = s.Mask(65535);
+  s.params.CompositeImage[0] = composite.data();
+  s.params.CompositeStrength[0] = 1.0f;
+  GreyTexture(9, 8);
+  Texture(s, 0, 9);
+  Plane plane(EffectScene::Size(w, h) * 3, 0);
+  std::vector<int> columns(w), rows(h);
+  for (int i = 0; i < w; ++i) columns[i] = i;
+  for (int i = 0; i < h; ++i) rows[i] = i;
+  const unsigned char uv[8 * 8 * 3] = {};
+  SSePa_EffectParams *p = &s.params;
+  const std::vector<std::pair<const char *, std::function<void()>>> entries = {
+      {"stack", [&] { MP_UI_CalcSPEffects(p, 15); }},
+      {"standard", [&] { MP_CalcSPStandardEffect(p, MP_SP_DARKEN, 0, 0, w, h, columns.data(), rows.data(), nullptr, 0); }},
+      {"colour filter", [&] { MP_CalcSPEffects_ColorFilter(p, 0, 0, 0, w, h, columns.data(), rows.data(), 0.0f, 0.45f); }},
+      {"luminance", [&] { MP_CalcSPLuminanceMap(p, plane.data(), 0, 0, w, h, 0); }},
+      {"gradient", [&] { MP_CalcGradientFromLuminanceMap(p, plane.data(), 0, 0, w, h, 0, 1.0f); }},
+      {"lighting", [&] { MP_CalcSPPhongTable(p, 0); }},
+      {"uv map", [&] { MP_CalcSPUVMap(p, 0); }},
+      {"composite table", [&] { MP_CalcSPCompositeTable(p, 0); }},
+      {"composite", [&] { MP_CalcSPCompositeMask(p, 0, 0, 0, w, h, columns.data(), rows.data()); }},
+      {"texture", [&] { MP_CalcSPTextureMask(p, 0, 0, 0, w, h, w, h, columns.data(), rows.data(), plane.data(), uv); }},
+  };
+  for (const auto &[name, entry] : entries) {
+    SCOPED_TRACE(name);
+    std::promise<void> locked, release;
+    std::thread holder([&] {
+      MP_EngineRunLock lock;
+      locked.set_value();
+      release.get_future().wait();
+    });
+    locked.get_future().wait();
+    std::atomic<bool> done{false};
+    std::thread caller([&] {
+      entry();
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(done.load());  // still waiting for the run to end
+    release.set_value();
+    holder.join();
+    caller.join();
+    EXPECT_TRUE(done.load());
+  }
 }
 
 }  // namespace
