@@ -68,6 +68,25 @@ TEST_F(OverlayMasks, NeutralCompositeLiesExactlyOverThePictureAndKeepsA16383Trac
   for (size_t i = 0; i < before.size(); ++i) ASSERT_EQ(s.destination[i], (16383 * before[i]) >> 14) << i;
 }
 
+TEST_F(OverlayMasks, CompositeOfTheMaskSizeIsStretchedOverTheImage) {
+  // Masks and composite at half the image size: image pixel (x, y) reads the
+  // composite at (x / 2, y / 2), exactly on a composite pixel for even x, y.
+  EffectScene s(16, 12, 8, 6);
+  std::vector<unsigned short> image(EffectScene::Size(8, 6) * 3);
+  EffectScene::Ramp(image, 8, 6, 2);
+  NeutralComposite(s, 0, image);
+  std::vector<int> columns(16), rows(12);
+  for (int x = 0; x < 16; ++x) columns[x] = x / 2;
+  for (int y = 0; y < 12; ++y) rows[y] = y / 2;
+  MP_CalcSPCompositeTable(&s.params, 0);
+  MP_CalcSPCompositeMask(&s.params, 0, 0, 0, 16, 12, columns.data(), rows.data());
+  for (int y = 0; y < 12; y += 2)
+    for (int x = 0; x < 16; x += 2)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(s.Pixel(s.destination, x, y)[c], (16383 * image[(static_cast<size_t>(y / 2) * 8 + x / 2) * 3 + c]) >> 14)
+            << x << "," << y;
+}
+
 TEST_F(OverlayMasks, ZoomedOutCompositeWithoutTilingLeavesABorder) {
   EffectScene s(40, 40, 40, 40);
   for (auto &v : s.destination) v = 1000;
