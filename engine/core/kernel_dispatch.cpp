@@ -44,6 +44,7 @@
 #include "engine/filters/tone/colour_palette.h"
 #include "engine/filters/tone/colour_temperature.h"
 #include "engine/filters/tone/exposure_value.h"
+#include "engine/filters/tone/film_grain.h"
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/grey_tint.h"
 #include "engine/filters/tone/greyscale.h"
@@ -171,7 +172,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
     {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
-    {"MP_calcPixelAddGrain", MP_IdentityKernel},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
     {"MP_calcPixelFractalGrain", MP_IdentityKernel},
     {"MP_calcPixelFractalHSVGrain", MP_IdentityKernel},
     {"MP_calcPixelFractalHSLGrain", MP_IdentityKernel},

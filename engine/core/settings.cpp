@@ -525,6 +525,13 @@ int MP_RandomN(int stream) {
   return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
+uint32_t MP_GetRandomSeed() { return g_randomState; }
+
+uint32_t MP_GetRandomSeedN(int stream) {
+  if (stream < 0 || stream >= MP_RANDOM_STREAMS) return 0;
+  return g_randomStates[stream];
+}
+
 float MP_CalcScaleFactor(int width1, int height1, int width2, int height2) {
   return static_cast<float>(std::max(width2, height2)) /
          static_cast<float>(std::max(width1, height1));

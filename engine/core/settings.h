@@ -310,6 +310,10 @@ void MP_StepRandomSeed();
 #define MP_RANDOM_STREAMS 1024
 void MP_SetRandomSeedN(int stream, uint32_t seed);
 int MP_RandomN(int stream);
+// The current states, read without stepping (kernels that run a local copy
+// of a stream); a stream outside the range gives 0.
+uint32_t MP_GetRandomSeed();
+uint32_t MP_GetRandomSeedN(int stream);
 
 // max(width2, height2) / max(width1, height1).
 float MP_CalcScaleFactor(int width1, int height1, int width2, int height2);

@@ -35,6 +35,24 @@ struct SignedPlane {
   };
 };
 
+// Signed 16-bit plane with the box mean rounded to the nearest integer
+// (halves away from 0): small values of either sign keep their mean, which
+// the reciprocal above, flooring S >> 8, does not (a plane of -1 becomes
+// -86 after one pass of radius 1). Noise planes need this.
+struct SignedPlaneRounded {
+  using T = short;
+  using A = long long;
+  static constexpr int stride = 1;
+  static constexpr int count = 1;
+  static constexpr int channel[3] = {0, 0, 0};
+  struct Norm {
+    long long n;
+    explicit Norm(int r) : n(2LL * r + 1) {}
+    T h(A s) const { return (T)(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n)); }
+    T v(A s) const { return h(s); }
+  };
+};
+
 struct UnsignedPlane {
   using T = unsigned short;
   using A = long long;
@@ -468,6 +486,17 @@ int MP_MT_BlurShortBufferTemp(int radius, int passes, int width, int height, voi
                               int destinationBytesPerPixel, void *temporary) {
   return blurInPlace<SignedPlane>(evenSplit(radius, passes), width, height, source, destination,
                                   destinationBytesPerPixel, temporary, true, true, false);
+}
+
+int MP_MT_BlurShortBufferRounded(int radius, int passes, int width, int height, void *source, void *destination) {
+  return blurInPlace<SignedPlaneRounded>(evenSplit(radius, passes), width, height, source, destination, 2, nullptr,
+                                         false, true, false);
+}
+
+int MP_BlurShortBufferWrapRounded(int width, int height, void *source, void *destination, MP_Params *params) {
+  if (!params) return MP_ZEROPOINTER;
+  return blurInPlace<SignedPlaneRounded>(kernelEvenSplit(params, width), width, height, source, destination, 2,
+                                         nullptr, false, false, true);
 }
 
 int MP_BlurGrey16WrapSteps(int width, int height, void *source, void *destination, int,

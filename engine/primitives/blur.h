@@ -32,6 +32,13 @@ int MP_MT_BlurShortBuffer(int radius, int passes, int width, int height, void *s
                           int sourceBytesPerPixel, int destinationBytesPerPixel);
 int MP_MT_BlurShortBufferTemp(int radius, int passes, int width, int height, void *source, void *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, void *temporary);
+// The same passes with the box mean rounded to the nearest integer instead
+// of the 16-bit reciprocal (which floors and so darkens small negative
+// values): for noise planes whose mean must stay near 0. Clamped edges on
+// the task pool, or wrapped on the caller's thread with the kernel-style
+// radius and passes of p[0][0] and p[1][0].
+int MP_MT_BlurShortBufferRounded(int radius, int passes, int width, int height, void *source, void *destination);
+int MP_BlurShortBufferWrapRounded(int width, int height, void *source, void *destination, MP_Params *params);
 
 // Unsigned 16-bit plane.
 // Wrapped, kernel-style; the radius is spent in steps of (R + 1) / P.

@@ -12492,6 +12492,30 @@
         <source>tooltip EH GradientSoften Maskierung</source>
         <translation>Begrenzt den Effekt auf die in der Kurve gewählten Helligkeitsbereiche</translation>
     </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Fügt eine feine, einfarbige Filmkörnung hinzu; eine Maskierungskurve bestimmt, in welchen Helligkeiten sie wirkt.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Körnung</source>
+        <translation>Stärke der Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Glättung</source>
+        <translation>Wie weich die Körner ineinander übergehen; größere Werte geben gröbere Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Maskierung</source>
+        <translation>In welchen Helligkeiten die Körnung wirkt</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -12492,6 +12492,30 @@
         <source>tooltip EH GradientSoften Maskierung</source>
         <translation>Limits the effect to the brightness ranges chosen in the curve</translation>
     </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Adds fine monochrome film grain; a mask curve decides in which tones it shows.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Körnung</source>
+        <translation>Strength of the grain</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Glättung</source>
+        <translation>How softly the grains run into each other; higher values give coarser grain</translation>
+    </message>
+    <message>
+        <source>tooltip EX AddGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -234,6 +234,45 @@ TEST_F(BlurTest, WrappedEdgesReachAcrossThePicture) {
   EXPECT_EQ(rows[(size_t)3 * w + 4], 0);
 }
 
+// The rounded signed members keep small values of either sign at their
+// mean, match the naive reference with a rounded mean, and the wrapped one
+// reaches across both edges.
+TEST_F(BlurTest, RoundedSignedMembersKeepTheMean) {
+  const int w = 12, h = 9;
+  for (short v : {short(-1), short(0), short(1), short(-1000), short(1000), short(-32768), short(32767)}) {
+    SCOPED_TRACE(v);
+    std::vector<short> flat((size_t)w * h, v);
+    EXPECT_EQ(MP_MT_BlurShortBufferRounded(4, 2, w, h, flat.data(), flat.data()), MP_SUCCESS);
+    for (short s : flat) ASSERT_EQ(s, v);
+    MP_Params p = paramsOf(3.0f, 1.0f);
+    EXPECT_EQ(MP_BlurShortBufferWrapRounded(w, h, flat.data(), flat.data(), &p), MP_SUCCESS);
+    for (short s : flat) ASSERT_EQ(s, v);
+  }
+  auto rounded = [](double s, int r) {
+    const double m = s / (2 * r + 1);
+    return m >= 0 ? std::floor(m + 0.5) : -std::floor(-m + 0.5);
+  };
+  for (bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapped" : "clamped");
+    const Naive<short> naive{w, h, 1, {0}, wrap, rounded, rounded};
+    auto img = randomSigned((size_t)w * h, 11);
+    for (auto &s : img) s = (short)(s / 16);
+    const auto expected = naive.run(img, {2, 2});
+    if (wrap) {
+      MP_Params p = paramsOf(4.0f, 2.0f);
+      EXPECT_EQ(MP_BlurShortBufferWrapRounded(w, h, img.data(), img.data(), &p), MP_SUCCESS);
+    } else {
+      EXPECT_EQ(MP_MT_BlurShortBufferRounded(4, 2, w, h, img.data(), img.data()), MP_SUCCESS);
+    }
+    EXPECT_EQ(img, expected);
+  }
+  // Noise of -1 and 0 stays within -1..0.
+  std::vector<short> noise((size_t)w * h);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = (short)-(int)((i * 7) % 3 == 0);
+  EXPECT_EQ(MP_MT_BlurShortBufferRounded(1, 1, w, h, noise.data(), noise.data()), MP_SUCCESS);
+  for (short s : noise) ASSERT_TRUE(s == -1 || s == 0);
+}
+
 TEST_F(BlurTest, TooSmallRadiusLeavesThePictureOrCopiesIt) {
   const int w = 6, h = 5;
   const auto grey = prims_test::randomSamples((size_t)w * h, 4);

@@ -18,6 +18,7 @@
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/colour_light_shadow.h"
 #include "engine/filters/tone/exposure_value.h"
+#include "engine/filters/tone/film_grain.h"
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
@@ -258,6 +259,12 @@ const FamilyKernel kKernels[] = {
        p.p[0][0] = 0.0f;
        p.p[1][0] = 1.0f;
        p.p[2][0] = 0.7f;
+     }},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.6f;
+       p.p[1][0] = 0.1f;
+       SCurve(p, 2);
      }},
 };
 
