@@ -83,6 +83,64 @@ Region RegionOfWork(const SSePa_EffectParams &p) {
   return {toImage(x0, mw, W), toImage(y0, mh, H), toImage(x1, mw, W), toImage(y1, mh, H)};
 }
 
+Region Widen(const Region &r, int margin, int width, int height) {
+  return {std::max(0, r.x0 - margin), std::max(0, r.y0 - margin), std::min(width, r.x1 + margin),
+          std::min(height, r.y1 + margin)};
+}
+
+// Copies the rectangle r of an image (width pixels of `channels` values a
+// row) into a packed buffer of the rectangle's size, or back.
+void PackRect(const unsigned short *image, int width, const Region &r, int channels, unsigned short *packed) {
+  const size_t values = static_cast<size_t>(r.x1 - r.x0) * channels;
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(packed + static_cast<size_t>(y - r.y0) * values,
+                image + (static_cast<size_t>(y) * width + r.x0) * channels, values * sizeof(unsigned short));
+}
+
+void UnpackRect(const unsigned short *packed, int width, const Region &r, int channels, unsigned short *image) {
+  const size_t values = static_cast<size_t>(r.x1 - r.x0) * channels;
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(image + (static_cast<size_t>(y) * width + r.x0) * channels,
+                packed + static_cast<size_t>(y - r.y0) * values, values * sizeof(unsigned short));
+}
+
+// The blurs of the stack's planes. A region that is not the whole image is
+// blurred as a rectangle of its own: the rectangle reaches as far beyond the
+// region as the blur does, so the region's pixels come out as from a blur of
+// the whole plane, without the cost of one.
+bool BlurGrey16(unsigned short *plane, int width, int height, const Region &r, int radius, int passes) {
+  if (r.x0 == 0 && r.y0 == 0 && r.x1 == width && r.y1 == height)
+    return MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, plane, plane, 2, 2) == MP_SUCCESS;
+  const int rw = r.x1 - r.x0, rh = r.y1 - r.y0;
+  auto *part = static_cast<unsigned short *>(MP_FrameworkAllocArray(static_cast<uint64_t>(rw) * rh, 2));
+  if (!part) return false;
+  PackRect(plane, width, r, 1, part);
+  const bool done = MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, rw, rh, part, part, 2, 2) == MP_SUCCESS;
+  if (done) UnpackRect(part, width, r, 1, plane);
+  std::free(part);
+  return done;
+}
+
+bool BlurRGB48(const unsigned short *source, unsigned short *destination, int width, int height, const Region &r,
+               int radius, int passes) {
+  if (r.x0 == 0 && r.y0 == 0 && r.x1 == width && r.y1 == height)
+    return MP_MT_BlurRGB48Buffer(radius, passes, width, height, const_cast<unsigned short *>(source), destination, 6,
+                                 6) == MP_SUCCESS;
+  const int rw = r.x1 - r.x0, rh = r.y1 - r.y0;
+  const uint64_t values = static_cast<uint64_t>(rw) * rh;
+  auto *in = static_cast<unsigned short *>(MP_FrameworkAllocArray(values, 6));
+  auto *out = static_cast<unsigned short *>(MP_FrameworkAllocArray(values, 6));
+  bool done = false;
+  if (in && out) {
+    PackRect(source, width, r, 3, in);
+    done = MP_MT_BlurRGB48Buffer(radius, passes, rw, rh, in, out, 6, 6) == MP_SUCCESS;
+    if (done) UnpackRect(out, width, r, 3, destination);
+  }
+  std::free(in);
+  std::free(out);
+  return done;
+}
+
 void FillMap(int *map, int imageSize, int maskSize) {
   for (int i = 0; i < imageSize; ++i) {
     const float v = static_cast<float>(maskSize) * static_cast<float>(i) / static_cast<float>(imageSize);
@@ -152,8 +210,7 @@ bool Stack::EnsureLuminance(ScratchTag tag, int margin, int radius, int passes) 
   tag_ = ScratchTag::kEmpty;
   if (radius > 0) {
     start = MP_GetTimeStamp();
-    if (MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, W, H, scratch_, scratch_, 2, 2) != MP_SUCCESS)
-      return false;
+    if (!BlurGrey16(scratch_, W, H, Widen(region_, margin, W, H), radius, passes)) return false;
     if (relief) Log(start, "MP_MT_BlurUnsignedShortBufferKernelSize");
   }
   tag_ = tag;
@@ -171,7 +228,7 @@ void Stack::RunStandard(int effect) {
     case MP_SP_BLUR:
       if (tag_ != ScratchTag::kBlurred) {
         tag_ = ScratchTag::kEmpty;
-        ready = MP_MT_BlurRGB48Buffer(longer / 10, 2, W, H, p_.Source, scratch_, 6, 6) == MP_SUCCESS;
+        ready = BlurRGB48(p_.Source, scratch_, W, H, Widen(region_, longer / 10, W, H), longer / 10, 2);
         if (ready) tag_ = ScratchTag::kBlurred;
       }
       break;
