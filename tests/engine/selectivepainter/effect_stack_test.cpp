@@ -276,6 +276,23 @@ TEST_F(EffectStack, TextureThatCannotRunIsReportedAndTheOtherStepsStillRun) {
   }
 }
 
+TEST_F(EffectStack, DetailPlaneWithoutMemoryIsReported) {
+  // A brush square blurs its plane in a rectangle of its own, which cannot
+  // be had here.
+  EffectScene s(60, 40, 60, 40);
+  EffectScene::Ramp(s.source, 60, 40);
+  s.Standard(MP_SP_DETAILS_UP, 65535);
+  s.Standard(MP_SP_DARKEN, 65535, 0.5f);
+  s.params.BrushX = 30;
+  s.params.BrushY = 20;
+  s.params.BrushScale = 8.0f / 707.0f;
+  MP_ArmFrameworkAllocFailure(3);  // column map, row map and work plane only
+  EXPECT_EQ(MP_UI_CalcSPEffects(&s.params, 1), MP_SP_STEPSKIPPED);
+  MP_ArmFrameworkAllocFailure(-1);
+  EXPECT_EQ(std::string(MP_SPSkippedSteps()), "MP_CalcSPEffects_Details - no memory for its plane");
+  EXPECT_LT(s.Pixel(s.destination, 30, 20)[0], s.Pixel(s.source, 30, 20)[0]);  // the darkening still ran
+}
+
 TEST_F(EffectStack, WorkBufferFailureChangesNothing) {
   EffectScene s(20, 16, 20, 16);
   EffectScene::Ramp(s.source, 20, 16);
