@@ -450,13 +450,6 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
 
 bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_pExposureSeries->Exposures.size() > 1; }
 
-HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock_)
-    : HDRInfoDialog(parent), presetsDock(presetsDock_) {
-  setWindowTitle(tr("Presets kombinieren"));
-  AddStandInBody(this, mainLayout(), tr("Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert."),
-                 tr("Schließen"));
-}
-
 #define LMV_STANDIN_SHORTCUTS(Name)                       \
   void Name::createShortcuts(ShortcutSettings *settings) { \
     ++createShortcutsCalls;                                \

@@ -415,10 +415,4 @@ class CStackingWindow : public HDRInfoDialog {
   QString resultPath;
 };
 
-class HDRPresetCombineWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWidget *presetsDock);
-  HDRPresetsDockWidget *presetsDock = nullptr;
-};
 

@@ -20,6 +20,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "model/project_registry.h"
+#include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 
 namespace {

@@ -36,6 +36,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"

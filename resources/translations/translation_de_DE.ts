@@ -8704,16 +8704,72 @@
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <source>Presets kombinieren</source>
-        <translation>Presets kombinieren</translation>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
-        <source>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</source>
-        <translation>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</translation>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der ersten Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der zweiten Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der Kombination: die Operatoren von A, danach die von B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Die Kombination als neue Benutzer-Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Schließen, ohne eine Voreinstellung anzulegen</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br/&gt;Wählen Sie zwei Voreinstellungen. Die neue Voreinstellung enthält alle Operatoren der ersten, gefolgt von allen Operatoren der zweiten. Mit &lt;i&gt;Kombinieren&lt;/i&gt; wird sie unter einem Namen Ihrer Wahl als Benutzer-Voreinstellung gespeichert.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -8823,11 +8879,11 @@
     </message>
     <message>
         <source>Preset Import</source>
-        <translation>Voreinstellungen importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Preset Export</source>
-        <translation>Voreinstellungen exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
@@ -12657,6 +12713,10 @@
     <message>
         <source>Fantasie, Kontrast</source>
         <translation>Fantasie, Kontrast</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>

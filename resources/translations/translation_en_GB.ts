@@ -8704,16 +8704,72 @@
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <source>Presets kombinieren</source>
+        <source>Voreinstellungen kombinieren</source>
         <translation>Combine presets</translation>
     </message>
     <message>
-        <source>Hier werden zwei Presets zu einem neuen Benutzer-Preset kombiniert.</source>
-        <translation>Here two presets are combined into a new user preset.</translation>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preview of the first preset</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preview of the second preset</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Preview of the combination: the operators of A followed by those of B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Save the combination as a new user preset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without creating a preset</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The new preset holds every operator of the first, followed by every operator of the second. &lt;i&gt;Combine&lt;/i&gt; saves it as a user preset under a name of your choice.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -12657,6 +12713,10 @@
     <message>
         <source>Fantasie, Kontrast</source>
         <translation>Fantasy, contrast</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 theme icons of the presets dock and its preset boxes
 (favourite star, copy, edit, save, search tag, back to default, delete,
-gallery, preset combiner, add-on tag items) into resources/icons/silk/16x16/
+gallery, preset combiner, the combine window's icon and plus sign,
+add-on tag items) into resources/icons/silk/16x16/
 and prints their lines for gui/panels/presets/presets_dock.qrc. Uses the
 shapes and the renderer of make_kit_icons."""
 import math
@@ -73,9 +74,12 @@ ICONS = {
     "Gallery": [(frame(1, 2, 10, 11), DIM), (frame(3, 4, 12, 13), GREY)] + sheet(GREY)[1:],
     "PresetCombiner": [(frame(1, 1, 8, 8), GREY), (frame(8, 8, 15, 15), GREY),
                        (segment(9.5, 4.5, 14.5, 4.5, 0.7), ACCENT), (segment(12, 2, 12, 7, 0.7), ACCENT)],
+    "PresetCombineAdd": [(segment(8, 2.5, 8, 13.5, 1.4), ACCENT), (segment(2.5, 8, 13.5, 8, 1.4), ACCENT)],
     "AddonItem": tag(ACCENT),
     "AddonItemPart": tag(DIM),
 }
+# The combine window's own icon is the dock's combine button.
+ICONS["PresetCombine"] = ICONS["PresetCombiner"]
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, layers in ICONS.items():

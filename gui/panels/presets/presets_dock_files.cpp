@@ -28,6 +28,9 @@ namespace {
 const QString kUserPrefix = QStringLiteral("pp_vu_");
 const QString kIniSuffix = QStringLiteral(".ini");
 const QString kPresetFilter = QStringLiteral("ini (*.ini)");
+// The category of the user's own presets, shown translated before their names
+// like the categories of the shipped presets.
+[[maybe_unused]] const char *const kUserCategoryText = QT_TRANSLATE_NOOP("PPPresetCategory", "user");
 
 // A value as the text the file holds; an unquoted value with commas reads as
 // a list and is joined back.

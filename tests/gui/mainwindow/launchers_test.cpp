@@ -15,6 +15,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/mainwindow/modal_recorder.h"

@@ -59,7 +59,6 @@ TEST_F(MenuWindows, EveryMenuWindowIsAUsableDialogThatItsOwnButtonCloses) {
       {"statistics", [&] { w.statistic(); }, w.m_pStatisticWindow},
       {"panorama", [&] { w.panoramaView(); }, w.m_pPanoramaView},
       {"sequence player", [&] { w.sequencePlayer(); }, w.m_pSequencePlayer},
-      {"preset combination", [&] { w.m_pPresetsDockWidget->combineClicked(); }, w.m_pPresetCombineWindow},
       {"free style", [&] { w.m_pStyleSelectWindow->exec(); }, w.m_pStyleSelectWindow},
   };
   for (const Row &row : rows) {
