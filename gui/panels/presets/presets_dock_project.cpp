@@ -8,6 +8,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"
@@ -17,6 +19,14 @@
 namespace {
 
 QString FileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// A project's data folder may come from anywhere: its preset copies keep
+// their slider values inside the range a slider can show.
+void ClampSliderRows(CPostProcessing *stack) {
+  for (SPostProcessingOperator &op : stack->m_vOperators)
+    for (SOperatorParameter &slot : op.pfValues)
+      if (slot.eType == eSLIDER) slot.fValues[0] = std::clamp(slot.fValues[0], 0.0f, 1.0f);
+}
 
 // The time stamp a preset file carries, 0 when it has none.
 int FileTimeStamp(const QString &path) {
@@ -103,6 +113,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings &settings, const QString &folde
     stack->setFilePath(path);
     stack->LoadPreset();
     stack->setFilePath(own);
+    ClampSliderRows(stack);
     found->setToDefaultEnabled(true);
     if (found->m_pSaveButton != nullptr) found->m_pSaveButton->setEnabled(true);
   }
