@@ -12,6 +12,7 @@
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
 #include "engine/merge/hdr_weights.h"
+#include "engine/merge/weight_brush.h"
 #include "model/alignment_engine_tasks.h"
 #include "model/data_file.h"
 #include "model/exposure.h"
@@ -20,8 +21,6 @@
 namespace {
 
 std::atomic<AlignmentTaskHook> s_Hooks[kAlignmentTaskCount + 1];
-std::atomic<SmoothBrushFunc> s_SmoothBrush{nullptr};
-std::atomic<PaintBrushFunc> s_PaintBrush{nullptr};
 std::atomic<AlignmentRunObserver> s_Observer{nullptr};
 
 bool validTask(int task) { return task >= 1 && task <= kAlignmentTaskCount; }
@@ -53,11 +52,6 @@ void SetAlignmentTaskHook(int task, AlignmentTaskHook hook) {
 }
 
 AlignmentTaskHook GetAlignmentTaskHook(int task) { return validTask(task) ? s_Hooks[task].load() : nullptr; }
-
-void SetWeightBrushFunctions(SmoothBrushFunc smooth, PaintBrushFunc paint) {
-  s_SmoothBrush.store(smooth);
-  s_PaintBrush.store(paint);
-}
 
 void SetAlignmentRunObserver(AlignmentRunObserver observer) { s_Observer.store(observer); }
 
@@ -155,14 +149,16 @@ void CAlignmentThread::RunTask() {
         MP_FusionIndexMapBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow, m_iFlag);
       break;
     case eAT_SMOOTH_BRUSH:
-      if (SmoothBrushFunc smooth = s_SmoothBrush.load())
-        brushPositions(*this, [&](float x) { smooth(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius); });
+      // The plane is a signed manual weight map.
+      brushPositions(*this, [&](float x) {
+        MP_SmoothWeightmapBrush(m_iWidth, m_iHeight, x, m_fBrushY, reinterpret_cast<short *>(m_pPlane), m_fBrushRadius);
+      });
       break;
     case eAT_PAINT_BRUSH:
-      if (PaintBrushFunc paint = s_PaintBrush.load())
-        brushPositions(*this, [&](float x) {
-          paint(m_iWidth, m_iHeight, x, m_fBrushY, m_pPlane, m_fBrushRadius, m_fBrushStrength);
-        });
+      brushPositions(*this, [&](float x) {
+        MP_PaintWeightmapBrush(m_iWidth, m_iHeight, x, m_fBrushY, reinterpret_cast<short *>(m_pPlane), m_fBrushRadius,
+                               m_fBrushStrength);
+      });
       break;
     case eAT_SAVE_EXPOSURE:
       m_iResult = SaveExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath);

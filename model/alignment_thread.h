@@ -78,13 +78,6 @@ using AlignmentTaskHook = void (*)(CAlignmentThread &thread);
 void SetAlignmentTaskHook(int task, AlignmentTaskHook hook);
 AlignmentTaskHook GetAlignmentTaskHook(int task);
 
-// The brushes of tasks 13 and 14, called once per position (the extra
-// positions of paint-panorama mode included).
-using SmoothBrushFunc = void (*)(int width, int height, float x, float y, unsigned short *plane, float radius);
-using PaintBrushFunc = void (*)(int width, int height, float x, float y, unsigned short *plane, float radius,
-                                float strength);
-void SetWeightBrushFunctions(SmoothBrushFunc smooth, PaintBrushFunc paint);
-
 // Observer of thread runs (tests and diagnostics): called on the worker
 // thread when a run begins (started = true) and when it ends (false).
 using AlignmentRunObserver = void (*)(CAlignmentThread *thread, bool started);

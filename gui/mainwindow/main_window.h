@@ -14,9 +14,11 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QWaitCondition>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMainWindow>
@@ -186,11 +188,16 @@ class HDRMainWindow : public QMainWindow {
   QAction *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr;
   QAction *compareWindowAct = nullptr, *exitAct = nullptr;
   QAction *editExposureLatitudeAct = nullptr, *editWeightMapsAct = nullptr, *postProcessingAct = nullptr;
-  // The weight painter's actions: the three paint colours, the four tools
-  // with the stamp switch, and the two whole-image actions.
+  // The weight painter's actions (weight_paint_tools.cpp): the three paint
+  // colours, the four tools with the stamp switch, brush size minus and plus,
+  // the five size choices, the two whole-image actions and panorama wrap.
   QAction *paintColorRedAct = nullptr, *paintColorGreenAct = nullptr, *paintColorBlueAct = nullptr;
   QAction *paintBrushAct = nullptr, *paintStampAct = nullptr, *paintSoftenAct = nullptr, *paintFlatAct = nullptr;
   QAction *paintEraseAct = nullptr, *paintFullEraseAct = nullptr, *paintFullDeGhostAct = nullptr;
+  QAction *paintSizeMinusAct = nullptr, *paintSizePlusAct = nullptr;
+  QAction *paintSizeSmallAct = nullptr, *paintSizeSmallMediumAct = nullptr, *paintSizeMediumAct = nullptr;
+  QAction *paintSizeMediumLargeAct = nullptr, *paintSizeLargeAct = nullptr;
+  QAction *paintPanoramaAct = nullptr;
   QAction *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr;
   QAction *resetInterfaceSettingsAct = nullptr, *resetGfxCalcSettingsAct = nullptr;
   QAction *resetTMStyleSettingsAct = nullptr;
@@ -557,8 +564,11 @@ class HDRMainWindow : public QMainWindow {
   bool confirmWholeImageAction(QAction *action, const QString &title, const QString &text);
   // The preview cursor of the checked paint tool, the plain one when off.
   void updatePaintCursor(bool on);
-  // The panorama painting switch from the engine's panorama mode.
+  // The panorama painting switch from the engine's panorama mode; a changed
+  // switch recomputes the merge of a loaded series.
   void SetPaintPanoramaActionByMode();
+  // Sets the panorama painting switch and the engine's mode, no recompute.
+  void setPaintPanoramaAction(bool on);
 
   // ---- series made and written (synthetic_series.cpp) ----
   // The save dialog of the series writers over `filters`; empty when cancelled.
@@ -828,6 +838,8 @@ class HDRMainWindow : public QMainWindow {
   quint32 m_uCloseTime = 0;
   bool m_bVideoLoaded = false;
   QString m_sVideoFilePath;
+  // The video the current series was taken from; empty otherwise.
+  QString videoFilePath() const { return m_sVideoFilePath; }
   // Set by the project reader after a complete, successful read; the recovery
   // files are removed only then.
   bool m_bLastProjectLoadOk = false;
@@ -954,6 +966,17 @@ class HDRMainWindow : public QMainWindow {
   void paintSoften();
   void paintFlat();
   void paintErase();
+  void paintStamp();
+  void paintColorSelect();
+  void paintSizeSelect();
+  void paintSizePlusMinus();
+  void paintPanoramaClicked();
+  // Painting ends: every tool and the stamp unchecked.
+  void weightDrawQuit();
+  // Applies a finished stroke (label points, brush size in full-size pixels,
+  // opacity) to the manual weight maps and recomputes the merge
+  // (weight_strokes.cpp).
+  void weightDrawEnded(QVarLengthArray<QPoint> points, float brushSize, float opacity);
   // Opens the RAW adjustment module on the series.
   void rawModule();
   void postProcessing();

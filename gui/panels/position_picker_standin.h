@@ -21,6 +21,10 @@ class HDRPositionPicker : public QGroupBox {
  public:
   enum EKind { ePosition = 0, eLine = 1, eCurve = 3, eColor = 4, eGeometry = 5 };
   static constexpr int kValues = 256;
+  // Pipette mode of the pickers: 4 while a pipette pick runs (with the
+  // pipette override cursor), 0 for a position pick, -1 otherwise. This
+  // stand-in has no pipette, so it stays -1 unless set.
+  static inline int s_iPipetteMode = -1;
 
   HDRPositionPicker(int kind, const QString &caption, QWidget *parent, int flags = 0);
 

@@ -129,9 +129,7 @@ HDRImagePreview::HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidge
   g_pPreviewLabel = m_pPreviewLabel;
 
   // The status bar under the view; the brush input fills it.
-  m_pStatusBar = new QWidget(this);
-  m_pStatusBar->setObjectName(QStringLiteral("m_pStatusBar"));
-  m_pMainLayout->addWidget(m_pStatusBar);
+  buildStatusBar();
   connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
   connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 }
@@ -576,8 +574,6 @@ void HDRImagePreview::weightSliderValueUpdated() { emit weightSliderUpdated(); }
 void HDRImagePreview::brushOpacitySliderValueUpdated() { emit brushOpacitySliderUpdated(); }
 void HDRImagePreview::brushSliderValueUpdated() { emit brushSliderUpdated(); }
 
-void HDRImagePreview::updateStatusBar(QPoint, QRgb) {}
-void HDRImagePreview::clearStatusBar() {}
 
 void HDRImagePreview::additionalButtonToggled(bool checked) {
   for (QAction *action : m_AdditionalActions) action->setVisible(checked);

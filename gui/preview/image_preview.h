@@ -12,6 +12,7 @@
 // preview_scroll_area.*, preview_label.*.
 
 #include <QtCore/QString>
+#include <QtGui/QCursor>
 #include <QtGui/QPixmap>
 #include <QtGui/QRgb>
 #include <QtWidgets/QWidget>
@@ -66,6 +67,13 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   void hideShowLimitsButton();
   void showLuminanceMapButton();
   void hideLuminanceMapButton();
+
+  // ---- weight painting (preview_brush_input.cpp) ----
+  // On: the view collects strokes under `cursor` and the label draws the
+  // brush with that size factor, opacity and colour. Off: dragging again
+  // under the open hand, size factor and opacity 1, colour black. Either
+  // way the stroke in progress is dropped.
+  void setBrushMode(bool on, const QCursor &cursor, float sizeFactor, float opacity, int red, int green, int blue);
 
   // ---- sliders as fractions 0..1 ----
   float getWeightSliderValue() const;
@@ -133,6 +141,15 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   _QScrollArea *m_pScrollArea = nullptr;
   _QPreviewLabel *m_pPreviewLabel = nullptr;
   QWidget *m_pStatusBar = nullptr;
+  // The status bar's texts (preview_status_bar.cpp).
+  QLabel *m_pStatusNameLabel = nullptr;
+  QLabel *m_pStatusCameraLabel = nullptr;
+  QLabel *m_pStatusPositionLabel = nullptr;
+  QLabel *m_pStatusCoordinateLabel = nullptr;
+  QLabel *m_pStatusRedLabel = nullptr;
+  QLabel *m_pStatusGreenLabel = nullptr;
+  QLabel *m_pStatusBlueLabel = nullptr;
+  QLabel *m_pStatusColorLabel = nullptr;
   // The additional commands' tool-bar actions (crop to the last alignment
   // button with their separators), shown with the additional button.
   QList<QAction *> m_AdditionalActions;
@@ -188,7 +205,9 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   void weightSliderValueUpdated();
   void brushOpacitySliderValueUpdated();
   void brushSliderValueUpdated();
-  // Status bar: filled by the brush input's status bar.
+  // Status bar (preview_status_bar.cpp): the source, the pointer's position
+  // in full-resolution pixels (from a pixmap position) and the colour there.
+  // Without a current series nothing changes.
   void updateStatusBar(QPoint position, QRgb colour);
   void clearStatusBar();
   void additionalButtonToggled(bool checked);
@@ -202,6 +221,7 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   void updateModeIcons();
   void buildFirstBar(QToolBar *bar, int side, bool veryLarge, int screenWidth);
   void buildSecondBar(QToolBar *bar, int side, bool veryLarge);
+  void buildStatusBar();
   void setZoom(int zoom);
 
   QObject *m_pMainWindow;

@@ -44,7 +44,14 @@ void DrawShadowedText(QPainter &painter, const QRect &rect, const QString &text,
 _QPreviewLabel::_QPreviewLabel(_QScrollArea *scrollArea) : QLabel(scrollArea), m_pScrollArea(scrollArea) {
   m_Stroke.clear();
   if (m_Stroke.capacity() < 1000) m_Stroke.reserve(1000);
-  m_pMagnifier = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  // The loupe floats beside the pointer on top of everything: a window of
+  // the tool-tip kind, so it never takes the focus or the pointer's input.
+  m_pMagnifier = new QLabel(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                                         Qt::WindowTransparentForInput);
+  m_pMagnifier->setObjectName(QStringLiteral("m_pMagnifier"));
+  m_pMagnifier->setAttribute(Qt::WA_ShowWithoutActivating);
+  m_pMagnifier->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pMagnifier->setFocusPolicy(Qt::NoFocus);
   m_pMagnifier->setFixedSize(105, 105);
   m_pMagnifier->hide();
   m_FilmStrip = QImage(QStringLiteral(":/images/Filmstreifen.png"));

@@ -5,7 +5,10 @@
 // state switches on: the radius display, the navigator while dragging, the
 // film strip and captions of a real-time run, the heat-map scale, the
 // messages of a deghost optimisation and of a thumbnail or gallery run, and
-// the brush along the stroke being painted or under the pointer.
+// the brush along the stroke being painted or under the pointer. Its mouse
+// input (preview_brush_input.cpp) reports the pixmap position and colour
+// under the pointer, the wheel for zooming and, while painting, the strokes;
+// while a colour is picked a loupe follows the pointer.
 
 #include <QtCore/QPoint>
 #include <QtCore/QVarLengthArray>
@@ -27,9 +30,9 @@ class _QPreviewLabel : public QLabel {
   // "%d Sekunden", translated.
   static QString remainingTimeText(float progress, float elapsedMs);
 
-  // Brush state of weight painting (set by the brush input).
+  // Brush state of weight painting (HDRImagePreview::setBrushMode).
   bool painting() const { return m_bPainting; }
-  void setPainting(bool on) { m_bPainting = on; }
+  void setPainting(bool on);
   void setBrushColour(int red, int green, int blue) {
     m_iBrushRed = red;
     m_iBrushGreen = green;
@@ -38,6 +41,13 @@ class _QPreviewLabel : public QLabel {
   void setBrushOpacity(float opacity) { m_fBrushOpacity = opacity; }
   void setBrushSizeFactor(float factor) { m_fBrushSizeFactor = factor; }
   float brushSizeFactor() const { return m_fBrushSizeFactor; }
+  float brushOpacity() const { return m_fBrushOpacity; }
+  // Side of the brush in full-size image pixels: the larger side of the
+  // series x 0.05 x the size factor (0 without a series).
+  float brushSize() const;
+  // Pixmap pixel under a label position: both coordinates times pixmap width
+  // / label width, truncated.
+  QPoint pixmapPosition(const QPointF &labelPosition) const;
   // The points of the stroke being painted, in label coordinates.
   QVarLengthArray<QPoint> &stroke() { return m_Stroke; }
   // Whether the last paint drew the navigator.
@@ -50,13 +60,21 @@ class _QPreviewLabel : public QLabel {
   float brushDiameter() const;
 
  signals:
-  void drawEnded(QVarLengthArray<QPoint> points, float sizeFactor, float opacity);
+  // The stroke's points (label coordinates), the brush size in full-size
+  // image pixels and the opacity.
+  void drawEnded(QVarLengthArray<QPoint> points, float brushSize, float opacity);
   void moveSignal(QPoint position, QRgb colour);
   void leaveSignal();
   void wheelZoom(qint32 delta, QPoint position);
 
  protected:
   void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
 
  private:
   void paintRadius(QPainter &painter);
@@ -65,6 +83,10 @@ class _QPreviewLabel : public QLabel {
   void paintHeatmapScale(QPainter &painter);
   void paintMessages(QPainter &painter);
   void paintBrush(QPainter &painter);
+  // The loupe: magnified 7 x 7 pixels around p, floating beside the pointer.
+  void updateMagnifier(QPoint p, const QPoint &globalPointer);
+  // The loupe is wanted while a colour is picked with the pipette.
+  static bool pipetteActive();
   // A text rectangle under the visible top-left: `bottom` pixels high plus
   // the part of the view below a shorter label.
   QRect messageRect(int bottom) const;

@@ -18,6 +18,8 @@ class _QScrollArea : public QScrollArea {
   // Brush painting on: no dragging, no double click, no cursor changes.
   void setPainting(bool on) { m_bPainting = on; }
   bool isPainting() const { return m_bPainting; }
+  // The open hand, the cursor of the view when nothing is dragged or painted.
+  void setRestingCursor() { setCursor(m_OpenHand); }
   // From a press to the next release (the navigator reads it).
   bool isPressed() const { return m_bPressed; }
   // Squared distance of the pointer from the press position during a drag.

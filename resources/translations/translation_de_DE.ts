@@ -4171,6 +4171,22 @@
         <source>m_pWeightFullButton</source>
         <translation>Volles Gewicht</translation>
     </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
@@ -5173,6 +5189,30 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Kleiner Pinsel</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Kleiner bis mittlerer Pinsel</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Mittlerer Pinsel</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Mittlerer bis großer Pinsel</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Großer Pinsel</translation>
+    </message>
+    <message>
+        <source>painter Panorama Mode</source>
+        <translation>Panoramamodus: Striche laufen über den linken und rechten Rand</translation>
     </message>
 </context>
 <context>

@@ -4171,6 +4171,22 @@
         <source>m_pWeightFullButton</source>
         <translation>Full weight</translation>
     </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
@@ -5173,6 +5189,30 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
         <translation>Really delete the current weights?</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Small brush</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Small to medium brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Medium brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Medium to large brush</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Large brush</translation>
+    </message>
+    <message>
+        <source>painter Panorama Mode</source>
+        <translation>Panorama mode: strokes wrap across the left and right edges</translation>
     </message>
 </context>
 <context>

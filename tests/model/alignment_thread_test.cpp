@@ -47,7 +47,7 @@ class AlignmentThreadTest : public ModelFixture {
   }
   void TearDown() override {
     SetAlignmentRunObserver(nullptr);
-    SetWeightBrushFunctions(nullptr, nullptr);
+    MP_UI_SetBrushType(0);
     for (int t = 1; t <= kAlignmentTaskCount; ++t) SetAlignmentTaskHook(t, nullptr);
     MP_UI_SetParallelFileIO(1);
     MP_UI_SetPaintPanoramaMode(0);
@@ -191,38 +191,37 @@ TEST_F(AlignmentThreadTest, JpegTaskWritesOnlyToJpgPaths) {
   FreeImage_Unload(read);
 }
 
-// A brush that paints a clipped square of the radius with `value`.
-void squareBrush(int w, int h, float x, float y, unsigned short *plane, float r, float value) {
-  for (int yy = 0; yy < h; ++yy)
-    for (int xx = 0; xx < w; ++xx)
-      if (std::abs(xx - x) <= r && std::abs(yy - y) <= r) plane[yy * w + xx] = static_cast<unsigned short>(value);
-}
-void smoothBrush(int w, int h, float x, float y, unsigned short *plane, float r) { squareBrush(w, h, x, y, plane, r, 5); }
-void paintBrush(int w, int h, float x, float y, unsigned short *plane, float r, float s) {
-  squareBrush(w, h, x, y, plane, r, s * 100);
-}
-
+// The real brushes on a 20 x 10 manual weight map, centred one column from
+// the left edge: in panorama mode their copies one width to each side reach
+// over the seam into the last columns.
 TEST_F(AlignmentThreadTest, PanoramaBrushesWrapAroundTheEdges) {
-  SetWeightBrushFunctions(smoothBrush, paintBrush);
+  MP_UI_SetBrushType(0);
   for (int panorama : {0, 1}) {
     MP_UI_SetPaintPanoramaMode(panorama);
     for (int task : {eAT_SMOOTH_BRUSH, eAT_PAINT_BRUSH}) {
-      std::vector<unsigned short> plane(20 * 10, 0);
+      SCOPED_TRACE(testing::Message() << "panorama " << panorama << " task " << task);
+      // Stripes of +-1000 give the smoothing something to even out.
+      std::vector<short> plane(20 * 10);
+      for (int i = 0; i < 20 * 10; ++i) plane[i] = task == eAT_SMOOTH_BRUSH ? ((i % 20) % 2 ? 1000 : -1000) : 0;
+      const std::vector<short> before = plane;
       CAlignmentThreadGroup group;
       CAlignmentThread *t = group.AddTask(task);
       t->m_iWidth = 20;
       t->m_iHeight = 10;
-      t->m_pPlane = plane.data();
+      t->m_pPlane = reinterpret_cast<unsigned short *>(plane.data());
       t->m_fBrushX = 1.0f;
       t->m_fBrushY = 5.0f;
       t->m_fBrushRadius = 3.0f;
       t->m_fBrushStrength = 0.5f;
       group.RunAll();
-      const unsigned short painted = task == eAT_SMOOTH_BRUSH ? 5 : 50;
-      EXPECT_EQ(plane[5 * 20 + 0], painted);
+      EXPECT_NE(plane[5 * 20 + 0], before[5 * 20 + 0]);
       // Column 19 is 2 pixels left of the brush across the seam.
-      EXPECT_EQ(plane[5 * 20 + 19], panorama ? painted : 0) << "panorama " << panorama << " task " << task;
-      EXPECT_EQ(plane[5 * 20 + 10], 0);
+      EXPECT_EQ(plane[5 * 20 + 19] != before[5 * 20 + 19], panorama == 1);
+      EXPECT_EQ(plane[5 * 20 + 10], before[5 * 20 + 10]);
+      if (task == eAT_PAINT_BRUSH) {
+        EXPECT_GT(plane[5 * 20 + 1], 0);
+        EXPECT_LE(plane[5 * 20 + 1], 16384);
+      }
     }
   }
 }

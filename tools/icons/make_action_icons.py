@@ -252,6 +252,16 @@ def icons():
                              + stroke("M7 19v-8a5 5 0 0 1 10 0v8l-2-1.5l-1.5 1.5l-1.5-1.5l-1.5 1.5l-1.5-1.5z", LINE,
                                       1.6)
                              + dot(10, 11, 1.1, ACCENT) + dot(14, 11, 1.1, ACCENT))
+    # The five brush sizes: a dab growing from small to large.
+    for name, r in (("PaintSmall", 2.5), ("PaintSmallMedium", 4.2), ("PaintMedium", 5.8), ("PaintMediumLarge", 7.4),
+                    ("PaintLarge", 9.2)):
+        i[name] = stroke("M3 21h18", DIM, 1.2) + dot(12, 12, r, ACCENT)
+    # Panorama wrap: a wide picture whose stroke leaves one edge and comes in
+    # at the other.
+    i["PaintPanorama"] = (stroke("M2.5 7h19v10h-19z", DIM, 1.4) + stroke("M6 12h12", ACCENT, 2.2)
+                          + stroke("M18.5 9.5l2.5 2.5l-2.5 2.5", ACCENT, 1.6)
+                          + stroke("M5.5 9.5l-2.5 2.5l2.5 2.5", ACCENT, 1.6)
+                          + stroke("M4 4.5h16M4 19.5h16", LINE, 1.4))
     i["RuvazodLogo"] = (circle(12, 12, 9.5, ACCENT, width=1.6)
                         + stroke("M12 2.5l3 7.5M21.5 12l-7.5 3M12 21.5l-3-7.5M2.5 12l7.5-3", ACCENT, 1.6)
                         + dot(12, 12, 2.3, LINE))

@@ -201,7 +201,8 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
   // The weight painter's actions follow the window's own.
   const QStringList names = window->actionNames();
   EXPECT_EQ(names.indexOf(QStringLiteral("infoAddonAct")), names.indexOf(QStringLiteral("paintColorRedAct")) - 1);
-  EXPECT_EQ(names.last(), QStringLiteral("paintFullDeGhostAct"));
+  EXPECT_EQ(names.size() - names.indexOf(QStringLiteral("paintColorRedAct")), 18);
+  EXPECT_EQ(names.last(), QStringLiteral("paintFullEraseAct"));
 }
 
 TEST_F(MainWindowFixture, MenusAndToolBarsInTheirOrder) {
