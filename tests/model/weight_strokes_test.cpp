@@ -1,0 +1,113 @@
+// Weight strokes on the series model: soften with the stamp at a corner in
+// panorama mode (copies across the seam, nothing read or written outside the
+// maps), erase touching only the target even with the stamp switch on, the
+// tools sharing the skip rule's last position, and a target that is not in
+// the series changing nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "model/weight_strokes.h"
+#include "tests/model/model_test_support.h"
+
+using namespace ModelTest;
+
+namespace {
+
+class WeightStrokesModelTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    MP_UI_SetBrushType(0);
+    series = std::make_unique<CExposureSeries>();
+    for (int i = 0; i < 3; ++i) {
+      auto *e = new CExposure();
+      e->Width = 64;
+      e->Height = 48;
+      e->WidthPrev = 16;
+      e->HeightPrev = 12;
+      ASSERT_TRUE(e->Allocate());
+      series->Exposures.append(e);
+    }
+  }
+  void TearDown() override {
+    MP_UI_SetPaintPanoramaMode(0);
+    series.reset();
+    ModelFixture::TearDown();
+  }
+  // Columns alternating +-2000 in every map, so smoothing shows.
+  void stripes() {
+    for (CExposure *e : series->Exposures) {
+      for (int i = 0; i < 64 * 48; ++i) e->ManualWeightMap[i] = (i % 64) % 2 ? 2000 : -2000;
+      for (int i = 0; i < 16 * 12; ++i) e->ManualWeightMapPrev[i] = (i % 16) % 2 ? 2000 : -2000;
+    }
+  }
+  std::vector<short> fullMap(int i) const {
+    const CExposure *e = series->Exposures.at(i);
+    return std::vector<short>(e->ManualWeightMap, e->ManualWeightMap + 64 * 48);
+  }
+  std::unique_ptr<CExposureSeries> series;
+};
+
+TEST_F(WeightStrokesModelTest, SoftenWithStampAtACornerWrapsAndStaysInside) {
+  stripes();
+  const std::vector<short> before = fullMap(0);
+  MP_UI_SetPaintPanoramaMode(1);
+  SWeightStroke stroke;
+  stroke.points = {{0.0f, 0.0f}};
+  stroke.radius = 20.0f;
+  stroke.soften = true;
+  stroke.stamp = true;
+  ApplyWeightStroke(*series, series->Exposures.at(1), stroke);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<short> after = fullMap(i);
+    // Near the corner, and across the seam at the right edge.
+    EXPECT_NE(after[2 * 64 + 2], before[2 * 64 + 2]);
+    EXPECT_NE(after[2 * 64 + 62], before[2 * 64 + 62]);
+    // Far from every copy: unchanged.
+    EXPECT_EQ(after[40 * 64 + 32], before[40 * 64 + 32]);
+  }
+}
+
+TEST_F(WeightStrokesModelTest, EraseChangesOnlyTheTargetAndToolsShareTheLastPosition) {
+  SWeightStroke stroke;
+  stroke.points = {{30.0f, 20.0f}};
+  stroke.radius = 4.0f;
+  stroke.previewScale = 0.25f;
+  stroke.opacity = 2.0f;
+  stroke.erase = true;
+  stroke.stamp = true;
+  ApplyWeightStroke(*series, series->Exposures.at(0), stroke);
+  EXPECT_EQ(series->Exposures.at(0)->ManualWeightMap[20 * 64 + 30], static_cast<short>(-0.06f * 32767.0f));
+  EXPECT_LT(series->Exposures.at(0)->ManualWeightMapPrev[5 * 16 + 7], 0);
+  for (int i : {1, 2}) {
+    const std::vector<short> map = fullMap(i);
+    EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](short v) { return v == 0; })) << i;
+  }
+
+  // Brush and flat checked together: the flat pass finds the point already
+  // painted by the brush pass and skips it.
+  stroke = SWeightStroke();
+  stroke.points = {{10.0f, 10.0f}};
+  stroke.radius = 3.0f;
+  stroke.brush = true;
+  stroke.flat = true;
+  EXPECT_EQ(ApplyWeightStroke(*series, series->Exposures.at(2), stroke), 1);
+  EXPECT_GT(series->Exposures.at(2)->ManualWeightMap[10 * 64 + 10], 0);
+
+  // A target outside the series: nothing.
+  CExposure stranger;
+  stranger.Width = 64;
+  stranger.Height = 48;
+  EXPECT_EQ(ApplyWeightStroke(*series, &stranger, stroke), 0);
+  EXPECT_EQ(stranger.ManualWeightMap, nullptr);
+}
+
+}  // namespace
