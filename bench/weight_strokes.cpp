@@ -1,5 +1,5 @@
 // Weight-painting strokes on a series of seven 24-megapixel exposures (only
-// their manual weight maps, 6000 x 4000 and previews of 1500 x 1000): a
+// their manual weight maps, filled, 6000 x 4000 and previews of 1500 x 1000): a
 // 200-point brush stroke at the medium size (radius 150) and a 200-point
 // soften stroke at the largest brush (size factor 4, radius 600), each with
 // and without the stamp, which also changes the six other exposures. The
@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "bench/support/bench_support.h"
@@ -38,8 +38,9 @@ std::unique_ptr<CExposureSeries> series() {
     e->HeightPrev = kH / 4;
     e->ManualWeightMap = static_cast<short *>(std::calloc(static_cast<size_t>(kW) * kH, sizeof(short)));
     e->ManualWeightMapPrev = static_cast<short *>(std::calloc(static_cast<size_t>(kW / 4) * (kH / 4), sizeof(short)));
-    // Touched, as the maps of a loaded series are.
-    if (e->ManualWeightMap != nullptr) std::memset(e->ManualWeightMap, 0, static_cast<size_t>(kW) * kH * sizeof(short));
+    // Touched, as the maps of a loaded series are (a weight of 1 in 32767:
+    // zero would leave the pages untouched).
+    if (e->ManualWeightMap != nullptr) std::fill(e->ManualWeightMap, e->ManualWeightMap + static_cast<size_t>(kW) * kH, 1);
     s->Exposures.append(e);
   }
   s->MasterExposure = s->Exposures.at(kExposures / 2);
