@@ -7,6 +7,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -269,6 +270,7 @@ void CSePa_MaskControls::InitTypeControlStack(QGroupBox *box) {
   for (int type = 0; type < kTypes; ++type) {
     CSePa_TypeControlStack::CNestedTypeControl *page = m_pTypeStack->AddTypePage(box);
     if (type == CSePa_MaskDescription::eSTANDARD) InitStandardControls(page);
+    else if (type == CSePa_MaskDescription::eTEXTURE) InitTextureControls(page);
     else page->layout()->setContentsMargins(0, 0, 0, 0);
   }
 }
@@ -318,6 +320,7 @@ void CSePa_MaskControls::showEvent(QShowEvent *event) {
 }
 
 void CSePa_MaskControls::OpenTypeByForce(int type) {
+  m_TypeButtons[static_cast<size_t>(type)]->setChecked(true);
   m_pTypeStack->SetCurrentType(type);
   InitSubTypeSelector();
   emit SigUpdate(16);
@@ -662,6 +665,7 @@ void CSePa_MaskControls::UpdateSelectedMaskControls() {
   m_pIntensity->setVisible(t >= 0 && t < kTypes && t != CSePa_MaskDescription::e3D);
   m_pLayerFX->setVisible(t == CSePa_MaskDescription::eCOMPOSITE || t == CSePa_MaskDescription::eTEXTURE ||
                          t == CSePa_MaskDescription::eCOLORIZE);
+  if (t == CSePa_MaskDescription::eTEXTURE) UpdateTextureControls(r, a);
   if (t == CSePa_MaskDescription::eSTANDARD) {
     const int slot = m_pSubTypeSelector->currentData().toInt();
     const int id = CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eSTANDARD, slot);
@@ -803,7 +807,13 @@ void CSePa_MaskControls::STD_OnSmartMode() {
 }
 
 void CSePa_MaskControls::Common_OnDefaults() {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::Common_OnDefaults()"));
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  if (!masks->IsCreated() || !masks->Selected().IsValid()) return;
+  if (m_RemoveQuery && !m_RemoveQuery(tr("Einstellungen zurücksetzen"),
+                                      tr("Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"),
+                                      tr("Ja"), tr("Nein")))
+    return;
   // The texture, the image path and the switches stay.
   masks->GetTypeParam(masks->Selected()).SetDefaults();
   Recompute();
@@ -893,4 +903,226 @@ void CSePa_MaskControls::tLoad(QSettings *settings, int, int) {
     }
   }
   settings->endGroup();
+}
+
+// ---------------------------------------------------------------------------
+// Texture section
+
+namespace {
+
+struct STextureSlider {
+  const char *title;
+  const char *left;
+  const char *right;
+  const char *tooltip;
+  const char *groove;
+  float SSePa_MaskTypeParam::*field;
+};
+
+const char *const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
+const char *const kScaleAxis =
+    "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 #3f3f3f, stop:0.65 #bfbfbf, "
+    "stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, stop:0.95 #bfbfbf, stop:1 #3f3f3f";
+const char *const kPerspective =
+    "stop:0 #3f2f2f, stop:0.24 #bfafaf, stop:0.25 #afbfaf, stop:0.5 #3f4f3f, stop:0.75 #afbfaf, stop:0.76 #bfafaf, "
+    "stop:1 #3f2f2f";
+const char *const kOffset = "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf";
+
+// The 17 sliders in the order on screen; 3 and 4 sit in the pick rows.
+const STextureSlider kTextureSliders[CSePa_MaskControls::TextureSliderCount] = {
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Scale"), kGrey, &SSePa_MaskTypeParam::fTXT_ScaleRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleH"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleH"), kScaleAxis, &SSePa_MaskTypeParam::fTXT_ScaleHRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleV"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleV"), kScaleAxis, &SSePa_MaskTypeParam::fTXT_ScaleVRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "PerspectiveH"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "Links"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "Rechts"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture PerspectiveH"), kPerspective, &SSePa_MaskTypeParam::fTXT_PerspectiveHRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "PerspectiveV"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "Oben"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "Unten"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture PerspectiveV"), kPerspective, &SSePa_MaskTypeParam::fTXT_PerspectiveVRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetH"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetH"), kOffset, &SSePa_MaskTypeParam::fTXT_OffsetHRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetV"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetV"), kOffset, &SSePa_MaskTypeParam::fTXT_OffsetVRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Luminance"), "stop:0 #2f2f2f, stop:1 #dfdfdf", &SSePa_MaskTypeParam::fTXT_LuminanceRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Contrast"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Contrast"), "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef", &SSePa_MaskTypeParam::fTXT_ContrastRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaR"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaR"), "stop:0 #5fafaf, stop:1 #af5f5f", &SSePa_MaskTypeParam::fTXT_GammaRRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaG"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaG"), "stop:0 #af5faf, stop:1 #5faf5f", &SSePa_MaskTypeParam::fTXT_GammaGRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaB"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaB"), "stop:0 #afaf5f, stop:1 #5f5faf", &SSePa_MaskTypeParam::fTXT_GammaBRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Color source"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Color source"),
+     "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, stop:0.499 #7f7faf, "
+     "stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef",
+     &SSePa_MaskTypeParam::fTXT_ColorSourceRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Specularity"), "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef", &SSePa_MaskTypeParam::fTXT_SpecularityRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Image structure"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Image Structure"),
+     "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, stop:0.33 #8f8f8f, "
+     "stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, stop:0.551 #4f4f4f, stop:0.66 #4f4f4f, "
+     "stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, stop:0.881 #bfbfbf, stop:1.0 #bfbfbf",
+     &SSePa_MaskTypeParam::fTXT_ImageStructureRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion horizontal"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Horizontal"), kGrey, &SSePa_MaskTypeParam::fTXT_DistortHRel},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion vertical"), "-", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Vertical"), kGrey, &SSePa_MaskTypeParam::fTXT_DistortVRel},
+};
+
+}  // namespace
+
+void CSePa_MaskControls::InitTextureControls(QWidget *page) {
+  auto *layout = static_cast<QVBoxLayout *>(page->layout());
+  const SSePa_MaskTypeParam defaults = [] {
+    SSePa_MaskTypeParam d;
+    d.SetDefaults();
+    return d;
+  }();
+  m_pTXT_Thumbnail = new QPushButton(page);
+  const int side = std::max(20, (SePa_PanelWidth() - ScaleToScreen(40)) * 9 / 16);
+  m_pTXT_Thumbnail->setFixedSize(side, side);
+  m_pTXT_Thumbnail->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Texture Selector")));
+  layout->addWidget(m_pTXT_Thumbnail, 0, Qt::AlignHCenter);
+  connect(m_pTXT_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
+  layout->addSpacing(10);
+  m_pTXT_Quality = new GUI::CComboBox(page);
+  m_pTXT_Quality->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+  m_pTXT_Quality->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+  m_pTXT_Quality->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Texture Quality")));
+  for (int q = 0; q < 5; ++q) m_pTXT_Quality->addItem(QIcon(), tr("Texture quality %1").arg(q), q);
+  layout->addWidget(m_pTXT_Quality);
+  connect(m_pTXT_Quality, &QComboBox::currentIndexChanged, this,
+          [this](int row) { TXT_OnQualityChanged(m_pTXT_Quality->itemData(row).toInt()); });
+
+  auto makeSlider = [&](int i) {
+    const STextureSlider &d = kTextureSliders[i];
+    auto *slider = new GUI::CSlider(page, tr(d.title), tr(d.left), tr(d.right));
+    slider->SetGradient(QString::fromLatin1(d.groove));
+    slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+    slider->setToolTip(SePa_Tooltip(tr(d.tooltip)));
+    slider->SetDefaultValueRel(defaults.*(d.field));
+    slider->SetTracking(true);
+    m_TextureSliders[static_cast<size_t>(i)] = slider;
+    connect(slider, &GUI::CSlider::SigValueChanged, this, [this, i] {
+      if (i == 3) GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnPerspectiveH()"));
+      if (i == 4) GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnPerspectiveV()"));
+      CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+      masks->GetTypeParam(masks->Selected()).*(kTextureSliders[i].field) = m_TextureSliders[static_cast<size_t>(i)]->ValueRel();
+      Recompute();
+      emit SigUpdate(1);
+    });
+    return slider;
+  };
+  auto squareButton = [&](const char *icon, const char *sign, const char *tooltip) {
+    auto *button = new GUI::CPushButton(page);
+    button->setCheckable(true);
+    button->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+    button->setIcon(SePa_Icon(icon, sign));
+    button->setToolTip(SePa_Tooltip(tr(tooltip)));
+    return button;
+  };
+  for (int i = 0; i < 3; ++i) layout->addWidget(makeSlider(i));
+  layout->addSpacing(20);
+  const struct {
+    int slider;
+    GUI::CPushButton **pick;
+    GUI::CPushButton **helper;
+    const char *pickIcon, *helperIcon, *pickTip, *helperTip;
+  } rows[] = {{3, &m_pTXT_PickH, &m_pTXT_HelperH, "SP_PickVerHorizon", "SP_ShowVerHorizon",
+               QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Pick PerspectiveH"),
+               QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Pick PerspectiveH Helper")},
+              {4, &m_pTXT_PickV, &m_pTXT_HelperV, "SP_PickHorHorizon", "SP_ShowHorHorizon",
+               QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Pick PerspectiveV"),
+               QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Pick PerspectiveV Helper")}};
+  for (const auto &r : rows) {
+    auto *row = new QHBoxLayout();
+    row->setSpacing(0);
+    layout->addLayout(row);
+    *r.pick = squareButton(r.pickIcon, r.slider == 3 ? "|" : "\u2014", r.pickTip);
+    row->addWidget(*r.pick, 0, Qt::AlignLeft);
+    row->addSpacing(15);
+    row->addWidget(makeSlider(r.slider));
+    row->addSpacing(15);
+    *r.helper = squareButton(r.helperIcon, "#", r.helperTip);
+    row->addWidget(*r.helper, 0, Qt::AlignRight);
+  }
+  connect(m_pTXT_PickH, &QPushButton::toggled, this, &CSePa_MaskControls::TXT_OnPickPerspectiveH);
+  connect(m_pTXT_PickV, &QPushButton::toggled, this, &CSePa_MaskControls::TXT_OnPickPerspectiveV);
+  connect(m_pTXT_HelperH, &QPushButton::toggled, this, &CSePa_MaskControls::TXT_OnPickPerspectiveHelperH);
+  connect(m_pTXT_HelperV, &QPushButton::toggled, this, &CSePa_MaskControls::TXT_OnPickPerspectiveHelperV);
+  for (int i = 5; i < 7; ++i) layout->addWidget(makeSlider(i));
+  layout->addSpacing(20);
+  for (int i = 7; i < 13; ++i) layout->addWidget(makeSlider(i));
+  layout->addSpacing(20);
+  for (int i = 13; i < 17; ++i) layout->addWidget(makeSlider(i));
+  layout->addSpacing(20);
+  auto *row = new QHBoxLayout();
+  m_pTXT_Defaults = new GUI::CPushButton(page);
+  m_pTXT_Defaults->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
+  m_pTXT_Defaults->setIcon(SePa_Icon("SP_ToDefault", "\u21BA"));
+  m_pTXT_Defaults->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Defaults")));
+  row->addWidget(m_pTXT_Defaults, 0, Qt::AlignLeft);
+  row->addStretch();
+  layout->addLayout(row);
+  connect(m_pTXT_Defaults, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+}
+
+void CSePa_MaskControls::UpdateTextureControls(const SSePa_MaskTypeParam &record, bool active) {
+  const bool v = active && record.iTXT_TextureIdx >= 0;
+  m_pTXT_Thumbnail->setEnabled(active);
+  m_pTXT_Thumbnail->setText(record.iTXT_TextureIdx >= 0 ? QString::number(record.iTXT_TextureIdx) : QString());
+  {
+    const QSignalBlocker block(m_pTXT_Quality);
+    const int row = m_pTXT_Quality->findData(std::clamp(record.iTXT_TextureQuality, 0, 4));
+    if (row >= 0) m_pTXT_Quality->setCurrentIndex(row);
+  }
+  m_pTXT_Quality->setEnabled(v);
+  for (int i = 0; i < TextureSliderCount; ++i) {
+    m_TextureSliders[static_cast<size_t>(i)]->SetValueRel(record.*(kTextureSliders[i].field), true);
+    m_TextureSliders[static_cast<size_t>(i)]->SetEnabled(v);
+  }
+  const int pick = m_pSelectivePainter->CentralControls()->PickMode();
+  for (auto [button, on] : {std::pair{m_pTXT_PickH, pick == 1}, std::pair{m_pTXT_PickV, pick == 2},
+                            std::pair{m_pTXT_HelperH, m_bShowHelperH}, std::pair{m_pTXT_HelperV, m_bShowHelperV}}) {
+    const QSignalBlocker block(button);
+    button->setChecked(on);
+  }
+  m_pTXT_PickH->setEnabled(v);
+  m_pTXT_PickV->setEnabled(v);
+  const QRect display = m_pSelectivePainter->Canvas()->DisplayRect();
+  const bool large = std::min(display.width(), display.height()) > 300;
+  m_pTXT_HelperH->setEnabled(v && large);
+  m_pTXT_HelperV->setEnabled(v && large);
+  SSePa_MaskTypeParam defaults;
+  defaults.SetDefaults();
+  m_pTXT_Defaults->setEnabled(v && record.DiffersFromDefaults(defaults));
+}
+
+void CSePa_MaskControls::TXT_OnTextureClicked() {
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  emit SigSelectTexture(masks->GetTypeParam(masks->Selected()).iTXT_TextureIdx);
+}
+
+void CSePa_MaskControls::TXT_OnSelect(int textureId) {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnSelect() -> Index: %1").arg(textureId));
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetTypeParam(masks->Selected()).iTXT_TextureIdx = textureId;
+  Recompute();
+  emit SigUpdate(17);
+}
+
+void CSePa_MaskControls::TXT_OnQualityChanged(int quality) {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnQualityChanged() -> Quality: %1").arg(quality));
+  CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
+  masks->GetTypeParam(masks->Selected()).iTXT_TextureQuality = std::clamp(quality, 0, 4);
+  Recompute();
+  emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::TXT_OnPickPerspectiveH(bool on) {
+  GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnPiclPerspectiveH(): "));
+  emit SigPickPerspective(on ? 1 : 0);
+  emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::TXT_OnPickPerspectiveV(bool on) {
+  emit SigPickPerspective(on ? 2 : 0);
+  emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::TXT_OnPickPerspectiveHelperH(bool on) {
+  m_bShowHelperH = on;
+  emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::TXT_OnPickPerspectiveHelperV(bool on) {
+  m_bShowHelperV = on;
+  emit SigUpdate(0);
 }

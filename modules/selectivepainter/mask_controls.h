@@ -25,6 +25,8 @@
 class QButtonGroup;
 class QGroupBox;
 class QSettings;
+class QPushButton;
+struct SSePa_MaskTypeParam;
 class CGradientDialog;
 class ShortcutSettings;
 class CSelectivePainter;
@@ -78,8 +80,9 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void InitSubTypeSelector();
   // The selector's markers, the type page and the enabled state.
   void Update(quint32 flags);
-  // The horizontal (1) and vertical (2) perspective helper lines are shown.
-  bool PerspectiveGuide(int) const { return true; }
+  // The canvas draws its helper lines while the horizontal (1) or vertical
+  // (2) perspective is picked.
+  bool PerspectiveGuide(int mode) const { return mode == 1 ? m_bShowHelperH : (mode == 2 ? m_bShowHelperV : false); }
   // The group "SubTypes": the display order of every type but 3D and the
   // names of the editable types. Loaded lists are taken only when they fit
   // (an order must list exactly the type's slots, names one non-empty name
@@ -111,7 +114,14 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
     m_RenameQuery = std::move(query);
   }
 
-  // Asks before a mask is removed (title, text, yes, no).
+  static constexpr int TextureSliderCount = 17;
+  GUI::CSlider *TextureSlider(int i) const { return m_TextureSliders[static_cast<size_t>(i)]; }
+  GUI::CComboBox *TextureQuality() const { return m_pTXT_Quality; }
+  GUI::CPushButton *TexturePickButton(int mode) const { return mode == 1 ? m_pTXT_PickH : m_pTXT_PickV; }
+  GUI::CPushButton *TextureHelperButton(int mode) const { return mode == 1 ? m_pTXT_HelperH : m_pTXT_HelperV; }
+  QPushButton *TextureThumbnail() const { return m_pTXT_Thumbnail; }
+  // Asks before a mask is removed or its settings go back to their
+  // defaults (title, text, yes, no).
   void SetRemoveQuery(std::function<bool(const QString &, const QString &, const QString &, const QString &)> query) {
     m_RemoveQuery = std::move(query);
   }
@@ -145,7 +155,13 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void OnSubTypeSelected(int row);
   void OnSubTypeContextMenu(int row, const QPoint &pos);
   void OnImageEntered() {}
-  void TXT_OnSelect(int) {}
+  void TXT_OnSelect(int textureId);
+  void TXT_OnTextureClicked();
+  void TXT_OnQualityChanged(int quality);
+  void TXT_OnPickPerspectiveH(bool on);
+  void TXT_OnPickPerspectiveV(bool on);
+  void TXT_OnPickPerspectiveHelperH(bool on);
+  void TXT_OnPickPerspectiveHelperV(bool on);
   void OnUndo();
   void OnRedo();
   void OnLayerFXSelected(int row);
@@ -178,6 +194,8 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void InitIntensityRow(QGroupBox *box);
   void InitCommandButtons(QGroupBox *box);
   void InitStandardControls(QWidget *page);
+  void InitTextureControls(QWidget *page);
+  void UpdateTextureControls(const SSePa_MaskTypeParam &record, bool active);
   void UpdateSelectedMaskControls();
   void Recompute();
   // StoreUndo, the command; recompute and 1 on success, else 0 (or nothing
@@ -214,4 +232,14 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   QWidget *m_pStandardSection = nullptr;
   std::array<GUI::CPushButton *, eBTN_COUNT> m_Commands{};
   QVector<unsigned int> m_SmartModeSubTypes;
+  QPushButton *m_pTXT_Thumbnail = nullptr;
+  GUI::CComboBox *m_pTXT_Quality = nullptr;
+  std::array<GUI::CSlider *, 17> m_TextureSliders{};
+  GUI::CPushButton *m_pTXT_PickH = nullptr;
+  GUI::CPushButton *m_pTXT_PickV = nullptr;
+  GUI::CPushButton *m_pTXT_HelperH = nullptr;
+  GUI::CPushButton *m_pTXT_HelperV = nullptr;
+  GUI::CPushButton *m_pTXT_Defaults = nullptr;
+  bool m_bShowHelperH = true;
+  bool m_bShowHelperV = true;
 };

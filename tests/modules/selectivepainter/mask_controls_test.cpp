@@ -6,6 +6,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/slider.h"
+#include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/type_control_stack.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
@@ -414,6 +415,73 @@ TEST_F(MaskPanel, OrderAndNamesTravelWithTheProjectAndDamagedListsAreIgnored) {
     EXPECT_EQ(Panel()->GetSubTypeIndex(D::eSTANDARD, 11), 6);
     EXPECT_EQ(Panel()->GetSubTypeName(D::eTEXTURE, 0), QStringLiteral("mask_texture_1"));
   }
+}
+
+}  // namespace
+}  // namespace SePaWindowTest
+
+namespace SePaWindowTest {
+namespace {
+
+TEST_F(MaskPanel, TheTextureSectionShapesTheSelectedTextureMask) {
+  Open(-1, [&] {
+    Panel()->OnTypeSelected(D::eTEXTURE);
+    const D texture = Masks()->Selected();
+    ASSERT_EQ(texture.m_eType, D::eTEXTURE);
+    Paint(texture, true);
+    Panel()->SetRemoveQuery([](const QString &, const QString &, const QString &, const QString &) { return true; });
+    SSePa_MaskTypeParam &record = Masks()->GetTypeParam(texture);
+    window->OnUpdate(16);
+    // Without a texture only the selector works.
+    EXPECT_TRUE(Panel()->TextureThumbnail()->isEnabled());
+    EXPECT_FALSE(Panel()->TextureSlider(0)->IsEnabled());
+    EXPECT_FALSE(Panel()->TexturePickButton(1)->isEnabled());
+    QSignalSpy selects(Panel(), &CSePa_MaskControls::SigSelectTexture);
+    Panel()->TextureThumbnail()->click();
+    ASSERT_EQ(selects.size(), 1);
+    EXPECT_EQ(selects.first().at(0).toInt(), -1);
+    // The texture page opened in the central area; the panel waits for it.
+    EXPECT_EQ(window->CentralControls()->CurrentPage(), CSePa_CentralControls::ePAGE_SELECTOR);
+    EXPECT_FALSE(Panel()->isEnabled());
+    window->CentralControls()->OnCloseCentralControls();
+    QSignalSpy updates(Panel(), &CSePa_MaskControls::SigUpdate);
+    Panel()->TXT_OnSelect(812);
+    EXPECT_EQ(record.iTXT_TextureIdx, 812);
+    EXPECT_EQ(updates.last().at(0).toUInt(), 17u);
+    EXPECT_TRUE(Panel()->TextureSlider(0)->IsEnabled());
+    // Every slider writes its own field.
+    for (int i = 0; i < CSePa_MaskControls::TextureSliderCount; ++i) {
+      SCOPED_TRACE(i);
+      const SSePa_MaskTypeParam before = record;
+      Panel()->TextureSlider(i)->SetValueRel(0.9f);
+      using P = SSePa_MaskTypeParam;
+      static float P::*const kFields[] = {
+          &P::fTXT_ScaleRel,      &P::fTXT_ScaleHRel,       &P::fTXT_ScaleVRel,    &P::fTXT_OffsetHRel,
+          &P::fTXT_OffsetVRel,    &P::fTXT_PerspectiveHRel, &P::fTXT_PerspectiveVRel, &P::fTXT_SpecularityRel,
+          &P::fTXT_LuminanceRel,  &P::fTXT_ContrastRel,     &P::fTXT_GammaRRel,    &P::fTXT_GammaGRel,
+          &P::fTXT_GammaBRel,     &P::fTXT_ImageStructureRel, &P::fTXT_DistortHRel, &P::fTXT_DistortVRel,
+          &P::fTXT_ColorSourceRel};
+      int changed = 0;
+      for (float P::*f : kFields) changed += before.*f != record.*f ? 1 : 0;
+      EXPECT_EQ(changed, 1);
+      EXPECT_EQ(updates.last().at(0).toUInt(), 1u);
+    }
+    Panel()->TextureQuality()->setCurrentIndex(3);
+    EXPECT_EQ(record.iTXT_TextureQuality, 3);
+    // Picking a perspective hands over to the canvas, which then draws the
+    // helper lines the switches allow.
+    Panel()->TexturePickButton(2)->click();
+    EXPECT_EQ(window->CentralControls()->PickMode(), 2);
+    window->CentralControls()->OnCloseCentralControls();
+    Panel()->TXT_OnPickPerspectiveHelperV(false);
+    EXPECT_FALSE(Panel()->PerspectiveGuide(2));
+    EXPECT_TRUE(Panel()->PerspectiveGuide(1));
+    // Defaults keep the texture.
+    Panel()->Common_OnDefaults();
+    EXPECT_EQ(record.iTXT_TextureIdx, 812);
+    EXPECT_EQ(record.iTXT_TextureQuality, 0);
+    EXPECT_FLOAT_EQ(record.fTXT_ScaleHRel, 0.5f);
+  });
 }
 
 }  // namespace
