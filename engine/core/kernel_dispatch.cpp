@@ -45,6 +45,9 @@
 #include "engine/filters/tone/colour_temperature.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/film_grain.h"
+#include "engine/filters/tone/fractal_grain.h"
+#include "engine/filters/tone/analog_grain.h"
+#include "engine/filters/tone/colour_scheme.h"
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/grey_tint.h"
 #include "engine/filters/tone/greyscale.h"
@@ -167,18 +170,18 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
-    {"MP_calcPixelColorHarmonic", MP_IdentityKernel},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
     {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
-    {"MP_calcPixelFractalGrain", MP_IdentityKernel},
-    {"MP_calcPixelFractalHSVGrain", MP_IdentityKernel},
-    {"MP_calcPixelFractalHSLGrain", MP_IdentityKernel},
-    {"MP_calcPixelAnalogGrain", MP_IdentityKernel},
-    {"MP_calcPixelAnalogHSVGrain", MP_IdentityKernel},
-    {"MP_calcPixelAnalogHSLGrain", MP_IdentityKernel},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
     {"MP_calcPixelBWcorrection", MP_IdentityKernel},
     {"MP_calcPixelToneCalibrate", MP_IdentityKernel},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},

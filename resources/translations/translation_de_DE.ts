@@ -12800,6 +12800,246 @@
         <source>tooltip EX AddGrain Maskierung</source>
         <translation>In welchen Helligkeiten die Körnung wirkt</translation>
     </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fügt Korn in mehreren Größen hinzu, grobe Klumpen mit feinerem Korn darin.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Iterationen</source>
+        <translation>Anzahl der Korngrößen von grob bis fein</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>wenig</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>viel</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Ahmt das Korn eines analogen Films mit echten Kornformen in sieben Größen nach.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Typ</source>
+        <translation>Form der Körner</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>Form 1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>Form 18</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Größe</source>
+        <translation>Größe der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Farbton</source>
+        <translation>Farbe des Korns</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation>Fraktales Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fügt Korn in mehreren Größen hinzu, grobe Klumpen mit feinerem Korn darin im HSV-Hellwert.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Iterationen</source>
+        <translation>Anzahl der Korngrößen von grob bis fein</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation>Fraktales Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fügt Korn in mehreren Größen hinzu, grobe Klumpen mit feinerem Korn darin in der HSL-Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Iterationen</source>
+        <translation>Anzahl der Korngrößen von grob bis fein</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation>Analoges Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Ahmt das Korn eines analogen Films mit echten Kornformen in sieben Größen nach im HSV-Hellwert.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Typ</source>
+        <translation>Form der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Größe</source>
+        <translation>Größe der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Farbton</source>
+        <translation>Farbe des Korns</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation>Analoges Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Ahmt das Korn eines analogen Films mit echten Kornformen in sieben Größen nach in der HSL-Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Typ</source>
+        <translation>Form der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain ISO</source>
+        <translation>Stärke des Korns wie bei der Filmempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Größe</source>
+        <translation>Größe der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Zufall</source>
+        <translation>Andere Zufallsverteilung des Korns bei gleicher Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Maskierung</source>
+        <translation>In welchen Helligkeiten das Korn wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Farbton</source>
+        <translation>Farbe des Korns</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gibt dem Bild die Tonwerte und Farben eines Referenzbildes; Himmelblau und Hauttöne lassen sich davon ausnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Typ</source>
+        <translation>Referenzbild des Farbschemas</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Intensität</source>
+        <translation>Wie stark das Farbschema wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Kontrast</source>
+        <translation>Kontrast des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Farbe</source>
+        <translation>Farbsättigung des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Himmelblau</source>
+        <translation>Wie weit Himmelblau das Farbschema annimmt</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Hauttöne</source>
+        <translation>Wie weit Hauttöne das Farbschema annehmen</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -12800,6 +12800,246 @@
         <source>tooltip EX AddGrain Maskierung</source>
         <translation>In which tones the grain shows</translation>
     </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Adds grain at several scales, coarse clumps carrying finer grain.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Iterationen</source>
+        <translation>Number of grain scales from coarse to fine</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analog grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Imitates the grain of analog film with real grain shapes in seven sizes.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Typ</source>
+        <translation>Shape of the grains</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>Shape 1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>Shape 18</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Größe</source>
+        <translation>Size of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogGrain Farbton</source>
+        <translation>Colour of the grain</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation>Fractal grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Adds grain at several scales, coarse clumps carrying finer grain in the HSV value.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Iterationen</source>
+        <translation>Number of grain scales from coarse to fine</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSVGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation>Fractal grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Adds grain at several scales, coarse clumps carrying finer grain in the HSL lightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Iterationen</source>
+        <translation>Number of grain scales from coarse to fine</translation>
+    </message>
+    <message>
+        <source>tooltip EX FractalHSLGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation>Analog grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Imitates the grain of analog film with real grain shapes in seven sizes in the HSV value.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Typ</source>
+        <translation>Shape of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Größe</source>
+        <translation>Size of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSVGrain Farbton</source>
+        <translation>Colour of the grain</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation>Analog grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Imitates the grain of analog film with real grain shapes in seven sizes in the HSL lightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Typ</source>
+        <translation>Shape of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain ISO</source>
+        <translation>Strength of the grain, like the film speed</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Größe</source>
+        <translation>Size of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Zufall</source>
+        <translation>A different random layout of the grain with the same look</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Maskierung</source>
+        <translation>In which tones the grain shows</translation>
+    </message>
+    <message>
+        <source>tooltip EX AnalogHSLGrain Farbton</source>
+        <translation>Colour of the grain</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gives the picture the tones and colours of a reference texture; sky blue and skin tones can be kept out of it.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Typ</source>
+        <translation>Reference texture of the colour scheme</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Intensität</source>
+        <translation>How strongly the colour scheme acts</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Kontrast</source>
+        <translation>Contrast of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Farbe</source>
+        <translation>Colour saturation of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Himmelblau</source>
+        <translation>How far sky blue takes on the colour scheme</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip CL ColorHarmonic Hauttöne</source>
+        <translation>How far skin tones take on the colour scheme</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

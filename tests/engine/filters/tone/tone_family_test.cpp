@@ -19,12 +19,16 @@
 #include "engine/filters/tone/colour_light_shadow.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/film_grain.h"
+#include "engine/filters/tone/fractal_grain.h"
+#include "engine/filters/tone/analog_grain.h"
+#include "engine/filters/tone/colour_scheme.h"
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/filters/tone/rgb_transform.h"
 #include "engine/filters/tone/weighed_rgb.h"
 #include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/tone/grain_test_support.h"
 #include "tests/engine/filters/tone/tone_test_support.h"
 
 namespace {
@@ -265,6 +269,70 @@ const FamilyKernel kKernels[] = {
        p.p[0][0] = 0.6f;
        p.p[1][0] = 0.1f;
        SCurve(p, 2);
+     }},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain, 4, 5,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.2f;
+       p.p[1][0] = 0.4f;
+       p.p[2][0] = 0.05f;
+       SCurve(p, 3);
+     }},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain, 4, 5,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.2f;
+       p.p[1][0] = 0.4f;
+       p.p[2][0] = 0.05f;
+       SCurve(p, 3);
+     }},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain, 4, 5,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.2f;
+       p.p[1][0] = 0.4f;
+       p.p[2][0] = 0.05f;
+       SCurve(p, 3);
+     }},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain, 6, 7,
+     [](MP_Params& p) {
+       graintest::FillGrainShapes();
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.5f;
+       p.p[2][0] = 0.3f;
+       p.p[3][0] = 0.6f;
+       SCurve(p, 4);
+       p.p[5][2] = 1.0f;
+       p.p[5][3] = 0.8f;
+       p.p[5][4] = 0.6f;
+     }},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain, 6, 7,
+     [](MP_Params& p) {
+       graintest::FillGrainShapes();
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.5f;
+       p.p[2][0] = 0.3f;
+       p.p[3][0] = 0.6f;
+       SCurve(p, 4);
+       p.p[5][2] = 1.0f;
+       p.p[5][3] = 0.8f;
+       p.p[5][4] = 0.6f;
+     }},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain, 6, 7,
+     [](MP_Params& p) {
+       graintest::FillGrainShapes();
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.5f;
+       p.p[2][0] = 0.3f;
+       p.p[3][0] = 0.6f;
+       SCurve(p, 4);
+       p.p[5][2] = 1.0f;
+       p.p[5][3] = 0.8f;
+       p.p[5][4] = 0.6f;
+     }},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic, 7, 8,
+     [](MP_Params& p) {
+       graintest::FillOrangeScheme(950);
+       p.p[1][0] = 0.8f;
+       for (int row = 2; row <= 4; ++row) p.p[row][0] = 0.5f;
+       p.p[5][0] = p.p[6][0] = 1.0f;
      }},
 };
 
