@@ -7,7 +7,10 @@
 // over a blurred luminance plane), both in place. Reports time per run, the
 // main passes the frame makes, and the peak resident memory; the two
 // kernels with working images also the scratch buffer's size and how much
-// the peak grew during their runs.
+// the peak grew during their runs. The analog grain stamps seven grain
+// layers of 14 bytes per pixel (336 MB of grow-only scratch at 24 MP); its
+// stamping runs as at most seven jobs whatever the thread count (one per
+// layer), so it scales only up to seven threads.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,8 @@
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
+#include "engine/core/slots.h"
+#include "engine/filters/tone/analog_grain.h"
 #include "engine/filters/tone/basic_tools.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/highlight_recover.h"
@@ -128,10 +133,35 @@ void BM_HighlightRecover(benchmark::State& state) {
   runWithWorkingImage(state, MP_calcPixelHighlightRecover, rec);
 }
 
+// Default controls of the operator ("Größe" 0.251, "ISO" 0.125) on a
+// 64 x 64 grain shape in slot 900.
+void BM_AnalogGrain(benchmark::State& state) {
+  engineWithEightThreads();
+  MP_UI_AllocTexture(900, 64, 64, 6, 0);
+  auto* shape = static_cast<uint16_t*>(MP_UI_GetTextureData(900));
+  for (int i = 0; i < 64 * 64; ++i) {
+    const int x = i % 64 - 32, y = i / 64 - 32;
+    const int d = x * x + y * y;
+    shape[3 * i] = shape[3 * i + 1] = shape[3 * i + 2] = static_cast<uint16_t>(d >= 1024 ? 0 : 65535 - d * 64);
+  }
+  MP_Params rec = kernelRecord();
+  rec.previewscalingfactor = 1.0f;
+  rec.p[1][0] = 0.125f;
+  rec.p[2][0] = 0.251f;
+  rec.p[3][0] = 0.5f;
+  MP_SetFlatCurveRow(rec, 4, 1.0f);
+  rec.p[5][2] = rec.p[5][3] = rec.p[5][4] = 1.0f;
+  rec.p[6][1] = 100.0f;
+  runWithWorkingImage(state, MP_calcPixelAnalogGrain, rec);
+  state.counters["stamping_jobs"] = MP_ANALOG_GRAIN_LAYERS;
+  MP_UI_ReleaseTexture(900);
+}
+
 BENCHMARK(BM_BasicTools_Fast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Memcpy_SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExposureValue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AnalogGrain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
