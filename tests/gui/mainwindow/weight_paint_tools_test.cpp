@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/services/global_options.h"
 #include "app/ui/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/cursors.h"
@@ -28,13 +29,16 @@ class WeightPaintToolsTest : public ProjectTest::ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
+    savedRealtime = CGlobalOptions::instance()->realtimeMode.load();
     for (QAction *a : colours()) a->setEnabled(true);
     for (QAction *a : tools()) a->setEnabled(true);
   }
   void TearDown() override {
     MP_UI_SetPaintPanoramaMode(0);
+    CGlobalOptions::instance()->realtimeMode = savedRealtime;
     ProjectFixture::TearDown();
   }
+  bool savedRealtime = false;
   QList<QAction *> colours() const {
     return {window->paintColorRedAct, window->paintColorGreenAct, window->paintColorBlueAct};
   }

@@ -74,6 +74,7 @@ class WeightStrokesTest : public ProjectTest::ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
+    savedPreviewMode = CGlobalOptions::instance()->previewMode.load();
     MP_UI_SetBrushType(0);
     // Four exposures of 6000 x 300 with previews of 1500 x 75 (h = 0.25),
     // the size the merge keeps; red on exposure 1, green on 2, blue on 3.
@@ -101,7 +102,7 @@ class WeightStrokesTest : public ProjectTest::ProjectFixture {
     MP_UI_SetPreviewSizeMode(savedPreviewSizeMode);
     int w = 0, h = 0;
     MP_UI_LimitPictureSize(1000, 1000, &w, &h);
-    CGlobalOptions::instance()->previewMode = true;
+    CGlobalOptions::instance()->previewMode = savedPreviewMode;
     ProjectFixture::TearDown();
   }
   CExposure *exposure(int i) const { return series->Exposures.at(i); }
@@ -136,6 +137,7 @@ class WeightStrokesTest : public ProjectTest::ProjectFixture {
   }
 
   CExposureSeries *series = nullptr;
+  bool savedPreviewMode = true;
   float savedPreviewSize = 1.0f;
   int savedPreviewSizeMode = 0;
   CountingMergeSeam *counting = nullptr;
