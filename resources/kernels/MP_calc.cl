@@ -1742,10 +1742,10 @@ float4 MP_hdLumEstimate(int x, int y, int sizex, int sizey, int K, int L, float 
 }
 
 // Work item (x, y) of either kernel: the estimate with the strength
-// h = (1 - sqrt(1 - psf)) * factor * s^2 * psf + 0.000001, the result (the
-// estimate, or 2 c - e when sharpening), then the mask curve at the pixel's
-// luminance, layer method and opacity of row 3, geometry opacity of row 4,
-// clamp and conversion.
+// h = (1 - sqrt(1 - psf)) * factor * s^2 * psf + 0.000001 (s held to 0..1),
+// the result (the estimate, or c + 1.2 (c - e) when sharpening), then the
+// mask curve at the pixel's luminance, layer method and opacity of row 3,
+// geometry opacity of row 4, clamp and conversion.
 void MP_hdLumPixel(const unsigned int sizex, const unsigned int sizey, __global const ushort *source,
                    __global ushort *dest, STRUCTTYPE Params *params, float factor, int sharpen)
 {
@@ -1757,11 +1757,11 @@ void MP_hdLumPixel(const unsigned int sizex, const unsigned int sizey, __global 
   float4 r = c0;
   if (g > 0.0f) {
     const int q = MP_hdQualityIndex(params);
-    const float s = params->p[0][0];
+    const float s = clamp(params->p[0][0], 0.0f, 1.0f);
     const float psf = params->previewscalingfactor;
     const float h = (1.0f - sqrt(fmax(1.0f - psf, 0.0f))) * (factor * (s * s) * psf) + 0.000001f;
     const float4 e = MP_hdLumEstimate(x, y, (int)sizex, (int)sizey, MP_hdPatchRadius(q), q + 1, h, source, params);
-    const float4 t = sharpen ? 2.0f * c0 - e : e;
+    const float4 t = sharpen ? c0 + 1.2f * (c0 - e) : e;
     const float l0 = c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb;
     const float m = SPLINECALL(l0, 2);
     r = m * t + (1.0f - m) * c0;
@@ -1785,13 +1785,13 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
 #endif
 
 #if !defined(CL_DISABLE_PixelHDLumSharpen)
-// Sharpening: the result is 2 c - e with the strength factor 0.2; the host
-// kernel uses the factor 0.09 and adds the difference 1.2 times.
+// Sharpening: the result is c + 1.2 (c - e) with the strength factor 0.09,
+// as on the host, so a preset looks the same on either path.
 __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
                                        __global const ushort *source, __global ushort *dest,
                                        STRUCTTYPE Params *params)
 {
-  MP_hdLumPixel(sizex, sizey, source, dest, params, 0.2f, 1);
+  MP_hdLumPixel(sizex, sizey, source, dest, params, 0.09f, 1);
 }
 #endif
 

@@ -257,7 +257,10 @@ int MP_runLuminanceHD(const MP_HDLumMember& member, int width, int height, const
                       unsigned short* destination, MP_Params* params) {
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   const MP_HDRadii radii = MP_calcHDLumRadii(member, params);
-  const float h = MP_calcHDStrength(params->p[0][0], params->previewscalingfactor, MP_HD_STRENGTH_LUMINANCE);
+  // The strength row may come from a preset or project file: held to 0..1
+  // like "Qualität" (MP_calcHDRadii).
+  const float s = params->p[0][0] > 0.0f ? (params->p[0][0] < 1.0f ? params->p[0][0] : 1.0f) : 0.0f;
+  const float h = MP_calcHDStrength(s, params->previewscalingfactor, MP_HD_STRENGTH_LUMINANCE);
 
   const uint64_t pixels =
       width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;

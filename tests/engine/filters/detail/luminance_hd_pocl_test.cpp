@@ -10,12 +10,9 @@
 // mean, so these shifts move a result by a few 16-bit steps (up to 4 seen on
 // PoCL); 6 are allowed. The strengths tested keep h at 0.0225 or above.
 //
-// The sharpen twin differs from its CPU kernel on purpose: its strength
-// factor is 0.2 where the CPU takes 0.09, and it adds the difference between
-// pixel and estimate once where the CPU adds it 1.2 times. It is compared
-// with a CPU run whose strength slider gives the same h (s times
-// sqrt(0.2 / 0.09)) and whose mask curve is 1 / 1.2 of the device's, so that
-// both give c + 0.6 (c - e).
+// The sharpen twin takes the CPU kernel's strength factor 0.09 and adds the
+// difference between pixel and estimate 1.2 times, so it is held to the CPU
+// kernel at the same settings: a preset looks the same on either path.
 
 #include <gtest/gtest.h>
 
@@ -99,17 +96,26 @@ TEST_F(LuminanceHDDevice, DenoiseTwinEqualsTheCpuKernel) {
     }
 }
 
-TEST_F(LuminanceHDDevice, SharpenTwinEqualsTheCpuKernelAtTheSameAmplification) {
-  const float gain = std::sqrt(0.2f / 0.09f);
-  const float settings[][2] = {{0.35f, 0.223f}, {0.6f, 0.0f}, {0.45f, 0.8f}};
+TEST_F(LuminanceHDDevice, SharpenTwinEqualsTheCpuKernelAtItsOwnStrength) {
+  // (strength, quality, mask, layer method, opacity); a strength above 1
+  // from a damaged preset counts as 1 on both paths.
+  const float settings[][5] = {{0.5f, 0.223f, 1.0f, 0.0f, 100.0f},
+                               {0.6f, 0.0f, 0.6f, 0.0f, 100.0f},
+                               {0.7f, 0.8f, 1.0f, 3.0f, 70.0f},
+                               {4.0f, 0.223f, 1.0f, 0.0f, 100.0f}};
   for (const float* s : settings)
     for (const Size& size : kSizes) {
-      SCOPED_TRACE("strength " + std::to_string(s[0]) + ", quality " + std::to_string(s[1]) + " at " +
-                   std::to_string(size.width) + "x" + std::to_string(size.height));
-      const Samples source = TestPictures::Noise(size.width, size.height, 23, 18000, 46000);
-      const Samples want = cpu(MP_calcPixelHDLumSharpen, size, source, Record(s[0] * gain, s[1], 0.5f));
-      const Samples got = device("MP_calcPixelHDLumSharpen", size, source, Record(s[0], s[1], 0.6f));
+      SCOPED_TRACE("strength " + std::to_string(s[0]) + ", quality " + std::to_string(s[1]) + ", mask " +
+                   std::to_string(s[2]) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      // Narrow enough that c + 1.2 (c - e) mostly stays inside 0..1.
+      const Samples source = TestPictures::Noise(size.width, size.height, 23, 22000, 42000);
+      const MP_Params rec = Record(s[0], s[1], s[2], s[3], s[4]);
+      const Samples want = cpu(MP_calcPixelHDLumSharpen, size, source, rec);
+      const Samples got = device("MP_calcPixelHDLumSharpen", size, source, rec);
       EXPECT_LE(MaxDifference(got, want), 6);
+      if (size.width == 37) {
+        EXPECT_GT(MaxDifference(want, source), 1000) << "the sharpening should act";
+      }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,26 @@ TEST_F(LuminanceHD, SiblingKernelsShareTheFilter) {
   EXPECT_EQ(d, Filter(MP_calcPixelDeNoiseLumU2HD, W, H, src, u2hd));
   EXPECT_NE(d, Filter(MP_calcPixelDeNoiseLumHD, W, H, src, Record(0.6f, 1.0f)));
   EXPECT_EQ(Filter(MP_calcPixelUHDLumSharpen, W, H, src, uhd), Filter(MP_calcPixelU2HDLumSharpen, W, H, src, u2hd));
+}
+
+TEST_F(LuminanceHD, SliderValuesFromFilesAreHeldToTheirRange) {
+  // "Qualität" below 0, above 1, huge or not a number counts as the nearest
+  // end of the slider (U2HD then searches L = 50 at most); a strength above
+  // 1 counts as 1, below 0 as 0.
+  const int W = 12, H = 9;
+  const Samples src = TestPictures::Noise(W, H, 19, 20000, 42000);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (Kernel k : {MP_calcPixelDeNoiseLumHD, MP_calcPixelDeNoiseLumUHD, MP_calcPixelDeNoiseLumU2HD,
+                   MP_calcPixelHDLumSharpen, MP_calcPixelU2HDLumSharpen}) {
+    const Samples low = Filter(k, W, H, src, Record(0.5f, 0.0f));
+    const Samples high = Filter(k, W, H, src, Record(0.5f, 1.0f));
+    EXPECT_EQ(Filter(k, W, H, src, Record(0.5f, -0.5f)), low);
+    EXPECT_EQ(Filter(k, W, H, src, Record(0.5f, nan)), low);
+    EXPECT_EQ(Filter(k, W, H, src, Record(0.5f, 1.5f)), high);
+    EXPECT_EQ(Filter(k, W, H, src, Record(0.5f, 3.0e38f)), high);
+    EXPECT_EQ(Filter(k, W, H, src, Record(7.0f, 0.223f)), Filter(k, W, H, src, Record(1.0f, 0.223f)));
+    EXPECT_EQ(Filter(k, W, H, src, Record(-3.0f, 0.223f)), Filter(k, W, H, src, Record(0.0f, 0.223f)));
+  }
 }
 
 TEST_F(LuminanceHD, TileCountGrowsWithTheSearchRadius) {
