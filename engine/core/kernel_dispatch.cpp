@@ -61,6 +61,7 @@
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
 #include "engine/framework/mask_remove.h"
@@ -236,14 +237,14 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
-    {"MP_calcPixelMaskDeNoiseLumHD", MP_IdentityKernel},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_IdentityKernel},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
-    {"MP_calcPixelMaskHDLumSharpen", MP_IdentityKernel},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelGradientSharpen", MP_IdentityKernel},

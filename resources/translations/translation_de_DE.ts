@@ -13040,6 +13040,86 @@
         <source>tooltip CL ColorHarmonic Hauttöne</source>
         <translation>Wie weit Hauttöne das Farbschema annehmen</translation>
     </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Luminanz entrauschen mit Maske (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Entrauscht die Luminanz dort, wo die Detailmaske es zulässt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Schärfe</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Qualität</source>
+        <translation>Schnelle oder genaue Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Details</source>
+        <translation>Wie fein die Maske Details erkennt</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske glätten</source>
+        <translation>Weichzeichnung der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Luminanz addieren</source>
+        <translation>Hebt die Maske in Schatten oder Lichtern an</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske invertieren</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske anzeigen</source>
+        <translation>Blendet die Maske als Graubild ein</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Entrauschung</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Luminanz schärfen mit Maske (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Schärft die Luminanz dort, wo die Detailmaske es zulässt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Qualität</source>
+        <translation>Schnelle oder genaue Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Details</source>
+        <translation>Wie fein die Maske Details erkennt</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske glätten</source>
+        <translation>Weichzeichnung der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Luminanz addieren</source>
+        <translation>Hebt die Maske in Schatten oder Lichtern an</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske invertieren</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske anzeigen</source>
+        <translation>Blendet die Maske als Graubild ein</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Schärfung</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -13040,6 +13040,86 @@
         <source>tooltip CL ColorHarmonic Hauttöne</source>
         <translation>How far skin tones take on the colour scheme</translation>
     </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Masked luminance denoise (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Removes luminance noise where the detail mask lets it.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Schärfe</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Qualität</source>
+        <translation>Fast or precise noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Details</source>
+        <translation>How finely the mask detects detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske glätten</source>
+        <translation>Softens the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Luminanz addieren</source>
+        <translation>Raises the mask in the shadows or the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske invertieren</source>
+        <translation>Inverts the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maske anzeigen</source>
+        <translation>Shows the mask as a grey image</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseLumHD Maskierung</source>
+        <translation>Protects bright or dark areas from the noise removal</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Masked luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Sharpens the luminance where the detail mask lets it.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Qualität</source>
+        <translation>Fast or precise sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Details</source>
+        <translation>How finely the mask detects detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske glätten</source>
+        <translation>Softens the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Luminanz addieren</source>
+        <translation>Raises the mask in the shadows or the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske invertieren</source>
+        <translation>Inverts the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maske anzeigen</source>
+        <translation>Shows the mask as a grey image</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskierung</source>
+        <translation>Protects bright or dark areas from the sharpening</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -253,20 +253,13 @@ void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, boo
   }
 }
 
-int MP_runLuminanceHD(const MP_HDLumMember& member, int width, int height, const unsigned short* source,
-                      unsigned short* destination, MP_Params* params) {
-  if (!source || !destination || !params) return MP_ZEROPOINTER;
+int MP_runLuminanceHDPasses(const MP_HDLumMember& member, int width, int height, const unsigned short* source,
+                            unsigned short* target, MP_Params* params, void* plane) {
   const MP_HDRadii radii = MP_calcHDLumRadii(member, params);
   // The strength row may come from a preset or project file: held to 0..1
   // like "Qualität" (MP_calcHDRadii).
   const float s = params->p[0][0] > 0.0f ? (params->p[0][0] < 1.0f ? params->p[0][0] : 1.0f) : 0.0f;
   const float h = MP_calcHDStrength(s, params->previewscalingfactor, MP_HD_STRENGTH_LUMINANCE);
-
-  const uint64_t pixels =
-      width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
-  void* scratch = MP_UI_GetScratchBuffer(pixels * sizeof(MP_HDFloat4));
-  if (!scratch) return MP_OUTOFMEMORY;
-  if (pixels == 0) return MP_SUCCESS;
   if (MP_prepareGeometryTables(width, height, member.geometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
   const bool full = MP_HDNeedsFullWorker(params, member.layerRow);
 
@@ -280,12 +273,23 @@ int MP_runLuminanceHD(const MP_HDLumMember& member, int width, int height, const
   MP_HDJob.patchRadius = radii.K;
   MP_HDJob.searchRadius = radii.L;
   MP_HDJob.source = source;
-  MP_HDJob.destination = destination;
-  MP_HDJob.floatPlane = static_cast<float*>(scratch);
+  MP_HDJob.destination = target;
+  MP_HDJob.floatPlane = static_cast<float*>(plane);
 
   MP_HDRunTablePass(params, h, member.splineRow);
   MP_HDRunFloat4PlanePass(params);
   MP_HDRunLuminanceTiles(member, params, full,
                          MP_calcHDLumTileCount(member, width, height, radii.L, threadCount()));
   return MP_SUCCESS;
+}
+
+int MP_runLuminanceHD(const MP_HDLumMember& member, int width, int height, const unsigned short* source,
+                      unsigned short* destination, MP_Params* params) {
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
+  const uint64_t pixels =
+      width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
+  void* scratch = MP_UI_GetScratchBuffer(pixels * sizeof(MP_HDFloat4));
+  if (!scratch) return MP_OUTOFMEMORY;
+  if (pixels == 0) return MP_SUCCESS;
+  return MP_runLuminanceHDPasses(member, width, height, source, destination, params, scratch);
 }

@@ -60,6 +60,14 @@ int MP_calcHDLumTileCount(const MP_HDLumMember& member, int width, int height, i
 // kernel's span.
 void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, bool fullWorker, int tiles);
 
+// The filter passes of a luminance member into `target` (the destination, or
+// the filtered image of a masked kernel) over the caller's float4 plane of
+// width x height x 16 bytes: geometry preparation (MP_OUTOFMEMORY with
+// nothing written when its tables cannot be had), table pass, float4 plane
+// pass, filter tiles. Width and height above 0, no null pointer.
+int MP_runLuminanceHDPasses(const MP_HDLumMember& member, int width, int height, const unsigned short* source,
+                            unsigned short* target, MP_Params* params, void* plane);
+
 // The whole kernel run of a luminance member: strength, radii, width x
 // height x 16 bytes of scratch (MP_OUTOFMEMORY with nothing written when it
 // cannot be had), geometry preparation (MP_OUTOFMEMORY when its tables cannot

@@ -158,6 +158,59 @@ void MP_calcDetailMap(float sensitivity, float bias, float sign, int, int jobCou
   MP_RunBands(detailRows, base, height, jobCount < 1 ? 1 : (jobCount > 64 ? 64 : jobCount));
 }
 
+namespace {
+
+struct BlockContext {
+  const uint16_t* source;
+  uint16_t* destination;
+  int width;
+  float exponent, bias, factor;
+  float grid[8][8];  // the block-grid term by position inside the block
+};
+BlockContext g_block;
+
+void blockRows(TaskFuncParams tp) {
+  const BlockContext& c = *static_cast<const BlockContext*>(tp.context);
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(c.width);
+    for (int x = 0; x < c.width; ++x) {
+      double d = c.grid[y & 7][x & 7];
+      const int own = c.source[row + static_cast<size_t>(x)];
+      if (c.bias > 0.0f) d += std::trunc(c.bias * 2.0 * std::max(0, own - 32768));
+      else if (c.bias < 0.0f) d += std::trunc(c.bias * (2.0 * std::min(32767, own) - 65534.0));
+      d = d > 65535.0 ? 65535.0 : (d > 0.0 ? d : 0.0);
+      const int D = static_cast<int>(d);
+      c.destination[row + static_cast<size_t>(x)] = static_cast<uint16_t>(c.factor < 0.0f ? 65535 - D : D);
+    }
+  }
+}
+
+}  // namespace
+
+void MP_calcJpgBlockMask(float strength, float bias, float factor, int jobCount, int width, int height,
+                         const uint16_t* source, uint16_t* destination, const MP_Params*) {
+  if (!source || !destination || width <= 0 || height <= 0) return;
+  const float s = strength > 0.0f ? (strength < 1.0f ? strength : 1.0f) : 0.0f;
+  const float b = bias > -1.0f ? (bias < 1.0f ? bias : 1.0f) : -1.0f;
+  g_block.source = source;
+  g_block.destination = destination;
+  g_block.width = width;
+  g_block.exponent = (1.0f - s) * 7.0f + 1.0f;
+  g_block.bias = b == b ? b : 0.0f;
+  g_block.factor = factor;
+  const float corner = 3.5f * std::sqrt(2.0f);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const float dx = static_cast<float>(x) - 3.5f, dy = static_cast<float>(y) - 3.5f;
+      const float r = std::sqrt(dx * dx + dy * dy) / corner;
+      g_block.grid[y][x] = std::trunc(65535.0f * std::pow(r < 1.0f ? r : 1.0f, g_block.exponent));
+    }
+  TaskFuncParams base;
+  std::memset(&base, 0, sizeof base);
+  base.context = &g_block;
+  MP_RunBands(blockRows, base, height, jobCount < 1 ? 1 : (jobCount > 64 ? 64 : jobCount));
+}
+
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params*) {
   if (!plane || width <= 0 || height <= 0) return;
   g_plane.plane = plane;

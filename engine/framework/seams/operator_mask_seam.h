@@ -30,6 +30,16 @@ void MP_calcLuminancePlane(const uint16_t* source, const uint16_t* weights, uint
 void MP_calcDetailMap(float sensitivity, float bias, float sign, int flag, int jobCount, int width, int height,
                       const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
+// JPEG block-grid mask of a Grey16 plane, in row bands of `jobCount` jobs
+// (joined): with dx = (x mod 8) - 3.5 and dy = (y mod 8) - 3.5, D =
+// trunc(65535 (sqrt(dx^2 + dy^2) / (3.5 sqrt 2))^((1 - s) 7 + 1)) for the
+// strength s (held to 0..1): 0 at the centre of each 8 x 8 block, highest at
+// its corners; plus the lift term of MP_calcDetailMap from the source
+// plane; at most 65535; stored as 65535 minus it when factor < 0. Nothing
+// when either plane is null.
+void MP_calcJpgBlockMask(float strength, float bias, float factor, int jobCount, int width, int height,
+                         const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
 // Stretches the plane in place: with mn and mx its smallest and largest
 // value, v becomes min(65535, ((v - mn) x 16383 / (mx - mn)) x 4) (integer
 // quotient, so mx maps to 65532); a flat plane stays unchanged.
