@@ -5,7 +5,10 @@
 // its default and the sharpening at its default, in place as their callers
 // run them. The chroma denoise (one weight per channel) at the HD and UHD
 // defaults, the chroma sharpening at its default, and the U2HD denoise at its
-// widest search (L = 50) on a 2 MP crop, extrapolated to 24 MP. Then the 3 x 3 denoise kernels (min-max, median, average and the
+// widest search (L = 50) on a 2 MP crop, extrapolated to 24 MP. The masked
+// luminance denoise and sharpening at their defaults (float4 plane and
+// filtered image: 22 bytes a pixel), and the luminance sharpening through the
+// kernel executor on the CPU against PoCL's OpenCL CPU device. Then the 3 x 3 denoise kernels (min-max, median, average and the
 // step between repeated tone mappings) and the weighted black and white
 // point with its half step, each at all hardware threads and at one thread
 // (their band passes should scale close to linearly). Reports time per run
@@ -23,9 +26,12 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/types.h"
+#include "engine/opencl/opencl_manager.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
 #include "engine/filters/tone/weighed_bw.h"
@@ -107,6 +113,80 @@ BENCHMARK(BM_DeNoiseHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(BM_DeNoiseUHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_HDSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeNoiseU2HD_L50_Crop2MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A masked kernel at its operator defaults (rows 0..6 sliders, curve in row
+// 7, layer row 8), in place.
+void runMasked(benchmark::State& state, Kernel kernel, float strength, float invert) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = strength;
+    rec.p[1][0] = 0.223f;
+    rec.p[2][0] = 0.5f;
+    rec.p[3][0] = 0.1f;
+    rec.p[4][0] = 0.5f;
+    rec.p[5][0] = invert;
+    MP_SetFlatCurveRow(rec, 7, 1.0f);
+    rec.p[8][1] = 100.0f;
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+void BM_MaskDeNoiseLumHD_Default(benchmark::State& state) {
+  runMasked(state, MP_calcPixelMaskDeNoiseLumHD, 0.3f, 1.0f);
+}
+void BM_MaskHDLumSharpen_Default(benchmark::State& state) {
+  runMasked(state, MP_calcPixelMaskHDLumSharpen, 0.5f, 0.0f);
+}
+BENCHMARK(BM_MaskDeNoiseLumHD_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MaskHDLumSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The luminance sharpening through the executor at its default in the given
+// calculation mode (the device twin on PoCL, or the CPU kernel).
+void runSharpenExecutor(benchmark::State& state, int mode) {
+  static OpenCLManager* manager = [] {
+    BenchSupport::EnsureEngine(false);
+    OpenCLManager* m = OpenCLManager::instance();
+    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
+      return static_cast<OpenCLManager*>(nullptr);
+    return m;
+  }();
+  if (manager == nullptr) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  MP_UI_SetCalcMode(mode);
+  const std::vector<uint16_t> src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = 0.5f;
+    rec.p[1][0] = 0.223f;
+    MP_SetFlatCurveRow(rec, 2, 1.0f);
+    rec.p[3][1] = 100.0f;
+    benchmark::DoNotOptimize(manager->executeKernel("MP_calcPixelHDLumSharpen", kW, kH,
+                                                    const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &rec, -1,
+                                                    0.0f, 1.0f, true, true));
+  }
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+void BM_HDLumSharpen_ExecutorCpu(benchmark::State& state) { runSharpenExecutor(state, MP_CALCMODE_CPU); }
+void BM_HDLumSharpen_ExecutorPocl(benchmark::State& state) { runSharpenExecutor(state, MP_CALCMODE_OPENCL_CPU); }
+BENCHMARK(BM_HDLumSharpen_ExecutorCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HDLumSharpen_ExecutorPocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The engine restarted with `threads` worker threads (0: all hardware
 // threads); runs after the benchmarks above, which use the engine as started.

@@ -26,6 +26,8 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
+#include "engine/framework/force_cpu_flags.h"
+#include "engine/framework/kernel_traits.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/filters/detail/hd_test_support.h"
 #include "tests/engine/opencl/opencl_test_support.h"
@@ -117,6 +119,34 @@ TEST_F(LuminanceHDDevice, SharpenTwinEqualsTheCpuKernelAtItsOwnStrength) {
         EXPECT_GT(MaxDifference(want, source), 1000) << "the sharpening should act";
       }
     }
+}
+
+TEST_F(LuminanceHDDevice, ForceCpuFlagRoutesTheSharpeningToTheHost) {
+  // The kernel.ini flag sends the executor's run to the CPU kernel (bit for
+  // bit); without it the device twin runs.
+  const Size size{37, 23};
+  const Samples source = TestPictures::Noise(size.width, size.height, 41, 22000, 42000);
+  const MP_Params rec = Record(0.6f, 0.223f, 1.0f);
+  auto run = [&] {
+    MP_Params r = rec;
+    Samples out(source.size(), 7);
+    CoutCapture log;
+    EXPECT_EQ(manager->executeKernel("MP_calcPixelHDLumSharpen", size.width, size.height,
+                                     const_cast<uint16_t*>(source.data()), out.data(), 6, 6, &r, -1, 0.0f, 1.0f, true,
+                                     true),
+              MP_SUCCESS)
+        << log.text();
+    return out;
+  };
+  ASSERT_TRUE(MP_SetForceCPUFlag("MP_calcPixelHDLumSharpen", 1));
+  EXPECT_NE(MP_kernelIsCPUOnly("MP_calcPixelHDLumSharpen"), 0);
+  const Samples host = run();
+  ASSERT_TRUE(MP_SetForceCPUFlag("MP_calcPixelHDLumSharpen", 0));
+  EXPECT_EQ(MP_kernelIsCPUOnly("MP_calcPixelHDLumSharpen"), 0);
+  const Samples routed = run();
+  EXPECT_EQ(host, cpu(MP_calcPixelHDLumSharpen, size, source, rec));
+  EXPECT_EQ(routed, device("MP_calcPixelHDLumSharpen", size, source, rec));
+  EXPECT_LE(MaxDifference(routed, host), 6);
 }
 
 TEST_F(LuminanceHDDevice, TwinsKeepUniformPicturesAndPixelsOutsideTheGeometry) {
