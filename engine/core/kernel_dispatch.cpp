@@ -18,6 +18,7 @@
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/gradient_sharpen.h"
+#include "engine/filters/smoothcontrast/hue_bands.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contour.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
@@ -278,8 +279,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHSL", MP_IdentityKernel},
     {"MP_calcPixelRYBHSL", MP_IdentityKernel},
     {"MP_calcPixelAdjustHSL", MP_IdentityKernel},
-    {"MP_calcPixelHueShift", MP_IdentityKernel},
-    {"MP_calcPixelHueExpose", MP_IdentityKernel},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
     {"MP_calcPixelVignette", MP_calcPixelVignette},
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelFocus", MP_calcPixelFocus},

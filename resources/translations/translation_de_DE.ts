@@ -13120,6 +13120,74 @@
         <source>tooltip EH MaskHDLumSharpen Maskierung</source>
         <translation>Schützt helle oder dunkle Bereiche vor der Schärfung</translation>
     </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Farbtöne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Dreht den Farbton in sechs Farbbereichen um je einen eigenen Winkel.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Rot</source>
+        <translation>Winkel, um den sich die Rottöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Gelb</source>
+        <translation>Winkel, um den sich die Gelbtöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Grün</source>
+        <translation>Winkel, um den sich die Grüntöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Cyan</source>
+        <translation>Winkel, um den sich die Cyantöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Blau</source>
+        <translation>Winkel, um den sich die Blautöne drehen</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Violett</source>
+        <translation>Winkel, um den sich die Violetttöne drehen</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Hellt sechs Farbbereiche je nach ihrer Sättigung auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Rot</source>
+        <translation>Wie stark die Rottöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Gelb</source>
+        <translation>Wie stark die Gelbtöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Grün</source>
+        <translation>Wie stark die Grüntöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Cyan</source>
+        <translation>Wie stark die Cyantöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Blau</source>
+        <translation>Wie stark die Blautöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Violett</source>
+        <translation>Wie stark die Violetttöne aufgehellt oder abgedunkelt werden</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

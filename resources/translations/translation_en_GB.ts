@@ -13120,6 +13120,74 @@
         <source>tooltip EH MaskHDLumSharpen Maskierung</source>
         <translation>Protects bright or dark areas from the sharpening</translation>
     </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Adjust hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Turns the hue of six colour ranges, each by its own angle.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Rot</source>
+        <translation>Angle by which the reds turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Gelb</source>
+        <translation>Angle by which the yellows turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Grün</source>
+        <translation>Angle by which the greens turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Cyan</source>
+        <translation>Angle by which the cyans turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Blau</source>
+        <translation>Angle by which the blues turn</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueShift Violett</source>
+        <translation>Angle by which the violets turn</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Brightens or darkens six colour ranges in proportion to their saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Rot</source>
+        <translation>How far the reds are brightened or darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Gelb</source>
+        <translation>How far the yellows are brightened or darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Grün</source>
+        <translation>How far the greens are brightened or darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Cyan</source>
+        <translation>How far the cyans are brightened or darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Blau</source>
+        <translation>How far the blues are brightened or darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL HueExpose Violett</source>
+        <translation>How far the violets are brightened or darkened</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
