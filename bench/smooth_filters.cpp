@@ -6,7 +6,9 @@
 // radius and edge-preserving smoothing through the kernel executor, in the
 // CPU mode against PoCL's OpenCL CPU device (edge-preserving smoothing has no
 // device twin, so both modes run its CPU kernel). Reports time per run and
-// the peak resident memory of the process.
+// the peak resident memory of the process. Last the hue exposure at its
+// neutral sliders, in place, as the finishing stage runs it on every main
+// run.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
+#include "engine/filters/smoothcontrast/hue_bands.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
@@ -134,7 +137,25 @@ void BM_ImageSmoothPocl24MP(benchmark::State& s) {
 
 }  // namespace
 
+void BM_HueExposeDefaults24MP(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p{};
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+    p.p[6][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelHueExpose(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
 BENCHMARK(BM_ColorClouds24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HueExposeDefaults24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ColorCloudsMasked24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeNoiseBanding24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SkySmooth24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
