@@ -14,6 +14,7 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QPushButton>
 
+#include <array>
 #include <functional>
 
 #include "gui/kit/dock_dialog_base.h"
@@ -135,10 +136,20 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void scrollToSelectedPreset();
   QString selectedCategoryTitle() const;
 
-  // The photo-style controls follow the engine's tone-mapping style mode;
-  // the controls themselves come with the photo styles.
-  void applyStyleMode() { ++applyStyleModeCalls; }
+  // ---- Photo styles (presets_dock_styles.cpp) ----
+  // Loads the values of the engine's current style mode (the user's file of
+  // that mode when it is complete, else the mode's factory row; any other
+  // mode number keeps the values) and hands them to the engine.
+  void applyStyleModeValues();
+  void applyStyleMode() {
+    ++applyStyleModeCalls;
+    applyStyleModeValues();
+  }
   void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
+  // The thirteen style values as slider fractions, in engine order.
+  std::array<float, 13> m_StyleValues{0.25f, 0.334f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.5f};
+  // Whether the current mode's values came from a complete user file.
+  bool m_bUserStyleApplied = false;
   int applyStyleModeCalls = 0;
   int updateStyleModeButtonsCalls = 0;
   // How often the previews were stopped and restarted (diagnostics).
