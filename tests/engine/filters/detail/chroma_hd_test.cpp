@@ -20,6 +20,7 @@
 #include "engine/core/types.h"
 #include "engine/filters/detail/chroma_hd.h"
 #include "engine/framework/kernel_traits.h"
+#include "engine/opencl/opencl_manager.h"
 #include "tests/engine/filters/detail/hd_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -439,6 +440,13 @@ TEST_F(ChromaHD, DispatcherRunsThemOnTheCPUOnly) {
     EXPECT_FALSE(MP_KernelCPUIsIdentity(names[i])) << names[i];
     EXPECT_NE(MP_kernelIsCPUOnly(names[i]), 0) << names[i];
   }
+  // Their device twins stay out of the device program.
+  const auto& defines = OpenCLManager::programDefines();
+  for (const char* name : {"CL_DISABLE_PixelDeNoiseHD", "CL_DISABLE_PixelDeNoiseUHD", "CL_DISABLE_PixelDeNoiseU2HD",
+                           "CL_DISABLE_PixelHDSharpen"})
+    EXPECT_NE(std::find_if(defines.begin(), defines.end(), [&](const char* d) { return std::string(d) == name; }),
+              defines.end())
+        << name;
 }
 
 TEST_F(ChromaHD, EmptyPictureAndNoWorkingMemory) {
