@@ -161,6 +161,7 @@ class Stack {
 
  private:
   bool NeedsScratch() const;
+  bool AnyPainted() const;
   void Log(double start, const char *step) const {
     if (log_) std::printf("%6.2f ms - %s \r\n", MP_GetElapsedMs(start), step);
   }
@@ -186,6 +187,18 @@ class Stack {
   unsigned short *scratch_ = nullptr;
   ScratchTag tag_ = ScratchTag::kEmpty;
 };
+
+bool Stack::AnyPainted() const {
+  for (int i = 0; i < SSePa_EffectParams::kStandardSlots; ++i)
+    if (Runs(p_.StandardMask[i], p_.StandardActive[i], p_.StandardStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
+    if (Runs(p_.ColorFilterMask[i], p_.ColorFilterActive[i], p_.ColorFilterStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kCompositeSlots; ++i)
+    if (Runs(p_.CompositeMask[i], p_.CompositeActive[i], p_.CompositeStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
+    if (Runs(p_.TextureMask[i], p_.TextureActive[i], p_.TextureStrength[i])) return true;
+  return false;
+}
 
 bool Stack::NeedsScratch() const {
   for (int effect : {MP_SP_BLUR, MP_SP_SHARPEN, MP_SP_DETAILS_UP, MP_SP_DETAILS_DOWN, MP_SP_BEAUTY})
@@ -353,6 +366,8 @@ int Stack::Run() {
   if (masks) {
     FillMap(columns_, W, p_.MaskWidth);
     FillMap(rows_, H, static_cast<int>(p_.MaskHeight));
+  } else if (flags_ != 0 && AnyPainted()) {
+    Skip("every mask - the record gives the masks no size");
   }
 
   if (p_.Source != p_.Destination && region_.x1 > region_.x0) {

@@ -30,7 +30,8 @@ struct SSePa_EffectParams;
 // The stack ran, but at least one painted step could not (a texture mask
 // whose index lies outside 0..1279 or names an empty slot, or whose UV map,
 // relief or profiles could not be had; a detail plane whose blur found no
-// memory). The other steps ran; MP_SPSkippedSteps names the skipped ones.
+// memory; painted masks the record gives no size). The other steps ran;
+// MP_SPSkippedSteps names the skipped ones.
 #define MP_SP_STEPSKIPPED 1
 
 // flags: 1 standard effects, 2 colour filters, 4 composite masks, 8 texture

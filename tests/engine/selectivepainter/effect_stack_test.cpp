@@ -211,6 +211,13 @@ TEST_F(EffectStack, SkippedSlotsAndLoadedValues) {
     EXPECT_EQ(MP_UI_CalcSPEffects(&s.params, 15), MP_SUCCESS);
     EXPECT_EQ(s.destination, s.source);
   }
+  // Masks without a size cannot be read: the painted steps are reported.
+  s.params.StandardActive[MP_SP_DARKEN] = 1;
+  s.params.StandardStrength[MP_SP_DARKEN] = 1.0f;
+  s.params.MaskWidth = 0;
+  EXPECT_EQ(MP_UI_CalcSPEffects(&s.params, 15), MP_SP_STEPSKIPPED);
+  EXPECT_EQ(s.destination, s.source);
+  s.params.MaskWidth = w;
   // A strength above 1 (a damaged file) counts as 1.
   s.params.StandardActive[MP_SP_DARKEN] = 1;
   s.params.StandardStrength[MP_SP_DARKEN] = 1.0f;
