@@ -18,6 +18,7 @@
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/gradient_sharpen.h"
+#include "engine/filters/smoothcontrast/hsl_tools.h"
 #include "engine/filters/smoothcontrast/hue_bands.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
 #include "engine/filters/smoothcontrast/local_contour.h"
@@ -276,9 +277,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelNeonLight", MP_IdentityKernel},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen},
     {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
-    {"MP_calcPixelHSL", MP_IdentityKernel},
-    {"MP_calcPixelRYBHSL", MP_IdentityKernel},
-    {"MP_calcPixelAdjustHSL", MP_IdentityKernel},
+    {"MP_calcPixelHSL", MP_calcPixelHSL},
+    {"MP_calcPixelRYBHSL", MP_calcPixelRYBHSL},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
     {"MP_calcPixelHueShift", MP_calcPixelHueShift},
     {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
     {"MP_calcPixelVignette", MP_calcPixelVignette},

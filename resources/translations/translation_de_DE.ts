@@ -13188,6 +13188,94 @@
         <source>tooltip CL HueExpose Violett</source>
         <translation>Wie stark die Violetttöne aufgehellt oder abgedunkelt werden</translation>
     </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Farbton korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ändert Farbton, Sättigung und Helligkeit nur der Farben nahe einer Referenzfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Farbton</source>
+        <translation>Winkel, um den sich die gewählten Farben drehen</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Sättigung</source>
+        <translation>Sättigung der gewählten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Belichtung</source>
+        <translation>Helligkeit der gewählten Farben</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Toleranz</source>
+        <translation>Wie eng die Auswahl um die Referenzfarbe liegt</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Referenzfarbe</source>
+        <translation>Referenzfarbe der Korrektur</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Farbton Sättigung Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Dreht den Farbton und ändert Sättigung und Helligkeit des ganzen Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Farbton</source>
+        <translation>Winkel, um den sich alle Farbtöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Belichtung</source>
+        <translation>Heller oder dunkler</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Maskierung</source>
+        <translation>In welchen Helligkeiten die Änderung wirkt</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung (RYB)</source>
+        <translation>Farbton Sättigung Belichtung (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Dreht den Farbton auf dem Farbkreis der Maler (Rot, Gelb, Blau) und ändert Sättigung und Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Farbton RYB</source>
+        <translation>Farbton RYB</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Farbton</source>
+        <translation>Winkel, um den sich alle Farbtöne drehen</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Belichtung</source>
+        <translation>Heller oder dunkler</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Maskierung</source>
+        <translation>In welchen Helligkeiten die Änderung wirkt</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

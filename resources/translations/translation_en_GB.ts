@@ -13188,6 +13188,94 @@
         <source>tooltip CL HueExpose Violett</source>
         <translation>How far the violets are brightened or darkened</translation>
     </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Correct hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Changes hue, saturation and brightness only of the colours near a reference colour.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Farbton</source>
+        <translation>Angle by which the chosen colours turn</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Sättigung</source>
+        <translation>Saturation of the chosen colours</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Belichtung</source>
+        <translation>Brightness of the chosen colours</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Toleranz</source>
+        <translation>How closely the selection lies around the reference colour</translation>
+    </message>
+    <message>
+        <source>tooltip CL AdjustHSL Referenzfarbe</source>
+        <translation>Reference colour of the correction</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Turns the hue and changes saturation and brightness of the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Farbton</source>
+        <translation>Angle by which all hues turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Sättigung</source>
+        <translation>More or less colour saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Belichtung</source>
+        <translation>Brighter or darker</translation>
+    </message>
+    <message>
+        <source>tooltip CL HSL Maskierung</source>
+        <translation>In which tones the change acts</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung (RYB)</source>
+        <translation>Hue saturation exposure (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Turns the hue on the painters' colour wheel (red, yellow, blue) and changes saturation and brightness.</translation>
+    </message>
+    <message>
+        <source>Farbton RYB</source>
+        <translation>Hue RYB</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Farbton</source>
+        <translation>Angle by which all hues turn</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Sättigung</source>
+        <translation>More or less colour saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Belichtung</source>
+        <translation>Brighter or darker</translation>
+    </message>
+    <message>
+        <source>tooltip CL RYBHSL Maskierung</source>
+        <translation>In which tones the change acts</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
