@@ -158,6 +158,8 @@ void CSelectivePainter::InstallContext() {
   context.currentImage = [this] { return CurrentImage(); };
   context.seriesImage = [this] { return SeriesImage(); };
   context.maskColorIndex = [this] { return m_pMaskDisplayControls->MaskColorIndex(); };
+  // Composite and texture masks act in the order the mask panel lists them.
+  context.subTypeIndex = [this](int type, int position) { return m_pMaskControls->GetSubTypeIndex(type, position); };
   m_pPainter->SetContext(context);
   m_pPaintControls->SetImageModeSource([this] { return IsImageMode(); });
 

@@ -486,3 +486,22 @@ TEST_F(MaskPanel, TheTextureSectionShapesTheSelectedTextureMask) {
 
 }  // namespace
 }  // namespace SePaWindowTest
+
+namespace SePaWindowTest {
+namespace {
+
+TEST_F(MaskPanel, CompositeMasksActInTheListedOrder) {
+  Open(-1, [&] {
+    Panel()->OnTypeSelected(D::eCOMPOSITE);
+    Paint(D(D::eCOMPOSITE, 103), true);
+    Panel()->PerformMenuAction(D::eCOMPOSITE, 3, CSePa_MaskControls::eMENU_FIRST);
+  });
+  // Closed, the record for the run lists slot 3 first.
+  const SSePa_EffectParams *record = window->GetEffectParams();
+  EXPECT_EQ(record->CompositeActive[0], 1);
+  EXPECT_EQ(record->CompositeMask[0], Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 103)).Pixels());
+  EXPECT_EQ(record->CompositeActive[3], 0);
+}
+
+}  // namespace
+}  // namespace SePaWindowTest
