@@ -8,6 +8,7 @@
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
+#include "engine/filters/smoothcontrast/bokeh.h"
 #include "engine/filters/smoothcontrast/channel_smooth.h"
 #include "engine/filters/smoothcontrast/chroma_balance.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
@@ -285,8 +286,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelVignette", MP_calcPixelVignette},
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelFocus", MP_calcPixelFocus},
-    {"MP_calcPixelBokehBlur", MP_IdentityKernel},
-    {"MP_calcPixelBokehLight", MP_IdentityKernel},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},

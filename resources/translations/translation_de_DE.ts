@@ -13276,6 +13276,98 @@
         <source>tooltip CL RYBHSL Maskierung</source>
         <translation>In welchen Helligkeiten die Änderung wirkt</translation>
     </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Zeichnet das Bild weich wie ein unscharf gestelltes Objektiv: Helle Punkte werden zu Abbildern der Blendenform.</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Größe der unscharfen Formen</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>Wie stark helle Stellen gegenüber dunklen zählen</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Farbe der unscharfen Formen: von grau bis kräftiger</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>bunt</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Auflösung der Weichzeichnung: nach links schneller, nach rechts feiner</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Licht-Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Verwandelt Lichtquellen in unscharfe Abbilder der Blende und dunkelt den Rest des Bildes etwas ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Größe der unscharfen Formen</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>Stärke der Lichtformen; bei 0 bleibt das Bild, wie es ist</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Farbe der Lichtformen: von grau bis kräftiger</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Auflösung der Weichzeichnung: nach links schneller, nach rechts feiner</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -13254,7 +13254,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL</source>
-        <translation>Turns the hue on the painters' colour wheel (red, yellow, blue) and changes saturation and brightness.</translation>
+        <translation>Turns the hue on the painters&apos; colour wheel (red, yellow, blue) and changes saturation and brightness.</translation>
     </message>
     <message>
         <source>Farbton RYB</source>
@@ -13275,6 +13275,98 @@
     <message>
         <source>tooltip CL RYBHSL Maskierung</source>
         <translation>In which tones the change acts</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Blurs the picture like an out-of-focus lens: bright spots turn into copies of the aperture shape.</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Size of the out-of-focus shapes</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>How much bright spots outweigh dark ones</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Colour of the blurred shapes: from grey to more colourful</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Resolution of the blur: faster to the left, finer to the right</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Light bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Turns light sources into out-of-focus shapes of the aperture and darkens the rest of the picture a little.</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Size of the out-of-focus shapes</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>Strength of the light shapes; at 0 the picture stays as it is</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Colour of the light shapes: from grey to more colourful</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Resolution of the blur: faster to the left, finer to the right</translation>
     </message>
 </context>
 <context>
