@@ -270,3 +270,28 @@ TEST_F(BokehTest, NightLightsRenderForALook) {
   EXPECT_EQ(std::fwrite(sheet.data(), 1, sheet.size(), file), sheet.size());
   std::fclose(file);
 }
+
+TEST_F(BokehTest, GeometryOpacityShrinksTheKernel) {
+  // A set of strength 0.5 over the whole picture: the working kernel has a
+  // quarter of its size (g^2), so the light's disc shrinks to a quarter.
+  const int w = 120, h = 90;
+  Picture dot = TestPictures::Uniform(w, h, 0, 0, 0);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      std::fill_n(&dot[(static_cast<size_t>(45 + dy) * w + 60 + dx) * 3], 3, 65535);
+  auto radius = [&](const Picture& pic) {
+    int r = 0;
+    while (60 + r + 1 < w && pic[(static_cast<size_t>(45) * w + 60 + r + 1) * 3] > 100) ++r;
+    return r;
+  };
+  auto p = BokehRecord(false);
+  p->p[1][0] = 0.3f;
+  const int full = radius(RunKernel(MP_calcPixelBokehBlur, w, h, dot, *p));
+  p = BokehRecord(false);
+  p->p[1][0] = 0.3f;
+  const float set[8] = {1.0f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f};  // everything, strength 0.5
+  std::memcpy(p->p[7], set, sizeof(set));
+  const int quarter = radius(RunKernel(MP_calcPixelBokehBlur, w, h, dot, *p));
+  EXPECT_GT(full, 30);
+  EXPECT_NEAR(quarter, full / 4.0, 4.0);
+}
