@@ -76,8 +76,7 @@ bool hueSmoothEffect(const KernelScan& scan, const KernelJobBlock& b, const floa
   float a[3] = {S[0] + 0.001f, S[1] + 0.001f, S[2] + 0.001f};
   MP_NormalizeVec3(a, a);
   const float delta = std::fabs(n[0] - a[0]) + std::fabs(n[1] - a[1]) + std::fabs(n[2] - a[2]);
-  const float at = skyIndex ? (3.0f - delta) * 21845.0f : (1.0f - delta * 0.33333f) * 65535.0f;
-  const float h = g_hue[at >= 65535.0f ? 65535 : (at > 0.0f ? static_cast<int>(at) : 0)];
+  const float h = g_hue[MP_hueSmoothIndex(delta, skyIndex)];
   *effect = {f[0] * h + in[0] * (1.0f - h), f[1] * h + in[1] * (1.0f - h), f[2] * h + in[2] * (1.0f - h)};
   return true;
 }
@@ -119,7 +118,7 @@ int runHueSmooth(int width, int height, unsigned short* source, unsigned short* 
   MP_EngineRunLock lock;
   if (MP_KernelFrameBegin(&g_block, width, height, source, params, kComboRow, kGeometryRow) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  g_block.scalar[0] = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+  g_block.scalar[0] = MP_hueSmoothExponent(params->p[1][0]);
   const int threads = std::max(1, MP_UI_GetThreadCount());
 
   MP_RunKernelWeightPass(&g_block, params, threads);
@@ -141,4 +140,18 @@ int MP_calcPixelColorSmooth(int width, int height, unsigned short* source, unsig
 int MP_calcPixelSkySmooth(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
   return runHueSmooth<HueKind::kSkySmooth>(width, height, source, destination, params);
+}
+
+int MP_hueSmoothIndex(float delta, bool skyIndex) {
+  const float at = skyIndex ? (3.0f - delta) * 21845.0f : (1.0f - delta * 0.33333f) * 65535.0f;
+  return at >= 65535.0f ? 65535 : (at > 0.0f ? static_cast<int>(at) : 0);
+}
+
+float MP_hueSmoothWeight(float delta, bool skyIndex) {
+  return std::pow(static_cast<float>(MP_hueSmoothIndex(delta, skyIndex)) * kC, 24.0f);
+}
+
+float MP_hueSmoothExponent(float sharpness) {
+  const float f = sharpness > 0.0f ? (sharpness < 1.0f ? sharpness : 1.0f) : 0.0f;
+  return (f * 0.999f + 0.001f) * 2.0f;
 }

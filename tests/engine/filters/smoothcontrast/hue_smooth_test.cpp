@@ -171,3 +171,23 @@ TEST_F(HueSmoothTest, OnlyTheChosenHueIsSmoothed) {
   const Picture kept = RunKernel(MP_calcPixelSkySmooth, w, h, src, *sharp);
   EXPECT_GT(Roughness(kept, w, 0, h / 2 - 3), 0.5 * Roughness(src, w, 0, h / 2 - 3));
 }
+
+TEST_F(HueSmoothTest, HueWeightAndSharpnessExponent) {
+  // (1 - delta / 3)^24 through the table index of either rounding.
+  const struct {
+    float delta;
+    double weight, tolerance;
+  } cases[] = {{0.0f, 1.0, 1e-4}, {0.1f, 0.4437, 1e-3}, {1.0f, 5.94e-5, 2e-6}, {2.44f, 0.0, 1e-12}};
+  for (const auto& c : cases)
+    for (bool sky : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.delta) + (sky ? " sky" : ""));
+      EXPECT_NEAR(MP_hueSmoothWeight(c.delta, sky), c.weight, c.tolerance);
+      EXPECT_GE(MP_hueSmoothIndex(c.delta, sky), 0);
+      EXPECT_LE(MP_hueSmoothIndex(c.delta, sky), 65535);
+    }
+  EXPECT_NEAR(MP_hueSmoothExponent(0.5f), 1.0f, 0.0011f);  // 1.001
+  EXPECT_FLOAT_EQ(MP_hueSmoothExponent(0.0f), 0.002f);
+  EXPECT_FLOAT_EQ(MP_hueSmoothExponent(1.0f), 2.0f);
+  EXPECT_FLOAT_EQ(MP_hueSmoothExponent(NAN), 0.002f);
+  EXPECT_EQ(MP_hueSmoothIndex(NAN, false), 0);
+}
