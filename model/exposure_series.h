@@ -296,6 +296,10 @@ class CExposureSeries : public IExposure, public IProject {
   // 160 x 120; returns the height and writes the size cut to integers into
   // the out-parameters that are given.
   static float CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight);
+  // The thumbnail size of an image of the RAW module's exposure strip: the
+  // same shrinking in steps of 0.1 % until about 160 wide or 120 high
+  // (1500 x 1000 gives 180 x 120, 1000 x 1500 gives 160 x 240).
+  static void ComputeThumbnailSize(unsigned width, unsigned height, int *newWidth, int *newHeight);
 
   // Camera names (series_camera.cpp), from the master exposure: the maker
   // recognised in its "Make" (dropped when the model names the maker), the

@@ -946,23 +946,42 @@ void CExposureSeries::ApplyRAWGeometryToWeightmap(SRawModuleData values, int wid
   for (size_t i = 0; i < pixels; ++i) plane[i] = static_cast<short>(static_cast<int>(scratch[i * 3]) - 32768);
 }
 
+namespace {
+
+// Shrinks w x h by 0.1 % per step while the height exceeds 120, stopping after
+// the step that brings the width to 160 or below; one step is undone.
+void shrinkToSmallPreview(float &w, float &h) {
+  if (!(w > 160.0f)) return;
+  int steps = 0;
+  while (steps < 1000000 && h > 120.0f) {
+    w *= 0.999f;
+    h *= 0.999f;
+    ++steps;
+    if (!(w > 160.0f)) break;
+  }
+  if (steps > 0) {
+    w /= 0.999f;
+    h /= 0.999f;
+  }
+}
+
+}  // namespace
+
 float CExposureSeries::CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight) {
   float w = static_cast<float>(width);
   float h = static_cast<float>(height);
-  if (w > 160.0f) {
-    int steps = 0;
-    while (steps < 1000000 && h > 120.0f) {
-      w *= 0.999f;
-      h *= 0.999f;
-      ++steps;
-      if (!(w > 160.0f)) break;
-    }
-    if (steps > 0) {
-      w /= 0.999f;
-      h /= 0.999f;
-    }
-  }
+  shrinkToSmallPreview(w, h);
   if (newWidth) *newWidth = static_cast<int>(w);
   if (newHeight) *newHeight = static_cast<int>(h);
   return h;
+}
+
+void CExposureSeries::ComputeThumbnailSize(unsigned width, unsigned height, int *newWidth, int *newHeight) {
+  float w = static_cast<float>(width);
+  float h = static_cast<float>(height);
+  shrinkToSmallPreview(w, h);
+  // A side too large for the step limit stays within the int range.
+  constexpr float kIntLimit = 2147483520.0f;
+  if (newWidth) *newWidth = static_cast<int>(std::min(w, kIntLimit));
+  if (newHeight) *newHeight = static_cast<int>(std::min(h, kIntLimit));
 }

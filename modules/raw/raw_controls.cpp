@@ -151,28 +151,3 @@ void CRawModuleGroup::AddControl(QWidget *widget, int controlNumber) {
   m_Numbers.append(controlNumber);
   AddWidget(widget, true, true);
 }
-
-CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls *panel, int group,
-                                             const SRawModuleCustomControlDesc &desc)
-    : CRawModuleCustomControl(panel, group, desc) {
-  auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addStretch(1);
-  for (int item : {1, 2, 3}) {
-    CRawModuleSpinBox *box = panel->CreateSpinBox(item, group);
-    if (box == nullptr) continue;
-    row->addWidget(box);
-    connect(box, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::SigControlUpdate);
-  }
-}
-
-CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls *panel, int group,
-                                               const SRawModuleCustomControlDesc &desc)
-    : CRawModuleCustomControl(panel, group, desc) {
-  auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  if (CRawModuleSlider *slider = panel->CreateSlider(75, group)) {
-    row->addWidget(slider);
-    connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleRotatePicker::SigControlUpdate);
-  }
-}

@@ -137,27 +137,5 @@ class CRawModuleGroup : public HDRCollapsible {
   QVarLengthArray<int, 256> m_Numbers;
 };
 
-// The white-balance colour picker's row: the three colour spin boxes of
-// the white balance, which the panel builds for it.
-class CRawModuleColorPicker : public CRawModuleCustomControl {
-  Q_OBJECT
- public:
-  CRawModuleColorPicker(CRawModuleControls *panel, int group, const SRawModuleCustomControlDesc &desc);
-
- signals:
-  void SigControlUpdate();
-};
-
-// The horizon rotation picker's row: the rotation slider, which the panel
-// builds for it.
-class CRawModuleRotatePicker : public CRawModuleCustomControl {
-  Q_OBJECT
- public:
-  CRawModuleRotatePicker(CRawModuleControls *panel, int group, const SRawModuleCustomControlDesc &desc);
-
- signals:
-  void SigControlUpdate();
-};
-
 // Pixel-size helpers of the panel's column for the current screen class.
 int RawModuleColumnExtra();  // 80, 150 or 250

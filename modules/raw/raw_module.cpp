@@ -18,7 +18,9 @@
 #include "model/exposure_series.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
+#include "app/services/global_options.h"
 #include "modules/raw/raw_module_controls.h"
+#include "modules/raw/raw_module_exposures.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_selector.h"
 #include "modules/raw/raw_value_descs.h"
@@ -53,6 +55,9 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
   mainLayout->addLayout(columns);
   auto *middle = new QVBoxLayout();
   auto *right = new QVBoxLayout();
+  m_pExposures = new CRawModuleExposureSeries(this);
+  columns->addWidget(m_pExposures, 0);
+  connect(m_pExposures, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
   columns->addLayout(middle, 1);
   columns->addLayout(right, 0);
 
@@ -61,6 +66,7 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
 
   m_pImage = new CRawModuleImage(this);
   middle->addWidget(m_pImage);
+  connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
 
   m_pGroupData = new CRawModuleGroupData(this, *m_pValues, m_DefaultData);
   m_pSelector = new CRawModuleSelector(this);
@@ -69,6 +75,12 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
   right->addWidget(m_pControls);
   connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
   connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+  connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+  connect(m_pControls, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+  connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+  connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+  connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+  connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
 
   m_pLowerControls = new CRawModuleLowerControls(this);
   right->addWidget(m_pLowerControls);
@@ -77,9 +89,13 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
 }
 
 CRawModule::~CRawModule() {
-  if (m_bBusy) EndBusy();
+  // The preview and the strip first: a development still running is waited
+  // for and its busy phase ended before the rest goes.
   delete m_pImage;
   m_pImage = nullptr;
+  delete m_pExposures;
+  m_pExposures = nullptr;
+  if (m_bBusy) EndBusy();
   if (s_pModule == this) s_pModule = nullptr;
 }
 
@@ -87,6 +103,13 @@ GUI::CPushButton *CRawModule::ApplyButton() const { return m_pLowerControls->App
 GUI::CPushButton *CRawModule::CloseButton() const { return m_pLowerControls->CloseButton(); }
 
 CExposureSeries *CRawModule::CurrentSeries() const { return m_SeriesSource ? m_SeriesSource() : nullptr; }
+
+int CRawModule::SelectedSeriesIndex() const {
+  CRawModuleExposure *box = m_pExposures != nullptr ? m_pExposures->Box(m_pExposures->SelectedIndex()) : nullptr;
+  return box != nullptr ? box->SeriesIndex() : -1;
+}
+
+void CRawModule::DrawHistogram(const SRawModuleBufferRef &) {}
 
 int CRawModule::SeriesShorterSide() const {
   const CExposureSeries *series = CurrentSeries();
@@ -122,9 +145,13 @@ void CRawModule::LoadProject(QSettings &, const QString &) { Clear(); }
 bool CRawModule::Show() {
   CExposureSeries *series = CurrentSeries();
   if (series == nullptr || series->Exposures.isEmpty()) return false;
+  m_bPreviewMode = true;
   m_pControls->ResetContent();
+  // The values the window opens with are what the reset buttons return to.
+  m_pControls->SetResetTargets();
   m_pSelector->SelectAll();
   m_pImage->Reset();
+  m_pExposures->Rebuild();
   const EShowResult result = GUI::CDialog::Show();
   bool applied = false;
   if (result == eACCEPTED) {
@@ -137,12 +164,16 @@ bool CRawModule::Show() {
     applied = true;
   }
   m_pImage->ClearImages();
+  m_pExposures->Clear();
   return applied;
 }
 
 void CRawModule::showEvent(QShowEvent *event) {
   setFocus(Qt::OtherFocusReason);
   GUI::CDialog::showEvent(event);
+  // The preview mode follows the main window's at every opening.
+  if (CGlobalOptions *options = CGlobalOptions::instance()) m_bPreviewMode = options->previewMode.load();
+  m_pImage->OnResetZoom();
   // Once the layout has settled: every part follows the working record and
   // the preview is developed for its final size.
   QMetaObject::invokeMethod(
@@ -155,7 +186,8 @@ void CRawModule::OnUpdate(quint32 flags) {
   m_WorkingData.iProtectShow = m_iProtectEffect != 0 && m_bProtectShow ? 1 : 0;
   m_WorkingData.fProtectSoften = m_iProtectEffect != 0 ? m_fProtectSoften : 0.05f;
   m_pControls->UpdateControls((flags & 4u) != 0);
-  m_pImage->UpdatePreview((flags & 1u) != 0, m_WorkingData, CurrentSeries());
+  m_pImage->UpdatePreview((flags & 1u) != 0, SelectedSeriesIndex(), m_WorkingData);
+  m_pExposures->UpdateThumbnails((flags & 2u) != 0, m_WorkingData);
   m_pSelector->HighlightChangedGroups(m_pControls);
 }
 

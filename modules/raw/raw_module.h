@@ -21,12 +21,14 @@
 
 class CExposureSeries;
 class CRawModuleControls;
+class CRawModuleExposureSeries;
 class CRawModuleGroupData;
 class CRawModuleImage;
 class CRawModuleLowerControls;
 class CRawModuleSelector;
 class CRawModuleValueContainer;
 class ShortcutSettings;
+struct SRawModuleBufferRef;
 
 namespace GUI {
 class CPushButton;
@@ -76,10 +78,21 @@ class CRawModule : public GUI::CDialog, public IProject {
   // are kept here): mask preset, show flag, softening.
   void SetProtectSettings(int effect, bool show, float soften);
 
+  // Preview mode: the preview develops the exposures' preview images
+  // instead of their full-size images. On at every opening, then it follows
+  // the main window's switch.
+  bool IsPreviewMode() const { return m_bPreviewMode; }
+  void SetPreviewMode(bool on) { m_bPreviewMode = on; }
+  // The series index of the image the preview develops (-1 when none).
+  int SelectedSeriesIndex() const;
+  // Draws the histogram of a new preview result.
+  void DrawHistogram(const SRawModuleBufferRef &ref);
+
   // Parts, for the window's tests.
   CRawModuleControls *Controls() const { return m_pControls; }
   CRawModuleSelector *Selector() const { return m_pSelector; }
   CRawModuleImage *Image() const { return m_pImage; }
+  CRawModuleExposureSeries *ExposureStrip() const { return m_pExposures; }
   GUI::CPushButton *ApplyButton() const;
   GUI::CPushButton *CloseButton() const;
 
@@ -104,8 +117,10 @@ class CRawModule : public GUI::CDialog, public IProject {
   int m_iFixedWidth = 0;
   int m_iFixedHeight = 0;
   bool m_bBusy = false;
+  bool m_bPreviewMode = true;
   CRawModuleValueContainer *m_pValues = nullptr;
   CRawModuleImage *m_pImage = nullptr;
+  CRawModuleExposureSeries *m_pExposures = nullptr;
   CRawModuleSelector *m_pSelector = nullptr;
   CRawModuleControls *m_pControls = nullptr;
   CRawModuleLowerControls *m_pLowerControls = nullptr;

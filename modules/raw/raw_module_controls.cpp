@@ -1,5 +1,6 @@
 #include "modules/raw/raw_module_controls.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
@@ -11,6 +12,8 @@
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
 #include "modules/raw/raw_module.h"
+#include "modules/raw/raw_module_image.h"
+#include "modules/raw/raw_module_pickers.h"
 
 namespace {
 
@@ -35,6 +38,10 @@ CRawModuleControls::CRawModuleControls(CRawModule *owner) : GUI::CScrollArea(own
   CreateGroups();
   CreateGroupHeaders();
   CreateControls();
+  m_pAbortShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  m_pAbortShortcut->setContext(Qt::WindowShortcut);
+  m_pAbortShortcut->setEnabled(false);
+  connect(m_pAbortShortcut, &QShortcut::activated, this, &CRawModuleControls::OnAbort);
   ResetContent();
 }
 
@@ -60,6 +67,7 @@ void CRawModuleControls::CreateGroups() {
     m_pContentLayout->addWidget(group);
     m_Groups[i] = group;
     m_Spacers[i] = spacer;
+    connect(group, &HDRCollapsible::collapse, this, &CRawModuleControls::OnCollapseGroup);
   }
 }
 
@@ -166,14 +174,23 @@ CRawModuleCustomControl *CRawModuleControls::AddCustomControl(int itemId, int gr
   if (itemId == kRawItemColorPicker) {
     auto *picker = new CRawModuleColorPicker(this, group, desc);
     connect(picker, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+    connect(picker, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
+    connect(this, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
+    connect(this, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
     control = picker;
+  } else if (itemId == kRawItemGridControl) {
+    auto *grid = new CRawModuleGridControl(this, group, desc);
+    connect(grid, &CRawModuleGridControl::SigUpdate, this, &CRawModuleControls::OnUpdate);
+    control = grid;
   } else if (itemId == kRawItemRotatePicker) {
     auto *picker = new CRawModuleRotatePicker(this, group, desc);
     connect(picker, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+    connect(picker, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
+    connect(picker, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
+    connect(this, &CRawModuleControls::SigSetRotate, picker, &CRawModuleRotatePicker::OnSetRotate);
+    connect(this, &CRawModuleControls::SigPickRotate, picker, &CRawModuleRotatePicker::OnPickRotate);
     control = picker;
   }
-  // The grid control (item 72) belongs to the preview's overlays and is not
-  // offered here.
   if (control == nullptr) return nullptr;
   m_CustomControls.append(control);
   RawContent::AddAvailableItem(itemId);
@@ -335,6 +352,42 @@ void CRawModuleControls::OnControlUpdated() {
 }
 
 void CRawModuleControls::OnUpdate(quint32 flags) { emit SigUpdate(flags); }
+
+void CRawModuleControls::OnPickColor(bool on) {
+  m_pAbortShortcut->setEnabled(on);
+  emit SigPickColor(on);
+}
+
+void CRawModuleControls::OnSetColor(QColor colour) { emit SigSetColor(colour); }
+
+void CRawModuleControls::OnPickRotate(bool on) {
+  m_pAbortShortcut->setEnabled(on);
+  emit SigPickRotate(on);
+}
+
+void CRawModuleControls::OnSetRotate(int rotation) { emit SigSetRotate(rotation); }
+
+void CRawModuleControls::OnAbort() {
+  CRawModuleImage *image = m_pOwner->Image();
+  if (image == nullptr) return;
+  if (image->Mode() == CRawModuleImage::ePICK_COLOR) emit SigPickColor(false);
+  if (image->Mode() == CRawModuleImage::ePICK_ROTATE) emit SigPickRotate(false);
+}
+
+bool CRawModuleControls::IsGridShown() const {
+  auto *grid = dynamic_cast<CRawModuleGridControl *>(FindControl(kRawItemGridControl));
+  if (grid == nullptr || !grid->IsGridEnabled()) return false;
+  const int group = grid->GroupIndex();
+  if (validGroup(m_iSelectedGroup)) return m_iSelectedGroup == group;
+  return validGroup(group) && m_Groups[group]->IsOpened();
+}
+
+void CRawModuleControls::OnCollapseGroup() {
+  CRawModuleImage *image = m_pOwner->Image();
+  if (image == nullptr || IsGridShown() == image->IsGridShown()) return;
+  GUI::LogLine(QStringLiteral("CRawModuleControls::OnCollapseGroup -> Redraw grid."));
+  emit SigUpdate(0);
+}
 
 void CRawModuleControls::UpdateControls(bool refresh) {
   if (refresh && isVisible()) {

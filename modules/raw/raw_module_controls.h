@@ -64,6 +64,11 @@ class CRawModuleControls : public GUI::CScrollArea {
   bool IsGroupDataEqual(int group, const SRawModuleData &data) const;
   void ApplyGroupPreset(int group, int preset);
 
+  // The grid control is switched on and its group is the one shown (alone,
+  // or open among all).
+  bool IsGridShown() const;
+  QShortcut *AbortShortcut() const { return m_pAbortShortcut; }
+
   void SetOpenChangedGroups(bool on) { m_bOpenChangedGroups = on; }
   int SelectedGroup() const { return m_iSelectedGroup; }
   int ChosenPreset(int group) const;
@@ -85,13 +90,23 @@ class CRawModuleControls : public GUI::CScrollArea {
 
  signals:
   void SigUpdate(quint32 flags);
+  void SigPickColor(bool on);
+  void SigSetColor(QColor colour);
+  void SigPickRotate(bool on);
+  void SigSetRotate(int rotation);
 
  public slots:
   void OnUpdate(quint32 flags);
   void OnControlUpdated();
+  void OnPickColor(bool on);
+  void OnSetColor(QColor colour);
+  void OnPickRotate(bool on);
+  void OnSetRotate(int rotation);
   void OnGroupSelected(int group);
+  void OnCollapseGroup();
   void OnGroupDefaults(int group);
   void OnGroupPreset(int group);
+  void OnAbort();
 
  private:
   void CreateGroups();
@@ -118,6 +133,7 @@ class CRawModuleControls : public GUI::CScrollArea {
   bool m_bValuesChanged = false;
   int m_iSelectedGroup = -1;
   QVBoxLayout *m_pContentLayout = nullptr;
+  QShortcut *m_pAbortShortcut = nullptr;
   CRawModuleGroup *m_Groups[12] = {};
   QWidget *m_Spacers[12] = {};
   QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;

@@ -831,6 +831,21 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Neutrale Farbe im Vorschaubild aufnehmen: Ein Klick auf eine Stelle, die grau oder weiß sein sollte, stellt den Weißabgleich danach ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Die aufgenommene Farbe auf ihren Ausgangswert zurücksetzen.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleControls</name>
     <message>
         <source>tooltip Raw Adjust Window Group Defaults</source>
@@ -867,6 +882,44 @@
     <message>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Raster über dem Vorschaubild ein- oder ausblenden.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Deckkraft der Rasterlinien.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1554,17 @@
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Schließt das Fenster, ohne die Belichtungsreihe zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Horizont ziehen: Eine Linie entlang einer Kante im Bild, die waagerecht oder senkrecht sein soll, stellt die Drehung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Winkelanzeige beim Ziehen des Horizonts ein- oder ausblenden.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,31 @@ TEST(RawSmallPreview, ShrinksInSmallStepsToJustAbove160By120) {
   EXPECT_FLOAT_EQ(CExposureSeries::CalcSmallPreviewSize(1000, 100, nullptr, nullptr), 100.0f);
 }
 
+TEST(RawSmallPreview, ThumbnailSizesOfTheExposureStrip) {
+  struct Case {
+    unsigned width, height;
+    int expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {1500, 1000, 180, 120}, {1000, 1500, 160, 240}, {4000, 3000, 160, 120}, {300, 300, 160, 160},
+      {170, 100, 170, 100},   {4240, 2832, 179, 120}, {160, 1000, 160, 1000}, {0, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    int w = -1, h = -1;
+    CExposureSeries::ComputeThumbnailSize(c.width, c.height, &w, &h);
+    EXPECT_EQ(w, c.expectedWidth);
+    EXPECT_EQ(h, c.expectedHeight);
+  }
+  // A size beyond the int range is shrunk by at most a million steps and
+  // still yields a non-negative size.
+  int w = -1, h = -1;
+  CExposureSeries::ComputeThumbnailSize(4000000000u, 4000000000u, &w, &h);
+  EXPECT_GE(w, 0);
+  EXPECT_GE(h, 0);
+  CExposureSeries::ComputeThumbnailSize(1500, 1000, nullptr, nullptr);
+}
+
 }  // namespace
 
 // A cancel raised while kernel `at` of the development runs (0: never).

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the RAW module window's 16 x 16 theme icons (the category buttons
-and the group defaults button) into resources/icons/silk/16x16/ and prints
+"""Draws the RAW module window's 16 x 16 theme icons (the category buttons,
+the group defaults button and the picker and grid buttons) into resources/icons/silk/16x16/ and prints
 their qrc lines. Uses the shapes and the renderer of make_kit_icons."""
 import math
 import os
@@ -114,6 +114,31 @@ def to_default():
     return [(arc, ACCENT), (segment(2.6, 9.5, 0.6, 12.8, 1.0), ACCENT), (segment(2.6, 9.5, 5.8, 11.8, 1.0), ACCENT)]
 
 
+def pipette():
+    """An eyedropper tilted to the lower left, its tip on a drop."""
+    return [(segment(12.5, 3.5, 5.5, 10.5, 1.3), GREY), (segment(10.5, 2.5, 13.5, 5.5, 1.5), DARK),
+            (disc(13.2, 2.8, 1.8), DARK), (disc(3.6, 12.4, 1.6), ACCENT)]
+
+
+def horizon():
+    """A tilted line over a level one: straighten the horizon."""
+    return [(segment(1.5, 12, 14.5, 12, 0.6), DARK), (segment(2, 10.5, 14, 4.5, 0.9), ACCENT),
+            (disc(2, 10.5, 1.4), GREY), (disc(14, 4.5, 1.4), GREY)]
+
+
+def show_angle():
+    """The angle wedge drawn beside the horizon line."""
+    wedge = lambda x, y: ring(2.5, 13.5, 11, 9.6)(x, y) and sector(2.5, 13.5, 11.5, 0, 40)(x, y)
+    return [(segment(2.5, 13.5, 14, 13.5, 0.6), GREY), (segment(2.5, 13.5, 11.5, 6, 0.6), GREY), (wedge, ACCENT)]
+
+
+def adjust_grid():
+    """A frame with a three by three grid."""
+    lines = [segment(1.5, v, 14.5, v, 0.45) for v in (1.5, 6, 10, 14.5)]
+    lines += [segment(v, 1.5, v, 14.5, 0.45) for v in (1.5, 6, 10, 14.5)]
+    return [(l, GREY) for l in lines]
+
+
 ICONS = {
     "Raw_Cat00_All": grid4(),
     "Raw_Cat01_WhiteBalance": thermometer(),
@@ -129,6 +154,10 @@ ICONS = {
     "Raw_Cat11_Colorfilter": colour_filter(),
     "Raw_Cat12_AI": ai(),
     "RAWToDefault": to_default(),
+    "Pipette": pipette(),
+    "RAWhorizon": horizon(),
+    "RAWShowAngle": show_angle(),
+    "RAWadjust_grid": adjust_grid(),
 }
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
+#include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
@@ -133,11 +134,12 @@ TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
                               window->m_pZoomFitToScreenShortcut, window->m_pZoomActualSizeShortcut,
                               window->m_pRealtimeModeShortcut, window->m_pRadarShortcut})
     EXPECT_EQ(shortcut, nullptr);
-  // The colour module's Escape (which ends a colour pick) and the selective
-  // painter's (which stops painting or leaves a page) are their own, not
-  // configured.
+  // The colour module's and the RAW panel's Escape (which end a pick) and
+  // the selective painter's (which stops painting or leaves a page) are
+  // their own, not configured.
   QList<QShortcut *> configured = window->findChildren<QShortcut *>();
   configured.removeAll(window->m_pColorModule->AbortShortcut());
+  configured.removeAll(window->m_pRawModule->Controls()->AbortShortcut());
   for (QShortcut *own : window->m_pSelectivePainter->findChildren<QShortcut *>()) {
     EXPECT_EQ(own->key(), QKeySequence(Qt::Key_Escape));
     configured.removeAll(own);

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QAbstractButton>
@@ -35,44 +37,14 @@
 #include "modules/raw/raw_module_selector.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/support/synthetic_series.h"
+#include "tests/modules/raw/raw_test_series.h"
 
 using V = SRawModuleData;
 using G = CRawModuleGroupData;
 
-namespace {
+using RawTest::makeSeries;
 
-// A series of three 16-bit exposures rendered from the synthetic scene,
-// with previews at half size; the middle one is the master.
-std::unique_ptr<CExposureSeries> makeSeries(int width, int height) {
-  auto series = std::make_unique<CExposureSeries>(CExposureSeries::eBATCH_SERIES);
-  TestSupport::SeriesRequest request;
-  request.width = width;
-  request.height = height;
-  request.count = 3;
-  const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
-  for (const TestSupport::SyntheticExposure &source : rendered.exposures) {
-    auto *e = new CExposure();
-    e->Width = width;
-    e->Height = height;
-    e->WidthPrev = width / 2;
-    e->HeightPrev = height / 2;
-    EXPECT_TRUE(e->Allocate());
-    std::copy(source.rgb48.begin(), source.rgb48.end(), e->Image);
-    for (int y = 0; y < e->HeightPrev; ++y)
-      for (int x = 0; x < e->WidthPrev; ++x)
-        for (int c = 0; c < 3; ++c)
-          e->ImagePrev[(static_cast<size_t>(y) * e->WidthPrev + x) * 3 + c] =
-              source.rgb48[(static_cast<size_t>(2 * y) * width + 2 * x) * 3 + c];
-    series->Exposures << e;
-  }
-  series->Width = width;
-  series->Height = height;
-  series->WidthPrev = width / 2;
-  series->HeightPrev = height / 2;
-  series->MasterExposure = series->Exposures[1];
-  return series;
-}
+namespace {
 
 // Clicks the button with `text` in the next message box that opens.
 void answerNextBox(const QString &text, QString *title = nullptr) {
@@ -103,16 +75,36 @@ class RawModuleWindow : public ::testing::Test {
   }
 
   // Opens the window for the series, runs `inside` while it is open, then
-  // presses "Anwenden" (apply) or "Schließen".
+  // presses "Anwenden" (apply) or "Schließen". The developments a step
+  // starts are waited for first: the window cannot close while one runs.
   bool run(const std::function<void()> &inside, bool apply) {
     // Two turns of the event loop: the window's first update comes first.
-    QTimer::singleShot(0, [this, inside, apply] {
-      QTimer::singleShot(0, [this, inside, apply] {
+    // Timers of 1 ms run from the loop's timer source, so the waits inside
+    // can still receive the queued results of the calculation thread (a
+    // zero timer is a posted event, and posted events do not nest).
+    QTimer::singleShot(1, [this, inside, apply] {
+      QTimer::singleShot(1, [this, inside, apply] {
+        waitIdle();
         inside();
+        waitIdle();
         (apply ? window->ApplyButton() : window->CloseButton())->click();
       });
     });
     return window->Show();
+  }
+
+  // Until no development runs and none is waiting to start.
+  static void waitIdle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (CRawModuleLabel::RunningThread() == nullptr) {
+        QCoreApplication::processEvents();
+        if (CRawModuleLabel::RunningThread() == nullptr) return;
+      }
+    }
+    ADD_FAILURE() << "a development did not finish";
   }
 
   CRawModuleSlider *slider(int item) const {
@@ -147,8 +139,8 @@ TEST_F(RawModuleWindow, OpensOnlyWithASeriesAtNineTenthsOfTheScreen) {
   // Closing without applying hands nothing over.
   EXPECT_TRUE(applied.empty());
   // The preview was developed while open and dropped on closing.
-  EXPECT_TRUE(window->Image()->Developed().isNull());
-  EXPECT_GT(window->Image()->DevelopCount(), 0);
+  EXPECT_TRUE(window->Image()->pixmap().isNull());
+  EXPECT_GT(window->Image()->FinishedCount(), 0);
 }
 
 TEST_F(RawModuleWindow, CategoryRowAndActiveContent) {
@@ -231,7 +223,7 @@ TEST_F(RawModuleWindow, ASliderChangeWritesOneValueAndMarksItsGroup) {
       [&] {
         before = window->WorkingData();
         applyBefore = window->ApplyButton()->isEnabled();
-        developedBefore = window->Image()->DevelopCount();
+        developedBefore = window->Image()->FinishedCount();
         panel->Group(3)->SetOpened(true);
         slider(24)->SetValue(3);  // EV +3, as the user's drag ends
         after = window->WorkingData();
@@ -250,7 +242,7 @@ TEST_F(RawModuleWindow, ASliderChangeWritesOneValueAndMarksItsGroup) {
   EXPECT_TRUE(panel->IsGroupChanged(3));
   EXPECT_FALSE(panel->IsGroupChanged(2));
   EXPECT_TRUE(frame.contains(QStringLiteral("border")));
-  EXPECT_GT(window->Image()->DevelopCount(), developedBefore);
+  EXPECT_GT(window->Image()->FinishedCount(), developedBefore);
   // Only "Anwenden" hands values over.
   EXPECT_TRUE(applied.empty());
 }
@@ -428,10 +420,13 @@ TEST_F(RawModuleWindow, ZoomShortcutsComeFromTheShortcutFile) {
   QShortcut *in = shortcuts[0]->key() == QKeySequence(Qt::CTRL | Qt::Key_Up) ? shortcuts[0] : shortcuts[1];
   QShortcut *out = in == shortcuts[0] ? shortcuts[1] : shortcuts[0];
   EXPECT_EQ(out->key(), QKeySequence(Qt::CTRL | Qt::Key_Down));
+  // Zoom needs a picture on the preview.
+  window->Image()->resize(406, 306);
+  window->Image()->setPixmap(QPixmap(800, 600));
   emit in->activated();
-  EXPECT_GT(window->Image()->ZoomFactor(), 1.0f);
+  EXPECT_FLOAT_EQ(window->Image()->Zoom(), 1.1f);
   emit out->activated();
-  EXPECT_FLOAT_EQ(window->Image()->ZoomFactor(), 1.0f);
+  EXPECT_FLOAT_EQ(window->Image()->Zoom(), 1.0f);
 }
 
 TEST_F(RawModuleWindow, LayoutControlsFollowTheControlsTheyStandFor) {
