@@ -2,6 +2,7 @@
 # Configures and builds one build tree.
 #   tools/build.sh release   -> build/release   (everything)
 #   tools/build.sh asan      -> build/asan      (engine and model with AddressSanitizer + UBSan)
+#   tools/build.sh tsan      -> build/tsan      (everything but the benchmarks with ThreadSanitizer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
@@ -23,6 +24,14 @@ case "$kind" in
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DLMV_SANITIZE=ON -DLMV_BUILD_GUI=OFF -DLMV_BUILD_BENCH=OFF >/dev/null
     cmake --build build/asan -j "$jobs"
+    ;;
+  tsan)
+    # Qt itself is not instrumented: hand-overs through its queued signals,
+    # futures and wait conditions show up as races that are not real.
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g" \
+      -DCMAKE_C_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
+      -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" -DLMV_BUILD_BENCH=OFF >/dev/null
+    cmake --build build/tsan -j "$jobs" ${LMV_TARGET:+--target "$LMV_TARGET"}
     ;;
   *)
     echo "unknown build kind: $kind" >&2

@@ -69,8 +69,10 @@ LevelSteps StepsOf(const unsigned char *table) {
 // where the compiler and the loader allow: for processors with AVX2, whose
 // vector units take the three interleaved channels apart (about twice as
 // fast), and for any other; the loader picks one at start. The arithmetic
-// is integer, so both give the same bitmap.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// is integer, so both give the same bitmap. Sanitizer builds keep one version:
+// their runtimes are not ready when the loader runs the chooser.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
 #define MP_MAP_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define MP_MAP_CLONES
