@@ -1613,7 +1613,8 @@ __kernel void MP_calcPixelbwpoint(const unsigned int sizex, const unsigned int s
 
 #ifndef CL_DISABLE_PixelChromaticAberration
 // Chromatic aberration suppression: the bilateral mean colour difference of
-// the window (spatial weight exp(-(kx^2 + ky^2) / r^2), similarity weight
+// the window (spatial weight exp(-(kx^2 + ky^2) / r^2), never below exp(-1)
+// as in the host's weight table, similarity weight
 // 1 / (|l0 - l1| + 0.05) of the floating luminances), less 0.02, times the
 // strength 20 p[1][0], pulls the pixel towards its luminance. Radius
 // r = max(1, trunc(p[0][0] * 30 * previewscalingfactor *
@@ -1650,7 +1651,7 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
         int col = params->panoramamode ? MP_wrapColumn(x + kx, sizex) : x + kx;
         float4 cn = MP_tex2D16intNoClip(col, y + ky, sizex, source);
         float4 dc = fabs(c0 - cn);
-        float w = MYEXP(-(float)(kx * kx + ky * ky) / divisor) / (fabs(l0 - dot(cn, lw)) + 0.05f);
+        float w = fmax(MYEXP(-(float)(kx * kx + ky * ky) / divisor), 0.36787944f) / (fabs(l0 - dot(cn, lw)) + 0.05f);
         sw += w;
         sd += w * (dc.x + dc.y + dc.z) * 0.3333f;
       }

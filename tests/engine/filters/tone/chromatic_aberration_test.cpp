@@ -37,7 +37,9 @@ TEST_F(ChromaticAberration, RadiusRule) {
     float slider, scale, unit;
     int want;
   } cases[] = {{0.4f, 1.0f, 1.0f, 12}, {0.4f, 0.5f, 1.0f, 6}, {0.4f, 1.0f, 0.25f, 3},
-               {0.4f, 0.01f, 1.0f, 1}, {0.0f, 1.0f, 1.0f, 1},  {1.0f, 1.0f, 1.0f, 30}};
+               {0.4f, 0.01f, 1.0f, 1}, {0.0f, 1.0f, 1.0f, 1},  {1.0f, 1.0f, 1.0f, 30},
+               // a hostile record: the window stays inside the 500-row tables
+               {100.0f, 1.0f, 1.0f, 500}, {1.0f, 1.0f, 40.0f, 500}};
   for (const Case& c : cases) {
     p.p[0][0] = c.slider;
     p.previewscalingfactor = c.scale;

@@ -7,18 +7,17 @@
 //   per pixel; the program is built with "-cl-mad-enable", so one truncated
 //   step either way is allowed. Without a range both keep the picture, the
 //   device through float and back (one level lower at most).
-// - Chromatic aberration differs from its CPU kernel on purpose: luminances
-//   are floating dot products instead of the 14-bit plane, the spatial weight
-//   is exp(-d^2 / r^2) without the CPU table's floor at exp(-1), and the
-//   exponential is the native one. The fringe strength is the mean
-//   difference less 0.02 times up to 20, so any difference in the weights is
-//   magnified: with the executor's odd half widths, which reach one column
-//   beyond r where the CPU holds the weight at exp(-1), results differ by
-//   hundreds of levels. The comparison therefore uses windows inside the
-//   circle of radius r, where both weigh alike. What remains is the grey the
-//   pixel is pulled to: the 14-bit weights 4898 + 9617 + 1867 sum to 16382,
-//   so the CPU's luminance lies up to 65535 x 2 / 16384 = 8 levels below the
-//   device's; 9 levels are allowed (one more for truncation), 4 on average.
+// - Chromatic aberration differs from its CPU kernel in how it evaluates the
+//   same weights: luminances are floating dot products instead of the 14-bit
+//   plane, and the spatial weight exp(-d^2 / r^2), floored at exp(-1) as the
+//   CPU table is, is the native exponential instead of the table at steps of
+//   1/65535. The fringe strength is the mean difference less 0.02 times up
+//   to 20, so small differences are magnified. What remains is mostly the
+//   grey the pixel is pulled to: the 14-bit weights 4898 + 9617 + 1867 sum
+//   to 16382, so the CPU's luminance lies up to 65535 x 2 / 16384 = 8 levels
+//   below the device's; 9 levels are allowed (one more for truncation), 4 on
+//   average. The comparison runs with the executor's odd half widths, which
+//   reach one column beyond r, and with windows inside the circle of r.
 
 #include <gtest/gtest.h>
 
@@ -118,11 +117,10 @@ TEST_F(ToneTwins, BlackWhitePointWithoutRangeKeepsThePictureOnEveryDevice) {
   }
 }
 
-// A record with half widths inside the circle of radius r (row ky spans
-// trunc(sqrt(r^2 - ky^2))), where the CPU's spatial table and the device's
-// exponential agree; the executor's odd widths reach beyond it, where the
-// CPU holds the weight at exp(-1).
-MP_Params AberrationRecord(float radius, float strength, float method, float opacity) {
+// A record with the executor's half widths for the kernel's radius or, with
+// `insideCircle`, half widths inside the circle of radius r (row ky spans
+// trunc(sqrt(r^2 - ky^2))).
+MP_Params AberrationRecord(float radius, float strength, float method, float opacity, bool insideCircle = false) {
   MP_Params p = tonetest::record(2);
   p.p[0][0] = radius;
   p.p[1][0] = strength;
@@ -130,9 +128,11 @@ MP_Params AberrationRecord(float radius, float strength, float method, float opa
   p.p[2][1] = opacity;
   const int r = MP_chromaticAberrationRadius(&p);
   MP_calcKernelWidths(r, &p);
-  for (int ky = -r; ky <= r; ++ky)
-    p.lx[MP_MAX_KERNEL_HEIGHT + ky] = static_cast<short>(std::sqrt(static_cast<double>(r * r - ky * ky)));
-  p.lx_max = static_cast<short>(r);
+  if (insideCircle) {
+    for (int ky = -r; ky <= r; ++ky)
+      p.lx[MP_MAX_KERNEL_HEIGHT + ky] = static_cast<short>(std::sqrt(static_cast<double>(r * r - ky * ky)));
+    p.lx_max = static_cast<short>(r);
+  }
   return p;
 }
 
@@ -140,17 +140,19 @@ TEST_F(ToneTwins, ChromaticAberrationFollowsTheCpuKernel) {
   struct Setting {
     float radius, strength, method, opacity;
     int panorama;
+    bool insideCircle;
   } settings[] = {
-      {0.4f, 0.5f, 0.0f, 100.0f, 0},  // defaults
-      {0.1f, 1.0f, 0.0f, 100.0f, 0},  // radius 3, full strength
-      {0.2f, 0.7f, 0.0f, 60.0f, 1},   // panorama, 60 %
-      {0.05f, 0.3f, 5.0f, 100.0f, 0}, // a layer method
+      {0.4f, 0.5f, 0.0f, 100.0f, 0, false},  // defaults
+      {0.1f, 1.0f, 0.0f, 100.0f, 0, false},  // radius 3, full strength
+      {0.1f, 1.0f, 0.0f, 100.0f, 0, true},   // the same inside the circle
+      {0.2f, 0.7f, 0.0f, 60.0f, 1, false},   // panorama, 60 %
+      {0.05f, 0.3f, 5.0f, 100.0f, 0, false}, // a layer method
   };
   for (const Setting& s : settings) {
     for (const Size& size : kSizes) {
       SCOPED_TRACE("radius " + std::to_string(s.radius) + ", strength " + std::to_string(s.strength) + " at " +
                    std::to_string(size.width) + "x" + std::to_string(size.height));
-      MP_Params p = AberrationRecord(s.radius, s.strength, s.method, s.opacity);
+      MP_Params p = AberrationRecord(s.radius, s.strength, s.method, s.opacity, s.insideCircle);
       p.panoramamode = s.panorama;
       MP_UI_SetPanoramaMode(s.panorama);
       const Picture source = TestPicture(size.width, size.height, 5);
