@@ -8,6 +8,7 @@
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
+#include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
 #include "engine/filters/smoothcontrast/channel_smooth.h"
 #include "engine/filters/smoothcontrast/chroma_balance.h"
@@ -274,8 +275,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover},
     {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
     {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
-    {"MP_calcPixelImageBloom", MP_IdentityKernel},
-    {"MP_calcPixelNeonLight", MP_IdentityKernel},
+    {"MP_calcPixelImageBloom", MP_calcPixelImageBloom},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen},
     {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
     {"MP_calcPixelHSL", MP_calcPixelHSL},

@@ -13432,6 +13432,54 @@
         <source>tooltip SM BokehLight Präzision</source>
         <translation>Auflösung der Weichzeichnung: nach links schneller, nach rechts feiner</translation>
     </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lässt helle Umgebungen in das Bild hineinleuchten, getönt mit einer Farbtemperatur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Radius</source>
+        <translation>Wie weit das Leuchten reicht</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Stärke</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Temperatur</source>
+        <translation>Farbtemperatur des Leuchtens in Kelvin</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Maskierung</source>
+        <translation>In welchen Tönen das Leuchten wirkt</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt Flächen der gewählten Farbe wie Neonröhren leuchten und dunkelt den Rest ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Stärke</source>
+        <translation>Helligkeit des Neonlichts</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Weichheit</source>
+        <translation>Wie weit sich das Neonlicht ausbreitet</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>Wie stark das übrige Bild abgedunkelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Farbe, die zu leuchten beginnt</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

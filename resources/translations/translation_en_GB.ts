@@ -13432,6 +13432,54 @@
         <source>tooltip SM BokehLight Präzision</source>
         <translation>Resolution of the blur: faster to the left, finer to the right</translation>
     </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lets bright surroundings glow into the picture, tinted with a colour temperature.</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Radius</source>
+        <translation>How far the glow reaches</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Stärke</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Temperatur</source>
+        <translation>Colour temperature of the glow in kelvin</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Maskierung</source>
+        <translation>In which tones the glow acts</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes areas of the chosen colour glow like neon tubes and darkens the rest.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Stärke</source>
+        <translation>Brightness of the neon light</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Weichheit</source>
+        <translation>How far the neon light spreads</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>How much the rest of the picture is darkened</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Colour that starts to glow</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
