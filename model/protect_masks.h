@@ -2,7 +2,8 @@
 // Protect masks by preset number: the fixed table behind
 // CExposureSeries::CreateMaskByType, the texts and icon names under which
 // the protect choices offer the presets, and a hook through which tests see
-// the mask kernels that a preset runs.
+// the mask kernels that a preset runs. The texts are translated in the
+// context of the post-processing panel, which fills the protect combos.
 //
 // Preset numbers 1..121 (0 none). 109..114 are reached only by number.
 

@@ -28,6 +28,7 @@ class CPostProcessing;
 class HDROperatorDockWidget;
 class HDRPositionPicker;
 class HDRSlider;
+class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -215,6 +216,16 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   // Around saving a result: the switch without a click, then optionally a rerun.
   void switchPointOfInterestOff(bool recompute);
   void switchPointOfInterestOn(bool recompute);
+
+  // ---- Protect-mask catalogue (assistants/protect_mask_catalogue.cpp) ----
+  // Appends the 116 protect choices and their 39 separator rows behind the
+  // box's rows, each choice with its mask number as Qt::UserRole data, and
+  // shows up to 80 rows; selects nothing, blocks no signal. A null box is
+  // ignored. Reads no state of the dock.
+  static void FillProtectMaskComboBox(QComboBox *box);
+  // The mask number of the box's current row: 0 for a separator, no row or
+  // a null box.
+  static int protectMaskNumber(const QComboBox *box);
 
   // ---- Services (panel_services.cpp) ----
   // Reruns the current stack with the given flags; nothing without one.
