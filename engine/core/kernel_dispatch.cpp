@@ -23,8 +23,10 @@
 #include "engine/filters/smoothcontrast/hsl_tools.h"
 #include "engine/filters/smoothcontrast/hue_bands.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/intensive_glow.h"
 #include "engine/filters/smoothcontrast/local_contour.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
+#include "engine/filters/smoothcontrast/luminance_contrast.h"
 #include "engine/filters/smoothcontrast/sharpen.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/smoothcontrast/tilt_filters.h"
@@ -298,13 +300,13 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
-    {"MP_calcPixelSoftAstroDetail", MP_IdentityKernel},
+    {"MP_calcPixelSoftAstroDetail", MP_calcPixelSoftAstroDetail},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
-    {"MP_calcPixelLuminanceContrast", MP_IdentityKernel},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
     {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
-    {"MP_calcPixelSoftRGBContrast", MP_IdentityKernel},
-    {"MP_calcPixelSoftBorderlight", MP_IdentityKernel},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},

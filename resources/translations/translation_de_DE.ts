@@ -13944,6 +13944,118 @@
         <source>tooltip SM NeonLight Farbton</source>
         <translation>Farbe, die zu leuchten beginnt</translation>
     </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftAstroDetail</source>
+        <translation>Verstärkt die Mitteltonkontraste und gibt dem Bild mehr Klarheit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftAstroDetail Stärke</source>
+        <translation>Stärke der Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftAstroDetail Glättung</source>
+        <translation>Größe der Umgebung, mit der jeder Bildpunkt verglichen wird</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Hellt das Bild zu jedem Rand hin auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Glättung</source>
+        <translation>Wie weich das Licht vom Rand ins Bild verläuft</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Stärke</source>
+        <translation>Stärke der Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Links</source>
+        <translation>Licht am linken Rand</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Rechts</source>
+        <translation>Licht am rechten Rand</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Oben</source>
+        <translation>Licht am oberen Rand</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Unten</source>
+        <translation>Licht am unteren Rand</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Maskierung</source>
+        <translation>In welchen Tönen das Randlicht wirkt</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminanz Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Hebt dunkle Bereiche gegenüber ihrer Umgebung an und verstärkt so den Helligkeitskontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Stärke</source>
+        <translation>Stärke des Kontrasts</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Details</source>
+        <translation>Größe der Bereiche, die gegeneinander abgesetzt werden</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Maskierung</source>
+        <translation>In welchen Tönen der Kontrast wirkt</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intensives Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Lässt jeden Farbkanal gegenüber seiner Umgebung leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>Wie weit das Leuchten reicht</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>In welchen Tönen das Leuchten wirkt</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -13944,6 +13944,118 @@
         <source>tooltip SM NeonLight Farbton</source>
         <translation>Colour that starts to glow</translation>
     </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftAstroDetail</source>
+        <translation>Strengthens the midtone contrast and gives the picture more clarity.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftAstroDetail Stärke</source>
+        <translation>Strength of the clarity</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftAstroDetail Glättung</source>
+        <translation>Size of the surroundings each pixel is compared with</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Border light distribution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Brightens or darkens the picture towards each border.</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Glättung</source>
+        <translation>How softly the light runs from the border into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Stärke</source>
+        <translation>Strength of the border light</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Links</source>
+        <translation>Light at the left border</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Rechts</source>
+        <translation>Light at the right border</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Oben</source>
+        <translation>Light at the top border</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Unten</source>
+        <translation>Light at the bottom border</translation>
+    </message>
+    <message>
+        <source>tooltip EX SoftBorderlight Maskierung</source>
+        <translation>In which tones the border light acts</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Lifts dark areas against their surroundings and so strengthens the luminance contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Stärke</source>
+        <translation>Strength of the contrast</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Details</source>
+        <translation>Size of the areas that are set off against each other</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip EX LuminanceContrast Maskierung</source>
+        <translation>In which tones the contrast acts</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intensive glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Makes every colour channel glow against its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>How far the glow reaches</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>In which tones the glow acts</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -42,32 +42,6 @@ int radiusOf(int width, int height, float factor) {
   return 2 * (r >= 1.0e8f ? 100000000 : (r > 0.0f ? static_cast<int>(r) : 0));
 }
 
-// Plane value of a pixel: the colour map's per-pixel weights or the
-// record's 14-bit weights, shifted to 15 bits.
-void luminancePlaneRows(TaskFuncParams tp) {
-  const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
-  auto* plane = static_cast<int16_t*>(b.buffer[0]);
-  const auto* map = static_cast<const uint16_t*>(b.buffer[1]);
-  const int wr = static_cast<int>(tp.params->lumr * 16384.0f);
-  const int wg = static_cast<int>(tp.params->lumg * 16384.0f);
-  const int wb = static_cast<int>(tp.params->lumb * 16384.0f);
-  const bool invert = b.scalar[1] != 0.0f;
-  MP_ForEachRowPixel(tp, b.width, [&](int, int, size_t at) {
-    const uint16_t* px = b.source + at * 3;
-    int64_t v;
-    if (map != nullptr) {
-      const uint16_t* m = map + at * 3;
-      v = ((int64_t(px[0]) * m[0]) >> 1) + ((int64_t(px[1]) * m[1]) >> 1) + ((int64_t(px[2]) * m[2]) >> 1);
-      v >>= 15;
-    } else {
-      v = (int64_t(wr) * px[0] + int64_t(wg) * px[1] + int64_t(wb) * px[2]) >> 15;
-    }
-    // Weights that sum above 1 must not leave the 15-bit range.
-    const int value = static_cast<int>(std::clamp<int64_t>(v, 0, 32767));
-    plane[at] = static_cast<int16_t>(invert ? 32767 - value : value);
-  });
-}
-
 void contourPlaneRows(TaskFuncParams tp) {
   const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
   auto* plane = static_cast<int16_t*>(b.buffer[0]);
@@ -95,12 +69,7 @@ void contourPlaneRows(TaskFuncParams tp) {
 // Luminance of a pixel as a fraction for the gain.
 float luminanceOf(const KernelJobBlock& b, const MP_Params* params, size_t at, float r, float g, float bl) {
   if (g_kind == Kind::kContour) return (r + 2.0f * g + bl) * 0.25f;
-  const auto* map = static_cast<const uint16_t*>(b.buffer[1]);
-  if (map != nullptr) {
-    const uint16_t* m = map + at * 3;
-    return r * (m[0] * kPlaneScale) + g * (m[1] * kPlaneScale) + bl * (m[2] * kPlaneScale);
-  }
-  return r * params->lumr + g * params->lumg + bl * params->lumb;
+  return MP_softPixelLuminance(static_cast<const uint16_t*>(b.buffer[1]), params, at, r, g, bl);
 }
 
 float planeValue(const KernelJobBlock& b, size_t at) {
@@ -113,11 +82,6 @@ float maskWeight(float L) {
   return g_mask[(i > 0.0f && i < 4.0e9f ? static_cast<uint32_t>(i) : 0u) & 0xFFFFu];
 }
 
-// Overlay gain of soft contrast and soft contour.
-float overlayGain(float L, float P, float a) {
-  const float O = L < 0.5f ? 2.0f * L * P : 1.0f - 2.0f * (1.0f - L) * (1.0f - P);
-  return std::max(0.0f, 1.0f - a + a * O / (L + 0.001f));
-}
 
 float detailGain(float L, float P, float s) { return 1.0f - s + s * std::sqrt(std::max(0.0f, L) / (P + 0.001f)); }
 
@@ -133,7 +97,7 @@ void plainRows(TaskFuncParams tp) {
     if (g_kind == Kind::kContour) {
       const float c[3] = {c16[0] * kQ, c16[1] * kQ, c16[2] * kQ};
       const float L = luminanceOf(b, params, at, c[0], c[1], c[2]);
-      const float A = overlayGain(L, P, std::fabs(s));
+      const float A = MP_softOverlayGain(L, P, std::fabs(s));
       const float B = maskWeight(L);
       for (int ch = 0; ch < 3; ++ch)
         out[ch] = MP_floatToSample16(c[ch] + B * (std::min(A * c[ch], 1.0f) - c[ch]));
@@ -144,7 +108,7 @@ void plainRows(TaskFuncParams tp) {
     const float L = L16 * kQ;
     float F;
     if (g_kind == Kind::kContrast) {
-      F = 1.0f + maskWeight(L) * (overlayGain(L, P, std::fabs(s)) - 1.0f);
+      F = 1.0f + maskWeight(L) * (MP_softOverlayGain(L, P, std::fabs(s)) - 1.0f);
     } else {
       const float i = L16 > 0.0f && L16 < 4.0e9f ? L16 : 0.0f;
       F = 1.0f + g_mask[static_cast<uint32_t>(i) & 0xFFFFu] * (detailGain(L, P, s) - 1.0f);
@@ -171,21 +135,13 @@ void maskedRows(TaskFuncParams tp) {
                              auto mix = [&](float v) { return v + B * (std::clamp(V * v, 0.0f, 1.0f) - v); };
                              return {mix(c.r), mix(c.g), mix(c.b)};
                            }
-                           const float A = overlayGain(L, P, std::fabs(s));
+                           const float A = MP_softOverlayGain(L, P, std::fabs(s));
                            auto mix = [&](float v) { return v + B * (std::min(A * v, 1.0f) - v); };
                            return {mix(c.r), mix(c.g), mix(c.b)};
                          });
   });
 }
 
-// Jobs of soft contrast's plane pass by picture size.
-int planeJobsBySize(int width, int height, int jobs) {
-  const double pixels = static_cast<double>(width) * height;
-  if (pixels < 125000 && jobs > 2) return 2;
-  if (pixels < 250000 && jobs > 4) return 4;
-  if (pixels < 500000 && jobs > 8) return 8;
-  return jobs;
-}
 
 bool isScratchBuffer(const void* image) {
   const void* scratch = MP_UI_GetScratchBuffer(0);
@@ -304,10 +260,10 @@ int runSoft(Kind kind, bool buffered, int width, int height, unsigned short* sou
     TaskFuncParams tp{};
     tp.params = params;
     tp.context = &g_block;
-    MP_RunBands(luminancePlaneRows, tp, height, threads);
+    MP_RunBands(MP_MT_SoftLuminancePlane, tp, height, threads);
   } else {
-    const int jobs = (kind == Kind::kContrast && !buffered) ? planeJobsBySize(width, height, threads) : threads;
-    MP_RunKernelPasses(luminancePlaneRows, &g_block, params, jobs, 0);
+    const int jobs = (kind == Kind::kContrast && !buffered) ? MP_softPlaneJobs(width, height, threads) : threads;
+    MP_RunKernelPasses(MP_MT_SoftLuminancePlane, &g_block, params, jobs, 0);
   }
 
   if (MP_UI_GetPanoramaMode() != 0) {
@@ -329,6 +285,52 @@ int runSoft(Kind kind, bool buffered, int width, int height, unsigned short* sou
 }
 
 }  // namespace
+
+void MP_MT_SoftLuminancePlane(TaskFuncParams tp) {
+  const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
+  auto* plane = static_cast<int16_t*>(b.buffer[0]);
+  const auto* map = static_cast<const uint16_t*>(b.buffer[1]);
+  const int wr = static_cast<int>(tp.params->lumr * 16384.0f);
+  const int wg = static_cast<int>(tp.params->lumg * 16384.0f);
+  const int wb = static_cast<int>(tp.params->lumb * 16384.0f);
+  const bool invert = b.scalar[1] != 0.0f;
+  MP_ForEachRowPixel(tp, b.width, [&](int, int, size_t at) {
+    const uint16_t* px = b.source + at * 3;
+    int64_t v;
+    if (map != nullptr) {
+      const uint16_t* m = map + at * 3;
+      v = ((int64_t(px[0]) * m[0]) >> 1) + ((int64_t(px[1]) * m[1]) >> 1) + ((int64_t(px[2]) * m[2]) >> 1);
+      v >>= 15;
+    } else {
+      v = (int64_t(wr) * px[0] + int64_t(wg) * px[1] + int64_t(wb) * px[2]) >> 15;
+    }
+    // Weights that sum above 1 must not leave the 15-bit range.
+    const int value = static_cast<int>(std::clamp<int64_t>(v, 0, 32767));
+    plane[at] = static_cast<int16_t>(invert ? 32767 - value : value);
+  });
+}
+
+float MP_softOverlayGain(float L, float P, float a) {
+  const float O = L < 0.5f ? 2.0f * L * P : 1.0f - 2.0f * (1.0f - L) * (1.0f - P);
+  return std::max(0.0f, 1.0f - a + a * O / (L + 0.001f));
+}
+
+float MP_softPixelLuminance(const uint16_t* colourMap, const MP_Params* params, size_t at, float r, float g,
+                            float b) {
+  if (colourMap != nullptr) {
+    const uint16_t* m = colourMap + at * 3;
+    return r * (m[0] * kPlaneScale) + g * (m[1] * kPlaneScale) + b * (m[2] * kPlaneScale);
+  }
+  return r * params->lumr + g * params->lumg + b * params->lumb;
+}
+
+int MP_softPlaneJobs(int width, int height, int jobs) {
+  const double pixels = static_cast<double>(width) * height;
+  if (pixels < 125000 && jobs > 2) return 2;
+  if (pixels < 250000 && jobs > 4) return 4;
+  if (pixels < 500000 && jobs > 8) return 8;
+  return jobs;
+}
 
 int MP_softContrastRadius(int width, int height, float v) { return radiusOf(width, height, v * 0.25f); }
 int MP_softDetailRadius(int width, int height, float v) { return radiusOf(width, height, v * 0.25f + 0.01f); }

@@ -22,9 +22,11 @@
 // buffers work too). MP_SUCCESS, or MP_OUTOFMEMORY with nothing written when
 // the working planes cannot be had.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/params.h"
+#include "engine/core/taskpool.h"
 
 int MP_calcPixelSoftContrast(int width, int height, unsigned short* source, unsigned short* destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
@@ -55,3 +57,27 @@ int MP_softContourRadius(int width, int height, float v);
 // The contour plane of an RGB48 picture for the strength's sign (s < 0: the
 // inverted levels), 7 x 7 windows clamped at the edges.
 void MP_softContourPlane(const uint16_t* source, int width, int height, bool negative, int16_t* plane);
+
+// ---- Shared with the other members of the family ----------------------------
+
+// Job: the 15-bit luminance plane of rows firstRow .. endRow-1. Block (a
+// KernelJobBlock): width, source, buffer[0] the plane (int16_t), buffer[1]
+// the colour map or null, scalar[1] not 0 to store 32767 minus the value.
+// Value: with the colour map (m0 R + m1 G + m2 B) >> 15 (each product
+// halved first), else the record's 14-bit weights, shifted right by 15;
+// held to 0..32767.
+void MP_MT_SoftLuminancePlane(TaskFuncParams tp);
+
+// Overlay gain of luminance L and plane value P (fractions) at strength a:
+// max(0, 1 - a + a O / (L + 0.001)), O = 2 L P below L = 0.5, else
+// 1 - 2 (1 - L)(1 - P).
+float MP_softOverlayGain(float L, float P, float a);
+
+// Luminance of pixel `at` with channels r, g, b: the colour map's 15-bit
+// per-pixel weights, or the record's weights without a map.
+float MP_softPixelLuminance(const uint16_t* colourMap, const MP_Params* params, size_t at, float r, float g,
+                            float b);
+
+// Jobs of a plane pass by picture size: 2 below 125000 pixels, 4 below
+// 250000, 8 below 500000 (never more than `jobs`), else `jobs`.
+int MP_softPlaneJobs(int width, int height, int jobs);

@@ -14,10 +14,15 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/engine.h"
+#include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/cloud_denoise.h"
 #include "engine/filters/smoothcontrast/focus.h"
+#include "engine/filters/smoothcontrast/hsl_tools.h"
+#include "engine/filters/smoothcontrast/hue_bands.h"
 #include "engine/filters/smoothcontrast/hue_smooth.h"
+#include "engine/filters/smoothcontrast/intensive_glow.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
+#include "engine/filters/smoothcontrast/luminance_contrast.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/smoothcontrast/tilt_filters.h"
 #include "engine/framework/kernel_traits.h"
@@ -76,6 +81,59 @@ TEST_F(SmoothKernelsTest, InPlaceRunEqualsSeparateBuffers) {
       Picture inPlace = src;
       ASSERT_EQ(k.run(w, h, inPlace.data(), inPlace.data(), 6, 6, q.get()), 0);
       EXPECT_EQ(inPlace, RunKernel(k.run, w, h, src, *q)) << k.name << " opacity " << opacity;
+    }
+  }
+}
+
+TEST_F(SmoothKernelsTest, ColourAndGlowKernelsRunInPlaceAsIntoSeparateBuffers) {
+  // Each kernel with its own rows set off neutral: a slider value for every
+  // slider row, a curve of 1 in its curve row, its combo row at 100 % (plain
+  // worker) and at 60 % (masked worker).
+  struct Case {
+    const char* name;
+    Kernel run;
+    int sliders;   // rows 0 .. sliders-1 hold sliders
+    int curveRow;  // -1: none
+    int colourRow; // -1: none
+    int comboRow;
+  };
+  const Case cases[] = {{"ImageBloom", MP_calcPixelImageBloom, 3, 3, -1, 4},
+                        {"NeonLight", MP_calcPixelNeonLight, 3, -1, 3, 4},
+                        {"LuminanceContrast", MP_calcPixelLuminanceContrast, 3, 3, -1, 4},
+                        {"SoftAstroDetail", MP_calcPixelSoftAstroDetail, 2, -1, -1, 2},
+                        {"SoftRGBContrast", MP_calcPixelSoftRGBContrast, 2, 2, -1, 3},
+                        {"SoftBorderlight", MP_calcPixelSoftBorderlight, 6, 6, -1, 7},
+                        {"HSL", MP_calcPixelHSL, 3, 3, -1, 4},
+                        {"RYBHSL", MP_calcPixelRYBHSL, 3, 3, -1, 4},
+                        {"AdjustHSL", MP_calcPixelAdjustHSL, 4, -1, 4, 5},
+                        {"HueShift", MP_calcPixelHueShift, 6, -1, -1, 6},
+                        {"HueExpose", MP_calcPixelHueExpose, 6, -1, -1, 6}};
+  const int w = 21, h = 13;
+  Picture src = Textured(w, h, 6);
+  for (size_t i = 0; i < src.size(); i += 9) src[i] = 60000;  // some strong colours for the hue tools
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (float opacity : {100.0f, 60.0f}) {
+      auto p = Record(0.01f, 0.5f);
+      std::memset(p->p, 0, sizeof p->p);
+      for (int row = 0; row < c.sliders; ++row) p->p[row][0] = 0.3f + 0.1f * row;
+      if (c.curveRow >= 0)
+        for (int i = 0; i < 6; ++i) {
+          p->p[c.curveRow][2 * i] = 0.2f * i;
+          p->p[c.curveRow][2 * i + 1] = 1.0f;
+        }
+      if (c.colourRow >= 0) {
+        p->p[c.colourRow][2] = 0.2f;
+        p->p[c.colourRow][3] = 0.7f;
+        p->p[c.colourRow][4] = 0.4f;
+      }
+      p->p[c.comboRow][1] = opacity;
+      auto q = std::make_unique<MP_Params>(*p);
+      const Picture separate = RunKernel(c.run, w, h, src, *p);
+      EXPECT_NE(separate, src);
+      Picture inPlace = src;
+      ASSERT_EQ(c.run(w, h, inPlace.data(), inPlace.data(), 6, 6, q.get()), 0);
+      EXPECT_EQ(inPlace, separate) << "opacity " << opacity;
     }
   }
 }
