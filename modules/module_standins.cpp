@@ -4,7 +4,6 @@
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -83,32 +82,6 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent) 
   for (const QString &entry : filter.split(QStringLiteral(";;")))
     lines << QStringLiteral("<p>") + entry.toHtmlEscaped() + QStringLiteral("</p>");
   m_pBrowser->setHtml(lines.join(QString()));
-}
-
-LMV_STANDIN_CTOR(HDRGrainDefaultWindow, HDRInfoDialog)
-HDRGradientWindow::HDRGradientWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Verlaufsvorlagen"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
-  auto *grid = new QGridLayout();
-  for (int preset = 0; preset < 88; ++preset) {
-    auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("Gradient%1").arg(preset, 2, 10, QLatin1Char('0'))),
-                                   QString::number(preset + 1), this);
-    button->setAutoDefault(false);
-    button->setMinimumSize(48, 32);
-    connect(button, &QPushButton::clicked, this, [this, preset] {
-      m_iChoice = preset;
-      accept();
-    });
-    grid->addWidget(button, preset / 11, preset % 11);
-    m_pButtons[preset] = button;
-  }
-  column->insertLayout(0, grid);
-}
-
-int HDRGradientWindow::choose() {
-  m_iChoice = -1;
-  exec();
-  return m_iChoice;
 }
 
 HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {

@@ -73,27 +73,6 @@ class HDRRawformatWindow : public HDRInfoDialog {
   QTextBrowser *m_pBrowser = nullptr;
 };
 
-class HDRGrainDefaultWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRGrainDefaultWindow(QWidget *parent);
-};
-
-// The gradient chooser: 88 buttons, one per gradient preset.
-class HDRGradientWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRGradientWindow(QWidget *parent);
-  // Runs the window modally: the number of the clicked button, -1 when it
-  // was closed without a click.
-  int choose();
-  QPushButton *presetButton(int preset) const { return preset >= 0 && preset < 88 ? m_pButtons[preset] : nullptr; }
-
- private:
-  QPushButton *m_pButtons[88] = {};
-  int m_iChoice = -1;
-};
-
 class HDRPanoramaView : public HDRInfoDialog {
   Q_OBJECT
  public:

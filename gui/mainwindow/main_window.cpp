@@ -32,6 +32,7 @@
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/load_memory_question.h"
+#include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"

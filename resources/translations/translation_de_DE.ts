@@ -4230,12 +4230,47 @@
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <source>Verlaufsvorlagen</source>
-        <translation>Verlaufsvorlagen</translation>
-    </message>
-    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Wählt diese Verlaufsvorlage</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Körnungsstil auswählen</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Welchen Körnungsstil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Ohne Körnung</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Mit Körnung</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Die Körnung ist anfangs ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Die Körnung ist anfangs eingeschaltet</translation>
     </message>
 </context>
 <context>
@@ -9074,15 +9109,15 @@
     </message>
     <message>
         <source>ShProt: nur Hauttöne zulassen</source>
-        <translation>nur Hauttöne zulassen</translation>
+        <translation>Nur Hauttöne zulassen</translation>
     </message>
     <message>
         <source>ShProt: nur blauen Himmel zulassen</source>
-        <translation>nur blauen Himmel zulassen</translation>
+        <translation>Nur blauen Himmel zulassen</translation>
     </message>
     <message>
         <source>ShProt: nur organisches Grün zulassen</source>
-        <translation>nur organisches Grün zulassen</translation>
+        <translation>Nur organisches Grün zulassen</translation>
     </message>
     <message>
         <source>ShProt: Farben leicht schützen</source>

@@ -21,6 +21,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/main_window_hooks.h"
@@ -287,5 +288,7 @@ int HDRPostProcessingDockWidget::runGeometryPainter(HDRPositionPicker *picker, c
 
 int HDRPostProcessingDockWidget::runGradientChooser() {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pGradientWindow == nullptr) return -1;
-  return g_pMainWindow->m_pGradientWindow->choose();
+  HDRGradientWindow *chooser = g_pMainWindow->m_pGradientWindow;
+  chooser->exec();
+  return chooser->m_iSelection;
 }
