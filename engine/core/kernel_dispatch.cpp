@@ -49,8 +49,10 @@
 #include "engine/filters/tone/colour_mix.h"
 #include "engine/filters/tone/colour_palette.h"
 #include "engine/filters/tone/colour_temperature.h"
+#include "engine/filters/tone/dynamic_luminance.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/film_grain.h"
+#include "engine/filters/tone/flatten_luminance.h"
 #include "engine/filters/tone/fractal_grain.h"
 #include "engine/filters/tone/analog_grain.h"
 #include "engine/filters/tone/colour_scheme.h"
@@ -166,7 +168,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", MP_IdentityKernel},
-    {"MP_calcPixelFlattenLuminance", MP_IdentityKernel},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
@@ -193,7 +195,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelToneCalibrate", MP_IdentityKernel},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", MP_IdentityKernel},
-    {"MP_calcPixelHistogramEqualize", MP_IdentityKernel},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelGradationHSLLagrange", MP_calcPixelGradationHSLLagrange},
@@ -201,8 +203,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
     {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
     {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
-    {"MP_calcPixelDynamicLuminance", MP_IdentityKernel},
-    {"MP_calcPixelDoubleDynamicLuminance", MP_IdentityKernel},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelLightTuner", MP_IdentityKernel},
     {"MP_calcPixelSoftRelief", MP_IdentityKernel},
     {"MP_calcPixelAddReflector", MP_IdentityKernel},

@@ -14091,6 +14091,66 @@
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>In welchen Tönen das Leuchten wirkt</translation>
     </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Hellt das Bild mit einer Tonkurve auf oder dunkelt es ab und spreizt danach den Tonwertumfang.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DynamicLuminance Intensität</source>
+        <translation>Dunkler oder heller</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip EX DynamicLuminance Kompression</source>
+        <translation>Wie stark der Kontrast dabei verringert wird</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogramm Abgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Verteilt die Helligkeiten gleichmäßiger über den Tonwertumfang.</translation>
+    </message>
+    <message>
+        <source>tooltip EX HistogramEqualize Stärke</source>
+        <translation>Wie weit die Tonkurve zum Ausgleich hin verschoben wird</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Helligkeit ebnen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Gleicht die Helligkeit flacher Flächen nahe der Basisfarbe an.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Stärke</source>
+        <translation>Stärke des Ausgleichs</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Glättung</source>
+        <translation>Wie weich die Flächen werden und wie weit um die Basisfarbe sie wirken</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Helligkeit</source>
+        <translation>Dunkler oder heller in den ausgeglichenen Flächen</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Basisfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Basisfarbe</source>
+        <translation>Helligkeit der Flächen, die ausgeglichen werden</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

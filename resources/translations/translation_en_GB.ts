@@ -14091,6 +14091,66 @@
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>In which tones the glow acts</translation>
     </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Brightens or darkens the picture with a tone curve and then stretches its tonal range.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DynamicLuminance Intensität</source>
+        <translation>Darker or brighter</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip EX DynamicLuminance Kompression</source>
+        <translation>How much the contrast is reduced along the way</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Spreads the brightness levels more evenly over the tonal range.</translation>
+    </message>
+    <message>
+        <source>tooltip EX HistogramEqualize Stärke</source>
+        <translation>How far the tone curve moves towards the equalisation</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Evens out the brightness of flat areas near the base colour.</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Stärke</source>
+        <translation>Strength of the evening out</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Glättung</source>
+        <translation>How soft the areas become and how far around the base colour it acts</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Helligkeit</source>
+        <translation>Darker or brighter in the evened-out areas</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>tooltip EX FlattenLuminance Basisfarbe</source>
+        <translation>Brightness of the areas that are evened out</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
