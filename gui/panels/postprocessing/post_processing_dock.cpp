@@ -172,12 +172,15 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   m_pPanel->ApplyToolbarState();
   updateFusionProfileList();
   updateHDRAlgorithmLists();
+  // Every area exists now: the finishing stages of a run may read them.
+  PP_SetFinishingPanel(this);
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
   liveDocks().removeAll(this);
   HDRPostProcessingDockWidget *successor = liveDocks().isEmpty() ? nullptr : liveDocks().last();
   if (PP_KnownKernelCatalogue() == this) PP_SetKnownKernelCatalogue(successor);
+  if (PP_FinishingPanel() == this) PP_SetFinishingPanel(successor);
   if (g_pPostProcessingDock == this) g_pPostProcessingDock = successor;
 }
 

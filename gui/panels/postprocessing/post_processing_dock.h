@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
@@ -76,7 +77,10 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   HDRPostProcessingDockWidget *m_pDock;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public IKnownKernelCatalogue {
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public IProject,
+                                    public IKnownKernelCatalogue,
+                                    public IFinishingPanel {
   Q_OBJECT
   // The panel inside reaches the main window through the dock's services.
   friend class HDRPostProcessingDockPanel;
@@ -92,6 +96,20 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, publi
   void SaveProject(QSettings &settings, const QString &dataFolder) override;
   void LoadProject(QSettings &settings, const QString &dataFolder) override;
   bool containsKernel(const QString &kernel) const override;
+
+  // ---- What the finishing stages of a run read of the assistant areas
+  // (finishing_panel_link.cpp); the dock is the registered panel while it
+  // is the newest one alive ----
+  SFilmSettings filmSettings() const override;
+  bool filmTypeValues(int filmIndex, SFilmTypeValues *values) const override;
+  SOptimizerSettings optimizerSettings() const override;
+  void reportOptimizerValue(EOptimizerStep step, float measured) override;
+  SVirtualDetailSettings virtualDetailSettings() const override;
+  SGrainSettings grainSettings() const override;
+  bool focusPeakingOn() const override { return isFocusPeakingChecked(); }
+  float focusPeakingSensitivity() const override { return focusPeakingValue(); }
+  void refreshFocusPeakingPreview() override { updateFocusPeakingPreview(); }
+  bool scaViewOn() const override;
 
   HDRPostProcessingDockPanel *panel() const { return m_pPanel; }
 
