@@ -43,7 +43,9 @@
 #include "engine/filters/tone/channel_gradation.h"
 #include "engine/filters/tone/channel_maps.h"
 #include "engine/filters/tone/chromatic_aberration.h"
+#include "engine/filters/tone/chromatic_zoom.h"
 #include "engine/filters/tone/colour_filter.h"
+#include "engine/filters/tone/directional_blur.h"
 #include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/colour_light_shadow.h"
 #include "engine/filters/tone/colour_mix.h"
@@ -62,7 +64,10 @@
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/local_white_balance.h"
+#include "engine/filters/tone/radial_blur.h"
 #include "engine/filters/tone/red_eyes.h"
+#include "engine/filters/tone/relief_light.h"
 #include "engine/filters/tone/rgb_transform.h"
 #include "engine/filters/tone/weighed_bw.h"
 #include "engine/filters/tone/weighed_rgb.h"
@@ -156,7 +161,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     // tone and colour filters (71)
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
-    {"MP_calcPixelLocalWhitebalance", MP_IdentityKernel},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
@@ -205,9 +210,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
-    {"MP_calcPixelLightTuner", MP_IdentityKernel},
-    {"MP_calcPixelSoftRelief", MP_IdentityKernel},
-    {"MP_calcPixelAddReflector", MP_IdentityKernel},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", MP_calcPixelNegative},
@@ -219,12 +224,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
     {"MP_calcPixelExtendedColorSpectrum", MP_calcPixelExtendedColorSpectrum},
-    {"MP_calcPixelChromaticZoom", MP_IdentityKernel},
-    {"MP_calcPixelDirBlur", MP_IdentityKernel},
-    {"MP_calcPixelHorBlur", MP_IdentityKernel},
-    {"MP_calcPixelVerBlur", MP_IdentityKernel},
-    {"MP_calcPixelDirSharpen", MP_IdentityKernel},
-    {"MP_calcPixelRadialBlur", MP_IdentityKernel},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     // detail, denoise and sharpening filters (32)
     {"MP_calcPixelEnhance", MP_IdentityKernel},

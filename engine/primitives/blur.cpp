@@ -476,6 +476,13 @@ int MP_BlurShortBufferWrap(int width, int height, void *source, void *destinatio
                                   destinationBytesPerPixel, nullptr, false, false, true);
 }
 
+int MP_BlurGrey16Wrap(int width, int height, void *source, void *destination, int, int destinationBytesPerPixel,
+                      MP_Params *params) {
+  if (!params) return MP_ZEROPOINTER;
+  return blurInPlace<SignedPlane>(kernelEvenSplit(params, width), width, height, source, destination,
+                                  destinationBytesPerPixel, nullptr, false, false, true);
+}
+
 int MP_MT_BlurShortBuffer(int radius, int passes, int width, int height, void *source, void *destination, int,
                           int destinationBytesPerPixel) {
   return blurInPlace<SignedPlane>(evenSplit(radius, passes), width, height, source, destination,

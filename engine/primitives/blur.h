@@ -40,6 +40,14 @@ int MP_MT_BlurShortBufferTemp(int radius, int passes, int width, int height, voi
 int MP_MT_BlurShortBufferRounded(int radius, int passes, int width, int height, void *source, void *destination);
 int MP_BlurShortBufferWrapRounded(int width, int height, void *source, void *destination, MP_Params *params);
 
+// Grey16 plane whose samples stay within 0..32767 (summed as signed 16-bit
+// values), on the caller's thread: per-pass half width trunc(p[0][0] /
+// p[1][0]) (limited to width - 1), trunc(p[1][0]) passes, each horizontal
+// then vertical, columns and rows wrapping around the edges; nothing is
+// written for a half width of 0.
+int MP_BlurGrey16Wrap(int width, int height, void *source, void *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+
 // Unsigned 16-bit plane.
 // Wrapped, kernel-style; the radius is spent in steps of (R + 1) / P.
 int MP_BlurGrey16WrapSteps(int width, int height, void *source, void *destination, int sourceBytesPerPixel,

@@ -14151,6 +14151,254 @@
         <source>tooltip EX FlattenLuminance Basisfarbe</source>
         <translation>Helligkeit der Flächen, die ausgeglichen werden</translation>
     </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Bewegungsunschärfe reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Verringert Bewegungsunschärfe entlang der gezeichneten Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Richtung und Länge der Bewegung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Wie stark jede Helligkeit korrigiert wird</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Lichttuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Beleuchtet das Bild neu, als wäre seine Helligkeit ein Relief, das eine verschiebbare Lichtquelle anstrahlt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Größe der Umgebung, aus der die Neigung des Reliefs bestimmt wird</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Lichtschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtschärfe</source>
+        <translation>Wie stark die Helligkeit vom Winkel zum Licht abhängt</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Position</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Chromatische Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Gleicht die seitliche chromatische Aberration aus, indem jeder Farbkanal um das Zentrum etwas vergrößert oder verkleinert wird.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Grün</source>
+        <translation>Vergrößert oder verkleinert den Grünkanal zum Rand hin</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Blau</source>
+        <translation>Vergrößert oder verkleinert den Blaukanal zum Rand hin</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Rot</source>
+        <translation>Vergrößert oder verkleinert den Rotkanal zum Rand hin</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Zoom</source>
+        <translation>Vergrößerung des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Zentrum</source>
+        <translation>Mittelpunkt der Objektivachse</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatischer lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Entfernt Farbstiche, die die Umgebung jedes Bildpunkts zeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip CL LocalWhitebalance Radius</source>
+        <translation>Größe der Umgebung, deren Farbstich ausgeglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL LocalWhitebalance Stärke</source>
+        <translation>Stärke des Ausgleichs</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Foto-Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Wirft farbiges Licht wie ein seitlich gehaltener Reflektor auf die ihm zugewandten Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AddReflector Position</source>
+        <translation>Wo der Reflektor steht</translation>
+    </message>
+    <message>
+        <source>tooltip CL AddReflector Farbe</source>
+        <translation>Farbe des zurückgeworfenen Lichts</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>horizontale Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Zeichnet das Bild waagerecht weich, auf Wunsch mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Leuchten</source>
+        <translation>Wie stark die weichgezeichneten Farben leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Länge</source>
+        <translation>Breite der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Maskierung</source>
+        <translation>Wie stark jede Helligkeit weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>vertikale Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Zeichnet das Bild senkrecht weich, auf Wunsch mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Leuchten</source>
+        <translation>Wie stark die weichgezeichneten Farben leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Länge</source>
+        <translation>Höhe der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Maskierung</source>
+        <translation>Wie stark jede Helligkeit weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>gerichtete Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Zeichnet das Bild entlang der gezeichneten Richtung weich, auf Wunsch mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Wie stark die weichgezeichneten Farben leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Richtung und Länge der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Wie stark jede Helligkeit weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Kreis-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Zeichnet das Bild entlang von Kreisen um die Bildmitte weich, als wäre die Kamera gedreht worden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Anzahl der Abtastungen entlang des Bogens</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Drehwinkel und Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Schattiert das Bild wie eine weich beleuchtete Prägung und tönt es in einer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Größe der Umgebung, aus der die Neigung des Reliefs bestimmt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Wie stark die Schattierung vom Winkel zum Licht abhängt</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Wie stark das Relief vor der Schattierung geglättet wird</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Farbtonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Anteil der Tönung in der Farbe des Farbtons</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

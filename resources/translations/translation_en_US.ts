@@ -14151,6 +14151,254 @@
         <source>tooltip EX FlattenLuminance Basisfarbe</source>
         <translation>Brightness of the areas that are evened out</translation>
     </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reduce motion blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Reduces motion blur along the drawn direction.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Direction and length of the motion</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>How strongly each brightness is corrected</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Relights the picture as if its brightness were a relief lit by a movable light.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Size of the surroundings from which the slope of the relief is taken</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtschärfe</source>
+        <translation>How strongly the brightness depends on the angle to the light</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Position</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Chromatic correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Corrects lateral chromatic aberration by scaling each colour channel slightly about the centre.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Green diffraction</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Grün</source>
+        <translation>Scales the green channel in or out towards the edges</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inwards</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>outwards</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Blue diffraction</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Blau</source>
+        <translation>Scales the blue channel in or out towards the edges</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Red diffraction</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Beugung Rot</source>
+        <translation>Scales the red channel in or out towards the edges</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Zoom</source>
+        <translation>Magnification of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CL ChromaticZoom Zentrum</source>
+        <translation>Centre of the lens axis</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>Automatic local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Removes the colour cast of each pixel's surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip CL LocalWhitebalance Radius</source>
+        <translation>Size of the surroundings whose cast is balanced</translation>
+    </message>
+    <message>
+        <source>tooltip CL LocalWhitebalance Stärke</source>
+        <translation>Strength of the balance</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Casts coloured light onto the surfaces facing it, like a reflector held beside the subject.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AddReflector Position</source>
+        <translation>Where the reflector stands</translation>
+    </message>
+    <message>
+        <source>tooltip CL AddReflector Farbe</source>
+        <translation>Colour of the reflected light</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Blurs the picture horizontally, with glow if wished.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Leuchten</source>
+        <translation>How strongly the blurred colours glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Länge</source>
+        <translation>Width of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Maskierung</source>
+        <translation>How strongly each brightness is blurred</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Blurs the picture vertically, with glow if wished.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Leuchten</source>
+        <translation>How strongly the blurred colours glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Länge</source>
+        <translation>Height of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Maskierung</source>
+        <translation>How strongly each brightness is blurred</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Blurs the picture along the drawn direction, with glow if wished.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>How strongly the blurred colours glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Direction and length of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>How strongly each brightness is blurred</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Blurs the picture along circles about its centre, as if the camera had turned.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Number of samples along the arc</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Angle and sense of the turn</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Shades the picture like a softly lit embossing and tints it in one colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Size of the surroundings from which the slope of the relief is taken</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>How strongly the shading depends on the angle to the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>How much the relief is smoothed before shading</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Tinting</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Share of the tint in the chosen colour</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Colour of the tint</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -25,6 +25,13 @@
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/chromatic_zoom.h"
+#include "engine/filters/tone/directional_blur.h"
+#include "engine/filters/tone/local_white_balance.h"
+#include "engine/filters/tone/radial_blur.h"
+#include "engine/filters/tone/relief_light.h"
+#include "engine/filters/smoothcontrast/kernelframe.h"
+#include "engine/framework/kernel_extent.h"
 #include "engine/filters/tone/rgb_transform.h"
 #include "engine/filters/tone/weighed_rgb.h"
 #include "tests/engine/filters/filter_test_support.h"
@@ -333,6 +340,91 @@ const FamilyKernel kKernels[] = {
        p.p[1][0] = 0.8f;
        for (int row = 2; row <= 4; ++row) p.p[row][0] = 0.5f;
        p.p[5][0] = p.p[6][0] = 1.0f;
+     }},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.008f;
+       p.p[1][0] = 0.8f;
+       p.cpu_loopstep_mulitplier = 17.5f;
+       int r = 0, s = 0;
+       MP_calcKernelRadiusAndStep(&p, 0, &r, &s);
+       MP_calcKernelWidths(r, &p);
+     }},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom, 5, 6,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.9f;
+       p.p[1][0] = 0.2f;
+       p.p[2][0] = 0.7f;
+       p.p[4][0] = 0.3f;
+       p.p[4][1] = 0.6f;
+     }},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.4f;
+       p.p[1][0] = 0.2f;
+       p.p[1][1] = 0.7f;
+       p.p[1][2] = 0.8f;
+       p.p[1][3] = 0.3f;
+       SCurve(p, 2);
+     }},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.2f;
+       p.p[1][1] = 0.5f;
+       p.p[1][2] = 0.6f;
+       p.p[1][3] = 0.5f;
+       SCurve(p, 2);
+     }},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.5f;
+       p.p[1][1] = 0.1f;
+       p.p[1][2] = 0.5f;
+       p.p[1][3] = 0.7f;
+       SCurve(p, 2);
+     }},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.8f;
+       p.p[1][0] = 0.2f;
+       p.p[1][1] = 0.7f;
+       p.p[1][2] = 0.8f;
+       p.p[1][3] = 0.3f;
+       SCurve(p, 2);
+     }},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.1f;
+       p.p[1][0] = 0.8f;
+     }},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, 3, 4,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.1f;
+       p.p[1][0] = 0.6f;
+       p.p[2][0] = 0.2f;
+       p.p[2][1] = 0.7f;
+       MP_calcKernelWidths(MP_lightTunerKernelSize(&p), &p);
+     }},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, 6, 7,
+     [](MP_Params& p) {
+       p.p[0][0] = 0.1f;
+       p.p[1][0] = 0.75f;
+       p.p[2][0] = 1.0f;
+       p.p[3][0] = 0.5f;
+       p.p[4][0] = p.p[4][1] = 0.4f;
+       p.p[5][2] = 0.47f;
+       p.p[5][3] = 0.33f;
+       p.p[5][4] = 0.16f;
+       MP_calcKernelWidths(MP_lightTunerKernelSize(&p), &p);
+     }},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, 2, 3,
+     [](MP_Params& p) {
+       p.p[0][0] = p.p[0][1] = 0.25f;
+       p.p[1][2] = p.p[1][3] = 0.9f;
+       p.p[1][4] = 0.6f;
+       MP_calcKernelWidths(MP_reflectorKernelSize(&p), &p);
      }},
 };
 
