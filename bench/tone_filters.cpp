@@ -10,12 +10,18 @@
 // the peak grew during their runs. The analog grain stamps seven grain
 // layers of 14 bytes per pixel (336 MB of grow-only scratch at 24 MP); its
 // stamping runs as at most seven jobs whatever the thread count (one per
-// layer), so it scales only up to seven threads.
+// layer), so it scales only up to seven threads. Last the automatic composite
+// filters: fog reduction at full strength (weighted black and white point,
+// highlight darkening and local contrast at radius 250, kernel-size
+// multiplier 1), the polariser, the pastel look and luminance flattening at
+// their default sliders (each holds one intermediate image of 6 bytes per
+// pixel beside the chained kernels' own buffers).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <QtCore/QByteArray>
@@ -31,6 +37,9 @@
 #include "engine/core/slots.h"
 #include "engine/filters/tone/analog_grain.h"
 #include "engine/filters/tone/basic_tools.h"
+#include "engine/filters/tone/flatten_luminance.h"
+#include "engine/filters/tone/recipes.h"
+#include "engine/framework/kernel_extent.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/highlight_recover.h"
 
@@ -157,11 +166,88 @@ void BM_AnalogGrain(benchmark::State& state) {
   MP_UI_ReleaseTexture(900);
 }
 
+// ---- Automatic composite filters ------------------------------------------------
+
+std::unique_ptr<MP_Params> compositeRecord(float multiplier) {
+  auto p = std::make_unique<MP_Params>();
+  std::memset(p.get(), 0, sizeof(MP_Params));
+  p->loopstep = 1;
+  p->lumr = 0.299f;
+  p->lumg = 0.587f;
+  p->lumb = 0.114f;
+  p->previewscalingfactor = 1.0f;
+  p->unit_kernel_multiplier = multiplier;
+  p->kernel_exponent = 4.0f;
+  p->cpu_loopstep_mulitplier = 11.375f;
+  p->gpu_loopstep_mulitplier = 11.375f;
+  return p;
+}
+
+void runComposite(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int, int,
+                                                          MP_Params*),
+                  std::unique_ptr<MP_Params> (*make)()) {
+  engineWithEightThreads();
+  const std::vector<uint16_t> src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    auto p = make();
+    benchmark::DoNotOptimize(kernel(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()));
+  }
+  finish(state);
+}
+
+std::unique_ptr<MP_Params> fogRecord() {
+  auto p = compositeRecord(1.0f);  // the local contrast at radius 250
+  p->p[0][0] = 1.0f;
+  p->p[1][1] = 100.0f;
+  return p;
+}
+
+std::unique_ptr<MP_Params> polariserRecord() {
+  auto p = compositeRecord(0.5f);
+  p->p[0][0] = 0.5f;
+  p->p[1][0] = 0.75f;
+  p->p[2][0] = 0.75f;
+  p->p[3][1] = 100.0f;
+  MP_calcKernelWidths(125, p.get());  // "Details" 0.5 at the executor's multiplier 0.5
+  return p;
+}
+
+std::unique_ptr<MP_Params> pastelRecord() {
+  auto p = compositeRecord(0.5f);
+  p->p[0][0] = 0.75f;
+  p->p[1][0] = 0.5f;
+  p->p[2][0] = 0.5f;
+  p->p[3][1] = 100.0f;
+  return p;
+}
+
+std::unique_ptr<MP_Params> flattenRecord() {
+  auto p = compositeRecord(0.5f);
+  p->p[0][0] = 0.75f;
+  p->p[1][0] = 0.2f;
+  p->p[2][0] = 0.5f;
+  p->p[3][2] = p->p[3][3] = p->p[3][4] = 0.15f;
+  p->p[4][1] = 100.0f;
+  return p;
+}
+
+void BM_ReduceFogFull(benchmark::State& s) { runComposite(s, MP_calcPixelReduceFog, fogRecord); }
+void BM_PolfilterDefault(benchmark::State& s) { runComposite(s, MP_calcPixelPolfilter, polariserRecord); }
+void BM_PastellDefault(benchmark::State& s) { runComposite(s, MP_calcPixelPastell, pastelRecord); }
+void BM_FlattenLuminanceDefault(benchmark::State& s) {
+  runComposite(s, MP_calcPixelFlattenLuminance, flattenRecord);
+}
+
 BENCHMARK(BM_BasicTools_Fast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Memcpy_SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExposureValue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AnalogGrain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReduceFogFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PolfilterDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PastellDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_FlattenLuminanceDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

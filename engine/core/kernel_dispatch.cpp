@@ -66,6 +66,7 @@
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/filters/tone/local_white_balance.h"
 #include "engine/filters/tone/radial_blur.h"
+#include "engine/filters/tone/recipes.h"
 #include "engine/filters/tone/red_eyes.h"
 #include "engine/filters/tone/relief_light.h"
 #include "engine/filters/tone/rgb_transform.h"
@@ -167,12 +168,12 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
-    {"MP_calcPixelPolfilter", MP_IdentityKernel},
-    {"MP_calcPixelPastell", MP_IdentityKernel},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
+    {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
-    {"MP_calcPixelReduceFog", MP_IdentityKernel},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog},
     {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},

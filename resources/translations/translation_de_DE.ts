@@ -14399,6 +14399,66 @@
         <source>tooltip AR SoftRelief Farbton</source>
         <translation>Farbe der Tönung</translation>
     </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Entfernt Dunst und Nebel: spreizt die Tonwerte, dunkelt die Lichter ab und verstärkt den Kontrast der Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceFog Stärke</source>
+        <translation>Wie stark der Dunst entfernt wird</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Wirkt wie ein Polarisationsfilter: kräftigere Farben, dunklere Lichter und mehr Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Details</source>
+        <translation>Wie stark die Details hervortreten</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Lichter</source>
+        <translation>Wie stark die Lichter abgedunkelt werden</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Farbe</source>
+        <translation>Wie kräftig die Farben der Lichter werden</translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation>Pastellfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Hellt das Bild auf und mildert die Farben zu Pastelltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Stärke</source>
+        <translation>Wie hell und zart die Farben werden</translation>
+    </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation>Detailtiefe</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Detailtiefe</source>
+        <translation>Wie stark die Details erhalten bleiben</translation>
+    </message>
+    <message>
+        <source>Detailgröße</source>
+        <translation>Detailgröße</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Detailgröße</source>
+        <translation>Größe der Details, die erhalten bleiben</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

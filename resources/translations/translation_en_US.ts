@@ -14257,7 +14257,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation>Removes the colour cast of each pixel's surroundings.</translation>
+        <translation>Removes the colour cast of each pixel&apos;s surroundings.</translation>
     </message>
     <message>
         <source>tooltip CL LocalWhitebalance Radius</source>
@@ -14398,6 +14398,66 @@
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
         <translation>Colour of the tint</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Removes haze and fog: stretches the tonal range, darkens the highlights and strengthens the midtone contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceFog Stärke</source>
+        <translation>How much of the haze is removed</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarizing filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Acts like a polarizing filter: stronger colors, darker highlights and more contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Details</source>
+        <translation>How strongly the details stand out</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Lichter</source>
+        <translation>How much the highlights are darkened</translation>
+    </message>
+    <message>
+        <source>tooltip CL Polfilter Farbe</source>
+        <translation>How strong the colors of the highlights become</translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation>Pastel colors</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Brightens the picture and softens the colors into pastel tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Stärke</source>
+        <translation>How light and soft the colors become</translation>
+    </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation>Detail depth</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Detailtiefe</source>
+        <translation>How strongly the details are kept</translation>
+    </message>
+    <message>
+        <source>Detailgröße</source>
+        <translation>Detail size</translation>
+    </message>
+    <message>
+        <source>tooltip CL Pastell Detailgröße</source>
+        <translation>Size of the details that are kept</translation>
     </message>
 </context>
 <context>

@@ -58,8 +58,13 @@ void MP_MT_PastelHSV(TaskFuncParams task) {
     v = v > c.b ? v : c.b;
     float m = c.r < c.g ? c.r : c.g;
     m = m < c.b ? m : c.b;
-    float delta = v - m;
-    if (!(delta > 0.0f)) delta = 0.001f;
+    const float delta = v - m;
+    const float v2 = MP_clampUnitF(std::pow(v, valuePower));
+    if (!(delta > 0.0f)) {
+      // No hue: a grey (or black) keeps saturation 0 and stays grey.
+      MP_writePixel16(job->destination + i, MP_Color3{v2, v2, v2});
+      continue;
+    }
     float h = 0.0f, s = 0.0f;
     if (v != 0.0f) {
       if (c.r == v)
@@ -71,7 +76,6 @@ void MP_MT_PastelHSV(TaskFuncParams task) {
       if (h < 0.0f) h += 360.0f;
       s = delta / v;
     }
-    const float v2 = MP_clampUnitF(std::pow(v, valuePower));
     float s2 = s * 0.25f * pull + (1.0f - pull) * s;
     s2 = s2 < 0.001f ? 0.001f : (s2 > 1.0f ? 1.0f : s2);
     if (h >= 360.0f) h -= 360.0f;

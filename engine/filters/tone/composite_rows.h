@@ -31,7 +31,8 @@ void MP_MT_BlendAuxiliaryImageFixed(TaskFuncParams task);
 void MP_MT_BlendAuxiliaryImage(TaskFuncParams task);
 
 // Pastel look on the source: value raised to 1 - 0.9 a, saturation pulled
-// towards a quarter by 0.95 a (held to 0.001..1), hue kept; a (scalar[0])
+// towards a quarter by 0.95 a (held to 0.001..1), hue kept; a pixel without
+// hue (all channels equal) keeps saturation 0 and stays grey; a (scalar[0])
 // 0 returns the source up to truncation. In place is fine.
 void MP_MT_PastelHSV(TaskFuncParams task);
 

@@ -98,17 +98,20 @@ TEST_F(CompositeRows, PastelLeavesTheSourceAtZeroAndKeepsBlackAndGrey) {
   job(5, 1, s.data(), d.data());
   MP_KernelJob.scalar[0] = 0.0f;
   runRows(MP_MT_PastelHSV, 1);
-  // Coloured pixels come back; a grey one takes on the difference floor of
-  // 0.001 of full scale (two channels 65 levels lower).
+  // Coloured pixels come back; greys come back grey (no saturation floor
+  // on a pixel without hue).
   for (int i : {6, 7, 8, 9, 10, 11}) EXPECT_NEAR(d[i], s[i], 1.0) << "sample " << i;
-  for (int i : {3, 4, 5, 12, 13, 14}) EXPECT_NEAR(d[i], s[i], 66.6) << "sample " << i;
+  for (int i : {3, 4, 5, 12, 13, 14}) EXPECT_NEAR(d[i], s[i], 1.0) << "sample " << i;
+  EXPECT_EQ(d[3], d[4]);
+  EXPECT_EQ(d[3], d[5]);
   EXPECT_EQ(d[0] + d[1] + d[2], 0);
 
   MP_KernelJob.scalar[0] = 1.0f;
   runRows(MP_MT_PastelHSV, 1);
   EXPECT_EQ(At(d, 5, 0, 0)[0] + At(d, 5, 0, 0)[1] + At(d, 5, 0, 0)[2], 0) << "black stays black";
   const uint16_t* grey = At(d, 5, 1, 0);
-  EXPECT_LE(std::abs(grey[0] - grey[2]), 70) << "grey gets at most a trace of saturation";
+  EXPECT_EQ(grey[0], grey[1]) << "grey stays grey";
+  EXPECT_EQ(grey[0], grey[2]) << "grey stays grey";
   EXPECT_GT(grey[0], 30000) << "the value is lifted";
   // A saturated orange: brighter and paler, hue kept (red still the largest, blue the smallest).
   const uint16_t* orange = At(d, 5, 2, 0);
