@@ -63,7 +63,7 @@ void HDRMainWindow::loadTMStyleMode() {
   const QSettings settings(tmStyleFile(), QSettings::IniFormat);
   if (settings.contains(QStringLiteral("tmstylemode"))) {
     MP_UI_SetTMStyleMode(settings.value(QStringLiteral("tmstylemode")).toInt());
-    if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->applyStyleMode();
+    if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->applyStyleModeValues();
   } else {
     MP_UI_SetTMStyleMode(0);
   }

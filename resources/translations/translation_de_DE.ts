@@ -9824,6 +9824,266 @@
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>tooltip Foto-Stil Clean</source>
+        <translation>Foto-Stil Clean: klare, natürliche Tonwerte mit offenen Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Deep</source>
+        <translation>Foto-Stil Deep: kräftige Kontraste und satte, tiefe Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Fine</source>
+        <translation>Foto-Stil Fine: feine Details bei ausgewogenem Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Grunge</source>
+        <translation>Foto-Stil Grunge: harte Strukturen und ausgeprägte Halos</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Soft</source>
+        <translation>Foto-Stil Soft: weiche Übergänge mit leuchtender Aura</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 01</source>
+        <translation>Eigener Foto-Stil 1</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 02</source>
+        <translation>Eigener Foto-Stil 2</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 03</source>
+        <translation>Eigener Foto-Stil 3</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 04</source>
+        <translation>Eigener Foto-Stil 4</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 05</source>
+        <translation>Eigener Foto-Stil 5</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen Slider</source>
+        <translation>Anzahl der Durchläufe der Tonwertabbildung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit Slider</source>
+        <translation>Wie weich die Helligkeitsübergänge werden</translation>
+    </message>
+    <message>
+        <source>Halos</source>
+        <translation>Halos</translation>
+    </message>
+    <message>
+        <source>tooltip Halos Slider</source>
+        <translation>Stärke der Lichthöfe an Kanten</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip Details Slider</source>
+        <translation>Verstärkt die Details</translation>
+    </message>
+    <message>
+        <source>MicroDetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MicroDetails Slider</source>
+        <translation>Verstärkt die feinsten Details</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit Slider</source>
+        <translation>Gesamthelligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Brillanz</source>
+        <translation>Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip Brillanz Slider</source>
+        <translation>Leuchtkraft der mittleren Tonwerte</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten Slider</source>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter Slider</source>
+        <translation>Hellt die Lichter auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Schatten normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten Normalisieren Slider</source>
+        <translation>Gleicht die Schatten an einen mittleren Tonwert an</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Lichter normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter Normalisieren Slider</source>
+        <translation>Gleicht die Lichter an einen mittleren Tonwert an</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip Aura Slider</source>
+        <translation>Weiches Leuchten um helle Bildbereiche</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Sättigung und Lebendigkeit der Farben</translation>
+    </message>
+    <message>
+        <source>Foto-Stile</source>
+        <translation>Foto-Stile</translation>
+    </message>
+    <message>
+        <source>TMStyle Show Values</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>TMStyle Ruvazod Values</source>
+        <translation>Neutrale Werte</translation>
+    </message>
+    <message>
+        <source>Stil importieren</source>
+        <translation>Stil importieren</translation>
+    </message>
+    <message>
+        <source>Stil exportieren</source>
+        <translation>Stil exportieren</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Stil modified</source>
+        <translation>Dieser Stil wurde mit eigenen Werten gespeichert.</translation>
+    </message>
+    <message>
+        <source>Foto-Stil speichern</source>
+        <translation>Foto-Stil speichern</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den aktuellen Foto-Stil mit den eingestellten Werten überschreiben?</source>
+        <translation>Wollen Sie den aktuellen Foto-Stil mit den eingestellten Werten überschreiben?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Foto-Stil zurücksetzen</source>
+        <translation>Foto-Stil zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Foto-Stil auf Standard werte zurücksetzen?</source>
+        <translation>Wollen Sie den Foto-Stil auf Standard werte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>HDR-Stil exportieren</source>
+        <translation>HDR-Stil exportieren</translation>
+    </message>
+    <message>
+        <source>MyHDRStyle</source>
+        <translation>MeinHDRStil</translation>
+    </message>
+    <message>
+        <source>HDR-Stil Import</source>
+        <translation>HDR-Stil Import</translation>
+    </message>
+    <message>
+        <source>HDR-Stil importieren</source>
+        <translation>HDR-Stil importieren</translation>
+    </message>
+    <message>
+        <source>Der HDR-Stil&lt;br/&gt;- %1&lt;br/&gt;wurde erfolgreich importiert.</source>
+        <translation>Der HDR-Stil&lt;br/&gt;- %1&lt;br/&gt;wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Diese HDR-Stil Datei ist nicht kompatibel zu &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Diese HDR-Stil Datei ist nicht kompatibel zu &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Die Version der ausgewählten HDR-Stil Datei ist höher als Ihre Programmversion &lt;b&gt;%1&lt;/b&gt; und kann deshalb nicht importiert werden.</source>
+        <translation>Die Version der ausgewählten HDR-Stil Datei ist höher als Ihre Programmversion &lt;b&gt;%1&lt;/b&gt; und kann deshalb nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Diese HDR-Stil Datei enthält nicht alle notwendigen Werte und kann deshalb nicht importiert werden..</source>
+        <translation>Diese HDR-Stil Datei enthält nicht alle notwendigen Werte und kann deshalb nicht importiert werden..</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Groupbox</source>
+        <translation>Der Foto-Stil bestimmt die Tonwertabbildung aller Voreinstellungen. Fünf mitgelieferte und fünf eigene Stile stehen zur Wahl.</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Show Values</source>
+        <translation>Zeigt die Werte des aktuellen Foto-Stils zum Anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Stile Ruvazod Values</source>
+        <translation>Setzt alle Werte auf neutral</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Import Button</source>
+        <translation>Einen Foto-Stil aus einer Datei als aktuellen Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Export Button</source>
+        <translation>Die aktuellen Werte als Foto-Stil-Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Speichern Button</source>
+        <translation>Die Werte als eigene Version des aktuellen Stils speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Zurücksetzen Button</source>
+        <translation>Die eigene Version löschen und die Werkseinstellungen des Stils wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

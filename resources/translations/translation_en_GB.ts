@@ -9824,6 +9824,266 @@
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
+    <message>
+        <source>tooltip Foto-Stil Clean</source>
+        <translation>Photo style Clean: clear, natural tones with open shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Deep</source>
+        <translation>Photo style Deep: strong contrast and rich, deep colours</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Fine</source>
+        <translation>Photo style Fine: fine detail with balanced contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Grunge</source>
+        <translation>Photo style Grunge: hard textures and pronounced halos</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil Soft</source>
+        <translation>Photo style Soft: soft transitions with a glowing aura</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 01</source>
+        <translation>Your photo style 1</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 02</source>
+        <translation>Your photo style 2</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 03</source>
+        <translation>Your photo style 3</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 04</source>
+        <translation>Your photo style 4</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stil User 05</source>
+        <translation>Your photo style 5</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen Slider</source>
+        <translation>Number of passes of the tone mapping</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit Slider</source>
+        <translation>How soft the transitions of brightness become</translation>
+    </message>
+    <message>
+        <source>Halos</source>
+        <translation>Halos</translation>
+    </message>
+    <message>
+        <source>tooltip Halos Slider</source>
+        <translation>Strength of the halos along edges</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip Details Slider</source>
+        <translation>Strengthens the detail</translation>
+    </message>
+    <message>
+        <source>MicroDetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MicroDetails Slider</source>
+        <translation>Strengthens the finest detail</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit Slider</source>
+        <translation>Overall brightness of the result</translation>
+    </message>
+    <message>
+        <source>Brillanz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip Brillanz Slider</source>
+        <translation>Luminosity of the middle tones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten Slider</source>
+        <translation>Lightens or darkens the shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter Slider</source>
+        <translation>Lightens or darkens the highlights</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normalise shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten Normalisieren Slider</source>
+        <translation>Pulls the shadows towards a middle tone</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter Normalisieren Slider</source>
+        <translation>Pulls the highlights towards a middle tone</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip Aura Slider</source>
+        <translation>Soft glow around bright areas</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Saturation and liveliness of the colours</translation>
+    </message>
+    <message>
+        <source>Foto-Stile</source>
+        <translation>Photo styles</translation>
+    </message>
+    <message>
+        <source>TMStyle Show Values</source>
+        <translation>Adjust style</translation>
+    </message>
+    <message>
+        <source>TMStyle Ruvazod Values</source>
+        <translation>Neutral values</translation>
+    </message>
+    <message>
+        <source>Stil importieren</source>
+        <translation>Import style</translation>
+    </message>
+    <message>
+        <source>Stil exportieren</source>
+        <translation>Export style</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Stil modified</source>
+        <translation>This style has been saved with your own values.</translation>
+    </message>
+    <message>
+        <source>Foto-Stil speichern</source>
+        <translation>Save photo style</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den aktuellen Foto-Stil mit den eingestellten Werten überschreiben?</source>
+        <translation>Do you want to overwrite the current photo style with the values set?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Foto-Stil zurücksetzen</source>
+        <translation>Reset photo style</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Foto-Stil auf Standard werte zurücksetzen?</source>
+        <translation>Do you want to reset the photo style to its factory values?</translation>
+    </message>
+    <message>
+        <source>HDR-Stil exportieren</source>
+        <translation>Export HDR style</translation>
+    </message>
+    <message>
+        <source>MyHDRStyle</source>
+        <translation>MyHDRStyle</translation>
+    </message>
+    <message>
+        <source>HDR-Stil Import</source>
+        <translation>HDR style import</translation>
+    </message>
+    <message>
+        <source>HDR-Stil importieren</source>
+        <translation>Import HDR style</translation>
+    </message>
+    <message>
+        <source>Der HDR-Stil&lt;br/&gt;- %1&lt;br/&gt;wurde erfolgreich importiert.</source>
+        <translation>The HDR style&lt;br/&gt;- %1&lt;br/&gt;was imported successfully.</translation>
+    </message>
+    <message>
+        <source>Diese HDR-Stil Datei ist nicht kompatibel zu &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>This HDR style file is not compatible with &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Die Version der ausgewählten HDR-Stil Datei ist höher als Ihre Programmversion &lt;b&gt;%1&lt;/b&gt; und kann deshalb nicht importiert werden.</source>
+        <translation>The version of the chosen HDR style file is newer than your program version &lt;b&gt;%1&lt;/b&gt;, so it cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Diese HDR-Stil Datei enthält nicht alle notwendigen Werte und kann deshalb nicht importiert werden..</source>
+        <translation>This HDR style file does not hold all the values needed, so it cannot be imported.</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Groupbox</source>
+        <translation>The photo style sets the tone mapping of every preset. Choose one of five built-in or five of your own styles.</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Show Values</source>
+        <translation>Shows the values of the current photo style for adjusting</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Stile Ruvazod Values</source>
+        <translation>Sets every value to neutral</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Import Button</source>
+        <translation>Take a photo style from a file as the current style</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Export Button</source>
+        <translation>Save the current values as a photo style file</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Speichern Button</source>
+        <translation>Save the values as your own version of the current style</translation>
+    </message>
+    <message>
+        <source>tooltip Foto-Stile Zurücksetzen Button</source>
+        <translation>Delete your own version and restore the style's factory values</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -53,6 +53,7 @@ void HDRPresetGroupBox::InitIcons() {
   // The icons live in a static library: registered on first use.
   static const bool registered = [] {
     Q_INIT_RESOURCE(presets_dock);
+    Q_INIT_RESOURCE(photo_styles);
     GUI::InitIconTheme();
     return true;
   }();

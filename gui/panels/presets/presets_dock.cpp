@@ -217,6 +217,7 @@ QWidget *HDRPresetsDockWidget::createControls() {
   layout->setContentsMargins(2, 0, 2, 2);
   layout->setSpacing(1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(createStyleModeGroup(controls));
 
   auto addPair = [&](const char *a, const char *keyA, const char *b, const char *keyB, int height) {
     QHBoxLayout *row = Row();

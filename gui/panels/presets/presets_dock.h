@@ -23,6 +23,8 @@
 
 class CPostProcessing;
 class HDRPresetGroupBox;
+class HDRSlider;
+class QGroupBox;
 class QGridLayout;
 class QScrollArea;
 namespace GUI {
@@ -137,21 +139,63 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   QString selectedCategoryTitle() const;
 
   // ---- Photo styles (presets_dock_styles.cpp) ----
-  // Loads the values of the engine's current style mode (the user's file of
-  // that mode when it is complete, else the mode's factory row; any other
-  // mode number keeps the values) and hands them to the engine.
+  // The group box of the style modes and their values, at the top of the controls.
+  QWidget *createStyleModeGroup(QWidget *parent);
+  // Checks the button of the engine's current mode and unchecks the others.
+  void updateStyleModeButtons();
+  // Loads the values of the engine's current style mode into the sliders
+  // (the user's file of that mode when it is complete, else the mode's
+  // factory row; any other mode number keeps the values) and hands them to
+  // the engine, without starting a recomputation.
   void applyStyleModeValues();
-  void applyStyleMode() {
-    ++applyStyleModeCalls;
-    applyStyleModeValues();
-  }
-  void updateStyleModeButtons() { ++updateStyleModeButtonsCalls; }
-  // The thirteen style values as slider fractions, in engine order.
-  std::array<float, 13> m_StyleValues{0.25f, 0.334f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.5f};
-  // Whether the current mode's values came from a complete user file.
-  bool m_bUserStyleApplied = false;
-  int applyStyleModeCalls = 0;
-  int updateStyleModeButtonsCalls = 0;
+  // Each mode button's icon and tooltip tell whether the mode has a user file.
+  void updateStyleModeIcons();
+  void applyStyleParams();
+  void takeStyleValuesAsDefaults();
+  // The sliders' fractions in value order.
+  std::array<float, 13> styleValues() const;
+  void setStyleValues(const std::array<float, 13> &values);
+  bool writeStyleFile(const QString &path);
+  bool readStyleFile(const QString &path);
+  bool loadUserStyle(int mode);
+  static bool userStyleExists(int mode);
+  static int checkStyleFile(const QString &path);
+
+  GUI::CPushButton *m_pStyleModeButton01 = nullptr;
+  GUI::CPushButton *m_pStyleModeButton02 = nullptr;
+  GUI::CPushButton *m_pStyleModeButton03 = nullptr;
+  GUI::CPushButton *m_pStyleModeButton04 = nullptr;
+  GUI::CPushButton *m_pStyleModeButton05 = nullptr;
+  GUI::CPushButton *m_pStyleModeButtonUser01 = nullptr;
+  GUI::CPushButton *m_pStyleModeButtonUser02 = nullptr;
+  GUI::CPushButton *m_pStyleModeButtonUser03 = nullptr;
+  GUI::CPushButton *m_pStyleModeButtonUser04 = nullptr;
+  GUI::CPushButton *m_pStyleModeButtonUser05 = nullptr;
+  // The ten mode buttons in mode order.
+  std::array<GUI::CPushButton *, 10> m_StyleModeButtons{};
+  HDRSlider *m_pStyleMode_Iterations = nullptr;
+  HDRSlider *m_pStyleMode_Softness = nullptr;
+  HDRSlider *m_pStyleMode_SoftPow = nullptr;
+  HDRSlider *m_pStyleMode_Detail = nullptr;
+  HDRSlider *m_pStyleMode_MicroDetail = nullptr;
+  HDRSlider *m_pStyleMode_Brightness = nullptr;
+  HDRSlider *m_pStyleMode_Brillance = nullptr;
+  HDRSlider *m_pStyleMode_Shadows = nullptr;
+  HDRSlider *m_pStyleMode_Lights = nullptr;
+  HDRSlider *m_pStyleMode_NormShadows = nullptr;
+  HDRSlider *m_pStyleMode_NormLights = nullptr;
+  HDRSlider *m_pStyleMode_Aura = nullptr;
+  HDRSlider *m_pStyleMode_Color = nullptr;
+  // The thirteen value sliders in value order.
+  std::array<HDRSlider *, 13> m_StyleModeSliders{};
+  QGroupBox *m_pStyleModeGroupBox = nullptr;
+  GUI::CPushButton *m_pStyleModeShowValuesButton = nullptr;
+  QWidget *m_pStyleModeSpacer = nullptr;
+  GUI::CPushButton *m_pStyleModeRuvazodButton = nullptr;
+  GUI::CPushButton *m_pStyleModeImportButton = nullptr;
+  GUI::CPushButton *m_pStyleModeExportButton = nullptr;
+  GUI::CPushButton *m_pStyleModeSaveButton = nullptr;
+  GUI::CPushButton *m_pStyleModeResetButton = nullptr;
   // How often the previews were stopped and restarted (diagnostics).
   int stopPreviewsCalls = 0;
   int restartPreviewsCalls = 0;
@@ -207,6 +251,18 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, QString DisplayName);
   void createNewPresetFromFilePath(QString FilePath);
 
+  // ---- Photo styles (presets_dock_styles.cpp) ----
+  void styleModeButtonClicked();
+  void styleModeSliderChanged();
+  void styleModeButtonShowValuesClicked();
+  void styleModeButtonRuvazodValuesClicked();
+  void styleModeImportButtonClicked();
+  void styleModeExportButtonClicked();
+  void styleModeButtonSaveValuesClicked();
+  void styleModeButtonResetValuesClicked();
+  // Runs the main window's style question; a chosen style clicks its button.
+  void styleModeButtonViewButtonClicked();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -222,6 +278,11 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   bool passesCategory(const HDRPresetGroupBox *box) const;
   bool isFavouriteBox(const HDRPresetGroupBox *box) const;
   void filterBy(QObject *sender);
+  // Stops the previews, has the current result recomputed and renders every
+  // preview again, after a change of the style values.
+  void recomputeForStyleChange();
+  // The information box that ends a style import.
+  void showStyleImportMessage(const QString &text);
 };
 
 // The presets dock of the process, set at the end of its construction; the

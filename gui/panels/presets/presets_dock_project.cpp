@@ -78,7 +78,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings &settings, const QString &folde
   if (settings.contains(QStringLiteral("PresetsDock/TMStyleMode"))) {
     MP_UI_SetTMStyleMode(settings.value(QStringLiteral("PresetsDock/TMStyleMode")).toInt());
     updateStyleModeButtons();
-    applyStyleMode();
+    applyStyleModeValues();
   }
   // 4: the copies of changed presets find their boxes: user presets by time
   // stamp, add-on presets by time stamp, system presets by file name.

@@ -5,6 +5,9 @@
 #include <QtCore/QSettings>
 
 #include "app/services/helper_services.h"
+#include "app/ui/hdr_slider.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "engine/engine.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
@@ -56,7 +59,8 @@ TEST_F(MainWindowFixture, StyleQuestionClosedWithoutChoiceStoresModeZero) {
   ASSERT_TRUE(QFile::exists(TMStyleFile()));
   EXPECT_EQ(QSettings(TMStyleFile(), QSettings::IniFormat).value("tmstylemode").toInt(), 0);
   EXPECT_EQ(MP_UI_GetTMStyleMode(), 0);
-  EXPECT_GE(window->m_pPresetsDockWidget->updateStyleModeButtonsCalls, 1);
+  for (int mode = 0; mode < 10; ++mode)
+    EXPECT_EQ(window->m_pPresetsDockWidget->m_StyleModeButtons[mode]->isChecked(), mode == 0) << mode;
 }
 
 TEST_F(MainWindowFixture, StyleQuestionChoiceIsStoredAndLoadedAtTheNextStart) {
@@ -72,7 +76,15 @@ TEST_F(MainWindowFixture, StyleQuestionChoiceIsStoredAndLoadedAtTheNextStart) {
   MP_UI_SetTMStyleMode(0);
   Build();
   EXPECT_EQ(MP_UI_GetTMStyleMode(), 3);
-  EXPECT_GE(window->m_pPresetsDockWidget->applyStyleModeCalls, 1);
+  // The dock took the Grunge values: halos at 400 % on the slider and in the engine.
+  HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
+  EXPECT_EQ(presets->m_pStyleMode_SoftPow->value(), 400);
+  int iterations = 0;
+  float v[12] = {};
+  MP_UI_GetTMStyleParams(&iterations, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
+                         &v[11]);
+  EXPECT_FLOAT_EQ(v[1], 4.0f);
+  EXPECT_TRUE(presets->m_pStyleModeButton04->isChecked());
 }
 
 TEST_F(MainWindowFixture, NoStyleQuestionAtStartInFilterModeOrForHostEditors) {
