@@ -21,8 +21,7 @@
 #include "gui/kit/slider.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_panel.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/gradient_dialog.h"
 #include "modules/selectivepainter/image_container.h"
@@ -181,6 +180,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window)
   static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
   InitTypeControlStack(m_pBox);
   setWidget(inner);
+  ResetThumbnails();
 }
 
 CSePa_MaskControls::~CSePa_MaskControls() = default;
@@ -271,6 +271,7 @@ void CSePa_MaskControls::InitTypeControlStack(QGroupBox *box) {
     CSePa_TypeControlStack::CNestedTypeControl *page = m_pTypeStack->AddTypePage(box);
     if (type == CSePa_MaskDescription::eSTANDARD) InitStandardControls(page);
     else if (type == CSePa_MaskDescription::eTEXTURE) InitTextureControls(page);
+    else if (type == CSePa_MaskDescription::eCOMPOSITE) InitCompositeControls(page);
     else page->layout()->setContentsMargins(0, 0, 0, 0);
   }
 }
@@ -517,7 +518,7 @@ bool CSePa_MaskControls::CanActivateAll(int type, int row) const {
 // ---------------------------------------------------------------------------
 // Refresh and keys
 
-void CSePa_MaskControls::Update(quint32) {
+void CSePa_MaskControls::Update(quint32 flags) {
   const int t = m_pTypeStack->CurrentType();
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
   if (t >= 0 && t < kTypes) {
@@ -527,6 +528,10 @@ void CSePa_MaskControls::Update(quint32) {
           masks->GetMaskBuffer(CSePa_MaskDescription(t, CSePa_MaskDescription::sSubTypeAt(t, slot))).Param().bActive;
       m_pSubTypeSelector->setItemIcon(row, active ? m_ActiveIcon : m_InactiveIcon);
     }
+  }
+  if (flags & 16u) {
+    UpdateImageParam();
+    UpdateTextureParam();
   }
   UpdateSelectedMaskControls();
   const bool enabled = m_pSelectivePainter->IsImageMode();
@@ -564,9 +569,7 @@ void CSePa_MaskControls::InitIntensityRow(QGroupBox *box) {
   row->addWidget(m_pIntensity, 1);
   m_pLayerFX = new GUI::CComboBox(box);
   m_pLayerFX->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Layer FX Selector")));
-  if (g_pMainWindow != nullptr && g_pMainWindow->m_pPostProcessingDockWidget != nullptr &&
-      g_pMainWindow->m_pPostProcessingDockWidget->panel() != nullptr)
-    g_pMainWindow->m_pPostProcessingDockWidget->panel()->FillBlendModeComboBox(m_pLayerFX);
+  HDRPostProcessingPanel::FillBlendModeComboBox(m_pLayerFX);
   m_pLayerFX->setMaxVisibleItems(50);
   row->addWidget(m_pLayerFX);
   static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
@@ -666,6 +669,7 @@ void CSePa_MaskControls::UpdateSelectedMaskControls() {
   m_pLayerFX->setVisible(t == CSePa_MaskDescription::eCOMPOSITE || t == CSePa_MaskDescription::eTEXTURE ||
                          t == CSePa_MaskDescription::eCOLORIZE);
   if (t == CSePa_MaskDescription::eTEXTURE) UpdateTextureControls(r, a);
+  if (t == CSePa_MaskDescription::eCOMPOSITE) UpdateCompositeControls(r, a);
   if (t == CSePa_MaskDescription::eSTANDARD) {
     const int slot = m_pSubTypeSelector->currentData().toInt();
     const int id = CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eSTANDARD, slot);
@@ -844,6 +848,7 @@ void CSePa_MaskControls::OnRemove() {
   r.iCOM_OriginalHeight = 0;
   r.iTXT_TextureIdx = -1;
   r.SetDefaults();
+  ResetThumbnails();
   masks->RefreshSelectedMaskOverlay();
   Recompute();
   emit SigUpdate(1);
@@ -965,9 +970,9 @@ void CSePa_MaskControls::InitTextureControls(QWidget *page) {
     d.SetDefaults();
     return d;
   }();
-  m_pTXT_Thumbnail = new QPushButton(page);
-  const int side = std::max(20, (SePa_PanelWidth() - ScaleToScreen(40)) * 9 / 16);
-  m_pTXT_Thumbnail->setFixedSize(side, side);
+  m_pTXT_Thumbnail = new CSePa_Thumbnail(true, page);
+  const int side = SePa_ThumbnailBaseSize() * 9 / 16;
+  m_pTXT_Thumbnail->SetThumbnailSize(QSize(side, side));
   m_pTXT_Thumbnail->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Texture Selector")));
   layout->addWidget(m_pTXT_Thumbnail, 0, Qt::AlignHCenter);
   connect(m_pTXT_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
@@ -1056,8 +1061,13 @@ void CSePa_MaskControls::InitTextureControls(QWidget *page) {
 
 void CSePa_MaskControls::UpdateTextureControls(const SSePa_MaskTypeParam &record, bool active) {
   const bool v = active && record.iTXT_TextureIdx >= 0;
+  if (m_TextureContent.m_iTextureIdx < 0) {
+    m_pTXT_Thumbnail->Clear();
+  } else if (!m_bTextureThumbnailValid) {
+    m_pTXT_Thumbnail->SetTexture(m_TextureContent);
+    m_bTextureThumbnailValid = true;
+  }
   m_pTXT_Thumbnail->setEnabled(active);
-  m_pTXT_Thumbnail->setText(record.iTXT_TextureIdx >= 0 ? QString::number(record.iTXT_TextureIdx) : QString());
   {
     const QSignalBlocker block(m_pTXT_Quality);
     const int row = m_pTXT_Quality->findData(std::clamp(record.iTXT_TextureQuality, 0, 4));

@@ -21,6 +21,7 @@
 
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/painter_scroll_area.h"
+#include "modules/selectivepainter/thumbnail.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -119,7 +120,34 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   GUI::CComboBox *TextureQuality() const { return m_pTXT_Quality; }
   GUI::CPushButton *TexturePickButton(int mode) const { return mode == 1 ? m_pTXT_PickH : m_pTXT_PickV; }
   GUI::CPushButton *TextureHelperButton(int mode) const { return mode == 1 ? m_pTXT_HelperH : m_pTXT_HelperV; }
-  QPushButton *TextureThumbnail() const { return m_pTXT_Thumbnail; }
+  CSePa_Thumbnail *TextureThumbnail() const { return m_pTXT_Thumbnail; }
+
+  // ---- composite section ----
+  // Its sliders in the order on screen: aspect, zoom, scroll horizontal and
+  // vertical, luminance, contrast, saturation, temperature, then the five
+  // balance sliders, which are built and connected but never shown (their
+  // values are neither stored nor used).
+  static constexpr int CompositeSliderCount = 13;
+  GUI::CSlider *CompositeSlider(int i) const { return m_CompositeSliders[static_cast<size_t>(i)]; }
+  CSePa_Thumbnail *CompositeThumbnail() const { return m_pCOM_ImageSelector; }
+  enum ECompositeButton { eCOM_TILING, eCOM_AUTO_ASPECT, eCOM_FLIP_X, eCOM_FLIP_Y, eCOM_SAVE, eCOM_DEFAULTS };
+  GUI::CPushButton *CompositeButton(int button) const;
+  // The outside services of the composite section: the picture file to load
+  // (start folder; empty when cancelled), remembering its folder, writing a
+  // slot's image (pixels, width, height) and telling the user why a picture
+  // could not be loaded (title, text).
+  struct SCompositeServices {
+    std::function<QString(const QString &)> openImage;
+    std::function<void(const QString &)> rememberFolder;
+    std::function<int(const unsigned short *, int, int)> saveImage;
+    std::function<void(const QString &, const QString &)> showError;
+  };
+  void SetCompositeServices(SCompositeServices services) { m_CompositeServices = std::move(services); }
+  // Lets the user choose a picture for the selected composite slot and
+  // loads it (scaled to the slot's size). The path and the file's own size
+  // are written to the record only when the picture was loaded; a failed
+  // load keeps the slot, its path and its size and tells the user why.
+  bool LoadImage(const QString &startFolder, bool rememberFolder);
   // Asks before a mask is removed or its settings go back to their
   // defaults (title, text, yes, no).
   void SetRemoveQuery(std::function<bool(const QString &, const QString &, const QString &, const QString &)> query) {
@@ -182,6 +210,25 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void OnAIMaskSky();
   void OnAIMaskDepthmap();
   void STD_OnSmartMode();
+  void COM_OnImageClicked();
+  void COM_OnZoom() { COM_OnSlider(1); }
+  void COM_OnScrollH() { COM_OnSlider(2); }
+  void COM_OnScrollV() { COM_OnSlider(3); }
+  void COM_OnLuminance() { COM_OnSlider(4); }
+  void COM_OnContrast() { COM_OnSlider(5); }
+  void COM_OnSaturation() { COM_OnSlider(6); }
+  void COM_OnTemperatur() { COM_OnSlider(7); }
+  void COM_OnBalanceLight() { COM_OnSlider(8); }
+  void COM_OnBalanceShadow() { COM_OnSlider(9); }
+  void COM_OnBalanceRed() { COM_OnSlider(10); }
+  void COM_OnBalanceGrn() { COM_OnSlider(11); }
+  void COM_OnBalanceBlu() { COM_OnSlider(12); }
+  void COM_OnAspect() { COM_OnSlider(0); }
+  void COM_OnTiling();
+  void COM_OnAutoAspect();
+  void COM_OnImageFlipX();
+  void COM_OnImageFlipY();
+  void COM_OnImageSave();
   void Common_OnDefaults();
 
  protected:
@@ -195,6 +242,16 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   void InitCommandButtons(QGroupBox *box);
   void InitStandardControls(QWidget *page);
   void InitTextureControls(QWidget *page);
+  void InitCompositeControls(QWidget *page);
+  void UpdateCompositeControls(const SSePa_MaskTypeParam &record, bool active);
+  void UpdateImageParam();
+  void UpdateTextureParam();
+  void ResetThumbnails();
+  void COM_OnSlider(int slider);
+  // The slot of the selected composite mask, or -1 when no composite mask
+  // is selected.
+  int SelectedCompositeSlot() const;
+  void FlipImage(bool horizontal);
   void UpdateTextureControls(const SSePa_MaskTypeParam &record, bool active);
   void UpdateSelectedMaskControls();
   void Recompute();
@@ -232,7 +289,20 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   QWidget *m_pStandardSection = nullptr;
   std::array<GUI::CPushButton *, eBTN_COUNT> m_Commands{};
   QVector<unsigned int> m_SmartModeSubTypes;
-  QPushButton *m_pTXT_Thumbnail = nullptr;
+  CSePa_Thumbnail *m_pTXT_Thumbnail = nullptr;
+  CSePa_Thumbnail *m_pCOM_ImageSelector = nullptr;
+  std::array<GUI::CSlider *, 13> m_CompositeSliders{};
+  GUI::CPushButton *m_pCOM_Tiling = nullptr;
+  GUI::CPushButton *m_pCOM_AutoAspect = nullptr;
+  GUI::CPushButton *m_pCOM_ImageFlipX = nullptr;
+  GUI::CPushButton *m_pCOM_ImageFlipY = nullptr;
+  GUI::CPushButton *m_pCOM_ImageSave = nullptr;
+  GUI::CPushButton *m_pCOM_Defaults = nullptr;
+  SCompositeServices m_CompositeServices;
+  SSePa_ThumbnailContent m_ImageContent;
+  SSePa_ThumbnailContent m_TextureContent;
+  bool m_bImageThumbnailValid = false;
+  bool m_bTextureThumbnailValid = false;
   GUI::CComboBox *m_pTXT_Quality = nullptr;
   std::array<GUI::CSlider *, 17> m_TextureSliders{};
   GUI::CPushButton *m_pTXT_PickH = nullptr;

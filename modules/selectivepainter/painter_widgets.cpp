@@ -18,6 +18,8 @@ int SePa_PanelWidth() {
   return 300 + 80;
 }
 
+int SePa_ThumbnailBaseSize() { return SePa_PanelWidth() - ScaleToScreen(20) - ScaleToScreen(10); }
+
 QString SePa_Tooltip(const QString &text) {
   return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }

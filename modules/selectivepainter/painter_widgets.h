@@ -9,6 +9,10 @@
 // and more), 150 (2560 and more) or 80.
 int SePa_PanelWidth();
 
+// Base size of the mask panel's thumbnails: the column width less its
+// margins.
+int SePa_ThumbnailBaseSize();
+
 // A tooltip text as every panel of the window shows it.
 QString SePa_Tooltip(const QString &text);
 

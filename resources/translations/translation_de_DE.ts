@@ -3270,6 +3270,214 @@
         <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
         <translation>Hilfslinien beim Wählen der vertikalen Perspektive</translation>
     </message>
+    <message>
+        <source>The file does not exist or is empty.</source>
+        <translation>Die Datei existiert nicht oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not a readable picture.</source>
+        <translation>Die Datei ist kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to scale the picture.</source>
+        <translation>Nicht genug Speicher, um das Bild zu skalieren.</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des Composingbildes</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des Composingbildes</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Composingbild nach links oder rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Composingbild nach oben oder unten verschieben</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des Composingbildes</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Kontrast des Composingbildes</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>bunt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Farbsättigung des Composingbildes</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>kuehl</source>
+        <translation>kühl</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Color Temperatur</source>
+        <translation>Farbtemperatur des Composingbildes</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Spitzlichter</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceLight</source>
+        <translation>Helligkeit der Spitzlichter</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceShadow</source>
+        <translation>Helligkeit der Schatten</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceRed</source>
+        <translation>Farbbalance Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Magenta/Gruen</source>
+        <translation>Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gruen</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceGrn</source>
+        <translation>Farbbalance Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceBlu</source>
+        <translation>Farbbalance Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Klicken, um ein Foto für diese Composingmaske zu laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Composingbild kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Seitenverhältnis automatisch beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Composingbild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Composingbild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Save</source>
+        <translation>Composingbild als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Composingbild laden</source>
+        <translation>Composingbild laden</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
+        <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

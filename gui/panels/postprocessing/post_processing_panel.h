@@ -229,7 +229,7 @@ class HDRPostProcessingPanel : public QWidget {
   void ImportNNFromPathToAIBuffer(QString path, int slot);
   // Appends the 109 rows of the blend-mode list (89 methods, 20 separators)
   // to box; neither clears nor selects. A null box is ignored.
-  void FillBlendModeComboBox(QComboBox *box);
+  static void FillBlendModeComboBox(QComboBox *box);
   // Buttons of the box whose work belongs to the rest of the panel (the
   // dock answers the hooks below).
   void copyToOriginalClicked() { copyResultToSource(); }

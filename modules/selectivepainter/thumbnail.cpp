@@ -1,0 +1,155 @@
+#include "modules/selectivepainter/thumbnail.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+#include <algorithm>
+
+#include "engine/core/slots.h"
+#include "gui/kit/geometry_helpers.h"
+#include "gui/kit/style_sheets.h"
+
+namespace {
+
+constexpr int kMinimumSide = 20;
+constexpr int kMinimumIcon = 10;
+
+// 8-bit RGB of an RGB48 picture, sampled at the target's pixel centres.
+QImage SampledImage(const quint16 *pixels, QSize from, QSize to) {
+  QImage image(to, QImage::Format_RGB888);
+  for (int y = 0; y < to.height(); ++y) {
+    const int sy = std::min(from.height() - 1, static_cast<int>((y + 0.5) * from.height() / to.height()));
+    uchar *line = image.scanLine(y);
+    for (int x = 0; x < to.width(); ++x) {
+      const int sx = std::min(from.width() - 1, static_cast<int>((x + 0.5) * from.width() / to.width()));
+      const quint16 *p = pixels + (static_cast<size_t>(sy) * from.width() + sx) * 3;
+      for (int c = 0; c < 3; ++c) line[x * 3 + c] = static_cast<uchar>(p[c] >> 8);
+    }
+  }
+  return image;
+}
+
+// The engine's texture slot as a picture; null when the slot holds none in
+// a layout we know (8-bit grey, RGB or RGBA, 16-bit RGB).
+QImage TextureImage(int slot) {
+  const auto *data = static_cast<const uchar *>(MP_UI_GetTextureData(slot));
+  const int w = MP_UI_GetTextureWidth(slot), h = MP_UI_GetTextureHeight(slot);
+  const int bpp = MP_UI_GetTextureBytesPerPixel(slot);
+  if (data == nullptr || w < 1 || h < 1) return QImage();
+  const qsizetype stride = static_cast<qsizetype>(w) * bpp;
+  switch (bpp) {
+    case 1: return QImage(data, w, h, stride, QImage::Format_Grayscale8).copy();
+    case 3: return QImage(data, w, h, stride, QImage::Format_RGB888).copy();
+    case 4: return QImage(data, w, h, stride, QImage::Format_RGBA8888).convertToFormat(QImage::Format_RGB888);
+    case 6: return QImage(data, w, h, stride, QImage::Format_RGBX64).convertToFormat(QImage::Format_RGB888);
+    default: return QImage();
+  }
+}
+
+}  // namespace
+
+CSePa_Thumbnail::CSePa_Thumbnail(bool placeholderWhenEmpty, QWidget *parent)
+    : GUI::COpacityPushButton(parent), m_bPlaceholderWhenEmpty(placeholderWhenEmpty) {
+  SetThumbnailSize(QSize(kMinimumSide, kMinimumSide));
+}
+
+void CSePa_Thumbnail::SetThumbnailSize(const QSize &wanted) {
+  if (wanted.width() <= 0 || wanted.height() <= 0) return;
+  const QSize size = wanted.expandedTo(QSize(kMinimumSide, kMinimumSide));
+  if (size == this->size() && minimumSize() == size && maximumSize() == size) return;
+  setFixedSize(size);
+  setIconSize(size - QSize(10, 10));
+  m_iShownState = eSTATE_NONE;
+  UpdateImage();
+}
+
+void CSePa_Thumbnail::Clear() {
+  m_Content = SSePa_ThumbnailContent();
+  m_iWantedState = m_bPlaceholderWhenEmpty ? eSTATE_PLACEHOLDER : eSTATE_EMPTY;
+  UpdateImage();
+}
+
+void CSePa_Thumbnail::SetImage(const SSePa_ThumbnailContent &content) {
+  if (!content.m_Image.IsValid()) {
+    Clear();
+    return;
+  }
+  m_Content = content;
+  m_iWantedState = eSTATE_IMAGE;
+  m_iShownState = eSTATE_NONE;
+  UpdateImage();
+}
+
+void CSePa_Thumbnail::SetTexture(const SSePa_ThumbnailContent &content) {
+  if (content.m_iTextureIdx < 0) {
+    Clear();
+    return;
+  }
+  m_Content = content;
+  m_iWantedState = eSTATE_TEXTURE;
+  m_iShownState = eSTATE_NONE;
+  UpdateImage();
+}
+
+void CSePa_Thumbnail::UpdateImage() {
+  if (m_iWantedState == m_iShownState) return;
+  switch (m_iWantedState) {
+    case eSTATE_EMPTY:
+      if (!icon().isNull()) setIcon(QIcon());
+      break;
+    case eSTATE_PLACEHOLDER: RenderPlaceholderIcon(); break;
+    case eSTATE_IMAGE: RenderImageIcon(); break;
+    case eSTATE_TEXTURE: RenderTextureIcon(); break;
+    default: break;
+  }
+  m_iShownState = m_iWantedState;
+}
+
+void CSePa_Thumbnail::RenderPlaceholderIcon() {
+  const QSize size = iconSize();
+  if (size.width() < kMinimumIcon || size.height() < kMinimumIcon) return;
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) line[x] = ((x / 8 + y / 8) & 1) ? 0xFF585858u : 0xFFA8A8A8u;
+  }
+  setIcon(QIcon(QPixmap::fromImage(image)));
+  ++m_iRenderCount;
+}
+
+void CSePa_Thumbnail::RenderImageIcon() {
+  const QSize size = iconSize();
+  if (size.width() < kMinimumIcon || size.height() < kMinimumIcon || !m_Content.m_Image.IsValid()) return;
+  const QSize fitted = Helper::FitSizeToAspect(size, m_Content.m_Image.size, 0);
+  if (fitted.width() <= 0 || fitted.height() <= 0) return;
+  setIcon(QIcon(QPixmap::fromImage(SampledImage(m_Content.m_Image.pixels, m_Content.m_Image.size, fitted))));
+  ++m_iRenderCount;
+}
+
+void CSePa_Thumbnail::RenderTextureIcon() {
+  const QSize size = iconSize();
+  if (size.width() < kMinimumIcon || size.height() < kMinimumIcon || m_Content.m_iTextureIdx < 0) return;
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(QColor(0x58, 0x58, 0x58));
+  QPainter painter(&picture);
+  const QImage texture = m_Content.m_iTextureIdx < MP_TEXTURE_SLOTS ? TextureImage(m_Content.m_iTextureIdx) : QImage();
+  if (!texture.isNull()) {
+    painter.drawImage(QRect(QPoint(0, 0), size), texture);
+  } else {
+    // A slot without a picture says which slot it is.
+    painter.setPen(QColor(0xA8, 0xA8, 0xA8));
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::number(m_Content.m_iTextureIdx));
+  }
+  if (m_Content.m_bSelected) {
+    bool ok = false;
+    QColor frame = GUI::StyleColor(QStringLiteral("STYLE_SELECTCOLOR"), &ok);
+    if (!ok) frame = QColor(255, 160, 0);
+    painter.setPen(QPen(frame, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
+  }
+  painter.end();
+  setIcon(QIcon(QPixmap::fromImage(picture)));
+  ++m_iRenderCount;
+}
