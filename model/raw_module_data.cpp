@@ -281,6 +281,24 @@ void SRawModuleData::Store(QSettings &settings) const {
   WriteToSettings(settings);
 }
 
+bool SRawModuleData::IsValid(const QString &expectedHash, int expectedType) const {
+  if (strName.isEmpty() || strHash.isEmpty()) {
+    logLine(QStringLiteral("strName isn't valid: ") + strName);
+    return false;
+  }
+  if (iType != expectedType) {
+    logLine(QStringLiteral("iType isn't valid: %1 - Expected: %2").arg(iType).arg(expectedType));
+    return false;
+  }
+  if (strHash == expectedHash) {
+    if (iVersionMajor >= 1) return true;
+    logLine(QStringLiteral("iVersionMajor isn't valid: %1").arg(iVersionMajor));
+    return false;
+  }
+  logLine(QStringLiteral("strHash isn't valid: ") + strHash);
+  return false;
+}
+
 void SRawModuleData::Load(QSettings &settings, const SRawModuleData &defaults) {
   // `defaults` may be this record: read from a copy before clearing.
   const SRawModuleData fallback = defaults;

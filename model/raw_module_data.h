@@ -214,6 +214,11 @@ struct SRawModuleData {
   void Store(QSettings &settings) const;
   // Clear, the header from group "Header", then the values.
   void Load(QSettings &settings, const SRawModuleData &defaults);
+  // The checks of a profile read from its file, in this order: a name and a
+  // check value, the type of the folder it was found in, the check value of
+  // its file name with a major version of at least 1. The first that fails
+  // writes its line ("... isn't valid: ...") and the profile is invalid.
+  bool IsValid(const QString &expectedHash, int expectedType) const;
 
   // A control position in display units as a stored fraction:
   // (position - minimum) / (maximum - minimum) limited to 0..1, in single

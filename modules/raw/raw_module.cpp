@@ -1,6 +1,9 @@
 #include "modules/raw/raw_module.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
@@ -12,6 +15,7 @@
 #include <cstring>
 
 #include "app/services/helper_services.h"
+#include "gui/kit/combo_box.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
@@ -20,7 +24,10 @@
 #include "modules/raw/raw_group_data.h"
 #include "app/services/global_options.h"
 #include "modules/raw/raw_module_controls.h"
+#include "modules/raw/raw_module_areas.h"
 #include "modules/raw/raw_module_exposures.h"
+#include "modules/raw/raw_module_histogram.h"
+#include "modules/raw/raw_module_profiles.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_selector.h"
 #include "modules/raw/raw_value_descs.h"
@@ -64,10 +71,24 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
   m_pValues = new CRawModuleValueContainer(this);
   SetUpDefaultData();
 
+  m_pProfiles = new CRawModuleProfileControls(this);
+  middle->addWidget(m_pProfiles);
+  connect(m_pProfiles, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+  connect(m_pProfiles, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
   m_pImage = new CRawModuleImage(this);
   middle->addWidget(m_pImage);
   connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
 
+  m_pOptions = new CRawModuleOptionsAera(this);
+  right->addWidget(m_pOptions);
+  connect(m_pOptions, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
+  connect(m_pOptions, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
+  m_pInformation = new CRawModuleInformationAera(this);
+  right->addWidget(m_pInformation);
+  m_pHistogram = new CRawModuleHistogrammAera(this);
+  right->addWidget(m_pHistogram);
+  connect(m_pHistogram, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
+  connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogram, &CRawModuleHistogrammAera::OnSetMouseColor);
   m_pGroupData = new CRawModuleGroupData(this, *m_pValues, m_DefaultData);
   m_pSelector = new CRawModuleSelector(this);
   right->addWidget(m_pSelector);
@@ -109,7 +130,15 @@ int CRawModule::SelectedSeriesIndex() const {
   return box != nullptr ? box->SeriesIndex() : -1;
 }
 
-void CRawModule::DrawHistogram(const SRawModuleBufferRef &) {}
+void CRawModule::DrawHistogram(const SRawModuleBufferRef &ref) {
+  if (m_pHistogram != nullptr) m_pHistogram->Histogram()->DrawImage(ref);
+}
+
+bool CRawModule::IsPreviewMode() const { return m_pOptions == nullptr || m_pOptions->IsPreviewMode(); }
+
+void CRawModule::SetPreviewMode(bool on) {
+  if (m_pOptions != nullptr) m_pOptions->SetPreviewMode(on);
+}
 
 int CRawModule::SeriesShorterSide() const {
   const CExposureSeries *series = CurrentSeries();
@@ -135,23 +164,103 @@ void CRawModule::SetProtectSettings(int effect, bool show, float soften) {
 void CRawModule::Clear() {
   GUI::LogLine(QStringLiteral("CRawModule::Clear()"));
   CopyValueBlock(&m_WorkingData, m_DefaultData);
+  m_pOptions->SetOpened(true);
+  m_pOptions->SetPreviewMode(true);
+  m_pHistogram->SetOpened(false);
+  m_pInformation->SetOpened(false);
+  m_bProtectOpen = false;
   SetProtectSettings(0, false, 0.05f);
 }
 
-void CRawModule::SaveProject(QSettings &, const QString &) {}
+namespace {
 
-void CRawModule::LoadProject(QSettings &, const QString &) { Clear(); }
+const QString kOpenedKey = QStringLiteral("HDRCollapsible::IsOpened()");
+
+// The protect presets a project may name: 0 (none), 1..108 and 115..121.
+bool isProtectPreset(int type) { return (type >= 0 && type <= 108) || (type >= 115 && type <= 121); }
+
+}  // namespace
+
+void CRawModule::SaveProject(QSettings &, const QString &folder) {
+  GUI::LogLine(QStringLiteral("CRawModule::SaveProject() -> ") + folder);
+  try {
+    QDir dir(folder);
+    if (!dir.exists(QStringLiteral("RawModule")) && !dir.mkpath(QStringLiteral("RawModule"))) return;
+    QDir sub(dir.filePath(QStringLiteral("RawModule")));
+    for (const QString &file : sub.entryList(QDir::Files)) sub.remove(file);
+    QSettings ini(sub.filePath(QStringLiteral("RawModule.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("VersionMajor"), 1);
+    ini.setValue(QStringLiteral("VersionMinor"), 0);
+    GUI::LogLine(QStringLiteral("CRawModule::SaveProject() -> Saving data version  V1.0"));
+    const std::pair<const char *, bool> areas[] = {{"OptionesAera", m_pOptions->IsOpened()},
+                                                   {"HistogrammAera", m_pHistogram->IsOpened()},
+                                                   {"InformationAera", m_pInformation->IsOpened()}};
+    for (const auto &[group, opened] : areas) {
+      ini.beginGroup(QString::fromLatin1(group));
+      ini.setValue(kOpenedKey, opened);
+      ini.endGroup();
+    }
+    ini.beginGroup(QStringLiteral("ProtectAera"));
+    ini.setValue(kOpenedKey, m_bProtectOpen);
+    ini.beginGroup(QStringLiteral("SData"));
+    ini.setValue(QStringLiteral("iType"), m_iProtectEffect);
+    ini.setValue(QStringLiteral("bShow"), m_bProtectShow);
+    ini.setValue(QStringLiteral("fSoften"), QVariant::fromValue(m_fProtectSoften));
+    ini.endGroup();
+    ini.endGroup();
+  } catch (const std::exception &error) {
+    GUI::Critical(this, tr("Critical Error"), QString::fromLocal8Bit(error.what()), tr("Ok"), true);
+  }
+}
+
+void CRawModule::LoadProject(QSettings &, const QString &folder) {
+  GUI::LogLine(QStringLiteral("CRawModule::LoadProject() -> ") + folder);
+  Clear();
+  try {
+    const QString path = folder + QStringLiteral("/RawModule/RawModule.ini");
+    if (!QFileInfo::exists(path)) return;
+    QSettings ini(path, QSettings::IniFormat);
+    const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
+    const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
+    GUI::LogLine(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
+    if (ini.status() != QSettings::NoError || major != 1) return;
+    auto opened = [&ini](const char *group, bool fallback) {
+      return ini.value(QString::fromLatin1(group) + QLatin1Char('/') + kOpenedKey, fallback).toBool();
+    };
+    m_pOptions->SetOpened(opened("OptionesAera", true));
+    m_pHistogram->SetOpened(opened("HistogrammAera", false));
+    m_pInformation->SetOpened(opened("InformationAera", false));
+    m_bProtectOpen = opened("ProtectAera", false);
+    // Values from a file are limited to what the program can show: a
+    // preset number it knows (else none), a softening in 0..1 (the record's
+    // 0.05 when missing or not a number).
+    bool typeOk = false;
+    int type = ini.value(QStringLiteral("ProtectAera/SData/iType"), 0).toInt(&typeOk);
+    if (!typeOk || !isProtectPreset(type)) type = 0;
+    const bool show = ini.value(QStringLiteral("ProtectAera/SData/bShow"), false).toBool();
+    bool softenOk = false;
+    float soften = ini.value(QStringLiteral("ProtectAera/SData/fSoften"), 0.05f).toFloat(&softenOk);
+    if (!softenOk || !(soften == soften)) soften = 0.05f;
+    SetProtectSettings(type, show, std::clamp(soften, 0.0f, 1.0f));
+  } catch (const std::exception &error) {
+    Clear();
+    GUI::Critical(this, tr("Critical Error"), QString::fromLocal8Bit(error.what()), tr("Ok"), true);
+  }
+}
 
 bool CRawModule::Show() {
   CExposureSeries *series = CurrentSeries();
   if (series == nullptr || series->Exposures.isEmpty()) return false;
-  m_bPreviewMode = true;
+  SetPreviewMode(true);
   m_pControls->ResetContent();
   // The values the window opens with are what the reset buttons return to.
   m_pControls->SetResetTargets();
   m_pSelector->SelectAll();
   m_pImage->Reset();
   m_pExposures->Rebuild();
+  m_pHistogram->Histogram()->DrawEmpty();
+  m_pInformation->setVisible(true);
+  m_pProfiles->LoadProfiles();
   const EShowResult result = GUI::CDialog::Show();
   bool applied = false;
   if (result == eACCEPTED) {
@@ -169,10 +278,17 @@ bool CRawModule::Show() {
 }
 
 void CRawModule::showEvent(QShowEvent *event) {
+  // The camera profile of the series becomes the working record; the first
+  // full update below develops it.
+  m_bShowing = true;
+  const int automatic = m_pProfiles->AutoIndex();
+  if (automatic >= 0 && automatic < m_pProfiles->ListBox()->count()) m_pProfiles->ListBox()->setCurrentIndex(automatic);
+  m_bShowing = false;
   setFocus(Qt::OtherFocusReason);
   GUI::CDialog::showEvent(event);
   // The preview mode follows the main window's at every opening.
-  if (CGlobalOptions *options = CGlobalOptions::instance()) m_bPreviewMode = options->previewMode.load();
+  if (CGlobalOptions *options = CGlobalOptions::instance()) SetPreviewMode(options->previewMode.load());
+  m_pOptions->UpdateControls();
   m_pImage->OnResetZoom();
   // Once the layout has settled: every part follows the working record and
   // the preview is developed for its final size.
@@ -181,13 +297,16 @@ void CRawModule::showEvent(QShowEvent *event) {
 }
 
 void CRawModule::OnUpdate(quint32 flags) {
+  m_pProfiles->UpdateButtons();
   m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.HasEqualValues(m_DefaultData));
   m_WorkingData.iProtectEffect = m_iProtectEffect;
   m_WorkingData.iProtectShow = m_iProtectEffect != 0 && m_bProtectShow ? 1 : 0;
   m_WorkingData.fProtectSoften = m_iProtectEffect != 0 ? m_fProtectSoften : 0.05f;
+  m_pOptions->UpdateControls();
   m_pControls->UpdateControls((flags & 4u) != 0);
   m_pImage->UpdatePreview((flags & 1u) != 0, SelectedSeriesIndex(), m_WorkingData);
   m_pExposures->UpdateThumbnails((flags & 2u) != 0, m_WorkingData);
+  m_pInformation->UpdateInfoField();
   m_pSelector->HighlightChangedGroups(m_pControls);
 }
 
@@ -201,14 +320,26 @@ void CRawModule::OnResetToDefaults() {
   OnUpdate(7);
 }
 
+void CRawModule::OnProfileDataSet(bool openModifiedGroups, bool updateImages) {
+  m_WorkingData = m_pProfiles->CurrentProfile().Data();
+  m_pControls->SetResetTargets();
+  m_pControls->SetOpenChangedGroups(openModifiedGroups);
+  // While the window is being shown its first full update follows anyway.
+  if (!m_bShowing) OnUpdate(updateImages ? 7 : 4);
+}
+
 void CRawModule::OnClose() { reject(); }
 
 void CRawModule::OnFinish() { accept(); }
 
-void CRawModule::accept() { GUI::CDialog::accept(); }
+void CRawModule::accept() {
+  m_pProfiles->AskSaveModifiedProfile();
+  GUI::CDialog::accept();
+}
 
 void CRawModule::reject() {
   if (m_bBusy) return;
+  m_pProfiles->AskSaveModifiedProfile();
   GUI::CDialog::reject();
 }
 

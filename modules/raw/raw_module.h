@@ -22,6 +22,10 @@
 class CExposureSeries;
 class CRawModuleControls;
 class CRawModuleExposureSeries;
+class CRawModuleHistogrammAera;
+class CRawModuleInformationAera;
+class CRawModuleOptionsAera;
+class CRawModuleProfileControls;
 class CRawModuleGroupData;
 class CRawModuleImage;
 class CRawModuleLowerControls;
@@ -53,7 +57,10 @@ class CRawModule : public GUI::CDialog, public IProject {
   bool Show();
   // Reset for a new project: values, protect settings and areas.
   void Clear();
-  // A project holds nothing of the window yet; loading one starts it afresh.
+  // "RawModule/RawModule.ini" in the project's data folder: the open state
+  // of the side areas and the protect settings (the values themselves live
+  // in the camera profiles). Loading starts afresh, then takes what the file
+  // holds, each protect value limited to its range.
   void SaveProject(QSettings &settings, const QString &folder) override;
   void LoadProject(QSettings &settings, const QString &folder) override;
   void SetUpDefaultData();
@@ -77,12 +84,15 @@ class CRawModule : public GUI::CDialog, public IProject {
   // The protect settings of the window (until its protect area exists they
   // are kept here): mask preset, show flag, softening.
   void SetProtectSettings(int effect, bool show, float soften);
+  int ProtectEffect() const { return m_iProtectEffect; }
+  bool ProtectShow() const { return m_bProtectShow; }
+  float ProtectSoften() const { return m_fProtectSoften; }
 
   // Preview mode: the preview develops the exposures' preview images
   // instead of their full-size images. On at every opening, then it follows
   // the main window's switch.
-  bool IsPreviewMode() const { return m_bPreviewMode; }
-  void SetPreviewMode(bool on) { m_bPreviewMode = on; }
+  bool IsPreviewMode() const;
+  void SetPreviewMode(bool on);
   // The series index of the image the preview develops (-1 when none).
   int SelectedSeriesIndex() const;
   // Draws the histogram of a new preview result.
@@ -93,6 +103,10 @@ class CRawModule : public GUI::CDialog, public IProject {
   CRawModuleSelector *Selector() const { return m_pSelector; }
   CRawModuleImage *Image() const { return m_pImage; }
   CRawModuleExposureSeries *ExposureStrip() const { return m_pExposures; }
+  CRawModuleProfileControls *ProfileRow() const { return m_pProfiles; }
+  CRawModuleOptionsAera *OptionsArea() const { return m_pOptions; }
+  CRawModuleInformationAera *InformationArea() const { return m_pInformation; }
+  CRawModuleHistogrammAera *HistogramArea() const { return m_pHistogram; }
   GUI::CPushButton *ApplyButton() const;
   GUI::CPushButton *CloseButton() const;
 
@@ -104,6 +118,7 @@ class CRawModule : public GUI::CDialog, public IProject {
   void reject() override;
   void OnUpdate(quint32 flags);
   void OnResetToDefaults();
+  void OnProfileDataSet(bool openModifiedGroups, bool updateImages);
   void OnClose();
   void OnFinish();
 
@@ -117,10 +132,15 @@ class CRawModule : public GUI::CDialog, public IProject {
   int m_iFixedWidth = 0;
   int m_iFixedHeight = 0;
   bool m_bBusy = false;
-  bool m_bPreviewMode = true;
+  bool m_bShowing = false;
+  bool m_bProtectOpen = false;
   CRawModuleValueContainer *m_pValues = nullptr;
   CRawModuleImage *m_pImage = nullptr;
   CRawModuleExposureSeries *m_pExposures = nullptr;
+  CRawModuleProfileControls *m_pProfiles = nullptr;
+  CRawModuleOptionsAera *m_pOptions = nullptr;
+  CRawModuleInformationAera *m_pInformation = nullptr;
+  CRawModuleHistogrammAera *m_pHistogram = nullptr;
   CRawModuleSelector *m_pSelector = nullptr;
   CRawModuleControls *m_pControls = nullptr;
   CRawModuleLowerControls *m_pLowerControls = nullptr;

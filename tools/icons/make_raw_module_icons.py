@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the RAW module window's 16 x 16 theme icons (the category buttons,
-the group defaults button and the picker and grid buttons) into resources/icons/silk/16x16/ and prints
+the group defaults button, the picker and grid buttons, the profile row, the
+preview-mode switch and the protect view) into resources/icons/silk/16x16/ and prints
 their qrc lines. Uses the shapes and the renderer of make_kit_icons."""
 import math
 import os
@@ -139,6 +140,72 @@ def adjust_grid():
     return [(l, GREY) for l in lines]
 
 
+def page(colour=GREY):
+    """A sheet with a folded corner: a profile."""
+    outline = lambda x, y: box(3, 1.5, 13, 14.5)(x, y) and not box(4.4, 2.9, 11.6, 13.1)(x, y)
+    return [(outline, colour), (segment(5.5, 6, 10.5, 6, 0.5), colour), (segment(5.5, 9, 10.5, 9, 0.5), colour)]
+
+
+def plus(cx, cy, colour):
+    return [(segment(cx - 3, cy, cx + 3, cy, 0.9), colour), (segment(cx, cy - 3, cx, cy + 3, 0.9), colour)]
+
+
+def profile_new():
+    return page() + plus(11.5, 11.5, GREEN)
+
+
+def profile_new_ext():
+    return page() + plus(11.5, 11.5, ACCENT)
+
+
+def unedited():
+    """Back to the untouched values: a circle with a slash."""
+    return [(ring(8, 8, 6.5, 5.0), GREY), (segment(3.6, 12.4, 12.4, 3.6, 0.8), GREY)]
+
+
+def reset_to_profile():
+    arc = lambda x, y: ring(8, 9, 6, 4.4)(x, y) and not (y > 9 and x < 8)
+    return [(arc, GREY), (segment(2.6, 9.5, 0.6, 12.8, 1.0), GREY), (segment(2.6, 9.5, 5.8, 11.8, 1.0), GREY)]
+
+
+def save():
+    """A floppy disc."""
+    body = lambda x, y: box(2, 2, 14, 14)(x, y) and not box(5, 2, 11, 6)(x, y)
+    return [(body, BLUE), (box(5.5, 9, 10.5, 13), GREY)]
+
+
+def auto_profile():
+    """A letter A in a frame: the camera's own profile."""
+    frame = lambda x, y: box(1.5, 1.5, 14.5, 14.5)(x, y) and not box(2.9, 2.9, 13.1, 13.1)(x, y)
+    return [(frame, GREY), (segment(5, 12, 8, 4, 0.8), ACCENT), (segment(8, 4, 11, 12, 0.8), ACCENT),
+            (segment(6.2, 9, 9.8, 9, 0.6), ACCENT)]
+
+
+def profile_activate():
+    return page() + [(segment(8.5, 12, 10.5, 14, 0.8), GREEN), (segment(10.5, 14, 14.5, 9, 0.8), GREEN)]
+
+
+def profile_rename():
+    return page() + [(segment(7, 14, 14, 7, 1.0), ACCENT)]
+
+
+def profile_delete():
+    return page() + [(segment(9, 9, 14, 14, 0.8), RED), (segment(14, 9, 9, 14, 0.8), RED)]
+
+
+def preview_mode(on):
+    """A small picture: preview images (on) or the full size (off)."""
+    frame = lambda x, y: box(1.5, 3.5, 14.5, 12.5)(x, y) and not box(2.9, 4.9, 13.1, 11.1)(x, y)
+    inner = [(box(4.5, 6.5, 8.5, 9.5), ACCENT)] if on else [(box(3.5, 5.5, 12.5, 10.5), DARK)]
+    return [(frame, GREY)] + inner
+
+
+def protect_view():
+    """An eye: show the protected area."""
+    lid = lambda x, y: ((x - 8) / 6.5) ** 2 + ((y - 8) / 4.0) ** 2 <= 1.0 and ((x - 8) / 5.2) ** 2 + ((y - 8) / 2.8) ** 2 > 1.0
+    return [(lid, GREY), (ring(8, 8, 2.2, 0.0), ACCENT)]
+
+
 ICONS = {
     "Raw_Cat00_All": grid4(),
     "Raw_Cat01_WhiteBalance": thermometer(),
@@ -158,6 +225,18 @@ ICONS = {
     "RAWhorizon": horizon(),
     "RAWShowAngle": show_angle(),
     "RAWadjust_grid": adjust_grid(),
+    "RawProfileNew": profile_new(),
+    "RawProfileNewExt": profile_new_ext(),
+    "RAWunbearbeitet": unedited(),
+    "RAWreset": reset_to_profile(),
+    "RAWsave": save(),
+    "AutoProfile": auto_profile(),
+    "RAWProfileActivate": profile_activate(),
+    "RAWProfileRename": profile_rename(),
+    "RAWProfileDelete": profile_delete(),
+    "RAWPreviewMode": preview_mode(True),
+    "RAWPreviewMode_off": preview_mode(False),
+    "RawAreaProtectView": protect_view(),
 }
 
 if __name__ == "__main__":

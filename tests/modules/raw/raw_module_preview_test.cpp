@@ -34,6 +34,7 @@
 #include "modules/raw/raw_module_pickers.h"
 #include "modules/raw/raw_module_selector.h"
 #include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/modules/raw/raw_test_dialogs.h"
 #include "tests/modules/raw/raw_test_series.h"
 
 using V = SRawModuleData;
@@ -45,7 +46,7 @@ namespace {
 void waitIdle() {
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 60000) {
+  while (clock.elapsed() < RawTest::kDevelopmentWaitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (CRawModuleLabel::RunningThread() == nullptr) {
       QCoreApplication::processEvents();
@@ -95,6 +96,7 @@ class RawModulePreview : public ::testing::Test {
         waitIdle();
         inside();
         waitIdle();
+        RawTest::answerProfileSaveOffer(window.get(), QStringLiteral("Nein"));
         window->CloseButton()->click();
       });
     });

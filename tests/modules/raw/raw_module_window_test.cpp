@@ -37,6 +37,7 @@
 #include "modules/raw/raw_module_selector.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/modules/raw/raw_test_dialogs.h"
 #include "tests/modules/raw/raw_test_series.h"
 
 using V = SRawModuleData;
@@ -87,6 +88,9 @@ class RawModuleWindow : public ::testing::Test {
         waitIdle();
         inside();
         waitIdle();
+        // The values stay out of the camera profile: the next test opens
+        // with the defaults.
+        RawTest::answerProfileSaveOffer(window.get(), QStringLiteral("Nein"));
         (apply ? window->ApplyButton() : window->CloseButton())->click();
       });
     });
@@ -97,7 +101,7 @@ class RawModuleWindow : public ::testing::Test {
   static void waitIdle() {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while (clock.elapsed() < RawTest::kDevelopmentWaitMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       if (CRawModuleLabel::RunningThread() == nullptr) {
         QCoreApplication::processEvents();

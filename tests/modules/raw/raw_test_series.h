@@ -12,6 +12,14 @@
 
 namespace RawTest {
 
+// How long a test waits for the developments it started. ThreadSanitizer
+// builds run the engine many times slower.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr int kDevelopmentWaitMs = 600000;
+#else
+inline constexpr int kDevelopmentWaitMs = 60000;
+#endif
+
 // A series of `count` (3 to 7) 16-bit exposures rendered from the synthetic
 // scene, with previews at half size, named "exposure_<n>.tif"; the middle
 // one is the master.
