@@ -16,7 +16,7 @@
 
 #include "app/services/hdr_statistic.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -177,7 +177,8 @@ int CGeometryPainter::Show(HDRPositionPicker *picker, const QString &operatorNam
   int inUse = 0;
   for (int set = 0; set < HDRPositionPicker::kValues / 8; ++set) {
     float values[8];
-    picker->getQuad(set, values);
+    picker->getQuad(&values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6], &values[7],
+                    static_cast<unsigned>(set));
     if (values[0] != 0.0f) ++inUse;
   }
   delete layout();

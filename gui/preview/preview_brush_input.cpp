@@ -17,7 +17,7 @@
 #include "engine/core/alloc.h"
 #include "engine/display/preview_stamps.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
@@ -73,7 +73,7 @@ QPoint _QPreviewLabel::pixmapPosition(const QPointF &labelPosition) const {
 }
 
 bool _QPreviewLabel::pipetteActive() {
-  return QGuiApplication::overrideCursor() != nullptr && HDRPositionPicker::s_iPipetteMode == 4;
+  return QGuiApplication::overrideCursor() != nullptr && g_PositionPickerMode == 4;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 #include "model/main_window_hooks.h"
 
@@ -25,6 +25,14 @@ namespace {
 QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
 constexpr int kSets = HDRPositionPicker::kValues / 8;
+
+// A geometry set as its eight corner values (x1, y1 … x4, y4).
+void readSet(const HDRPositionPicker *picker, int set, float *v) {
+  picker->getQuad(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], static_cast<unsigned>(set));
+}
+void writeSet(HDRPositionPicker *picker, int set, const float *v) {
+  picker->setQuad(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], static_cast<unsigned>(set));
+}
 
 using Set = std::array<float, 8>;
 
@@ -146,7 +154,7 @@ void HDRPostProcessingPanel::geometryButtonPressed() {
                           dockTr("Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?")))
         return;
       const float *clipboard = geometryClipboard();
-      for (int set = 0; set < kSets; ++set) picker->setQuad(set, clipboard + 8 * set);
+      for (int set = 0; set < kSets; ++set) writeSet(picker, set, clipboard + 8 * set);
       picker->emitValueUpdated();
       refreshLayerEffectCaptions();
       break;
@@ -165,7 +173,7 @@ void HDRPostProcessingPanel::geometryButtonPressed() {
       bool anyInUse = false;
       for (int set = 0; set < kSets && !anyInUse; ++set) {
         float values[8];
-        picker->getQuad(set, values);
+        readSet(picker, set, values);
         anyInUse = values[0] != 0.0f;
       }
       if (anyInUse) copyGeometrySets(picker);
@@ -173,7 +181,7 @@ void HDRPostProcessingPanel::geometryButtonPressed() {
       const QList<std::array<float, 8>> sets = gradientPreset(preset);
       if (!sets.isEmpty()) {
         picker->refreshControls(true);
-        for (int set = 0; set < sets.size(); ++set) picker->setQuad(set, sets.at(set).data());
+        for (int set = 0; set < sets.size(); ++set) writeSet(picker, set, sets.at(set).data());
       }
       picker->emitValueUpdated();
       refreshLayerEffectCaptions();
@@ -189,7 +197,7 @@ void HDRPostProcessingPanel::copyGeometrySets(HDRPositionPicker *picker) {
     for (GUI::CPushButton *paste : page.geometryPasteButtons)
       if (paste != nullptr) paste->setEnabled(true);
   float *clipboard = geometryClipboard();
-  for (int set = 0; set < kSets; ++set) picker->getQuad(set, clipboard + 8 * set);
+  for (int set = 0; set < kSets; ++set) readSet(picker, set, clipboard + 8 * set);
 }
 
 float *HDRPostProcessingPanel::geometryClipboard() { return m_panelGeometryClipboard; }

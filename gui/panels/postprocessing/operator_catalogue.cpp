@@ -1,6 +1,7 @@
 // Reading the operator definitions into the catalogue: one item, one template
 // record and one parameter page per operator taken.
 
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -21,7 +22,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 
 using namespace PPOperators;
@@ -216,7 +217,7 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     ++phaseCount[ePH_GEO];
     const bool shown = isShown(geometry);
     anyShownComboOrGeometry |= shown;
-    auto *picker = new HDRPositionPicker(HDRPositionPicker::eGeometry, translatedAttribute(geometry, QStringLiteral("name")), page);
+    auto *picker = new HDRPositionPicker(ePickerGeometry, translatedAttribute(geometry, QStringLiteral("name")), page);
     picker->setFixedWidth(pickerWidth);
     layout->addWidget(picker);
     picker->setToolTip(tooltip(geometry, fromAddon));
@@ -339,7 +340,7 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
   const QList<QDomElement> lineElements = elementsOf(element, "line");
   for (const QDomElement &line : lineElements) {
     ++phaseCount[ePH_LINE];
-    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eLine, line, 0);
+    HDRPositionPicker *picker = addPicker(ePickerLine, line, 0);
     picker->setDefaultPosition(decimal(line, "x1"), decimal(line, "y1"), 0);
     picker->setDefaultPosition(decimal(line, "x2"), decimal(line, "y2"), 1);
     picker->refreshControls(false);
@@ -351,7 +352,7 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
   const QList<QDomElement> positionElements = elementsOf(element, "position");
   for (const QDomElement &position : positionElements) {
     ++phaseCount[ePH_POS];
-    HDRPositionPicker *picker = addPicker(HDRPositionPicker::ePosition, position, 0);
+    HDRPositionPicker *picker = addPicker(ePickerPosition, position, 0);
     picker->setPositionType(unsignedAttribute(position, QStringLiteral("type")));
     picker->setDefaultPosition(decimal(position, "x"), decimal(position, "y"), 0);
     picker->refreshControls(false);
@@ -364,8 +365,12 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
   for (const QDomElement &spline : splineElements) {
     ++phaseCount[ePH_SPLINE];
     const unsigned category = unsignedAttribute(spline, QStringLiteral("category"));
-    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eCurve, spline, static_cast<int>(category));
-    picker->setCurveCategory(category, unsignedAttribute(spline, QStringLiteral("default")));
+    HDRPositionPicker *picker = addPicker(ePickerSpline, spline, static_cast<int>(category));
+    {
+      // The preset applies while the page is built: nothing to report yet.
+      const QSignalBlocker quiet(picker);
+      picker->setCurvePreset(static_cast<int>(category), static_cast<int>(unsignedAttribute(spline, QStringLiteral("default"))));
+    }
     picker->setCurveColor(unsignedAttribute(spline, QStringLiteral("color")));
     pageRecord.splinePickers.append(picker);
   }
@@ -375,7 +380,7 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
   const QList<QDomElement> colorElements = elementsOf(element, "color");
   for (const QDomElement &color : colorElements) {
     ++phaseCount[ePH_COLOR];
-    HDRPositionPicker *picker = addPicker(HDRPositionPicker::eColor, color, 0);
+    HDRPositionPicker *picker = addPicker(ePickerColor, color, 0);
     picker->setDefaultColor(decimal(color, "r"), decimal(color, "g"), decimal(color, "b"));
     picker->refreshControls(false);
     pageRecord.colorPickers.append(picker);

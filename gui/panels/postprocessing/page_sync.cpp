@@ -16,7 +16,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/panels/_qlistwidget.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 
 namespace {
@@ -222,9 +222,10 @@ void HDRPostProcessingPanel::parameterValueChanged() {
     if (n >= 0) {
       found = true;
       if (SOperatorParameter *slot = slotFor(first, n, kind.kind)) {
-        const auto &values = picker->currentValues();
+        float values[HDRPositionPicker::kValues];
+        picker->copyPoints(values);
         for (int i = 0; i < kind.compared; ++i) changed |= differs(slot->fValues[i], values[i]);
-        picker->copyCurrentValues(slot->fValues);
+        picker->copyPoints(slot->fValues);
       }
     }
     first += kind.list->size();
@@ -249,9 +250,10 @@ void HDRPostProcessingPanel::parameterValueChanged() {
   if (geometryIndex >= 0) {
     found = true;
     if (SOperatorParameter *slot = slotFor(first, geometryIndex, eGEO)) {
-      const auto &values = picker->currentValues();
+      float values[HDRPositionPicker::kValues];
+      picker->copyPoints(values);
       for (int i = 0; i < HDRPositionPicker::kValues; ++i) changed |= differs(slot->fValues[i], values[i]);
-      picker->copyCurrentValues(slot->fValues);
+      picker->copyPoints(slot->fValues);
     }
   }
   if (!found) return;

@@ -16,7 +16,7 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
@@ -83,7 +83,7 @@ void HDRPostProcessingDockWidget::InitializePointOfInterestArea() {
   m_pPOISizeSlider->resetToDefault();
   connect(m_pPOISizeSlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::POISliderChanged);
 
-  m_pPOIPositionPicker = new HDRPositionPicker(HDRPositionPicker::ePosition, tr("Position"), nullptr);
+  m_pPOIPositionPicker = new HDRPositionPicker(ePickerPosition, tr("Position"), nullptr);
   m_pPOIPositionPicker->setFixedWidth(230 + step);
   layout->addWidget(m_pPOIPositionPicker);
   m_pPOIPositionPicker->setToolTip(PPOperators::tooltipFrame(tr("tooltip POI Position")));
@@ -91,7 +91,7 @@ void HDRPostProcessingDockWidget::InitializePointOfInterestArea() {
   m_pPOIPositionPicker->setEnabled(true);
   m_pPOIPositionPicker->setPositionType(0);
   m_pPOIPositionPicker->setDefaultPosition(0.5f, 0.5f, 0);
-  m_pPOIPositionPicker->setNumericRowsVisible(false);
+  m_pPOIPositionPicker->setCoordinatesVisible(false);
   m_pPOIPositionPicker->refreshControls(true);
   connect(m_pPOIPositionPicker, &HDRPositionPicker::valueUpdated, this,
           &HDRPostProcessingDockWidget::POIPositionChanged);
@@ -109,7 +109,7 @@ void HDRPostProcessingDockWidget::applyPointOfInterest() {
   m_pPOIPositionPicker->setVisible(on);
   m_pPOISizeSlider->setVisible(on);
   float x = 0.5f, y = 0.5f;
-  m_pPOIPositionPicker->getPosition(x, y, 0);
+  m_pPOIPositionPicker->getPosition(&x, &y, 0);
   const float size = m_pPOISizeSlider->valueRel();
   MP_UI_SetPositionPicker(on ? 1 : 0, x, y, size);
   m_pPOIResetButton->setEnabled(std::fabs(size - m_pPOISizeSlider->defaultValueRel()) > 0.001f ||
@@ -149,7 +149,7 @@ void HDRPostProcessingDockWidget::POIButtonClicked() {
   if (!on) return;
   recordEventCode(QStringLiteral("0408_PointOfInterest"));
   float x = 0.5f, y = 0.5f;
-  m_pPOIPositionPicker->getPosition(x, y, 0);
+  m_pPOIPositionPicker->getPosition(&x, &y, 0);
   centrePreview(x, y);
 }
 
@@ -157,7 +157,7 @@ void HDRPostProcessingDockWidget::POIPositionChanged() {
   applyPointOfInterest();
   recomputeLive();
   float x = 0.5f, y = 0.5f;
-  m_pPOIPositionPicker->getPosition(x, y, 0);
+  m_pPOIPositionPicker->getPosition(&x, &y, 0);
   centrePreview(x, y);
 }
 

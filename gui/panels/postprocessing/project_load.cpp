@@ -18,7 +18,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "engine/pipeline/post_processing.h"

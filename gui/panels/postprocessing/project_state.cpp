@@ -13,7 +13,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/module_standins.h"
 
@@ -77,7 +77,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
 
   settings.setValue(key("POIActive"), checked(m_pPOIButton));
   float x = 0.5f, y = 0.5f;
-  if (m_pPOIPositionPicker != nullptr) m_pPOIPositionPicker->getPosition(x, y, 0);
+  if (m_pPOIPositionPicker != nullptr) m_pPOIPositionPicker->getPosition(&x, &y, 0);
   settings.setValue(key("POIPositionX"), x);
   settings.setValue(key("POIPositionY"), y);
   settings.setValue(key("POISize"), fraction(m_pPOISizeSlider, 0.0f));

@@ -15,7 +15,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/options_window.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 #include "model/main_window_hooks.h"
 
@@ -296,7 +296,7 @@ void HDRPostProcessingPanel::attachStack(CPostProcessing *stack, CExposureSeries
     for (const QList<HDRPositionPicker *> *pickers :
          {&page.positionPickers, &page.linePickers, &page.splinePickers, &page.geometryPickers}) {
       for (HDRPositionPicker *picker : *pickers) {
-        picker->adaptToSeries(series);
+        picker->adaptToImage();
         picker->setPostProcessing(stack);
       }
     }

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "model/exposure_series.h"
 #include "tests/gui/preview/preview_fixture.h"
 
@@ -41,7 +41,7 @@ class PreviewBrushInput : public PreviewFixture {
     QObject::connect(area(), &_QScrollArea::SigSwapImage, area(), [this](bool source) { swaps.push_back(source); });
   }
   void TearDown() override {
-    HDRPositionPicker::s_iPipetteMode = -1;
+    g_PositionPickerMode = -1;
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
     window->m_pCurrentSeries = nullptr;
     delete series;
@@ -182,7 +182,7 @@ TEST_F(PreviewBrushInput, LoupeShowsTheBlockAtTheEdgeBesideThePointer) {
   move(QPoint(0, 10), Qt::NoButton);
   EXPECT_FALSE(loupe->isVisible());
 
-  HDRPositionPicker::s_iPipetteMode = 4;
+  g_PositionPickerMode = 4;
   QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
   move(QPoint(0, 10), Qt::NoButton);
   ASSERT_TRUE(loupe->isVisible());

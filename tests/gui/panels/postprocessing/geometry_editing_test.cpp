@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
@@ -39,7 +39,7 @@ class GeometryEditing : public StackFixture {
   }
   Set pickerSet(int set) const {
     Set s{};
-    picker()->getQuad(set, s.data());
+    picker()->getQuad(&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], static_cast<unsigned>(set));
     return s;
   }
   // Set n of the operator's geometry slot (its last slot).
@@ -52,7 +52,10 @@ class GeometryEditing : public StackFixture {
   // Puts sets on the operator as the painter would.
   void giveSets(const std::vector<Set> &sets) {
     picker()->refreshControls(false);
-    for (size_t i = 0; i < sets.size(); ++i) picker()->setQuad(static_cast<int>(i), sets[i].data());
+    for (size_t i = 0; i < sets.size(); ++i) {
+      const Set &v = sets[i];
+      picker()->setQuad(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], static_cast<unsigned>(i));
+    }
     picker()->emitValueUpdated();
     resetCounts();
   }
@@ -211,7 +214,7 @@ TEST_F(GeometryEditing, ThePainterRunsInPreviewModeAndAnAcceptGivesItBack) {
       EXPECT_EQ(p, picker());
       // The painter reports its change through the picker.
       if (c.answer == 1) {
-        p->setQuad(0, kC.data());
+        p->setQuad(kC[0], kC[1], kC[2], kC[3], kC[4], kC[5], kC[6], kC[7], 0);
         p->emitValueUpdated();
       }
       return c.answer;

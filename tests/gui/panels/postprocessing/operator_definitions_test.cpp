@@ -13,7 +13,8 @@
 #include "app/ui/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 #include "engine/core/kernel_dispatch.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
+#include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/panels/postprocessing/listed_operators.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
@@ -147,7 +148,7 @@ TEST_F(ReaderTest, AbsentAttributesGiveEmptyFalseAndZero) {
   EXPECT_FALSE(page.sliders[0]->isRadius);
   EXPECT_EQ(page.splinePickers[0]->curveCategory(), 0u);
   EXPECT_EQ(page.splinePickers[0]->curveColor(), 0u);
-  EXPECT_EQ(page.colorPickers[0]->defaultValues()[2], 0.0f);
+  EXPECT_EQ(PickerDefaults(page.colorPickers[0])[2], 0.0f);
   // Without a visible attribute a control is hidden.
   const QDomDocument hiddenSlider = Definitions(QStringLiteral(
       "<operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelH\"><slider version=\"0\" name=\"s\"/></operator>"));
@@ -179,9 +180,9 @@ TEST_F(ReaderTest, ColourComponentsAreTruncatedToBytes) {
                 QStringLiteral("<color visible=\"1\" version=\"0\" name=\"Farbe\" r=\"0.43\" g=\"1.0\" b=\"0.999\"/>") +
                     ComboAndGeometry()));
   const HDRPositionPicker *picker = panel->m_operatorPages[0].colorPickers[0];
-  EXPECT_FLOAT_EQ(picker->defaultValues()[2] * 255.0f, 109.0f);
-  EXPECT_FLOAT_EQ(picker->defaultValues()[3] * 255.0f, 255.0f);
-  EXPECT_FLOAT_EQ(picker->defaultValues()[4] * 255.0f, 254.0f);
+  EXPECT_FLOAT_EQ(PickerDefaults(picker)[2] * 255.0f, 109.0f);
+  EXPECT_FLOAT_EQ(PickerDefaults(picker)[3] * 255.0f, 255.0f);
+  EXPECT_FLOAT_EQ(PickerDefaults(picker)[4] * 255.0f, 254.0f);
 }
 
 // The slots follow the control kinds, not the order in the file.

@@ -11,7 +11,8 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
+#include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
@@ -52,8 +53,8 @@ TEST_F(PageSync, SelectingLoadsTheRecordIntoTheSharedPage) {
 
   panel->selectOperator(1);
   const SOperatorPage &beta = page("MP_calcPixelBeta");
-  EXPECT_FLOAT_EQ(beta.positionPickers[0]->currentValues()[0], 0.4f);
-  EXPECT_FLOAT_EQ(beta.positionPickers[0]->currentValues()[1], 0.6f);
+  EXPECT_FLOAT_EQ(PickerPoints(beta.positionPickers[0])[0], 0.4f);
+  EXPECT_FLOAT_EQ(PickerPoints(beta.positionPickers[0])[1], 0.6f);
   MP_UI_SetRadiusDisplayValue(7.0f);
   panel->selectOperator(1);
   EXPECT_FALSE(panel->m_pRadiusDisplayButton->isEnabled());

@@ -16,7 +16,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 

@@ -9,7 +9,8 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
+#include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(PagesTest, GeometryPickerStaysHiddenBehindItsFiveButtons) {
     EXPECT_EQ(entry.button->icon().name(), QLatin1String(entry.icon));
     EXPECT_EQ(entry.button->isEnabled(), entry.enabled);
   }
-  for (int i = 0; i < HDRPositionPicker::kValues; ++i) ASSERT_EQ(page.geometryPickers[0]->currentValues()[i], 0.0f);
+  for (int i = 0; i < HDRPositionPicker::kValues; ++i) ASSERT_EQ(PickerPoints(page.geometryPickers[0])[i], 0.0f);
 }
 
 TEST_F(PagesTest, TextureSlidersMarkTheirSlotsAndNeverShow) {

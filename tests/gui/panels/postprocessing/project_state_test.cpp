@@ -12,7 +12,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {
@@ -231,7 +231,7 @@ TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
   for (float value : dock->m_fStructureValues) EXPECT_FLOAT_EQ(value, 1.0f);
   EXPECT_FLOAT_EQ(dock->m_fOptimizeOpacity, 1.0f);
   float x = 0.0f, y = 0.0f;
-  dock->m_pPOIPositionPicker->getPosition(x, y, 0);
+  dock->m_pPOIPositionPicker->getPosition(&x, &y, 0);
   EXPECT_FLOAT_EQ(x, 0.5f);
   EXPECT_FLOAT_EQ(y, 0.5f);
   EXPECT_TRUE(dock->calls.filter(QStringLiteral("updateCurrentPostProcessing")).isEmpty());  // nothing computed

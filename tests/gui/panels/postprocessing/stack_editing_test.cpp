@@ -9,7 +9,8 @@
 #include <random>
 
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/position_picker_standin.h"
+#include "gui/panels/assistants/position_picker.h"
+#include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
@@ -271,7 +272,7 @@ TEST_F(StackEditing, RemovalLoadsTheSurvivorsPage) {
   panel->removeOperator(entry(1));
   ASSERT_EQ(list()->count(), 1);
   HDRPositionPicker *picker = page("MP_calcPixelBeta").positionPickers[0];
-  EXPECT_FLOAT_EQ(picker->currentValues()[0], 0.1f);
+  EXPECT_FLOAT_EQ(PickerPoints(picker)[0], 0.1f);
   picker->emitValueUpdated();
   EXPECT_FLOAT_EQ(stack.m_vOperators[0].pfValues[0].fValues[0], 0.1f);
 }
