@@ -203,6 +203,8 @@ void HDRPositionPicker::setKind(int kind) {
         m_pSpinBoxes[2]->hide();
       }
       if (m_pPositionButton != nullptr) m_pPositionButton->show();
+      // Room for the button and both coordinates of a large image.
+      m_pStack->setMaximumWidth(std::max(m_pStack->maximumWidth(), m_pStack->widget(0)->sizeHint().width()));
       break;
     case ePickerLine:
     case ePickerTriangle:
@@ -213,6 +215,9 @@ void HDRPositionPicker::setKind(int kind) {
     case ePickerColor: {
       m_pStack->setCurrentIndex(0);
       m_pStack->widget(0)->setMinimumWidth(180);
+      // Room for the page: the pipette and all three components stay visible.
+      m_pStack->setMaximumWidth(std::max(m_pStack->maximumWidth(), 180));
+      m_pStack->setMaximumWidth(std::max(m_pStack->maximumWidth(), m_pStack->widget(0)->sizeHint().width()));
       if (m_pPipetteButton != nullptr) m_pPipetteButton->show();
       if (m_pCoordinateLabels[0] != nullptr) {
         m_pCoordinateLabels[0]->setText(QStringLiteral(" "));
@@ -383,6 +388,8 @@ void HDRPositionPicker::adaptToImage() {
   if (m_iKind == ePickerPosition && m_pSpinBoxes[0] != nullptr) {
     m_pSpinBoxes[0]->setMaximum(series->Width);
     m_pSpinBoxes[1]->setMaximum(series->Height);
+    // Values shown before the image was known were held to the old range.
+    setPosition(m_Points[0][0], m_Points[0][1], 0);
   }
   if (m_pPreview != nullptr) {
     const float side = static_cast<float>(previewSide());

@@ -126,7 +126,12 @@ TEST_F(PickerTest, PositionSpinBoxesCountFullSizePixels) {
   series.Width = 6000;
   series.Height = 4000;
   auto picker = make(ePickerPosition);
+  picker->setDefaultPosition(0.3f, 0.6f, 0);
+  picker->refreshControls(false);
+  EXPECT_EQ(picker->m_pSpinBoxes[0]->value(), 76);  // 256 x 0.3 before the image is known
   picker->adaptToImage();
+  EXPECT_EQ(picker->m_pSpinBoxes[0]->value(), 1800);  // 6001 x 0.3
+  EXPECT_EQ(picker->m_pSpinBoxes[1]->value(), 2400);
   GUI::CSpinBox *xBox = picker->m_pSpinBoxes[0];
   GUI::CSpinBox *yBox = picker->m_pSpinBoxes[1];
   EXPECT_EQ(xBox->maximum(), 6000);
