@@ -64,6 +64,7 @@
 #include "engine/filters/tone/highlight_protect.h"
 #include "engine/filters/tone/highlight_recover.h"
 #include "engine/filters/tone/light_shadow.h"
+#include "engine/filters/tone/measured_corrections.h"
 #include "engine/filters/tone/local_white_balance.h"
 #include "engine/filters/tone/radial_blur.h"
 #include "engine/filters/tone/recipes.h"
@@ -197,10 +198,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
     {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain},
     {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
-    {"MP_calcPixelBWcorrection", MP_IdentityKernel},
-    {"MP_calcPixelToneCalibrate", MP_IdentityKernel},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
-    {"MP_calcPixelAutoRGBTransform", MP_IdentityKernel},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
     {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},

@@ -15308,6 +15308,126 @@
         <source>tooltip CL Pastell Detailgröße</source>
         <translation>Größe der Details, die erhalten bleiben</translation>
     </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Korrigiert Helligkeit und Farbstich der Lichter und der Schatten getrennt.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß</source>
+        <translation>Helligkeit der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Cyan</source>
+        <translation>Cyanstich der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Magenta</source>
+        <translation>Magentastich der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Gelb</source>
+        <translation>Gelbstich der Lichter</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz</source>
+        <translation>Helligkeit der Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Cyan</source>
+        <translation>Cyanstich der Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Magenta</source>
+        <translation>Magentastich der Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Gelb</source>
+        <translation>Gelbstich der Schatten</translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation>Farbwert kalibrieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Verschiebt die Farbkanäle um eine gewählte Farbe herum.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Rot</source>
+        <translation>Korrektur des Rotkanals um die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Grün</source>
+        <translation>Korrektur des Grünkanals um die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Blau</source>
+        <translation>Korrektur des Blaukanals um die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Luminanz</source>
+        <translation>Korrektur der Helligkeit um die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Glättung</source>
+        <translation>Wie weich die Kurven verlaufen</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Anzeige</source>
+        <translation>Zeichnet die Kurven ins Bild</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Farbton</source>
+        <translation>Farbe, um die kalibriert wird</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>RGB Transformation (autom.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Stellt Schwarzpunkt, Weißpunkt und Gamma jedes Farbkanals selbsttätig ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AutoRGBTransform Helligkeit</source>
+        <translation>Mittlere Helligkeit, auf die jeder Kanal gebracht wird</translation>
+    </message>
+    <message>
+        <source>tooltip CL AutoRGBTransform Iterationen</source>
+        <translation>Wie oft das Gamma nachgeführt wird</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -15308,6 +15308,126 @@
         <source>tooltip CL Pastell Detailgröße</source>
         <translation>Size of the details that are kept</translation>
     </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrects the brightness and the color cast of the highlights and of the shadows separately.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß</source>
+        <translation>Brightness of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Cyan</source>
+        <translation>Cyan cast of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Magenta</source>
+        <translation>Magenta cast of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Weiß Gelb</source>
+        <translation>Yellow cast of the highlights</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz</source>
+        <translation>Brightness of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Cyan</source>
+        <translation>Cyan cast of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Magenta</source>
+        <translation>Magenta cast of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX BWcorrection Schwarz Gelb</source>
+        <translation>Yellow cast of the shadows</translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation>Calibrate color value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Shifts the color channels around a chosen color.</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Rot</source>
+        <translation>Correction of the red channel around the chosen color</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Grün</source>
+        <translation>Correction of the green channel around the chosen color</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Blau</source>
+        <translation>Correction of the blue channel around the chosen color</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Luminanz</source>
+        <translation>Correction of the brightness around the chosen color</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Glättung</source>
+        <translation>How softly the curves run</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Anzeige</source>
+        <translation>Draws the curves into the picture</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>tooltip CL ToneCalibrate Farbton</source>
+        <translation>Color around which the calibration acts</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>RGB transformation (auto)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Sets the black point, white point and gamma of every color channel automatically.</translation>
+    </message>
+    <message>
+        <source>tooltip CL AutoRGBTransform Helligkeit</source>
+        <translation>Middle brightness each channel is brought to</translation>
+    </message>
+    <message>
+        <source>tooltip CL AutoRGBTransform Iterationen</source>
+        <translation>How often the gamma is adjusted</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

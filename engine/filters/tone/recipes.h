@@ -44,6 +44,7 @@ struct MP_RecipeStep {
   const char* name;
   MP_KernelFunc run;
   MP_Params params;
+  float progressAfter = 0.0f;  // share of the progress span reached after the step (0: the recipe's own schedule)
 };
 
 // The chained steps of fog reduction and of the polariser for the caller's
