@@ -274,6 +274,19 @@ def icons():
     i["EmotionExport"] = path_list + stroke("M12 12h9.5", GREEN) + stroke("M18 8.5l3.5 3.5l-3.5 3.5", GREEN)
     i["EmotionImport"] = path_list + stroke("M22 12h-9.5", GREEN) + stroke("M16 8.5l-3.5 3.5l3.5 3.5", GREEN)
     i["PfeilRechts"] = stroke("M2.5 12h18", ACCENT, 2.2) + stroke("M14.5 6l6 6l-6 6", ACCENT, 2.2)
+    # The curve tools of the position picker and its position pick.
+    board = stroke("M8 4H5v17h14V4h-3") + stroke("M8.5 2.5h7v3.5h-7z", DIM)
+    small_curve = stroke("M7.5 18c3 0 3.5-8 9-8", ACCENT, 1.6)
+    i["Spline_toClipboard"] = board + small_curve + arrow_down(16, 8.5, 16, GREEN)
+    i["Spline_fromClipboard"] = board + small_curve + arrow_up(16, 9, 16.5, GREEN)
+    i["Spline_MirrorHir"] = (stroke("M12 2.5v19", DIM, 1.2) + stroke("M3 18c3 0 4-9 7-9", ACCENT, 1.6)
+                             + stroke("M21 18c-3 0-4-9-7-9", LINE, 1.6))
+    i["Spline_MirrorVer"] = (stroke("M2.5 12h19", DIM, 1.2) + stroke("M4 10.5c4 0 9-6 16-6", ACCENT, 1.6)
+                             + stroke("M4 13.5c4 0 9 6 16 6", LINE, 1.6))
+    i["Spline_save"] = disk() + stroke("M7 19c3 0 4-6 10-6", ACCENT, 1.6)
+    i["Spline_load"] = folder(True) + stroke("M6 18c3 0 4-5 10-5", ACCENT, 1.6)
+    i["PositionPicker"] = (circle(12, 12, 6.5, ACCENT) + stroke("M12 2v6M12 16v6M2 12h6M16 12h6", LINE, 1.6)
+                           + dot(12, 12, 1.2, ACCENT))
     return i
 
 
