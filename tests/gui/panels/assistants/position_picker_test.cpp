@@ -269,6 +269,22 @@ TEST_F(PickerTest, PickOnTheImageViewLastsUntilTheFirstOtherInput) {
   QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
   EXPECT_EQ(g_PositionPickerMode, -1);
   EXPECT_FALSE(colour->m_pPipetteButton->isChecked());
+
+  // One pick at a time: another picker's button ends the running pick and
+  // starts its own; a destroyed picker ends its pick.
+  auto second = make(ePickerPosition);
+  colour->m_pPipetteButton->click();
+  ASSERT_EQ(g_PositionPickerMode, 4);
+  QTest::mouseClick(second->m_pPositionButton, Qt::LeftButton);
+  EXPECT_FALSE(colour->m_pPipetteButton->isChecked());
+  EXPECT_TRUE(second->m_pPositionButton->isChecked());
+  EXPECT_EQ(g_PositionPickerMode, 0);
+  second.reset();
+  EXPECT_EQ(g_GlobalState, nullptr);
+  EXPECT_EQ(g_PositionPickerMode, -1);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QTest::mouseClick(&elsewhere, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 2);
   g_pPreviewLabel = saved;
 }
 
