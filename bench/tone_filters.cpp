@@ -16,6 +16,13 @@
 // multiplier 1), the polariser, the pastel look and luminance flattening at
 // their default sliders (each holds one intermediate image of 6 bytes per
 // pixel beside the chained kernels' own buffers).
+//
+// The neighbourhood kernels run through the kernel executor, which fills
+// the window's half widths and the loop-step multipliers as a processing
+// run does: the light tuner and the chromatic aberration at their defaults
+// on a 2 MP preview of a 24 MP picture (preview scale 0.29, the real-time
+// sweep's case) and on the full 24 MP picture, the chromatic aberration also
+// on PoCL's OpenCL CPU device, and the soft relief (CPU only) on 24 MP.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +49,7 @@
 #include "engine/framework/kernel_extent.h"
 #include "engine/filters/tone/exposure_value.h"
 #include "engine/filters/tone/highlight_recover.h"
+#include "engine/opencl/opencl_manager.h"
 
 namespace {
 
@@ -239,6 +247,99 @@ void BM_FlattenLuminanceDefault(benchmark::State& s) {
   runComposite(s, MP_calcPixelFlattenLuminance, flattenRecord);
 }
 
+// The manager in the OpenCL CPU mode (once per process); null when no
+// device can be had.
+OpenCLManager* device() {
+  static OpenCLManager* manager = [] {
+    engineWithEightThreads();
+    OpenCLManager* m = OpenCLManager::instance();
+    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
+      return static_cast<OpenCLManager*>(nullptr);
+    return m;
+  }();
+  return manager;
+}
+
+// One executor run per iteration on a w x h picture in `mode`; the record
+// holds the operator's defaults and the preview scale.
+void runExecutor(benchmark::State& state, const char* kernel, int w, int h, float scale, int mode,
+                 void (*controls)(MP_Params&)) {
+  engineWithEightThreads();
+  OpenCLManager* manager = device();
+  if (manager == nullptr) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  MP_UI_SetCalcMode(mode);
+  const std::vector<uint16_t> src = BenchSupport::NoisyRamp(w, h, 8000, 9, 4095);
+  std::vector<uint16_t> dst(src.size());
+  MP_ClearBuffer();
+  const double before = BenchSupport::PeakMemoryMiB();
+  for (auto _ : state) {
+    MP_Params rec = kernelRecord();
+    rec.previewscalingfactor = scale;
+    rec.kernel_exponent = 2.0f;
+    rec.loopstep = 1;
+    controls(rec);
+    benchmark::DoNotOptimize(manager->executeKernel(kernel, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6,
+                                                    6, &rec, -1, 0.0f, 1.0f, true, true));
+  }
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  state.counters["MPixel_per_s"] = benchmark::Counter(static_cast<double>(w) * h * 1e-6 *
+                                                          static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+  state.counters["peak_growth_MiB"] = BenchSupport::PeakMemoryMiB() - before;
+  MP_ClearBuffer();
+}
+
+constexpr int kPreviewW = 1732, kPreviewH = 1155;  // 2 MP
+constexpr float kPreviewScale = 0.2887f;            // of 6000 x 4000
+
+void lightTunerDefaults(MP_Params& p) {
+  p.p[0][0] = 0.5f;
+  p.p[1][0] = 0.5f;
+  p.p[2][0] = p.p[2][1] = 0.4f;
+  p.p[3][1] = 100.0f;
+}
+void aberrationDefaults(MP_Params& p) {
+  p.p[0][0] = 0.4f;
+  p.p[1][0] = 0.5f;
+  p.p[2][1] = 100.0f;
+}
+void softReliefDefaults(MP_Params& p) {
+  p.p[0][0] = 0.5f;
+  p.p[1][0] = 0.75f;
+  p.p[2][0] = 0.35f;
+  p.p[3][0] = 0.5f;
+  p.p[4][0] = p.p[4][1] = 0.4f;
+  p.p[5][2] = 0.47f;
+  p.p[5][3] = 0.33f;
+  p.p[5][4] = 0.16f;
+  p.p[6][1] = 100.0f;
+}
+
+void BM_LightTuner_Preview2MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelLightTuner", kPreviewW, kPreviewH, kPreviewScale, MP_CALCMODE_CPU, lightTunerDefaults);
+}
+void BM_LightTuner_24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelLightTuner", kW, kH, 1.0f, MP_CALCMODE_CPU, lightTunerDefaults);
+}
+void BM_ChromaticAberration_Preview2MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelChromaticAberration", kPreviewW, kPreviewH, kPreviewScale, MP_CALCMODE_CPU,
+              aberrationDefaults);
+}
+void BM_ChromaticAberration_24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelChromaticAberration", kW, kH, 1.0f, MP_CALCMODE_CPU, aberrationDefaults);
+}
+void BM_ChromaticAberration_Pocl24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelChromaticAberration", kW, kH, 1.0f, MP_CALCMODE_OPENCL_CPU, aberrationDefaults);
+}
+void BM_SoftRelief_24MP(benchmark::State& s) {
+  runExecutor(s, "MP_calcPixelSoftRelief", kW, kH, 1.0f, MP_CALCMODE_CPU, softReliefDefaults);
+}
+
 BENCHMARK(BM_BasicTools_Fast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Memcpy_SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExposureValue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -248,6 +349,12 @@ BENCHMARK(BM_ReduceFogFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 BENCHMARK(BM_PolfilterDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PastellDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_FlattenLuminanceDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LightTuner_Preview2MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LightTuner_24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ChromaticAberration_Preview2MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ChromaticAberration_24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ChromaticAberration_Pocl24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SoftRelief_24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
