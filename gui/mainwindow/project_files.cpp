@@ -23,6 +23,7 @@
 #include "gui/kit/dialogs.h"
 #include "app/services/helper_services.h"
 #include "gui/mainwindow/main_window.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -319,6 +320,7 @@ bool HDRMainWindow::writeProjectFile() {
       IProject::SaveAll(settings, staging);
       if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;
       if (m_pColorModule != nullptr && !m_pColorModule->LastProjectSaveOk()) ok = false;
+      if (m_pSelectivePainter != nullptr && !m_pSelectivePainter->LastProjectSaveOk()) ok = false;
       // 8
       if (MP_UI_GetUndoSave() != 0) {
         const int level = m_iUndoLevel;

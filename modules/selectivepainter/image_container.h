@@ -10,8 +10,12 @@
 #include <QtCore/QObject>
 
 #include <array>
+#include <functional>
 
 #include "modules/selectivepainter/buffer_container.h"
+#include "modules/selectivepainter/painter_data_files.h"
+
+class QSettings;
 
 class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_ImageBuffer> {
   Q_OBJECT
@@ -38,6 +42,12 @@ class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_
   void CheckAvailable();
   bool IsAvailable() const { return m_bAvailable; }
   void SetUnavailable() { m_bAvailable = false; }
+
+  // Project storage as the mask container's: "CompositeImageResolution",
+  // the "Image_Composite_" groups and the files of occupied images.
+  void tSave(QSettings *settings, const QString &folder, QList<SSePa_DataFile> *files);
+  void tLoad(QSettings *settings, const QString &folder, const SSePa_DataVersion &version,
+             const std::function<bool(const QSize &)> &acceptSize, QList<SSePa_DataFile> *files);
 
   // Slots outside 0..7 select all eight; the checkerboard always follows and
   // is drawn again.

@@ -20,6 +20,7 @@
 #include <QtGui/QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/mask_sources.h"
 #include "modules/selectivepainter/mask_type_param.h"
+#include "modules/selectivepainter/painter_data_files.h"
 
 class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_MaskBuffer> {
   Q_OBJECT
@@ -138,6 +140,17 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
     eCmdPaste, eCmdLoad, eCmdAISky, eCmdAIDepth, eCmdCopy, eCmdSave, eCmdUndo, eCmdRedo,
   };
   bool RunCommand(ECommand command, int argument = 0);
+
+  // ---- project storage ----
+  // Writes "MaskResolution" and the "Type_" and "Mask_" groups of every
+  // enabled slot and lists the file of each occupied mask in `files`;
+  // nothing without created masks.
+  void tSave(QSettings *settings, const QString &folder, QList<SSePa_DataFile> *files);
+  // Destroys the masks, then reads them back at the stored size (refused by
+  // `acceptSize` with Helper::CExceptionInvalidParameter) and lists the file
+  // of each occupied mask in `files`. Nothing more without a stored size.
+  void tLoad(QSettings *settings, const QString &folder, const SSePa_DataVersion &version,
+             const std::function<bool(const QSize &)> &acceptSize, QList<SSePa_DataFile> *files);
 
   // ---- geometry (every enabled mask; the selector is not used) ----
   void tPerformCrop(int selector, const QRect &rect, TSePa_MaskBuffer &work) override;

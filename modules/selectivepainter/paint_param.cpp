@@ -26,6 +26,7 @@ CSePa_PaintParam::CSePa_PaintParam(qint32 dataId, qint32 index, const SSePa_Pain
 
 void CSePa_PaintParam::Reset() {
   bValid = false;
+  bStored = false;
   iMinRadius = MinRadius;
   iMaxRadius = MinRadius;
   opacityRange = edgeDetectRange = softnessRange = toleranceRange = SSePa_ValueRange();

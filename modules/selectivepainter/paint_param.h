@@ -69,6 +69,9 @@ class CSePa_PaintParam {
   qint32 iDataId;
   qint32 iIndex;
   bool bValid = false;
+  // Read from a project: stored again at the next save even before an
+  // image has set the brush's radius range.
+  bool bStored = false;
   int iMinRadius = MinRadius;
   int iMaxRadius = MinRadius;
   SSePa_ValueRange opacityRange;

@@ -97,7 +97,7 @@ void CSePa_PaintParamTable::SaveToProject(QSettings *settings) const {
     const CSePa_PaintParam &p = *m_params[i];
     const int type = p.iDataId - kFirstPaintParamId;
     if (!CSePa_MaskDescription::sIsEnabled(type, CSePa_MaskDescription::sSubTypeAt(type, p.iIndex))) continue;
-    if (!p.bValid) continue;
+    if (!p.bValid && !p.bStored) continue;
     const SSePa_DataKey key{p.iDataId, p.iIndex};
     if (!key.BeginGroup(settings)) continue;
     p.SaveValues(settings);
@@ -113,6 +113,7 @@ void CSePa_PaintParamTable::LoadFromProject(QSettings *settings, int versionMajo
     const SSePa_DataKey key{p.iDataId, p.iIndex};
     if (!key.BeginGroup(settings)) continue;
     p.LoadValues(settings, versionMajor, versionMinor);
+    p.bStored = true;
     settings->endGroup();
   }
 }

@@ -1,12 +1,17 @@
 // The selective painter's part of a project: the folder "SelectivePainter"
 // in the project's data folder with the settings file "SelectivePainter.ini"
-// (version 2.1): the brush of every enabled mask slot that has one, the
-// order and names of the mask panel's subtypes and the mask display values.
+// (version 2.1) and one buffer file per occupied mask or composite image.
+//
+// Saving writes everything into a fresh folder beside the old one and
+// swaps it in only when every file was written: a failed save keeps the
+// previous painter data, and files of others in the old folder move over to
+// the new one. A link in place of the folder is never followed.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QRandomGenerator>
 
 #include <exception>
 
@@ -14,6 +19,9 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
+#include "model/image_file_guard.h"
+#include "modules/selectivepainter/image_container.h"
+#include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "modules/selectivepainter/paint_controls.h"
@@ -22,8 +30,75 @@
 namespace {
 
 const QString kFolder = QStringLiteral("SelectivePainter");
+constexpr int kMaxSide = 65535;
 
 QString PainterFolder(const QString &dataFolder) { return dataFolder + QStringLiteral("/") + kFolder; }
+
+// A stored working size the painter may allocate: both sides 1..65535 and
+// the picture within the engine's limit.
+bool AcceptableSize(const QSize &size) {
+  return size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxSide && size.height() <= kMaxSide &&
+         static_cast<long long>(size.width()) * size.height() <= kImageMaxPixels;
+}
+
+// Puts the freshly written folder in place of the old one; files of others
+// in the old folder move along. False, with the old folder as it was, when
+// the swap failed.
+bool SwapInFolder(const QString &fresh, const QString &folder) {
+  const QFileInfo info(folder);
+  // A link is removed, never followed: what it points to stays untouched.
+  if (info.isSymLink() && !QFile::remove(folder)) return false;
+  QString old;
+  if (!info.isSymLink() && info.exists()) {
+    if (!info.isDir()) return false;
+    old = folder + QStringLiteral(".previous");
+    if (QFileInfo::exists(old) || QFileInfo(old).isSymLink()) {
+      if (QFileInfo(old).isSymLink() || !QFileInfo(old).isDir()) QFile::remove(old);
+      else QDir(old).removeRecursively();
+    }
+    if (!QDir().rename(folder, old)) return false;
+  }
+  if (!QDir().rename(fresh, folder)) {
+    if (!old.isEmpty()) QDir().rename(old, folder);
+    return false;
+  }
+  if (old.isEmpty()) return true;
+  QDir previous(old);
+  bool moved = true;
+  for (const QFileInfo &entry : previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (SePa_IsOwnFileName(entry.fileName()) && entry.isFile() && !entry.isSymLink()) {
+      QFile::remove(entry.filePath());
+      continue;
+    }
+    moved = QDir().rename(entry.filePath(), folder + QStringLiteral("/") + entry.fileName()) && moved;
+  }
+  // Whatever could not be moved stays in the previous folder.
+  if (moved) previous.rmdir(old);
+  return true;
+}
+
+// A new folder beside the painter's folder, with the permissions of any
+// folder the user creates (unlike a temporary folder, which only its owner
+// may read); removed again unless kept.
+struct SFreshFolder {
+  explicit SFreshFolder(const QString &stem) {
+    for (int attempt = 0; attempt < 100 && m_Path.isEmpty(); ++attempt) {
+      const QString candidate = stem + QString::number(QRandomGenerator::global()->generate(), 36);
+      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() && QDir().mkdir(candidate))
+        m_Path = candidate;
+    }
+  }
+  ~SFreshFolder() {
+    if (!m_Path.isEmpty() && m_bAutoRemove) QDir(m_Path).removeRecursively();
+  }
+  bool isValid() const { return !m_Path.isEmpty(); }
+  QString path() const { return m_Path; }
+  void setAutoRemove(bool on) { m_bAutoRemove = on; }
+
+ private:
+  QString m_Path;
+  bool m_bAutoRemove = true;
+};
 
 }  // namespace
 
@@ -33,41 +108,71 @@ QString CSelectivePainter::SettingsFile(const QString &folder) {
 
 void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
   GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
+  m_bLastProjectSaveOk = false;
+  QString failedFile;
   try {
-    const QString folder = PainterFolder(dataFolder);
-    const QFileInfo info(folder);
-    // A link in place of the folder is replaced by a folder of our own; what
-    // it pointed to stays untouched.
-    if (info.isSymLink() && !QFile::remove(folder)) throw Helper::CExceptionIOFailure();
-    if (!info.isSymLink() && info.exists() && !info.isDir()) throw Helper::CExceptionIOFailure();
-    if (!QDir().mkpath(folder)) throw Helper::CExceptionIOFailure();
-    const bool written = SettingsFiles::WriteSettingsFile(SettingsFile(folder), [this](QSettings &settings) {
+    if (!QFileInfo(dataFolder).isDir()) throw Helper::CExceptionIOFailure();
+    SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"));
+    if (!fresh.isValid()) throw Helper::CExceptionIOFailure();
+    QList<SSePa_DataFile> files;
+    const bool written = SettingsFiles::WriteSettingsFile(SettingsFile(fresh.path()), [&](QSettings &settings) {
       settings.setValue(QStringLiteral("VersionMajor"), 2);
       settings.setValue(QStringLiteral("VersionMinor"), 1);
       GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V2.1"));
+      m_pMasks->tSave(&settings, fresh.path(), &files);
+      m_pImages->tSave(&settings, fresh.path(), &files);
       GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
       m_pPaintControls->Brushes().SaveToProject(&settings);
       m_pMaskControls->tSave(&settings);
       m_pMaskDisplayControls->tSave(&settings);
     });
     if (!written) throw Helper::CExceptionIOFailure();
+    if (!SePa_WriteDataFiles(files, m_DataFileWriter, &failedFile)) throw Helper::CExceptionIOFailure();
+    if (!SwapInFolder(fresh.path(), PainterFolder(dataFolder))) throw Helper::CExceptionIOFailure();
+    fresh.setAutoRemove(false);
+    m_bLastProjectSaveOk = true;
   } catch (const std::exception &e) {
-    ShowCriticalError(e);
+    GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> failed: %1 %2").arg(e.what(), failedFile));
+    if (m_StorageMessage)
+      m_StorageMessage(tr("Selective Painter"),
+                       tr("Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten "
+                          "Daten bleiben erhalten.") +
+                           (failedFile.isEmpty() ? QString() : QStringLiteral("\n") + failedFile));
   }
 }
 
 void CSelectivePainter::LoadProject(QSettings &, const QString &dataFolder) {
   GUI::LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> ") + dataFolder);
   Clear();
-  const QString path = SettingsFile(PainterFolder(dataFolder));
-  if (!QFileInfo(PainterFolder(dataFolder)).isDir() || !QFileInfo::exists(path)) return;
+  const QString folder = PainterFolder(dataFolder);
+  const QString path = SettingsFile(folder);
+  if (!QFileInfo(folder).isDir() || !QFileInfo::exists(path)) return;
   if (!SettingsFiles::IsReadableSettingsFile(path)) return;
   QSettings settings(path, QSettings::IniFormat);
   const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
   const int minor = settings.value(QStringLiteral("VersionMinor"), -1).toInt();
   GUI::LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
   if (major < 1 || major > 2) return;
-  m_pPaintControls->Brushes().LoadFromProject(&settings, major, minor);
-  m_pMaskControls->tLoad(&settings, major, minor);
-  m_pMaskDisplayControls->tLoad(&settings);
+  const SSePa_DataVersion version{major, minor};
+  QStringList failures;
+  try {
+    QList<SSePa_DataFile> files;
+    m_pMasks->tLoad(&settings, folder, version, AcceptableSize, &files);
+    m_pImages->tLoad(&settings, folder, version, AcceptableSize, &files);
+    GUI::LogLine(QStringLiteral("CSePa_PaintControls::tLoad()"));
+    m_pPaintControls->Brushes().LoadFromProject(&settings, major, minor);
+    m_pMaskControls->tLoad(&settings, major, minor);
+    m_pMaskDisplayControls->tLoad(&settings);
+    failures = SePa_ReadDataFiles(files);
+    PrepareExternalData();
+  } catch (const std::exception &e) {
+    Clear();
+    ShowCriticalError(e);
+    return;
+  }
+  if (!failures.isEmpty() && m_StorageMessage)
+    m_StorageMessage(tr("Selective Painter"),
+                     tr("Einige Masken oder Bilder des Selective Painters konnten nicht vollständig gelesen werden; "
+                        "was fehlt, bleibt leer.") +
+                         QStringLiteral("\n") + failures.join(QStringLiteral("\n")));
 }

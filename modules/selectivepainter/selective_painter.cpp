@@ -64,6 +64,9 @@ bool CSelectivePainter::isValidMaskType(QPair<int, int> maskType) {
 }
 
 CSelectivePainter::CSelectivePainter(QWidget *mainWindow) : GUI::CDialog(mainWindow) {
+  m_StorageMessage = [this](const QString &title, const QString &text) {
+    GUI::Critical(this, title, text, tr("OK"), true);
+  };
   const QRect screen = Helper::ScreenGeometry();
   m_iWidth = static_cast<int>((screen.right() - screen.left() + 1) * 0.9);
   m_iHeight = static_cast<int>((screen.bottom() - screen.top() + 1) * 0.9);

@@ -28,6 +28,7 @@
 #include "model/selective_painter_effects.h"
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/painter.h"
+#include "modules/selectivepainter/painter_data_files.h"
 
 class QSettings;
 class ShortcutSettings;
@@ -87,9 +88,21 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   // The shortcuts of the group "SelectivePainter"; nothing without settings.
   void SetShortcuts(ShortcutSettings *settings);
 
+  // The folder "SelectivePainter" of the project's data folder: written
+  // into a fresh folder that replaces the old one only when complete (a
+  // failure keeps the old one, says so and is reported by
+  // LastProjectSaveOk); on loading, stored sizes and files are checked and
+  // what cannot be read is reported and left empty.
   void SaveProject(QSettings &settings, const QString &folder) override;
   void LoadProject(QSettings &settings, const QString &folder) override;
   static QString SettingsFile(const QString &folder);
+  bool LastProjectSaveOk() const { return m_bLastProjectSaveOk; }
+  // The writer of the buffer files (the project's data-file layer unless
+  // replaced) and the message box of the project storage (title, text).
+  void SetDataFileWriter(TSePa_DataFileWriter writer) { m_DataFileWriter = std::move(writer); }
+  void SetStorageMessage(std::function<void(const QString &, const QString &)> message) {
+    m_StorageMessage = std::move(message);
+  }
 
   const SSePa_EffectParams *GetEffectParams() override;
 
@@ -141,4 +154,7 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   CSePa_MaskControls *m_pMaskControls = nullptr;
   CSePa_PageControls *m_pPageControls = nullptr;
   SSePa_EffectParams m_ExternalParams;
+  bool m_bLastProjectSaveOk = true;
+  TSePa_DataFileWriter m_DataFileWriter;
+  std::function<void(const QString &, const QString &)> m_StorageMessage;
 };

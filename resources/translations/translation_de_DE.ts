@@ -3891,6 +3891,22 @@
         <source>Selective Painter Window</source>
         <translation>Lokale Anpassungen</translation>
     </message>
+    <message>
+        <source>Selective Painter</source>
+        <translation>Selective Painter</translation>
+    </message>
+    <message>
+        <source>Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten Daten bleiben erhalten.</source>
+        <translation>Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten Daten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Einige Masken oder Bilder des Selective Painters konnten nicht vollständig gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Einige Masken oder Bilder des Selective Painters konnten nicht vollständig gelesen werden; was fehlt, bleibt leer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

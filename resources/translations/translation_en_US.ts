@@ -3891,6 +3891,22 @@
         <source>Selective Painter Window</source>
         <translation>Local Adjustments</translation>
     </message>
+    <message>
+        <source>Selective Painter</source>
+        <translation>Selective Painter</translation>
+    </message>
+    <message>
+        <source>Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten Daten bleiben erhalten.</source>
+        <translation>The Selective Painter's data could not be saved; the data saved before are kept.</translation>
+    </message>
+    <message>
+        <source>Einige Masken oder Bilder des Selective Painters konnten nicht vollständig gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Some masks or images of the Selective Painter could not be read completely; what is missing stays empty.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -10671,7 +10687,7 @@
     </message>
     <message>
         <source>tooltip Foto-Stile Zurücksetzen Button</source>
-        <translation>Delete your own version and restore the style's factory values</translation>
+        <translation>Delete your own version and restore the style&apos;s factory values</translation>
     </message>
 </context>
 <context>
