@@ -96,6 +96,25 @@ TEST(ShippedDefinitions, ToneMappingRadiusIsAHiddenFirstSlotAtZero) {
   EXPECT_TRUE(panel->m_catalogueOperators.at(k).bPano);
 }
 
+TEST(ShippedDefinitions, BloomTemperatureShowsTheKelvinItApplies) {
+  // The bloom kernel applies 15500 v + 1000 kelvin: the slider spans 1000 to
+  // 16500 K and its default 0.387097 stands at 7000 K.
+  ScreenWidthScope screen(1920);
+  QMainWindow host;
+  auto *panel = new HDRPostProcessingPanel(&host);
+  panel->setLogSink([](const QString &) {});
+  panel->AddEffectsToStackedWidget(PPOperators::embeddedDocument(nullptr));
+  const int k = panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelImageBloom"));
+  ASSERT_GE(k, 0);
+  const SOperatorPage &page = panel->m_operatorPages.at(k);
+  ASSERT_EQ(page.sliders.size(), 3);
+  HDRSlider *temperature = page.sliders.at(2);
+  EXPECT_EQ(temperature->name(), QStringLiteral("Temperatur"));
+  EXPECT_EQ(temperature->slider()->minimum() / temperature->divisor(), 1000);
+  EXPECT_EQ(temperature->slider()->maximum() / temperature->divisor(), 16500);
+  EXPECT_NEAR(temperature->defaultValue() / static_cast<double>(temperature->divisor()), 7000.0, 1.0);
+}
+
 class ReaderTest : public PanelTest {};
 
 TEST_F(ReaderTest, SelectionByVisibilityVersionAndKernel) {
