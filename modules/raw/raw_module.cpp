@@ -28,6 +28,7 @@
 #include "modules/raw/raw_module_exposures.h"
 #include "modules/raw/raw_module_histogram.h"
 #include "modules/raw/raw_module_profiles.h"
+#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_selector.h"
 #include "modules/raw/raw_value_descs.h"
@@ -90,6 +91,9 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent) {
   connect(m_pHistogram, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
   connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogram, &CRawModuleHistogrammAera::OnSetMouseColor);
   m_pGroupData = new CRawModuleGroupData(this, *m_pValues, m_DefaultData);
+  m_pProtect = new CRawModuleProtectAera(this);
+  right->addWidget(m_pProtect);
+  connect(m_pProtect, &CRawModuleProtectAera::SigUpdate, this, &CRawModule::OnUpdate);
   m_pSelector = new CRawModuleSelector(this);
   right->addWidget(m_pSelector);
   m_pControls = new CRawModuleControls(this);
@@ -155,12 +159,6 @@ void CRawModule::CopyValueBlock(SRawModuleData *destination, const SRawModuleDat
   std::memcpy(static_cast<void *>(destination), static_cast<const void *>(&source), kRawModuleValueBlockSize);
 }
 
-void CRawModule::SetProtectSettings(int effect, bool show, float soften) {
-  m_iProtectEffect = effect;
-  m_bProtectShow = show;
-  m_fProtectSoften = soften;
-}
-
 void CRawModule::Clear() {
   GUI::LogLine(QStringLiteral("CRawModule::Clear()"));
   CopyValueBlock(&m_WorkingData, m_DefaultData);
@@ -168,16 +166,13 @@ void CRawModule::Clear() {
   m_pOptions->SetPreviewMode(true);
   m_pHistogram->SetOpened(false);
   m_pInformation->SetOpened(false);
-  m_bProtectOpen = false;
-  SetProtectSettings(0, false, 0.05f);
+  m_pProtect->SetOpened(false);
+  m_pProtect->Settings() = CRawModuleProtectAera::SData();
 }
 
 namespace {
 
 const QString kOpenedKey = QStringLiteral("HDRCollapsible::IsOpened()");
-
-// The protect presets a project may name: 0 (none), 1..108 and 115..121.
-bool isProtectPreset(int type) { return (type >= 0 && type <= 108) || (type >= 115 && type <= 121); }
 
 }  // namespace
 
@@ -201,11 +196,12 @@ void CRawModule::SaveProject(QSettings &, const QString &folder) {
       ini.endGroup();
     }
     ini.beginGroup(QStringLiteral("ProtectAera"));
-    ini.setValue(kOpenedKey, m_bProtectOpen);
+    ini.setValue(kOpenedKey, m_pProtect->IsOpened());
     ini.beginGroup(QStringLiteral("SData"));
-    ini.setValue(QStringLiteral("iType"), m_iProtectEffect);
-    ini.setValue(QStringLiteral("bShow"), m_bProtectShow);
-    ini.setValue(QStringLiteral("fSoften"), QVariant::fromValue(m_fProtectSoften));
+    const CRawModuleProtectAera::SData &protect = m_pProtect->Settings();
+    ini.setValue(QStringLiteral("iType"), protect.iType);
+    ini.setValue(QStringLiteral("bShow"), protect.bShow);
+    ini.setValue(QStringLiteral("fSoften"), QVariant::fromValue(protect.fSoften));
     ini.endGroup();
     ini.endGroup();
   } catch (const std::exception &error) {
@@ -230,18 +226,18 @@ void CRawModule::LoadProject(QSettings &, const QString &folder) {
     m_pOptions->SetOpened(opened("OptionesAera", true));
     m_pHistogram->SetOpened(opened("HistogrammAera", false));
     m_pInformation->SetOpened(opened("InformationAera", false));
-    m_bProtectOpen = opened("ProtectAera", false);
+    m_pProtect->SetOpened(opened("ProtectAera", false));
     // Values from a file are limited to what the program can show: a
     // preset number it knows (else none), a softening in 0..1 (the record's
     // 0.05 when missing or not a number).
     bool typeOk = false;
     int type = ini.value(QStringLiteral("ProtectAera/SData/iType"), 0).toInt(&typeOk);
-    if (!typeOk || !isProtectPreset(type)) type = 0;
+    if (!typeOk || !CRawModuleProtectAera::IsKnownType(type)) type = 0;
     const bool show = ini.value(QStringLiteral("ProtectAera/SData/bShow"), false).toBool();
     bool softenOk = false;
     float soften = ini.value(QStringLiteral("ProtectAera/SData/fSoften"), 0.05f).toFloat(&softenOk);
     if (!softenOk || !(soften == soften)) soften = 0.05f;
-    SetProtectSettings(type, show, std::clamp(soften, 0.0f, 1.0f));
+    m_pProtect->Settings() = {type, show, std::clamp(soften, 0.0f, 1.0f)};
   } catch (const std::exception &error) {
     Clear();
     GUI::Critical(this, tr("Critical Error"), QString::fromLocal8Bit(error.what()), tr("Ok"), true);
@@ -299,9 +295,11 @@ void CRawModule::showEvent(QShowEvent *event) {
 void CRawModule::OnUpdate(quint32 flags) {
   m_pProfiles->UpdateButtons();
   m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.HasEqualValues(m_DefaultData));
-  m_WorkingData.iProtectEffect = m_iProtectEffect;
-  m_WorkingData.iProtectShow = m_iProtectEffect != 0 && m_bProtectShow ? 1 : 0;
-  m_WorkingData.fProtectSoften = m_iProtectEffect != 0 ? m_fProtectSoften : 0.05f;
+  m_pProtect->UpdateControls();
+  const CRawModuleProtectAera::SData &protect = m_pProtect->Settings();
+  m_WorkingData.iProtectEffect = protect.iType;
+  m_WorkingData.iProtectShow = protect.iType != 0 && protect.bShow ? 1 : 0;
+  m_WorkingData.fProtectSoften = protect.iType != 0 ? protect.fSoften : 0.05f;
   m_pOptions->UpdateControls();
   m_pControls->UpdateControls((flags & 4u) != 0);
   m_pImage->UpdatePreview((flags & 1u) != 0, SelectedSeriesIndex(), m_WorkingData);

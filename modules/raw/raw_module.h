@@ -26,6 +26,7 @@ class CRawModuleHistogrammAera;
 class CRawModuleInformationAera;
 class CRawModuleOptionsAera;
 class CRawModuleProfileControls;
+class CRawModuleProtectAera;
 class CRawModuleGroupData;
 class CRawModuleImage;
 class CRawModuleLowerControls;
@@ -81,12 +82,6 @@ class CRawModule : public GUI::CDialog, public IProject {
   // The shorter image side of the current series; -1 without one.
   int SeriesShorterSide() const;
 
-  // The protect settings of the window (until its protect area exists they
-  // are kept here): mask preset, show flag, softening.
-  void SetProtectSettings(int effect, bool show, float soften);
-  int ProtectEffect() const { return m_iProtectEffect; }
-  bool ProtectShow() const { return m_bProtectShow; }
-  float ProtectSoften() const { return m_fProtectSoften; }
 
   // Preview mode: the preview develops the exposures' preview images
   // instead of their full-size images. On at every opening, then it follows
@@ -107,6 +102,7 @@ class CRawModule : public GUI::CDialog, public IProject {
   CRawModuleOptionsAera *OptionsArea() const { return m_pOptions; }
   CRawModuleInformationAera *InformationArea() const { return m_pInformation; }
   CRawModuleHistogrammAera *HistogramArea() const { return m_pHistogram; }
+  CRawModuleProtectAera *ProtectArea() const { return m_pProtect; }
   GUI::CPushButton *ApplyButton() const;
   GUI::CPushButton *CloseButton() const;
 
@@ -133,7 +129,6 @@ class CRawModule : public GUI::CDialog, public IProject {
   int m_iFixedHeight = 0;
   bool m_bBusy = false;
   bool m_bShowing = false;
-  bool m_bProtectOpen = false;
   CRawModuleValueContainer *m_pValues = nullptr;
   CRawModuleImage *m_pImage = nullptr;
   CRawModuleExposureSeries *m_pExposures = nullptr;
@@ -141,6 +136,7 @@ class CRawModule : public GUI::CDialog, public IProject {
   CRawModuleOptionsAera *m_pOptions = nullptr;
   CRawModuleInformationAera *m_pInformation = nullptr;
   CRawModuleHistogrammAera *m_pHistogram = nullptr;
+  CRawModuleProtectAera *m_pProtect = nullptr;
   CRawModuleSelector *m_pSelector = nullptr;
   CRawModuleControls *m_pControls = nullptr;
   CRawModuleLowerControls *m_pLowerControls = nullptr;
@@ -148,9 +144,6 @@ class CRawModule : public GUI::CDialog, public IProject {
   CRawModuleGroupData *m_pGroupData = nullptr;
   SRawModuleData m_DefaultData;
   SRawModuleData m_WorkingData;
-  int m_iProtectEffect = 0;
-  bool m_bProtectShow = false;
-  float m_fProtectSoften = 0.05f;
   std::function<CExposureSeries *()> m_SeriesSource;
   std::function<void(const SRawModuleData &)> m_ApplyHandler;
 };

@@ -19,6 +19,7 @@
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_areas.h"
 #include "modules/raw/raw_module_histogram.h"
+#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_label.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
@@ -131,7 +132,7 @@ TEST_F(RawModuleProject, RoundTripWithTheExactKeys) {
   window->OptionsArea()->SetOpened(false);
   window->HistogramArea()->SetOpened(true);
   window->InformationArea()->SetOpened(true);
-  window->SetProtectSettings(5, true, 0.4f);
+  window->ProtectArea()->Settings() = {5, true, 0.4f};
   // A stray file in the folder goes at the next save.
   QDir().mkpath(dir.filePath(QStringLiteral("RawModule")));
   QFile stray(dir.filePath(QStringLiteral("RawModule/stray.txt")));
@@ -156,9 +157,9 @@ TEST_F(RawModuleProject, RoundTripWithTheExactKeys) {
   EXPECT_FALSE(window->OptionsArea()->IsOpened());
   EXPECT_TRUE(window->HistogramArea()->IsOpened());
   EXPECT_TRUE(window->InformationArea()->IsOpened());
-  EXPECT_EQ(window->ProtectEffect(), 5);
-  EXPECT_TRUE(window->ProtectShow());
-  EXPECT_FLOAT_EQ(window->ProtectSoften(), 0.4f);
+  EXPECT_EQ(window->ProtectArea()->Settings().iType, 5);
+  EXPECT_TRUE(window->ProtectArea()->Settings().bShow);
+  EXPECT_FLOAT_EQ(window->ProtectArea()->Settings().fSoften, 0.4f);
 }
 
 TEST_F(RawModuleProject, DamagedOrForeignFilesGiveTheResetState) {
@@ -183,7 +184,7 @@ TEST_F(RawModuleProject, DamagedOrForeignFilesGiveTheResetState) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    window->SetProtectSettings(9, true, 0.9f);
+    window->ProtectArea()->Settings() = {9, true, 0.9f};
     window->OptionsArea()->SetOpened(false);
     QDir().mkpath(dir.filePath(QStringLiteral("RawModule")));
     QFile file(iniPath());
@@ -191,14 +192,14 @@ TEST_F(RawModuleProject, DamagedOrForeignFilesGiveTheResetState) {
     file.write(c.text);
     file.close();
     load();
-    EXPECT_EQ(window->ProtectEffect(), c.type);
-    EXPECT_FLOAT_EQ(window->ProtectSoften(), c.soften);
+    EXPECT_EQ(window->ProtectArea()->Settings().iType, c.type);
+    EXPECT_FLOAT_EQ(window->ProtectArea()->Settings().fSoften, c.soften);
     EXPECT_EQ(window->OptionsArea()->IsOpened(), c.optionsOpen);
   }
   // Without the file: the reset state, nothing written.
   QFile::remove(iniPath());
-  window->SetProtectSettings(9, true, 0.9f);
+  window->ProtectArea()->Settings() = {9, true, 0.9f};
   load();
-  EXPECT_EQ(window->ProtectEffect(), 0);
+  EXPECT_EQ(window->ProtectArea()->Settings().iType, 0);
   EXPECT_FALSE(QFile::exists(iniPath()));
 }

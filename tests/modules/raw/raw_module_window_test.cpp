@@ -32,6 +32,7 @@
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
 #include "modules/raw/raw_module.h"
+#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_selector.h"
@@ -317,7 +318,7 @@ TEST_F(RawModuleWindow, AnwendenHandsOverTheBlockWithoutTheShowFlag) {
 
   // The protect area shows its mask: the preview gets the show flag, the
   // series never does.
-  window->SetProtectSettings(3, true, 0.4f);
+  window->ProtectArea()->Settings() = {3, true, 0.4f};
   int previewShow = -1;
   EXPECT_TRUE(run(
       [&] {
