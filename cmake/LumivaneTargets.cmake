@@ -36,6 +36,10 @@ endfunction()
 # One GoogleTest program per test folder; every test case becomes its own
 # CTest test. Widget tests run on the offscreen platform, and HOME points at
 # a per-test temporary folder set up by the test support library.
+# The time limit of one test in seconds; ThreadSanitizer builds, many times
+# slower, raise it (tools/build.sh tsan).
+set(LMV_TEST_TIMEOUT 600 CACHE STRING "Time limit of one test in seconds")
+
 function(lmv_add_test_program name)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources)
@@ -51,5 +55,5 @@ function(lmv_add_test_program name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${LMV_TEST_TIMEOUT})
 endfunction()
