@@ -34,7 +34,7 @@
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
 #include "engine/measure/estimators.h"
-#include "engine/merge/seams/deblur_seam.h"
+#include "engine/filters/detail/deblur_hdr.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/blur.h"
 #include "model/alignment_thread.h"
@@ -602,7 +602,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         record->p[7][1] = 100.0f;
         const double stamp = MP_GetTimeStamp();
         MP_calcDeblurForHDR(width, height, result, result, 6, 6, record.get());
-        if (log) std::printf("%11.4f ms MP_calcPixelKernelRGBSharpen_SR_maskblend\n", MP_GetElapsedMs(stamp));
+        if (log) std::printf("%11.4f ms MP_calcPixelKernelRGBSharpen_SR_maskblend \r\n", MP_GetElapsedMs(stamp));
         if (preview) {
           clearRows(*record);
           record->p[0][0] = 0.4f;

@@ -75,6 +75,7 @@
 #include "engine/filters/tone/weighed_rgb.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
+#include "engine/filters/detail/kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -263,7 +264,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelGradientSharpen", MP_IdentityKernel},
-    {"MP_calcPixelKernelSharpen", MP_IdentityKernel},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
     {"MP_calcPixelKernelRGBSharpen", MP_IdentityKernel},
     {"MP_calcPixelLocalKernelSharpen", MP_IdentityKernel},
     // smoothing, contrast and lens filters (55)

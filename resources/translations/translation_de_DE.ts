@@ -15495,6 +15495,70 @@
         <source>viele</source>
         <translation>viele</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Reduziert Verwacklungen: schätzt die Unschärfe aus der Luminanz des Bildes selbst und schärft dagegen über fallende Radien</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Größte Verwacklungslänge, nach der die Korrektur sucht</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Unschärfe aus der Luminanz (links) oder aus ihrem Gradienten (rechts) schätzen</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Abstand der Unschärferadien: fein nutzt mehr, dichtere Radien</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Anteil des geschätzten Unschärfekerns, der verwendet wird</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakte</source>
+        <translation>Dämpft die Korrektur, wo sie Säume erzeugen würde</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschreduktion</source>
+        <translation>Korrigiert flache, verrauschte Bereiche weniger</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -20,10 +20,15 @@ struct LumContext {
   const uint16_t* weights;
   uint16_t* destination;
   int width;
-  float lr, lg, lb;
+  int64_t wr, wg, wb;  // 14-bit weights, truncated
   bool perPixel;
 };
 LumContext g_lum;
+
+int64_t FixedWeight(float w) {
+  const float v = w * 16384.0f;
+  return v > 0.0f ? (v < 65536.0f ? static_cast<int64_t>(v) : 65536) : 0;
+}
 
 void luminanceRows(TaskFuncParams tp) {
   const LumContext& c = *static_cast<const LumContext*>(tp.context);
@@ -37,8 +42,8 @@ void luminanceRows(TaskFuncParams tp) {
         const uint64_t v = (uint64_t(s[0]) * w[0] + uint64_t(s[1]) * w[1] + uint64_t(s[2]) * w[2]) >> 15;
         c.destination[i] = static_cast<uint16_t>(v > 65535 ? 65535 : v);
       } else {
-        const float v = s[0] * c.lr + s[1] * c.lg + s[2] * c.lb;
-        c.destination[i] = static_cast<uint16_t>(v > 65535.0f ? 65535.0f : (v > 0.0f ? v : 0.0f));
+        const int64_t v = (c.wr * s[0] + c.wg * s[1] + c.wb * s[2]) >> 14;
+        c.destination[i] = static_cast<uint16_t>(v > 65535 ? 65535 : (v > 0 ? v : 0));
       }
     }
   }
@@ -49,7 +54,8 @@ void luminanceRows(TaskFuncParams tp) {
 void MP_calcLuminancePlane(const uint16_t* source, const uint16_t* weights, uint16_t* destination, int width,
                            int height, const MP_Params* params) {
   if (!source || !destination || !params || width <= 0 || height <= 0) return;
-  g_lum = {source, weights, destination, width, params->lumr, params->lumg, params->lumb,
+  g_lum = {source, weights, destination, width, FixedWeight(params->lumr), FixedWeight(params->lumg),
+           FixedWeight(params->lumb),
            weights != nullptr && MP_UI_GetLuminanceAutoPerPixel() > 0};
   TaskFuncParams base;
   std::memset(&base, 0, sizeof base);
@@ -113,7 +119,6 @@ void detailRows(TaskFuncParams tp) {
 struct PlaneContext {
   uint16_t* plane;
   int count;  // values per band row
-  int lo, range;
   int lowest[64], highest[64];
 };
 PlaneContext g_plane;
@@ -129,11 +134,36 @@ void planeExtremes(TaskFuncParams tp) {
   c.highest[tp.jobIndex] = hi;
 }
 
+int32_t g_stretch[65536];
+
 void planeStretch(TaskFuncParams tp) {
   const PlaneContext& c = *static_cast<const PlaneContext*>(tp.context);
-  for (size_t i = static_cast<size_t>(tp.firstRow) * c.count; i < static_cast<size_t>(tp.endRow) * c.count; ++i) {
-    const int v = ((c.plane[i] - c.lo) * 16383 / c.range) * 4;
-    c.plane[i] = static_cast<uint16_t>(v > 65535 ? 65535 : (v > 0 ? v : 0));
+  for (size_t i = static_cast<size_t>(tp.firstRow) * c.count; i < static_cast<size_t>(tp.endRow) * c.count; ++i)
+    c.plane[i] = static_cast<uint16_t>(g_stretch[c.plane[i]]);
+}
+
+// Smallest and largest value of the plane over `jobs` row bands.
+void planeRange(uint16_t* plane, int width, int height, int jobs, int* lo, int* hi) {
+  g_plane.plane = plane;
+  g_plane.count = width;
+  TaskFuncParams base;
+  std::memset(&base, 0, sizeof base);
+  base.context = &g_plane;
+  for (int j = 0; j < 64; ++j) g_plane.lowest[j] = 65535, g_plane.highest[j] = 0;
+  MP_RunBands(planeExtremes, base, height, jobs);
+  *lo = 65535;
+  *hi = 0;
+  for (int j = 0; j < 64; ++j) *lo = std::min(*lo, g_plane.lowest[j]), *hi = std::max(*hi, g_plane.highest[j]);
+}
+
+void fillStretch(int lo, int hi) {
+  for (int i = 0; i < 65536; ++i) {
+    if (hi <= lo) {
+      g_stretch[i] = 65535;
+      continue;
+    }
+    const int v = ((i - lo) * 16383 / (hi - lo)) * 4;
+    g_stretch[i] = v > 65535 ? 65535 : (v > 0 ? v : 0);
   }
 }
 
@@ -211,21 +241,27 @@ void MP_calcJpgBlockMask(float strength, float bias, float factor, int jobCount,
   MP_RunBands(blockRows, base, height, jobCount < 1 ? 1 : (jobCount > 64 ? 64 : jobCount));
 }
 
+void MP_calcDetailMapNormalized(float sensitivity, float bias, float sign, int flag, int jobCount, int width,
+                                int height, const uint16_t* source, uint16_t* destination, const MP_Params* params) {
+  if (!source || !destination || width <= 0 || height <= 0) return;
+  MP_calcDetailMap(sensitivity, bias, sign, flag, jobCount, width, height, source, destination, params);
+  int lo = 0, hi = 0;
+  planeRange(destination, width, height, std::min(64, height), &lo, &hi);
+  fillStretch(lo, hi);
+}
+
+const int32_t* MP_maskStretchTable() { return g_stretch; }
+
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params*) {
   if (!plane || width <= 0 || height <= 0) return;
-  g_plane.plane = plane;
-  g_plane.count = width;
+  const int jobs = std::min(64, std::max(1, std::min(height, MP_UI_GetThreadCount())));
+  int lo = 0, hi = 0;
+  planeRange(plane, width, height, jobs, &lo, &hi);
+  fillStretch(lo, hi);
+  if (hi <= lo) return;
   TaskFuncParams base;
   std::memset(&base, 0, sizeof base);
   base.context = &g_plane;
-  const int jobs = std::min(64, std::max(1, std::min(height, MP_UI_GetThreadCount())));
-  for (int j = 0; j < 64; ++j) g_plane.lowest[j] = 65535, g_plane.highest[j] = 0;
-  MP_RunBands(planeExtremes, base, height, jobs);
-  int lo = 65535, hi = 0;
-  for (int j = 0; j < 64; ++j) lo = std::min(lo, g_plane.lowest[j]), hi = std::max(hi, g_plane.highest[j]);
-  if (hi <= lo) return;
-  g_plane.lo = lo;
-  g_plane.range = hi - lo;
   MP_RunBands(planeStretch, base, height, jobs);
 }
 

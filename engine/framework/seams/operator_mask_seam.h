@@ -10,7 +10,7 @@
 struct MP_Params;
 
 // Luminance of every pixel into the Grey16 plane: with the record's luminance
-// weights, or, when a weight image is given and the per-pixel luminance
+// weights (14-bit fixed point, each truncated, and a shift by 14), or, when a weight image is given and the per-pixel luminance
 // option is on, with that pixel's three weights from the weight image (1.15
 // fixed point, summing to about 32767). Rows in bands of the task pool.
 void MP_calcLuminancePlane(const uint16_t* source, const uint16_t* weights, uint16_t* destination, int width,
@@ -40,10 +40,22 @@ void MP_calcDetailMap(float sensitivity, float bias, float sign, int flag, int j
 void MP_calcJpgBlockMask(float strength, float bias, float factor, int jobCount, int width, int height,
                          const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
+// MP_calcDetailMap without the stretch: writes the detail map, finds its
+// smallest and largest value (at most 64 row bands) and fills the mask
+// stretch table for that range, for the caller to apply.
+void MP_calcDetailMapNormalized(float sensitivity, float bias, float sign, int flag, int jobCount, int width,
+                                int height, const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
 // Stretches the plane in place: with mn and mx its smallest and largest
 // value, v becomes min(65535, ((v - mn) x 16383 / (mx - mn)) x 4) (integer
-// quotient, so mx maps to 65532); a flat plane stays unchanged.
+// quotient, so mx maps to 65532); a flat plane stays unchanged. The mapping
+// is left in the mask stretch table (every entry 65535 for a flat plane).
 void MP_normalizeMaskPlane(uint16_t* plane, int width, int height, const MP_Params* params);
+
+// The mask stretch table (65,536 entries) of the latest MP_normalizeMaskPlane
+// or MP_calcDetailMapNormalized: entry i = clamp(((i - lo) x 16383 /
+// (hi - lo)) x 4, 0, 65535), or 65535 for a flat range.
+const int32_t* MP_maskStretchTable();
 
 // Every value v becomes 65535 - v when flag is not 0 (row bands, joined).
 void MP_invertMaskPlane(uint16_t* plane, int width, int height, int flag, const MP_Params* params);
