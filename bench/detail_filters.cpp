@@ -11,8 +11,12 @@
 // kernel executor on the CPU against PoCL's OpenCL CPU device. Then the 3 x 3 denoise kernels (min-max, median, average and the
 // step between repeated tone mappings) and the weighted black and white
 // point with its half step, each at all hardware threads and at one thread
-// (their band passes should scale close to linearly). Reports time per run
-// and the peak resident memory of the process.
+// (their band passes should scale close to linearly). The camera-shake
+// reduction at its operator defaults and the HDR merge's deblur at its
+// full-size settings, on blocks smeared by a horizontal box (a real blur for
+// the kernel estimate to find), with the time per processed level and the
+// scratch memory. Reports time per run and the peak resident memory of the
+// process.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +34,9 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
+#include "engine/filters/detail/deblur_core.h"
+#include "engine/filters/detail/deblur_hdr.h"
+#include "engine/filters/detail/kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -243,6 +250,74 @@ LMV_SMALL_WINDOW(BM_DeNoiseAverage);
 LMV_SMALL_WINDOW(BM_SubDeNoiseAverage);
 LMV_SMALL_WINDOW(BM_WeighedBW);
 LMV_SMALL_WINDOW(BM_HalfWeighedBW);
+
+// 12-pixel blocks of random grey levels smeared by a 1 x 9 horizontal box.
+std::vector<uint16_t> shakenPicture() {
+  std::vector<uint16_t> levels(static_cast<size_t>(kW / 12 + 1) * (kH / 12 + 1));
+  uint32_t state = 7;
+  for (auto& v : levels) {
+    state = state * 1664525u + 1013904223u;
+    v = static_cast<uint16_t>(8000 + (state >> 16) % 48001);
+  }
+  std::vector<uint16_t> img(static_cast<size_t>(kW) * kH * 3);
+  for (int y = 0; y < kH; ++y) {
+    const uint16_t* row = levels.data() + static_cast<size_t>(y / 12) * (kW / 12 + 1);
+    for (int x = 0; x < kW; ++x) {
+      uint32_t sum = 0;
+      for (int d = -4; d <= 4; ++d) sum += row[std::clamp(x + d, 0, kW - 1) / 12];
+      uint16_t* px = &img[(static_cast<size_t>(y) * kW + x) * 3];
+      px[0] = static_cast<uint16_t>(sum / 9);
+      px[1] = static_cast<uint16_t>(sum / 12);
+      px[2] = static_cast<uint16_t>(sum / 18);
+    }
+  }
+  return img;
+}
+
+MP_Params deblurRecord(float radius, float strength, float fineness, float quality, float artefacts, float noise) {
+  MP_Params rec{};
+  rec.lumr = 0.299f;
+  rec.lumg = 0.587f;
+  rec.lumb = 0.114f;
+  rec.previewscalingfactor = 1.0f;
+  rec.p[kDeblurRadiusRow][0] = radius;
+  rec.p[kDeblurStrengthRow][0] = strength;
+  rec.p[kDeblurFinenessRow][0] = fineness;
+  rec.p[kDeblurQualityRow][0] = quality;
+  rec.p[kDeblurArtefactRow][0] = artefacts;
+  rec.p[kDeblurNoiseRow][0] = noise;
+  rec.p[kDeblurLayerRow][1] = 100.0f;
+  return rec;
+}
+
+// Counts the processed levels of a run (each channel's for the merge's deblur).
+void runDeblur(benchmark::State& state, Kernel kernel, const MP_Params& settings, bool merge) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = shakenPicture();
+  const MP_DeblurPlan plan = MP_planDeblurLevels(MP_readDeblurSettings(&settings));
+  int radii[MP_DeblurPlan::kMaxLevels];
+  const int levels = MP_deblurLevelRadii(plan, kW, kH, merge, radii) * (merge ? 3 : 1);
+  for (auto _ : state) {
+    MP_Params rec = settings;
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["levels"] = levels;
+  state.counters["s_per_level"] = benchmark::Counter(static_cast<double>(state.iterations()) * levels,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["scratch_MiB"] = static_cast<double>(MP_UI_GetScratchBufferSize()) / (1024.0 * 1024.0);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_KernelSharpen_Default(benchmark::State& state) {
+  runDeblur(state, MP_calcPixelKernelSharpen, deblurRecord(0.5f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f), false);
+}
+void BM_DeblurForHDR_FullSize(benchmark::State& state) {
+  runDeblur(state, MP_calcDeblurForHDR, deblurRecord(0.2f, 0.5f, 0.5f, 0.5f, 0.9f, 0.6f), true);
+}
+BENCHMARK(BM_KernelSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DeblurForHDR_FullSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
