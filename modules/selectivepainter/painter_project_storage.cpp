@@ -51,12 +51,13 @@ bool SwapInFolder(const QString &fresh, const QString &folder) {
   QString old;
   if (!info.isSymLink() && info.exists()) {
     if (!info.isDir()) return false;
-    old = folder + QStringLiteral(".previous");
-    if (QFileInfo::exists(old) || QFileInfo(old).isSymLink()) {
-      if (QFileInfo(old).isSymLink() || !QFileInfo(old).isDir()) QFile::remove(old);
-      else QDir(old).removeRecursively();
+    // A name of its own: whatever an interrupted save left behind stays.
+    for (int attempt = 0; attempt < 100 && old.isEmpty(); ++attempt) {
+      const QString candidate =
+          folder + QStringLiteral(".previous-") + QString::number(QRandomGenerator::global()->generate(), 36);
+      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) old = candidate;
     }
-    if (!QDir().rename(folder, old)) return false;
+    if (old.isEmpty() || !QDir().rename(folder, old)) return false;
   }
   if (!QDir().rename(fresh, folder)) {
     if (!old.isEmpty()) QDir().rename(old, folder);
