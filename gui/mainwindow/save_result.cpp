@@ -104,7 +104,6 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   if (m_pImagePreview != nullptr && m_pImagePreview->m_pLuminanceMapButton != nullptr &&
       m_pImagePreview->m_pLuminanceMapButton->isChecked())
     m_pImagePreview->m_pLuminanceMapButton->click();
-  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
   const unsigned lastFormat = lastSavedFormat();
 
   SCropResult crop;
@@ -194,6 +193,8 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
                                crop.data.needsWriterStep() ? &crop.data : nullptr);
     ProgressFinish(&progress);
   }
+  // The optimizer learns the shifts of results that were really written.
+  if (written && m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
   if (leftPreview) switchPreviewModeForSave(true);
   if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
   restartPreviews();

@@ -324,7 +324,7 @@ void HDRMainWindow::resetGfxCalcSettings() {
   const bool postProcessingMode = postProcessingAct != nullptr && postProcessingAct->isChecked();
   if (postProcessingMode && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->stopPreviews();
   if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetToDefaults();
-  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizer();
+  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizerTrends();
   if (m_pOptionsWindow != nullptr) m_pOptionsWindow->setDefaultOptionsAndApply(false, false, true, false, false);
   if (postProcessingMode) {
     if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);

@@ -91,7 +91,7 @@ void HDRPostProcessingDockWidget::resetFinishingTools() {
   // Every applied operator off, the stack rerun, the list headers refreshed.
   m_pPanel->m_pAllInactiveButton->click();
   bool optimizerOn = false;
-  for (const GUI::CPushButton *step : m_pOptimizerStepButtons) optimizerOn = optimizerOn || step->isChecked();
+  for (const SOptimizerStep &step : m_OptimizerSteps) optimizerOn = optimizerOn || step.button->isChecked();
   if (optimizerOn) optimizeAllInActiveButtonClicked();
   if (isVirtualDetailActive()) resetVirtualDetail();
   // The modules keep their stages; only what was painted or set in them goes.

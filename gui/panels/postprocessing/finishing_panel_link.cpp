@@ -42,22 +42,6 @@ bool HDRPostProcessingDockWidget::filmTypeValues(int filmIndex, SFilmTypeValues 
   return false;
 }
 
-// ---- Optimizer ----
-
-SOptimizerSettings HDRPostProcessingDockWidget::optimizerSettings() const {
-  SOptimizerSettings settings;
-  for (int i = 0; i < eOPT_STEP_COUNT; ++i) settings.switches[i] = isOn(m_pOptimizerStepButtons[i]);
-  settings.opacity = fraction(m_fOptimizeOpacity, 1.0f);
-  settings.typeIndex = m_iOptimizeType;
-  settings.protectType = 0;
-  return settings;
-}
-
-void HDRPostProcessingDockWidget::reportOptimizerValue(EOptimizerStep step, float measured) {
-  if (step < 0 || step >= eOPT_STEP_COUNT || !std::isfinite(measured)) return;
-  m_fOptimizerCentre[step] = std::clamp(measured, 0.0f, 1.0f);
-}
-
 // ---- Virtual detail ----
 
 SVirtualDetailSettings HDRPostProcessingDockWidget::virtualDetailSettings() const {

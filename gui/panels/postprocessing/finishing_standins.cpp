@@ -1,7 +1,6 @@
 // The finishing assistants' areas as the rest of the panel needs them until
 // the assistants are built: the focus-peaking switch with its threshold,
-// preview and reset; the five optimizer steps with all on and all off; the
-// smart colour space; the film type choice; the virtual-detail categories
+// preview and reset; the smart colour space; the film type choice; the virtual-detail categories
 // with their reset; the grain quality, colour spaces and the analog and
 // fractal grain with their resets.
 
@@ -36,43 +35,6 @@ QGroupBox *areaGroup(QWidget *parent, const QString &title) {
   return group;
 }
 }  // namespace
-
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() {
-  QGroupBox *group = areaGroup(m_pPanel, tr("Optimierungs-Assistent"));
-  m_pPanel->mainLayout()->addWidget(group);
-  auto *row = new QHBoxLayout();
-  const char *icons[5] = {"OptimizerEntrauschen", "OptimizerTonwert", "OptimizerKlarheity", "OptimizerColor",
-                          "OptimizerScharf"};
-  for (int i = 0; i < 5; ++i) {
-    auto *button = new GUI::CPushButton(group);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icons[i])));
-    button->setCheckable(true);
-    button->setFixedSize(32, 32);
-    row->addWidget(button);
-    m_pOptimizerStepButtons[i] = button;
-    connect(button, &QPushButton::clicked, this, [this] {
-      updateOptimizerAllButtons();
-      recomputeLive();
-    });
-  }
-  row->addStretch(1);
-  auto *column = qobject_cast<QVBoxLayout *>(group->layout());
-  column->addLayout(row);
-  auto *all = new QHBoxLayout();
-  m_pOptimizeAllActiveButton = new GUI::CPushButton(tr("Alle aktivieren"), group);
-  m_pOptimizeAllInActiveButton = new GUI::CPushButton(tr("Alle abschalten"), group);
-  for (GUI::CPushButton *button : {m_pOptimizeAllActiveButton, m_pOptimizeAllInActiveButton}) {
-    button->setCheckable(true);
-    all->addWidget(button);
-  }
-  connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
-          &HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked);
-  connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
-          &HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
-  column->addLayout(all);
-  updateOptimizerAllButtons();
-  m_pOptimizerGroup = group;
-}
 
 void HDRPostProcessingDockWidget::InitializeFocusPeakingArea() {
   QGroupBox *group = areaGroup(m_pPanel, tr("Focus-Peaking Title"));
@@ -244,25 +206,6 @@ void HDRPostProcessingDockWidget::ResetGrainQuality() {
   m_pGrainQualityComboBox->setCurrentIndex(1);
 }
 
-// ---- Optimizer steps on and off, focus-peaking reset ----
-
-void HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked() {
-  for (GUI::CPushButton *step : m_pOptimizerStepButtons) step->setChecked(true);
-  updateOptimizerAllButtons();
-  recomputeLive();
-}
-
-void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked() {
-  for (GUI::CPushButton *step : m_pOptimizerStepButtons) step->setChecked(false);
-  updateOptimizerAllButtons();
-  recomputeLive();
-}
-
-void HDRPostProcessingDockWidget::updateOptimizerAllButtons() {
-  bool any = false;
-  for (const GUI::CPushButton *step : m_pOptimizerStepButtons) any = any || step->isChecked();
-  m_pOptimizeAllActiveButton->setChecked(any);
-  m_pOptimizeAllInActiveButton->setChecked(!any);
-}
+// ---- Focus-peaking reset ----
 
 void HDRPostProcessingDockWidget::focusPeakingResetButtonClicked() { m_pFocusPeakingButton->setChecked(false); }

@@ -1,6 +1,6 @@
 // Services of the post-processing panel for the main window, the presets
-// panel and the pipeline: reruns, resets of single areas, the optimizer
-// steps and the focus-peaking preview.
+// panel and the pipeline: reruns, resets of single areas and the
+// focus-peaking preview.
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QImage>
@@ -31,16 +31,6 @@ void HDRPostProcessingDockWidget::ResetColorModuleSwitch() {
   if (m_pColorModuleActiveButton == nullptr) return;
   const QSignalBlocker block(m_pColorModuleActiveButton);
   m_pColorModuleActiveButton->setChecked(true);
-}
-
-bool HDRPostProcessingDockWidget::isOptimizerDenoiseChecked() const {
-  return m_pOptimizerStepButtons[0] != nullptr && m_pOptimizerStepButtons[0]->isChecked();
-}
-
-bool HDRPostProcessingDockWidget::isOptimizerAdjustChecked() const {
-  for (int i = 1; i < 5; ++i)
-    if (m_pOptimizerStepButtons[i] != nullptr && m_pOptimizerStepButtons[i]->isChecked()) return true;
-  return false;
 }
 
 QSize HDRPostProcessingDockWidget::focusPeakingPreviewSize() {

@@ -90,11 +90,13 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   m_pPanel->mainLayout()->setContentsMargins(0, 0, 0, 0);
   g_pPostProcessingDock = this;
   liveDocks().append(this);
-  std::fill(std::begin(m_fOptimizerCentre), std::end(m_fOptimizerCentre), 0.5f);
   connect(m_pPanel, &HDRPostProcessingPanel::updateCurrentPostProcessing, this,
           &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
   clock.done("Clear Data");
 
+  // Every step starts from the analysed optimum 0.5 shifted by its trend.
+  SetupOptimizerTrends();
+  for (SOptimizerStep &step : m_OptimizerSteps) step.offset = step.trend;
   clock.done("SetupOptimizerTrends");
   m_pPanel->InitializeEditingMode();
   clock.done("InitializeEditingMode");

@@ -186,8 +186,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void resetVirtualDetail();
   void resetSelectivePainterArea();
   void resetFocusPeaking();
-  void resetOptimizer() { ++resetOptimizerCalls; }
-  int resetOptimizerCalls = 0;
   // Opens the selective painter from the rest of the program: with transfer,
   // the transfer window first runs on the engine's hand-over buffer
   // (launchers.cpp).
@@ -198,9 +196,69 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // analog and fractal grain, the merge panel's compression
   // (copy_to_source.cpp).
   void resetFinishingTools();
-  void SaveOptimizerTrends() {}
   // Any virtual-detail category checked.
   bool isVirtualDetailActive() const;
+
+  // ---- Optimizer assistant (gui/panels/assistants/optimizer_area.cpp) ----
+  // One automatic step of every run: denoise, tone, clarity, colour
+  // dynamics, sharpening, in this order (the order of the trend groups, the
+  // run and the project keys).
+  struct SOptimizerStep {
+    GUI::CPushButton *button = nullptr;  // checked: the step takes part in the run
+    HDRSlider *slider = nullptr;         // shows optimum + offset
+    float optimum = 0.5f;                // the run's last analysed optimum, 0..1
+    float offset = 0.0f;                 // the user's shift: slider fraction - optimum
+    float trend = 0.0f;                  // the learned shift of the trend file
+    bool savedChecked = false;           // the snapshot of storeOptimizerState
+    float savedOffset = 0.0f;
+    float savedTrend = 0.0f;
+  };
+  static constexpr int kOptimizerSteps = 5;
+  // The group of a step in the trend file and its project keys: "DeNoise",
+  // "Gamma", "Contrast", "Color", "Sharpen".
+  static const char *optimizerGroup(int step);
+  SOptimizerStep m_OptimizerSteps[kOptimizerSteps];
+  QGroupBox *m_pOptimizerGroup = nullptr;
+  GUI::CPushButton *m_pOptimizeTypBrowserButton = nullptr;
+  GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+  GUI::CPushButton *m_pOptimizeResetButton = nullptr;
+  GUI::CPushButton *m_pOptimizeAllActiveButton = nullptr;
+  GUI::CPushButton *m_pOptimizeAllInActiveButton = nullptr;
+  HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+  QLabel *m_pOptimizeProtectLabel = nullptr;
+  GUI::CComboBox *m_pOptimizeProtectComboBox = nullptr;
+  QLabel *m_pOptimizeSpacerLabel = nullptr;
+  // The trend of a group in the trend file (0 without records).
+  float ReadOptimizerTrends(const QString &group) const;
+  // Every step's trend from the trend file; offsets stay.
+  void SetupOptimizerTrends();
+  // After a result image was written: one record per checked step appended
+  // to the trend file, then the trends read again.
+  void SaveOptimizerTrends();
+  // The run's report of a step's optimum: the slider moves silently to
+  // clamp(optimum + offset, 0, 1), its default and groove mark the optimum.
+  void setDeNoiseOptimum(float optimum) { setOptimum(eOPT_DENOISE, optimum); }
+  void setGammaOptimum(float optimum) { setOptimum(eOPT_GAMMA, optimum); }
+  void setContrastOptimum(float optimum) { setOptimum(eOPT_CONTRAST, optimum); }
+  void setColorOptimum(float optimum) { setOptimum(eOPT_COLOR, optimum); }
+  void setSharpenOptimum(float optimum) { setOptimum(eOPT_SHARPEN, optimum); }
+  void setOptimum(int step, float optimum);
+  // The groove's stops: a band from the optimum o to the value v, light
+  // above the optimum, middle grey below, a thin line without an offset.
+  static QString optimizerGradient(float o, float v);
+  void updateOptimizerResetEnabled();
+  // Sliders of the checked steps, the opacity row with any step checked.
+  void updateOptimizerVisibility();
+  void updateOptimizerAllButtons();
+  // Check all steps (offset = trend) or none, without a recompute.
+  void setAllOptimizersOn();
+  void setAllOptimizersOff();
+  // Around a batch: check states, offsets and trends kept and put back.
+  void storeOptimizerState();
+  void restoreOptimizerState();
+  // Deletes the trend file; offsets and trends 0, sliders at their optima,
+  // opacity at 100 %; recomputes in post-processing mode.
+  void resetOptimizerTrends();
 
   // ---- Magnifier (magnifier.cpp) ----
   // New mouse position as fractions of the image, or (-1, -1) to redraw in
@@ -265,7 +323,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // The finishing assistants' controls the rest of the panel reads, until
   // the assistants are built (finishing_standins.cpp).
   QGroupBox *m_pFocusPeakingGroup = nullptr;
-  QGroupBox *m_pOptimizerGroup = nullptr;
   QGroupBox *m_pSCAGroup = nullptr;
   GUI::CComboBox *m_pSCAComboBox = nullptr;
   QGroupBox *m_pFilmTypeGroup = nullptr;
@@ -280,14 +337,10 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   GUI::CPushButton *m_pGrainAnalogResetButton = nullptr;
   GUI::CPushButton *m_pGrainFraktalButton = nullptr;
   GUI::CPushButton *m_pGrainFraktalResetButton = nullptr;
-  GUI::CPushButton *m_pOptimizeAllActiveButton = nullptr;
-  GUI::CPushButton *m_pOptimizeAllInActiveButton = nullptr;
   GUI::CPushButton *m_pFocusPeakingResetButton = nullptr;
   GUI::CPushButton *m_pFocusPeakingButton = nullptr;
   HDRSlider *m_pFocusPeakingSlider = nullptr;
   QLabel *m_pFocusPeakingPreviewLabel = nullptr;
-  // Denoise, tone, clarity, colour, sharpen.
-  GUI::CPushButton *m_pOptimizerStepButtons[5] = {};
 
   // ---- Launchers and plug-in export (launcher_areas.cpp) ----
   QGroupBox *m_pStencilGroup = nullptr;
@@ -317,7 +370,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Start values of the assistant areas.
   float m_geometryClipboard[256] = {};
   float m_fStructureRecover[11][4] = {};
-  float m_fOptimizerCentre[5] = {};
   float m_fGreyScaleColor = 0.0f;
   float m_fGreyScaleSaturation = 0.0f;
   int m_iFilmType = 0;
@@ -329,9 +381,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   bool m_bStructureTypeChecked[11] = {};
   float m_fStructureSmooth = 0.0f;
   float m_fStructureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  float m_fOptimizeOpacity = 1.0f;
-  int m_iOptimizeType = 0;
-  int m_iOptimizeProtect = 0;
   float m_fGrainAnalogRandom = 0.0f;
   float m_fGrainFraktalRandom = 0.0f;
   float m_fGrainISODefault = 0.5f;
@@ -442,9 +491,23 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void virtualDetailResetButtonClicked();
   void GrainAnalogResetButtonClicked();
   void GrainFraktalResetButtonClicked();
+  void focusPeakingResetButtonClicked();
   void optimizeAllActiveButtonClicked();
   void optimizeAllInActiveButtonClicked();
-  void focusPeakingResetButtonClicked();
+  void optimizeResetButtonClicked();
+  void optimizeTypComboBoxChanged(int index);
+  void optimizeOpacitySliderChanged();
+  void optimizerProtectComboBoxChanged(int index);
+  void optimizeDenoiseButtonClicked() { optimizeStepButtonClicked(eOPT_DENOISE); }
+  void optimizeGammaButtonClicked() { optimizeStepButtonClicked(eOPT_GAMMA); }
+  void optimizeContrastButtonClicked() { optimizeStepButtonClicked(eOPT_CONTRAST); }
+  void optimizeColorButtonClicked() { optimizeStepButtonClicked(eOPT_COLOR); }
+  void optimizeSharpenButtonClicked() { optimizeStepButtonClicked(eOPT_SHARPEN); }
+  void optimizeDenoiseSliderChanged() { optimizeStepSliderChanged(eOPT_DENOISE); }
+  void optimizeGammaSliderChanged() { optimizeStepSliderChanged(eOPT_GAMMA); }
+  void optimizeContrastSliderChanged() { optimizeStepSliderChanged(eOPT_CONTRAST); }
+  void optimizeColorSliderChanged() { optimizeStepSliderChanged(eOPT_COLOR); }
+  void optimizeSharpenSliderChanged() { optimizeStepSliderChanged(eOPT_SHARPEN); }
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
@@ -519,6 +582,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Stores an undo point of the main window.
   virtual void storeUndoPoint();
   virtual void addUsageCount(const char *counter);
+  // The main window's mode action "Tonemapping/Post-Processing" is checked.
+  virtual bool postProcessingModeOn() const;
   // The contents of a module window cleared (its stage stays as it is);
   // nothing when the window does not exist.
   virtual void clearModuleWindow(EModuleWindow module);
@@ -550,6 +615,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void InitializeExportArea();
   void InitializeFocusPeakingArea();
   void InitializeOptimizerArea();
+  void optimizeStepButtonClicked(int step);
+  void optimizeStepSliderChanged(int step);
   void InitializeToolbarArea();
   void InitializeExpertInfoArea();
   void InitializeSCAArea();
@@ -557,7 +624,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void InitializeVirtualDetailArea();
   void InitializeGrainEngine();
   void InitializeWebAnimArea();
-  void updateOptimizerAllButtons();
   QList<QWidget *> toolbarAreas(int index) const;
   bool panelOnScreen() const;
   bool m_bShowing = false;

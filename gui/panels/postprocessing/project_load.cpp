@@ -11,6 +11,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "app/ui/hdr_slider.h"
 #include "engine/core/settings.h"
@@ -175,15 +177,35 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
                         m_fStructureRecover[type][i]);
 
   // Optimizer assistant.
-  m_fOptimizeOpacity = keys.has("m_pOptimizeOpacitySlider") ? keys.fraction("m_pOptimizeOpacitySlider") : 1.0f;
-  const char *trends[5] = {"OptimizerDeNoiseTrend", "OptimizerGammaTrend", "OptimizerContrastTrend",
-                           "OptimizerColorTrend", "OptimizerSharpenTrend"};
-  for (int i = 0; i < 5; ++i) keys.readFraction(trends[i], m_fOptimizerCentre[i]);
-  const char *steps[5] = {"OptimizerDeNoiseChecked", "OptimizerGammaChecked", "OptimizerContrastChecked",
-                          "OptimizerColorChecked", "OptimizerSharpenChecked"};
-  for (int i = 0; i < 5; ++i) keys.readChecked(steps[i], m_pOptimizerStepButtons[i]);
-  keys.readNumber("OptimizeType", m_iOptimizeType);
-  keys.readNumber("m_pOptimizeProtectComboBox", m_iOptimizeProtect);
+  if (m_pOptimizeOpacitySlider != nullptr) {
+    const QSignalBlocker blocker(m_pOptimizeOpacitySlider);
+    const float opacity = keys.fraction("m_pOptimizeOpacitySlider");
+    if (keys.has("m_pOptimizeOpacitySlider") && std::isfinite(opacity))
+      m_pOptimizeOpacitySlider->setValueRel(std::clamp(opacity, 0.0f, 1.0f));
+    else
+      m_pOptimizeOpacitySlider->resetToDefault();
+  }
+  for (int i = 0; i < kOptimizerSteps; ++i) {
+    SOptimizerStep &step = m_OptimizerSteps[i];
+    const QString name = QStringLiteral("Optimizer") + QLatin1String(optimizerGroup(i));
+    if (keys.has(name + QStringLiteral("Trend"))) {
+      const float trend = keys.fraction(name + QStringLiteral("Trend"));
+      step.trend = std::isfinite(trend) ? std::clamp(trend, -1.0f, 1.0f) : 0.0f;
+    }
+    keys.readChecked(name + QStringLiteral("Checked"), step.button);
+    // A checked step starts from its trend, as when it is switched on.
+    if (step.button != nullptr && step.button->isChecked()) step.offset = step.trend;
+    setOptimum(i, step.optimum);
+  }
+  // A stored row outside the combo selects the first row.
+  for (const auto &[name, combo] : {std::pair<const char *, QComboBox *>{"OptimizeType", m_pOptimizeTypComboBox},
+                                    {"m_pOptimizeProtectComboBox", m_pOptimizeProtectComboBox}}) {
+    if (combo == nullptr || !keys.has(name)) continue;
+    const int row = keys.number(name);
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(row >= 0 && row < combo->count() ? row : 0);
+  }
+  updateOptimizerVisibility();
   updateOptimizerAllButtons();
 
   // Point of interest, handed to the engine by the area's refresh.

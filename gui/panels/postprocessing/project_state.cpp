@@ -65,15 +65,14 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
       settings.setValue(group + QStringLiteral("Value") + QString::number(i + 1), m_fStructureRecover[type][i]);
   }
 
-  settings.setValue(key("m_pOptimizeOpacitySlider"), m_fOptimizeOpacity);
-  const char *steps[5] = {"OptimizerDeNoiseChecked", "OptimizerGammaChecked", "OptimizerContrastChecked",
-                          "OptimizerColorChecked", "OptimizerSharpenChecked"};
-  for (int i = 0; i < 5; ++i) settings.setValue(key(steps[i]), checked(m_pOptimizerStepButtons[i]));
-  const char *trends[5] = {"OptimizerDeNoiseTrend", "OptimizerGammaTrend", "OptimizerContrastTrend",
-                           "OptimizerColorTrend", "OptimizerSharpenTrend"};
-  for (int i = 0; i < 5; ++i) settings.setValue(key(trends[i]), m_fOptimizerCentre[i]);
-  settings.setValue(key("OptimizeType"), m_iOptimizeType);
-  settings.setValue(key("m_pOptimizeProtectComboBox"), m_iOptimizeProtect);
+  settings.setValue(key("m_pOptimizeOpacitySlider"), fraction(m_pOptimizeOpacitySlider, 1.0f));
+  for (int i = 0; i < kOptimizerSteps; ++i) {
+    const QString step = QStringLiteral("PostProcessingDock/Optimizer") + QLatin1String(optimizerGroup(i));
+    settings.setValue(step + QStringLiteral("Checked"), checked(m_OptimizerSteps[i].button));
+    settings.setValue(step + QStringLiteral("Trend"), m_OptimizerSteps[i].trend);
+  }
+  settings.setValue(key("OptimizeType"), indexOf(m_pOptimizeTypComboBox));
+  settings.setValue(key("m_pOptimizeProtectComboBox"), indexOf(m_pOptimizeProtectComboBox));
 
   settings.setValue(key("POIActive"), checked(m_pPOIButton));
   float x = 0.5f, y = 0.5f;

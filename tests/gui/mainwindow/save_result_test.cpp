@@ -31,6 +31,8 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/assistants/optimizer_trends.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
@@ -189,6 +191,35 @@ TEST_F(SaveResultTest, SendToWritesWithoutDialogAndRemembersNothing) {
   EXPECT_TRUE(dialogs.empty());
   EXPECT_TRUE(QFileInfo::exists(scratch("sent.tif")));
   EXPECT_FALSE(QFileInfo::exists(Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini")));
+}
+
+// The optimizer learns only from results that were really written: a
+// cancelled dialog, a failed write or a failed send-to append nothing.
+TEST_F(SaveResultTest, OptimizerTrendsAreLearnedOnlyFromWrittenResults) {
+  AddSeries();
+  const QString trends = OptimizerTrends::FilePath();
+  QFile::remove(trends);
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  ASSERT_NE(dock, nullptr);
+  dock->setAllOptimizersOff();
+  dock->m_OptimizerSteps[eOPT_GAMMA].button->setChecked(true);
+  dock->m_OptimizerSteps[eOPT_GAMMA].offset = 0.25f;
+  const auto records = [&trends] {
+    return QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Gamma/amount"), 0).toInt();
+  };
+  AnswerDialogs({QString(), scratch("no-such-folder/a.jpg"), scratch("b.bmp")});
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(window->saveResultImage(QString(), false)) << i;
+  EXPECT_FALSE(window->saveResultImage(scratch("no-such-folder/sent.tif"), true));
+  EXPECT_FALSE(QFileInfo::exists(trends));
+  EXPECT_EQ(dock->m_OptimizerSteps[eOPT_GAMMA].trend, 0.0f);
+
+  AnswerDialogs({scratch("kept.jpg")});
+  EXPECT_TRUE(window->saveResultImage(QString(), false));
+  EXPECT_EQ(records(), 1);
+  EXPECT_TRUE(window->saveResultImage(scratch("sent.tif"), true));
+  EXPECT_EQ(records(), 2);
+  EXPECT_FLOAT_EQ(dock->m_OptimizerSteps[eOPT_GAMMA].trend, 0.25f);
+  QFile::remove(trends);
 }
 
 TEST_F(SaveResultTest, ScalingInTheCropWindowSkipsTheQuestionAndSetsTheSize) {

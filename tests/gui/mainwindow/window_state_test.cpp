@@ -13,10 +13,12 @@
 #include <functional>
 
 #include "app/services/hdr_statistic.h"
+#include "app/services/helper_services.h"
 #include "app/ui/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
@@ -310,12 +312,18 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   // A changed calculation setting and a changed setting of another page.
   w.m_pOptionsWindow->m_pQualitySlider->setValue(30);
   w.m_pOptionsWindow->m_pGammaSpinBox->setValue(3.0);
+  // A learned optimizer trend.
+  const QString trendFile = OptimizerTrends::FilePath();
+  QDir().mkpath(Helper::UserDataFolder());
+  ASSERT_TRUE(OptimizerTrends::Append(trendFile, {{QStringLiteral("Gamma"), 0.3f}}, 1000u));
+  w.m_pPostProcessingDockWidget->SetupOptimizerTrends();
   const auto boxes = RunRecordingModals([&] { w.resetGfxCalcSettingsAct->trigger(); },
                                         MainWindowTest::ClickButton(QStringLiteral("Nein")));
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Berechnungseinstellungen zurücksetzen"));
   EXPECT_EQ(w.m_pOptionsWindow->m_pQualitySlider->value(), 30);
-  EXPECT_EQ(w.m_pPostProcessingDockWidget->resetOptimizerCalls, 0);
+  EXPECT_TRUE(QFile::exists(trendFile));
+  EXPECT_FLOAT_EQ(w.m_pPostProcessingDockWidget->m_OptimizerSteps[1].trend, 0.3f);
   EXPECT_TRUE(codes.isEmpty());
 
   // Without the question, in post-processing mode.
@@ -327,7 +335,9 @@ TEST_F(WindowState, CalculationResetResetsThePartsAndRestartsPreviewsInPostProce
   EXPECT_NEAR(MP_UI_GetUnitKernelMultiplier(), 0.5003f, 1e-3f);
   EXPECT_DOUBLE_EQ(w.m_pOptionsWindow->m_pGammaSpinBox->value(), 3.0);
   EXPECT_TRUE(w.m_pOptionsWindow->m_bApplied);
-  EXPECT_EQ(w.m_pPostProcessingDockWidget->resetOptimizerCalls, 1);
+  // The optimizer's trends are forgotten with their file.
+  EXPECT_FALSE(QFile::exists(trendFile));
+  EXPECT_EQ(w.m_pPostProcessingDockWidget->m_OptimizerSteps[1].trend, 0.0f);
   // The restart runs the selected preset, whose update pauses the previews
   // once more before the timer runs again.
   const int stopsAfterReset = w.m_pPresetsDockWidget->stopPreviewsCalls;

@@ -177,8 +177,8 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
     if (auto *sink = s_calls) *sink << QLatin1String(name);
   });
   s_calls = &dock->calls;
-  for (GUI::CPushButton *step : dock->m_pOptimizerStepButtons) step->setChecked(false);
-  dock->m_pOptimizerStepButtons[2]->setChecked(true);
+  for (auto &step : dock->m_OptimizerSteps) step.button->setChecked(false);
+  dock->m_OptimizerSteps[2].button->setChecked(true);
   dock->m_pVirtualDetailCategoryButtons[3]->setChecked(true);
   dock->m_pGrainAnalogButton->setChecked(true);
   dock->m_pGrainFraktalButton->setChecked(false);
@@ -224,7 +224,7 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   EXPECT_TRUE(dock->realtime);
   EXPECT_FALSE(dock->m_pGrainAnalogButton->isChecked());
   EXPECT_FALSE(dock->m_pGrainFraktalButton->isChecked());
-  for (GUI::CPushButton *step : dock->m_pOptimizerStepButtons) EXPECT_FALSE(step->isChecked());
+  for (const auto &step : dock->m_OptimizerSteps) EXPECT_FALSE(step.button->isChecked());
   // The modules keep their stages.
   EXPECT_TRUE(dock->m_pStencilActiveButton->isChecked());
   EXPECT_TRUE(dock->m_pSelectivePainterActiveButton->isChecked());

@@ -67,7 +67,7 @@ TEST_F(FinishingPanelLink, AnswersFollowTheWidgets) {
   dock->m_pGrainSpaceButtons[2]->click();
   dock->m_pGrainQualityComboBox->setCurrentIndex(2);
   dock->m_pVirtualDetailCategoryButtons[3]->setChecked(true);
-  dock->m_pOptimizerStepButtons[eOPT_CONTRAST]->setChecked(true);
+  dock->m_OptimizerSteps[eOPT_CONTRAST].button->setChecked(true);
 
   EXPECT_TRUE(panel->focusPeakingOn());
   const SGrainSettings grainOn = panel->grainSettings();

@@ -438,14 +438,14 @@ TEST_F(PanelServices, ResetsSelectNoProfileAndCheckTheColourModuleSilently) {
 TEST_F(PanelServices, TheOptimizerAdjustAnswerIgnoresDenoise) {
   EXPECT_FALSE(dock->isOptimizerDenoiseChecked());
   EXPECT_FALSE(dock->isOptimizerAdjustChecked());
-  dock->m_pOptimizerStepButtons[0]->setChecked(true);
+  dock->m_OptimizerSteps[0].button->setChecked(true);
   EXPECT_TRUE(dock->isOptimizerDenoiseChecked());
   EXPECT_FALSE(dock->isOptimizerAdjustChecked());
   for (int step = 1; step < 5; ++step) {
     SCOPED_TRACE(step);
-    dock->m_pOptimizerStepButtons[step]->setChecked(true);
+    dock->m_OptimizerSteps[step].button->setChecked(true);
     EXPECT_TRUE(dock->isOptimizerAdjustChecked());
-    dock->m_pOptimizerStepButtons[step]->setChecked(false);
+    dock->m_OptimizerSteps[step].button->setChecked(false);
   }
 }
 

@@ -263,7 +263,7 @@ TEST_F(InfoAssistant, RowsFollowTheFunctionsAtEachRefreshOnly) {
   showPanel();
   EXPECT_EQ(shownRows(), QStringList{"keine Sonderfunktionen aktiv"});
   // Switched on in finish mode: seen at the next expert-mode click.
-  dock->m_pOptimizerStepButtons[1]->click();
+  dock->m_OptimizerSteps[1].button->click();
   dock->m_pFocusPeakingButton->click();
   dock->m_pFilmTypeComboBox->addItem(QStringLiteral("Film"));
   dock->m_pFilmTypeComboBox->setCurrentIndex(1);
@@ -272,9 +272,9 @@ TEST_F(InfoAssistant, RowsFollowTheFunctionsAtEachRefreshOnly) {
   EXPECT_EQ(shownRows(), (QStringList{"Fotofilm aktiv", "Optimierungs-Assistent aktiv", "Focus-Peaking aktiv"}));
   EXPECT_TRUE(dock->m_pExpertInfoGroup->isVisible());
   // Clearing the optimizer switches all five steps off.
-  dock->m_pOptimizerStepButtons[0]->setChecked(true);
+  dock->m_OptimizerSteps[0].button->setChecked(true);
   dock->m_InfoRows[HDRPostProcessingDockWidget::eINFO_OPTIMIZER].clear->click();
-  for (GUI::CPushButton *step : dock->m_pOptimizerStepButtons) EXPECT_FALSE(step->isChecked());
+  for (const auto &step : dock->m_OptimizerSteps) EXPECT_FALSE(step.button->isChecked());
   // The film type's clear leaves the film type: its row stays.
   dock->m_InfoRows[HDRPostProcessingDockWidget::eINFO_FILMTYPE].clear->click();
   dock->m_InfoRows[HDRPostProcessingDockWidget::eINFO_FOCUSPEAKING].clear->click();

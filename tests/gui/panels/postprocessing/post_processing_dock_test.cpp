@@ -65,7 +65,11 @@ TEST_F(PostProcessingDock, StartValuesCatalogueAndFilters) {
   for (float value : dock->m_geometryClipboard) ASSERT_EQ(value, 0.0f);
   for (const auto &set : dock->m_fStructureRecover)
     for (float value : set) ASSERT_EQ(value, 1.0f);
-  for (float centre : dock->m_fOptimizerCentre) EXPECT_EQ(centre, 0.5f);
+  // Every optimizer step starts at the analysed optimum 0.5, shifted by no trend.
+  for (const auto &step : dock->m_OptimizerSteps) {
+    EXPECT_EQ(step.optimum, 0.5f);
+    EXPECT_EQ(step.offset, 0.0f);
+  }
   HDRPostProcessingDockPanel *panel = dock->panel();
   for (int code = eOP_ENHANCE; code <= eOP_AI; ++code) EXPECT_TRUE(panel->m_pTypeButtons[code]->isChecked()) << code;
   EXPECT_GT(panel->m_pPostProcessList->count(), 0);

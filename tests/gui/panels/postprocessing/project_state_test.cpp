@@ -124,11 +124,11 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   dock->m_fStructureSmooth = 0.6f;
   for (int i = 0; i < 4; ++i) dock->m_fStructureValues[i] = 0.1f * (i + 1);
   dock->m_fStructureRecover[9][1] = 0.45f;
-  dock->m_fOptimizeOpacity = 0.4f;
-  dock->m_fOptimizerCentre[3] = 0.65f;
-  dock->m_pOptimizerStepButtons[1]->click();
-  dock->m_iOptimizeType = 2;
-  dock->m_iOptimizeProtect = 1;
+  dock->m_pOptimizeOpacitySlider->setValueRel(0.4f);
+  dock->m_OptimizerSteps[3].trend = 0.65f;
+  dock->m_OptimizerSteps[1].button->click();
+  dock->m_pOptimizeTypComboBox->setCurrentIndex(2);
+  dock->m_pOptimizeProtectComboBox->setCurrentIndex(2);
   dock->switchPointOfInterestOn(false);
   dock->m_pPOIPositionPicker->setPosition(0.2f, 0.9f, 0);
   dock->m_pPOISizeSlider->setValueRel(0.75f);
@@ -229,7 +229,7 @@ TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
   for (int type = 0; type < 11; ++type) EXPECT_FALSE(dock->m_bStructureTypeChecked[type]) << type;
   EXPECT_FLOAT_EQ(dock->m_fStructureSmooth, 0.25f);
   for (float value : dock->m_fStructureValues) EXPECT_FLOAT_EQ(value, 1.0f);
-  EXPECT_FLOAT_EQ(dock->m_fOptimizeOpacity, 1.0f);
+  EXPECT_FLOAT_EQ(dock->m_pOptimizeOpacitySlider->valueRel(), 1.0f);
   float x = 0.0f, y = 0.0f;
   dock->m_pPOIPositionPicker->getPosition(&x, &y, 0);
   EXPECT_FLOAT_EQ(x, 0.5f);
