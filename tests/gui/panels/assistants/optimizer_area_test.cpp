@@ -8,6 +8,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtTest/QTest>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -421,5 +424,47 @@ TEST_F(OptimizerArea, ProjectKeysRoundTripAndBadValuesFallBack) {
   EXPECT_FLOAT_EQ(dock->m_pOptimizeOpacitySlider->valueRel(), 1.0f);
   EXPECT_EQ(recomputes, 0);
 }
+
+// The area with three steps on, shifted both ways from their optima, as PNG
+// files (into LMV_RENDER_DIR when set) in German and English.
+class OptimizerAreaRender : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(OptimizerAreaRender, AreaToPng) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  QDir().mkpath(folder);
+  const QString locale = QString::fromLatin1(GetParam());
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
+  QCoreApplication::installTranslator(&translator);
+  {
+    ScreenWidthScope screen(1920);
+    GUI::InitKitResources();
+    QMainWindow host;
+    ::testing::internal::CaptureStdout();
+    Dock dock(QStringLiteral("Expertenmodus"), &host, Qt::WindowFlags());
+    ::testing::internal::GetCapturedStdout();
+    for (int i : {eOPT_DENOISE, eOPT_GAMMA, eOPT_SHARPEN}) dock.m_OptimizerSteps[i].button->click();
+    dock.m_OptimizerSteps[eOPT_GAMMA].offset = 0.2f;
+    dock.m_OptimizerSteps[eOPT_SHARPEN].offset = -0.15f;
+    dock.reportOptimizerValue(eOPT_DENOISE, 0.35f);
+    dock.reportOptimizerValue(eOPT_GAMMA, 0.45f);
+    dock.reportOptimizerValue(eOPT_SHARPEN, 0.6f);
+    dock.m_pOptimizeTypComboBox->setCurrentIndex(5);
+    host.setCentralWidget(&dock);
+    host.resize(dock.panel()->sizeHint().width() + 40, 2600);
+    host.show();
+    QTest::qWait(50);
+    ASSERT_TRUE(dock.m_pOptimizerGroup->isVisible());
+    const QString path = folder + QStringLiteral("/optimizer_area_%1.png").arg(locale);
+    EXPECT_TRUE(dock.m_pOptimizerGroup->grab().toImage().save(path)) << path.toStdString();
+    host.takeCentralWidget();
+  }
+  QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptimizerAreaRender, ::testing::Values("de_DE", "en_GB"));
 
 }  // namespace
