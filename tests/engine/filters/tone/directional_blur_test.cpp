@@ -200,6 +200,20 @@ TEST_F(DirectionalBlur, AMeanAboveOneStaysInsideTheCompressionTable) {
   EXPECT_NEAR(got[3 * 2000], (1.0 - std::pow(0.2, 0.65)) * 65535.0, 3.0);
 }
 
+TEST_F(DirectionalBlur, ALineLongerThanThePictureStaysInsideItInPanoramaMode) {
+  // A damaged line 30 pictures wide: the samples reach far beyond one wrap
+  // around; each is brought back into the picture, so a uniform picture
+  // stays uniform.
+  const int w = 12, h = 5;
+  const Picture flat = TestPictures::Uniform(w, h, 20000, 30000, 40000);
+  MP_UI_SetPanoramaMode(1);
+  for (auto kernel : {MP_calcPixelDirBlur, MP_calcPixelDirSharpen}) {
+    const Picture got = FilterTest::RunKernel(kernel, w, h, flat, Record(0.0f, -5.0f, 0.5f, 25.0f, 0.5f));
+    for (size_t i = 0; i < flat.size(); ++i) ASSERT_NEAR(got[i], flat[i], 1) << i;
+  }
+  MP_UI_SetPanoramaMode(0);
+}
+
 TEST_F(DirectionalBlur, WithoutTheScratchBufferNothingIsWritten) {
   Picture pixel = {1, 2, 3};
   MP_Params p = Record(0.5f, 0.2f, 0.2f, 0.8f, 0.8f);
