@@ -105,30 +105,36 @@ int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t co
   return file.commit() ? 0 : 1;
 }
 
+std::vector<std::uint64_t> DataFilePartLengths(std::uint64_t byteCount, bool parallel, int threads) {
+  const std::uint64_t length = parallel ? DataFileParallelPartLength(byteCount, threads) : kDataFileMaxPart;
+  std::vector<std::uint64_t> parts;
+  for (std::uint64_t offset = 0; offset < byteCount; offset += parts.back())
+    parts.push_back(std::min(byteCount - offset, length));
+  return parts;
+}
+
 int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel) {
+  const std::vector<std::uint64_t> lengths = DataFilePartLengths(byteCount, parallel, MP_UI_GetThreadCount());
   if (!parallel) {
     if (byteCount == 0) return 1;
     int result = 0;
-    int part = 0;
-    for (std::uint64_t offset = 0; offset < byteCount; ++part) {
-      const std::uint64_t length = std::min(byteCount - offset, kDataFileMaxPart);
-      if (WriteDataFilePart(buffer, offset, length, DataFilePartPath(path, part)) != 0) result = 1;
-      offset += length;
+    std::uint64_t offset = 0;
+    for (size_t part = 0; part < lengths.size(); ++part) {
+      if (WriteDataFilePart(buffer, offset, lengths[part], DataFilePartPath(path, static_cast<int>(part))) != 0)
+        result = 1;
+      offset += lengths[part];
     }
     return result;
   }
-  const std::uint64_t length = DataFileParallelPartLength(byteCount, MP_UI_GetThreadCount());
-  int parts = 0;
-  for (std::uint64_t offset = 0; offset < byteCount; offset += std::min(byteCount - offset, length)) ++parts;
-  CAlignmentThreadGroup group(parts);
+  CAlignmentThreadGroup group(static_cast<int>(lengths.size()));
   std::uint64_t offset = 0;
-  for (int part = 0; part < parts; ++part) {
+  for (size_t part = 0; part < lengths.size(); ++part) {
     CAlignmentThread *t = group.AddTask(eAT_WRITE_DATA_PART);
     t->m_pBuffer = static_cast<unsigned char *>(const_cast<void *>(buffer));
     t->m_iPartOffset = static_cast<std::int64_t>(offset);
-    t->m_iPartLength = static_cast<std::int64_t>(std::min(byteCount - offset, length));
-    t->m_sFilePath = DataFilePartPath(path, part);
-    offset += static_cast<std::uint64_t>(t->m_iPartLength);
+    t->m_iPartLength = static_cast<std::int64_t>(lengths[part]);
+    t->m_sFilePath = DataFilePartPath(path, static_cast<int>(part));
+    offset += lengths[part];
   }
   group.RunAll();
   for (const CAlignmentThread *t : group.m_Threads)

@@ -14,6 +14,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <vector>
 
 // Largest part file (before compression).
 constexpr std::uint64_t kDataFileMaxPart = 0x6FFFFFFF;  // 1,879,048,191
@@ -29,6 +30,11 @@ QString DataFilePartPath(const QString &path, int part);
 // 8) parts of ceil(byteCount / p) bytes, at least 1, at most
 // kDataFileMaxPart.
 std::uint64_t DataFileParallelPartLength(std::uint64_t byteCount, int threads);
+
+// Lengths of the parts a buffer of byteCount bytes is cut into, in order:
+// parts of kDataFileMaxPart bytes one after the other, or in parallel parts
+// of DataFileParallelPartLength; none for an empty buffer.
+std::vector<std::uint64_t> DataFilePartLengths(std::uint64_t byteCount, bool parallel, int threads);
 
 // Writes the buffer as the part files of `path`. With the options' "all
 // processor cores" switch on (OptionsMultithreadCompression) the parallel

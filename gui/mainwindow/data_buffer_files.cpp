@@ -1,22 +1,21 @@
-// Buffer files of a project's data folder: one plain file per buffer, written
-// atomically and read back into memory the caller has allocated. The layout
-// with pieces, compression and parallel writers comes with the main window's
-// input and output.
+// Buffer files of a project's data folder: each buffer of a request becomes
+// the part files of its path (compressed while project compression is on,
+// cut one after the other or in parallel by the options' switch), written and
+// read by a group of worker threads, as many at once as the memory allows.
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+#include <QtCore/QString>
 
+#include <cstdint>
+#include <iostream>
+
+#include "engine/align/threshold_bitmap.h"
+#include "engine/core/state.h"
 #include "gui/kit/kit_log.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/alignment_thread.h"
 
 namespace {
 constexpr int kZeroPointer = -2;
-
-qint64 BufferBytes(int width, int height, int bytesPerPixel) {
-  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
-  return static_cast<qint64>(width) * height * bytesPerPixel;
-}
 
 bool ListsPresent(const QString *paths, uchar *const *buffers, const int *widths, const int *heights,
                   const int *bytesPerPixel) {
@@ -24,52 +23,56 @@ bool ListsPresent(const QString *paths, uchar *const *buffers, const int *widths
          bytesPerPixel != nullptr;
 }
 
-void LogResult(const char *name, int result, const QElapsedTimer &timer) {
-  GUI::LogLine(QStringLiteral("%1 - Error:%2 - Time: %3 ms")
-                   .arg(QLatin1String(name))
-                   .arg(result)
-                   .arg(static_cast<double>(timer.nsecsElapsed()) / 1e6, 0, 'f', 4));
+std::uint64_t BufferBytes(int width, int height, int bytesPerPixel) {
+  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
+  return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
+         static_cast<std::uint64_t>(bytesPerPixel);
+}
+
+// Runs task 32 (write) or 33 (read) for every buffer of the request. An empty
+// buffer counts as done in both layouts: nothing is written or read for it.
+int RunBufferTasks(int task, int count, const QString *paths, uchar *const *buffers, const int *widths,
+                   const int *heights, const int *bytesPerPixel) {
+  if (!ListsPresent(paths, buffers, widths, heights, bytesPerPixel)) return kZeroPointer;
+  if (count <= 0) return 0;
+  CAlignmentThreadGroup group;
+  group.m_iLimit = MP_CalcMaxParallelJobs(widths[0], heights[0], 6);
+  for (int i = 0; i < count; ++i) {
+    if (buffers[i] == nullptr || BufferBytes(widths[i], heights[i], bytesPerPixel[i]) == 0) continue;
+    CAlignmentThread *t = group.AddTask(task);
+    t->m_pBuffer = buffers[i];
+    t->m_sFilePath = paths[i];
+    t->m_iWidth = widths[i];
+    t->m_iHeight = heights[i];
+    t->m_iBytesPerPixel = bytesPerPixel[i];
+  }
+  group.RunAll();
+  int result = 0;
+  for (const CAlignmentThread *t : group.m_Threads) {
+    if (t->m_iResult == 0) continue;
+    result = 1;
+    if (!t->m_sError.isEmpty()) GUI::LogLine(QStringLiteral("Data buffer file: %1").arg(t->m_sError));
+  }
+  return result;
+}
+
+int Timed(const char *name, int task, int count, const QString *paths, uchar *const *buffers, const int *widths,
+          const int *heights, const int *bytesPerPixel) {
+  const double stamp = MP_GetTimeStamp();
+  std::cout << name << std::flush;
+  const int result = RunBufferTasks(task, count, paths, buffers, widths, heights, bytesPerPixel);
+  std::cout << " - Error:" << result << " - Time: " << static_cast<long long>(MP_GetElapsedMs(stamp)) << " ms"
+            << std::endl;
+  return result;
 }
 }  // namespace
 
 int HDRMainWindow::MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                      const int *heights, const int *bytesPerPixel) {
-  QElapsedTimer timer;
-  timer.start();
-  int result = 0;
-  if (!ListsPresent(paths, buffers, widths, heights, bytesPerPixel)) {
-    result = kZeroPointer;
-  } else {
-    for (int i = 0; i < count; ++i) {
-      if (buffers[i] == nullptr) continue;
-      const qint64 bytes = BufferBytes(widths[i], heights[i], bytesPerPixel[i]);
-      QSaveFile file(paths[i]);
-      const bool ok = bytes > 0 && file.open(QIODevice::WriteOnly) &&
-                      file.write(reinterpret_cast<const char *>(buffers[i]), bytes) == bytes && file.commit();
-      if (!ok) result = 1;
-    }
-  }
-  LogResult("MT_SaveDataBuffer", result, timer);
-  return result;
+  return Timed("MT_SaveDataBuffer", eAT_SAVE_DATA_BUFFER, count, paths, buffers, widths, heights, bytesPerPixel);
 }
 
 int HDRMainWindow::MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                      const int *heights, const int *bytesPerPixel) {
-  QElapsedTimer timer;
-  timer.start();
-  int result = 0;
-  if (!ListsPresent(paths, buffers, widths, heights, bytesPerPixel)) {
-    result = kZeroPointer;
-  } else {
-    for (int i = 0; i < count; ++i) {
-      if (buffers[i] == nullptr) continue;
-      const qint64 bytes = BufferBytes(widths[i], heights[i], bytesPerPixel[i]);
-      QFile file(paths[i]);
-      if (bytes <= 0 || !file.open(QIODevice::ReadOnly)) continue;
-      // A file longer than the buffer is cut to fit it.
-      file.read(reinterpret_cast<char *>(buffers[i]), bytes);
-    }
-  }
-  LogResult("MT_LoadDataBuffer", result, timer);
-  return result;
+  return Timed("MT_LoadDataBuffer", eAT_LOAD_DATA_BUFFER, count, paths, buffers, widths, heights, bytesPerPixel);
 }

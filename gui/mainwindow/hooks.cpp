@@ -24,10 +24,6 @@ void HDRMainWindow::removeUnusedAddonFiles() {}
 void HDRMainWindow::loadAddons() {}
 void HDRMainWindow::createAddonMenuActions() {}
 
-// ---- input, output and pipeline control ----
-void HDRMainWindow::printResultImage() {}
-void HDRMainWindow::clipboardResultImage() {}
-
 // ---- add-ons ----
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}

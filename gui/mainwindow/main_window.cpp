@@ -348,7 +348,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
              "preset_combine_window", " ms - createPresetCombineWindow")
 #undef LMV_MODULE
 
-  // 30: the neural-network model files are registered by the input part.
+  // 30
+  LoadAllAIFilter();
   // 31
   stamp = MP_GetTimeStamp();
   m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);

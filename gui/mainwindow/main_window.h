@@ -16,6 +16,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
@@ -168,6 +169,31 @@ class HDRMainWindow : public QMainWindow {
                                const int *heights, const int *bytesPerPixel);
   static int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
                                const int *heights, const int *bytesPerPixel);
+
+  // Printing and the clipboard (print_clipboard.cpp). Where the printed
+  // picture goes in the painter's viewport: fitted with its aspect ratio,
+  // centred and shrunk to 90 %, leaving 5 % of the fitted size on every side.
+  static QRect printTargetRect(const QRect &viewport, const QSize &image);
+
+  // Neural-network models (ai_models.cpp). The model files below "ai/" and
+  // their engine slots, in registration order.
+  static QList<QPair<QString, int>> aiModelTable();
+  // Registers every model file of the table from "ai/" below the working
+  // folder through the post-processing panel; missing files leave their
+  // slots empty.
+  void LoadAllAIFilter();
+  // Fill the caller's Grey16 mask (the size of the series result of the
+  // preview mode) with a sky mask or a depth map after asking for the
+  // strength: an engine result code, kAICancelled when the user cancelled
+  // (mask untouched), MP_ZEROPOINTER without a series, MP_NORESOLUTION when
+  // the mask has another size than the picture.
+  static constexpr int kAICancelled = -11;
+  int calcAISkyMask(int width, int height, unsigned short *mask);
+  int calcAIDepthMap(int width, int height, unsigned short *mask);
+  // Every value becomes mask + (dilated - mask) x strength, the dilation one
+  // step wide; the mask stays as it is when no copy can be had.
+  static void blendSkyMaskWithDilation(int width, int height, unsigned short *mask, float strength);
+  static QString aiChoiceStyleSheet();
 
   // ---- actions (actions.cpp); the member name is the action's name ----
   GUI::CPushButton *talvernLogoButton = nullptr;
@@ -1043,6 +1069,7 @@ class HDRMainWindow : public QMainWindow {
 
  private:
   void logStep(double stamp, const char *text);
+  int runAIMaskCommand(bool sky, int width, int height, unsigned short *mask);
   void keepStartTime();
   void offerRecoveryProject(QString &startArguments, bool &asked, bool &accepted);
   void finishRecoveryProject(bool asked, bool accepted);

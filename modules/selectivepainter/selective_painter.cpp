@@ -8,6 +8,7 @@
 
 #include "app/services/helper_services.h"
 #include "engine/core/state.h"
+#include "engine/core/types.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
 #include "gui/mainwindow/main_window.h"
@@ -180,6 +181,12 @@ void CSelectivePainter::InstallContext() {
   SSePa_MaskSources sources = SSePa_MaskSources::Defaults();
   sources.saveMask = [](int width, int height, const unsigned short *mask) {
     if (g_pMainWindow != nullptr) g_pMainWindow->saveMask(width, height, mask);
+  };
+  sources.aiSkyMask = [](int width, int height, unsigned short *mask) {
+    return g_pMainWindow != nullptr ? g_pMainWindow->calcAISkyMask(width, height, mask) : MP_ZEROPOINTER;
+  };
+  sources.aiDepthMap = [](int width, int height, unsigned short *mask) {
+    return g_pMainWindow != nullptr ? g_pMainWindow->calcAIDepthMap(width, height, mask) : MP_ZEROPOINTER;
   };
   m_pMasks->SetMaskSources(sources);
 }

@@ -711,6 +711,46 @@
         <source>Jedes 50-te Bild</source>
         <translation>Jedes 50-te Bild</translation>
     </message>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>KI Himmel Konturenschärfe Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>KI Depthmap Weichheit Auswahl</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation>Konturiert</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation>Sehr weich</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -5997,6 +6037,10 @@
     <message>
         <source>painter Panorama Mode</source>
         <translation>Panoramamodus: Striche laufen über den linken und rechten Rand</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -16002,6 +16046,18 @@
     <message>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>KI Himmel Maskieren</source>
+        <translation>KI Himmel Maskieren</translation>
+    </message>
+    <message>
+        <source>KI Tiefenkarte erzeugen</source>
+        <translation>KI Tiefenkarte erzeugen</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Druck wird vorbereitet</translation>
     </message>
 </context>
 <context>

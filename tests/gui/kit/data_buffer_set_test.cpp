@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/core/settings.h"
 #include "gui/kit/data_buffer_set.h"
 #include "gui/kit/exceptions.h"
 
@@ -35,6 +36,12 @@ TEST_F(DataBufferSetTest, SavesAndLoadsEveryBuffer) {
   SDataBufferSet set;
   Add(set, "mask0.dat", a, 2, 3, 2);
   Add(set, "image0.dat", b, 4, 1, 1);
+  // Without project compression a buffer is stored as it is.
+  struct CompressionOff {
+    int kept = MP_UI_GetProjectCompression();
+    CompressionOff() { MP_UI_SetProjectCompression(0); }
+    ~CompressionOff() { MP_UI_SetProjectCompression(kept); }
+  } off;
   ASSERT_NO_THROW(set.Save());
   EXPECT_EQ(QFile(Path("mask0.dat")).size(), 12);
 
@@ -67,6 +74,11 @@ TEST_F(DataBufferSetTest, BadListsThrowWithoutTouchingFiles) {
 }
 
 TEST_F(DataBufferSetTest, AnUnwritableEntryFailsTheSave) {
+  struct CompressionOff {
+    int kept = MP_UI_GetProjectCompression();
+    CompressionOff() { MP_UI_SetProjectCompression(0); }
+    ~CompressionOff() { MP_UI_SetProjectCompression(kept); }
+  } off;
   uchar a[4] = {1, 2, 3, 4};
   SDataBufferSet set;
   Add(set, "kept.dat", a, 4, 1, 1);
