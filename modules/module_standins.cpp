@@ -272,7 +272,6 @@ bool CSRCompareWindow::Show(const SSRCompareShow &record) {
   return exec() == QDialog::Accepted;
 }
 
-LMV_STANDIN_CTOR(HDRAlgorithmBrowser, QDialog)
 LMV_STANDIN_CTOR(CTextureSelector, QDialog)
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
 
@@ -432,7 +431,6 @@ bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_p
 LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(HDRHistoryView)
-LMV_STANDIN_SHORTCUTS(HDRAlgorithmBrowser)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 #undef LMV_STANDIN_SHORTCUTS

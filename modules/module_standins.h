@@ -232,48 +232,6 @@ class CSRCompareWindow : public GUI::CDialog {
   QLabel *m_pImageLabels[2] = {};
 };
 
-class HDRAlgorithmBrowser : public QDialog {
-  Q_OBJECT
- public:
-  explicit HDRAlgorithmBrowser(QWidget *parent);
-  void closeWithoutChoice() {
-    result = -2;
-    reject();
-  }
-  int result = -1;
-  // The variants of one browser run: 8-bit RGB images (not owned; null when
-  // missing), their captions and the entry of the current choice.
-  static constexpr int kMaxEntries = 512;
-  void setEntry(int index, int width, int height, const unsigned char *rgb) {
-    if (index < 0 || index >= kMaxEntries) return;
-    m_Entries[index] = {rgb, width, height};
-  }
-  void setEntryCount(int count) { m_iEntryCount = count; }
-  int entryCount() const { return m_iEntryCount; }
-  void setEntryNames(const QStringList &names) { m_EntryNames = names; }
-  void setReferenceEntry(int index) { m_iReferenceEntry = index; }
-  // Runs the browser; the chosen entry, -1 without a choice, -2 when a
-  // project reset closed it. Until the browser is built nothing is chosen.
-  int run() {
-    result = -1;
-    exec();
-    return result;
-  }
-
- private:
-  struct SEntry {
-    const unsigned char *rgb = nullptr;
-    int width = 0, height = 0;
-  };
-  SEntry m_Entries[kMaxEntries];
-  int m_iEntryCount = 0;
-  QStringList m_EntryNames;
-  int m_iReferenceEntry = -1;
-
- public:
-  LMV_STANDIN_SHORTCUT_GROUP("HDRAlgorithmBrowser")
-};
-
 class CTextureSelector : public QDialog {
   Q_OBJECT
  public:

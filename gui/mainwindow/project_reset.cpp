@@ -21,6 +21,7 @@
 #include "model/seams/panel_seams.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/algorithm_browser.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"
@@ -55,7 +56,7 @@ bool HDRMainWindow::resetProject() {
   if (m_pPresetCombineWindow != nullptr && m_pPresetCombineWindow->isVisible()) m_pPresetCombineWindow->close();
   if (m_pBenchmarkWindow != nullptr && m_pBenchmarkWindow->isVisible()) m_pBenchmarkWindow->exitClicked();
   if (m_pOptionsWindow != nullptr && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
-  if (m_pAlgorithmBrowser != nullptr && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->closeWithoutChoice();
+  if (m_pAlgorithmBrowser != nullptr && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->cancelByReset();
   for (GUI::CDialog *dialog : std::initializer_list<GUI::CDialog *>{m_pRawModule, m_pSequencePlayer,
                                                                     m_pSRCompareWindow, m_pSelectivePainter})
     if (dialog != nullptr) dialog->CloseControlled();

@@ -27,6 +27,7 @@
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/algorithm_browser.h"
 
 namespace {
 constexpr int kMaxVariants = HDRPostProcessingPanel::kMaxBrowserVariants;
@@ -264,7 +265,7 @@ int HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun &run
   HDRAlgorithmBrowser *browser = g_pMainWindow->m_pAlgorithmBrowser;
   for (int i = 0; i < run.images.size(); ++i)
     browser->setEntry(i, run.sizes.at(i).width(), run.sizes.at(i).height(), run.images.at(i));
-  browser->setReferenceEntry(run.reference);
+  browser->setSelectedIndex(run.reference);
   browser->setEntryCount(static_cast<int>(run.images.size()));
   browser->setEntryNames(run.captions);
   return browser->run();

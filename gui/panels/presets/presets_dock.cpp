@@ -260,6 +260,8 @@ QWidget *HDRPresetsDockWidget::createControls() {
     m_pPresetBrowserButton = toolButton("HDRBrowser", "tooltip PresetBrowser erstellen", 32);
     m_pCombineButton = toolButton("PresetCombiner", "tooltip Votreinstellungen kombinieren", w - 17);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
+    connect(m_pPresetBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     row->addWidget(m_pGalleryButton);
     row->addWidget(m_pPresetBrowserButton);
     row->addWidget(m_pCombineButton);

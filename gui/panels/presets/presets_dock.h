@@ -263,6 +263,14 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // Runs the main window's style question; a chosen style clicks its button.
   void styleModeButtonViewButtonClicked();
 
+  // ---- Preset browser and gallery (presets_dock_browser.cpp) ----
+  // Runs every shown preset (at most 512) into the variants browser and
+  // selects the one chosen there.
+  void presetBrowserButtonClicked();
+  // Writes every shown preset's result as a JPEG onto an HTML page in a new
+  // folder of the user's choice and opens the page.
+  void galleryButtonClicked();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -281,6 +289,12 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // Stops the previews, has the current result recomputed and renders every
   // preview again, after a change of the style values.
   void recomputeForStyleChange();
+  // The boxes shown by the filters, in list order (at most limit when it is
+  // not negative), and the last highlighted box.
+  QList<HDRPresetGroupBox *> shownPresetBoxes(int limit) const;
+  HDRPresetGroupBox *lastHighlightedBox() const;
+  // Applies the box's preset as a click on it does and marks it.
+  void runPreset(HDRPresetGroupBox *box);
   // The information box that ends a style import.
   void showStyleImportMessage(const QString &text);
 };

@@ -17,6 +17,7 @@
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/algorithm_browser.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
@@ -190,7 +191,8 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
     EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape));
   // The colour module took its own group, which this file leaves empty.
   EXPECT_EQ(w.m_pColorModule->findChildren<QShortcut *>(), QList<QShortcut *>{w.m_pColorModule->AbortShortcut()});
-  EXPECT_EQ(w.m_pAlgorithmBrowser->createShortcutsCalls, 1);
+  // The variants browser took its own group, which this file leaves empty.
+  EXPECT_TRUE(w.m_pAlgorithmBrowser->findChildren<QShortcut *>().isEmpty());
   EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);
   // The reference lists what was configured, the menu first.
@@ -281,6 +283,12 @@ TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
   EXPECT_EQ(w.m_pZoomActualSizeShortcut->key(), QKeySequence(Qt::CTRL | Qt::Key_1));
   ASSERT_NE(w.m_pRealtimeModeShortcut, nullptr);
   ASSERT_NE(w.m_pRadarShortcut, nullptr);
+
+  // The variants browser's twelve actions, [Entf] marking a variant.
+  QList<QKeySequence> browserKeys;
+  for (const QShortcut *shortcut : w.m_pAlgorithmBrowser->findChildren<QShortcut *>()) browserKeys << shortcut->key();
+  EXPECT_EQ(browserKeys.size(), 12);
+  EXPECT_TRUE(browserKeys.contains(QKeySequence(Qt::Key_Delete)));
 
   // No key twice among the main window's actions and shortcuts.
   QMap<QKeySequence, QString> owners;
