@@ -75,7 +75,10 @@
 #include "engine/filters/tone/weighed_rgb.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
+#include "engine/filters/detail/gradient_sharpen.h"
+#include "engine/filters/detail/kernel_rgb_sharpen.h"
 #include "engine/filters/detail/kernel_sharpen.h"
+#include "engine/filters/detail/local_kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -263,10 +266,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
-    {"MP_calcPixelGradientSharpen", MP_IdentityKernel},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen},
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
-    {"MP_calcPixelKernelRGBSharpen", MP_IdentityKernel},
-    {"MP_calcPixelLocalKernelSharpen", MP_IdentityKernel},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
+    {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
     // smoothing, contrast and lens filters (55)
     {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth},
     {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth},

@@ -308,6 +308,17 @@ void MP_getBilinearPixel16IntAdd(float x, float y, int w, int h, const unsigned 
   *c3 += blend16(image, t, 2);
 }
 
+void MP_getBilinearPixel16IntB(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                               int *c3) {
+  const float xmax = (float)(w - 1), ymax = (float)(h - 1);
+  x = x > 0.0f ? (x < xmax ? x : xmax) : 0.0f;  // a non-number counts as 0
+  y = y > 0.0f ? (y < ymax ? y : ymax) : 0.0f;
+  const Taps t = clampedTaps(x, y, w, h);
+  *c1 += blend16(image, t, 0);
+  *c2 += blend16(image, t, 1);
+  *c3 += blend16(image, t, 2);
+}
+
 void MP_getBilinearPixel16Short(float x, float y, int w, int h, const unsigned short *image, unsigned short *c1,
                                 unsigned short *c2, unsigned short *c3) {
   const Taps t = clampedTaps(x, y, w, h);

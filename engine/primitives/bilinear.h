@@ -73,6 +73,12 @@ void MP_getBilinearPixel16Int(float x, float y, int w, int h, const unsigned sho
 // Adds the three channels to the caller's totals.
 void MP_getBilinearPixel16IntAdd(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
                                  int *c3);
+// Adds the bilinear colour at (x, y) to the caller's totals: integer parts
+// truncated and held to the picture (the right and lower neighbours too),
+// fractions as 14-bit weights, rows combined first. A position outside the
+// picture is first held to its edge, so it fetches the edge pixel.
+void MP_getBilinearPixel16IntB(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
+                               int *c3);
 void MP_getBilinearPixel16Short(float x, float y, int w, int h, const unsigned short *image, unsigned short *c1,
                                 unsigned short *c2, unsigned short *c3);
 void MP_getBilinearPixel16RG(float x, float y, int w, int h, const unsigned short *image, unsigned short *c1,

@@ -15874,6 +15874,102 @@
         <source>tooltip EH KernelSharpen Rauschreduktion</source>
         <translation>Korrigiert flache, verrauschte Bereiche weniger</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Reduziert Verwacklungen je Farbkanal: schätzt die Unschärfe jedes Farbkanals und schärft ihn dagegen</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Verwacklung</source>
+        <translation>Größte Verwacklungslänge, nach der die Korrektur sucht</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Typ</source>
+        <translation>Unschärfe aus dem Kanal (links) oder aus seinen Details (rechts) schätzen</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Feinheit</source>
+        <translation>Abstand der Unschärferadien: fein nutzt mehr, dichtere Radien</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Qualität</source>
+        <translation>Anteil des geschätzten Unschärfekerns, der verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Artefakte</source>
+        <translation>Dämpft die Korrektur, wo sie Säume erzeugen würde</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Rauschreduktion</source>
+        <translation>Korrigiert flache, verrauschte Bereiche weniger</translation>
+    </message>
+    <message>
+        <source>_Verwacklungen reduzieren (Lokal)</source>
+        <translation>_Verwacklungen reduzieren (Lokal)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Reduziert Verwacklungen mit einem kleinen Unschärfekern, der für jede Stelle des Bildes aus ähnlichen Nachbarflecken geschätzt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Verwacklung</source>
+        <translation>Radius der Nachbarschaft, die die Korrektur vergleicht</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Artefakte</source>
+        <translation>Dämpft die Korrektur, wo sie Säume erzeugen würde</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Rauschreduktion</source>
+        <translation>Korrigiert flache, verrauschte Bereiche weniger</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>adaptive Bildschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Schärft entlang und quer zum Helligkeitsverlauf, stärker wo er sich stark ändert</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Größe des Bereichs, der die Schärfungsrichtung bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>Wie großräumig der Helligkeitsverlauf ist, der die Schärfung führt</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakte</source>
+        <translation>Dämpft die Schärfung, wo sie die Helligkeit stark ändern würde</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <translation>Schärft flache, verrauschte Bereiche weniger</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Behält die Farben des Bildes und schärft nur die Helligkeit</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

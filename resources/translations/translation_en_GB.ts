@@ -15874,6 +15874,102 @@
         <source>tooltip EH KernelSharpen Rauschreduktion</source>
         <translation>Corrects flat, noisy areas less</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation>Reduce camera shake (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Reduces camera shake channel by channel: estimates the blur of each colour channel and sharpens it against it</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Verwacklung</source>
+        <translation>Largest blur length the correction looks for</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Typ</source>
+        <translation>Estimate the blur from the channel (left) or from its detail (right)</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Stärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Feinheit</source>
+        <translation>Step between the blur radii: fine uses more, closer radii</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Qualität</source>
+        <translation>Share of the estimated blur kernel that is used</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Artefakte</source>
+        <translation>Damps the correction where it would cause halos</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelRGBSharpen Rauschreduktion</source>
+        <translation>Corrects flat, noisy areas less</translation>
+    </message>
+    <message>
+        <source>_Verwacklungen reduzieren (Lokal)</source>
+        <translation>_Reduce camera shake (local)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Reduces camera shake with a small blur kernel estimated for every spot of the picture from similar neighbouring patches</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Verwacklung</source>
+        <translation>Radius of the neighbourhood the correction compares</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Stärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Artefakte</source>
+        <translation>Damps the correction where it would cause halos</translation>
+    </message>
+    <message>
+        <source>tooltip EH LocalKernelSharpen Rauschreduktion</source>
+        <translation>Corrects flat, noisy areas less</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Adaptive sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Sharpens along and across the course of the brightness, more where it changes strongly</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Size of the area that sets the direction of sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>How broad the brightness course is that guides the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakte</source>
+        <translation>Damps the sharpening where it would change the brightness strongly</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <translation>Sharpens flat, noisy areas less</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Keeps the colours of the picture and sharpens only the brightness</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -214,6 +214,31 @@ TEST_F(BilinearTest, IntAddTwiceDoublesTheTotals) {
   EXPECT_EQ(once, 1250 + (77 * 5) / 2);
 }
 
+// Inside the picture IntB adds what IntAdd adds; a position outside is held
+// to the edge first, so it fetches the edge pixel instead of extrapolating
+// with a negative fraction.
+TEST_F(BilinearTest, IntBAddsTheColourAndHoldsOutsidePositionsToTheEdge) {
+  const Image16 img = makeImage(5, 4, [](int x, int y) { return 1000 * x + 77 * y + 500; });
+  struct Case {
+    float x, y;
+    int expected;
+  };
+  const Case cases[] = {{1.25f, 2.5f, 1250 + 77 * 5 / 2 + 500}, {-0.5f, 1.0f, 77 + 500}, {-3.0f, -2.0f, 500},
+                        {7.5f, 3.0f, 4000 + 231 + 500},      {2.0f, 9.0f, 2000 + 231 + 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x * 100 + c.y);
+    int a = 1, b = 2, d = 3;
+    MP_getBilinearPixel16IntB(c.x, c.y, 5, 4, img.data(), &a, &b, &d);
+    EXPECT_EQ(a, 1 + c.expected);
+    EXPECT_EQ(b, 2 + c.expected);
+    EXPECT_EQ(d, 3 + c.expected);
+  }
+  int a = 0, b = 0, d = 0, a2 = 0, b2 = 0, d2 = 0;
+  MP_getBilinearPixel16IntB(3.7f, 0.2f, 5, 4, img.data(), &a, &b, &d);
+  MP_getBilinearPixel16IntAdd(3.7f, 0.2f, 5, 4, img.data(), &a2, &b2, &d2);
+  EXPECT_EQ(a, a2);
+}
+
 // The linear zoom table: a fraction of 0.5 uses entry 127 (8159), a fraction
 // just above 128/255 entry 128 (8224).
 TEST_F(BilinearTest, ZoomMembersTakeTheirWeightsFromTheTable) {
