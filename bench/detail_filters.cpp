@@ -36,7 +36,9 @@
 #include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/deblur_core.h"
 #include "engine/filters/detail/deblur_hdr.h"
+#include "engine/filters/detail/kernel_rgb_sharpen.h"
 #include "engine/filters/detail/kernel_sharpen.h"
+#include "engine/filters/detail/local_kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -316,7 +318,39 @@ void BM_KernelSharpen_Default(benchmark::State& state) {
 void BM_DeblurForHDR_FullSize(benchmark::State& state) {
   runDeblur(state, MP_calcDeblurForHDR, deblurRecord(0.2f, 0.5f, 0.5f, 0.5f, 0.9f, 0.6f), true);
 }
+void BM_KernelRGBSharpen_Default(benchmark::State& state) {
+  runDeblur(state, MP_calcPixelKernelRGBSharpen, deblurRecord(0.5f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f), false);
+}
+
+// The local shake reduction at "Verwacklung" 0 (3 x 3 window) and 1 (33 x 33
+// window, about 3e5 operations a pixel: a very long run, recorded, never a failure).
+void runLocal(benchmark::State& state, float shake) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = shakenPicture();
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = shake;
+    rec.p[1][0] = 0.9f;
+    rec.p[2][0] = 0.5f;
+    rec.p[3][0] = 0.5f;
+    rec.p[4][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelLocalKernelSharpen(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+void BM_LocalKernelSharpen_Default(benchmark::State& state) { runLocal(state, 0.0f); }
+void BM_LocalKernelSharpen_Shake1(benchmark::State& state) { runLocal(state, 1.0f); }
+
 BENCHMARK(BM_KernelSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_KernelRGBSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LocalKernelSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LocalKernelSharpen_Shake1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeblurForHDR_FullSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
