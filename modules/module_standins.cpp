@@ -217,11 +217,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-QPair<int, int> SelectivePainterTransfer::CTransfer::Show(QWidget *, int, const unsigned short *, int, int, int,
-                                                          bool) {
-  return {-1, -1};
-}
-
 CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
   setWindowTitle(tr("Sequence Player"));
   auto *layout = new QHBoxLayout(this);

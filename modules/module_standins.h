@@ -6,7 +6,6 @@
 // in their constructors, after the four work docks.
 
 #include <QtCore/QList>
-#include <QtCore/QPair>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -184,19 +183,6 @@ class CSequencePlayer : public GUI::CDialog {
  private:
   SSequencePlayerSettings m_Settings;
 };
-
-// The window in which the user picks the selective painter's mask that
-// receives a handed-over image (kind 1) or grey mask (kind 2).
-namespace SelectivePainterTransfer {
-class CTransfer {
- public:
-  // The chosen mask type; (-1, -1) when nothing was chosen or the input is
-  // not usable. Until masks can be painted there is nothing to choose: it
-  // gives (-1, -1) without showing.
-  static QPair<int, int> Show(QWidget *parent, int kind, const unsigned short *buffer, int width, int height,
-                              int startMode, bool direct);
-};
-}  // namespace SelectivePainterTransfer
 
 // What the compare window is shown: its title (zero-terminated UTF-16; null
 // gives "Compare view"), two RGB48 images (a null image of 0 x 0 is allowed)

@@ -22,6 +22,7 @@
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_radar.h"
+#include "modules/selectivepainter/transfer_window.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -137,11 +138,15 @@ CSelectivePainter::CSelectivePainter(QWidget *mainWindow) : GUI::CDialog(mainWin
   connect(canvas, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
 
   Clear();
+  // The transfer window lists the slots in the mask panel's order, so it
+  // follows the panel's first reset.
+  m_pTransfer = new SelectivePainterTransfer::CTransfer(parentWidget(), this);
   SetSelectivePainterEffects(this);
 }
 
 CSelectivePainter::~CSelectivePainter() {
   if (SelectivePainterEffects() == this) SetSelectivePainterEffects(nullptr);
+  delete m_pTransfer;
   Clear();
   delete m_pPageControls;
   delete m_pMaskControls;

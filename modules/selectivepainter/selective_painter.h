@@ -41,6 +41,9 @@ class CSePa_MaskDisplayControls;
 class CSePa_MaskControls;
 class CSePa_PageControls;
 class CSePa_Image;
+namespace SelectivePainterTransfer {
+class CTransfer;
+}  // namespace SelectivePainterTransfer
 
 class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectivePainterEffects {
   Q_OBJECT
@@ -123,6 +126,8 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
   CSePa_PageControls *PageControls() const { return m_pPageControls; }
   CSePa_Image *Canvas() const;
+  // The mask transfer window, created with this window and kept.
+  SelectivePainterTransfer::CTransfer *Transfer() const { return m_pTransfer; }
 
  signals:
   void SigResetSelector();
@@ -153,6 +158,7 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   CSePa_MaskDisplayControls *m_pMaskDisplayControls = nullptr;
   CSePa_MaskControls *m_pMaskControls = nullptr;
   CSePa_PageControls *m_pPageControls = nullptr;
+  SelectivePainterTransfer::CTransfer *m_pTransfer = nullptr;
   SSePa_EffectParams m_ExternalParams;
   bool m_bLastProjectSaveOk = true;
   TSePa_DataFileWriter m_DataFileWriter;

@@ -16248,6 +16248,41 @@
     </message>
 </context>
 <context>
+    <name>SelectivePainterTransfer::CElement</name>
+    <message>
+        <source>Placeholder</source>
+        <translation>Platzhalter</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Max</source>
+        <translation>Maske einfügen: das Maximum beider Masken</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Min</source>
+        <translation>Maske einfügen: das Minimum beider Masken</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask MaxSubMin</source>
+        <translation>Maske einfügen: die Differenz beider Masken (Maximum minus Minimum)</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Open Painter</source>
+        <translation>Den selektiven Pinsel mit dieser Maske öffnen</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Image</source>
+        <translation>Inhalt dieses Platzes; bei Masken für eingefügte Bilder erscheint das Bild, solange der Mauszeiger darüber steht</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Image</source>
+        <translation>Das Bild in diesen Platz einfügen</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask</source>
+        <translation>Die Maske einfügen und diese Maske ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>SelectivePainterTransfer::CMainControls</name>
     <message>
         <source>Selective Painter Transfer Window Type Standard</source>
@@ -16272,6 +16307,67 @@
     <message>
         <source>Selective Painter Transfer Window Type Colorize</source>
         <translation>Einfärben</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Close</source>
+        <translation>Das Fenster schließen, ohne den selektiven Pinsel zu öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTopControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für Standardeffekte zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken für eingefügte Bilder zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken für Texturen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Tiefenmaske zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Colorfilter</source>
+        <translation>Masken für Farbfilter zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Colorize</source>
+        <translation>Masken zum Einfärben zeigen</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Image</source>
+        <translation>Übergebenes Bild</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Mask</source>
+        <translation>Übergebene Maske</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTransfer</name>
+    <message>
+        <source>Selective Painter Transfer Window</source>
+        <translation>In den selektiven Pinsel übertragen</translation>
+    </message>
+    <message>
+        <source>The handed-over picture (%1 x %2 pixels) has another aspect ratio than the masks of the selective painter (%3 x %4 pixels) and cannot be pasted.</source>
+        <translation>Das übergebene Bild (%1 x %2 Pixel) hat ein anderes Seitenverhältnis als die Masken des selektiven Pinsels (%3 x %4 Pixel) und kann nicht eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -16248,6 +16248,41 @@
     </message>
 </context>
 <context>
+    <name>SelectivePainterTransfer::CElement</name>
+    <message>
+        <source>Placeholder</source>
+        <translation>Placeholder</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Max</source>
+        <translation>Paste the mask: the maximum of both masks</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Min</source>
+        <translation>Paste the mask: the minimum of both masks</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask MaxSubMin</source>
+        <translation>Paste the mask: the difference of both masks (maximum minus minimum)</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Open Painter</source>
+        <translation>Open the selective painter on this mask</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Image</source>
+        <translation>Content of this slot; for a composite mask the image appears while the pointer is over it</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Image</source>
+        <translation>Paste the image into this slot</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask</source>
+        <translation>Paste the mask, replacing this mask</translation>
+    </message>
+</context>
+<context>
     <name>SelectivePainterTransfer::CMainControls</name>
     <message>
         <source>Selective Painter Transfer Window Type Standard</source>
@@ -16272,6 +16307,67 @@
     <message>
         <source>Selective Painter Transfer Window Type Colorize</source>
         <translation>Colourise</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Close</source>
+        <translation>Close the window without opening the selective painter</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTopControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Show the masks for standard effects</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Show the masks for composite images</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Show the masks for textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Show the depth mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Colorfilter</source>
+        <translation>Show the masks for colour filters</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Colorize</source>
+        <translation>Show the masks for colourizing</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Image</source>
+        <translation>Handed-over image</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Mask</source>
+        <translation>Handed-over mask</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTransfer</name>
+    <message>
+        <source>Selective Painter Transfer Window</source>
+        <translation>Transfer to the selective painter</translation>
+    </message>
+    <message>
+        <source>The handed-over picture (%1 x %2 pixels) has another aspect ratio than the masks of the selective painter (%3 x %4 pixels) and cannot be pasted.</source>
+        <translation>The handed-over picture (%1 x %2 pixels) has another aspect ratio than the masks of the selective painter (%3 x %4 pixels) and cannot be pasted.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

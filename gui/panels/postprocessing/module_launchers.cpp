@@ -28,6 +28,7 @@
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "modules/selectivepainter/transfer_window.h"
 
 namespace {
 
@@ -264,7 +265,10 @@ bool HDRPostProcessingDockWidget::runSelectivePainter(int startMode, int maskTyp
 QPair<int, int> HDRPostProcessingDockWidget::runSelectivePainterTransfer(int kind, const unsigned short *buffer,
                                                                          int width, int height, int startMode,
                                                                          bool direct) {
-  return SelectivePainterTransfer::CTransfer::Show(g_pMainWindow, kind, buffer, width, height, startMode, direct);
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pSelectivePainter == nullptr) return {-1, -1};
+  SelectivePainterTransfer::CTransfer *transfer = g_pMainWindow->m_pSelectivePainter->Transfer();
+  const CSePa_MaskDescription chosen = transfer->Show(kind, buffer, QSize(width, height), startMode, direct);
+  return {static_cast<int>(chosen.m_eType), chosen.m_iSubType};
 }
 
 bool HDRPostProcessingDockWidget::isValidMaskType(int maskTypeA, int maskTypeB) const {
