@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "app/services/helper_services.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/primitives/resample.h"
@@ -82,6 +83,7 @@ CSePa_MaskDescription CTransfer::Show(int kind, const quint16 *pixels, const QSi
   }
   // The caller's pixels are not kept beyond the transfer.
   m_pSource = nullptr;
+  m_pSourceGrey = nullptr;
   std::vector<quint16>().swap(m_ConversionBuffer);
   GUI::LogLine(QStringLiteral("SelectivePainterTransfer::CTransfer::Show() -> Return value: %1")
                    .arg(static_cast<int>(m_Result.m_eType)));
@@ -95,6 +97,7 @@ bool CTransfer::Init(int kind, int typeFlags, const quint16 *pixels, const QSize
     if (pixels == nullptr || size.width() <= 0 || size.height() <= 0 || (kind != eKIND_IMAGE && kind != eKIND_MASK))
       throw Helper::CExceptionInvalidParameter();
     m_pSource = nullptr;
+    m_pSourceGrey = nullptr;
     m_iKind = kind;
     m_bOpenAllowed = openPainterAllowed;
     m_SourceSize = size;
@@ -103,6 +106,7 @@ bool CTransfer::Init(int kind, int typeFlags, const quint16 *pixels, const QSize
       m_ConversionBuffer.assign(ValueCount(size, 3), 0);
       Helper::ConvertGrey16ToRGB48(size, pixels, m_ConversionBuffer.data());
       source = m_ConversionBuffer.data();
+      m_pSourceGrey = pixels;
     }
     if (m_pTopControls->Init(source, size, kind)) {
       m_pSource = source;
@@ -116,31 +120,22 @@ bool CTransfer::Init(int kind, int typeFlags, const quint16 *pixels, const QSize
   return ok;
 }
 
-const quint16 *CTransfer::SourceAt(const QSize &target, std::vector<quint16> &scaled) {
-  if (m_SourceSize == target) return m_pSource;
-  if (!SameAspect(m_SourceSize, target)) {
-    GUI::LogLine(QStringLiteral("SelectivePainterTransfer::CTransfer::Paste() -> Source %1 x %2 does not fit %3 x %4")
-                     .arg(m_SourceSize.width())
-                     .arg(m_SourceSize.height())
-                     .arg(target.width())
-                     .arg(target.height()));
-    GUI::Information(this, tr("Selective Painter Transfer Window"),
-                     tr("The handed-over picture (%1 x %2 pixels) has another aspect ratio than the masks of the "
-                        "selective painter (%3 x %4 pixels) and cannot be pasted.")
-                         .arg(m_SourceSize.width())
-                         .arg(m_SourceSize.height())
-                         .arg(target.width())
-                         .arg(target.height()),
-                     tr("OK"), true, false);
-    return nullptr;
-  }
-  scaled.assign(ValueCount(target, 3), 0);
-  MP_MT_ResampleRGB48(static_cast<float>(target.width()), static_cast<float>(target.height()),
-                      static_cast<float>(target.width()), static_cast<float>(m_SourceSize.width()),
-                      static_cast<float>(m_SourceSize.height()), 0.0f, 0.0f,
-                      static_cast<float>(m_SourceSize.width()), static_cast<float>(m_SourceSize.height()), m_pSource,
-                      scaled.data());
-  return scaled.data();
+bool CTransfer::SourceFits(const QSize &target) {
+  if (m_SourceSize == target || SameAspect(m_SourceSize, target)) return true;
+  GUI::LogLine(QStringLiteral("SelectivePainterTransfer::CTransfer::Paste() -> Source %1 x %2 does not fit %3 x %4")
+                   .arg(m_SourceSize.width())
+                   .arg(m_SourceSize.height())
+                   .arg(target.width())
+                   .arg(target.height()));
+  GUI::Information(this, tr("Selective Painter Transfer Window"),
+                   tr("The handed-over picture (%1 x %2 pixels) has another aspect ratio than the masks of the "
+                      "selective painter (%3 x %4 pixels) and cannot be pasted.")
+                       .arg(m_SourceSize.width())
+                       .arg(m_SourceSize.height())
+                       .arg(target.width())
+                       .arg(target.height()),
+                   tr("OK"), true, false);
+  return false;
 }
 
 bool CTransfer::Paste(int type, int position, int mode) {
@@ -150,14 +145,20 @@ bool CTransfer::Paste(int type, int position, int mode) {
   if (m_pSource == nullptr || !target.IsValid() || !D::sIsEnabled(type, target.m_iSubType)) return false;
   CSePa_MaskContainer *masks = m_pPainterWindow->Masks();
   try {
-    std::vector<quint16> scaled;
     if (m_iKind == eKIND_IMAGE) {
       if (type != D::eCOMPOSITE) return false;
       TSePa_ImageBuffer &image = m_pPainterWindow->Images()->GetImageBuffer(slot);
       if (!image.HoldsData()) throw Helper::CExceptionInvalidParameter();
-      const quint16 *source = SourceAt(image.Size(), scaled);
-      if (source == nullptr) return false;
-      std::memcpy(image.Pixels(), source, image.ElementCount() * sizeof(quint16));
+      const QSize size = image.Size();
+      if (!SourceFits(size)) return false;
+      if (size == m_SourceSize)
+        std::memcpy(image.Pixels(), m_pSource, image.ElementCount() * sizeof(quint16));
+      else
+        MP_MT_ResampleRGB48(static_cast<float>(size.width()), static_cast<float>(size.height()),
+                            static_cast<float>(size.width()), static_cast<float>(m_SourceSize.width()),
+                            static_cast<float>(m_SourceSize.height()), 0.0f, 0.0f,
+                            static_cast<float>(m_SourceSize.width()), static_cast<float>(m_SourceSize.height()),
+                            m_pSource, image.Pixels());
       image.Param().bOccupied = true;
       SSePa_MaskBufferParam &param = masks->GetMaskBuffer(target).Param();
       param.bActive = true;
@@ -170,10 +171,16 @@ bool CTransfer::Paste(int type, int position, int mode) {
       TSePa_MaskBuffer &mask = masks->GetMaskBuffer(target);
       if (!mask.HoldsData()) throw Helper::CExceptionInvalidParameter();
       const QSize size = mask.Size();
-      const quint16 *source = SourceAt(size, scaled);
-      if (source == nullptr) return false;
+      if (!SourceFits(size)) return false;
       std::vector<quint16> grey(ValueCount(size, 1), 0);
-      Helper::ConvertRGB48ToGrey16(size, source, grey.data());
+      if (size == m_SourceSize)
+        Helper::ConvertRGB48ToGrey16(size, m_pSource, grey.data());
+      else
+        MP_MT_ResampleGrey16Bilinear(static_cast<float>(size.width()), static_cast<float>(size.height()),
+                                     static_cast<float>(size.width()), static_cast<float>(m_SourceSize.width()),
+                                     static_cast<float>(m_SourceSize.height()), 0.0f, 0.0f,
+                                     static_cast<float>(m_SourceSize.width()),
+                                     static_cast<float>(m_SourceSize.height()), m_pSourceGrey, grey.data());
       mask.Param().bActive = true;
       mask.Param().bOccupied = true;
       if (MP_MT_CalcSPGrey16PasteBoolean(CSePa_MaskContainer::TranslateCopyMode(mode), size.width(), size.height(),

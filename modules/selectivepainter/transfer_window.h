@@ -8,8 +8,9 @@
 //
 // A source whose size differs from the painter's masks and images is scaled
 // to their size when its aspect ratio matches (within the rounding of a
-// preview size); otherwise the paste is refused with a message. The source
-// is never read beyond its own size.
+// preview size: images by MP_MT_ResampleRGB48, masks bilinearly as Grey16);
+// otherwise the paste is refused with a message. The source is never read
+// beyond its own size.
 
 #include <QtCore/QSize>
 
@@ -68,9 +69,9 @@ class CTransfer : public GUI::CDialog {
   void OnPasteMaxSubMin(CSePa_MaskDescription::EType eType, int iIdx);
 
  private:
-  // The source at `target` size as RGB48 (the source itself when the sizes
-  // agree); null after the refusal message when the aspect differs.
-  const quint16 *SourceAt(const QSize &target, std::vector<quint16> &scaled);
+  // The source has the target's size or its aspect ratio; otherwise the
+  // refusal is shown and the result is false.
+  bool SourceFits(const QSize &target);
   void Refresh();
 
   CSePa_MaskDescription m_Result;
@@ -85,6 +86,8 @@ class CTransfer : public GUI::CDialog {
   std::vector<quint16> m_ConversionBuffer;
   QSize m_SourceSize;
   const quint16 *m_pSource = nullptr;
+  // A mask source as handed over (Grey16), for scaling.
+  const quint16 *m_pSourceGrey = nullptr;
 };
 
 }  // namespace SelectivePainterTransfer

@@ -295,6 +295,14 @@ TEST_F(TransferWindow, ASourceOfAnotherSizeIsScaledToTheSlotOrRefused) {
               static_cast<long>(image.ElementCount()));
   }
 
+  // A tiny source is scaled up without reading beside it.
+  const std::vector<unsigned short> tiny = LeftHalf(QSize(3, 2));
+  ASSERT_TRUE(Prepare(CTransfer::eKIND_MASK, tiny.data(), QSize(3, 2)));
+  Main()->Element(D::eSTANDARD, 1)->Button(CElement::eBTN_PASTE)->click();
+  const unsigned short *scaledUp = Mask(D(D::eSTANDARD, 12)).Pixels();  // position 1
+  EXPECT_EQ(scaledUp[0], 65535);
+  EXPECT_EQ(scaledUp[width * height - 1], 0);
+
   // Another aspect ratio is refused with a message; the slot stays as it was.
   const QSize square(80, 80);
   const std::vector<unsigned short> source = Flat(square, 1, 777);
