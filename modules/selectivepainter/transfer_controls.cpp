@@ -13,6 +13,8 @@
 
 #include "app/ui/file_scope_constants.h"
 #include "engine/core/picture_functions.h"
+#include "gui/kit/geometry_helpers.h"
+#include "gui/kit/image_buffers.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/numeric_helpers.h"
 #include "gui/kit/push_buttons.h"
@@ -297,14 +299,23 @@ bool CMainControls::UpdateMaskSlots(int type, bool visible) {
       continue;
     }
     const QSize size = mask.Size();
-    m_WorkBuffer.assign(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3, 0);
-    MP_MT_Grey16ToRGB48(mask.Pixels(), m_WorkBuffer.data(), size.width(), size.height());
     const quint16 *second = nullptr;
-    QSize secondSize;
     if (type == D::eCOMPOSITE) {
       TSePa_ImageBuffer &image = painter->Images()->GetImageBuffer(slot);
       if (image.IsOccupied() && image.HoldsData() && image.Size() == size) second = image.Pixels();
     }
+    // A mask never written reads as zeros: it is shown black without being
+    // touched, so that the empty masks take no memory.
+    const bool blank = mask.ClearPolicy() == Helper::CGrowingBufferBase::eCP_ON_FIRST_USE && !mask.IsCleared();
+    if (blank && second == nullptr) {
+      const QSize small = Helper::FitSizeToAspect(element->ImageLabel(0)->size(), size, 0).expandedTo(QSize(1, 1));
+      const std::vector<quint16> black(static_cast<size_t>(small.width()) * static_cast<size_t>(small.height()) * 3,
+                                       0);
+      result = element->SetImage(black.data(), nullptr, small, CElement::eKIND_MASK, m_bOpenAllowed);
+      continue;
+    }
+    m_WorkBuffer.assign(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3, 0);
+    if (!blank) MP_MT_Grey16ToRGB48(mask.Pixels(), m_WorkBuffer.data(), size.width(), size.height());
     result = element->SetImage(m_WorkBuffer.data(), second, size, CElement::eKIND_MASK, m_bOpenAllowed);
   }
   return result;
@@ -329,6 +340,8 @@ bool CMainControls::UpdateImageSlots() {
   }
   return result;
 }
+
+void CMainControls::ReleaseBuffers() { std::vector<quint16>().swap(m_WorkBuffer); }
 
 void CMainControls::showEvent(QShowEvent *event) {
   GUI::LogLine(QStringLiteral("SelectivePainterTransfer::CMainControls::showEvent()"));

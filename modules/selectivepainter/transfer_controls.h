@@ -84,6 +84,8 @@ class CMainControls : public CSePa_ScrollArea {
   // remaining elements are then left as they were).
   bool Update();
   void SetElementVisible(int type, int position, bool visible);
+  // Frees the work buffer of the mask pictures (it has the masks' size).
+  void ReleaseBuffers();
 
   // Null for a type without section (3D) or a position without element.
   CElement *Element(int type, int position) const;

@@ -85,6 +85,7 @@ CSePa_MaskDescription CTransfer::Show(int kind, const quint16 *pixels, const QSi
   m_pSource = nullptr;
   m_pSourceGrey = nullptr;
   std::vector<quint16>().swap(m_ConversionBuffer);
+  m_pMainControls->ReleaseBuffers();
   GUI::LogLine(QStringLiteral("SelectivePainterTransfer::CTransfer::Show() -> Return value: %1")
                    .arg(static_cast<int>(m_Result.m_eType)));
   return m_Result;

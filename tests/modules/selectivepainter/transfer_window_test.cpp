@@ -175,6 +175,16 @@ TEST_F(TransferWindow, MaskModeOffersFourPastesAndTheToggledSections) {
   image->Param().bOccupied = true;
   ASSERT_TRUE(Transfer()->Init(CTransfer::eKIND_MASK, kFlags, source.data(), Size(), true));
 
+  // Empty masks are shown black without being touched: they take no memory.
+  for (int position : {0, 9, 15}) {
+    SCOPED_TRACE(position);
+    const int slot = window->MaskControls()->GetSubTypeIndex(D::eTEXTURE, position);
+    EXPECT_FALSE(Mask(D(D::eTEXTURE, D::sSubTypeAt(D::eTEXTURE, slot))).IsCleared());
+    const QImage black = Main()->Element(D::eTEXTURE, position)->ImageLabel(0)->pixmap().toImage();
+    ASSERT_FALSE(black.isNull());
+    EXPECT_EQ(black.pixel(black.width() / 2, black.height() / 2), qRgb(0, 0, 0));
+  }
+
   CElement *sourceElement = Top()->SourceElement();
   EXPECT_EQ(sourceElement->Title(), QStringLiteral("Selective Painter Transfer Window Current Mask"));
   EXPECT_FALSE(Shown(sourceElement->ButtonColumn(), Transfer()));
