@@ -42,18 +42,23 @@ struct SToggleDef {
 };
 const SToggleDef kToggles[kTypes] = {
     {"SP_ModeEffects", "E",
-     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls", "tooltip Selective Painter Window Type Select Standard")},
+     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
+                       "tooltip Selective Painter Window Type Select Standard")},
     {"SP_ModeComposite", "C",
-     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls", "tooltip Selective Painter Window Type Select Composite")},
+     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
+                       "tooltip Selective Painter Window Type Select Composite")},
     {"SP_ModeTexture", "T",
-     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls", "tooltip Selective Painter Window Type Select Texture")},
+     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
+                       "tooltip Selective Painter Window Type Select Texture")},
     {"SP_Mode3D", "3D",
-     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls", "tooltip Selective Painter Window Type Select 3D")},
+     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
+                       "tooltip Selective Painter Window Type Select 3D")},
     {"SP_ModeColorFilter", "F",
      QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
                        "tooltip Selective Painter Window Type Select Colorfilter")},
     {"SP_ModeColorize", "Z",
-     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls", "tooltip Selective Painter Window Type Select Colorize")},
+     QT_TRANSLATE_NOOP("SelectivePainterTransfer::CTopControls",
+                       "tooltip Selective Painter Window Type Select Colorize")},
 };
 
 // The toggles of a mask source by type: 3D and colourize masks are no targets.

@@ -365,8 +365,8 @@ TEST_F(TransferWindow, ElementButtonsSendTheirTypeAndPosition) {
   for (int b = 0; b < CElement::eBTN_COUNT; ++b) element.Button(b)->click();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(sent, (QStringList{"paste 2 6", "max 2 6", "min 2 6", "diff 2 6", "open 2 6"}));
-  for (const char *line : {"electivePainterTransfer::CElement::OnPaste()\n", "::OnPasteMax()\n",
-                           "::OnPasteMin()\n", "::OnPasteMaxSubMin()\n", "electivePainterTransfer::CElement::OnOpenPainter()\n"})
+  for (const char *line : {"electivePainterTransfer::CElement::OnPaste()\n", "::OnPasteMax()\n", "::OnPasteMin()\n",
+                           "::OnPasteMaxSubMin()\n", "electivePainterTransfer::CElement::OnOpenPainter()\n"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
 
   // Without a picture or size nothing changes.
