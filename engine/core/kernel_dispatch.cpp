@@ -81,8 +81,11 @@
 #include "engine/filters/detail/local_kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
+#include "engine/filters/detail/gapfill_denoise.h"
+#include "engine/filters/detail/iterative_denoise.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
+#include "engine/filters/detail/variance_denoise.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
 #include "engine/merge/hdr_weights.h"
@@ -248,10 +251,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
-    {"MP_calcPixelDeNoiseGapfill", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseVariance", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
-    {"MP_calcPixelDeNoiseIterative", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},

@@ -15970,6 +15970,86 @@
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
         <translation>Behält die Farben des Bildes und schärft nur die Helligkeit</translation>
     </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Glättet Rauschen über ein Fenster von bis zu 50 Pixeln und lässt Kanten und Details stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Radius</source>
+        <translation>Größe des Fensters, über das geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Schärfe</source>
+        <translation>Wie viel Glättung bleibt, wo sich die Helligkeit ändert</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Maskierung</source>
+        <translation>Wie stark jede Helligkeit geglättet wird</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Glättet einmal über ein Fenster und danach mehrmals mit abnehmender Stärke in der 3 × 3-Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Radius</source>
+        <translation>Größe des Fensters des ersten Durchgangs</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Iterationen</source>
+        <translation>Anzahl der Glättungsdurchgänge nach dem ersten</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Schärfe</source>
+        <translation>Stärke der Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Maskierung</source>
+        <translation>Wie stark jede Helligkeit geglättet wird</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Entrauschen (Gap Fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Ersetzt Bildpunkte mit mäßig unruhiger Umgebung schrittweise durch Median und Mittelwert; flache Flächen und harte Kanten bleiben.</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <translation>Bis zu welcher Helligkeitsunruhe ein Bildpunkt behandelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <translation>Anteil des Mittelwerts gegenüber dem Median</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <translation>Wie stark jede Helligkeit gefiltert wird</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

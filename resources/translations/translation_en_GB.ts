@@ -15970,6 +15970,86 @@
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
         <translation>Keeps the colours of the picture and sharpens only the brightness</translation>
     </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths noise over a window of up to 50 pixels while keeping edges and detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Radius</source>
+        <translation>Size of the window that is smoothed over</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Schärfe</source>
+        <translation>How much smoothing remains where the brightness changes</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseVariance Maskierung</source>
+        <translation>How strongly each brightness is smoothed</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Smooths once over a window, then several times with falling strength in the 3 × 3 neighbourhood.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Radius</source>
+        <translation>Size of the window of the first pass</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Iterationen</source>
+        <translation>Number of smoothing passes after the first</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Schärfe</source>
+        <translation>Strength of the smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseIterative Maskierung</source>
+        <translation>How strongly each brightness is smoothed</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Denoise (gap fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Step by step replaces pixels in a moderately restless neighbourhood by median and mean; flat areas and hard edges stay.</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <translation>Up to which brightness unrest a pixel is treated</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <translation>Share of the mean against the median</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <translation>How strongly each brightness is filtered</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

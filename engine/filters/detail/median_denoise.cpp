@@ -34,32 +34,6 @@ struct MedianJob {
 };
 MedianJob g_job;
 
-// Compare-exchange without a branch (the compiler makes min and max conditional moves).
-inline void Order(uint16_t& a, uint16_t& b) {
-  const uint16_t lo = a < b ? a : b;
-  const uint16_t hi = a < b ? b : a;
-  a = lo;
-  b = hi;
-}
-
-// The fifth smallest of nine: each row of the window sorted, then the
-// median of the largest row minimum, the middle row median and the smallest
-// row maximum.
-inline uint16_t Median9(uint16_t a0, uint16_t a1, uint16_t a2, uint16_t b0, uint16_t b1, uint16_t b2,
-                        uint16_t c0, uint16_t c1, uint16_t c2) {
-  Order(a0, a1), Order(a1, a2), Order(a0, a1);
-  Order(b0, b1), Order(b1, b2), Order(b0, b1);
-  Order(c0, c1), Order(c1, c2), Order(c0, c1);
-  uint16_t lo = a0 > b0 ? a0 : b0;
-  lo = lo > c0 ? lo : c0;
-  uint16_t hi = a2 < b2 ? a2 : b2;
-  hi = hi < c2 ? hi : c2;
-  Order(a1, b1), Order(b1, c1), Order(a1, b1);
-  uint16_t mid = b1;
-  Order(lo, mid), Order(mid, hi), Order(lo, mid);
-  return mid;
-}
-
 // Mask lookup: the weighted luminance of the 16-bit channels, truncated and
 // taken modulo 65536.
 inline float MaskAt(const MP_Params* params, const uint16_t* px) {
@@ -92,7 +66,7 @@ void Rows(TaskFuncParams tp) {
       }
       const uint16_t* in = row + c;
       auto mixed = [&](int k) {
-        const uint16_t med = Median9(up[l + k], up[c + k], up[r + k], row[l + k], row[c + k], row[r + k],
+        const uint16_t med = MP_denoiseMedian9(up[l + k], up[c + k], up[r + k], row[l + k], row[c + k], row[r + k],
                                      down[l + k], down[c + k], down[r + k]);
         return s * static_cast<float>(med) + (1.0f - s) * static_cast<float>(in[k]);
       };

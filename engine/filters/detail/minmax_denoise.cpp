@@ -44,32 +44,12 @@ void FillTables(TaskFuncParams tp) {
   for (int v = tp.firstRow; v < tp.endRow; ++v) MP_PowerLUT[v] = 0.111111f / (static_cast<float>(v) + 0.001f);
 }
 
-// The factor F of pixel (x, y) from its 3 x 3 luminance neighbourhood, and
-// the plane value L at the pixel.
+// The factor F of pixel (x, y) and the plane value L at the pixel; the
+// ratio table gives the neighbourhood mean over the centre.
 float Factor(const MinMaxJob& job, int x, int y, int* centre) {
-  const int w = job.frame.width;
-  const uint16_t* plane = job.frame.luminance;
-  const MP_DenoiseColumns cols = MP_denoiseColumns(x, w, job.panorama);
-  const size_t rows[3] = {static_cast<size_t>(MP_denoiseRow(y - 1, job.frame.height)) * w,
-                          static_cast<size_t>(y) * w,
-                          static_cast<size_t>(MP_denoiseRow(y + 1, job.frame.height)) * w};
-  const int L = plane[rows[1] + x];
-  int lo = L, hi = L, sum = 0;
-  const int cs[3] = {cols.left, cols.centre, cols.right};
-  for (const size_t r : rows) {
-    for (const int c : cs) {
-      const int v = plane[r + c];
-      lo = v < lo ? v : lo;
-      hi = v > hi ? v : hi;
-      sum += v;
-    }
-  }
-  *centre = L;
-  if (L <= 0 || hi <= lo) return 1.0f;
-  float edge = static_cast<float>(hi - lo) * MP_INV65535F * job.gain;
-  if (edge > 1.0f) edge = 1.0f;
-  const float ratio = static_cast<float>(sum) * MP_PowerLUT[L];
-  return (1.0f - job.s) + job.s * (ratio * (1.0f - edge) + edge);
+  const MP_MinMaxStrength strength{job.gain, job.s};
+  return MP_minMaxFactor(job.frame.luminance, job.frame.width, job.frame.height, x, y, job.panorama, strength,
+                         [](int sum, int L) { return static_cast<float>(sum) * MP_PowerLUT[L]; }, centre);
 }
 
 uint16_t Scaled(uint16_t c, float g) {

@@ -1,0 +1,21 @@
+#pragma once
+// Seam: the range-weight table job of the variance filters, until the
+// smoothing and contrast filters' shared services supply their own and
+// replace this file. The name, the tables and the job block fields read are
+// theirs.
+
+#include "engine/core/shared_tables.h"
+#include "engine/core/taskpool.h"
+
+// Indexed by a luminance difference d = -65535..65535 at entry 65536 + d.
+// Range weight 1 / (|d| / 65535 + 0.05): 20 for d = 0.
+extern float MP_RangeWeightLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+// Keep share (|d| / 65535)^e: 0 for d = 0, 1 for |d| = 65535.
+extern float MP_KeepShareLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+
+// Task-pool job: for the entries v = firstRow .. endRow - 1 (0..65535) fills
+// the mask table MP_SplineLUT from the curve of row 2 of the task's
+// MP_Params (MP_fillSplineLUT) and, at 65536 + v and 65536 - v, the range
+// weight and the keep share with the exponent e = scalar[0] of the task's
+// KernelJobBlock (context). No result.
+void MP_MT_FillRangeWeightTables(TaskFuncParams task);
