@@ -1,12 +1,10 @@
 #include "modules/module_standins.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
@@ -88,74 +86,6 @@ HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Panorama Viewer"));
   AddStandInBody(this, mainLayout(), tr("Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht."),
                  tr("Schließen"));
-}
-
-HDRHistoryView::HDRHistoryView(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("History Viewer"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
-  m_pList = new QListWidget(this);
-  m_pList->setMinimumSize(560, 360);
-  column->insertWidget(0, m_pList, 1);
-  auto *open = new QPushButton(tr("Öffnen"), this);
-  open->setObjectName(QStringLiteral("open_button"));
-  open->setAutoDefault(false);
-  open->setMinimumSize(126, 34);
-  qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout())->insertWidget(0, open);
-  connect(open, &QPushButton::clicked, this, [this] { chooseEntry(m_pList->currentRow()); });
-  connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-    chooseEntry(m_pList->row(item));
-  });
-}
-
-void HDRHistoryView::reloadEntries() {
-  m_pList->clear();
-  auto *window = qobject_cast<HDRMainWindow *>(parentWidget());
-  if (window == nullptr) return;
-  QStringList projects, images;
-  window->CreateHistoryLists(&projects, &images, true, true, true);
-  // Both lists come oldest first; the viewer lists the newest first.
-  struct Entry {
-    QString path;
-    bool project;
-  };
-  std::vector<Entry> entries;
-  for (const QString &path : projects) entries.push_back({path, true});
-  for (const QString &path : images) entries.push_back({path, false});
-  std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-    return QFileInfo(a.path).fileName() > QFileInfo(b.path).fileName();
-  });
-  for (const Entry &entry : entries) {
-    QString name;
-    if (entry.project) {
-      name = tr("Projekte") + QStringLiteral(": ") + QFileInfo(HDRMainWindow::historyEntryProjectPath(entry.path)).fileName();
-    } else {
-      const QStringList paths = HDRMainWindow::historyImagePaths(entry.path);
-      name = tr("Bilder") + QStringLiteral(": ") + (paths.isEmpty() ? QString() : QFileInfo(paths.first()).fileName());
-      if (paths.size() > 1) name += QStringLiteral(" (+%1)").arg(paths.size() - 1);
-    }
-    auto *item = new QListWidgetItem(name + QStringLiteral("  -  ") + HDRMainWindow::historyEntryDateTime(entry.path));
-    item->setData(Qt::UserRole, entry.path);
-    m_pList->addItem(item);
-  }
-  if (m_pList->count() > 0) {
-    m_pList->setCurrentRow(0);
-  } else {
-    auto *none = new QListWidgetItem(tr("Der Verlauf ist noch leer."));
-    none->setFlags(Qt::ItemIsEnabled);
-    m_pList->addItem(none);
-  }
-}
-
-void HDRHistoryView::chooseEntry(int row) {
-  QListWidgetItem *item = m_pList->item(row);
-  if (item == nullptr || item->data(Qt::UserRole).toString().isEmpty()) return;
-  m_sSelectedPath = item->data(Qt::UserRole).toString();
-  accept();
-}
-
-void HDRHistoryView::showEvent(QShowEvent *event) {
-  reloadEntries();
-  HDRInfoDialog::showEvent(event);
 }
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget *parent) : HDRInfoDialog(parent) {
@@ -425,7 +355,6 @@ bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_p
   }
 LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
-LMV_STANDIN_SHORTCUTS(HDRHistoryView)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 #undef LMV_STANDIN_SHORTCUTS

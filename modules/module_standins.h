@@ -19,7 +19,6 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPainter;
 class QTextBrowser;
 struct SCropData;
@@ -77,33 +76,6 @@ class HDRPanoramaView : public HDRInfoDialog {
  public:
   explicit HDRPanoramaView(QWidget *parent);
   void resetClicked() { RecordStandInCall("HDRPanoramaView::resetClicked"); }
-};
-
-// The history viewer: every show lists the history entries (projects and
-// images, newest first); a double-click or the open button chooses one.
-class HDRHistoryView : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRHistoryView(QWidget *parent);
-  // The entry file the user chose in the last run; empty without a choice.
-  QString selectedPath() const { return m_sSelectedPath; }
-  void setSelectedPath(const QString &path) { m_sSelectedPath = path; }
-  void showNewestEntry(bool project) { newestShown = project ? 1 : 0; }
-  int newestShown = -1;
-  QListWidget *entryList() const { return m_pList; }
-  // Lists the entries anew (every show does it).
-  void reloadEntries();
-  // Chooses the entry of the given row and ends the run; nothing for a row
-  // that does not exist.
-  void chooseEntry(int row);
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
-  QString m_sSelectedPath;
-  QListWidget *m_pList = nullptr;
-  LMV_STANDIN_SHORTCUT_GROUP("HistoryViewer")
 };
 
 // The usage statistics report, rebuilt at every show.

@@ -27,7 +27,7 @@
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
+#include "modules/viewers/history_view.h"
 
 namespace {
 constexpr int kHistoryStep = 27;
@@ -221,7 +221,7 @@ bool HDRMainWindow::addHistoryEntry(bool isProject) {
   // 6 - 8
   removeDuplicateHistoryEntries(readHistoryIndex());
   CleanupHistoryEntries();
-  if (m_pHistoryView != nullptr) m_pHistoryView->showNewestEntry(isProject);
+  if (m_pHistoryView != nullptr) m_pHistoryView->resetPosition(isProject);
   return true;
 }
 
@@ -341,9 +341,8 @@ void HDRMainWindow::historyShow() {
   const bool previews = postProcessingAct != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget;
   if (previews) m_pPresetsDockWidget->stopPreviews();
   if (m_pHistoryView == nullptr) return;
-  m_pHistoryView->setSelectedPath(QString());
   m_pHistoryView->exec();
-  const QString chosen = m_pHistoryView->selectedPath();
+  const QString chosen = m_pHistoryView->resultPath();
   if (!chosen.isEmpty())
     openHistoryEntry(chosen);
   else if (previews)

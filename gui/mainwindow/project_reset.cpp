@@ -22,6 +22,7 @@
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "modules/viewers/history_view.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"

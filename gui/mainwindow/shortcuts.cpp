@@ -14,6 +14,7 @@
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "modules/viewers/history_view.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/raw/raw_module.h"
@@ -85,7 +86,7 @@ void HDRMainWindow::createShortCuts() {
   // only during its call.
   if (m_pGeometryPainter != nullptr) m_pGeometryPainter->createShortcuts(m_pShortcutSettings);
   if (m_pStencilPainter != nullptr) m_pStencilPainter->createShortcuts(m_pShortcutSettings);
-  if (m_pHistoryView != nullptr) m_pHistoryView->createShortcuts(m_pShortcutSettings);
+  if (m_pHistoryView != nullptr) m_pHistoryView->setupShortcuts(m_pShortcutSettings);
   if (m_pRawModule != nullptr) m_pRawModule->CreateShortCuts(m_pShortcutSettings);
   if (m_pSelectivePainter != nullptr) m_pSelectivePainter->SetShortcuts(m_pShortcutSettings);
   if (m_pColorModule != nullptr) m_pColorModule->InitShortcuts(m_pShortcutSettings);

@@ -14,7 +14,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/project_seams.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
+#include "modules/viewers/history_view.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 
@@ -59,6 +59,11 @@ TEST(HistoryPreview, SizeKeepsAboutFiftyThousandPixels) {
 
 TEST_F(HistoryFixture, FirstEntryHasNumberOneAndAPreview) {
   AddSeries();
+  // Both lists of the viewer placed (on the empty history).
+  HDRHistoryView *view = window->m_pHistoryView;
+  view->filterEntryLists();
+  ASSERT_GE(view->mode(false).current, 0.0);
+  ASSERT_GE(view->mode(true).current, 0.0);
   ASSERT_TRUE(window->addHistoryEntry(false));
   EXPECT_TRUE(QFileInfo(history() + QStringLiteral("hist_000000001.ini")).isFile());
   EXPECT_TRUE(QFileInfo(history() + QStringLiteral("image_000000001.png")).isFile());
@@ -74,7 +79,10 @@ TEST_F(HistoryFixture, FirstEntryHasNumberOneAndAPreview) {
   EXPECT_EQ(e.value("Width").toInt(), 500);
   EXPECT_EQ(e.value("ProductFamily").toInt(), 0);
   EXPECT_EQ(e.value("NumberOfDay").toLongLong(), QDate::currentDate().toJulianDay());
-  EXPECT_EQ(window->m_pHistoryView->newestShown, 0);
+  // The viewer's image list goes to the newest entry at its next filtering;
+  // the project list stays where it was.
+  EXPECT_LT(view->mode(false).current, 0.0);
+  EXPECT_GE(view->mode(true).current, 0.0);
 }
 
 TEST_F(HistoryFixture, PostProcessingModeTakesThePipelinesResult) {

@@ -1,7 +1,7 @@
 // The windows the menus open before their own contents exist: each is a
 // dialog of a usable size with its title, says what it is, and closes with
-// its own button; the history viewer lists the history entries and hands the
-// chosen one back; the free-style window commits only on its accept button.
+// its own button; the history viewer shows the history entries and opens the
+// chosen one; the free-style window commits only on its accept button.
 
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
@@ -9,12 +9,13 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
+#include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/history_view.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"
@@ -123,61 +124,85 @@ TEST_F(MenuWindows, BenchmarkWindowShowsTheSystemItRunsOn) {
   EXPECT_TRUE(label.contains(window->operatingSystemName())) << label.toStdString();
 }
 
-TEST_F(MenuWindows, HistoryViewerListsEntriesNewestFirstAndHandsTheChosenOneBack) {
+TEST_F(MenuWindows, HistoryViewerShowsTheStoredEntriesAndOpensTheChosenOne) {
   HDRHistoryView *view = window->m_pHistoryView;
-  // Without entries the viewer says so, and that line chooses nothing.
-  view->reloadEntries();
-  ASSERT_EQ(view->entryList()->count(), 1);
-  EXPECT_FALSE(view->entryList()->item(0)->text().isEmpty());
-  view->chooseEntry(0);
-  EXPECT_TRUE(view->selectedPath().isEmpty());
-  QDir().mkpath(window->historyFolderPath());
-  const QString project = QDir(window->historyFolderPath()).filePath(QStringLiteral("p.lmvProject"));
-  {
-    QSettings p(project, QSettings::IniFormat);
-    p.setValue(QStringLiteral("x"), 1);
-  }
+  const QDir folder(window->historyFolderPath());
+  QDir().mkpath(folder.path());
+  const QString project = folder.filePath(QStringLiteral("p.lmvProject"));
+  const QString first = folder.filePath(QStringLiteral("first.jpg"));
+  const QString third = folder.filePath(QStringLiteral("third.jpg"));
+  for (const QString &file : {project, first, third}) QSettings(file, QSettings::IniFormat).setValue("x", 1);
   auto writeEntry = [&](unsigned n, bool isProject, const QString &image) {
     QSettings e(window->historyEntryFilePath(n), QSettings::IniFormat);
     e.setValue(QStringLiteral("IsProject"), isProject);
     e.setValue(QStringLiteral("ProductFamily"), 0);
     e.setValue(QStringLiteral("Date"), QStringLiteral("1. Mai 2026"));
-    if (isProject) {
-      e.setValue(QStringLiteral("ProjectPath"), project);
-    } else {
-      e.setValue(QStringLiteral("Images"), 1);
-      e.setValue(QStringLiteral("ImagePath_00000"), image);
-    }
+    if (isProject) e.setValue(QStringLiteral("ProjectPath"), project);
+    e.setValue(QStringLiteral("Images"), 1);
+    e.setValue(QStringLiteral("ImagePath_00000"), image);
+    QImage picture(273, 182, QImage::Format_RGB888);
+    picture.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(picture.save(window->historyPreviewFilePath(n)));
   };
-  const QString first = QDir(window->historyFolderPath()).filePath(QStringLiteral("first.jpg"));
-  const QString third = QDir(window->historyFolderPath()).filePath(QStringLiteral("third.jpg"));
-  for (const QString &image : {first, third}) QSettings(image, QSettings::IniFormat).setValue(QStringLiteral("x"), 1);
   writeEntry(1, false, first);
-  writeEntry(2, true, QString());
+  writeEntry(2, true, first);
   writeEntry(3, false, third);
   window->writeHistoryIndex(3);
 
-  view->reloadEntries();
-  QListWidget *list = view->entryList();
-  ASSERT_EQ(list->count(), 3);
-  EXPECT_TRUE(list->item(0)->data(Qt::UserRole).toString().endsWith(QStringLiteral("hist_000000003.ini")));
-  EXPECT_TRUE(list->item(1)->text().contains(QStringLiteral("p.lmvProject")));
-  EXPECT_TRUE(list->item(2)->data(Qt::UserRole).toString().endsWith(QStringLiteral("hist_000000001.ini")));
+  // The entry under the mouse once the carousel has settled, chosen with a
+  // double click; a double click beside every picture chooses nothing.
+  const auto chooseCentre = [&](bool project) {
+    return [view, project](QWidget *dialog) {
+      if (dialog != view) return;
+      if (project) view->projectButton()->click();
+      for (int i = 0; i < 300; ++i) view->calcView();
+      view->view()->mousePosition = QPoint(3, 3);
+      view->calcView();
+      view->doubleClick();
+      EXPECT_TRUE(view->isVisible());
+      view->view()->mousePosition = QPoint(view->viewSize().width() / 2, view->viewSize().height() * 6 / 10);
+      view->calcView();
+      view->doubleClick();
+    };
+  };
+  const struct {
+    bool project;
+    QString chosen;
+    const char *code;
+  } rows[] = {{false, window->historyEntryFilePath(3), "0110_HistoryLoadImage"},
+              {true, window->historyEntryFilePath(2), "0111_HistoryLoadProject"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.code);
+    codes.clear();
+    const auto shown = RunRecordingModals([&] { window->historyShow(); }, chooseCentre(row.project));
+    ASSERT_GE(shown.size(), 1);
+    EXPECT_EQ(shown[0].dialog, view);
+    EXPECT_EQ(view->filteredImageEntries(),
+              (QStringList{window->historyEntryFilePath(1), window->historyEntryFilePath(3)}));
+    EXPECT_EQ(view->filteredProjectEntries(), QStringList{window->historyEntryFilePath(2)});
+    EXPECT_EQ(view->resultPath(), row.chosen);
+    EXPECT_TRUE(codes.contains(QString::fromLatin1(row.code)));
+    EXPECT_EQ(view->frameTimer(), nullptr);
+  }
 
-  // A row that does not exist chooses nothing; a real row is handed back.
-  view->setSelectedPath(QString());
-  view->chooseEntry(7);
-  EXPECT_TRUE(view->selectedPath().isEmpty());
-  view->chooseEntry(1);
-  EXPECT_EQ(view->selectedPath(), window->historyEntryFilePath(2));
+  // Closing without a choice opens nothing.
+  codes.clear();
+  RunRecordingModals([&] { window->historyShow(); }, [](QWidget *dialog) { CloseButton(dialog)->click(); });
+  EXPECT_TRUE(view->resultPath().isEmpty());
+  EXPECT_FALSE(codes.contains(QStringLiteral("0110_HistoryLoadImage")));
 
-  // Closing the viewer without a choice leaves none.
-  const auto shown = RunRecordingModals([&] { window->historyShow(); }, [&](QWidget *dialog) {
-    EXPECT_EQ(view->entryList()->count(), 3);
-    CloseButton(dialog)->click();
+  // Clearing with the confirmation off asks nothing, deletes every file of
+  // the history and closes without a choice.
+  window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  codes.clear();
+  const auto cleared = RunRecordingModals([&] { window->historyShow(); }, [view](QWidget *dialog) {
+    if (dialog == view) view->clearButton()->click();
   });
-  ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(view->selectedPath().isEmpty());
+  EXPECT_EQ(cleared.size(), 1);
+  EXPECT_TRUE(view->resultPath().isEmpty());
+  EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(codes.contains(QStringLiteral("0110_HistoryLoadImage")));
+  EXPECT_EQ(view->cachedPictureCount(), 0);
 }
 
 TEST_F(MenuWindows, FreeStyleWindowCommitsOnlyOnItsAcceptButton) {

@@ -18,6 +18,7 @@
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "modules/viewers/history_view.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
@@ -182,7 +183,6 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   // Every module window was lent the configuration once.
   EXPECT_EQ(w.m_pGeometryPainter->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pStencilPainter->createShortcutsCalls, 1);
-  EXPECT_EQ(w.m_pHistoryView->createShortcutsCalls, 1);
   // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
   EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());
   // The painter took its own group, which this file leaves empty: it holds
@@ -193,6 +193,8 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(w.m_pColorModule->findChildren<QShortcut *>(), QList<QShortcut *>{w.m_pColorModule->AbortShortcut()});
   // The variants browser took its own group, which this file leaves empty.
   EXPECT_TRUE(w.m_pAlgorithmBrowser->findChildren<QShortcut *>().isEmpty());
+  // So did the history viewer.
+  EXPECT_TRUE(w.m_pHistoryView->findChildren<QShortcut *>().isEmpty());
   EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);
   // The reference lists what was configured, the menu first.
@@ -289,6 +291,13 @@ TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
   for (const QShortcut *shortcut : w.m_pAlgorithmBrowser->findChildren<QShortcut *>()) browserKeys << shortcut->key();
   EXPECT_EQ(browserKeys.size(), 12);
   EXPECT_TRUE(browserKeys.contains(QKeySequence(Qt::Key_Delete)));
+
+  // The history viewer's six actions, each in its own window.
+  QList<QKeySequence> historyKeys;
+  for (const QShortcut *shortcut : w.m_pHistoryView->findChildren<QShortcut *>()) historyKeys << shortcut->key();
+  EXPECT_EQ(historyKeys,
+            (QList<QKeySequence>{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Home),
+                                 QKeySequence(Qt::Key_End), QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right)}));
 
   // No key twice among the main window's actions and shortcuts.
   QMap<QKeySequence, QString> owners;
