@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
@@ -176,14 +178,25 @@ TEST_F(PresetBrowserTest, EscapeDuringTheGalleryAsksAndYesKeepsWhatWasMade) {
     SCOPED_TRACE(answer);
     runs = 0;
     QTemporaryDir target;
+    // The question stays open for 2 s; that time is not the gallery's.
+    constexpr int kQuestionMs = 2000;
+    QElapsedTimer wall;
+    wall.start();
     const auto asked = RunRecordingModals([&] { dock->galleryButtonClicked(); }, [&](QWidget *dialog) {
       if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
         files->selectFile(target.path());
         static_cast<QDialog *>(files)->accept();
       }
+      if (dialog->windowTitle() == QStringLiteral("Berechnung abbrechen?")) QThread::msleep(kQuestionMs);
       ClickButton(QString::fromLatin1(answer))(dialog);
     });
+    const qint64 wallMs = wall.elapsed();
     ASSERT_EQ(asked.size(), 2);
+    if (QLatin1String(answer) == QLatin1String("Nein")) {
+      // The time shown runs on after the question without the time it stood open.
+      EXPECT_GT(MP_UI_GetThumbnailTime(), 0.0f);
+      EXPECT_LE(MP_UI_GetThumbnailTime(), static_cast<float>(wallMs - kQuestionMs));
+    }
     EXPECT_EQ(asked[1].title, QStringLiteral("Berechnung abbrechen?"));
     const QString folder = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
     const QString key = PresetGallery::key(dock->selectedCategoryTitle());
