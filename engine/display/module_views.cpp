@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/core/settings.h"
-#include "engine/framework/framework_alloc.h"
 
 namespace {
 
@@ -42,8 +41,6 @@ int windowStart(float centre, int size, int window) {
   const int start = static_cast<int>(centre * static_cast<float>(size)) - window / 2;
   return std::clamp(start, 0, size - window);
 }
-
-int luminance(const unsigned short *p) { return (p[0] * 2126 + p[1] * 7152 + p[2] * 722) / 10000; }
 
 }  // namespace
 
@@ -95,44 +92,4 @@ int MP_UI_DrawRadarImage(uint32_t *pixels, int width, int height, int stride, fl
     }
   }
   return 0;
-}
-
-int MP_UI_DrawFocusPeakingPreview(uint32_t *target, int width, int height, int stride, const unsigned short *source,
-                                  int sourceW, int sourceH, int red, int green, int blue, int threshold) {
-  if (target == nullptr || source == nullptr || width <= 0 || height <= 0 || stride < width || sourceW <= 0 ||
-      sourceH <= 0)
-    return 0;
-  // The fitted picture and the source column of each of its columns.
-  const double scale = std::min(static_cast<double>(width) / sourceW, static_cast<double>(height) / sourceH);
-  const int fitW = std::clamp(static_cast<int>(sourceW * scale), 1, width);
-  const int fitH = std::clamp(static_cast<int>(sourceH * scale), 1, height);
-  auto *columns = static_cast<int *>(MP_FrameworkAllocArray(static_cast<uint64_t>(fitW), sizeof(int)));
-  if (columns == nullptr) return 0;
-  for (int c = 0; c < fitW; ++c)
-    columns[c] = std::min(sourceW - 1, static_cast<int>((static_cast<int64_t>(c) * sourceW) / fitW));
-  const uint32_t mark = 0xFF000000u | (static_cast<uint32_t>(std::clamp(red, 0, 255)) << 16) |
-                        (static_cast<uint32_t>(std::clamp(green, 0, 255)) << 8) |
-                        static_cast<uint32_t>(std::clamp(blue, 0, 255));
-  const int offsetX = (width - fitW) / 2, offsetY = (height - fitH) / 2;
-  const size_t sourceStride = static_cast<size_t>(sourceW) * 3;
-  for (int r = 0; r < height; ++r) {
-    uint32_t *out = row(target, stride, r);
-    std::fill(out, out + width, 0u);
-    const int fr = r - offsetY;
-    if (fr < 0 || fr >= fitH) continue;
-    const int sy = std::min(sourceH - 1, static_cast<int>((static_cast<int64_t>(fr) * sourceH) / fitH));
-    const unsigned short *line = source + static_cast<size_t>(sy) * sourceStride;
-    for (int c = 0; c < fitW; ++c) {
-      const int sx = columns[c];
-      const unsigned short *p = line + static_cast<size_t>(sx) * 3;
-      const int lum = luminance(p);
-      int step = 0;
-      if (sx + 1 < sourceW) step = std::max(step, std::abs(luminance(p + 3) - lum));
-      if (sy + 1 < sourceH) step = std::max(step, std::abs(luminance(p + sourceStride) - lum));
-      const uint32_t grey = static_cast<uint32_t>(lum >> 9);  // dimmed to half
-      out[offsetX + c] = step > threshold ? mark : 0xFF000000u | grey * 0x010101u;
-    }
-  }
-  std::free(columns);
-  return 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small pictures of the post-processing panel drawn by the engine: the
-// magnifier (merged image against the finished one at 1:1 pixel scale), its
-// empty background, and the focus-peaking preview. Targets are ARGB32 words,
+// magnifier (merged image against the finished one at 1:1 pixel scale) and
+// its empty background. Targets are ARGB32 words,
 // `stride` words per row.
 
 #include <cstdint>
@@ -22,13 +22,3 @@ int MP_UI_DrawRadarBackground(uint32_t *pixels, int width, int height, int strid
 // null image draws like pixels outside it).
 int MP_UI_DrawRadarImage(uint32_t *pixels, int width, int height, int stride, float x, float y, int imageW, int imageH,
                          const unsigned short *left, const unsigned short *right, int mode, int locked);
-
-// The focus-peaking preview: the RGB48 source fitted into width x height
-// (aspect kept, centred, transparent around it) as a dimmed grey picture,
-// with every pixel whose local contrast (largest luminance step to its right
-// or lower neighbour in the source, 0..65535) exceeds `threshold` marked in
-// the colour red, green, blue (0..255). Returns 1 when drawn, 0 without
-// drawing for null pointers, sizes below 1 or when its scratch row cannot be
-// allocated.
-int MP_UI_DrawFocusPeakingPreview(uint32_t *target, int width, int height, int stride, const unsigned short *source,
-                                  int sourceW, int sourceH, int red, int green, int blue, int threshold);

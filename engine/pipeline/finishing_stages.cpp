@@ -12,7 +12,7 @@
 #include "engine/framework/colour_map.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/post_processing.h"
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/display/focus_peaking.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/sca_view.h"
 #include "engine/pipeline/stage_support.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "engine/core/alloc.h"
-#include "engine/display/module_views.h"
+#include "engine/display/focus_peaking.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"

@@ -1,7 +1,6 @@
 // The magnifier picture (window placement, the split between the two
-// images, pixels outside the image, edges, centre line, lock frame), its
-// empty background, and the focus-peaking preview (fitting, marks above the
-// threshold, failure paths).
+// images, pixels outside the image, edges, centre line, lock frame) and its
+// empty background.
 
 #include "engine/display/module_views.h"
 
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/settings.h"
-#include "engine/framework/framework_alloc.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -109,45 +107,6 @@ TEST(RadarBackground, OpaqueBackgroundWithALighterMiddleColumn) {
   EXPECT_EQ(pixels[8 + 7], background);
   EXPECT_GT(pixels[4] & 0xFF, background & 0xFF);
   EXPECT_EQ(MP_UI_DrawRadarBackground(nullptr, 8, 3, 8), -2);
-}
-
-class FocusPeakingPreview : public EngineFixture {
- protected:
-  void TearDown() override {
-    MP_ArmFrameworkAllocFailure(-1);
-    EngineFixture::TearDown();
-  }
-};
-
-// A 8 x 4 source, dark left half and bright right half, into 8 x 8: rows
-// 2..5 show it; only the column before the step has a step to its right.
-TEST_F(FocusPeakingPreview, MarksStepsAboveTheThresholdInAFittedPicture) {
-  std::vector<unsigned short> source(8 * 4 * 3, 0);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 4; x < 8; ++x)
-      for (int c = 0; c < 3; ++c) source[(y * 8 + x) * 3 + c] = 40000;
-  std::vector<uint32_t> target(8 * 8, kUnwritten);
-  ASSERT_EQ(MP_UI_DrawFocusPeakingPreview(target.data(), 8, 8, 8, source.data(), 8, 4, 0, 0, 255, 20000), 1);
-  const uint32_t mark = 0xFF0000FFu;
-  EXPECT_EQ(target[0], 0u);              // above the fitted picture: transparent
-  EXPECT_EQ(target[2 * 8 + 3], mark);    // the last dark column
-  EXPECT_NE(target[2 * 8 + 2], mark);
-  EXPECT_NE(target[2 * 8 + 4], mark);
-  EXPECT_EQ(target[2 * 8 + 4] >> 24, 0xFFu);
-  // A threshold above the step marks nothing.
-  ASSERT_EQ(MP_UI_DrawFocusPeakingPreview(target.data(), 8, 8, 8, source.data(), 8, 4, 0, 0, 255, 50000), 1);
-  EXPECT_NE(target[2 * 8 + 3], mark);
-}
-
-TEST_F(FocusPeakingPreview, RefusesNullsAndEmptySizesAndDrawsNothingWithoutItsScratch) {
-  std::vector<unsigned short> source(4 * 4 * 3, 1000);
-  std::vector<uint32_t> target(4 * 4, kUnwritten);
-  EXPECT_EQ(MP_UI_DrawFocusPeakingPreview(nullptr, 4, 4, 4, source.data(), 4, 4, 0, 0, 255, 0), 0);
-  EXPECT_EQ(MP_UI_DrawFocusPeakingPreview(target.data(), 4, 4, 4, nullptr, 4, 4, 0, 0, 255, 0), 0);
-  EXPECT_EQ(MP_UI_DrawFocusPeakingPreview(target.data(), 4, 4, 4, source.data(), 0, 4, 0, 0, 255, 0), 0);
-  MP_ArmFrameworkAllocFailure(0);
-  EXPECT_EQ(MP_UI_DrawFocusPeakingPreview(target.data(), 4, 4, 4, source.data(), 4, 4, 0, 0, 255, 0), 0);
-  for (uint32_t word : target) EXPECT_EQ(word, kUnwritten);
 }
 
 }  // namespace

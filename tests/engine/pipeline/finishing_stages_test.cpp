@@ -16,7 +16,7 @@
 #include "engine/framework/colour_map.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/colormodule/color_module.h"
-#include "engine/pipeline/seams/module_engines_seam.h"
+#include "engine/display/focus_peaking.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "engine/pipeline/sca_view.h"
@@ -320,7 +320,7 @@ TEST(FocusPeakingStage, SwitchesSuppressionBatchAndThreshold) {
   auto marked = [](const std::vector<unsigned short> &image) {
     int n = 0;
     for (size_t i = 0; i < image.size(); i += 3)
-      if (image[i] == 0 && image[i + 1] == 0 && image[i + 2] == 65535) ++n;
+      if (image[i + 2] > image[i]) ++n;  // tinted towards blue; the rest turns grey
     return n;
   };
   struct Case {
