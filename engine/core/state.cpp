@@ -13,7 +13,6 @@
 #include "engine/colormodule/color_module.h"
 #include "engine/framework/geometry.h"
 #include "engine/core/seams/neural_seam.h"
-#include "engine/core/seams/preview_display_seam.h"
 #include "engine/display/preview_stamps.h"
 #include "engine/selectivepainter/work_buffers.h"
 #include "engine/core/seams/stencil_seam.h"

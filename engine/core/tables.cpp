@@ -6,7 +6,7 @@
 
 #include "engine/core/params.h"
 #include "engine/core/seams/artistic_seam.h"
-#include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/color_wheel.h"
 
 float MP_LUTExp[MP_LUT_SIZE];
 float MP_LUTSqrt[MP_LUT_SIZE];

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/color_wheel.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/measure/white_value.h"

@@ -16,7 +16,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/color_wheel.h"
+#include "engine/display/position_picker.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/cursors.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/seams/preview_display_seam.h"
+#include "engine/display/color_wheel.h"
 #include "engine/core/seams/stencil_seam.h"
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"

@@ -1,0 +1,110 @@
+// The engine's module-view renderers drawn on a fixture scene and written as
+// PNG files to look at:
+//
+//   LMV_RENDER_GALLERY=/tmp/gallery build/release/tests/gui_tests --gtest_filter='RendererGallery.*'
+//
+// Without LMV_RENDER_GALLERY the test is skipped.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "engine/display/color_wheel.h"
+#include "engine/display/diagrams.h"
+#include "engine/display/focus_peaking.h"
+#include "engine/display/position_picker.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+namespace {
+
+// A 480 x 240 scene: a sky gradient, a sharp sun, soft hills and a
+// checkered board in the foreground (sharp edges of every strength).
+std::vector<unsigned short> scene(int w, int h) {
+  std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float fx = static_cast<float>(x) / w, fy = static_cast<float>(y) / h;
+      float r = 0.25f + 0.35f * fy, g = 0.45f + 0.3f * fy, b = 0.9f - 0.3f * fy;
+      const float hill = 0.6f + 0.08f * std::sin(fx * 9.0f);
+      if (fy > hill) r = 0.2f + 0.1f * fx, g = 0.45f - 0.2f * (fy - hill), b = 0.15f;
+      const float dx = fx - 0.72f, dy = (fy - 0.3f) * h / w;
+      if (dx * dx + dy * dy < 0.004f) r = 1.0f, g = 0.9f, b = 0.5f;
+      if (fy > 0.8f && fx > 0.1f && fx < 0.5f && (((x / 12) + (y / 12)) % 2 == 0)) r = g = b = 0.95f;
+      unsigned short *p = &image[(static_cast<size_t>(y) * w + x) * 3];
+      p[0] = static_cast<unsigned short>(std::clamp(r, 0.0f, 1.0f) * 65535.0f);
+      p[1] = static_cast<unsigned short>(std::clamp(g, 0.0f, 1.0f) * 65535.0f);
+      p[2] = static_cast<unsigned short>(std::clamp(b, 0.0f, 1.0f) * 65535.0f);
+    }
+  return image;
+}
+
+class RendererGallery : public EngineFixture {
+ protected:
+  void SetUp() override {
+    const char *folder = std::getenv("LMV_RENDER_GALLERY");
+    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "LMV_RENDER_GALLERY names no folder";
+    dir = QString::fromUtf8(folder);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EngineFixture::SetUp();
+  }
+  void save(const std::vector<uint32_t> &pixels, int w, int h, const char *name) {
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
+    EXPECT_TRUE(image.copy().save(dir + QLatin1Char('/') + QLatin1String(name))) << name;
+  }
+  QString dir;
+  static constexpr int SW = 480, SH = 240;
+  std::vector<unsigned short> source = scene(SW, SH);
+};
+
+TEST_F(RendererGallery, ColourPickersAndFocusPeaking) {
+  std::vector<uint32_t> wheel(200 * 200);
+  MP_UI_DrawColorWheel(wheel.data(), 200, 200, 200);
+  save(wheel, 200, 200, "colour_wheel.png");
+  std::vector<uint32_t> field(360 * 120);
+  MP_UI_DrawStyleColorField(field.data(), 360, 120, 360, 0.3f, 0.4f, 0);
+  save(field, 360, 120, "style_field.png");
+  MP_UI_DrawStyleColorField(field.data(), 360, 120, 360, 0.3f, 0.4f, 1);
+  save(field, 360, 120, "style_field_boost.png");
+
+  std::vector<uint32_t> histogram(380, 0);
+  histogram.resize(380 * 140);
+  MP_UI_DrawFocusPeakingPreview(histogram.data(), 380, 140, 380, source.data(), SW, SH, 0, 0, 255, 9000);
+  save(histogram, 380, 140, "focus_peaking_histogram.png");
+  std::vector<unsigned short> overlay = source;
+  MP_CalcFocusPeaking(SW, SH, overlay.data(), 0, 0, 255, 9000);
+  std::vector<uint32_t> picture(static_cast<size_t>(SW) * SH);
+  for (size_t i = 0; i < picture.size(); ++i)
+    picture[i] = 0xFF000000u | (overlay[3 * i] >> 8) << 16 | (overlay[3 * i + 1] >> 8) << 8 | overlay[3 * i + 2] >> 8;
+  save(picture, SW, SH, "focus_peaking_overlay.png");
+}
+
+TEST_F(RendererGallery, PositionPicker) {
+  constexpr int W = 200, H = 200;
+  std::vector<uint32_t> view(W * H);
+  float point[12] = {0.4f, 0.35f};
+  MP_UI_DrawPositionPickerImage(SW, SH, source.data(), W, H, view.data(), point, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+  save(view, W, H, "picker_point.png");
+  MP_UI_DrawPositionPickerImage(SW, SH, source.data(), W, H, view.data(), point, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0);
+  save(view, W, H, "picker_point_fractal.png");
+  float line[12] = {0.2f, 0.7f, 0.7f, 0.3f};
+  MP_UI_DrawPositionPickerImage(SW, SH, source.data(), W, H, view.data(), line, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0);
+  save(view, W, H, "picker_line.png");
+  const float curve[12] = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.72f, 0.8f, 0.9f, 1.0f, 1.08f};
+  for (int kind : {0, 5}) {
+    MP_UI_DrawPositionPickerImage(SW, SH, source.data(), W, H, view.data(), curve, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0,
+                                  kind, 1);
+    save(view, W, H, kind == 0 ? "picker_curve.png" : "picker_curve_kind5.png");
+  }
+  float target[12] = {0.62f, 0.41f, 0.9f, 0.5f, 0.2f};
+  MP_UI_DrawPositionPickerImage(0, 0, nullptr, W, H, view.data(), target, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+  save(view, W, H, "picker_colour_target.png");
+}
+
+}  // namespace
