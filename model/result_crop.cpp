@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/core/alloc.h"
-#include "engine/core/seams/text_shadow_seam.h"
+#include "engine/display/text_shadow.h"
 #include "engine/core/state.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/primitives/resample.h"

@@ -165,9 +165,9 @@ void SetEngineStyleColors(int r, int g, int b, bool dark) {
   MP_UI_SetStyleBackgroundColor(PackedScaled(r, g, b, dark ? 0.4f : 0.8f));
   MP_UI_SetStyleTextColor(0xFFFFFF);
   MP_UI_SetStyleShade(0.09f);
-  // The engine's renderers draw their grey lines darker on the dark scheme
-  // and lighter on the light one.
-  MP_UI_SetStyleGreyColor(dark ? 0x5F5F5F : 0xAFAFAF);
+  // The radar's accent line and frame come from this grey: light on the dark
+  // scheme, dark on the light one.
+  MP_UI_SetStyleGreyColor(dark ? 0xAFAFAF : 0x5F5F5F);
   MP_UI_SetStyleGreyColor2(dark ? 0x9F9F9F : 0x7F7F7F);
   MP_UI_SetStyleGreyColor3(dark ? 0x2F2F2F : 0x4F4F4F);
 }

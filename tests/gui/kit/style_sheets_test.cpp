@@ -185,15 +185,15 @@ TEST_F(StyleSheetTest, EveryResolutionSetsTheEngineStyleColours) {
   EXPECT_EQ(MP_UI_GetStyleBackgroundColor(), 0x282828u);
   EXPECT_EQ(MP_style_text_color, 0xFFFFFFu);
   EXPECT_FLOAT_EQ(MP_style_shade, 0.09f);
-  // Agreed grey: 0x5F5F5F on the dark scheme, 0xAFAFAF on the light one.
-  EXPECT_EQ(MP_style_grey_color, 0x5F5F5Fu);
+  // Grey: 0xAFAFAF on the dark scheme, 0x5F5F5F on the light one.
+  EXPECT_EQ(MP_style_grey_color, 0xAFAFAFu);
   EXPECT_EQ(MP_style_grey_color2, 0x9F9F9Fu);
   EXPECT_EQ(MP_style_grey_color3, 0x2F2F2Fu);
 
   window->m_iStyleCode = 3;
   Resolve(QString());
   EXPECT_EQ(MP_UI_GetStyleBackgroundColor(), 0x989898u);
-  EXPECT_EQ(MP_style_grey_color, 0xAFAFAFu);
+  EXPECT_EQ(MP_style_grey_color, 0x5F5F5Fu);
   EXPECT_EQ(MP_style_grey_color2, 0x7F7F7Fu);
   EXPECT_EQ(MP_style_grey_color3, 0x4F4F4Fu);
 }

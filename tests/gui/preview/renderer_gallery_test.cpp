@@ -19,6 +19,7 @@
 #include "engine/display/color_wheel.h"
 #include "engine/display/diagrams.h"
 #include "engine/display/focus_peaking.h"
+#include "engine/display/module_views.h"
 #include "engine/display/position_picker.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
@@ -105,6 +106,26 @@ TEST_F(RendererGallery, PositionPicker) {
   float target[12] = {0.62f, 0.41f, 0.9f, 0.5f, 0.2f};
   MP_UI_DrawPositionPickerImage(0, 0, nullptr, W, H, view.data(), target, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
   save(view, W, H, "picker_colour_target.png");
+}
+
+TEST_F(RendererGallery, Radar) {
+  // The finished image: the scene with its colours pushed (a stand-in for a
+  // post-processing result).
+  std::vector<unsigned short> finished = source;
+  for (unsigned short &v : finished) v = static_cast<unsigned short>(std::min(65535, v * 5 / 4));
+  MP_UI_SetStyleBackgroundColor(0x2E2E2E);
+  MP_UI_SetStyleGreyColor(0xAFAFAF);
+  constexpr int W = 300, H = 120;
+  std::vector<uint32_t> view(W * H);
+  MP_UI_DrawRadarBackground(view.data(), W, H, W);
+  save(view, W, H, "radar_background.png");
+  MP_UI_DrawRadarImage(view.data(), W, H, W, 0.72f, 0.3f, SW, SH, source.data(), finished.data(), 0, 0);
+  save(view, W, H, "radar_mode0.png");
+  MP_UI_DrawRadarImage(view.data(), W, H, W, 0.72f, 0.3f, SW, SH, source.data(), finished.data(), 1, 1);
+  save(view, W, H, "radar_mode1_frame.png");
+  std::vector<unsigned short> small = scene(120, 60);
+  MP_UI_DrawRadarImage(view.data(), W, H, W, 0.5f, 0.5f, 120, 60, small.data(), small.data(), 0, 0);
+  save(view, W, H, "radar_small_image.png");
 }
 
 }  // namespace
