@@ -43,6 +43,8 @@ int Statistics(const std::uint8_t *data, std::size_t size);
 void StatisticsSeeds(const QString &folder);
 int PresetFile(const std::uint8_t *data, std::size_t size);
 void PresetFileSeeds(const QString &folder);
+int TextureDatabase(const std::uint8_t *data, std::size_t size);
+void TextureDatabaseSeeds(const QString &folder);
 
 // Reader harnesses of the widget layers.
 int WindowState(const std::uint8_t *data, std::size_t size);

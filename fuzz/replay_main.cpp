@@ -23,6 +23,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"project_file", Fuzz::ProjectFile, Fuzz::ProjectFileSeeds},
     {"statistics", Fuzz::Statistics, Fuzz::StatisticsSeeds},
     {"preset_file", Fuzz::PresetFile, Fuzz::PresetFileSeeds},
+    {"texture_database", Fuzz::TextureDatabase, Fuzz::TextureDatabaseSeeds},
 #ifdef LMV_FUZZ_WIDGETS
     {"window_state", Fuzz::WindowState, Fuzz::WindowStateSeeds},
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},

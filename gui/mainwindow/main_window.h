@@ -509,6 +509,23 @@ class HDRMainWindow : public QMainWindow {
   static constexpr int kSaveWriteFailed = -11;
   int saveTexture(QString path, int slot);
   int saveComposingImage(QString path, const unsigned short *image, int width, int height);
+  // ---- user textures (user_texture_services.cpp; files: model/user_textures.h) ----
+  // Slots 800..863; results 0, MP_NOPATH (-8) without a path, -10 for another
+  // slot, -1 on a failure (the reason in `error`). None of them shows a message.
+  bool hasTextureDataFile(int slot) const;
+  int deleteTextureDataFile(int slot);
+  void deleteAllTextureDataFiles();
+  // The names of the files that exist but could not be loaded (their slots stay empty).
+  QStringList reloadTextureDatabase();
+  QString selectImageFileToLoad();
+  // An image scaled to 1024 x 1024 as the slot's texture; -1 when it cannot be loaded or written.
+  int loadTextureWithEdgeMatching(QString path, int slot, int *error = nullptr);
+  QString selectTextureDatabaseToLoad();
+  QString askTextureDatabaseFile();
+  int loadTextureDatabaseFile(QString path, int *error = nullptr);
+  int saveTextureDatabase(QString path, int *error = nullptr);
+  // The number of textures made.
+  int generateTextures(int *error = nullptr);
   static int computeCropRect(const SCropData &data, int width, int height, int *x1, int *x2, int *y1, int *y2,
                              int *cropWidth, int *cropHeight);
   void cropSizeForSeries(const SCropData &data, int *width, int *height) const;

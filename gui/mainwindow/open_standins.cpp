@@ -36,7 +36,10 @@ FIBITMAP *loadAnyImage(const QString &path, int flags) {
 
 }  // namespace
 
-void HDRMainWindow::loadSystemTextures() { m_bSystemTexturesLoaded = true; }
+void HDRMainWindow::loadSystemTextures() {
+  m_bSystemTexturesLoaded = true;
+  reloadTextureDatabase();
+}
 
 void HDRMainWindow::installAddonPackage(const QString &path) {
   std::cout << "installAddonPackage: " << path.toStdString() << std::endl;

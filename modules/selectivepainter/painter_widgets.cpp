@@ -24,14 +24,14 @@ QString SePa_Tooltip(const QString &text) {
   return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
 
-QIcon SePa_Icon(const char *name, const char *sign) {
+QIcon SePa_Icon(const char *name, const char *sign, const QColor &colour) {
   QIcon icon = GUI::ThemeIcon(name);
   if (!icon.isNull() && !icon.availableSizes().isEmpty()) return icon;
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(60, 60, 60));
+  painter.setPen(colour);
   QFont font = painter.font();
   font.setPixelSize(std::strlen(sign) > 1 ? 13 : 20);
   font.setBold(true);

@@ -2,6 +2,7 @@
 // Small shared pieces of the selective painter window's panels: the width of
 // the right-hand column, the tooltip wrapping and the button icons.
 
+#include <QtGui/QColor>
 #include <QtGui/QIcon>
 #include <QtCore/QString>
 
@@ -17,5 +18,6 @@ int SePa_ThumbnailBaseSize();
 QString SePa_Tooltip(const QString &text);
 
 // The icon theme's picture of a name; until the theme has one, a short sign
-// drawn on a transparent square stands in, so no button is left blank.
-QIcon SePa_Icon(const char *name, const char *sign);
+// drawn on a transparent square stands in, so no button is left blank (in
+// `colour`: dark for light buttons, light for the dark overlay buttons).
+QIcon SePa_Icon(const char *name, const char *sign, const QColor &colour = QColor(60, 60, 60));

@@ -22,6 +22,7 @@
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_radar.h"
+#include "modules/selectivepainter/texture_selector.h"
 #include "modules/selectivepainter/transfer_window.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -128,6 +129,8 @@ CSelectivePainter::CSelectivePainter(QWidget *mainWindow) : GUI::CDialog(mainWin
   connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
   connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
           &CSePa_CentralControls::OnOpenSelector);
+  connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+          &CSePa_MaskControls::TXT_OnSelect);
   connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
           &CSePa_CentralControls::OnOpenColorWheel);
   connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,

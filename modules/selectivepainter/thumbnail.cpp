@@ -1,5 +1,6 @@
 #include "modules/selectivepainter/thumbnail.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -8,6 +9,7 @@
 
 #include "engine/core/slots.h"
 #include "gui/kit/geometry_helpers.h"
+#include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
 
 namespace {
@@ -48,6 +50,17 @@ QImage TextureImage(int slot) {
 }
 
 }  // namespace
+
+void SePa_DrawSelectionFrame(QImage *image, const QColor &colour) {
+  const bool veryLarge = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
+  const int coloured = veryLarge ? 4 : 2, total = veryLarge ? 6 : 3;
+  const int w = image->width(), h = image->height();
+  QPainter painter(image);
+  for (int k = 0; k < total; ++k) {
+    painter.setPen(QPen(k < coloured ? colour : QColor(0x2E, 0x2E, 0x2E), 1));
+    painter.drawRect(QRect(QPoint(k, k), QPoint(w - 2 - k, h - 2 - k)));
+  }
+}
 
 CSePa_Thumbnail::CSePa_Thumbnail(bool placeholderWhenEmpty, QWidget *parent)
     : GUI::COpacityPushButton(parent), m_bPlaceholderWhenEmpty(placeholderWhenEmpty) {
@@ -136,20 +149,22 @@ void CSePa_Thumbnail::RenderTextureIcon() {
   const QImage texture = m_Content.m_iTextureIdx < MP_TEXTURE_SLOTS ? TextureImage(m_Content.m_iTextureIdx) : QImage();
   if (!texture.isNull()) {
     painter.drawImage(QRect(QPoint(0, 0), size), texture);
-  } else {
+  } else if (m_Content.m_bHasTextureFile) {
+    // The slot's file exists but could not be loaded.
+    painter.setPen(QColor(0xA8, 0xA8, 0xA8));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, size.width() / 8));
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, tr("nicht verfügbar"));
+  } else if (m_bPlaceholderWhenEmpty) {
     // A slot without a picture says which slot it is.
     painter.setPen(QColor(0xA8, 0xA8, 0xA8));
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::number(m_Content.m_iTextureIdx));
   }
-  if (m_Content.m_bSelected) {
-    bool ok = false;
-    QColor frame = GUI::StyleColor(QStringLiteral("STYLE_SELECTCOLOR"), &ok);
-    if (!ok) frame = QColor(255, 160, 0);
-    painter.setPen(QPen(frame, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
-  }
   painter.end();
+  bool ok = false;
+  const QColor frame = m_Content.m_bSelected ? GUI::StyleColor(QStringLiteral("STYLE_SELECTCOLOR"), &ok) : QColor();
+  if (ok) SePa_DrawSelectionFrame(&picture, frame);
   setIcon(QIcon(QPixmap::fromImage(picture)));
   ++m_iRenderCount;
 }

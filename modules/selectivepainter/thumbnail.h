@@ -13,6 +13,14 @@
 #include "gui/kit/image_buffers.h"
 #include "gui/kit/push_buttons.h"
 
+class QColor;
+class QImage;
+
+// The frame of the chosen texture: with k the inset, the rectangle (k, k) to
+// (w - 2 - k, h - 2 - k) in the colour for k = 0, 1 and in the background
+// grey 2E2E2E for k = 2; on very large screens k = 0..3 coloured, 4 and 5 grey.
+void SePa_DrawSelectionFrame(QImage *image, const QColor &colour);
+
 struct SSePa_ThumbnailContent {
   bool m_bSelected = false;
   bool m_bHasTextureFile = false;
