@@ -3968,12 +3968,176 @@
 <context>
     <name>CSePa_Selector</name>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Texturen nicht verfügbar</source>
+        <translation>Texturen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Diese Texturdateien konnten nicht gelesen werden; ihre Plätze bleiben leer:</source>
+        <translation>Diese Texturdateien konnten nicht gelesen werden; ihre Plätze bleiben leer:</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>Textur einladen</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>Die Texturdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht eingeladen werden.</source>
+        <translation>Das Bild konnte nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Textur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Textur wirklich gelöscht werden?</source>
+        <translation>Soll die Textur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist unvollständig oder beschädigt: ihre Länge passt nicht zu Texturen von 1024 x 1024 Pixeln.</source>
+        <translation>Die Datei ist unvollständig oder beschädigt: ihre Länge passt nicht zu Texturen von 1024 x 1024 Pixeln.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank: sie nennt mehr als 64 oder weniger als 0 Texturen.</source>
+        <translation>Die Datei ist keine Texturdatenbank: sie nennt mehr als 64 oder weniger als 0 Texturen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank: ihr Inhaltsverzeichnis ist ungültig.</source>
+        <translation>Die Datei ist keine Texturdatenbank: ihr Inhaltsverzeichnis ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden.</source>
+        <translation>Eine Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht verarbeitet werden.</source>
+        <translation>Die Datei konnte nicht verarbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank &quot;%1&quot; wurde nicht eingeladen.</source>
+        <translation>Die Texturdatenbank &quot;%1&quot; wurde nicht eingeladen.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank &quot;%1&quot; wurde nicht gespeichert.</source>
+        <translation>Die Texturdatenbank &quot;%1&quot; wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Texturdatenbank erzeugen</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Soll die Texturdatenbank wirklich erzeugt werden?</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keine lesbare Textur, aus der neue erzeugt werden könnten.</source>
+        <translation>Es gibt noch keine lesbare Textur, aus der neue erzeugt werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Befehle für die ganze Texturdatenbank: laden, speichern, zurücksetzen und erzeugen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Lädt eine Texturdatenbank-Datei (.tdb); sie ersetzt alle 64 Texturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert alle Texturen als eine Texturdatenbank-Datei (.tdb).</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle eigenen Texturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Füllt die leeren Plätze mit Texturen, die aus den vorhandenen gemischt werden. Die Plätze, die gefüllt würden, werden blass, solange der Mauszeiger hier ruht.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Für diese Maske sind noch keine Texturen vorhanden.</source>
-        <translation>Für diese Maske sind noch keine Texturen vorhanden.</translation>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl und behält die zuvor gewählte Textur.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Zeigt die Befehle für diese Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Verbirgt die Befehle für diese Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Lädt ein Bild in diesen Texturplatz.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Speichert diese Textur als Bilddatei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Löscht diese Textur.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Thumbnail</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -6176,6 +6340,30 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
     </message>
 </context>
 <context>

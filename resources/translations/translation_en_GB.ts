@@ -3968,12 +3968,176 @@
 <context>
     <name>CSePa_Selector</name>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Texturen nicht verfügbar</source>
+        <translation>Textures unavailable</translation>
+    </message>
+    <message>
+        <source>Diese Texturdateien konnten nicht gelesen werden; ihre Plätze bleiben leer:</source>
+        <translation>These texture files could not be read; their slots stay empty:</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>Load texture</translation>
+    </message>
+    <message>
+        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
+        <translation>The texture file could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht eingeladen werden.</source>
+        <translation>The image could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Delete texture</translation>
+    </message>
+    <message>
+        <source>Soll die Textur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this texture?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist unvollständig oder beschädigt: ihre Länge passt nicht zu Texturen von 1024 x 1024 Pixeln.</source>
+        <translation>The file is incomplete or damaged: its length does not match textures of 1024 x 1024 pixels.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank: sie nennt mehr als 64 oder weniger als 0 Texturen.</source>
+        <translation>The file is not a texture database: it names more than 64 or fewer than 0 textures.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank: ihr Inhaltsverzeichnis ist ungültig.</source>
+        <translation>The file is not a texture database: its table of contents is invalid.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden.</source>
+        <translation>A file could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht verarbeitet werden.</source>
+        <translation>The file could not be processed.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank &quot;%1&quot; wurde nicht eingeladen.</source>
+        <translation>The texture database &quot;%1&quot; was not loaded.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank &quot;%1&quot; wurde nicht gespeichert.</source>
+        <translation>The texture database &quot;%1&quot; was not saved.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Create texture database</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Do you really want to create the texture database?</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keine lesbare Textur, aus der neue erzeugt werden könnten.</source>
+        <translation>There is no readable texture yet from which new ones could be created.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Show the commands for the whole texture database: load, save, reset and create.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Load a texture database file (.tdb); it replaces all 64 textures.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Save all textures as one texture database file (.tdb).</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Delete all your textures.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Fill the empty slots with textures blended from the existing ones. The slots that would be filled fade while the pointer rests here.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Für diese Maske sind noch keine Texturen vorhanden.</source>
-        <translation>There are no textures for this mask yet.</translation>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Close the texture selection and keep the texture chosen before.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Show the commands for this texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hide the commands for this texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Load an image into this texture slot.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Save this texture as an image file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Delete this texture.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Thumbnail</name>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>unavailable</translation>
     </message>
 </context>
 <context>
@@ -6176,6 +6340,30 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My Texturdatabase</translation>
     </message>
 </context>
 <context>
