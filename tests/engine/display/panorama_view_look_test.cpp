@@ -4,11 +4,9 @@
 //   LMV_LOOK_DIR=/tmp/look build/release/tests/engine_tests --gtest_filter='PanoramaViewLook*'
 // writes panorama_<name>.png there.
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QString>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "engine/display/panorama_view.h"
+#include "tests/engine/display/look_png.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -51,24 +50,6 @@ std::vector<unsigned short> scene() {
   return s;
 }
 
-// Writes the view as a 24-bit PNG (the view's top byte carries no meaning).
-bool savePng(const std::vector<uint32_t> &view, const QString &path) {
-  FIBITMAP *bitmap = FreeImage_Allocate(kViewW, kViewH, 24);
-  if (bitmap == nullptr) return false;
-  for (int r = 0; r < kViewH; ++r) {
-    BYTE *out = FreeImage_GetScanLine(bitmap, kViewH - 1 - r);  // FreeImage rows run bottom-up
-    for (int k = 0; k < kViewW; ++k) {
-      const uint32_t word = view[static_cast<size_t>(r) * kViewW + k];
-      out[k * 3 + FI_RGBA_RED] = static_cast<BYTE>(word >> 16);
-      out[k * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(word >> 8);
-      out[k * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(word);
-    }
-  }
-  const bool saved = FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), 0) != 0;
-  FreeImage_Unload(bitmap);
-  return saved;
-}
-
 using PanoramaViewLook = EngineFixture;
 
 TEST_F(PanoramaViewLook, RendersFramesAroundTheScene) {
@@ -93,7 +74,8 @@ TEST_F(PanoramaViewLook, RendersFramesAroundTheScene) {
     MP_UI_DrawPanoramaView(f.yaw, f.pitch, f.zoom, kViewW, kViewH, kViewW, kSrcW, kSrcH, source.data(), view.data());
     for (uint32_t word : view) ASSERT_NE(word, kUnwritten);
     if (!folder.isEmpty()) {
-      EXPECT_TRUE(savePng(view, folder + QStringLiteral("/panorama_%1.png").arg(QString::fromLatin1(f.name))));
+      const QString file = folder + QStringLiteral("/panorama_%1.png").arg(QString::fromLatin1(f.name));
+      EXPECT_TRUE(LookPng::Save(view.data(), kViewW, kViewH, file));
     }
   }
 }
