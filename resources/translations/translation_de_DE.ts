@@ -9447,16 +9447,8 @@
         <translation>Focus-Peaking</translation>
     </message>
     <message>
-        <source>Focus-Peaking an/aus</source>
-        <translation>Focus-Peaking an/aus</translation>
-    </message>
-    <message>
         <source>tooltip FocusPeaking Button</source>
         <translation>Markiert scharfe Kanten des Ergebnisses in Blau</translation>
-    </message>
-    <message>
-        <source>Schwelle</source>
-        <translation>Schwelle</translation>
     </message>
     <message>
         <source>-</source>
@@ -9829,14 +9821,6 @@
     <message>
         <source>GrainQuality 3 - fein</source>
         <translation>Qualität 3 - fein</translation>
-    </message>
-    <message>
-        <source>Natürliches Korn</source>
-        <translation>Natürliches Korn</translation>
-    </message>
-    <message>
-        <source>Fraktales Korn</source>
-        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorFilter Button</source>
@@ -10693,6 +10677,378 @@
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
         <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Focus-Peaking Area</source>
+        <translation>Focus-Peaking: markiert die scharfen Bereiche des Bildes, um die Schärfe zu beurteilen.</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking Reset</source>
+        <translation>Focus-Peaking ausschalten und die Schärfegrenze zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Focus Peaking</source>
+        <translation>Focus-Peaking</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking TransferMask</source>
+        <translation>Die Schärfemaske in voller Größe als Maske an den selektiven Pinsel übergeben</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking SaveMask</source>
+        <translation>Die Schärfemaske in voller Größe als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Schärfegrenze</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Histogramm Label</source>
+        <translation>Verteilung der Kantenschärfe im Bild; markiert ist der Teil oberhalb der Schärfegrenze</translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Maske</source>
+        <translation>Focus-Peaking Maske</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisbild vorhanden.</source>
+        <translation>Es ist kein Ergebnisbild vorhanden.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn nur in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn nur in den Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in den Lichtern und Schatten, nicht in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Filmkorn: simuliert das Korn eines analogen Films (natürlich) oder ein fraktales Korn und legt es über das fertige Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainQuality ComboBox</source>
+        <translation>Qualität des Filmkorns: wie viele Kornschichten übereinander gelegt werden (körnig = eine, fein = drei).</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation>Das Korn wird in allen drei Farbkanälen (RGB) addiert: farbiges Korn.</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation>Das Korn wird auf die Helligkeit im HSV-Farbraum addiert: die Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation>Das Korn wird auf die Luminanz im HSL-Farbraum addiert: die Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Natürliches Filmkorn auf die Grundeinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natürliches Filmkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natürliches Filmkorn an/aus: das Korn eines analogen Films mit ISO-Wert, Korngröße, Kornform und Tonbereich.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Neue Zufallsverteilung des Korns würfeln</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation>Bereiche des Bildes vor dem natürlichen Filmkorn schützen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Form der Filmkörner</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>ISO-Wert des Films: je höher, desto stärker das Korn</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Größe der Filmkörner</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Fraktales Filmkorn auf die Grundeinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fraktales Filmkorn an/aus: ein unregelmäßiges Korn aus fraktalem Rauschen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation>Bereiche des Bildes vor dem fraktalen Filmkorn schützen</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>ISO-Wert des fraktalen Korns: je höher, desto stärker das Korn</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Qualität des fraktalen Korns: je höher, desto feiner die Struktur</translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation>Eigene Einstellung</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation>Landschaft - gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation>Landschaft - stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation>Landschaft - intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation>Landschaft - Berge</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation>Landschaft - Blumen</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation>Landschaft - tropisch</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation>Architektur - gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation>Architektur - stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation>Architektur - intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation>Architektur - vorwiegend Beton</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation>Architektur - vorwiegend Holz</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation>Porträt - gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation>Porträt - stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation>Porträt - intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation>Porträt - Haustiere</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation>Porträt - Wildtiere</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation>Technik - gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation>Technik - stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation>Technik - intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation>Dokumente - gering</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation>Dokumente - stark</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation>Dokumente - intensiv</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation>Dokumente - vergilbtes Papier</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation>Dokumente - altes Dokument</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation>Stärke der hinzugefügten Struktur</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation>Struktur in grauen, wenig gesättigten Bereichen</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation>Struktur in roten Bereichen</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation>Struktur in gelben Bereichen</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation>Struktur in grünen Bereichen</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation>Struktur in cyanfarbenen Bereichen</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation>Struktur in blauen Bereichen</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation>Struktur in violetten Bereichen</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation>Virtual Detail: fügt dem fertigen Bild feine Strukturen passend zum Motiv hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation>Virtual Detail auf die Grundeinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation>Voreinstellungen für Virtual Detail: setzen Materialien und Regler auf einmal</translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation>Fügt die Struktur dieses Materials hinzu; mehrere Materialien lassen sich kombinieren.</translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation>Bereiche schützen</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation>Bereiche des Bildes vor Virtual Detail schützen</translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation>Farbtöne maskieren</translation>
     </message>
 </context>
 <context>

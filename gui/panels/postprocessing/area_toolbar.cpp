@@ -171,12 +171,12 @@ QList<QWidget *> HDRPostProcessingDockWidget::toolbarAreas(int index) const {
   if (is("ChoosenEffects")) return {m_pPanel->m_pStackGroup};
   if (is("EffectParams")) return {m_pPanel->m_pParameterPages};
   if (is("Optimizer")) return {m_pOptimizerGroup};
-  if (is("VirtualDetail")) return {m_pVirtualDetailGroup};
-  if (is("Grain")) return {m_pGrainGroup};
+  if (is("VirtualDetail")) return {m_pVirtualDetailGroupBox};
+  if (is("Grain")) return {m_pGrainEngineGroupBox};
   if (is("SelectivePainter")) return {m_pSelectivePainterGroup};
   if (is("ColorModule")) return {m_pColorModuleGroup};
   if (is("StencilPainter")) return {m_pStencilGroup};
-  if (is("FocusPeaking")) return {m_pFocusPeakingGroup};
+  if (is("FocusPeaking")) return {m_pFocusPeakingGroupBox};
   return {};
 }
 

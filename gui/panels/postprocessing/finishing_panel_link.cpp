@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -46,10 +47,13 @@ bool HDRPostProcessingDockWidget::filmTypeValues(int filmIndex, SFilmTypeValues 
 
 SVirtualDetailSettings HDRPostProcessingDockWidget::virtualDetailSettings() const {
   SVirtualDetailSettings settings;
-  for (int i = 0; i < 8; ++i) {
-    settings.materials[i] = isOn(m_pVirtualDetailCategoryButtons[i]);
-    settings.sliders[i] = fraction(m_fVirtualDetailSliders[i], 0.5f);
-  }
+  const int mask = virtualDetailCategoryMask();
+  for (int i = 0; i < 8; ++i) settings.materials[i] = (mask & (1 << i)) != 0;
+  float *values = settings.sliders;
+  virtualDetailValues(&values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6], &values[7]);
+  for (float &value : settings.sliders) value = fraction(value, 0.5f);
+  // The protect mask belongs to the structure: without a category it is not built.
+  settings.protectType = mask != 0 ? protectMaskNumber(m_pVirtualDetailProtectComboBox) : 0;
   return settings;
 }
 
@@ -58,15 +62,27 @@ SVirtualDetailSettings HDRPostProcessingDockWidget::virtualDetailSettings() cons
 SGrainSettings HDRPostProcessingDockWidget::grainSettings() const {
   SGrainSettings settings;
   settings.qualityIndex = m_pGrainQualityComboBox != nullptr ? std::clamp(m_pGrainQualityComboBox->currentIndex(), 0, 2) : 1;
-  for (int i = 0; i < 3; ++i) settings.spaceButtons[i] = isOn(m_pGrainSpaceButtons[i]);
+  settings.spaceButtons[0] = isOn(m_pGrainSpaceButton1);
+  settings.spaceButtons[1] = isOn(m_pGrainSpaceButton2);
+  settings.spaceButtons[2] = isOn(m_pGrainSpaceButton3);
+  const auto valueOf = [](const HDRSlider *slider, float fallback) {
+    return slider != nullptr ? fraction(slider->valueRel(), fallback) : fallback;
+  };
+  // A protect mask is read only for a grain kind that is on.
   settings.analogOn = isOn(m_pGrainAnalogButton);
-  settings.analogSeed = fraction(m_fGrainAnalogRandom, 0.0f);
-  settings.analogStrength = fraction(m_fGrainAnalogISO, 0.5f);
-  settings.analogSize = fraction(m_fGrainAnalogSize, 0.5f);
+  if (settings.analogOn) settings.analogProtectType = protectMaskNumber(m_pGrainAnalogProtectComboBox);
+  const int shape = grainShapeCode() / 3;
+  for (int i = 0; i < 6; ++i) settings.analogFormButtons[i] = i == shape;
+  const int range = grainTonalRange();
+  for (int i = 0; i < 3; ++i) settings.analogRangeButtons[i] = range == i + 2;
+  settings.analogSeed = fraction(m_pGrainAnalogRandomValue, 0.5f);
+  settings.analogStrength = valueOf(m_pGrainAnalogISOSlider, 0.015625f);
+  settings.analogSize = valueOf(m_pGrainAnalogSizeSlider, 0.1f);
   settings.fractalOn = isOn(m_pGrainFraktalButton);
-  settings.fractalSeed = fraction(m_fGrainFraktalRandom, 0.5f);
-  settings.fractalStrength = fraction(m_fGrainFraktalISO, 0.5f);
-  settings.fractalQuality = fraction(m_fGrainFraktalIterations, 0.5f);
+  if (settings.fractalOn) settings.fractalProtectType = protectMaskNumber(m_pGrainFraktalProtectComboBox);
+  settings.fractalSeed = fraction(m_pGrainFraktalRandomValue, 0.5f);
+  settings.fractalStrength = valueOf(m_pGrainFraktalISOSlider, 0.03125f);
+  settings.fractalQuality = valueOf(m_pGrainFraktalIterationSlider, 0.5f);
   return settings;
 }
 

@@ -233,10 +233,6 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
 }
 
 void HDRPostProcessingDockWidget::resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
-void HDRPostProcessingDockWidget::resetGrainEngine() { RecordStandInCall("HDRPostProcessingDockWidget::resetGrainEngine"); }
-void HDRPostProcessingDockWidget::updateGrainControls() { RecordStandInCall("HDRPostProcessingDockWidget::updateGrainControls"); }
-void HDRPostProcessingDockWidget::resetVirtualDetail() { RecordStandInCall("HDRPostProcessingDockWidget::resetVirtualDetail"); }
 void HDRPostProcessingDockWidget::resetSelectivePainterArea() {
   RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea");
 }
-void HDRPostProcessingDockWidget::resetFocusPeaking() { RecordStandInCall("HDRPostProcessingDockWidget::resetFocusPeaking"); }

@@ -5,10 +5,11 @@
 // stack attached to it. It is a project participant and the one
 // process-wide post-processing panel (g_pPostProcessingDock).
 //
-// The assistant areas (optimizer, structure, grey conversion, film types,
-// grain, virtual detail, focus peaking, ...) are not built yet: their steps
-// run and are logged, and the few values the rest of the program reads of
-// them are kept here with their start values.
+// The optimizer, grain, virtual-detail and focus-peaking areas live in
+// gui/panels/assistants/. The structure, grey-conversion, film-type and
+// smart-colour-space areas are not built yet: their steps run and are
+// logged, and the few values the rest of the program reads of them are kept
+// here with their start values.
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -23,6 +24,7 @@
 #include "model/project_registry.h"
 
 #include <atomic>
+#include <vector>
 
 class CExposureSeries;
 class CPostProcessing;
@@ -149,11 +151,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   GUI::CPushButton *m_pToolbarAllOnButton = nullptr;
   GUI::CPushButton *m_pToolbarAllOffButton = nullptr;
   void ResetSelectivePainterSwitches();
-  // 2 with HSL checked, else 1 with HSV, else 0 (RGB).
-  int GrainSpace() const;
-  void ResetGrainSpace();
-  // "GrainQuality 2 - ausgewogen", without a recompute.
-  void ResetGrainQuality();
 
   // ---- Information assistant (info_assistant.cpp) ----
   enum EInfoRow {
@@ -181,11 +178,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
 
   // ---- Areas of the panel that are not built yet ----
   void resetAlgorithmChoice();
-  void resetGrainEngine();
-  void updateGrainControls();
-  void resetVirtualDetail();
   void resetSelectivePainterArea();
-  void resetFocusPeaking();
   // Opens the selective painter from the rest of the program: with transfer,
   // the transfer window first runs on the engine's hand-over buffer
   // (launchers.cpp).
@@ -196,8 +189,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // analog and fractal grain, the merge panel's compression
   // (copy_to_source.cpp).
   void resetFinishingTools();
-  // Any virtual-detail category checked.
-  bool isVirtualDetailActive() const;
 
   // ---- Optimizer assistant (gui/panels/assistants/optimizer_area.cpp) ----
   // One automatic step of every run: denoise, tone, clarity, colour
@@ -320,27 +311,118 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Any of tone, clarity, colour and sharpen; denoise does not count.
   bool isOptimizerAdjustChecked() const;
 
-  // The finishing assistants' controls the rest of the panel reads, until
-  // the assistants are built (finishing_standins.cpp).
-  QGroupBox *m_pFocusPeakingGroup = nullptr;
+  // The smart colour space and film type controls the rest of the panel
+  // reads, until those areas are built (finishing_standins.cpp).
   QGroupBox *m_pSCAGroup = nullptr;
   GUI::CComboBox *m_pSCAComboBox = nullptr;
   QGroupBox *m_pFilmTypeGroup = nullptr;
   GUI::CComboBox *m_pFilmTypeComboBox = nullptr;
-  QGroupBox *m_pVirtualDetailGroup = nullptr;
-  GUI::CPushButton *m_pVirtualDetailCategoryButtons[8] = {};
-  GUI::CPushButton *m_pVirtualDetailResetButton = nullptr;
-  QGroupBox *m_pGrainGroup = nullptr;
+
+  // ---- Grain engine (assistants/grain_area.cpp) ----
+  // Analog grain (ISO, size, six shapes, four tonal ranges) and fractal
+  // grain (ISO, quality), sharing a quality (passes) and a colour space.
+  // The run reads the widgets and the two random values directly.
+  QGroupBox *m_pGrainEngineGroupBox = nullptr;
   GUI::CComboBox *m_pGrainQualityComboBox = nullptr;
-  GUI::CPushButton *m_pGrainSpaceButtons[3] = {};  // RGB, HSV, HSL
-  GUI::CPushButton *m_pGrainAnalogButton = nullptr;
+  GUI::CPushButton *m_pGrainSpaceButton1 = nullptr;  // RGB
+  GUI::CPushButton *m_pGrainSpaceButton2 = nullptr;  // HSV
+  GUI::CPushButton *m_pGrainSpaceButton3 = nullptr;  // HSL
   GUI::CPushButton *m_pGrainAnalogResetButton = nullptr;
-  GUI::CPushButton *m_pGrainFraktalButton = nullptr;
+  GUI::CPushButton *m_pGrainAnalogButton = nullptr;
+  GUI::CPushButton *m_pGrainAnalogRandomButton = nullptr;
+  GUI::CComboBox *m_pGrainAnalogProtectComboBox = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton1 = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton2 = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton3 = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton4 = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton5 = nullptr;
+  GUI::CPushButton *m_pGrainAnalogFormButton6 = nullptr;
+  HDRSlider *m_pGrainAnalogISOSlider = nullptr;
+  HDRSlider *m_pGrainAnalogSizeSlider = nullptr;
+  GUI::CPushButton *m_pGrainAnalogMaskButton1 = nullptr;  // whole image
+  GUI::CPushButton *m_pGrainAnalogMaskButton2 = nullptr;  // highlights
+  GUI::CPushButton *m_pGrainAnalogMaskButton3 = nullptr;  // shadows
+  GUI::CPushButton *m_pGrainAnalogMaskButton4 = nullptr;  // highlights and shadows
   GUI::CPushButton *m_pGrainFraktalResetButton = nullptr;
+  GUI::CPushButton *m_pGrainFraktalButton = nullptr;
+  GUI::CPushButton *m_pGrainFraktalRandomButton = nullptr;
+  GUI::CComboBox *m_pGrainFraktalProtectComboBox = nullptr;
+  HDRSlider *m_pGrainFraktalISOSlider = nullptr;
+  HDRSlider *m_pGrainFraktalIterationSlider = nullptr;
+  // Seeds of the two grain kinds, 0..1 (the names are the project keys).
+  float m_pGrainAnalogRandomValue = 0.5f;
+  float m_pGrainFraktalRandomValue = 0.5f;
+  // Enabling and visibility from the check states and slider positions.
+  void updateGrainControls();
+  // Each kind back to its start state, without a slot or a recompute.
+  void resetAnalogGrain();
+  void resetFractalGrain();
+  // The new-project reset: quality "GrainQuality 2 - ausgewogen", RGB, both kinds.
+  void resetGrainEngine();
+  // 2 with HSL checked, else 1 with HSV, else 0 (RGB).
+  int GrainSpace() const;
+  void ResetGrainSpace();
+  // "GrainQuality 2 - ausgewogen", without a recompute.
+  void ResetGrainQuality();
+  // 0, 3, 6, 9, 12 or 15 for shape buttons 1..6.
+  int grainShapeCode() const;
+  // 1 whole image, 2 highlights, 3 shadows, 4 highlights and shadows.
+  int grainTonalRange() const;
+  // The seed after v: the engine's generator seeded from v in single precision.
+  static float nextGrainRandomValue(float v);
+
+  // ---- Virtual detail (assistants/virtual_detail_area.cpp) ----
+  QGroupBox *m_pVirtualDetailGroupBox = nullptr;
+  GUI::CPushButton *m_pVirtualDetailResetButton = nullptr;
+  GUI::CComboBox *m_pVirtualDetailComboBox = nullptr;
+  GUI::CPushButton *m_pVirtualDetailCat1Button = nullptr;  // portrait
+  GUI::CPushButton *m_pVirtualDetailCat2Button = nullptr;  // landscape
+  GUI::CPushButton *m_pVirtualDetailCat3Button = nullptr;  // technic
+  GUI::CPushButton *m_pVirtualDetailCat4Button = nullptr;  // animal
+  GUI::CPushButton *m_pVirtualDetailCat5Button = nullptr;  // architecture
+  GUI::CPushButton *m_pVirtualDetailCat6Button = nullptr;  // flower
+  GUI::CPushButton *m_pVirtualDetailCat7Button = nullptr;  // mountain
+  GUI::CPushButton *m_pVirtualDetailCat8Button = nullptr;  // document
+  HDRSlider *m_pVirtualDetailStrengthSlider = nullptr;
+  QLabel *m_pVirtualDetailProtectSpacer = nullptr;
+  QLabel *m_pVirtualDetailProtectLabel = nullptr;
+  GUI::CComboBox *m_pVirtualDetailProtectComboBox = nullptr;
+  QLabel *m_pVirtualDetailColorSpacer = nullptr;
+  QLabel *m_pVirtualDetailColorLabel = nullptr;
+  HDRSlider *m_pVirtualDetailGreySlider = nullptr;
+  HDRSlider *m_pVirtualDetailRedSlider = nullptr;
+  HDRSlider *m_pVirtualDetailYellowSlider = nullptr;
+  HDRSlider *m_pVirtualDetailGreenSlider = nullptr;
+  HDRSlider *m_pVirtualDetailCyanSlider = nullptr;
+  HDRSlider *m_pVirtualDetailBlueSlider = nullptr;
+  HDRSlider *m_pVirtualDetailPurpleSlider = nullptr;
+  // Category button n = 1..8; null outside.
+  GUI::CPushButton *virtualDetailCategoryButton(int n) const;
+  // Any category checked.
+  bool isVirtualDetailActive() const;
+  void updateVirtualDetailControls();
+  // Combos to row 0 silently, categories off, sliders at their defaults.
+  void resetVirtualDetail();
+  // Bit n - 1 for each checked category n.
+  int virtualDetailCategoryMask() const;
+  // Strength, grey, red, yellow, green, cyan, blue, purple as fractions;
+  // a null output is skipped.
+  void virtualDetailValues(float *strength, float *grey = nullptr, float *red = nullptr, float *yellow = nullptr,
+                           float *green = nullptr, float *cyan = nullptr, float *blue = nullptr,
+                           float *purple = nullptr) const;
+
+  // ---- Focus peaking (assistants/focus_peaking_area.cpp) ----
+  QGroupBox *m_pFocusPeakingGroupBox = nullptr;
   GUI::CPushButton *m_pFocusPeakingResetButton = nullptr;
   GUI::CPushButton *m_pFocusPeakingButton = nullptr;
-  HDRSlider *m_pFocusPeakingSlider = nullptr;
+  GUI::CPushButton *m_pFocusPeakingTransferMaskButton = nullptr;
+  GUI::CPushButton *m_pFocusPeakingSaveMaskButton = nullptr;
+  HDRSlider *m_pFocusPeakingValueSlider = nullptr;
   QLabel *m_pFocusPeakingPreviewLabel = nullptr;
+  // Action buttons enabled, slider and preview shown exactly while the switch is on.
+  void updateFocusPeakingControls();
+  // Switch off, threshold at its default.
+  void resetFocusPeaking();
 
   // ---- Launchers and plug-in export (launcher_areas.cpp) ----
   QGroupBox *m_pStencilGroup = nullptr;
@@ -381,14 +463,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   bool m_bStructureTypeChecked[11] = {};
   float m_fStructureSmooth = 0.0f;
   float m_fStructureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  float m_fGrainAnalogRandom = 0.0f;
-  float m_fGrainFraktalRandom = 0.0f;
-  float m_fGrainISODefault = 0.5f;
-  float m_fGrainAnalogISO = 0.5f;
-  float m_fGrainAnalogSize = 0.5f;
-  float m_fGrainFraktalISO = 0.5f;
-  float m_fGrainFraktalIterations = 0.5f;
-  float m_fVirtualDetailSliders[8] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
   // Fusion-profile group.
   QGroupBox *m_pFusionProfileGroup = nullptr;
@@ -488,10 +562,40 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void infoAreaClearButtonClicked();
   // Not connected: the video-split buttons are never built.
   void VideoSplitButtonClicked();
-  void virtualDetailResetButtonClicked();
+  // Grain engine: each slot records its event code first (where it has
+  // one) and ends with updateGrainControls and, where it changed something
+  // that matters, a rerun.
+  void GrainQualityComboBoxClicked();
+  void GrainAnalogProtectComboBoxChanged(int index);
+  void GrainFraktalProtectComboBoxChanged(int index);
+  void GrainSpaceButtonClicked();
   void GrainAnalogResetButtonClicked();
+  void GrainAnalogButtonClicked();
+  void GrainAnalogRandomButtonClicked();
+  void GrainAnalogFormButtonClicked();
+  void GrainAnalogMaskButtonClicked();
+  void GrainAnalogISOSliderChanged();
+  void GrainAnalogSizeSliderChanged();
   void GrainFraktalResetButtonClicked();
+  void GrainFraktalButtonClicked();
+  void GrainFraktalRandomButtonClicked();
+  void GrainFraktalISOSliderChanged();
+  void GrainFraktalIterationSliderChanged();
+  // Virtual detail: a preset sets categories and sliders; touching a
+  // category or slider returns the combo to the user's own setting.
+  void virtualDetailComboBoxChanged(int index);
+  void virtualDetailProtectComboBoxChanged(int index);
+  void virtualDetailCatButtonClicked();
+  void virtualDetailSliderChanged();
+  void virtualDetailResetButtonClicked();
+  // Focus peaking.
+  void focusPeakingButtonClicked();
+  void focusPeakingValueSliderChanged();
   void focusPeakingResetButtonClicked();
+  // The focus mask of the shown image at full size, to a file or to the
+  // selective painter; preview mode is restored afterwards.
+  void focusPeakingSaveMaskButtonClicked();
+  void focusPeakingTransferMaskButtonClicked();
   void optimizeAllActiveButtonClicked();
   void optimizeAllInActiveButtonClicked();
   void optimizeResetButtonClicked();
@@ -531,6 +635,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   virtual void restartPresetPreviews();
   // The image shown now, RGB48; null when none.
   virtual const unsigned short *currentImage(int &width, int &height);
+  // The main window's focus-mask saver: asks for a file and writes the RGB48 mask.
+  virtual void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
   virtual void recalculateMerge();
   // Stores the merge state of the series and prepares it, when one exists.
   virtual void prepareSeries();
@@ -623,6 +729,19 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void InitializeFilmtypes();
   void InitializeVirtualDetailArea();
   void InitializeGrainEngine();
+  // Each area's share of the project file, "PostProcessingDock/" + member
+  // name; reading clamps fractions to 0..1 and protect rows to the catalogue.
+  void saveGrainEngineKeys(QSettings &settings) const;
+  void loadGrainEngineKeys(QSettings &settings);
+  void saveVirtualDetailKeys(QSettings &settings) const;
+  void loadVirtualDetailKeys(QSettings &settings);
+  void saveFocusPeakingKeys(QSettings &settings) const;
+  void loadFocusPeakingKeys(QSettings &settings);
+  // The values the pipeline reads on other threads, from the widgets.
+  void syncFocusPeakingValues();
+  // The focus mask of the shown image (RGB48, at the image's size; empty
+  // without an image). The callers switch preview mode off around it.
+  std::vector<unsigned short> fullSizeFocusMask(int &width, int &height);
   void InitializeWebAnimArea();
   QList<QWidget *> toolbarAreas(int index) const;
   bool panelOnScreen() const;

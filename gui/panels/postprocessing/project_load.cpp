@@ -264,47 +264,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
     MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
   keys.readComboIndex("ScaSelectIndex", m_pSCAComboBox);
 
-  // Grain engine.
-  keys.readComboIndex("m_pGrainQualityComboBox", m_pGrainQualityComboBox);
-  keys.readChecked("m_pGrainAnalogButton", m_pGrainAnalogButton);
-  keys.readChecked("m_pGrainAnalogResetButton", m_pGrainAnalogResetButton);
-  keys.readFraction("m_pGrainAnalogRandomValue", m_fGrainAnalogRandom);
-  keys.readFraction("m_pGrainAnalogCenterISOSlider", m_fGrainISODefault);
-  keys.readFraction("m_pGrainAnalogISOSlider", m_fGrainAnalogISO);
-  keys.readFraction("m_pGrainAnalogSizeSlider", m_fGrainAnalogSize);
-  keys.readChecked("m_pGrainFraktalButton", m_pGrainFraktalButton);
-  keys.readChecked("m_pGrainFraktalResetButton", m_pGrainFraktalResetButton);
-  keys.readFraction("m_pGrainFraktalRandomValue", m_fGrainFraktalRandom);
-  keys.readFraction("m_pGrainFraktalISOSlider", m_fGrainFraktalISO);
-  keys.readFraction("m_pGrainFraktalIterationSlider", m_fGrainFraktalIterations);
-  for (int i = 0; i < 3; ++i) keys.readChecked(numbered("m_pGrainSpaceButton", i + 1), m_pGrainSpaceButtons[i]);
-  if (m_pGrainAnalogResetButton != nullptr && m_pGrainAnalogButton != nullptr)
-    m_pGrainAnalogResetButton->setEnabled(m_pGrainAnalogButton->isChecked());
-  if (m_pGrainFraktalResetButton != nullptr && m_pGrainFraktalButton != nullptr)
-    m_pGrainFraktalResetButton->setEnabled(m_pGrainFraktalButton->isChecked());
-  updateGrainControls();
-
-  // Virtual detail.
-  keys.readChecked("m_pVirtualDetailResetButton", m_pVirtualDetailResetButton);
-  for (int i = 0; i < 8; ++i)
-    keys.readChecked(numbered("m_pVirtualDetailCat", i + 1, "Button"), m_pVirtualDetailCategoryButtons[i]);
-  const char *details[8] = {"Strength", "Grey", "Red", "Yellow", "Green", "Cyan", "Blue", "Purple"};
-  for (int i = 0; i < 8; ++i)
-    keys.readFraction(QStringLiteral("m_pVirtualDetail") + QLatin1String(details[i]) + QStringLiteral("Slider"),
-                      m_fVirtualDetailSliders[i]);
-
-  // Focus peaking: the widgets silently, then the values the pipeline reads.
-  keys.readChecked("m_pFocusPeakingButton", m_pFocusPeakingButton);
-  if (m_pFocusPeakingSlider != nullptr && keys.has("m_pFocusPeakingValueSlider")) {
-    const QSignalBlocker blocker(m_pFocusPeakingSlider);
-    m_pFocusPeakingSlider->setValueRel(keys.fraction("m_pFocusPeakingValueSlider"));
-  }
-  if (m_pFocusPeakingButton != nullptr) {
-    m_bFocusPeakingOn = m_pFocusPeakingButton->isChecked();
-    if (m_pFocusPeakingResetButton != nullptr) m_pFocusPeakingResetButton->setEnabled(m_bFocusPeakingOn.load());
-  }
-  if (m_pFocusPeakingSlider != nullptr) m_fFocusPeakingValue = m_pFocusPeakingSlider->valueRel();
-  updateFocusPeakingPreview();
+  loadGrainEngineKeys(settings);
+  loadVirtualDetailKeys(settings);
+  loadFocusPeakingKeys(settings);
+  if (isFocusPeakingChecked()) updateFocusPeakingPreview();
 
   RecalcExpertInfoArea();
 }

@@ -109,40 +109,9 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
   settings.setValue(key("RadarLocked"), panel->radarLocked());
   settings.setValue(key("ScaSelectIndex"), indexOf(m_pSCAComboBox));
 
-  settings.setValue(key("m_pGrainQualityComboBox"), indexOf(m_pGrainQualityComboBox));
-  settings.setValue(key("m_pGrainAnalogResetButton"), checked(m_pGrainAnalogResetButton));
-  settings.setValue(key("m_pGrainAnalogButton"), checked(m_pGrainAnalogButton));
-  settings.setValue(key("m_pGrainAnalogRandomButton"), false);
-  settings.setValue(key("m_pGrainAnalogRandomValue"), m_fGrainAnalogRandom);
-  for (int i = 1; i <= 6; ++i) settings.setValue(key("m_pGrainAnalogFormButton") + QString::number(i), i == 1);
-  settings.setValue(key("m_pGrainAnalogCenterISOSlider"), m_fGrainISODefault);
-  settings.setValue(key("m_pGrainAnalogISOSlider"), m_fGrainAnalogISO);
-  settings.setValue(key("m_pGrainAnalogSizeSlider"), m_fGrainAnalogSize);
-  for (int i = 1; i <= 4; ++i) settings.setValue(key("m_pGrainAnalogMaskButton") + QString::number(i), false);
-  settings.setValue(key("m_pGrainAnalogProtectComboBox"), 0);
-  settings.setValue(key("m_pGrainFraktalResetButton"), checked(m_pGrainFraktalResetButton));
-  settings.setValue(key("m_pGrainFraktalButton"), checked(m_pGrainFraktalButton));
-  settings.setValue(key("m_pGrainFraktalRandomButton"), false);
-  settings.setValue(key("m_pGrainFraktalRandomValue"), m_fGrainFraktalRandom);
-  settings.setValue(key("m_pGrainFraktalISOSlider"), m_fGrainFraktalISO);
-  settings.setValue(key("m_pGrainFraktalCenterISOSlider"), m_fGrainISODefault);
-  settings.setValue(key("m_pGrainFraktalIterationSlider"), m_fGrainFraktalIterations);
-  for (int i = 0; i < 3; ++i)
-    settings.setValue(key("m_pGrainSpaceButton") + QString::number(i + 1), checked(m_pGrainSpaceButtons[i]));
-  settings.setValue(key("m_pGrainFraktalProtectComboBox"), 0);
-
-  settings.setValue(key("m_pVirtualDetailResetButton"), checked(m_pVirtualDetailResetButton));
-  settings.setValue(key("m_pVirtualDetailComboBox"), 0);
-  for (int i = 0; i < 8; ++i)
-    settings.setValue(key("m_pVirtualDetailCat") + QString::number(i + 1) + QStringLiteral("Button"),
-                      checked(m_pVirtualDetailCategoryButtons[i]));
-  settings.setValue(key("m_pVirtualDetailProtectComboBox"), 0);
-  const char *details[8] = {"Strength", "Grey", "Red", "Yellow", "Green", "Cyan", "Blue", "Purple"};
-  for (int i = 0; i < 8; ++i)
-    settings.setValue(key("m_pVirtualDetail") + QLatin1String(details[i]) + QStringLiteral("Slider"),
-                      m_fVirtualDetailSliders[i]);
-  settings.setValue(key("m_pFocusPeakingButton"), checked(m_pFocusPeakingButton));
-  settings.setValue(key("m_pFocusPeakingValueSlider"), fraction(m_pFocusPeakingSlider, 0.0f));
+  saveGrainEngineKeys(settings);
+  saveVirtualDetailKeys(settings);
+  saveFocusPeakingKeys(settings);
   // The mode travels with the project: the load reads these two keys.
   settings.setValue(key("SplittedModeExpertChecked"), checked(panel->m_pExpertButton));
   settings.setValue(key("SplittedModeFinishChecked"), checked(panel->m_pFinishButton));

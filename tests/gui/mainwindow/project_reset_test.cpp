@@ -110,7 +110,7 @@ TEST_F(ProjectFixture, ResetPutsThePostProcessingPanelBack) {
   panel->m_pColorModuleActiveButton->setChecked(false);
   panel->m_pSelectivePainterOptimizerButton->setChecked(true);
   panel->m_pSelectivePainterActiveButton->setChecked(false);
-  panel->m_pGrainSpaceButtons[2]->setChecked(true);
+  panel->m_pGrainSpaceButton3->setChecked(true);
   panel->m_pGrainQualityComboBox->setCurrentIndex(0);
   ASSERT_TRUE(window->newProject());
   EXPECT_FALSE(panel->m_pPOIButton->isChecked());
@@ -243,24 +243,33 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     hdr->m_pDepthmapErodeSlider->setValueRel(0.9f);
     hdr->m_pDepthmapInvertButton->setChecked(true);
     ASSERT_EQ(hdr->getCurrentOperatorIndex(), 3);
+    // Grain and virtual detail away from their start: fractal grain on, the
+    // analog ISO moved silently (its reset button does not follow until the
+    // controls are refreshed), a material category on.
+    HDRPostProcessingDockWidget *finish = window->m_pPostProcessingDockWidget;
+    finish->m_pGrainFraktalButton->setChecked(true);
+    finish->m_pGrainAnalogISOSlider->setValueRel(0.5f);
+    finish->m_pGrainAnalogResetButton->setEnabled(false);
+    finish->virtualDetailCategoryButton(3)->setChecked(true);
     // The changes above recomputed the result; nothing is left unsaved.
     window->saveProjectAct->setEnabled(false);
-    StandInResetCalls().clear();
     ASSERT_TRUE(window->resetProject());
-    const QStringList &calls = StandInResetCalls();
     // The exposure panel's weight preset goes back to 7 only with the algorithms.
     EXPECT_EQ(window->m_pExposureSeriesDock->weightPresetIndex(), c.algorithms ? 7 : 3);
     EXPECT_EQ(hdr->m_pFusionComboBox->currentIndex(), c.algorithms ? 0 : 1);
     EXPECT_EQ(hdr->m_pHDRMode1Button->isChecked(), c.algorithms);
     EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 4 : 10);
     EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 1 : 3);
-    EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetGrainEngine")), c.grain);
-    EXPECT_EQ(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::resetVirtualDetail")), c.detail);
+    EXPECT_EQ(finish->m_pGrainFraktalButton->isChecked(), !c.grain);
+    EXPECT_EQ(finish->m_pGrainAnalogISOSlider->value(), c.grain ? 100 : 3200);
+    EXPECT_EQ(finish->isVirtualDetailActive(), !c.detail);
     // These run whatever the options say.
     EXPECT_EQ(hdr->m_pDepthmapSmoothSlider->value(), 50);
     EXPECT_EQ(hdr->m_pDepthmapErodeSlider->value(), 0);
     EXPECT_FALSE(hdr->m_pDepthmapInvertButton->isChecked());
-    EXPECT_TRUE(calls.contains(QStringLiteral("HDRPostProcessingDockWidget::updateGrainControls")));
+    // The grain controls are refreshed either way: the analog reset is
+    // offered exactly while the ISO stays away from its default.
+    EXPECT_EQ(finish->m_pGrainAnalogResetButton->isEnabled(), !c.grain);
   }
   window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(false);
   window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(false);

@@ -179,7 +179,7 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   s_calls = &dock->calls;
   for (auto &step : dock->m_OptimizerSteps) step.button->setChecked(false);
   dock->m_OptimizerSteps[2].button->setChecked(true);
-  dock->m_pVirtualDetailCategoryButtons[3]->setChecked(true);
+  dock->virtualDetailCategoryButton(4)->setChecked(true);
   dock->m_pGrainAnalogButton->setChecked(true);
   dock->m_pGrainFraktalButton->setChecked(false);
   dock->m_pStencilActiveButton->setChecked(true);
@@ -199,11 +199,11 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
       QStringLiteral("toggle preview"),
       QStringLiteral("toggle realtime"),
       // The finishing tools: merge panel, applied operators, optimizer,
-      // virtual detail, the modules whose stage is on, analog grain.
+      // virtual detail (no rerun of its own), the modules whose stage is
+      // on, analog grain.
       QStringLiteral("merge finishing"),
       QStringLiteral("updateCurrentPostProcessing M"),
       QStringLiteral("updateCurrentPostProcessing MF"),
-      QStringLiteral("HDRPostProcessingDockWidget::resetVirtualDetail"),
       QStringLiteral("clear selective"),
       QStringLiteral("clear stencil"),
       QStringLiteral("updateCurrentPostProcessing MF"),
@@ -224,6 +224,7 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   EXPECT_TRUE(dock->realtime);
   EXPECT_FALSE(dock->m_pGrainAnalogButton->isChecked());
   EXPECT_FALSE(dock->m_pGrainFraktalButton->isChecked());
+  EXPECT_FALSE(dock->isVirtualDetailActive());
   for (const auto &step : dock->m_OptimizerSteps) EXPECT_FALSE(step.button->isChecked());
   // The modules keep their stages.
   EXPECT_TRUE(dock->m_pStencilActiveButton->isChecked());

@@ -63,10 +63,11 @@ TEST_F(FinishingPanelLink, AnswersFollowTheWidgets) {
   EXPECT_FLOAT_EQ(optimizer.opacity, 1.0f);
 
   dock->m_pFocusPeakingButton->setChecked(true);
-  dock->m_pGrainAnalogButton->setChecked(true);
-  dock->m_pGrainSpaceButtons[2]->click();
+  // The space buttons are offered once a grain kind is on.
+  dock->m_pGrainAnalogButton->click();
+  dock->m_pGrainSpaceButton3->click();
   dock->m_pGrainQualityComboBox->setCurrentIndex(2);
-  dock->m_pVirtualDetailCategoryButtons[3]->setChecked(true);
+  dock->virtualDetailCategoryButton(4)->setChecked(true);
   dock->m_OptimizerSteps[eOPT_CONTRAST].button->setChecked(true);
 
   EXPECT_TRUE(panel->focusPeakingOn());

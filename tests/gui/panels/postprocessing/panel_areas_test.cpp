@@ -465,7 +465,7 @@ TEST_F(PanelServices, TheFocusPeakingPreviewHidesWithoutAResult) {
 // panel is idle: its answers are the panel's last state.
 TEST_F(PanelServices, FocusPeakingAnswersFromAWorkerThread) {
   dock->m_pFocusPeakingButton->setChecked(true);
-  dock->m_pFocusPeakingSlider->slider()->setValue(dock->m_pFocusPeakingSlider->maximum());
+  dock->m_pFocusPeakingValueSlider->slider()->setValue(dock->m_pFocusPeakingValueSlider->maximum());
   std::atomic<bool> on{false};
   std::atomic<float> value{-1.0f};
   std::thread worker([&] {

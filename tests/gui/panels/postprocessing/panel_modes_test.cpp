@@ -51,12 +51,12 @@ class PanelModes : public RecordingDockTest {
         {"tone-mapping list", dock->panel()->m_pTonemappingSection},
         {"catalogue", dock->panel()->m_pPostProcessSection},
         {"optimizer", dock->m_pOptimizerGroup},
-        {"virtual detail", dock->m_pVirtualDetailGroup},
-        {"grain", dock->m_pGrainGroup},
+        {"virtual detail", dock->m_pVirtualDetailGroupBox},
+        {"grain", dock->m_pGrainEngineGroupBox},
         {"selective painter", dock->m_pSelectivePainterGroup},
         {"colour module", dock->m_pColorModuleGroup},
         {"stencil", dock->m_pStencilGroup},
-        {"focus peaking", dock->m_pFocusPeakingGroup},
+        {"focus peaking", dock->m_pFocusPeakingGroupBox},
         {"chosen filters", dock->panel()->m_pStackGroup},
         {"parameter pages", dock->panel()->m_pParameterPages},
     };
@@ -90,7 +90,7 @@ TEST_F(PanelModes, WithoutAFileSeventeenButtonsAreOnAndTheAreasWaitForTheFirstSh
   for (int i = 0; i < HDRPostProcessingDockWidget::kToolbarButtons; ++i)
     defaults += HDRPostProcessingDockWidget::toolbarDefault(i) ? 1 : 0;
   EXPECT_EQ(defaults, 17);
-  for (QWidget *area : {static_cast<QWidget *>(dock->m_pPOIGroupBox), static_cast<QWidget *>(dock->m_pGrainGroup)})
+  for (QWidget *area : {static_cast<QWidget *>(dock->m_pPOIGroupBox), static_cast<QWidget *>(dock->m_pGrainEngineGroupBox)})
     EXPECT_TRUE(area->isHidden());
   showPanel();
   EXPECT_EQ(shownAreas(), kFinishAreas);
@@ -218,14 +218,14 @@ TEST_F(PanelModes, GrainSpaceQualityAndTheHelpText) {
   } spaces[] = {{true, false, false, 0}, {false, true, false, 1}, {false, true, true, 2}, {true, false, true, 2},
                 {false, false, false, 0}};
   for (const auto &s : spaces) {
-    dock->m_pGrainSpaceButtons[0]->setChecked(s.rgb);
-    dock->m_pGrainSpaceButtons[1]->setChecked(s.hsv);
-    dock->m_pGrainSpaceButtons[2]->setChecked(s.hsl);
+    dock->m_pGrainSpaceButton1->setChecked(s.rgb);
+    dock->m_pGrainSpaceButton2->setChecked(s.hsv);
+    dock->m_pGrainSpaceButton3->setChecked(s.hsl);
     EXPECT_EQ(dock->GrainSpace(), s.space);
   }
   dock->ResetGrainSpace();
   EXPECT_EQ(dock->GrainSpace(), 0);
-  EXPECT_TRUE(dock->m_pGrainSpaceButtons[0]->isChecked());
+  EXPECT_TRUE(dock->m_pGrainSpaceButton1->isChecked());
   attach();
   dock->m_pGrainQualityComboBox->setCurrentIndex(2);
   dock->calls.clear();

@@ -63,7 +63,7 @@ TEST_F(ProjectState, AFreshPanelWritesItsStartStateAndTheModeKeys) {
 TEST_F(ProjectState, WidgetsAndStatesAreWrittenAsTheyStand) {
   dock->m_bStructureTypeChecked[3] = dock->m_bStructureTypeChecked[7] = true;
   dock->m_fStructureRecover[10][2] = 0.25f;
-  dock->m_fGrainAnalogISO = 0.8f;
+  dock->m_pGrainAnalogISOSlider->setValueRel(0.8f);
   dock->switchPointOfInterestOn(false);
   dock->m_pPOIPositionPicker->setPosition(0.25f, 0.75f, 0);
   dock->panel()->m_pExpertButton->click();
@@ -76,7 +76,7 @@ TEST_F(ProjectState, WidgetsAndStatesAreWrittenAsTheyStand) {
   EXPECT_EQ(file.value(QStringLiteral("StructureDetectionTyp")).toInt(), 7);
   EXPECT_FLOAT_EQ(file.value(QStringLiteral("StructureDetectionRecoverTyp10/Value3")).toFloat(), 0.25f);
   // The centre keys hold the sliders' defaults, not their positions.
-  EXPECT_FLOAT_EQ(file.value(QStringLiteral("m_pGrainAnalogCenterISOSlider")).toFloat(), 0.5f);
+  EXPECT_FLOAT_EQ(file.value(QStringLiteral("m_pGrainAnalogCenterISOSlider")).toFloat(), 0.015625f);
   EXPECT_FLOAT_EQ(file.value(QStringLiteral("m_pGrainAnalogISOSlider")).toFloat(), 0.8f);
   EXPECT_TRUE(file.value(QStringLiteral("POIActive")).toBool());
   EXPECT_FLOAT_EQ(file.value(QStringLiteral("POIPositionX")).toFloat(), 0.25f);
@@ -141,14 +141,14 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   dock->m_pGrainQualityComboBox->setCurrentIndex(0);
   dock->m_pGrainAnalogButton->setChecked(true);
   dock->m_pGrainFraktalButton->setChecked(true);
-  dock->m_fGrainAnalogISO = 0.9f;
-  dock->m_fGrainAnalogSize = 0.15f;
-  dock->m_fGrainFraktalIterations = 0.25f;
-  dock->m_pGrainSpaceButtons[2]->click();
-  dock->m_pVirtualDetailCategoryButtons[5]->setChecked(true);
-  dock->m_fVirtualDetailSliders[6] = 0.85f;
+  dock->m_pGrainAnalogISOSlider->setValueRel(0.9f);
+  dock->m_pGrainAnalogSizeSlider->setValueRel(0.15f);
+  dock->m_pGrainFraktalIterationSlider->setValueRel(0.25f);
+  dock->m_pGrainSpaceButton3->click();
+  dock->virtualDetailCategoryButton(6)->setChecked(true);
+  dock->m_pVirtualDetailBlueSlider->setValueRel(0.85f);
   dock->m_pFocusPeakingButton->setChecked(true);
-  dock->m_pFocusPeakingSlider->setValueRel(0.3f);
+  dock->m_pFocusPeakingValueSlider->setValueRel(0.3f);
   const QString first = save();
 
   MP_UI_SetTonemappingMultipleMode(0);
