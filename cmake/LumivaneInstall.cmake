@@ -16,6 +16,7 @@ set(LMV_PROGRAM_DIR "lib/lumivane-10")
 
 install(TARGETS lumivane OpenCLCheck RUNTIME DESTINATION "${LMV_PROGRAM_DIR}")
 install(FILES ${lmv_system_presets} "${PROJECT_SOURCE_DIR}/resources/settings/shortcuts.ini"
+              "${PROJECT_SOURCE_DIR}/resources/settings/filmtypes.xml"
         DESTINATION "${LMV_PROGRAM_DIR}/settings")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/translations/" DESTINATION "${LMV_PROGRAM_DIR}/translations"
         FILES_MATCHING PATTERN "*.qm")

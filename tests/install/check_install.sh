@@ -17,7 +17,7 @@ id=com.brightmoor.Lumivane10
 program=$stage/usr/lib/lumivane-10
 for path in \
   "$program/lumivane" "$program/OpenCLCheck" \
-  "$program/settings/shortcuts.ini" "$program/settings/pp_v2_natural_01.ini" \
+  "$program/settings/shortcuts.ini" "$program/settings/pp_v2_natural_01.ini" "$program/settings/filmtypes.xml" \
   "$program/translations/translation_de_DE.qm" "$program/translations/translation_en_GB.qm" \
   "$program/images/startup.png" "$program/images/back.png" \
   "$stage/usr/share/applications/$id.desktop" \

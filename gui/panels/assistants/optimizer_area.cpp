@@ -118,8 +118,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea() {
   m_pOptimizeTypBrowserButton->setFixedSize(32, large ? 32 : 26);
   m_pOptimizeTypBrowserButton->setCheckable(false);
   m_pOptimizeTypBrowserButton->setFlat(false);
-  // Offered once the variants browser of the types is connected to it.
-  m_pOptimizeTypBrowserButton->setEnabled(false);
   typeRow->addWidget(m_pOptimizeTypBrowserButton);
   m_pOptimizeTypComboBox = new GUI::CComboBox(group);
   m_pOptimizeTypComboBox->setToolTip(PPOperators::tooltipFrame(tr("Tooltip OptimizeType Combobox")));
@@ -131,6 +129,8 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea() {
   column->addLayout(typeRow);
   connect(m_pOptimizeTypComboBox, &QComboBox::currentIndexChanged, this,
           &HDRPostProcessingDockWidget::optimizeTypComboBoxChanged);
+  connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
+          &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
   column->addSpacing(10);
 
   auto *switchRow = new QHBoxLayout();

@@ -15,13 +15,6 @@
 namespace {
 bool isOn(const GUI::CPushButton *button) { return button != nullptr && button->isChecked(); }
 
-// The number a combo's current row stands for (its user value); 0 without
-// a combo, a row or a number.
-int comboNumber(const GUI::CComboBox *combo) {
-  if (combo == nullptr || combo->currentIndex() < 0) return 0;
-  return combo->currentData(Qt::UserRole).toInt();
-}
-
 // A stored fraction as the stages take it: 0..1, a non-number as the fallback.
 float fraction(float value, float fallback) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback; }
 }  // namespace
@@ -30,17 +23,16 @@ float fraction(float value, float fallback) { return std::isfinite(value) ? std:
 
 SFilmSettings HDRPostProcessingDockWidget::filmSettings() const {
   SFilmSettings film;
-  film.filmIndex = comboNumber(m_pFilmTypeComboBox);
-  film.intensity = fraction(m_fFilmTypeIntensity, 0.0f);
-  film.grain = fraction(m_fFilmTypeGraining, 0.0f);
+  film.filmIndex = filmTypeIndex();
+  film.intensity = fraction(m_pFilmTypIntensitySlider != nullptr ? m_pFilmTypIntensitySlider->valueRel() : 1.0f, 0.0f);
+  film.grain = fraction(m_pFilmTypGrainingSlider != nullptr ? m_pFilmTypGrainingSlider->valueRel() : 0.0f, 0.0f);
   return film;
 }
 
 bool HDRPostProcessingDockWidget::filmTypeValues(int filmIndex, SFilmTypeValues *values) const {
-  // The film table is not read yet: no film has values.
-  (void)filmIndex;
-  (void)values;
-  return false;
+  if (values == nullptr || filmIndex < 0 || filmIndex >= m_FilmTypes.size()) return false;
+  *values = m_FilmTypes.at(filmIndex);
+  return true;
 }
 
 // ---- Virtual detail ----

@@ -1,5 +1,5 @@
 // The finishing assistants' areas as the rest of the panel needs them until
-// the assistants are built: the smart colour space and the film type choice.
+// the assistants are built: the smart colour space.
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
@@ -33,7 +33,7 @@ QGroupBox *areaGroup(QWidget *parent, const QString &title) {
 }
 }  // namespace
 
-// ---- Smart colour space, film types ----
+// ---- Smart colour space ----
 
 void HDRPostProcessingDockWidget::InitializeSCAArea() {
   m_pSCAGroup = areaGroup(m_pPanel, tr("intelligenter Farbraum (SCA)"));
@@ -41,14 +41,4 @@ void HDRPostProcessingDockWidget::InitializeSCAArea() {
   m_pSCAComboBox = new GUI::CComboBox(m_pSCAGroup);
   m_pSCAComboBox->addItem(tr("SCA Standard"));
   qobject_cast<QVBoxLayout *>(m_pSCAGroup->layout())->addWidget(m_pSCAComboBox);
-}
-
-void HDRPostProcessingDockWidget::InitializeFilmtypes() {
-  // The film type area has no tool-bar button of its own: it is never shown.
-  m_pFilmTypeGroup = areaGroup(m_pPanel, tr("Fotofilm"));
-  m_pPanel->mainLayout()->addWidget(m_pFilmTypeGroup);
-  m_pFilmTypeComboBox = new GUI::CComboBox(m_pFilmTypeGroup);
-  m_pFilmTypeComboBox->addItem(tr("kein Fotofilm"));
-  qobject_cast<QVBoxLayout *>(m_pFilmTypeGroup->layout())->addWidget(m_pFilmTypeComboBox);
-  m_pFilmTypeGroup->hide();
 }

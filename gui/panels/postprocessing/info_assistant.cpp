@@ -107,7 +107,7 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {
   if (m_pExpertInfoGroup == nullptr) return;
   bool shown[kInfoRows] = {};
-  shown[eINFO_FILMTYPE] = m_pFilmTypeComboBox != nullptr && m_pFilmTypeComboBox->currentIndex() > 0;
+  shown[eINFO_FILMTYPE] = filmTypeIndex() > 0;
   shown[eINFO_OPTIMIZER] = m_pOptimizeAllActiveButton != nullptr && m_pOptimizeAllActiveButton->isChecked();
   shown[eINFO_VIRTUALDETAIL] = isVirtualDetailActive();
   shown[eINFO_GRAINANALOG] = m_pGrainAnalogResetButton != nullptr && m_pGrainAnalogResetButton->isEnabled();

@@ -125,6 +125,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   for (const char *step : {"InitializeMultipleTonemapping", "InitializeStructureDetection"}) clock.done(step);
   InitializeOptimizerArea();
   clock.done("InitializeOptimizerArea");
+  InitializeColorTones();
   clock.done("InitializeColorTones");
   InitializeVirtualDetailArea();
   clock.done("InitializeVirtualDetailArea");
@@ -226,7 +227,7 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
   if (stack) {
     stack->setGreyScaleColor(m_fGreyScaleColor);
     stack->setGreyScaleSaturation(m_fGreyScaleSaturation);
-    stack->setFilmType(m_iFilmType);
+    stack->setFilmType(filmTypeIndex());
   }
   CExposureSeries *series = g_pMainWindow != nullptr ? g_pMainWindow->m_pCurrentSeries : nullptr;
   m_pPanel->attachStack(stack, series);

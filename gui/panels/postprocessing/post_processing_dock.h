@@ -5,11 +5,11 @@
 // stack attached to it. It is a project participant and the one
 // process-wide post-processing panel (g_pPostProcessingDock).
 //
-// The optimizer, grain, virtual-detail and focus-peaking areas live in
-// gui/panels/assistants/. The structure, grey-conversion, film-type and
-// smart-colour-space areas are not built yet: their steps run and are
-// logged, and the few values the rest of the program reads of them are kept
-// here with their start values.
+// The optimizer, grain, virtual-detail, focus-peaking, film-type and
+// colour-tones areas live in gui/panels/assistants/. The structure,
+// grey-conversion and smart-colour-space areas are not built yet: their
+// steps run and are logged, and the few values the rest of the program
+// reads of them are kept here with their start values.
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -39,6 +39,9 @@ class QShowEvent;
 class QPushButton;
 
 class HDRPostProcessingDockWidget;
+namespace FilmTypes {
+struct SList;
+}
 
 // The operator side of the panel inside the dock; it reaches the main window
 // for what the stack editing needs of it.
@@ -251,6 +254,51 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // opacity at 100 %; recomputes in post-processing mode.
   void resetOptimizerTrends();
 
+  // ---- Film types (assistants/film_type_area.cpp) ----
+  // The area is built hidden and no tool-bar button shows it; the run reads
+  // the film type of its combo (item data = index in m_FilmTypes, 0 = no
+  // film), the two slider fractions and the engine's film-type position.
+  QGroupBox *m_pFilmTypGroupBox = nullptr;
+  GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+  GUI::CPushButton *m_pFilmTypResetButton = nullptr;
+  GUI::CPushButton *m_pFilmTypBrowserButton = nullptr;
+  GUI::CPushButton *m_pFilmTypPreButton = nullptr;
+  GUI::CPushButton *m_pFilmTypPostButton = nullptr;
+  HDRSlider *m_pFilmTypIntensitySlider = nullptr;
+  HDRSlider *m_pFilmTypGrainingSlider = nullptr;
+  QList<SFilmTypeValues> m_FilmTypes;
+  // Fills the combo and the table from a list, signals blocked, and selects
+  // the no-film row. Without film types the combo holds only a no-film row.
+  void setFilmTypes(const FilmTypes::SList &list);
+  // The film type of the combo's current row; 0 for a separator or no row.
+  int filmTypeIndex() const;
+  // The combo row of a film type; -1 when no row has it.
+  int filmTypeRow(int film) const;
+  // Number of named film types besides no film (what the browser compares).
+  int namedFilmTypeCount() const;
+
+  // ---- Colour tones (assistants/color_tones_area.cpp) ----
+  // Built hidden and never shown by the panel; the run reads none of its
+  // values and the project keeps none.
+  QWidget *m_pColorTonesContainer = nullptr;
+  QGroupBox *m_pColorTonesGroupBox = nullptr;
+  GUI::CPushButton *m_pColorTonesResetButton = nullptr;
+  GUI::CPushButton *m_pColorTonesButtons[8] = {};
+  HDRSlider *m_pColorTonesOpacitySlider = nullptr;
+  HDRSlider *m_pColorTonesSaturationSlider = nullptr;
+  HDRSlider *m_pColorTonesHueSlider = nullptr;
+  // Sliders shown and reset enabled while a preset is checked; the
+  // saturation groove follows the hue.
+  void UpdateColorTonesSliders();
+  void UpdateColorTonesGradient();
+  // The colour of the hue slider's position and of its opposite hue, each
+  // component 0.1..1; null outputs are skipped.
+  void colorTonesHueColors(float *r, float *g, float *b, float *cr, float *cg, float *cb) const;
+  // The colour of a hue fraction.
+  static void hueColor(float hue, float *r, float *g, float *b);
+  // The saturation groove for a hue fraction.
+  static QString colorTonesGradient(float hue);
+
   // ---- Magnifier (magnifier.cpp) ----
   // New mouse position as fractions of the image, or (-1, -1) to redraw in
   // place; draws the merged image against the result at 1:1.
@@ -311,12 +359,10 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Any of tone, clarity, colour and sharpen; denoise does not count.
   bool isOptimizerAdjustChecked() const;
 
-  // The smart colour space and film type controls the rest of the panel
-  // reads, until those areas are built (finishing_standins.cpp).
+  // The smart colour space controls the rest of the panel reads, until
+  // that area is built (finishing_standins.cpp).
   QGroupBox *m_pSCAGroup = nullptr;
   GUI::CComboBox *m_pSCAComboBox = nullptr;
-  QGroupBox *m_pFilmTypeGroup = nullptr;
-  GUI::CComboBox *m_pFilmTypeComboBox = nullptr;
 
   // ---- Grain engine (assistants/grain_area.cpp) ----
   // Analog grain (ISO, size, six shapes, four tonal ranges) and fractal
@@ -454,11 +500,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   float m_fStructureRecover[11][4] = {};
   float m_fGreyScaleColor = 0.0f;
   float m_fGreyScaleSaturation = 0.0f;
-  int m_iFilmType = 0;
   // Start values of the assistants' controls a project keeps, until the
   // assistants exist: fractions of their sliders and their choices.
-  float m_fFilmTypeIntensity = 0.5f;
-  float m_fFilmTypeGraining = 0.0f;
   float m_fEdgeProtectExponent = 0.5f;
   bool m_bStructureTypeChecked[11] = {};
   float m_fStructureSmooth = 0.0f;
@@ -600,6 +643,22 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void optimizeAllInActiveButtonClicked();
   void optimizeResetButtonClicked();
   void optimizeTypComboBoxChanged(int index);
+  // The variants of the film types and of the optimisation types
+  // (assistants/type_browsers.cpp).
+  void filmTypeTypBrowserButtonClicked();
+  void optimizeTypBrowserButtonClicked();
+  void filmTypResetButtonClicked();
+  void filmTypIndexChanged();
+  // Applies the combo's film type to the controls, the preset boxes and the
+  // stack, without a rerun.
+  void handleFilmTypIndexChanged();
+  void filmTypIntensitySliderChanged();
+  void filmTypGrainingSliderChanged();
+  void filmTypPreButtonClicked();
+  void filmTypPostButtonClicked();
+  void SetFilmTypPrePost();
+  void colortonesButtonClicked();
+  void ColorTonesChanged();
   void optimizeOpacitySliderChanged();
   void optimizerProtectComboBoxChanged(int index);
   void optimizeDenoiseButtonClicked() { optimizeStepButtonClicked(eOPT_DENOISE); }
@@ -727,6 +786,10 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void InitializeExpertInfoArea();
   void InitializeSCAArea();
   void InitializeFilmtypes();
+  void InitializeColorTones();
+  void filmTypeSliderChanged();
+  enum ETypeBrowser { eBROWSER_FILMTYPE, eBROWSER_OPTIMIZER };
+  void runTypeBrowser(ETypeBrowser kind);
   void InitializeVirtualDetailArea();
   void InitializeGrainEngine();
   // Each area's share of the project file, "PostProcessingDock/" + member

@@ -132,24 +132,31 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
   }
   if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyGreyScaleToPresets(m_fGreyScaleColor, m_fGreyScaleSaturation);
 
-  // Film type: the stored entry, or the first one when the project holds
-  // none or an entry this list does not have. The type itself is the entry's
-  // data, which every preset stack receives too.
-  if (m_pFilmTypeComboBox != nullptr) {
-    int entry = keys.number("FilmTyp");
-    if (entry < 0 || entry >= m_pFilmTypeComboBox->count()) entry = 0;
+  // Film type: the stored row when it holds a film type of this list, else
+  // no film; then the stored intensity and grain (the film's grain without
+  // one). The preset boxes and the stack take the film type; nothing runs.
+  if (m_pFilmTypComboBox != nullptr) {
+    int row = keys.has("FilmTyp") ? keys.number("FilmTyp") : -1;
+    bool ok = false;
+    const int film = row >= 0 && row < m_pFilmTypComboBox->count()
+                         ? m_pFilmTypComboBox->itemData(row, Qt::UserRole).toInt(&ok)
+                         : -1;
+    if (!ok || film < 0 || film >= m_FilmTypes.size()) row = std::max(0, filmTypeRow(0));
     {
-      const QSignalBlocker blocker(m_pFilmTypeComboBox);
-      m_pFilmTypeComboBox->setCurrentIndex(entry);
+      const QSignalBlocker blocker(m_pFilmTypComboBox);
+      m_pFilmTypComboBox->setCurrentIndex(row);
     }
-    m_iFilmType = m_pFilmTypeComboBox->itemData(entry, Qt::UserRole).toInt();
-  } else {
-    m_iFilmType = 0;
+    handleFilmTypIndexChanged();
+    const auto restore = [&keys](const char *name, HDRSlider *slider) {
+      if (!keys.has(name)) return;
+      const float value = keys.fraction(name);
+      if (!std::isfinite(value)) return;
+      const QSignalBlocker blocker(slider);
+      slider->setValueRel(std::clamp(value, 0.0f, 1.0f));
+    };
+    restore("FilmTypIntensitySlider", m_pFilmTypIntensitySlider);
+    restore("FilmTypGrainingSlider", m_pFilmTypGrainingSlider);
   }
-  keys.readFraction("FilmTypIntensitySlider", m_fFilmTypeIntensity);
-  m_fFilmTypeGraining = keys.has("FilmTypGrainingSlider") ? keys.fraction("FilmTypGrainingSlider") : 0.0f;
-  if (m_pCurrentPostProcessing != nullptr) m_pCurrentPostProcessing->setFilmType(m_iFilmType);
-  if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyFilmTypeToPresets(m_iFilmType);
 
   // Light effect: the stored mode and detail protection, else the start values.
   // The detail protection stays the panel's value until its slider drives the
@@ -158,7 +165,12 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
   m_fEdgeProtectExponent = keys.has("TonemappingEdgeProtectExponent") ? keys.fraction("TonemappingEdgeProtectExponent")
                                                                       : kEdgeProtectStart;
 
-  MP_UI_SetFilmTypPrePost(keys.has("FilmTypPrePost") ? keys.number("FilmTypPrePost") : 1);
+  // The film-type position: before (0) or after (1, also for anything else).
+  MP_UI_SetFilmTypPrePost(keys.has("FilmTypPrePost") && keys.number("FilmTypPrePost") == 0 ? 0 : 1);
+  if (m_pFilmTypPreButton != nullptr) {
+    m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
+    m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() == 1);
+  }
 
   // Structure assistant: the stored type and sliders, else type 0 at the
   // start values; the recover groups keep their values when absent.

@@ -44,10 +44,10 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
   settings.setValue(key("RadiusDisplay"), checked(panel->m_pRadiusDisplayButton));
   settings.setValue(key("GreyScaleColor"), m_fGreyScaleColor);
   settings.setValue(key("GreyScaleSaturation"), m_fGreyScaleSaturation);
-  settings.setValue(key("FilmTyp"), indexOf(m_pFilmTypeComboBox));
+  settings.setValue(key("FilmTyp"), indexOf(m_pFilmTypComboBox));
   settings.setValue(key("FilmTypPrePost"), MP_UI_GetFilmTypPrePost());
-  settings.setValue(key("FilmTypIntensitySlider"), m_fFilmTypeIntensity);
-  settings.setValue(key("FilmTypGrainingSlider"), m_fFilmTypeGraining);
+  settings.setValue(key("FilmTypIntensitySlider"), fraction(m_pFilmTypIntensitySlider, 1.0f));
+  settings.setValue(key("FilmTypGrainingSlider"), fraction(m_pFilmTypGrainingSlider, 0.2f));
   settings.setValue(key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
   settings.setValue(key("TonemappingEdgeProtectExponent"), m_fEdgeProtectExponent);
 

@@ -13,6 +13,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {
@@ -265,8 +266,8 @@ TEST_F(InfoAssistant, RowsFollowTheFunctionsAtEachRefreshOnly) {
   // Switched on in finish mode: seen at the next expert-mode click.
   dock->m_OptimizerSteps[1].button->click();
   dock->m_pFocusPeakingButton->click();
-  dock->m_pFilmTypeComboBox->addItem(QStringLiteral("Film"));
-  dock->m_pFilmTypeComboBox->setCurrentIndex(1);
+  dock->setFilmTypes(FilmFixture::Looks(1));
+  dock->m_pFilmTypComboBox->setCurrentIndex(dock->filmTypeRow(1));
   EXPECT_EQ(shownRows(), QStringList{"keine Sonderfunktionen aktiv"});
   expertMode();
   EXPECT_EQ(shownRows(), (QStringList{"Fotofilm aktiv", "Optimierungs-Assistent aktiv", "Focus-Peaking aktiv"}));
@@ -280,7 +281,7 @@ TEST_F(InfoAssistant, RowsFollowTheFunctionsAtEachRefreshOnly) {
   dock->m_InfoRows[HDRPostProcessingDockWidget::eINFO_FOCUSPEAKING].clear->click();
   EXPECT_FALSE(dock->m_pFocusPeakingButton->isChecked());
   EXPECT_EQ(shownRows(), QStringList{"Fotofilm aktiv"});
-  dock->m_pFilmTypeComboBox->setCurrentIndex(0);
+  dock->m_pFilmTypComboBox->setCurrentIndex(0);
   dock->m_InfoRows[HDRPostProcessingDockWidget::eINFO_FILMTYPE].clear->click();
   EXPECT_EQ(shownRows(), QStringList{"keine Sonderfunktionen aktiv"});
   // Rows 1, 4 and 5 never show; an icon leads to finish mode.

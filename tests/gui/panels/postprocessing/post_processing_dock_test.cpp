@@ -17,6 +17,7 @@
 #include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace {
@@ -93,7 +94,8 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
   stack.setDisplayName(QStringLiteral("Mein Stapel"));
   dock->m_fGreyScaleColor = 0.3f;
   dock->m_fGreyScaleSaturation = 0.6f;
-  dock->m_iFilmType = 4;
+  dock->setFilmTypes(FilmFixture::Looks(5));
+  dock->m_pFilmTypComboBox->setCurrentIndex(dock->filmTypeRow(4));
   // Two catalogue operators, the first under a name from another language.
   for (int k : {0, 1}) {
     SPostProcessingOperator op = panel->m_catalogueOperators.at(k);

@@ -13,6 +13,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {
@@ -96,8 +97,7 @@ TEST_F(ProjectState, WidgetsAndStatesAreWrittenAsTheyStand) {
 // come back after they were put to their start values in between.
 TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   auto addFilms = [](HDRPostProcessingDockWidget *target) {
-    target->m_pFilmTypeComboBox->addItem(QStringLiteral("Film A"), 4);
-    target->m_pFilmTypeComboBox->addItem(QStringLiteral("Film B"), 9);
+    target->setFilmTypes(FilmFixture::Looks(3));
     target->m_pFusionProfileComboBox->addItem(QStringLiteral("Night"));
   };
   addFilms(dock.get());
@@ -114,9 +114,9 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   }
   dock->m_fGreyScaleColor = 0.3f;
   dock->m_fGreyScaleSaturation = 0.6f;
-  dock->m_pFilmTypeComboBox->setCurrentIndex(2);
-  dock->m_fFilmTypeIntensity = 0.7f;
-  dock->m_fFilmTypeGraining = 0.35f;
+  dock->m_pFilmTypComboBox->setCurrentIndex(dock->filmTypeRow(2));
+  dock->m_pFilmTypIntensitySlider->setValueRel(0.7f);
+  dock->m_pFilmTypGrainingSlider->setValueRel(0.35f);
   dock->m_fEdgeProtectExponent = 0.8f;
   MP_UI_SetTonemappingMultipleMode(2);
   MP_UI_SetFilmTypPrePost(0);
@@ -173,7 +173,18 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   EXPECT_EQ(MP_UI_GetStencilActive(), 1);
   EXPECT_EQ(MP_UI_GetSelectivePainterActive(), 0);
   EXPECT_EQ(MP_UI_GetColorModuleActive(), 0);
-  EXPECT_EQ(fresh->m_iFilmType, 9);  // the entry's film type, not its row
+  // The film type comes back with the photographer's intensity and grain.
+  EXPECT_EQ(fresh->m_pFilmTypComboBox->currentIndex(), 3);
+  EXPECT_EQ(fresh->filmTypeIndex(), 2);  // the row's film type, not the row
+  EXPECT_FLOAT_EQ(fresh->m_pFilmTypIntensitySlider->valueRel(), 0.7f);
+  EXPECT_FLOAT_EQ(fresh->m_pFilmTypGrainingSlider->valueRel(), 0.35f);
+  EXPECT_TRUE(fresh->m_pFilmTypResetButton->isEnabled());
+  EXPECT_TRUE(fresh->m_pFilmTypPreButton->isChecked());
+  EXPECT_FALSE(fresh->m_pFilmTypPostButton->isChecked());
+  const SFilmSettings film = fresh->filmSettings();
+  EXPECT_EQ(film.filmIndex, 2);
+  EXPECT_FLOAT_EQ(film.intensity, 0.7f);
+  EXPECT_FLOAT_EQ(film.grain, 0.35f);
   EXPECT_TRUE(fresh->isFocusPeakingChecked());
   EXPECT_FLOAT_EQ(fresh->focusPeakingValue(), 0.3f);
   EXPECT_TRUE(fresh->panel()->m_pExpertButton->isChecked());
@@ -221,8 +232,9 @@ TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
   EXPECT_FALSE(operators->m_pRadiusDisplayButton->isChecked());
   EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, 0.5f);
   EXPECT_FLOAT_EQ(dock->m_fGreyScaleSaturation, 0.0f);
-  EXPECT_EQ(dock->m_pFilmTypeComboBox->currentIndex(), 0);
-  EXPECT_EQ(dock->m_iFilmType, 0);
+  EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), 0);
+  EXPECT_EQ(dock->filmTypeIndex(), 0);
+  EXPECT_FLOAT_EQ(dock->m_pFilmTypIntensitySlider->valueRel(), 1.0f);
   EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
   EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
   EXPECT_FLOAT_EQ(dock->m_fEdgeProtectExponent, 0.5f);
@@ -242,7 +254,8 @@ TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
 TEST_F(ProjectState, StoredValuesAreReadAsTheirOwnFormOrNotAtAll) {
   dock->m_pFusionProfileComboBox->addItem(QStringLiteral("Twice"));
   dock->m_pFusionProfileComboBox->addItem(QStringLiteral("Twice"));
-  dock->m_pFilmTypeComboBox->addItem(QStringLiteral("Film"), 3);
+  // No film, a separator, three looks: row 4 holds film type 3.
+  dock->setFilmTypes(FilmFixture::Looks(3));
   struct Case {
     const char *name;
     QList<QPair<QString, QVariant>> values;
@@ -256,7 +269,9 @@ TEST_F(ProjectState, StoredValuesAreReadAsTheirOwnFormOrNotAtAll) {
       {"a profile that is gone", {{"FusionProfileName", "Gone"}}, 0, 0.5f, 0, true},
       {"grey colour alone", {{"GreyScaleColor", 0.2}}, 0, 0.5f, 0, true},
       {"grey pair", {{"GreyScaleColor", 0.2}, {"GreyScaleSaturation", 0.4}}, 0, 0.2f, 0, true},
-      {"film entry", {{"FilmTyp", 1}}, 0, 0.5f, 1, true},
+      {"film entry", {{"FilmTyp", 4}}, 0, 0.5f, 4, true},
+      {"film entry on a separator line", {{"FilmTyp", 1}}, 0, 0.5f, 0, true},
+      {"negative film entry", {{"FilmTyp", -3}}, 0, 0.5f, 0, true},
       {"film entry beyond the list", {{"FilmTyp", 7}}, 0, 0.5f, 0, true},
       {"forged film entry", {{"FilmTyp", "abc"}}, 0, 0.5f, 0, true},
       {"category off", {{"EnhanceButton", false}}, 0, 0.5f, 0, false},
@@ -281,8 +296,8 @@ TEST_F(ProjectState, StoredValuesAreReadAsTheirOwnFormOrNotAtAll) {
     const int row = c.profileRow < 0 ? dock->m_pFusionProfileComboBox->count() - 1 : c.profileRow;
     EXPECT_EQ(dock->m_pFusionProfileComboBox->currentIndex(), profileKey ? row : 1);
     EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, c.greyColor);
-    EXPECT_EQ(dock->m_pFilmTypeComboBox->currentIndex(), c.filmEntry);
-    EXPECT_EQ(dock->m_iFilmType, c.filmEntry == 1 ? 3 : 0);
+    EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), c.filmEntry);
+    EXPECT_EQ(dock->filmTypeIndex(), c.filmEntry == 4 ? 3 : 0);
     EXPECT_EQ(dock->panel()->m_pTypeButtons[1]->isChecked(), c.enhanceChecked);
   }
 }

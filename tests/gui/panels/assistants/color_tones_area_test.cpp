@@ -1,0 +1,138 @@
+// The colour-tones area of the post-processing dock: built hidden, the
+// eight presets on the three sliders (and as their double-click defaults),
+// the reset, when the sliders show, and the saturation groove from a
+// near-neutral grey to the colour of the hue.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+
+#include "app/ui/hdr_slider.h"
+#include "gui/kit/push_buttons.h"
+#include "tests/gui/panels/postprocessing/recording_dock.h"
+
+namespace {
+
+class ColorTonesArea : public RecordingDockTest {
+ protected:
+  HDRSlider *opacity() const { return dock->m_pColorTonesOpacitySlider; }
+  HDRSlider *saturation() const { return dock->m_pColorTonesSaturationSlider; }
+  HDRSlider *hue() const { return dock->m_pColorTonesHueSlider; }
+  QList<int> checkedPresets() const {
+    QList<int> checked;
+    for (int i = 0; i < 8; ++i)
+      if (dock->m_pColorTonesButtons[i]->isChecked()) checked << i + 1;
+    return checked;
+  }
+  bool slidersShown() const { return !opacity()->isHidden() && !saturation()->isHidden() && !hue()->isHidden(); }
+  bool slidersHidden() const { return opacity()->isHidden() && saturation()->isHidden() && hue()->isHidden(); }
+  static QString groove(const QString &stops) {
+    return QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, ") + stops +
+           QStringLiteral("); }");
+  }
+};
+
+TEST_F(ColorTonesArea, BuiltHiddenWithNoPresetAndHiddenSlidersAtZero) {
+  EXPECT_TRUE(dock->m_pColorTonesGroupBox->isHidden());
+  EXPECT_EQ(dock->m_pColorTonesContainer, nullptr);
+  EXPECT_EQ(dock->m_pColorTonesGroupBox->title(), QStringLiteral("Farbtonungen"));
+  EXPECT_EQ(dock->m_pColorTonesGroupBox->minimumWidth(), 334);
+  EXPECT_EQ(dock->m_pColorTonesGroupBox->maximumWidth(), 334);
+  EXPECT_TRUE(checkedPresets().isEmpty());
+  EXPECT_TRUE(slidersHidden());
+  EXPECT_FALSE(dock->m_pColorTonesResetButton->isEnabled());
+  EXPECT_EQ(dock->m_pColorTonesResetButton->size(), QSize(18, 18));
+  for (HDRSlider *slider : {opacity(), saturation(), hue()}) EXPECT_EQ(slider->value(), 0);
+  // The hue runs 0..360 although its ends read -180° and 180°.
+  EXPECT_EQ(hue()->minimum(), 0);
+  EXPECT_EQ(hue()->maximum(), 360);
+  EXPECT_EQ(hue()->lowLabel()->text(), QStringLiteral("-180°"));
+  EXPECT_EQ(hue()->highLabel()->text(), QStringLiteral("180°"));
+  EXPECT_EQ(opacity()->maximum(), 100);
+  EXPECT_EQ(opacity()->name(), QStringLiteral("Deckkraft"));
+}
+
+TEST_F(ColorTonesArea, EachPresetSetsItsValuesAndBecomesTheDefaults) {
+  attach();
+  const int expected[8][3] = {{50, 50, 24},  {75, 75, 222}, {50, 35, 90}, {50, 60, 180},
+                              {40, 60, 144}, {60, 25, 270}, {50, 40, 57}, {50, 35, 10}};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k + 1);
+    dock->calls.clear();
+    codes.clear();
+    dock->m_pColorTonesButtons[k]->click();
+    EXPECT_EQ(checkedPresets(), QList<int>{k + 1});
+    EXPECT_EQ(opacity()->value(), expected[k][0]);
+    EXPECT_EQ(saturation()->value(), expected[k][1]);
+    EXPECT_EQ(hue()->value(), expected[k][2]);
+    EXPECT_EQ(opacity()->defaultValue(), expected[k][0]);
+    EXPECT_EQ(saturation()->defaultValue(), expected[k][1]);
+    EXPECT_EQ(hue()->defaultValue(), expected[k][2]);
+    EXPECT_TRUE(slidersShown());
+    EXPECT_TRUE(dock->m_pColorTonesResetButton->isEnabled());
+    EXPECT_EQ(codes, QStringList{"0416_ColorTonesButton"});
+    EXPECT_EQ(dock->calls, (QStringList{"stop previews", "updateCurrentPostProcessing MF", "restart previews"}));
+  }
+
+  // The checked preset clicked again stays checked and sets its values once more.
+  dock->m_pColorTonesButtons[1]->click();
+  hue()->setValueRel(0.5f);
+  dock->m_pColorTonesButtons[1]->click();
+  EXPECT_EQ(checkedPresets(), QList<int>{2});
+  EXPECT_EQ(hue()->value(), 222);
+
+  // A slider move keeps the preset and recomputes.
+  dock->calls.clear();
+  opacity()->setValueRel(0.9f);
+  emit opacity()->valueUpdated();
+  EXPECT_EQ(checkedPresets(), QList<int>{2});
+  EXPECT_TRUE(slidersShown());
+  EXPECT_EQ(dock->calls, (QStringList{"stop previews", "updateCurrentPostProcessing MF", "restart previews"}));
+
+  // The reset: no preset, all three at 0 and hidden, the reset disabled.
+  codes.clear();
+  dock->m_pColorTonesResetButton->click();
+  EXPECT_TRUE(checkedPresets().isEmpty());
+  for (HDRSlider *slider : {opacity(), saturation(), hue()}) {
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(slider->defaultValue(), 0);
+  }
+  EXPECT_TRUE(slidersHidden());
+  EXPECT_FALSE(dock->m_pColorTonesResetButton->isEnabled());
+  EXPECT_EQ(codes, QStringList{"0417_ColorTonesReset"});
+}
+
+TEST_F(ColorTonesArea, TheSaturationGrooveRunsFromGreyToTheHue) {
+  // Red: grey (149, 146, 146) to red (252, 24, 24); hue 1 is red again.
+  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(0.0f), QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818"));
+  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(1.0f), HDRPostProcessingDockWidget::colorTonesGradient(0.0f));
+  // Green and blue corners; halfway between red and yellow.
+  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(2.0f / 6.0f), QStringLiteral("stop:0.0 #929592, stop:1.0 #18fc18"));
+  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(4.0f / 6.0f), QStringLiteral("stop:0.0 #929295, stop:1.0 #1818fc"));
+  float r = 0, g = 0, b = 0;
+  HDRPostProcessingDockWidget::hueColor(1.0f / 12.0f, &r, &g, &b);
+  EXPECT_FLOAT_EQ(r, 1.0f);
+  EXPECT_FLOAT_EQ(g, 0.55f);
+  EXPECT_FLOAT_EQ(b, 0.1f);
+
+  // The hue colour of the slider and its opposite.
+  dock->m_pColorTonesButtons[3]->click();  // hue 180: cyan
+  float cr = 0, cg = 0, cb = 0;
+  dock->colorTonesHueColors(&r, &g, &b, &cr, &cg, &cb);
+  EXPECT_FLOAT_EQ(r, 0.1f);
+  EXPECT_FLOAT_EQ(g, 1.0f);
+  EXPECT_FLOAT_EQ(b, 1.0f);
+  EXPECT_FLOAT_EQ(cr, 1.0f);
+  EXPECT_FLOAT_EQ(cg, 0.1f);
+  EXPECT_FLOAT_EQ(cb, 0.1f);
+  dock->colorTonesHueColors(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(saturation()->slider()->styleSheet(), groove(HDRPostProcessingDockWidget::colorTonesGradient(0.5f)));
+
+  // Moving the hue recolours the groove at once.
+  hue()->setValueRel(0.0f);
+  emit hue()->valueUpdated();
+  EXPECT_EQ(saturation()->slider()->styleSheet(), groove(QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818")));
+}
+
+}  // namespace
