@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
@@ -51,6 +52,22 @@ TEST_F(ColorTonesArea, BuiltHiddenWithNoPresetAndHiddenSlidersAtZero) {
   EXPECT_EQ(hue()->highLabel()->text(), QStringLiteral("180°"));
   EXPECT_EQ(opacity()->maximum(), 100);
   EXPECT_EQ(opacity()->name(), QStringLiteral("Deckkraft"));
+}
+
+// Neither mode shows the colour-tones or the film-type group, even with
+// every tool-bar button on, and their tool-bar buttons stay hidden.
+TEST_F(ColorTonesArea, NeitherModeShowsTheToningOrFilmGroup) {
+  host.show();
+  dock->show();
+  QTest::qWait(1);
+  for (GUI::CPushButton *button : {dock->panel()->m_pExpertButton, dock->panel()->m_pFinishButton}) {
+    button->click();
+    dock->m_pToolbarAllOnButton->click();
+    EXPECT_FALSE(dock->m_pColorTonesGroupBox->isVisible());
+    EXPECT_FALSE(dock->m_pFilmTypGroupBox->isVisible());
+    EXPECT_TRUE(dock->toolbarButton("Colortones")->isHidden());
+    EXPECT_TRUE(dock->toolbarButton("Filmtypes")->isHidden());
+  }
 }
 
 TEST_F(ColorTonesArea, EachPresetSetsItsValuesAndBecomesTheDefaults) {
