@@ -9795,10 +9795,6 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Fotofilm</source>
-        <translation>Fotofilm</translation>
-    </message>
-    <message>
         <source>kein Fotofilm</source>
         <translation>kein Fotofilm</translation>
     </message>
@@ -11049,6 +11045,142 @@
     <message>
         <source>VD: Farbtone maskieren</source>
         <translation>Farbtöne maskieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1: warmes Orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2: kräftiges Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3: helles Grüngelb</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5: Grün</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6: zartes Violett</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7: Gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8: Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Wie stark die Farbtonung das Bild deckt.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Die Sättigung der Tonungsfarbe.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Der Farbton der Tonung.</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das Bild in einer Farbe: wählen Sie eine Vorgabe und passen Sie Farbton, Sättigung und Deckkraft an.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Schaltet die Farbtonung ab.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Zurück zu „kein Fotofilm“.</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Berechnet das Bild mit jedem Filmtyp und zeigt die Varianten nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Wählen Sie einen Filmtyp: sein Filmlook wird über das Ergebnis gelegt.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Eingeschaltet: der Filmtyp wird vor den übrigen Filtern angewendet, sonst danach.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Eingeschaltet: der Filmtyp wird nach den übrigen Filtern angewendet.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Wie stark der Filmtyp wirkt.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Die Stärke des Filmkorns des Filmtyps.</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild</source>
+        <translation>Kein Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Für den Vergleich der Varianten wird ein berechnetes Ergebnisbild gebraucht. Bitte zuerst eine Belichtungsreihe laden und berechnen.</source>
+        <translation>Für den Vergleich der Varianten wird ein berechnetes Ergebnisbild gebraucht. Bitte zuerst eine Belichtungsreihe laden und berechnen.</translation>
+    </message>
+    <message>
+        <source>Keine Filmtypen vorhanden</source>
+        <translation>Keine Filmtypen vorhanden</translation>
+    </message>
+    <message>
+        <source>Es sind keine Filmtypen für die Anzeige vorhanden.</source>
+        <translation>Es sind keine Filmtypen für die Anzeige vorhanden.</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
 </context>
 <context>

@@ -9795,10 +9795,6 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Fotofilm</source>
-        <translation>Film type</translation>
-    </message>
-    <message>
         <source>kein Fotofilm</source>
         <translation>No film type</translation>
     </message>
@@ -11049,6 +11045,142 @@
     <message>
         <source>VD: Farbtone maskieren</source>
         <translation>Mask colour tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Colour tone 1: warm orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Colour tone 2: strong blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Colour tone 3: light yellow-green</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Colour tone 4: cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Colour tone 5: green</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Colour tone 6: soft violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Colour tone 7: gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Colour tone 8: sepia</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>How strongly the colour tone covers the picture.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>The saturation of the toning colour.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>The hue of the toning.</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tones the picture in one colour: choose a preset and adjust hue, saturation and opacity.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Switches the colour toning off.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Back to no film type.</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Computes the picture with every film type and shows the variants side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Choose a film type: its film look is laid over the result.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>On: the film type is applied before the other filters, otherwise after them.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>On: the film type is applied after the other filters.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>How strongly the film type acts.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Graining</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>The strength of the film type's grain.</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild</source>
+        <translation>No result image</translation>
+    </message>
+    <message>
+        <source>Für den Vergleich der Varianten wird ein berechnetes Ergebnisbild gebraucht. Bitte zuerst eine Belichtungsreihe laden und berechnen.</source>
+        <translation>Comparing the variants needs a computed result image. Please load and compute an exposure series first.</translation>
+    </message>
+    <message>
+        <source>Keine Filmtypen vorhanden</source>
+        <translation>No film types available</translation>
+    </message>
+    <message>
+        <source>Es sind keine Filmtypen für die Anzeige vorhanden.</source>
+        <translation>There are no film types to show.</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimisations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimizer assistant's presets, the tone and clarity optimisations should be on. Do you want to switch these optimisations on?</translation>
     </message>
 </context>
 <context>
