@@ -205,11 +205,12 @@ TEST_F(TypeBrowsers, WithoutAResultOrFilmTypesTheBrowsersSayWhyAndDoNothing) {
     c.prepare();
     browsing->calls.clear();
     codes.clear();
+    // Through the browser buttons, which are connected and enabled.
     const auto asked = RunRecordingModals([&] {
       if (c.film)
-        browsing->filmTypeTypBrowserButtonClicked();
+        browsing->m_pFilmTypBrowserButton->click();
       else
-        browsing->optimizeTypBrowserButtonClicked();
+        browsing->m_pOptimizeTypBrowserButton->click();
     });
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].title, QString::fromUtf8(c.title));
