@@ -342,6 +342,10 @@ int MP_getBilinearPixel16GInt(float x, float y, int w, int h, const unsigned sho
   return blend16(image, clampedTaps(x, y, w, h), 1);
 }
 
+int MP_getBilinearPixel16RInt(float x, float y, int w, int h, const unsigned short *image) {
+  return MP_getBilinearPixel16GInt(x, y, w, h, image);
+}
+
 float *MP_getBilinearPixel8Wrap(float *out, float x, float y, int w, int h, const unsigned char *image) {
   Taps t;
   if (!wrappedTaps(x, y, w, h, t)) {

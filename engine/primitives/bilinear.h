@@ -85,6 +85,9 @@ void MP_getBilinearPixel16RG(float x, float y, int w, int h, const unsigned shor
                              unsigned short *c2);
 int MP_getBilinearPixel8GInt(float x, float y, int w, int h, const unsigned char *image);
 int MP_getBilinearPixel16GInt(float x, float y, int w, int h, const unsigned short *image);
+// The grey-texture fetch of the texture views: the middle channel, as
+// MP_getBilinearPixel16GInt (the name the texture code calls it by).
+int MP_getBilinearPixel16RInt(float x, float y, int w, int h, const unsigned short *image);
 
 // Wrapped members. Coordinates of any size are reduced into the image; a
 // non-finite coordinate reads pixel 0. An image without pixels gives 0.
