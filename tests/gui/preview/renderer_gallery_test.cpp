@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "engine/core/settings.h"
+#include "engine/core/slots.h"
 #include "engine/display/color_wheel.h"
 #include "engine/display/diagrams.h"
 #include "engine/display/focus_peaking.h"
+#include "engine/display/letterbox_views.h"
 #include "engine/display/module_views.h"
+#include "engine/display/panorama_view.h"
 #include "engine/display/position_picker.h"
+#include "engine/display/sequence_player.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -126,6 +130,57 @@ TEST_F(RendererGallery, Radar) {
   std::vector<unsigned short> small = scene(120, 60);
   MP_UI_DrawRadarImage(view.data(), W, H, W, 0.5f, 0.5f, 120, 60, small.data(), small.data(), 0, 0);
   save(view, W, H, "radar_small_image.png");
+}
+
+TEST_F(RendererGallery, LetterboxedViews) {
+  MP_UI_SetStyleBackgroundColor(0x2E2E2E);
+  constexpr int W = 320, H = 240;
+  std::vector<uint32_t> view(W * H);
+  MP_UI_DrawCropView(W, H, view.data(), SW, SH, source.data(), 0.15f, 0.2f, 0.8f, 0.9f, nullptr, nullptr, nullptr,
+                     nullptr);
+  save(view, W, H, "crop_view.png");
+  std::vector<unsigned short> finished = source;
+  for (unsigned short &v : finished) v = static_cast<unsigned short>(65535 - v / 2);
+  MP_UI_DrawCompareView(W, H, view.data(), SW, SH, source.data(), finished.data(), 0, 0, 0.3f, 0.0f, 0.7f, 1.0f, 0,
+                        0.0f, 0.0f, 0, 1);
+  save(view, W, H, "compare_view_split.png");
+  MP_UI_DrawCompareView(W, H, view.data(), SW, SH, source.data(), source.data(), 0, 0, 0.5f, 0.0f, 0.5f, 1.0f, 0,
+                        0.6f, 1.0f, 2, 1);
+  save(view, W, H, "compare_view_highlight.png");
+  constexpr int kSlot = 1200;
+  MP_UI_AllocTexture(kSlot, 64, 48, 6, 1);
+  auto *texture = static_cast<unsigned short *>(MP_UI_GetTextureData(kSlot));
+  ASSERT_NE(texture, nullptr);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      unsigned short *p = texture + (y * 64 + x) * 3;
+      const bool key = (x - 32) * (x - 32) + (y - 24) * (y - 24) < 200;
+      p[0] = key ? 65535 : static_cast<unsigned short>(x * 1000);
+      p[1] = key ? 0 : static_cast<unsigned short>(y * 1300);
+      p[2] = key ? 65535 : 20000;
+    }
+  MP_UI_DrawTextureSlot(W, H, view.data(), kSlot);
+  save(view, W, H, "texture_slot_keyed.png");
+  MP_UI_ReleaseTexture(kSlot);
+}
+
+TEST_F(RendererGallery, PanoramaFrameAndFilmStrip) {
+  constexpr int W = 480, H = 240;
+  std::vector<uint32_t> view(W * H);
+  MP_UI_DrawPanoramaView(0.6f, 0.3f, 1.2f, W, H, W, SW, SH, source.data(), view.data());
+  save(view, W, H, "panorama_frame.png");
+  std::vector<std::vector<unsigned short>> frames;
+  std::vector<const unsigned short *> pointers;
+  for (int k = 0; k < 6; ++k) {
+    frames.push_back(source);
+    for (size_t i = 0; i < frames.back().size(); i += 3)
+      frames.back()[i] = static_cast<unsigned short>(std::min(65535, frames.back()[i] + k * 8000));
+  }
+  for (const auto &frame : frames) pointers.push_back(frame.data());
+  constexpr int SWIDTH = 600, SHEIGHT = 80;
+  std::vector<uint32_t> strip(SWIDTH * SHEIGHT);
+  MP_UI_DrawSequenceStrip(SW, SH, SWIDTH, SHEIGHT, 6, pointers.data(), strip.data(), 0);
+  save(strip, SWIDTH, SHEIGHT, "film_strip.png");
 }
 
 }  // namespace
