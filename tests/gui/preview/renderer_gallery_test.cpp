@@ -59,8 +59,11 @@ class RendererGallery : public EngineFixture {
     ASSERT_TRUE(QDir().mkpath(dir));
     EngineFixture::SetUp();
   }
-  void save(const std::vector<uint32_t> &pixels, int w, int h, const char *name) {
-    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
+  // `opaque`: the top byte carries no meaning (the panorama viewer shows its
+  // frame as 32-bit RGB).
+  void save(const std::vector<uint32_t> &pixels, int w, int h, const char *name, bool opaque = false) {
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4,
+                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     EXPECT_TRUE(image.copy().save(dir + QLatin1Char('/') + QLatin1String(name))) << name;
   }
   QString dir;
@@ -168,7 +171,7 @@ TEST_F(RendererGallery, PanoramaFrameAndFilmStrip) {
   constexpr int W = 480, H = 240;
   std::vector<uint32_t> view(W * H);
   MP_UI_DrawPanoramaView(0.6f, 0.3f, 1.2f, W, H, W, SW, SH, source.data(), view.data());
-  save(view, W, H, "panorama_frame.png");
+  save(view, W, H, "panorama_frame.png", true);
   std::vector<std::vector<unsigned short>> frames;
   std::vector<const unsigned short *> pointers;
   for (int k = 0; k < 6; ++k) {
