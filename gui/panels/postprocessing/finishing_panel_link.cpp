@@ -78,9 +78,3 @@ SGrainSettings HDRPostProcessingDockWidget::grainSettings() const {
   return settings;
 }
 
-// ---- Smart colour space ----
-
-bool HDRPostProcessingDockWidget::scaViewOn() const {
-  // The area has no display button yet.
-  return false;
-}

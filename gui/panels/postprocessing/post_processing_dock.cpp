@@ -119,10 +119,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   clock.done("InitializeSCAArea");
   m_pPanel->InitializeTonemappingPostprocessList();
   clock.done("InitializeTonemappingPostprocessList");
+  InitializeGreyConversion();
   clock.done("InitializeGreyConversion");
   InitializeFilmtypes();
   clock.done("InitializeFilmtypes");
-  for (const char *step : {"InitializeMultipleTonemapping", "InitializeStructureDetection"}) clock.done(step);
+  InitializeMultipleTonemapping();
+  clock.done("InitializeMultipleTonemapping");
+  InitializeStructureDetection();
+  clock.done("InitializeStructureDetection");
   InitializeOptimizerArea();
   clock.done("InitializeOptimizerArea");
   InitializeColorTones();
@@ -225,9 +229,10 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
   setHighlighted(false);
   m_pCurrentPostProcessing = stack;
   if (stack) {
-    stack->setGreyScaleColor(m_fGreyScaleColor);
-    stack->setGreyScaleSaturation(m_fGreyScaleSaturation);
+    stack->setGreyScaleColor(greyScaleColor());
+    stack->setGreyScaleSaturation(greyScaleSaturation());
     stack->setFilmType(filmTypeIndex());
+    storeStructureSettings(stack);
   }
   CExposureSeries *series = g_pMainWindow != nullptr ? g_pMainWindow->m_pCurrentSeries : nullptr;
   m_pPanel->attachStack(stack, series);

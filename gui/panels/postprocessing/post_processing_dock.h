@@ -5,11 +5,9 @@
 // stack attached to it. It is a project participant and the one
 // process-wide post-processing panel (g_pPostProcessingDock).
 //
-// The optimizer, grain, virtual-detail, focus-peaking, film-type and
-// colour-tones areas live in gui/panels/assistants/. The structure,
-// grey-conversion and smart-colour-space areas are not built yet: their
-// steps run and are logged, and the few values the rest of the program
-// reads of them are kept here with their start values.
+// The assistant areas (optimizer, grain, virtual detail, focus peaking,
+// film types, colour tones, structure, grey conversion, light effect, smart
+// colour space) live in gui/panels/assistants/.
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -299,6 +297,75 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // The saturation groove for a hue fraction.
   static QString colorTonesGradient(float hue);
 
+  // ---- Structure assistant (assistants/structure_area.cpp) ----
+  // A scene type (0 none, 1..10), four strengths of its region classes and
+  // a smoothing, remembered per type and handed to every preset stack and
+  // the current stack; the show button makes the run skip the optimizer.
+  static constexpr int kStructureTypes = 11;
+  QGroupBox *m_pStructureGroup = nullptr;
+  GUI::CPushButton *m_pStructureTypButtons[kStructureTypes] = {};
+  GUI::CPushButton *m_pStructureShowButton = nullptr;
+  GUI::CPushButton *m_pStructureZeroButton = nullptr;
+  GUI::CPushButton *m_pStructureFullButton = nullptr;
+  QWidget *m_pStructureSeparators[2] = {};
+  HDRSlider *m_pStructureSliders[4] = {};
+  HDRSlider *m_pStructureSmoothSlider = nullptr;
+  // The strengths last used with each type, fractions 0..1.
+  float m_fStructureRecover[kStructureTypes][4] = {};
+  // The colour (0xRRGGBB) that stands for each region class of the type.
+  int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  // Captions, grooves, colours and what shows for a type 0..10; any other
+  // value only unchecks the type buttons. Sets no slider value.
+  void setStructureType(int type);
+  // The highest checked type button, 0 when none is checked.
+  int structureType() const;
+  // The five sliders, silently.
+  void setStructureSliders(float smoothing, float value1, float value2, float value3, float value4);
+  // The settings into every preset stack and the current stack (no recompute).
+  void applyStructureSettings();
+
+  // ---- Grey conversion (assistants/grey_conversion_area.cpp) ----
+  QGroupBox *m_pGreyConversionGroup = nullptr;
+  GUI::CPushButton *m_pFarbfilterResetButton = nullptr;
+  // White, red, orange, yellow, green, cyan, blue, violet.
+  GUI::CPushButton *m_pFarbfilterButtons[8] = {};
+  HDRSlider *m_pGreyScaleColorSlider = nullptr;      // hue 0..360
+  HDRSlider *m_pGreyScaleIntensitySlider = nullptr;  // 0..300 %
+  // The hue and intensity fractions the stacks carry; the neutral
+  // conversion is hue 0.5 with intensity 0.
+  float greyScaleColor() const;
+  float greyScaleSaturation() const;
+  // The reset button is offered unless the conversion is neutral.
+  void updateColorFilterResetButton();
+  // The tone of a hue fraction between the six corners red, yellow, green,
+  // cyan, blue, magenta (0.1 for an absent channel) and the tone of the
+  // opposite hue; each written only to an output that is given.
+  static void GetColorTone(float hue, float *red, float *green, float *blue, float *oppositeRed,
+                           float *oppositeGreen, float *oppositeBlue);
+
+  // ---- Light effect of tone mapping (assistants/light_effect_area.cpp) ----
+  QGroupBox *m_pMultipleTonemappingGroup = nullptr;
+  // Daylight, dusk, night: the engine's multiple tone-mapping mode 0, 1, 2.
+  QPushButton *m_pTonemappingMultipleButtons[3] = {};
+  HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
+  // Checks the button of the engine's mode (daylight for any other mode).
+  void updateLightEffectButtons();
+
+  // ---- Smart colour space (assistants/sca_area.cpp) ----
+  QGroupBox *m_pSCAGroup = nullptr;
+  GUI::CComboBox *m_pSCAComboBox = nullptr;
+  GUI::CPushButton *m_pSCAActiveButton = nullptr;
+  // What a mode index sets: the engine's per-pixel luminance flags and the
+  // options window's two luminance boxes; false outside 0..3.
+  struct SSCAMode {
+    int flags = 0;
+    bool automatic = false;
+    bool perPixel = false;
+  };
+  static bool scaMode(int index, SSCAMode *mode);
+  // Applies the combo's mode to the engine and the options window.
+  void applySCAMode();
+
   // ---- Magnifier (magnifier.cpp) ----
   // New mouse position as fractions of the image, or (-1, -1) to redraw in
   // place; draws the merged image against the result at 1:1.
@@ -359,10 +426,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Any of tone, clarity, colour and sharpen; denoise does not count.
   bool isOptimizerAdjustChecked() const;
 
-  // The smart colour space controls the rest of the panel reads, until
-  // that area is built (finishing_standins.cpp).
-  QGroupBox *m_pSCAGroup = nullptr;
-  GUI::CComboBox *m_pSCAComboBox = nullptr;
 
   // ---- Grain engine (assistants/grain_area.cpp) ----
   // Analog grain (ISO, size, six shapes, four tonal ranges) and fractal
@@ -497,15 +560,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
 
   // Start values of the assistant areas.
   float m_geometryClipboard[256] = {};
-  float m_fStructureRecover[11][4] = {};
-  float m_fGreyScaleColor = 0.0f;
-  float m_fGreyScaleSaturation = 0.0f;
-  // Start values of the assistants' controls a project keeps, until the
-  // assistants exist: fractions of their sliders and their choices.
-  float m_fEdgeProtectExponent = 0.5f;
-  bool m_bStructureTypeChecked[11] = {};
-  float m_fStructureSmooth = 0.0f;
-  float m_fStructureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
   // Fusion-profile group.
   QGroupBox *m_pFusionProfileGroup = nullptr;
@@ -678,6 +732,18 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // only), with 0, 1, the quality, 0, 0, 0, 0, 0, author and title.
   void webAnimSaveButtonClicked();
   void webAnimVideoSaveButtonClicked();
+  void structureTypButtonClicked();
+  void structureTypToZeroButtonClicked();
+  void structureTypToFullButtonClicked();
+  void structureSliderChanged();
+  void farbfilterButtonClicked();
+  void GreyScaleChanged();
+  void greyScaleColorSliderChanged();
+  void greyScaleIntensitySliderChanged();
+  void tonemappingMultipleButtonClicked();
+  void tonemappingEdgeProtectSliderClicked();
+  void SCAComboBoxClicked();
+  void SCAActiveButtonClicked();
 
  signals:
   void updateCurrentPostProcessing();
@@ -785,6 +851,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void InitializeToolbarArea();
   void InitializeExpertInfoArea();
   void InitializeSCAArea();
+  void InitializeGreyConversion();
+  void InitializeMultipleTonemapping();
+  void InitializeStructureDetection();
+  // The structure settings handed on, then the recompute; the previews
+  // stopped and restarted around it when asked.
+  void pushStructureSettings(bool aroundPreviews);
+  void storeStructureSettings(CPostProcessing *stack) const;
   void InitializeFilmtypes();
   void InitializeColorTones();
   void filmTypeSliderChanged();

@@ -32,9 +32,10 @@ namespace {
 constexpr int kMaxStencils = 500;
 
 // Start values of the assistants the loader puts back when a project holds
-// none of their keys.
+// none of their keys, or a value that is not one.
 constexpr float kStructureSmoothStart = 0.25f;
-constexpr float kEdgeProtectStart = 0.5f;
+constexpr float kStructureStrengthStart = 1.0f;
+constexpr float kEdgeProtectStart = 0.0f;
 
 class CProjectKeys {
  public:
@@ -47,6 +48,20 @@ class CProjectKeys {
   QString text(const QString &name) const { return m_Settings.value(key(name), QString()).toString(); }
 
   // Each setter applies the stored value only when the key is present.
+  // A stored fraction held to 0..1; the fallback when the key is missing or
+  // its value is no number.
+  float fractionOr(const QString &name, float fallback) const {
+    bool ok = false;
+    const float value = m_Settings.value(key(name)).toFloat(&ok);
+    return ok && std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback;
+  }
+  // A stored whole number inside lo..hi; the fallback otherwise.
+  int numberIn(const QString &name, int lo, int hi, int fallback) const {
+    bool ok = false;
+    const int value = m_Settings.value(key(name)).toInt(&ok);
+    return ok && value >= lo && value <= hi ? value : fallback;
+  }
+
   void readFlag(const QString &name, bool &target) const {
     if (has(name)) target = flag(name);
   }
@@ -118,19 +133,20 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
     MP_UI_SetRadiusDisplay(panel->m_pRadiusDisplayButton->isChecked() ? 1 : 0);
   }
 
-  // Grey conversion: both values or the neutral pair.
-  if (keys.has("GreyScaleColor") && keys.has("GreyScaleSaturation")) {
-    m_fGreyScaleColor = keys.fraction("GreyScaleColor");
-    m_fGreyScaleSaturation = keys.fraction("GreyScaleSaturation");
-  } else {
-    m_fGreyScaleColor = 0.5f;
-    m_fGreyScaleSaturation = 0.0f;
+  // Grey conversion: both values or the neutral pair, handed to every stack.
+  {
+    const bool pair = keys.has("GreyScaleColor") && keys.has("GreyScaleSaturation");
+    const QSignalBlocker hue(m_pGreyScaleColorSlider);
+    const QSignalBlocker intensity(m_pGreyScaleIntensitySlider);
+    m_pGreyScaleColorSlider->setValueRel(pair ? keys.fractionOr("GreyScaleColor", 0.5f) : 0.5f);
+    m_pGreyScaleIntensitySlider->setValueRel(pair ? keys.fractionOr("GreyScaleSaturation", 0.0f) : 0.0f);
   }
+  updateColorFilterResetButton();
   if (m_pCurrentPostProcessing != nullptr) {
-    m_pCurrentPostProcessing->setGreyScaleColor(m_fGreyScaleColor);
-    m_pCurrentPostProcessing->setGreyScaleSaturation(m_fGreyScaleSaturation);
+    m_pCurrentPostProcessing->setGreyScaleColor(greyScaleColor());
+    m_pCurrentPostProcessing->setGreyScaleSaturation(greyScaleSaturation());
   }
-  if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyGreyScaleToPresets(m_fGreyScaleColor, m_fGreyScaleSaturation);
+  if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->applyGreyScaleToPresets(greyScaleColor(), greyScaleSaturation());
 
   // Film type: the stored row when it holds a film type of this list, else
   // no film; then the stored intensity and grain (the film's grain without
@@ -158,12 +174,15 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
     restore("FilmTypGrainingSlider", m_pFilmTypGrainingSlider);
   }
 
-  // Light effect: the stored mode and detail protection, else the start values.
-  // The detail protection stays the panel's value until its slider drives the
-  // engine; handing it over here would change a reopened project's picture.
-  MP_UI_SetTonemappingMultipleMode(keys.has("TonemappingMultipleMode") ? keys.number("TonemappingMultipleMode") : 0);
-  m_fEdgeProtectExponent = keys.has("TonemappingEdgeProtectExponent") ? keys.fraction("TonemappingEdgeProtectExponent")
-                                                                      : kEdgeProtectStart;
+  // Light effect: the stored mode and detail protection, else the start
+  // values; both change every tone-mapping result, so the engine gets them.
+  MP_UI_SetTonemappingMultipleMode(keys.numberIn("TonemappingMultipleMode", 0, 2, 0));
+  updateLightEffectButtons();
+  {
+    const QSignalBlocker block(m_pTonemappingEdgeProtectSlider);
+    m_pTonemappingEdgeProtectSlider->setValueRel(keys.fractionOr("TonemappingEdgeProtectExponent", kEdgeProtectStart));
+  }
+  MP_UI_SetTMEdgeProtect(m_pTonemappingEdgeProtectSlider->valueRel());
 
   // The film-type position: before (0) or after (1, also for anything else).
   MP_UI_SetFilmTypPrePost(keys.has("FilmTypPrePost") && keys.number("FilmTypPrePost") == 0 ? 0 : 1);
@@ -172,21 +191,19 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() == 1);
   }
 
-  // Structure assistant: the stored type and sliders, else type 0 at the
-  // start values; the recover groups keep their values when absent.
-  const int structureType = keys.has("StructureDetectionTyp") ? keys.number("StructureDetectionTyp") : 0;
-  std::fill(std::begin(m_bStructureTypeChecked), std::end(m_bStructureTypeChecked), false);
-  if (structureType > 0 && structureType < 11) m_bStructureTypeChecked[structureType] = true;
-  m_fStructureSmooth =
-      keys.has("StructureDetectionValueSmooth") ? keys.fraction("StructureDetectionValueSmooth") : kStructureSmoothStart;
-  for (int i = 0; i < 4; ++i) {
-    const QString name = numbered("StructureDetectionValue", i + 1);
-    m_fStructureValues[i] = keys.has(name) ? keys.fraction(name) : 1.0f;
-  }
-  for (int type = 0; type < 11; ++type)
+  // Structure assistant: the stored type, sliders and per-type strengths,
+  // else type 0 at the start values; every stack gets them, without a run.
+  for (int type = 0; type < kStructureTypes; ++type)
     for (int i = 0; i < 4; ++i)
-      keys.readFraction(numbered("StructureDetectionRecoverTyp", type, "/Value") + QString::number(i + 1),
-                        m_fStructureRecover[type][i]);
+      m_fStructureRecover[type][i] = keys.fractionOr(
+          numbered("StructureDetectionRecoverTyp", type, "/Value") + QString::number(i + 1), kStructureStrengthStart);
+  float strengths[4];
+  for (int i = 0; i < 4; ++i)
+    strengths[i] = keys.fractionOr(numbered("StructureDetectionValue", i + 1), kStructureStrengthStart);
+  setStructureType(keys.numberIn("StructureDetectionTyp", 0, kStructureTypes - 1, 0));
+  setStructureSliders(keys.fractionOr("StructureDetectionValueSmooth", kStructureSmoothStart), strengths[0],
+                      strengths[1], strengths[2], strengths[3]);
+  applyStructureSettings();
 
   // Optimizer assistant.
   if (m_pOptimizeOpacitySlider != nullptr) {
@@ -274,7 +291,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
   keys.readChecked("ColorModuleActiveButton", m_pColorModuleActiveButton);
   if (keys.has("ColorModuleActiveButton") && m_pColorModuleActiveButton != nullptr)
     MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
-  keys.readComboIndex("ScaSelectIndex", m_pSCAComboBox);
+  // Smart colour space: a stored mode outside the four is the first one.
+  if (keys.has("ScaSelectIndex")) {
+    {
+      const QSignalBlocker block(m_pSCAComboBox);
+      m_pSCAComboBox->setCurrentIndex(keys.numberIn("ScaSelectIndex", 0, m_pSCAComboBox->count() - 1, 0));
+    }
+    applySCAMode();
+  }
 
   loadGrainEngineKeys(settings);
   loadVirtualDetailKeys(settings);

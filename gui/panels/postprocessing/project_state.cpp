@@ -42,24 +42,21 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
   // The key's spelling is the file format's.
   settings.setValue(key("ParnoramaMode"), checked(panel->m_pPanoramaModeCheckBox));
   settings.setValue(key("RadiusDisplay"), checked(panel->m_pRadiusDisplayButton));
-  settings.setValue(key("GreyScaleColor"), m_fGreyScaleColor);
-  settings.setValue(key("GreyScaleSaturation"), m_fGreyScaleSaturation);
+  settings.setValue(key("GreyScaleColor"), greyScaleColor());
+  settings.setValue(key("GreyScaleSaturation"), greyScaleSaturation());
   settings.setValue(key("FilmTyp"), indexOf(m_pFilmTypComboBox));
   settings.setValue(key("FilmTypPrePost"), MP_UI_GetFilmTypPrePost());
   settings.setValue(key("FilmTypIntensitySlider"), fraction(m_pFilmTypIntensitySlider, 1.0f));
   settings.setValue(key("FilmTypGrainingSlider"), fraction(m_pFilmTypGrainingSlider, 0.2f));
   settings.setValue(key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
-  settings.setValue(key("TonemappingEdgeProtectExponent"), m_fEdgeProtectExponent);
+  // The key holds the detail-protection slider's fraction.
+  settings.setValue(key("TonemappingEdgeProtectExponent"), fraction(m_pTonemappingEdgeProtectSlider, 0.0f));
 
-  // The last checked structure type; 0 also when none is checked.
-  int structureType = 0;
-  for (int type = 0; type < 11; ++type)
-    if (m_bStructureTypeChecked[type]) structureType = type;
-  settings.setValue(key("StructureDetectionTyp"), structureType);
-  settings.setValue(key("StructureDetectionValueSmooth"), m_fStructureSmooth);
+  settings.setValue(key("StructureDetectionTyp"), structureType());
+  settings.setValue(key("StructureDetectionValueSmooth"), fraction(m_pStructureSmoothSlider, 0.25f));
   for (int i = 0; i < 4; ++i)
-    settings.setValue(key("StructureDetectionValue") + QString::number(i + 1), m_fStructureValues[i]);
-  for (int type = 0; type < 11; ++type) {
+    settings.setValue(key("StructureDetectionValue") + QString::number(i + 1), fraction(m_pStructureSliders[i], 1.0f));
+  for (int type = 0; type < kStructureTypes; ++type) {
     const QString group = key("StructureDetectionRecoverTyp") + QString::number(type) + QLatin1Char('/');
     for (int i = 0; i < 4; ++i)
       settings.setValue(group + QStringLiteral("Value") + QString::number(i + 1), m_fStructureRecover[type][i]);

@@ -69,8 +69,10 @@ TEST_F(FinishingPanelLink, AnswersFollowTheWidgets) {
   dock->m_pGrainQualityComboBox->setCurrentIndex(2);
   dock->virtualDetailCategoryButton(4)->setChecked(true);
   dock->m_OptimizerSteps[eOPT_CONTRAST].button->setChecked(true);
+  dock->m_pSCAActiveButton->setChecked(true);
 
   EXPECT_TRUE(panel->focusPeakingOn());
+  EXPECT_TRUE(panel->scaViewOn());
   const SGrainSettings grainOn = panel->grainSettings();
   EXPECT_TRUE(grainOn.analogOn);
   EXPECT_FALSE(grainOn.fractalOn);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ui/hdr_slider.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
@@ -92,10 +93,12 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
   HDRPostProcessingDockPanel *panel = dock->panel();
   CPostProcessing stack;
   stack.setDisplayName(QStringLiteral("Mein Stapel"));
-  dock->m_fGreyScaleColor = 0.3f;
-  dock->m_fGreyScaleSaturation = 0.6f;
+  dock->m_pGreyScaleColorSlider->setValueRel(0.3f);
+  dock->m_pGreyScaleIntensitySlider->setValueRel(0.6f);
   dock->setFilmTypes(FilmFixture::Looks(5));
   dock->m_pFilmTypComboBox->setCurrentIndex(dock->filmTypeRow(4));
+  dock->setStructureType(8);
+  dock->setStructureSliders(0.4f, 0.1f, 0.2f, 0.3f, 0.5f);
   // Two catalogue operators, the first under a name from another language.
   for (int k : {0, 1}) {
     SPostProcessingOperator op = panel->m_catalogueOperators.at(k);
@@ -107,9 +110,13 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
   EXPECT_EQ(dock->plainTitle(), QStringLiteral("Expertenmodus: Mein Stapel"));
   EXPECT_EQ(dock->windowTitle(), dock->plainTitle());
   EXPECT_EQ(dock->currentPostProcessing(), &stack);
-  EXPECT_EQ(stack.m_fGreyScaleColor, 0.3f);
-  EXPECT_EQ(stack.m_fGreyScaleSaturation, 0.6f);
+  EXPECT_FLOAT_EQ(stack.m_fGreyScaleColor, 0.3f);
+  EXPECT_FLOAT_EQ(stack.m_fGreyScaleSaturation, 0.6f);
   EXPECT_EQ(stack.m_iFilmType, 4);
+  EXPECT_EQ(stack.m_iStructureType, 8);
+  EXPECT_FLOAT_EQ(stack.m_fStructureValues[0], 0.4f);
+  EXPECT_FLOAT_EQ(stack.m_fStructureValues[4], 0.5f);
+  EXPECT_EQ(stack.m_iStructureColors[0], 0xDF1F1F);
   ASSERT_EQ(panel->m_pStackList->count(), 2);
   EXPECT_EQ(stack.m_vOperators[0].name, panel->m_catalogueOperators.at(0).name);
   EXPECT_EQ(panel->m_pStackList->currentRow(), 0);

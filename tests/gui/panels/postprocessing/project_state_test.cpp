@@ -62,7 +62,9 @@ TEST_F(ProjectState, AFreshPanelWritesItsStartStateAndTheModeKeys) {
 }
 
 TEST_F(ProjectState, WidgetsAndStatesAreWrittenAsTheyStand) {
-  dock->m_bStructureTypeChecked[3] = dock->m_bStructureTypeChecked[7] = true;
+  // With two type buttons checked the higher one is the type.
+  dock->m_pStructureTypButtons[3]->setChecked(true);
+  dock->m_pStructureTypButtons[7]->setChecked(true);
   dock->m_fStructureRecover[10][2] = 0.25f;
   dock->m_pGrainAnalogISOSlider->setValueRel(0.8f);
   dock->switchPointOfInterestOn(false);
@@ -112,18 +114,18 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
     const QSignalBlocker block(dock->m_pFusionProfileComboBox);
     dock->m_pFusionProfileComboBox->setCurrentIndex(dock->m_pFusionProfileComboBox->count() - 1);
   }
-  dock->m_fGreyScaleColor = 0.3f;
-  dock->m_fGreyScaleSaturation = 0.6f;
+  dock->m_pGreyScaleColorSlider->setValueRel(0.3f);
+  dock->m_pGreyScaleIntensitySlider->setValueRel(0.6f);
   dock->m_pFilmTypComboBox->setCurrentIndex(dock->filmTypeRow(2));
   dock->m_pFilmTypIntensitySlider->setValueRel(0.7f);
   dock->m_pFilmTypGrainingSlider->setValueRel(0.35f);
-  dock->m_fEdgeProtectExponent = 0.8f;
-  MP_UI_SetTonemappingMultipleMode(2);
+  dock->m_pTonemappingEdgeProtectSlider->setValueRel(0.8f);
+  dock->m_pTonemappingMultipleButtons[2]->click();
   MP_UI_SetFilmTypPrePost(0);
-  dock->m_bStructureTypeChecked[4] = true;
-  dock->m_fStructureSmooth = 0.6f;
-  for (int i = 0; i < 4; ++i) dock->m_fStructureValues[i] = 0.1f * (i + 1);
+  dock->setStructureType(4);
+  dock->setStructureSliders(0.6f, 0.1f, 0.2f, 0.3f, 0.4f);
   dock->m_fStructureRecover[9][1] = 0.45f;
+  dock->m_pSCAComboBox->setCurrentIndex(3);
   dock->m_pOptimizeOpacitySlider->setValueRel(0.4f);
   dock->m_OptimizerSteps[3].trend = 0.65f;
   dock->m_OptimizerSteps[1].button->click();
@@ -152,6 +154,8 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
   const QString first = save();
 
   MP_UI_SetTonemappingMultipleMode(0);
+  MP_UI_SetTMEdgeProtect(0.0f);
+  MP_UI_SetLuminanceAutoPerPixel(0);
   MP_UI_SetFilmTypPrePost(1);
   MP_UI_SetPanoramaMode(0);
   MP_UI_SetRadiusDisplay(0);
@@ -167,6 +171,11 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
     fresh->LoadProject(file, m_dir.path());
   }
   EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+  EXPECT_TRUE(fresh->m_pTonemappingMultipleButtons[2]->isChecked());
+  EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.8f);
+  EXPECT_EQ(MP_UI_GetLuminanceAutoPerPixel(), 0x22221);
+  EXPECT_EQ(fresh->structureType(), 4);
+  EXPECT_TRUE(fresh->m_pStructureSliders[3]->isVisibleTo(fresh->m_pStructureGroup));
   EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 0);
   EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
   EXPECT_EQ(MP_UI_GetRadiusDisplay(), 1);
@@ -208,11 +217,12 @@ TEST_F(ProjectState, ASavedPanelLoadsBackIntoAFreshOne) {
 
 // A project without any of the panel's keys, loaded onto the start state.
 TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
-  MP_UI_SetTonemappingMultipleMode(1);
+  dock->m_pTonemappingMultipleButtons[1]->click();
   MP_UI_SetFilmTypPrePost(0);
-  dock->m_bStructureTypeChecked[5] = true;
-  dock->m_fStructureSmooth = 0.9f;
-  dock->m_fEdgeProtectExponent = 0.1f;
+  dock->m_pStructureTypButtons[5]->click();
+  dock->setStructureSliders(0.9f, 0.5f, 0.5f, 0.5f, 0.5f);
+  dock->m_pTonemappingEdgeProtectSlider->setValueRel(0.1f);
+  dock->tonemappingEdgeProtectSliderClicked();
   HDRPostProcessingPanel *operators = dock->panel();
   operators->m_pTonemappingSection->SetOpened(true);
   operators->m_pPostProcessSection->SetOpened(true);
@@ -230,17 +240,22 @@ TEST_F(ProjectState, AProjectWithoutPanelKeysLeavesTheStartState) {
   EXPECT_FALSE(operators->m_pPanoramaButton->isChecked());
   EXPECT_FALSE(operators->m_pPanoramaModeCheckBox->isChecked());
   EXPECT_FALSE(operators->m_pRadiusDisplayButton->isChecked());
-  EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, 0.5f);
-  EXPECT_FLOAT_EQ(dock->m_fGreyScaleSaturation, 0.0f);
+  EXPECT_FLOAT_EQ(dock->greyScaleColor(), 0.5f);
+  EXPECT_FLOAT_EQ(dock->greyScaleSaturation(), 0.0f);
   EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), 0);
   EXPECT_EQ(dock->filmTypeIndex(), 0);
   EXPECT_FLOAT_EQ(dock->m_pFilmTypIntensitySlider->valueRel(), 1.0f);
   EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
   EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-  EXPECT_FLOAT_EQ(dock->m_fEdgeProtectExponent, 0.5f);
-  for (int type = 0; type < 11; ++type) EXPECT_FALSE(dock->m_bStructureTypeChecked[type]) << type;
-  EXPECT_FLOAT_EQ(dock->m_fStructureSmooth, 0.25f);
-  for (float value : dock->m_fStructureValues) EXPECT_FLOAT_EQ(value, 1.0f);
+  EXPECT_TRUE(dock->m_pTonemappingMultipleButtons[0]->isChecked());
+  EXPECT_FLOAT_EQ(dock->m_pTonemappingEdgeProtectSlider->valueRel(), 0.0f);
+  EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectMul(), 0.0f);
+  EXPECT_EQ(dock->structureType(), 0);
+  EXPECT_TRUE(dock->m_pStructureTypButtons[0]->isChecked());
+  EXPECT_FLOAT_EQ(dock->m_pStructureSmoothSlider->valueRel(), 0.25f);
+  for (const HDRSlider *slider : dock->m_pStructureSliders) EXPECT_FLOAT_EQ(slider->valueRel(), 1.0f);
+  for (const auto &memory : dock->m_fStructureRecover)
+    for (float value : memory) EXPECT_FLOAT_EQ(value, 1.0f);
   EXPECT_FLOAT_EQ(dock->m_pOptimizeOpacitySlider->valueRel(), 1.0f);
   float x = 0.0f, y = 0.0f;
   dock->m_pPOIPositionPicker->getPosition(&x, &y, 0);
@@ -295,7 +310,7 @@ TEST_F(ProjectState, StoredValuesAreReadAsTheirOwnFormOrNotAtAll) {
     const bool profileKey = c.values.first().first == QStringLiteral("FusionProfileName");
     const int row = c.profileRow < 0 ? dock->m_pFusionProfileComboBox->count() - 1 : c.profileRow;
     EXPECT_EQ(dock->m_pFusionProfileComboBox->currentIndex(), profileKey ? row : 1);
-    EXPECT_FLOAT_EQ(dock->m_fGreyScaleColor, c.greyColor);
+    EXPECT_FLOAT_EQ(dock->greyScaleColor(), c.greyColor);
     EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), c.filmEntry);
     EXPECT_EQ(dock->filmTypeIndex(), c.filmEntry == 4 ? 3 : 0);
     EXPECT_EQ(dock->panel()->m_pTypeButtons[1]->isChecked(), c.enhanceChecked);
