@@ -18,6 +18,7 @@
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace MainWindowTest {
@@ -41,6 +42,14 @@ class MainWindowFixture : public ::testing::Test {
     window = std::make_unique<HDRMainWindow>(true, arguments, QStringLiteral("Debian 12"));
     startupLog = ::testing::internal::GetCapturedStdout();
     UseManualOptions(window->m_pOptionsWindow);
+    // The colour-space area says the same: "inaktiv", without a usage code.
+    if (HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget) {
+      {
+        const QSignalBlocker block(dock->m_pSCAComboBox);
+        dock->m_pSCAComboBox->setCurrentIndex(0);
+      }
+      dock->applySCAMode();
+    }
   }
   // The scenarios of these tests drive every step themselves: one image is
   // opened as it is (no automatic series), a loaded series stays in the HDR
