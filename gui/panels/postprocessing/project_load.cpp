@@ -47,7 +47,6 @@ class CProjectKeys {
   float fraction(const QString &name) const { return m_Settings.value(key(name), 0.0).toFloat(); }
   QString text(const QString &name) const { return m_Settings.value(key(name), QString()).toString(); }
 
-  // Each setter applies the stored value only when the key is present.
   // A stored fraction held to 0..1; the fallback when the key is missing or
   // its value is no number.
   float fractionOr(const QString &name, float fallback) const {
@@ -62,6 +61,7 @@ class CProjectKeys {
     return ok && value >= lo && value <= hi ? value : fallback;
   }
 
+  // Each setter applies the stored value only when the key is present.
   void readFlag(const QString &name, bool &target) const {
     if (has(name)) target = flag(name);
   }
