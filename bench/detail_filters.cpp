@@ -15,7 +15,11 @@
 // reduction at its operator defaults and the HDR merge's deblur at its
 // full-size settings, on blocks smeared by a horizontal box (a real blur for
 // the kernel estimate to find), with the time per processed level and the
-// scratch memory. Reports time per run and the peak resident memory of the
+// scratch memory. The edge enhancer at its operator defaults and the
+// default preview quality (kernel multiplier 0.5003, sample rate 0.65), and
+// the variance denoise at its largest radius (50) at full quality (up to
+// 101 x 101 samples a pixel), each with the widths and loop-step multiplier
+// the kernel executor would give it. Reports time per run and the peak resident memory of the
 // process.
 
 #include <benchmark/benchmark.h>
@@ -31,11 +35,13 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/filters/detail/average_denoise.h"
 #include "engine/filters/detail/chroma_hd.h"
 #include "engine/filters/detail/deblur_core.h"
 #include "engine/filters/detail/deblur_hdr.h"
+#include "engine/filters/detail/enhance.h"
 #include "engine/filters/detail/kernel_rgb_sharpen.h"
 #include "engine/filters/detail/kernel_sharpen.h"
 #include "engine/filters/detail/local_kernel_sharpen.h"
@@ -43,6 +49,7 @@
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
+#include "engine/filters/detail/variance_denoise.h"
 #include "engine/filters/tone/weighed_bw.h"
 
 namespace {
@@ -352,6 +359,51 @@ BENCHMARK(BM_KernelRGBSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(BM_LocalKernelSharpen_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LocalKernelSharpen_Shake1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DeblurForHDR_FullSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A radius kernel in place, its record completed as the kernel executor
+// completes it: the kernel multiplier, the loop-step multipliers
+// (sample rate x 17.5) and the half widths for the radius trait.
+void runRadiusKernel(benchmark::State& state, Kernel kernel, int traitRadius, float multiplier, float sampleRate,
+                     const MP_Params& settings) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params rec = settings;
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    rec.loopstep = 1;
+    rec.unit_kernel_multiplier = multiplier;
+    rec.cpu_loopstep_mulitplier = rec.gpu_loopstep_mulitplier = sampleRate * 17.5f;
+    rec.kernel_exponent = MP_UI_GetKernelExponent();
+    const int r = static_cast<int>(static_cast<float>(std::max(1, traitRadius)) * multiplier);
+    MP_calcKernelWidths(std::max(1, r), &rec);
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+void BM_Enhance_DefaultPreviewQuality(benchmark::State& state) {
+  MP_Params rec{};
+  rec.p[0][0] = 0.7f;  // "Radius": 350 px, 175 at the multiplier
+  rec.p[1][0] = 0.6f;
+  rec.p[2][0] = 0.1f;
+  MP_SetFlatCurveRow(rec, 3, 1.0f);
+  rec.p[4][1] = 100.0f;
+  runRadiusKernel(state, MP_calcPixelEnhance, 350, 0.5003f, 0.65f, rec);
+}
+void BM_DeNoiseVariance_Radius50FullQuality(benchmark::State& state) {
+  MP_Params rec{};
+  rec.p[0][0] = 1.0f;  // radius 50
+  rec.p[1][0] = 0.25f;
+  MP_SetFlatCurveRow(rec, 2, 1.0f);
+  rec.p[3][1] = 100.0f;
+  runRadiusKernel(state, MP_calcPixelDeNoiseVariance, 50, 1.0f, 1.0f, rec);
+}
+BENCHMARK(BM_Enhance_DefaultPreviewQuality)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DeNoiseVariance_Radius50FullQuality)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

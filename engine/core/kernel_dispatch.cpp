@@ -81,6 +81,7 @@
 #include "engine/filters/detail/local_kernel_sharpen.h"
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
+#include "engine/filters/detail/enhance.h"
 #include "engine/filters/detail/gapfill_denoise.h"
 #include "engine/filters/detail/iterative_denoise.h"
 #include "engine/filters/detail/median_denoise.h"
@@ -241,9 +242,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     // detail, denoise and sharpening filters (32)
-    {"MP_calcPixelEnhance", MP_IdentityKernel},
-    {"MP_calcPixelColorEnhance", MP_IdentityKernel},
-    {"MP_calcPixelArtworkEnhance", MP_IdentityKernel},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
     {"MP_calcPixelDeNoiseAIQ1", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseAIQ2", MP_IdentityKernel},
     {"MP_calcPixelDeNoiseAIQ3", MP_IdentityKernel},

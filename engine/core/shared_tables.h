@@ -17,3 +17,5 @@ extern float MP_PowerLUT[MP_SHARED_TABLE_ENTRIES];
 extern float MP_SplineLUT[MP_SHARED_TABLE_ENTRIES];
 // A function of a signed luminance difference, entry 65536 + d.
 extern float MP_DiffLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+// A second one: the edge enhancers' range weight beside their signed power.
+extern float MP_DiffWeightLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];

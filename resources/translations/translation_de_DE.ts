@@ -17126,6 +17126,74 @@
         <source>tooltip EH DeNoiseGapfill Maskierung</source>
         <translation>Wie stark jede Helligkeit gefiltert wird</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt feine und grobe Details aus der Helligkeit der Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Größe der Umgebung, aus der die Details gemessen werden</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Stärke der Verstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Anteil der feinen, von der Helligkeit unabhängigen Verstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Wie stark jede Helligkeit verstärkt wird</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Farbton Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt Details nur in Bildpunkten, deren Farbton dem gewählten Farbton nahe liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Größe der Umgebung, aus der die Details gemessen werden</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Wie stark auch kleine Helligkeitsunterschiede zählen</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Anteil der feinen, von der Helligkeit unabhängigen Verstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Farbton, dessen Details verstärkt werden</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>künstlerischer Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Misst Details gegen die mittlere Helligkeit der Umgebung und verstärkt sie als künstlerischen Effekt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Größe der Umgebung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Wie stark auch kleine Unterschiede zählen</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -1,6 +1,6 @@
 // What the radius-window kernels (edge enhancers, gap-fill, variance and
 // iterative denoise) share: they run by name, refuse null buffers, take 1 x 1
-// and one-row or one-column pictures, and give the same result in place as
+// and one-row or one-column pictures, always run on the CPU, and give the same result in place as
 // with separate buffers, also through the full worker and in panorama mode.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/framework/kernel_traits.h"
 #include "tests/engine/filters/detail/denoise_test_support.h"
 
 namespace {
@@ -26,7 +27,11 @@ struct Kernel {
   float rows[3];      // p[0][0], p[1][0], p[2][0] where they are sliders
 };
 
+// The enhancers' radius 0.006 x 500 = 3 pixels.
 const Kernel kKernels[] = {
+    {"MP_calcPixelEnhance", 4, 3, 3, {0.006f, 0.6f, 0.3f}},
+    {"MP_calcPixelColorEnhance", 4, -1, 3, {0.006f, 0.5f, 0.2f}},
+    {"MP_calcPixelArtworkEnhance", 2, -1, 3, {0.006f, 0.5f, -1.0f}},
     {"MP_calcPixelDeNoiseGapfill", 4, 3, 1, {0.5f, 0.3f, 0.3f}},
     {"MP_calcPixelDeNoiseVariance", 3, 2, 3, {0.06f, 0.6f, -1.0f}},
     {"MP_calcPixelDeNoiseIterative", 4, 3, 3, {0.06f, 0.334f, 0.5f}},
@@ -49,6 +54,7 @@ TEST_F(WindowKernelsTest, EveryKernelRunsByNameAndRefusesNullBuffers) {
   for (const Kernel& k : kKernels) {
     SCOPED_TRACE(k.name);
     EXPECT_FALSE(MP_KernelCPUIsIdentity(k.name));
+    EXPECT_NE(MP_kernelIsCPUOnly(k.name), 0) << "no device twin is compiled for these kernels";
     Samples pic = TestPictures::Noise(4, 4, 1);
     MP_Params r = rec(k);
     EXPECT_EQ(MP_ExecuteKernelCPU(k.name, 4, 4, nullptr, pic.data(), 6, 6, &r, -1, 0, 1), MP_ZEROPOINTER);
