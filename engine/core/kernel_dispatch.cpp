@@ -86,6 +86,7 @@
 #include "engine/filters/detail/iterative_denoise.h"
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
+#include "engine/filters/detail/neural_denoise.h"
 #include "engine/filters/detail/variance_denoise.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/merge/focus_stack.h"
@@ -245,10 +246,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelEnhance", MP_calcPixelEnhance},
     {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
     {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
-    {"MP_calcPixelDeNoiseAIQ1", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseAIQ2", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseAIQ3", MP_IdentityKernel},
-    {"MP_calcPixelDeNoiseAIQ4", MP_IdentityKernel},
+    {"MP_calcPixelDeNoiseAIQ1", MP_calcPixelDeNoiseAIQ1},
+    {"MP_calcPixelDeNoiseAIQ2", MP_calcPixelDeNoiseAIQ2},
+    {"MP_calcPixelDeNoiseAIQ3", MP_calcPixelDeNoiseAIQ3},
+    {"MP_calcPixelDeNoiseAIQ4", MP_calcPixelDeNoiseAIQ4},
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},

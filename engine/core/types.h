@@ -8,6 +8,8 @@
 #define MP_NORESOLUTION (-7)  // the picture has no usable size
 #define MP_NOPATH (-8)        // a required file path is missing
 #define MP_CANCELLED (-9)     // the engine cancel flag stopped the run; the result is incomplete
+#define MP_NONETWORK (-10)    // a trained network the kernel needs is not loaded: the kernel wrote the
+                              // source where that network would have contributed
 
 // Calculation modes.
 #define MP_CALCMODE_NONE 0        // no mode; as force mode: no forcing

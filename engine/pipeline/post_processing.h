@@ -239,6 +239,10 @@ class CPostProcessing {
   void ProcessSCAView(unsigned short *image, int width, int height);
 
   QVector<SPostProcessingOperator> m_vOperators;
+  // Indices into m_vOperators of the operators the last run could not apply
+  // because a trained network they need is not loaded (their kernels left
+  // the picture as it was); cleared at the start of every run.
+  QVector<int> m_vUnavailableOperators;
   QString m_sDisplayName;
   QString m_sCategory;
   QString m_sFilePath;

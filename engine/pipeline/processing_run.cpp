@@ -172,6 +172,7 @@ class Run {
   void applyStencilCopies();
 
   CPostProcessing &m_stack;
+  int m_index = 0;  // the operator being run
   unsigned short *m_image;
   const int m_width;
   const int m_height;
@@ -274,8 +275,10 @@ bool Run::execute() {
   // implicitly shared, so this costs nothing, and nothing the run calls can
   // pull an operator away underneath it.
   const QVector<SPostProcessingOperator> operators = m_stack.m_vOperators;
+  m_stack.m_vUnavailableOperators.clear();
   for (int i = 0; i < operators.size(); ++i) {
     if (!operators.at(i).bActive) continue;
+    m_index = i;
     runOperator(i, operators.at(i));
     noteCancel();
   }
@@ -396,7 +399,13 @@ void Run::runKernel(const SPostProcessingOperator &op, const char *kernel, float
       return;
     }
   }
-  call(kernel, record, base, share, upload, download);
+  if (call(kernel, record, base, share, upload, download) == MP_NONETWORK) {
+    // The kernel passed the picture through: the operator is unavailable,
+    // not applied.
+    m_stack.m_vUnavailableOperators.append(m_index);
+    std::printf("Operator \"%s\" (%s) unavailable: a trained network it needs is not installed\n",
+                op.name.toUtf8().constData(), kernel);
+  }
 }
 
 void Run::runToneMapping(const SPostProcessingOperator &op, const char *kernel, float base,
