@@ -43,6 +43,9 @@ class CDialog : public QDialog {
 QString OneButtonBoxSheet();
 QString TwoButtonBoxSheet();
 QString TextQuerySheet();
+// Sheet of a message box in the program's colours whose buttons are at least
+// the given size; its "STYLE_" placeholders are still to be resolved.
+QString StyledBoxSheet(int minButtonWidth, int minButtonHeight);
 
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask = true, bool suppressible = true);

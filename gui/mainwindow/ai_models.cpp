@@ -24,6 +24,7 @@
 #include "engine/framework/seams/ai_mask_seam.h"
 #include "engine/framework/seams/operator_mask_seam.h"
 #include "engine/selectivepainter/mask_operations.h"
+#include "gui/kit/dialogs.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -77,7 +78,7 @@ int askAIChoice(HDRMainWindow *window, const SAICommand &command) {
   QPushButton *cancel = box.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole);
   window->setGreenButtonStyle(buttons[1]);
   window->setRedButtonStyle(cancel);
-  box.setStyleSheet(GUI::ResolveStyle(HDRMainWindow::aiChoiceStyleSheet()));
+  box.setStyleSheet(GUI::ResolveStyle(GUI::StyledBoxSheet(180, 30)));
   box.exec();
   const QAbstractButton *clicked = box.clickedButton();
   if (clicked == cancel) return -1;
@@ -87,17 +88,6 @@ int askAIChoice(HDRMainWindow *window, const SAICommand &command) {
 }
 
 }  // namespace
-
-QString HDRMainWindow::aiChoiceStyleSheet() {
-  return QStringLiteral(
-      "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-      "min-width:180px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-      "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-      "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-      "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-      "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-      "solid #STYLE_MAINCOLOR+3; }");
-}
 
 QList<QPair<QString, int>> HDRMainWindow::aiModelTable() {
   QList<QPair<QString, int>> table;

@@ -17,6 +17,7 @@
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
 #include "app/services/helper_services.h"
+#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
@@ -156,14 +157,7 @@ int HDRMainWindow::saveComposingImage(QString path, const unsigned short *image,
         box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
     setGreenButtonStyle(accept);
     setRedButtonStyle(cancel);
-    box.setStyleSheet(replaceStylePlaceholders(QStringLiteral(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:220px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: "
-        "1px solid #STYLE_MAINCOLOR+3; }")));
+    box.setStyleSheet(replaceStylePlaceholders(GUI::StyledBoxSheet(220, 30)));
     box.exec();
     if (box.clickedButton() == cancel) return -99;
     if (box.clickedButton() == accept) m_bComposingWarning = false;

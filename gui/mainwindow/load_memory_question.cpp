@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "engine/core/state.h"
+#include "gui/kit/dialogs.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/main_window_hooks.h"
@@ -20,18 +21,7 @@ bool wideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 }  // namespace
 
 QString LoadMemoryQuestionStyleSheet(bool wide) {
-  QString sheet = QStringLiteral(
-      "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-      "min-width:200px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-      "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-      "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-      "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-      "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-      "solid #STYLE_MAINCOLOR+3; }");
-  if (wide)
-    sheet.replace(QStringLiteral("min-width:200px; min-height: 20px;"),
-                  QStringLiteral("min-width:270px; min-height: 30px;"));
-  return sheet;
+  return wide ? GUI::StyledBoxSheet(270, 30) : GUI::StyledBoxSheet(200, 20);
 }
 
 int RunLoadMemoryQuestion(QWidget *window) {

@@ -193,7 +193,6 @@ class HDRMainWindow : public QMainWindow {
   // Every value becomes mask + (dilated - mask) x strength, the dilation one
   // step wide; the mask stays as it is when no copy can be had.
   static void blendSkyMaskWithDilation(int width, int height, unsigned short *mask, float strength);
-  static QString aiChoiceStyleSheet();
 
   // ---- actions (actions.cpp); the member name is the action's name ----
   GUI::CPushButton *talvernLogoButton = nullptr;

@@ -32,19 +32,6 @@ bool HDRMainWindow::s_bBatchInfoBox = true;
 
 namespace {
 
-// The placeholder sheet of the replacement warning and the batch box.
-QString importBoxSheet(int minWidth) {
-  return QStringLiteral(
-             "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-             "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-             "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
-             "0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
-             "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
-             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
-             "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }")
-      .arg(minWidth);
-}
-
 // Width and height of an image file without decoding its pixels; 0 x 0 when
 // it cannot be read.
 void imageFileSize(const QString &path, int *width, int *height) {
@@ -113,7 +100,7 @@ void HDRMainWindow::loadReplaceImageFromAction() {
         box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
     setGreenButtonStyle(accept);
     setRedButtonStyle(cancel);
-    box.setStyleSheet(replaceStylePlaceholders(importBoxSheet(220)));
+    box.setStyleSheet(replaceStylePlaceholders(GUI::StyledBoxSheet(220, 30)));
     box.exec();
     if (box.clickedButton() == cancel) return;
     if (box.clickedButton() == accept) s_bReplaceWarning = false;
@@ -212,7 +199,7 @@ void HDRMainWindow::batchProcessing() {
     for (QAbstractButton *button : box.buttons()) box.removeButton(button);
     QPushButton *next = box.addButton(tr("Weiter"), QMessageBox::AcceptRole);
     setGreenButtonStyle(next);
-    box.setStyleSheet(replaceStylePlaceholders(importBoxSheet(180)));
+    box.setStyleSheet(replaceStylePlaceholders(GUI::StyledBoxSheet(180, 30)));
     box.exec();
   }
   if (m_pCurrentSeries != nullptr && !newProject()) return;

@@ -717,18 +717,8 @@ int HDRMainWindow::askSaveChanges(bool withCancel) {
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Warnung"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-    QString sheet = QStringLiteral(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
-        "border: 1px solid #STYLE_MAINCOLOR+3; }");
-    if (MP_UI_GetScreenWidth() >= 3840)
-      sheet.replace(QStringLiteral("min-width:85px; min-height: 20px"),
-                    QStringLiteral("min-width:115px; min-height: 30px"));
-    box.setStyleSheet(replaceStylePlaceholders(sheet));
+    const bool wide = MP_UI_GetScreenWidth() >= 3840;
+    box.setStyleSheet(replaceStylePlaceholders(wide ? GUI::StyledBoxSheet(115, 30) : GUI::StyledBoxSheet(85, 20)));
     box.exec();
     if (box.clickedButton() == yes)
       answer = eSAVE_WRITTEN;

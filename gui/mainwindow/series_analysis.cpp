@@ -21,6 +21,7 @@
 #include "engine/core/state.h"
 #include "engine/framework/seams/operator_mask_seam.h"
 #include "engine/measure/luminance_stats.h"
+#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"
@@ -358,16 +359,7 @@ int HDRMainWindow::askAnalysisChoice(const QString &report, SAnalysisCounts coun
   setRedButtonStyle(close);
   const int found = (counts.luminance != 0 ? 1 : 0) + (counts.sharpness != 0 ? 1 : 0);
   const int minWidth = found == 2 ? 230 : (found == 1 ? 310 : 500);
-  box.setStyleSheet(replaceStylePlaceholders(
-      QStringLiteral("QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-                     "QPushButton { min-width:%1px; min-height: 32px;  background-color: qlineargradient(x1: 0, y1: "
-                     "0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-                     "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-                     "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-                     "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                     "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: "
-                     "1px solid #STYLE_MAINCOLOR+3; }")
-          .arg(minWidth)));
+  box.setStyleSheet(replaceStylePlaceholders(GUI::StyledBoxSheet(minWidth, 32)));
   box.exec();
   QAbstractButton *clicked = box.clickedButton();
   if (clicked == close) return -1;

@@ -33,7 +33,3 @@ struct SSeriesQuestion {
 constexpr int kQuestionCancelled = -1;
 constexpr int kQuestionClosed = -2;
 int AskSeriesQuestion(HDRMainWindow *window, const SSeriesQuestion &question);
-
-// The placeholder sheet of these boxes (before the style placeholders are
-// replaced).
-QString SeriesQuestionSheet(int minButtonWidth, int minButtonHeight);

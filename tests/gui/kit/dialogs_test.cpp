@@ -242,4 +242,13 @@ TEST_F(DialogTest, ButtonSheetsSwitchBetween3839And3840) {
   }
 }
 
+TEST(StyledBoxSheet, CarriesTheButtonSizeAndTheColourPlaceholders) {
+  const QString sheet = GUI::StyledBoxSheet(180, 32);
+  EXPECT_TRUE(sheet.contains(QStringLiteral("QPushButton { min-width:180px; min-height: 32px; ")));
+  EXPECT_EQ(sheet.count(QStringLiteral("min-width")), 1);
+  EXPECT_EQ(sheet.count(QStringLiteral("STYLE_")), 12);
+  EXPECT_FALSE(sheet.contains(QLatin1Char('%')));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("QPushButton:hover {")));
+}
+
 }  // namespace
