@@ -186,8 +186,6 @@ inline int MP_TMCentreIndex(float l0) {
   return s >= 65535.0f ? 65535 : static_cast<int>(s);
 }
 
-inline float MP_TMClampUnit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
-
 // ---------------------------------------------------------------------------
 // Workers
 

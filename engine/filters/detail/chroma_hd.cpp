@@ -7,6 +7,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/core/work_threads.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
@@ -184,12 +185,6 @@ TaskFunc pickWorker(int K, bool full, MP_HDChromaResult result) {
   return K <= 1 ? pickByWorker<1, MP_HD_CHROMA_DENOISE>(full) : pickByWorker<2, MP_HD_CHROMA_DENOISE>(full);
 }
 
-int threadCount() {
-  const int n = MP_UI_GetThreadCount();
-  return n > 0 ? n : 1;
-}
-
-float clampUnit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 constexpr MP_HDChromaMember kDeNoiseHD{MP_HD_VARIANT_HD, MP_HD_CHROMA_DENOISE};
 constexpr MP_HDChromaMember kDeNoiseUHD{MP_HD_VARIANT_UHD, MP_HD_CHROMA_DENOISE};
@@ -225,7 +220,7 @@ int MP_calcHDChromaTileCount(MP_HDVariant variant, int height, int threads) {
 
 bool MP_HDChromaReportsEveryTile(MP_HDVariant variant, const MP_HDRadii& radii, float quality) {
   if (variant == MP_HD_VARIANT_U2HD) return radii.L >= 5;
-  int q = static_cast<int>(clampUnit(quality) * 9.0f + 0.1f);
+  int q = static_cast<int>(MP_clampUnitF(quality) * 9.0f + 0.1f);
   return q >= 5;
 }
 
@@ -244,9 +239,9 @@ int MP_runChromaHD(const MP_HDChromaMember& member, int width, int height, const
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   // Slider rows may come from preset or project files: held to 0..1 so that
   // the quality index stays inside its tables and L inside 1..50.
-  const float quality = clampUnit(params->p[1][0]);
+  const float quality = MP_clampUnitF(params->p[1][0]);
   const MP_HDRadii radii = MP_calcHDRadii(member.variant, quality);
-  const float h = MP_calcHDStrength(clampUnit(params->p[0][0]), params->previewscalingfactor, MP_HD_STRENGTH_CHROMA);
+  const float h = MP_calcHDStrength(MP_clampUnitF(params->p[0][0]), params->previewscalingfactor, MP_HD_STRENGTH_CHROMA);
 
   const uint64_t pixels =
       width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
@@ -271,7 +266,7 @@ int MP_runChromaHD(const MP_HDChromaMember& member, int width, int height, const
 
   MP_HDRunTablePass(params, h, kSplineRow);
 
-  const int jobs = threadCount();
+  const int jobs = MP_WorkThreadCount();
   TaskFuncParams base{};
   base.params = params;
   base.context = &MP_HDJob;

@@ -14,12 +14,10 @@ namespace {
 // Patch radius of the HD variant by quality index.
 const int kHDPatchRadius[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
-float clampUnit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
-
 }  // namespace
 
 MP_HDRadii MP_calcHDRadii(MP_HDVariant variant, float quality) {
-  const float s = clampUnit(quality);
+  const float s = MP_clampUnitF(quality);
   if (variant == MP_HD_VARIANT_U2HD) {
     const int L = static_cast<int>(s * 49.0f + 1.0f + MP_EPSILON);
     return {2, L};

@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/core/work_threads.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
@@ -172,11 +173,6 @@ TaskFunc pickWorker(int K, bool full, MP_HDLumResult result) {
   return K <= 1 ? pickByWorker<1, MP_HD_LUM_DENOISE>(full) : pickByWorker<2, MP_HD_LUM_DENOISE>(full);
 }
 
-int threadCount() {
-  const int n = MP_UI_GetThreadCount();
-  return n > 0 ? n : 1;
-}
-
 }  // namespace
 
 void MP_MT_HDFloat4PlaneBand(TaskFuncParams task) {
@@ -223,7 +219,7 @@ int MP_calcHDLumTileCount(const MP_HDLumMember& member, int width, int height, i
 void MP_HDRunLuminanceTiles(const MP_HDLumMember& member, MP_Params* params, bool fullWorker, int tiles) {
   const TaskFunc worker = pickWorker(MP_HDJob.patchRadius, fullWorker, member.result);
   const int height = MP_HDJob.height;
-  const int jobs = threadCount();
+  const int jobs = MP_WorkThreadCount();
   if (tiles < 1) tiles = 1;
   for (int t = 0; t < tiles; ++t) {
     int first = static_cast<int>(static_cast<float>(t) / static_cast<float>(tiles) * static_cast<float>(height));
@@ -258,7 +254,7 @@ int MP_runLuminanceHDPasses(const MP_HDLumMember& member, int width, int height,
   const MP_HDRadii radii = MP_calcHDLumRadii(member, params);
   // The strength row may come from a preset or project file: held to 0..1
   // like "Qualität" (MP_calcHDRadii).
-  const float s = params->p[0][0] > 0.0f ? (params->p[0][0] < 1.0f ? params->p[0][0] : 1.0f) : 0.0f;
+  const float s = MP_clampUnitF(params->p[0][0]);
   const float h = MP_calcHDStrength(s, params->previewscalingfactor, MP_HD_STRENGTH_LUMINANCE);
   if (MP_prepareGeometryTables(width, height, member.geometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
   const bool full = MP_HDNeedsFullWorker(params, member.layerRow);
@@ -279,7 +275,7 @@ int MP_runLuminanceHDPasses(const MP_HDLumMember& member, int width, int height,
   MP_HDRunTablePass(params, h, member.splineRow);
   MP_HDRunFloat4PlanePass(params);
   MP_HDRunLuminanceTiles(member, params, full,
-                         MP_calcHDLumTileCount(member, width, height, radii.L, threadCount()));
+                         MP_calcHDLumTileCount(member, width, height, radii.L, MP_WorkThreadCount()));
   return MP_SUCCESS;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/core/work_threads.h"
 #include "engine/filters/detail/hd_frame.h"
 #include "engine/filters/detail/luminance_hd.h"
 #include "engine/filters/detail/seams/luminance_plane_band_seam.h"
@@ -29,12 +30,6 @@ constexpr MP_HDLumMember kMaskDeNoise{MP_HD_VARIANT_HD, MP_HD_LUM_DENOISE, kSpli
 constexpr MP_HDLumMember kMaskSharpen{MP_HD_VARIANT_HD, MP_HD_LUM_SHARPEN, kSplineRow, kLayerRow, kGeometryRow,
                                       false};
 
-float clampUnit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
-
-int threadCount() {
-  const int n = MP_UI_GetThreadCount();
-  return n > 0 ? n : 1;
-}
 
 // Floored arithmetic shift of a possibly negative product.
 inline int64_t floorShift(int64_t v, int bits) { return v >= 0 ? v >> bits : -((-v + (int64_t(1) << bits) - 1) >> bits); }
@@ -83,7 +78,7 @@ int runMasked(const MaskedKernel& kernel, int width, int height, const unsigned 
   if (result != MP_SUCCESS) return result;
   MP_HDJob.destination = destination;
   MP_HDJob.filtered = filtered;
-  const float gain = kernel.variant == MP_HD_MASK_DETAIL ? 0.75f * clampUnit(params->p[0][0]) + 1.0f : 1.0f;
+  const float gain = kernel.variant == MP_HD_MASK_DETAIL ? 0.75f * MP_clampUnitF(params->p[0][0]) + 1.0f : 1.0f;
   MP_runHDMaskStage(kernel.variant, params, scratch, gain, kGeometryRow, sourceBytesPerPixel,
                     destinationBytesPerPixel);
   return MP_SUCCESS;
@@ -92,7 +87,7 @@ int runMasked(const MaskedKernel& kernel, int width, int height, const unsigned 
 }  // namespace
 
 float MP_calcHDMaskLift(float value) {
-  const float d = clampUnit(value) - 0.5f;
+  const float d = MP_clampUnitF(value) - 0.5f;
   return MP_SignF(d) * ((d * 2.0f) * (d * 2.0f));
 }
 
@@ -157,7 +152,7 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   auto* luminance = static_cast<uint16_t*>(planes);
   uint16_t* mask = luminance + pixels;
-  const int jobs = threadCount();
+  const int jobs = MP_WorkThreadCount();
 
   // 1. Colour map of the per-pixel luminance option. An option that chooses
   // no weight power has no proportions: the record's weights serve.
@@ -181,7 +176,7 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
   MP_RunThreadRule(MP_calcLuminancePlaneBand, base, height, jobs);
 
   // 3. Mask plane with the lift of "Luminanz addieren".
-  const float strength = clampUnit(params->p[2][0]);
+  const float strength = MP_clampUnitF(params->p[2][0]);
   const float lift = MP_calcHDMaskLift(params->p[4][0]);
   if (variant == MP_HD_MASK_DETAIL)
     MP_calcDetailMap(strength, lift, 1.0f, 0, jobs, width, height, luminance, mask, params);
@@ -189,7 +184,7 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
     MP_calcJpgBlockMask(strength, lift, 1.0f, jobs, width, height, luminance, mask, params);
 
   // 4. and 5. Smoothing and stretch.
-  const float radius = 50.0f * clampUnit(params->p[3][0]) * params->previewscalingfactor;
+  const float radius = 50.0f * MP_clampUnitF(params->p[3][0]) * params->previewscalingfactor;
   if (variant == MP_HD_MASK_DETAIL) {
     if (radius >= 0.001f) {
       MP_normalizeMaskPlane(mask, width, height, params);
@@ -202,13 +197,13 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
   }
 
   // 6. "Maske invertieren" from 0.6 upward.
-  MP_invertMaskPlane(mask, width, height, static_cast<int>(clampUnit(params->p[5][0]) + 0.4f), params);
+  MP_invertMaskPlane(mask, width, height, static_cast<int>(MP_clampUnitF(params->p[5][0]) + 0.4f), params);
 
   // 7. Masked blend, in groups of thread-count bands.
   MP_RunPasses(MP_MT_HDMaskedBlendBand, base, height, MP_PassCount(height, jobs), 0, jobs);
 
   // 8. "Maske anzeigen".
-  const int display = static_cast<int>(clampUnit(params->p[6][0]) * 16384.0f);
+  const int display = static_cast<int>(MP_clampUnitF(params->p[6][0]) * 16384.0f);
   if (display > 2) {
     MP_HDJob.maskDisplayStrength = display;
     MP_HDJob.geometryRow = geometryRow;

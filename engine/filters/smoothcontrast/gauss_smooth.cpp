@@ -10,6 +10,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/core/work_threads.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/framework/colorspace.h"
@@ -30,8 +31,6 @@ KernelJobBlock g_block;
 
 // A fraction held to lo..hi; a non-number counts as lo.
 float held(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
-
-int threadCount() { return std::max(1, MP_UI_GetThreadCount()); }
 
 const uint16_t* blurredOf(const KernelJobBlock& b) { return static_cast<const uint16_t*>(b.buffer[0]); }
 
@@ -105,7 +104,7 @@ int runBlurred(int width, int height, unsigned short* source, unsigned short* de
   if (MP_MT_BlurRGB48Buffer(radius, 4, width, height, source, blurred, 6, 6) != MP_SUCCESS) return MP_OUTOFMEMORY;
   g_block = MP_MakeKernelBlock(width, height, source, destination, params, 1);
   g_block.buffer[0] = blurred;
-  MP_RunKernelPasses(MP_KernelNeedsMaskedWorker(params, 1) ? masked : plain, &g_block, params, threadCount());
+  MP_RunKernelPasses(MP_KernelNeedsMaskedWorker(params, 1) ? masked : plain, &g_block, params, MP_WorkThreadCount());
   return MP_SUCCESS;
 }
 
@@ -194,7 +193,7 @@ int runAura(int passes, int width, int height, unsigned short* source, unsigned 
   float savedGeometry[256];
   std::memcpy(savedGeometry, params->p[4], sizeof(savedGeometry));
   if (MP_prepareGeometryTables(width, height, 4, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
-  const int threads = threadCount();
+  const int threads = MP_WorkThreadCount();
   g_block = MP_MakeKernelBlock(width, height, source, destination, params, 3);
   g_block.buffer[0] = blurred;
   g_block.scalar[0] = held(params->p[1][0], 0.0f, 2.0f);
@@ -257,7 +256,7 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
     std::free(work);
     return MP_OUTOFMEMORY;
   }
-  const int threads = threadCount();
+  const int threads = MP_WorkThreadCount();
   if (c > 0.0f) {
     std::memcpy(work, source, bytes);
     const float n = static_cast<float>(iterations);

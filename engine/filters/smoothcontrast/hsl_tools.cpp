@@ -6,6 +6,7 @@
 
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/core/work_threads.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colorspace.h"
 #include "engine/framework/geometry.h"
@@ -119,7 +120,6 @@ void rows(TaskFuncParams tp) {
 }
 
 float fraction(float f) { return std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.5f; }
-int threads() { return std::max(1, MP_UI_GetThreadCount()); }
 
 template <int Kind>
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params) {
@@ -141,10 +141,10 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     g_block.scalar[5] = r.s;
     g_block.scalar[6] = r.v;
   } else {
-    MP_RunKernelSplinePass(g_mask, params, 3, threads());
+    MP_RunKernelSplinePass(g_mask, params, 3, MP_WorkThreadCount());
   }
   const bool masked = MP_KernelNeedsMaskedWorker(params, combo);
-  MP_RunKernelPasses(masked ? rows<Kind, true> : rows<Kind, false>, &g_block, params, threads(), 8);
+  MP_RunKernelPasses(masked ? rows<Kind, true> : rows<Kind, false>, &g_block, params, MP_WorkThreadCount(), 8);
   return MP_SUCCESS;
 }
 
