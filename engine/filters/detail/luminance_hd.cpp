@@ -7,6 +7,7 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/core/work_threads.h"
+#include "engine/filters/detail/hd_finish.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
@@ -148,16 +149,7 @@ void filterJob(TaskFuncParams task) {
         const MP_Color3 t0{2.0f * c.r - e.r, 2.0f * c.g - e.g, 2.0f * c.b - e.b};
         t = {t0.r + 0.2f * (t0.r - c.r), t0.g + 0.2f * (t0.g - c.g), t0.b + 0.2f * (t0.b - c.b)};
       }
-      const float l0 = params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
-      const float m = MP_HDMaskLUT[MP_HDMaskIndex(l0)];
-      const float n = 1.0f - m;
-      MP_Color3 r{m * t.r + n * c.r, m * t.g + n * c.g, m * t.b + n * c.b};
-      if (Full) {
-        MP_calcLayerMethodOpacity(c, r, job.layerMethod, job.layerOpacity);
-        MP_calcGeometryMethod(c, r, geometry);
-      }
-      // The sharpened value can leave 0..1; the conversion clamps every result.
-      MP_writePixel16(px, r);
+      MP_HDFinishPixel<Full>(px, c, t, geometry, job, params);
     }
   }
 }
