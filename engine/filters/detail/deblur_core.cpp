@@ -388,6 +388,29 @@ void MP_freeDeblurWorkspace(MP_DeblurWorkspace* ws) {
 
 MP_DeblurJob& MP_deblurJob() { return g_job; }
 
+MP_DeblurJob& MP_startDeblurJob(int width, int height, const MP_DeblurSettings& set, const MP_DeblurPlan& plan,
+                                uint16_t* picture, uint16_t* planeA, uint16_t* planeB, MP_DeblurWorkspace* ws,
+                                MP_Params* params) {
+  MP_DeblurJob& job = g_job;
+  job = MP_DeblurJob{};
+  job.width = width;
+  job.height = height;
+  job.step = MP_deblurSampleStep(width, height);
+  job.strength = plan.strength;
+  job.noise = set.noise;
+  job.damping = set.damping;
+  job.mix = set.mix;
+  job.method = set.method;
+  job.opacity = set.opacity;
+  job.source = picture;
+  job.destination = picture;
+  job.planeA = planeA;
+  job.planeB = planeB;
+  job.ws = ws;
+  job.params = params;
+  return job;
+}
+
 // ---- Passes ---------------------------------------------------------------------
 
 void MP_calcDeblurLuminancePlane(int jobs) { MP_RunBands(LuminanceRows, Base(&g_job), g_job.height, jobs); }

@@ -126,6 +126,14 @@ struct MP_DeblurJob {
   MP_Params* params = nullptr;
 };
 MP_DeblurJob& MP_deblurJob();
+// Resets the job block for a run in place on `picture` (the passes' source
+// and destination) with the settings, the plan's strength, the sample step of
+// the picture size, both work planes and the workspace. The kernel's own
+// fields (radius, channel, colour map, difference plane) stay at their
+// defaults for the kernel to set.
+MP_DeblurJob& MP_startDeblurJob(int width, int height, const MP_DeblurSettings& set, const MP_DeblurPlan& plan,
+                                uint16_t* picture, uint16_t* planeA, uint16_t* planeB, MP_DeblurWorkspace* ws,
+                                MP_Params* params);
 
 // Plane A = luminance of the job's source in `jobs` row bands: with the
 // colour map (and the per-pixel luminance option on) (R cR + G cG + B cB)

@@ -127,24 +127,8 @@ int MP_calcPixelKernelRGBSharpen_SR_maskblend(int width, int height, unsigned sh
     return MP_SUCCESS;
   }
 
-  MP_DeblurJob& job = MP_deblurJob();
-  job = MP_DeblurJob{};
-  job.width = width;
-  job.height = height;
-  job.step = MP_deblurSampleStep(width, height);
-  job.strength = plan.strength;
-  job.noise = set.noise;
-  job.damping = set.damping;
-  job.mix = set.mix;
-  job.method = set.method;
-  job.opacity = set.opacity;
-  job.source = destination;
-  job.destination = destination;
-  job.planeA = planeA;
-  job.planeB = planeB;
+  MP_DeblurJob& job = MP_startDeblurJob(width, height, set, plan, destination, planeA, planeB, &ws, params);
   job.difference = planeB;
-  job.ws = &ws;
-  job.params = params;
 
   const int channelBands = MP_deblurPlaneBands(threads, width, height, false);
   const int differenceBands = MP_deblurPlaneBands(threads, width, height, true);

@@ -53,23 +53,7 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short* source, 
     return MP_SUCCESS;
   }
 
-  MP_DeblurJob& job = MP_deblurJob();
-  job = MP_DeblurJob{};
-  job.width = width;
-  job.height = height;
-  job.step = MP_deblurSampleStep(width, height);
-  job.strength = plan.strength;
-  job.noise = set.noise;
-  job.damping = set.damping;
-  job.mix = set.mix;
-  job.method = set.method;
-  job.opacity = set.opacity;
-  job.source = destination;
-  job.destination = destination;
-  job.planeA = planeA;
-  job.planeB = planeB;
-  job.ws = &ws;
-  job.params = params;
+  MP_DeblurJob& job = MP_startDeblurJob(width, height, set, plan, destination, planeA, planeB, &ws, params);
 
   int radii[MP_DeblurPlan::kMaxLevels];
   const int levels = MP_deblurLevelRadii(plan, width, height, false, radii);

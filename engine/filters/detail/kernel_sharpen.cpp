@@ -46,24 +46,8 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* source, uns
   MP_GetProgressTriple(&key, &offset, &scale);
   ProgressUpdate(key, offset);
 
-  MP_DeblurJob& job = MP_deblurJob();
-  job = MP_DeblurJob{};
-  job.width = width;
-  job.height = height;
-  job.step = MP_deblurSampleStep(width, height);
-  job.strength = plan.strength;
-  job.noise = set.noise;
-  job.damping = set.damping;
-  job.mix = set.mix;
-  job.method = set.method;
-  job.opacity = set.opacity;
-  job.source = destination;
-  job.destination = destination;
-  job.planeA = planeA;
-  job.planeB = planeB;
+  MP_DeblurJob& job = MP_startDeblurJob(width, height, set, plan, destination, planeA, planeB, &ws, params);
   job.colourMap = map;
-  job.ws = &ws;
-  job.params = params;
 
   // A picture with a side under 4 pixels has no kernel window: it stays as it is.
   const bool tooSmall = MP_deblurKernelRadius(1, width, height) < 1;
