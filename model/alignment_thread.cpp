@@ -172,10 +172,7 @@ void CAlignmentThread::RunTask() {
       break;
     case eAT_SAVE_DATA_BUFFER:
     case eAT_LOAD_DATA_BUFFER: {
-      // Width x height x bytes per pixel in 64 bits.
-      const std::uint64_t bytes = static_cast<std::uint64_t>(qMax(0, m_iWidth)) *
-                                  static_cast<std::uint64_t>(qMax(0, m_iHeight)) *
-                                  static_cast<std::uint64_t>(qMax(0, m_iBytesPerPixel));
+      const std::uint64_t bytes = DataBufferByteCount(m_iWidth, m_iHeight, m_iBytesPerPixel);
       if (task == eAT_SAVE_DATA_BUFFER)
         m_iResult = WriteDataFile(m_pBuffer, bytes, m_sFilePath);
       else

@@ -72,6 +72,12 @@ void failure(QString *error, const QString &part, const char *reason) {
 
 }  // namespace
 
+std::uint64_t DataBufferByteCount(int width, int height, int bytesPerPixel) {
+  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
+  return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
+         static_cast<std::uint64_t>(bytesPerPixel);
+}
+
 QString DataFilePartPath(const QString &path, int part) {
   return part == 0 ? path : path + QString::number(part);
 }

@@ -21,6 +21,10 @@ constexpr std::uint64_t kDataFileMaxPart = 0x6FFFFFFF;  // 1,879,048,191
 // Most parts the parallel writer cuts a buffer into.
 constexpr int kDataFileMaxParallelParts = 8;
 
+// Bytes of a buffer of width x height pixels of bytesPerPixel bytes, in 64
+// bits; 0 when any of the three is not positive.
+std::uint64_t DataBufferByteCount(int width, int height, int bytesPerPixel);
+
 // The name of part k: the path itself for k = 0, else the path followed by
 // the decimal k ("CMap0000.dat3").
 QString DataFilePartPath(const QString &path, int part);

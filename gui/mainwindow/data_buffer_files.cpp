@@ -5,7 +5,6 @@
 
 #include <QtCore/QString>
 
-#include <cstdint>
 #include <iostream>
 
 #include "engine/align/threshold_bitmap.h"
@@ -13,6 +12,7 @@
 #include "gui/kit/kit_log.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/alignment_thread.h"
+#include "model/data_file.h"
 
 namespace {
 constexpr int kZeroPointer = -2;
@@ -21,12 +21,6 @@ bool ListsPresent(const QString *paths, uchar *const *buffers, const int *widths
                   const int *bytesPerPixel) {
   return paths != nullptr && buffers != nullptr && widths != nullptr && heights != nullptr &&
          bytesPerPixel != nullptr;
-}
-
-std::uint64_t BufferBytes(int width, int height, int bytesPerPixel) {
-  if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
-  return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
-         static_cast<std::uint64_t>(bytesPerPixel);
 }
 
 // Runs task 32 (write) or 33 (read) for every buffer of the request. An empty
@@ -38,7 +32,7 @@ int RunBufferTasks(int task, int count, const QString *paths, uchar *const *buff
   CAlignmentThreadGroup group;
   group.m_iLimit = MP_CalcMaxParallelJobs(widths[0], heights[0], 6);
   for (int i = 0; i < count; ++i) {
-    if (buffers[i] == nullptr || BufferBytes(widths[i], heights[i], bytesPerPixel[i]) == 0) continue;
+    if (buffers[i] == nullptr || DataBufferByteCount(widths[i], heights[i], bytesPerPixel[i]) == 0) continue;
     CAlignmentThread *t = group.AddTask(task);
     t->m_pBuffer = buffers[i];
     t->m_sFilePath = paths[i];

@@ -153,6 +153,25 @@ TEST_F(DataFileTest, ParallelPartLengths) {
     EXPECT_EQ(DataFileParallelPartLength(c.bytes, c.threads), c.length) << c.bytes << " bytes, " << c.threads;
 }
 
+TEST(DataBufferByteCount, SixtyFourBitsAndNothingForAnEmptySide) {
+  struct Case {
+    int width, height, bytesPerPixel;
+    std::uint64_t bytes;
+  };
+  const Case cases[] = {
+      {6000, 4000, 6, 144000000},          // RGB48
+      {3, 2, 2, 12},                       // Grey16
+      {65536, 65536, 6, 25769803776ull},   // beyond 32 bits
+      {0, 4000, 6, 0},                     //
+      {6000, -1, 6, 0},                    // a negative side never wraps
+      {-6000, -4000, 6, 0},                // two negatives never multiply to a size
+      {6000, 4000, 0, 0},                  //
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(DataBufferByteCount(c.width, c.height, c.bytesPerPixel), c.bytes)
+        << c.width << " x " << c.height << " x " << c.bytesPerPixel;
+}
+
 TEST_F(DataFileTest, UnevenBuffersLeaveAShorterLastPart) {
   MP_UI_SetProjectCompression(0);
   const std::vector<unsigned char> data = patterned(10);
