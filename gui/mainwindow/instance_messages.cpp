@@ -79,8 +79,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
   if (g_ProgressThread.load() != nullptr) {
     HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
                       tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(), tr("Ok"));
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                    : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    box.setStyleSheet(GUI::OneButtonBoxSheet());
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
     return;
@@ -266,9 +265,7 @@ void HDRMainWindow::dropEvent(QDropEvent *event) {
         HDRMessageBox box(this, QMessageBox::Question, tr("Add-on installieren"),
                           tr("Wollen Sie das Add-on %1 installieren?").arg(QFileInfo(path).fileName()), tr("Ja"),
                           tr("Nein"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840
-                              ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                              : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+        box.setStyleSheet(GUI::TwoButtonBoxSheet());
         box.exec();
         if (box.isYesClicked()) installAddonPackage(path);
         break;

@@ -477,8 +477,7 @@ void HDRMainWindow::offerRecoveryProject(QString &startArguments, bool &asked, b
   HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
                     tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
                     tr("Ja"), tr("Nein"));
-  box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                                  : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+  box.setStyleSheet(GUI::TwoButtonBoxSheet());
   box.setYesButtonDefault();
   box.exec();
   accepted = box.isYesClicked();

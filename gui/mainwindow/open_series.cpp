@@ -110,8 +110,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     HDRMessageBox box(this, QMessageBox::Warning, tr("Hinweis"),
                       tr("Es können maximal %1 Bilder geladen werden.").arg(OpenRules::kMaxSeriesImages), QString(),
                       tr("Ok"));
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                    : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    box.setStyleSheet(GUI::OneButtonBoxSheet());
     box.exec();
     FilePaths = FilePaths.mid(0, OpenRules::kMaxSeriesImages);
   }

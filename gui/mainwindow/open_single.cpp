@@ -233,8 +233,7 @@ void HDRMainWindow::loadAndStackImages() {
   HDRMessageBox box(this, QMessageBox::Question, tr("Gestapeltes Bild einladen"),
                     tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), tr("Ja"), tr("Nein"));
   box.setYesButtonDefault();
-  box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                                  : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+  box.setStyleSheet(GUI::TwoButtonBoxSheet());
   box.exec();
   if (box.isYesClicked()) loadImage(stacked, true);
 }

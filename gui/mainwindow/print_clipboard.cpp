@@ -95,8 +95,7 @@ void HDRMainWindow::printResultImage() {
     } else {
       HDRMessageBox box(nullptr, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Arbeitsspeicher vorhanden."),
                         QString(), tr("Ok"));
-      box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                      : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+      box.setStyleSheet(GUI::OneButtonBoxSheet());
       box.exec();
     }
   }

@@ -59,12 +59,6 @@ void logPath(const char *what, const QString &a, const QString &b = QString()) {
 
 QString progressTitle(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
-QString buttonSheet(int wideAt3840, int narrowWidth, int narrowHeight, int wideWidth, int wideHeight) {
-  return MP_UI_GetScreenWidth() < wideAt3840
-             ? QStringLiteral("QPushButton{min-width:%1px; min-height: %2px}").arg(narrowWidth).arg(narrowHeight)
-             : QStringLiteral("QPushButton{min-width:%1px; min-height: %2px}").arg(wideWidth).arg(wideHeight);
-}
-
 // A folder that is really there: no link, no file.
 bool isRealFolder(const QString &path) {
   const QFileInfo info(path);
@@ -372,7 +366,7 @@ bool HDRMainWindow::writeProjectFile() {
 
 void HDRMainWindow::showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text) {
   HDRMessageBox box(this, icon, title, text, QString(), tr("Ok"));
-  box.setStyleSheet(buttonSheet(3840, 50, 20, 80, 30));
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
 }
 
@@ -728,7 +722,7 @@ int HDRMainWindow::askSaveChanges(bool withCancel) {
     // 3
     HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
                       tr("Ja"), tr("Nein"));
-    box.setStyleSheet(buttonSheet(3840, 80, 20, 110, 30));
+    box.setStyleSheet(GUI::TwoButtonBoxSheet());
     box.exec();
     answer = box.isYesClicked() ? eSAVE_WRITTEN : eSAVE_DISCARDED;
   }

@@ -33,24 +33,19 @@ namespace {
 
 void print(const QString &line) { std::cout << line.toStdString() << std::endl; }
 
-QString smallBoxSheet() {
-  return MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                       : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}");
-}
-
 }  // namespace
 
 void HDRMainWindow::showExportRefusal() {
   HDRMessageBox box(this, QMessageBox::Information, tr("Export nicht möglich"),
                     tr("Beispielprojekte können nicht exportiert werden."), QString(), tr("Ok"));
-  box.setStyleSheet(smallBoxSheet());
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
 }
 
 void HDRMainWindow::showExportError(const QString &text) {
   print(QStringLiteral("Export failed: ") + text);
   HDRMessageBox box(this, QMessageBox::Warning, tr("Export fehlgeschlagen"), text, QString(), tr("Ok"));
-  box.setStyleSheet(smallBoxSheet());
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
 }
 

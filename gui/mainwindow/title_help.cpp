@@ -90,8 +90,7 @@ void HDRMainWindow::checkPluginMode(int kind) {
   if (text.isEmpty()) return;
   // Always shown: the switches for information boxes do not apply.
   HDRMessageBox box(this, QMessageBox::Information, tr("Info"), text, QString(), tr("Ok"));
-  box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                  : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
   box.exec();
 }

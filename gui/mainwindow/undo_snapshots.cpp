@@ -334,8 +334,7 @@ void HDRMainWindow::cleanupUndoStorage(bool ask) {
                          "Undo-Punkte automatisch bereinigen lassen?"),
                       tr("Ja"), tr("Nein"));
     box.setYesButtonDefault();
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                                    : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+    box.setStyleSheet(GUI::TwoButtonBoxSheet());
     box.exec();
     if (!box.isYesClicked()) return;
   }

@@ -116,8 +116,7 @@ void HDRMainWindow::showTonemappingStyleModeWindow(bool initial) {
       if (m_pOptionsWindow != nullptr && m_pOptionsWindow->m_pAutoInfoBoxCheckBox->isChecked()) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr("TMStyle Infobox Messagetext"), QString(),
                           tr("Ok"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                        : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+        box.setStyleSheet(GUI::OneButtonBoxSheet());
         box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
         box.exec();
       }
