@@ -31,7 +31,7 @@ case "$kind" in
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g" \
       -DCMAKE_C_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
       -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" -DLMV_BUILD_BENCH=OFF -DLMV_TEST_TIMEOUT=3600 >/dev/null
-    cmake --build build/tsan -j "$jobs" ${LMV_TARGET:+--target "$LMV_TARGET"}
+    cmake --build build/tsan -j "$jobs" ${LMV_TARGET:+--target $LMV_TARGET}
     ;;
   *)
     echo "unknown build kind: $kind" >&2

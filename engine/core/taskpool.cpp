@@ -1,24 +1,62 @@
 #include "engine/core/taskpool.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QFuture>
+#include <QtCore/QRunnable>
 #include <QtCore/QThreadPool>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/tsan_handover.h"
 
 namespace {
 
-// One group: the completion handles of the tasks started since its last wait.
-struct TaskGroup {
-  std::vector<QFuture<void>> handles;
-  TaskGroup() { handles.reserve(MP_TASK_GROUP_RESERVE); }
+struct TaskGroup;
+
+// One started task. The group owns it until its wait: the pool never
+// deletes it, so it may be released as soon as the wait has seen it finish.
+class PoolTask final : public QRunnable {
+ public:
+  PoolTask(TaskFunc func, TaskFuncParams params, TaskGroup *group) : m_Func(func), m_Params(params), m_pGroup(group) {
+    setAutoDelete(false);
+  }
+  void run() override;
+
+ private:
+  TaskFunc m_Func;
+  TaskFuncParams m_Params;
+  TaskGroup *m_pGroup;
 };
 
-// Built before main runs; destroying a group releases the handles it holds.
+// One group: the tasks started since its last wait and how many of them
+// still run.
+struct TaskGroup {
+  std::mutex lock;
+  std::condition_variable finished;
+  int running = 0;
+  std::vector<std::unique_ptr<PoolTask>> tasks;
+  TaskGroup() { tasks.reserve(MP_TASK_GROUP_RESERVE); }
+
+  void Finish() {
+    std::lock_guard<std::mutex> hold(lock);
+    --running;
+    finished.notify_all();
+  }
+};
+
+void PoolTask::run() {
+  // The pool hands the task over under its own lock, which the thread
+  // sanitizer cannot see; everything written before the start is visible.
+  MP_TsanTakeOver(this);
+  m_Func(m_Params);
+  m_pGroup->Finish();
+}
+
+// Built before main runs; destroying a group releases the tasks it holds.
 TaskGroup g_groups[MP_TASK_GROUPS];
 
 bool validGroup(int group) { return group >= 0 && group < MP_TASK_GROUPS; }
@@ -38,22 +76,38 @@ void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) {
     func(params);
     return;
   }
-  g_groups[group].handles.push_back(QtConcurrent::run(QThreadPool::globalInstance(), func, params));
+  TaskGroup &g = g_groups[group];
+  auto task = std::make_unique<PoolTask>(func, params, &g);
+  PoolTask *started = task.get();
+  {
+    std::lock_guard<std::mutex> hold(g.lock);
+    ++g.running;
+    g.tasks.push_back(std::move(task));
+  }
+  MP_TsanHandOver(started);
+  QThreadPool::globalInstance()->start(started);
 }
 
 void RunTask(TaskFunc func, TaskFuncParams params) { RunTaskInGroup(func, params, 0); }
 
 void WaitForTaskGroup(int group) {
   if (!validGroup(group)) return;
-  std::vector<QFuture<void>>& handles = g_groups[group].handles;
-  for (QFuture<void>& f : handles) f.waitForFinished();
-  handles.clear();
+  TaskGroup &g = g_groups[group];
+  // A task the pool has not started yet runs here: a pool thread that waits
+  // for bands of its own never waits for a free thread.
+  for (const std::unique_ptr<PoolTask> &task : g.tasks)
+    if (QThreadPool::globalInstance()->tryTake(task.get())) task->run();
+  std::unique_lock<std::mutex> hold(g.lock);
+  g.finished.wait(hold, [&g] { return g.running == 0; });
+  g.tasks.clear();
 }
 
 void WaitForTasks() { WaitForTaskGroup(0); }
 
 int MP_PendingTaskCount(int group) {
-  return validGroup(group) ? static_cast<int>(g_groups[group].handles.size()) : 0;
+  if (!validGroup(group)) return 0;
+  std::lock_guard<std::mutex> hold(g_groups[group].lock);
+  return static_cast<int>(g_groups[group].tasks.size());
 }
 
 bool MP_KernelRunWasCancelled() { return MP_UI_GetAbort() != 0; }

@@ -10,6 +10,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
+#include "engine/core/tsan_handover.h"
 #include "engine/display/display_conversion.h"
 #include "engine/primitives/resample.h"
 #include "gui/kit/kit_log.h"
@@ -45,6 +46,8 @@ void CRawModuleCalcThread::run() {
   MP_EngineRunLock runLock;
   m_bSucceeded = m_Data.series->CalcRAWAdjustOnBuffer(values, source.width, source.height, source.pixels,
                                                       result.pixels, -1, 0.0f, 1.0f, &m_Data.luminance);
+  // The result goes to the GUI thread, which reads it once wait() returned.
+  MP_TsanHandOver(this);
 }
 
 CRawModuleLabel::CRawModuleLabel(QWidget *parent, bool thumbnail, QObject *owner)
@@ -62,6 +65,7 @@ CRawModuleLabel::~CRawModuleLabel() {
   for (CRawModuleCalcThread *thread : findChildren<CRawModuleCalcThread *>(Qt::FindDirectChildrenOnly)) {
     thread->disconnect(this);
     thread->wait();
+    MP_TsanTakeOver(thread);
     if (s_pRunningThread == thread) {
       s_pRunningThread = nullptr;
       if (CRawModule *window = CRawModule::Instance(); window != nullptr && m_bRunning) window->EndBusy();
@@ -171,6 +175,7 @@ void CRawModuleLabel::OnCalcFinished() {
   bool succeeded = false;
   if (thread != nullptr) {
     thread->wait();
+    MP_TsanTakeOver(thread);
     succeeded = thread->Succeeded();
     if (s_pRunningThread == thread) s_pRunningThread = nullptr;
     delete thread;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -182,6 +183,7 @@ TEST(TaskPool, CancelFlagStartsNoTaskAndMarksTheRunCancelled) {
 }
 
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include "engine/core/state.h"
 #include "tests/support/fixtures/engine_fixture.h"
@@ -196,4 +198,29 @@ TEST_F(TaskPoolWithEngine, RulesFollowTheEngineThreadCount) {
   EXPECT_EQ(MP_RunThreadRule(recordRange, withContext(&rec), threads * 10), threads);
   EXPECT_TRUE(rec.everyRowOnce());
   EXPECT_EQ(MP_PassCount(threads * 64 * 3, 0), 3);
+}
+
+namespace {
+
+// A task that splits rows of its own into group 9 and waits for them, as a
+// band function that calls a threaded primitive does.
+void nestedBands(TaskFuncParams t) {
+  Recorder *rec = static_cast<Recorder *>(t.context);
+  MP_RunBands(recordRange, withContext(rec), 64, 4);
+}
+
+}  // namespace
+
+TEST(TaskPool, AWaitInsideThePoolRunsTheTasksNotYetStarted) {
+  // With a single pool thread, the outer task occupies it: its own bands
+  // can only run because the wait takes them out of the queue itself.
+  QThreadPool *pool = QThreadPool::globalInstance();
+  const int threads = pool->maxThreadCount();
+  pool->setMaxThreadCount(1);
+  Recorder rec(64);
+  RunTaskInGroup(nestedBands, withContext(&rec), 9);
+  WaitForTaskGroup(9);
+  pool->setMaxThreadCount(threads);
+  EXPECT_TRUE(rec.everyRowOnce());
+  EXPECT_EQ(rec.ranges.size(), 4u);
 }
