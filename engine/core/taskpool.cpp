@@ -57,7 +57,13 @@ void PoolTask::run() {
 }
 
 // Built before main runs; destroying a group releases the tasks it holds.
+// Group 0 is the one of each thread: the display renderers on the GUI
+// thread, a calculation thread and a band task that splits again each run
+// and wait on their own tasks, never on each other's.
 TaskGroup g_groups[MP_TASK_GROUPS];
+thread_local TaskGroup t_ownGroup;
+
+TaskGroup &groupOf(int group) { return group == 0 ? t_ownGroup : g_groups[group]; }
 
 bool validGroup(int group) { return group >= 0 && group < MP_TASK_GROUPS; }
 
@@ -76,7 +82,7 @@ void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) {
     func(params);
     return;
   }
-  TaskGroup &g = g_groups[group];
+  TaskGroup &g = groupOf(group);
   auto task = std::make_unique<PoolTask>(func, params, &g);
   PoolTask *started = task.get();
   {
@@ -92,7 +98,7 @@ void RunTask(TaskFunc func, TaskFuncParams params) { RunTaskInGroup(func, params
 
 void WaitForTaskGroup(int group) {
   if (!validGroup(group)) return;
-  TaskGroup &g = g_groups[group];
+  TaskGroup &g = groupOf(group);
   // A task the pool has not started yet runs here: a pool thread that waits
   // for bands of its own never waits for a free thread.
   for (const std::unique_ptr<PoolTask> &task : g.tasks)
@@ -106,8 +112,9 @@ void WaitForTasks() { WaitForTaskGroup(0); }
 
 int MP_PendingTaskCount(int group) {
   if (!validGroup(group)) return 0;
-  std::lock_guard<std::mutex> hold(g_groups[group].lock);
-  return static_cast<int>(g_groups[group].tasks.size());
+  TaskGroup &g = groupOf(group);
+  std::lock_guard<std::mutex> hold(g.lock);
+  return static_cast<int>(g.tasks.size());
 }
 
 bool MP_KernelRunWasCancelled() { return MP_UI_GetAbort() != 0; }

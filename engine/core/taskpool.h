@@ -7,10 +7,12 @@
 // results. Each task receives its own copy of a TaskFuncParams record.
 //
 // Task groups: 64 groups (0..63) of completion handles. RunTask/WaitForTasks
-// use group 0, which the engine's kernels share (they run one at a time);
-// threads that run band work concurrently (the alignment threads) each use a
-// group of their own through RunTaskInGroup/WaitForTaskGroup. A group is not
-// locked: one thread at a time adds to or waits on a given group.
+// use group 0, of which every thread has its own: the GUI thread's display
+// renderers, a calculation thread's kernels and a band task that splits its
+// range again each wait only for the tasks they started themselves. Groups
+// 1..63 are process-wide; threads that run band work concurrently (the
+// alignment threads) each use one of their own through RunTaskInGroup/
+// WaitForTaskGroup: one thread at a time adds to or waits on such a group.
 //
 // Cancel: while the engine cancel flag (MP_UI_GetAbort) is set, RunTask and
 // RunTaskInGroup start nothing. A splitter then finishes its loops without
@@ -52,13 +54,14 @@ using TaskFunc = void (*)(TaskFuncParams);
 #define MP_TASK_GROUPS 64
 #define MP_TASK_GROUP_RESERVE 256  // handles a group holds before its list grows
 
-// Starts the task on the global thread pool and remembers it in group 0;
+// Starts the task on the global thread pool and remembers it in the calling
+// thread's group 0;
 // starts nothing while the cancel flag is set.
 void RunTask(TaskFunc func, TaskFuncParams params);
 // The same for group 0..63. A group outside that range has no list to wait
 // on: the task then runs at once on the calling thread (unless cancelled).
 void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group);
-// Waits for every task of group 0, in the order they were started, and
+// Waits for every task of the calling thread's group 0 and
 // empties the group (its capacity stays).
 void WaitForTasks();
 void WaitForTaskGroup(int group);

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -202,8 +206,8 @@ TEST_F(TaskPoolWithEngine, RulesFollowTheEngineThreadCount) {
 
 namespace {
 
-// A task that splits rows of its own into group 9 and waits for them, as a
-// band function that calls a threaded primitive does.
+// A task that splits rows of its own and waits for them, as a band function
+// that calls a threaded primitive does.
 void nestedBands(TaskFuncParams t) {
   Recorder *rec = static_cast<Recorder *>(t.context);
   MP_RunBands(recordRange, withContext(rec), 64, 4);
@@ -223,4 +227,52 @@ TEST(TaskPool, AWaitInsideThePoolRunsTheTasksNotYetStarted) {
   pool->setMaxThreadCount(threads);
   EXPECT_TRUE(rec.everyRowOnce());
   EXPECT_EQ(rec.ranges.size(), 4u);
+}
+
+namespace {
+
+// Holds its pool thread until the test opens the gate.
+struct Gate {
+  std::mutex lock;
+  std::condition_variable opened;
+  bool open = false;
+};
+
+void waitAtGate(TaskFuncParams t) {
+  Gate *gate = static_cast<Gate *>(t.context);
+  std::unique_lock<std::mutex> hold(gate->lock);
+  gate->opened.wait(hold, [gate] { return gate->open; });
+}
+
+}  // namespace
+
+TEST(TaskPool, EachThreadWaitsOnlyForTheBandsItStarted) {
+  // A calculation thread's kernel holds a band in flight while the GUI
+  // thread draws: the drawing's wait must not wait for that band, and
+  // neither thread may see the other's tasks.
+  Gate gate;
+  std::promise<void> started;
+  std::thread calculation([&] {
+    RunTask(waitAtGate, withContext(&gate));
+    started.set_value();
+    WaitForTasks();
+  });
+  started.get_future().wait();
+  EXPECT_EQ(MP_PendingTaskCount(0), 0);
+
+  Recorder rec(256);
+  auto drawing = std::async(std::launch::async, [&rec] {
+    const int bands = MP_RunBands(recordRange, withContext(&rec), 256, 8);
+    return std::make_pair(bands, MP_PendingTaskCount(0));
+  });
+  const bool drawn = drawing.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  {
+    std::lock_guard<std::mutex> hold(gate.lock);
+    gate.open = true;
+  }
+  gate.opened.notify_all();
+  calculation.join();
+  ASSERT_TRUE(drawn) << "the drawing waited for the calculation's band";
+  EXPECT_EQ(drawing.get(), std::make_pair(8, 0));
+  EXPECT_TRUE(rec.everyRowOnce());
 }
