@@ -46,8 +46,6 @@ void CRawModuleCalcThread::run() {
   MP_EngineRunLock runLock;
   m_bSucceeded = m_Data.series->CalcRAWAdjustOnBuffer(values, source.width, source.height, source.pixels,
                                                       result.pixels, -1, 0.0f, 1.0f, &m_Data.luminance);
-  // The result goes to the GUI thread, which reads it once wait() returned.
-  MP_TsanHandOver(this);
 }
 
 CRawModuleLabel::CRawModuleLabel(QWidget *parent, bool thumbnail, QObject *owner)
@@ -167,6 +165,10 @@ void CRawModuleLabel::StartCalcThread(const SRawModuleCalcData &data) {
   auto *thread = new CRawModuleCalcThread(this, data);
   s_pRunningThread = thread;
   connect(thread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished, Qt::QueuedConnection);
+  // The result and the thread object go to the GUI thread, which reads and
+  // deletes them once wait() returned. The mark is set on the thread itself
+  // after Qt has queued the finished() delivery, its last look at the object.
+  connect(thread, &QThread::finished, thread, [thread] { MP_TsanHandOver(thread); }, Qt::DirectConnection);
   thread->start(QThread::InheritPriority);
 }
 
