@@ -1,6 +1,8 @@
 #pragma once
 // Row bands of the display renderers (engine/display only).
 
+#include <algorithm>
+
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
@@ -30,7 +32,8 @@ inline void RunHere(TaskFunc func, TaskFuncParams base, int total, int n) {
 inline void Run(TaskFunc func, const void *job, int total, int bands = 0) {
   TaskFuncParams base{};
   base.context = const_cast<void *>(job);
-  const int n = bands > 0 ? bands : MP_UI_GetThreadCount();
+  // Before the engine starts the thread count is still 0: one band then.
+  const int n = bands > 0 ? bands : std::max(1, MP_UI_GetThreadCount());
   if (MP_UI_GetAbort() == 0) {
     MP_RunBands(func, base, total, n);
     return;
@@ -38,33 +41,10 @@ inline void Run(TaskFunc func, const void *job, int total, int bands = 0) {
   RunHere(func, base, total, n);
 }
 
-// Task group of the renderers that the post-processing run calls (the focus
-// peaking overlay, the text shadow): that run may be on the batch thread
-// while the GUI thread draws through group 0, and a group has one user at a
-// time. The processing runs themselves never overlap (engine run lock).
-constexpr int kProcessingRunGroup = 63;
-
-// As Run, on the processing run's own task group.
-inline void RunOnProcessingGroup(TaskFunc func, const void *job, int total) {
-  TaskFuncParams base{};
-  base.context = const_cast<void *>(job);
-  const int n = MP_UI_GetThreadCount();
-  if (MP_UI_GetAbort() != 0) {
-    RunHere(func, base, total, n);
-    return;
-  }
-  int begin = 0;
-  for (int k = 1; k <= n; ++k) {
-    const int end = MP_BandEnd(k, n, total);
-    if (end <= begin) continue;
-    base.firstRow = begin;
-    base.endRow = end;
-    base.jobIndex = k - 1;
-    base.jobCount = n;
-    RunTaskInGroup(func, base, kProcessingRunGroup);
-    begin = end;
-  }
-  WaitForTaskGroup(kProcessingRunGroup);
-}
+// The renderers that the post-processing run calls (the focus peaking
+// overlay, the text shadow) may run on the batch thread while the GUI thread
+// draws: each thread waits only for the bands it started itself (every
+// thread has its own group 0), so they band like any other renderer.
+inline void RunOnProcessingGroup(TaskFunc func, const void *job, int total) { Run(func, job, total); }
 
 }  // namespace DisplayBands
