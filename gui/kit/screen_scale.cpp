@@ -15,6 +15,18 @@ EScreenClass CurrentScreenClass() { return ScreenClassOf(MP_UI_GetScreenWidth())
 
 int UnscaledPixels(int pixels) { return pixels; }
 
+int PanelGroupExtraWidth() {
+  switch (CurrentScreenClass()) {
+    case eSC_VERY_LARGE:
+      return 250;
+    case eSC_LARGE:
+      return 150;
+    case eSC_NORMAL:
+      break;
+  }
+  return 80;
+}
+
 float ZoomFactorMin() { return 1.0f; }
 
 float ZoomFactorMax() {

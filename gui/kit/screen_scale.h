@@ -14,6 +14,10 @@ EScreenClass CurrentScreenClass();
 // Pixels unchanged on every screen class (layout spacings that must not grow).
 int UnscaledPixels(int pixels);
 
+// What a group of the post-processing panel grows by beyond its 254 pixels:
+// 250 (very large), 150 (large) or 80 (normal).
+int PanelGroupExtraWidth();
+
 // Smallest and largest zoom factor of the module windows' image views.
 float ZoomFactorMin();
 float ZoomFactorMax();

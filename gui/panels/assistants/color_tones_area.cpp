@@ -49,13 +49,6 @@ const char *const kPresetTooltips[8] = {
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8"),
 };
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 // A colour as six hex digits: each unit component times 255, truncated.
 QString hexOf(const float v[3]) {
@@ -88,8 +81,8 @@ void HDRPostProcessingDockWidget::InitializeColorTones() {
                                   tr("tooltip ColorTones Angle Slider"));
 
   auto *group = new QGroupBox(tr("Farbtonungen"), m_pPanel);
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group, 0);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip Farbtonungen Groupbox")));
   auto *column = new QVBoxLayout(group);

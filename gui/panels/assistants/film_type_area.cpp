@@ -34,13 +34,6 @@ constexpr const char *kGrainGroove =
     "stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, stop:1 #2f2f2f";
 constexpr float kGrainStart = 0.2f;
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 float fraction01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
 
@@ -49,8 +42,8 @@ float fraction01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) 
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *group = new QGroupBox(tr("Filmtyp"), m_pPanel);
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group);
   auto *column = new QVBoxLayout(group);
   column->setContentsMargins(11, 11, 11, 11);

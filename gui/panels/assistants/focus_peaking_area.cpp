@@ -20,6 +20,7 @@
 #include "engine/display/focus_peaking.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/area_keys.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
@@ -29,10 +30,6 @@ namespace {
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-int groupExtraWidth() {
-  const int width = MP_UI_GetScreenWidth();
-  return width < 2560 ? 80 : width < 3840 ? 150 : 250;
-}
 
 // The threshold the engine takes: the slider's fraction on 0..65535.
 int threshold(const HDRSlider *slider) {
@@ -43,7 +40,7 @@ int threshold(const HDRSlider *slider) {
 
 void HDRPostProcessingDockWidget::InitializeFocusPeakingArea() {
   const bool large = largeScreen();
-  const int s = groupExtraWidth();
+  const int s = GUI::PanelGroupExtraWidth();
   auto *group = new QGroupBox(tr("Focus-Peaking Title"), m_pPanel);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip Focus-Peaking Area")));
   group->setMinimumWidth(s + 254);

@@ -20,6 +20,7 @@
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/screen_scale.h"
 #include "gui/panels/assistants/area_keys.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -55,10 +56,6 @@ const char *const kMaskTooltips[4] = {
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-int groupExtraWidth() {
-  const int width = MP_UI_GetScreenWidth();
-  return width < 2560 ? 80 : width < 3840 ? 150 : 250;
-}
 
 QString frame(const QString &text) { return PPOperators::tooltipFrame(text); }
 
@@ -101,8 +98,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine() {
   const int rowHeight = large ? 32 : 24;
   auto *group = new QGroupBox(tr("Filmkorn"), m_pPanel);
   group->setToolTip(frame(tr("tooltip Natural Grain Engine")));
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   auto *column = new QVBoxLayout(group);
   m_pPanel->mainLayout()->addWidget(group);
   m_pGrainEngineGroupBox = group;

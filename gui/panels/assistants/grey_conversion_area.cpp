@@ -63,13 +63,6 @@ constexpr const char *kHueGroove =
 constexpr float kHueCorners[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
                                      {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 // The tone between two corners of the hue circle at h (0..6, wrapping).
 void hueTone(float h, float rgb[3]) {
@@ -83,7 +76,7 @@ void hueTone(float h, float rgb[3]) {
 }  // namespace
 
 void HDRPostProcessingDockWidget::InitializeGreyConversion() {
-  const int extra = groupExtraWidth();
+  const int extra = GUI::PanelGroupExtraWidth();
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *group = new QGroupBox(tr("Grauwandlung"), m_pPanel);
   group->setMinimumWidth(254 + extra);

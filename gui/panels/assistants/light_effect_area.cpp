@@ -31,13 +31,6 @@ const SLightButton kLightButtons[3] = {
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Nacht")},
 };
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 }  // namespace
 
@@ -45,8 +38,8 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *group = new QGroupBox(tr("Lichtwirkung"), m_pPanel);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip Lichtwirkung im Tonemapping")));
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group);
   m_pMultipleTonemappingGroup = group;
   auto *column = new QVBoxLayout(group);

@@ -23,6 +23,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/options_window.h"
@@ -88,10 +89,6 @@ constexpr const char *kGrooveDark = "stop:0 #5f5f5f, stop:1 #5f5f5f";
 
 bool veryLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-int groupExtraWidth() {
-  const int width = MP_UI_GetScreenWidth();
-  return width < 2560 ? 80 : width < 3840 ? 150 : 250;
-}
 
 float clamp01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
 
@@ -104,8 +101,8 @@ const char *HDRPostProcessingDockWidget::optimizerGroup(int step) {
 void HDRPostProcessingDockWidget::InitializeOptimizerArea() {
   const bool large = veryLargeScreen();
   auto *group = new QGroupBox(tr("Optimierungs-Assistent"), m_pPanel);
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip Optimierungs-Assistent")));
   auto *column = new QVBoxLayout(group);

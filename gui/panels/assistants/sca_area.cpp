@@ -27,13 +27,6 @@ const char *const kModeTexts[4] = {
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Supersampling Konturenschutz"),
 };
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 }  // namespace
 
@@ -41,8 +34,8 @@ void HDRPostProcessingDockWidget::InitializeSCAArea() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *group = new QGroupBox(tr("intelligenter Farbraum (SCA)"), m_pPanel);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip intelligenter Farbraum (SCA) Groupbox")));
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group);
   m_pSCAGroup = group;
   auto *column = new QVBoxLayout(group);

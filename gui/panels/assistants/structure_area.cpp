@@ -97,13 +97,6 @@ constexpr const char *kSmoothGroove =
 
 constexpr float kSmoothStart = 0.25f;
 
-int groupExtraWidth() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 }  // namespace
 
@@ -111,8 +104,8 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *group = new QGroupBox(tr("Struktur-Assistent"), m_pPanel);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip Struktur-Assistent")));
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(group);
   m_pStructureGroup = group;
   auto *column = new QVBoxLayout(group);

@@ -15,6 +15,7 @@
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
+#include "gui/kit/screen_scale.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/assistants/area_keys.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
@@ -146,10 +147,6 @@ const SDetailSlider kSliders[8] = {
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-int groupExtraWidth() {
-  const int width = MP_UI_GetScreenWidth();
-  return width < 2560 ? 80 : width < 3840 ? 150 : 250;
-}
 
 }  // namespace
 
@@ -159,8 +156,8 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea() {
   const bool large = largeScreen();
   auto *group = new QGroupBox(tr("Virtual Detail"), m_pPanel);
   group->setToolTip(PPOperators::tooltipFrame(tr("tooltip VirtualDetail Area")));
-  group->setMinimumWidth(254 + groupExtraWidth());
-  group->setMaximumWidth(254 + groupExtraWidth());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   auto *column = new QVBoxLayout(group);
   m_pPanel->mainLayout()->addWidget(group);
   m_pVirtualDetailGroupBox = group;

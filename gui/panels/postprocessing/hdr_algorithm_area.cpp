@@ -32,13 +32,6 @@ void setSilently(QComboBox *combo, int index) {
   combo->setCurrentIndex(index);
 }
 
-int screenStep() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 }  // namespace
 
@@ -46,8 +39,8 @@ void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   HDROperatorDockWidget *merge = mergePanel();
   m_pHDRAlgorithmGroup = new QGroupBox(tr("HDR Algorithmen"), m_pPanel);
-  m_pHDRAlgorithmGroup->setMinimumWidth(254 + screenStep());
-  m_pHDRAlgorithmGroup->setMaximumWidth(254 + screenStep());
+  m_pHDRAlgorithmGroup->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  m_pHDRAlgorithmGroup->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(m_pHDRAlgorithmGroup);
   m_pHDRAlgorithmGroup->setToolTip(PPOperators::tooltipFrame(tr("tooltip HDR Algorithmen")));
   auto *column = new QVBoxLayout(m_pHDRAlgorithmGroup);

@@ -54,13 +54,6 @@ const SInfoEntry kInfoEntries[HDRPostProcessingDockWidget::kInfoRows] = {
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea FocusPeaking Clear Button")},
 };
 
-int screenStep() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 }  // namespace
 
@@ -68,8 +61,8 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   m_pExpertInfoGroup = new QGroupBox(tr("Informations-Assistent"), m_pPanel);
   m_pExpertInfoGroup->setToolTip(PPOperators::tooltipFrame(tr("tooltip Informations-Assistent")));
-  m_pExpertInfoGroup->setMinimumWidth(254 + screenStep());
-  m_pExpertInfoGroup->setMaximumWidth(254 + screenStep());
+  m_pExpertInfoGroup->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  m_pExpertInfoGroup->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   m_pPanel->mainLayout()->addWidget(m_pExpertInfoGroup);
   auto *column = new QVBoxLayout(m_pExpertInfoGroup);
   column->setContentsMargins(6, large ? 12 : 6, 6, 6);

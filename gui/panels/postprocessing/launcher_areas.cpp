@@ -19,21 +19,14 @@
 
 namespace {
 
-int screenStep() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 bool largeScreen() { return GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE; }
 
 QGroupBox *launcherGroup(QWidget *parent, const QString &title, const QString &tooltip) {
   auto *group = new QGroupBox(title, parent);
   group->setToolTip(PPOperators::tooltipFrame(tooltip));
-  group->setMinimumWidth(254 + screenStep());
-  group->setMaximumWidth(254 + screenStep());
+  group->setMinimumWidth(254 + GUI::PanelGroupExtraWidth());
+  group->setMaximumWidth(254 + GUI::PanelGroupExtraWidth());
   new QVBoxLayout(group);
   return group;
 }

@@ -22,13 +22,6 @@
 
 namespace {
 
-int screenStep() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 
 // Shows ARGB32 pixels of the given size on the label, as a pixmap made on the
 // GUI thread.
@@ -45,7 +38,7 @@ void HDRPostProcessingDockPanel::radarChanged() { m_pDock->redrawRadar(); }
 void HDRPostProcessingDockPanel::radarCompareRequested() { m_pDock->RadarWindowButtonClicked(); }
 
 QSize HDRPostProcessingDockWidget::radarPictureSize() {
-  const int step = screenStep();
+  const int step = GUI::PanelGroupExtraWidth();
   return {step + 230, (3 * step + 690) / 4};
 }
 

@@ -25,17 +25,10 @@
 namespace {
 constexpr float kDefaultSizeFraction = 0.475f;
 
-int screenStep() {
-  switch (GUI::CurrentScreenClass()) {
-    case GUI::eSC_VERY_LARGE: return 250;
-    case GUI::eSC_LARGE: return 150;
-    default: return 80;
-  }
-}
 }  // namespace
 
 void HDRPostProcessingDockWidget::InitializePointOfInterestArea() {
-  const int step = screenStep();
+  const int step = GUI::PanelGroupExtraWidth();
   const bool large = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE;
   auto *layout = new QVBoxLayout();
   m_pPOIGroupBox = new QGroupBox(tr("Point of Interest"), m_pPanel);

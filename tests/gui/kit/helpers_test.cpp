@@ -71,6 +71,9 @@ const HelperCase kCases[] = {
     {"ZoomFactorMax 2560", 2560, [] { return Num(GUI::ZoomFactorMax()); }, "15"},
     {"ZoomFactorMax 3840", 3840, [] { return Num(GUI::ZoomFactorMax()); }, "20"},
     {"ZoomFactorMin", 3840, [] { return Num(GUI::ZoomFactorMin()); }, "1"},
+    {"PanelGroupExtraWidth 2559", 2559, [] { return Num(GUI::PanelGroupExtraWidth()); }, "80"},
+    {"PanelGroupExtraWidth 2560", 2560, [] { return Num(GUI::PanelGroupExtraWidth()); }, "150"},
+    {"PanelGroupExtraWidth 3840", 3840, [] { return Num(GUI::PanelGroupExtraWidth()); }, "250"},
     // Numbers.
     {"RoundToInt -2.5", 0, [] { return Num(Helper::RoundToInt(-2.5f)); }, "-3"},
     {"RoundToInt 2.5", 0, [] { return Num(Helper::RoundToInt(2.5f)); }, "3"},
