@@ -120,14 +120,14 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector *sel
   connect(m_pDatabase, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnShowSetControls);
   layout->addSpacing(height / 2);
 
-  struct Spec {
+  struct ButtonEntry {
     const char *icon;
     const char *disabledIcon;
     const char *sign;
     const char *tip;
     void (CSePa_Selector::*slot)();
   };
-  static const Spec kButtons[eSET_COUNT] = {
+  static const ButtonEntry kButtons[eSET_COUNT] = {
       {"SP_tdb_load", "SP_tdb_load_disabled", "\u2193",
        QT_TR_NOOP("tooltip Selective Painter Window Texture Load Database"), &CSePa_Selector::OnLoadSet},
       {"SP_tdb_save", "SP_tdb_save_disabled", "\u2191",
@@ -138,16 +138,16 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector *sel
        QT_TR_NOOP("tooltip Selective Painter Window Texture Create Database"), &CSePa_Selector::OnCreateSet},
   };
   for (int i = 0; i < eSET_COUNT; ++i) {
-    const Spec &spec = kButtons[i];
+    const ButtonEntry &entry = kButtons[i];
     if (i == eSET_CREATE) layout->addSpacing(height / 2);
     m_pCapsules[i] = new GUI::CPushButtonHideCapsule(this);
     auto *button = new GUI::CPushButton(m_pCapsules[i]);
     button->setFixedSize(2 * height, height);
-    button->SetIcons(SePa_Icon(spec.icon, spec.sign), SePa_Icon(spec.disabledIcon, spec.sign));
-    button->setToolTip(SePa_Tooltip(tr(spec.tip)));
+    button->SetIcons(SePa_Icon(entry.icon, entry.sign), SePa_Icon(entry.disabledIcon, entry.sign));
+    button->setToolTip(SePa_Tooltip(tr(entry.tip)));
     m_pCapsules[i]->AddObject(button);
     layout->addWidget(m_pCapsules[i], 0, Qt::AlignLeft | Qt::AlignVCenter);
-    connect(button, &QPushButton::clicked, selector, spec.slot);
+    connect(button, &QPushButton::clicked, selector, entry.slot);
     m_pButtons[i] = button;
   }
   connect(m_pButtons[eSET_CREATE], &GUI::CPushButton::SigEnter, selector, &CSePa_Selector::OnEnterCreateSetButton);

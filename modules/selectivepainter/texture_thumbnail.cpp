@@ -147,14 +147,14 @@ void CSePa_ThumbnailButton::Paint() {
 
 CSePa_TextureThumbnail::CSePa_TextureThumbnail(QWidget *parent) : CSePa_Thumbnail(false, parent) {
   setMouseTracking(true);
-  struct Spec {
+  struct ButtonEntry {
     const char *icon;
     const char *sign;
     const char *tip;
     bool delayed;
     void (CSePa_TextureThumbnail::*slot)();
   };
-  static const Spec kButtons[eBUTTON_COUNT] = {
+  static const ButtonEntry kButtons[eBUTTON_COUNT] = {
       {"SP_texture_additional", "\u2026",
        QT_TR_NOOP("tooltip Selective Painter Window Texture Open Additional"), true,
        &CSePa_TextureThumbnail::OnOpenPresssed},
@@ -168,11 +168,11 @@ CSePa_TextureThumbnail::CSePa_TextureThumbnail(QWidget *parent) : CSePa_Thumbnai
        &CSePa_TextureThumbnail::OnDeletePresssed},
   };
   m_Buttons.reserve(eBUTTON_COUNT);
-  for (const Spec &spec : kButtons) {
-    auto *button = new CSePa_ThumbnailButton(this, spec.delayed);
-    button->SetIcon(SePa_Icon(spec.icon, spec.sign, QColor(0xE0, 0xE0, 0xE0)));
-    button->SetTipText(SePa_Tooltip(tr(spec.tip)));
-    connect(button, &CSePa_ThumbnailButton::SigPressed, this, spec.slot);
+  for (const ButtonEntry &entry : kButtons) {
+    auto *button = new CSePa_ThumbnailButton(this, entry.delayed);
+    button->SetIcon(SePa_Icon(entry.icon, entry.sign, QColor(0xE0, 0xE0, 0xE0)));
+    button->SetTipText(SePa_Tooltip(tr(entry.tip)));
+    connect(button, &CSePa_ThumbnailButton::SigPressed, this, entry.slot);
     m_Buttons.push_back(button);
   }
 }
