@@ -47,8 +47,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "modules/raw/raw_development_window.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/core/settings.h"

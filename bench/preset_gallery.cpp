@@ -22,7 +22,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/core/settings.h"

@@ -7,7 +7,7 @@
 
 #include <thread>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/progress_hook.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"

@@ -11,7 +11,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
-#include "app/services/single_instance.h"
+#include "services/single_instance.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/core/slots.h"

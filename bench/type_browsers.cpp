@@ -11,7 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/pipeline/post_processing.h"

@@ -1,12 +1,16 @@
-# lmv_add_library(<name> DIRS <folders...> LIBS <link libraries...>)
+# lmv_add_library(<name> DIRS <folders...> [EXCLUDE <folders...>] LIBS <link libraries...>)
 #
-# Builds a static library from every .cpp/.c file below the given folders
-# (app/main.cpp is the program entry and never part of a library). Header
-# files are listed too so that AUTOMOC sees their Q_OBJECT classes, and every
-# .qrc file found there is compiled in. A library without sources yet becomes
-# an interface target, so the layers above can already link against it.
+# Builds a static library from every .cpp/.c file below the given folders,
+# leaving out the EXCLUDE folders (a layer of its own below) and the program
+# entry app/main.cpp. Header files are listed too so that AUTOMOC sees their
+# Q_OBJECT classes, and every .qrc file found there is compiled in. A library
+# without sources yet becomes an interface target, so the layers above can
+# already link against it.
+#
+# The libraries are static and linked bottom to top, so a call from a layer
+# into one above it does not link: the layers above are not on its link line.
 function(lmv_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
   set(sources)
   set(headers)
   set(qrcs)
@@ -20,6 +24,11 @@ function(lmv_add_library name)
     list(APPEND qrcs ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    foreach(var sources headers qrcs)
+      list(FILTER ${var} EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
+    endforeach()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers} ${qrcs})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}")
@@ -40,15 +49,27 @@ endfunction()
 # slower, raise it (tools/build.sh tsan).
 set(LMV_TEST_TIMEOUT 600 CACHE STRING "Time limit of one test in seconds")
 
+#
+# lmv_add_test_program(<name> DIRS <folders...> [EXCLUDE <folders...>] [WIDGETS] LIBS <link libraries...>)
+#
+# WIDGETS: the program runs on a QApplication (tests/support/widget_app.cpp)
+# instead of the plain core application of the shared test entry.
 function(lmv_add_test_program name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(NOT sources)
     return()
+  endif()
+  if(ARG_WIDGETS)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/widget_app.cpp")
+    list(APPEND ARG_LIBS Qt6::Widgets)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE lmv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/display/diagrams.h"
 #include "engine/display/display_conversion.h"
 #include "engine/display/weight_display.h"

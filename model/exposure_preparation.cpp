@@ -18,7 +18,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/params.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"

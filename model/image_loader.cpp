@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/core/settings.h"

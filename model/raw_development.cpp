@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/curve_rows.h"
 #include "engine/core/params.h"

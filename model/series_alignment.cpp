@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/align/align_settings.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/params.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"

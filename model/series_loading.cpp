@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"

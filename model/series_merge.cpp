@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
 #include "engine/core/run_lock.h"

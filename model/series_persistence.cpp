@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/align/image_packing.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/alloc.h"

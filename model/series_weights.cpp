@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/align/latitude.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/alloc.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <QtGui/QPainter>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "model/crop_data.h"

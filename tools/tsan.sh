@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 if [[ "${1:-}" != --no-build ]]; then
-  LMV_TARGET="engine_tests gui_tests" tools/build.sh tsan
+  LMV_TARGET="engine_tests modules_tests" tools/build.sh tsan
 fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -23,5 +23,5 @@ status=0
 echo "== engine task pool"
 build/tsan/tests/engine_tests --gtest_filter="${LMV_TSAN_ENGINE:-TaskPool*}" || status=1
 echo "== RAW window"
-build/tsan/tests/gui_tests --gtest_filter="${LMV_TSAN_GUI:-RawModulePreview.*:RawModuleWindow.*:RawProfiles.*:RawModuleImage*}" || status=1
+build/tsan/tests/modules_tests --gtest_filter="${LMV_TSAN_GUI:-RawModulePreview.*:RawModuleWindow.*:RawProfiles.*:RawModuleImage*}" || status=1
 exit $status

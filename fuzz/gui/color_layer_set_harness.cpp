@@ -9,7 +9,7 @@
 #include "fuzz/harness.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_module.h"
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 
 namespace Fuzz {
 

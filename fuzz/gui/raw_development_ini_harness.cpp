@@ -3,7 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include "app/ui/raw_development_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "fuzz/harness.h"
 
 namespace Fuzz {

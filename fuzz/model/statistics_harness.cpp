@@ -3,7 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "fuzz/harness.h"
 
 namespace Fuzz {

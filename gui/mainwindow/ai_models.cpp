@@ -14,8 +14,8 @@
 #include <memory>
 #include <new>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "engine/core/params.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"

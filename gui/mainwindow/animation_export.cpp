@@ -15,8 +15,8 @@
 
 #include <iostream>
 
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
 #include "gui/kit/dialogs.h"

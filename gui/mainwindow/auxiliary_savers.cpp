@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"

@@ -5,8 +5,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QComboBox>
 
-#include "app/services/progress.h"
-#include "app/ui/raw_development_window.h"
+#include "services/progress.h"
+#include "modules/raw/raw_development_window.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"

@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <iostream>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"

@@ -19,8 +19,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 #include "engine/engine.h"
 #include "engine/primitives/resample.h"
 #include "gui/mainwindow/main_window.h"

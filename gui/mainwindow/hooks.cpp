@@ -7,12 +7,12 @@
 #include <QtGui/QActionGroup>
 #include <QtWidgets/QToolBar>
 
-#include "app/services/hdr_statistic.h"
-#include "app/ui/about_window.h"
-#include "app/ui/raw_development_window.h"
+#include "services/hdr_statistic.h"
+#include "gui/windows/about_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"

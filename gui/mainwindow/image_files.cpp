@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"

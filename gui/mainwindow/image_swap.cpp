@@ -5,7 +5,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QToolBar>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"

@@ -14,10 +14,10 @@
 
 #include <iostream>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
-#include "app/services/single_instance.h"
-#include "app/ui/raw_development_window.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
+#include "services/single_instance.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"

@@ -11,8 +11,8 @@
 
 #include <iostream>
 
-#include "app/services/hdr_statistic.h"
-#include "app/ui/about_window.h"
+#include "services/hdr_statistic.h"
+#include "gui/windows/about_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"

@@ -17,12 +17,12 @@
 
 #include <iostream>
 
-#include "app/services/download_endpoints.h"
-#include "app/services/file_downloader.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/ui/about_window.h"
-#include "app/ui/raw_development_window.h"
+#include "services/download_endpoints.h"
+#include "services/file_downloader.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "gui/windows/about_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
 #include "gui/kit/combo_box.h"

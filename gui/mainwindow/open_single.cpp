@@ -12,10 +12,10 @@
 
 #include <iostream>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"

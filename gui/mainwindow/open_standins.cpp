@@ -16,7 +16,7 @@
 #include <iostream>
 #include <vector>
 
-#include "app/ui/raw_development_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <new>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"

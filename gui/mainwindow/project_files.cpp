@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/mainwindow/main_window.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "gui/mainwindow/project_seams.h"

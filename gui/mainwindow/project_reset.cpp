@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "app/services/global_options.h"
-#include "app/ui/about_window.h"
+#include "services/global_options.h"
+#include "gui/windows/about_window.h"
 #include "engine/engine.h"
 #include "engine/framework/colour_map.h"
 #include "engine/selectivepainter/work_buffers.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"

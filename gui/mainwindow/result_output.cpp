@@ -5,8 +5,8 @@
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "model/crop_data.h"

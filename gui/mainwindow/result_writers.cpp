@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/mainwindow/main_window.h"

@@ -19,9 +19,9 @@
 
 #include <iostream>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "services/progress.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"

@@ -10,9 +10,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

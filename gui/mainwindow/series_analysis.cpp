@@ -13,8 +13,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"

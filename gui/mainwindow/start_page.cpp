@@ -21,10 +21,10 @@
 
 #include <iostream>
 
-#include "app/services/file_downloader.h"
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
+#include "services/file_downloader.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

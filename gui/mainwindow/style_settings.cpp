@@ -10,7 +10,7 @@
 
 #include <iostream>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"

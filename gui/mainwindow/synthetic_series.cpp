@@ -21,11 +21,11 @@
 #include <iostream>
 #include <memory>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
-#include "app/ui/hdr_slider.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
+#include "gui/kit/hdr_slider.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/framework/framework_alloc.h"

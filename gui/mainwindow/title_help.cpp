@@ -10,7 +10,7 @@
 
 #include <iostream>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"

@@ -19,9 +19,9 @@
 #include <iostream>
 #include <memory>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/engine.h"
 #include "engine/primitives/resample.h"
 #include "gui/kit/dialogs.h"

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
 #include "gui/kit/dialogs.h"

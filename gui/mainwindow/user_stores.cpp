@@ -10,7 +10,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/when_shown.h"

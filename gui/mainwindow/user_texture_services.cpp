@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "model/user_textures.h"

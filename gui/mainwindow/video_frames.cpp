@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"

@@ -6,8 +6,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/ui/raw_development_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/cursors.h"
 #include "gui/kit/screen_scale.h"

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/services/global_options.h"
-#include "app/services/progress.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"

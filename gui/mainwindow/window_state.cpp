@@ -13,10 +13,10 @@
 
 #include <iostream>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
-#include "app/ui/raw_development_window.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/engine.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/info_dock.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

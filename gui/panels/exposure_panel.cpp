@@ -12,9 +12,9 @@
 
 #include <cstdio>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

@@ -18,8 +18,8 @@
 #include <iostream>
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
-#include "app/ui/raw_development_window.h"
+#include "gui/kit/hdr_slider.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/merge/deghost.h"

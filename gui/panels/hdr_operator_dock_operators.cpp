@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_definitions.h"

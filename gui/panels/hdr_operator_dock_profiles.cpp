@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"

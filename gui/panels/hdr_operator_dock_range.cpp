@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/services/hdr_statistic.h"
-#include "app/ui/hdr_slider.h"
+#include "services/hdr_statistic.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/display/diagrams.h"
 #include "gui/kit/push_buttons.h"

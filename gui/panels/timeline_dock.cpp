@@ -21,8 +21,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"
 #include "engine/framework/framework_alloc.h"

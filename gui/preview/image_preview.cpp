@@ -7,8 +7,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

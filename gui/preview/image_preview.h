@@ -17,7 +17,7 @@
 #include <QtGui/QRgb>
 #include <QtWidgets/QWidget>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 
 class QAbstractButton;

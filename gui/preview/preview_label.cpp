@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/settings.h"
 #include "engine/display/preview_stamps.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"

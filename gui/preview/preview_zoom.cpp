@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"

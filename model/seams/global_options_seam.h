@@ -1,4 +1,4 @@
 #pragma once
 // The options record lives with the application services; the model reads
 // its two switches through this include.
-#include "app/services/global_options.h"
+#include "services/global_options.h"

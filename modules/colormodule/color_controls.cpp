@@ -21,7 +21,7 @@
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/colormodule/image_view.h"
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 

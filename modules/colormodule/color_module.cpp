@@ -12,7 +12,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/pipeline/stage_hooks.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
@@ -23,7 +23,7 @@
 #include "modules/colormodule/display_controls.h"
 #include "modules/colormodule/histogram_view.h"
 #include "modules/colormodule/image_view.h"
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 #include "modules/colormodule/radar_view.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"

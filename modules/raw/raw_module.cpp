@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
@@ -22,7 +22,7 @@
 #include "model/exposure_series.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_areas.h"
 #include "modules/raw/raw_module_exposures.h"

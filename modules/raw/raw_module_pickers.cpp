@@ -5,7 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"

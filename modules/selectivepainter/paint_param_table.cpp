@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 #include "engine/selectivepainter/brush_footprint.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/display/display_conversion.h"
 #include "gui/kit/cursors.h"
 #include "gui/kit/geometry_helpers.h"

@@ -15,7 +15,7 @@
 
 #include <exception>
 
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/geometry_helpers.h"
 #include "gui/kit/numeric_helpers.h"
 #include "gui/kit/painting_helpers.h"

@@ -6,7 +6,7 @@
 
 #include <exception>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "gui/kit/exceptions.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "gui/kit/dialogs.h"

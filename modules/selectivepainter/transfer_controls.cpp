@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "app/ui/file_scope_constants.h"
+#include "gui/kit/file_scope_constants.h"
 #include "engine/core/picture_functions.h"
 #include "gui/kit/geometry_helpers.h"
 #include "gui/kit/image_buffers.h"

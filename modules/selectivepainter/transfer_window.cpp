@@ -7,7 +7,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"

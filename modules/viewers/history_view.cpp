@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

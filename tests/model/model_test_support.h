@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "model/loading_options.h"
 #include "model/seams/panel_seams.h"
 #include "tests/support/fixtures/engine_fixture.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"

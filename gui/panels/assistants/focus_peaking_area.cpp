@@ -15,7 +15,7 @@
 #include <limits>
 #include <new>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "engine/display/focus_peaking.h"
 #include "gui/kit/dialogs.h"

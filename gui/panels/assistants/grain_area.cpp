@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

@@ -9,7 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/panels/postprocessing/operator_definitions.h"

@@ -17,8 +17,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"

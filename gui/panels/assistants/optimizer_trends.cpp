@@ -9,7 +9,7 @@
 #include <climits>
 #include <cmath>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/kit_log.h"
 
 namespace OptimizerTrends {

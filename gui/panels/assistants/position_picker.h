@@ -19,7 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
-#include "app/services/global_state.h"
+#include "services/global_state.h"
 
 class CPostProcessing;
 class QHBoxLayout;

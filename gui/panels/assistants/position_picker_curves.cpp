@@ -20,7 +20,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

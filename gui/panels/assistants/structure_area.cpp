@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"

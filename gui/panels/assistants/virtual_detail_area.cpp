@@ -11,7 +11,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

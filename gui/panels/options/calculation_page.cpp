@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/display/diagrams.h"
 #include "gui/kit/combo_box.h"

@@ -12,7 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/services/settings_file.h"
+#include "services/settings_file.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"

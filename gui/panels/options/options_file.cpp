@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

@@ -14,8 +14,8 @@
 
 #include <atomic>
 
-#include "app/services/progress.h"
-#include "app/ui/hdr_slider.h"
+#include "services/progress.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

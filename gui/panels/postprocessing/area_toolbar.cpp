@@ -13,7 +13,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

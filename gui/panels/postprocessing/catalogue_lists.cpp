@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/framework/kernel_traits.h"

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/primitives/resample.h"

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"

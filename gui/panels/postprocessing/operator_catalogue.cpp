@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/params.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"

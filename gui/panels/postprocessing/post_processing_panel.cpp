@@ -13,7 +13,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"

@@ -7,7 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"

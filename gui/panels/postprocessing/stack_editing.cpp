@@ -9,7 +9,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"

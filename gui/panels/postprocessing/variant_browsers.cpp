@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"

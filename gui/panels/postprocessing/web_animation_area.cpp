@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "lmv_version.h"
 

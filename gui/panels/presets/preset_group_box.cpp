@@ -12,8 +12,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"

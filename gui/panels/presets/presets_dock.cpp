@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"

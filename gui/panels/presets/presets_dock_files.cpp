@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"

@@ -8,7 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
 #include "gui/panels/presets/preset_group_box.h"

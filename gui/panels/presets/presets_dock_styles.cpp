@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-#include "app/services/hdr_statistic.h"
-#include "app/ui/hdr_slider.h"
+#include "services/hdr_statistic.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "model/exposure.h"
 #include "model/exposure_pixmaps.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A small dialog holding one of each kit widget, to look at them together.
 // Rendered to PNG in styles 2 and 3 by the KitDemo test; the command
-//   LMV_KIT_DEMO_DIR=/tmp/kit-demo QT_QPA_PLATFORM=offscreen build/release/tests/gui_tests --gtest_filter='KitDemo*'
+//   LMV_KIT_DEMO_DIR=/tmp/kit-demo QT_QPA_PLATFORM=offscreen build/release/tests/kit_tests --gtest_filter='KitDemo*'
 // writes kit_demo_style2.png and kit_demo_style3.png into that folder.
 
 #include "gui/kit/collapsible.h"

@@ -1,7 +1,7 @@
 // Renders a sample window carrying the main sheet in style 2 (dark) and
 // style 3 (light) and checks a few of its colours. To look at the pictures:
 //   LMV_STYLE_SAMPLE_DIR=/some/folder QT_QPA_PLATFORM=offscreen
-//     build/release/tests/gui_tests --gtest_filter='SampleWindow.*'
+//     build/release/tests/kit_tests --gtest_filter='SampleWindow.*'
 // writes sample_style2.png and sample_style3.png into that folder.
 
 #include <gtest/gtest.h>

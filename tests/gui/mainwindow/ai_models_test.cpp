@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/types.h"

@@ -17,8 +17,8 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QDesktopServices>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "model/crop_data.h"

@@ -8,7 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/mainwindow/result_dialogs.h"

@@ -12,7 +12,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/exposure_series.h"

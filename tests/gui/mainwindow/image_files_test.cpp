@@ -15,7 +15,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "model/image_io.h"
 #include "model/loading_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"

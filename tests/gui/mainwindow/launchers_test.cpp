@@ -8,8 +8,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
-#include "app/services/hdr_statistic.h"
-#include "app/ui/about_window.h"
+#include "services/hdr_statistic.h"
+#include "gui/windows/about_window.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"

@@ -16,8 +16,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "app/services/global_options.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"

@@ -16,11 +16,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtTest/QTest>
 
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/progress.h"
-#include "app/services/single_instance.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
+#include "services/single_instance.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"

@@ -30,8 +30,8 @@
 
 #include <FreeImage.h>
 
-#include "app/services/global_options.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"

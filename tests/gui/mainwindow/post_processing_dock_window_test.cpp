@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/dock_standins.h"

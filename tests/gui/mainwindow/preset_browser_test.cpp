@@ -13,7 +13,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"

@@ -13,8 +13,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 class CExposureSeries;

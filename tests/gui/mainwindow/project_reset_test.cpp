@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

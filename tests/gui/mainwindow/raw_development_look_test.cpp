@@ -10,8 +10,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 
-#include "app/ui/hdr_slider.h"
-#include "app/ui/raw_development_window.h"
+#include "gui/kit/hdr_slider.h"
+#include "modules/raw/raw_development_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;

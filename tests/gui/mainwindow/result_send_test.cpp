@@ -17,8 +17,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"

@@ -12,8 +12,8 @@
 
 #include <atomic>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/dock_standins.h"

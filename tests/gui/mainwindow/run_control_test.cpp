@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/dock_standins.h"

@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/framework/framework_alloc.h"

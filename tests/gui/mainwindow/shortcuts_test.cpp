@@ -25,7 +25,7 @@
 #include "modules/raw/raw_module_image.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/app/ui/key_translator.h"
+#include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/window_data.h"
 
 namespace {

@@ -13,16 +13,16 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QTextBrowser>
 
-#include "app/services/file_downloader.h"
-#include "app/services/global_options.h"
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
+#include "services/file_downloader.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/version_check.h"
 #include "modules/module_standins.h"
-#include "tests/app/ui/key_translator.h"
+#include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/mainwindow/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"

@@ -7,7 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/panels/options_window.h"
 #include "modules/module_standins.h"

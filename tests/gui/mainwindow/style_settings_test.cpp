@@ -6,7 +6,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/mainwindow/info_dock.h"
 #include "modules/module_standins.h"

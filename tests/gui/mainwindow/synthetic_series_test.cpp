@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/framework/framework_alloc.h"
 #include "gui/kit/line_edit.h"

@@ -12,8 +12,8 @@
 #include <QtGui/QMouseEvent>
 
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"

@@ -4,8 +4,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "engine/engine.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "app/services/global_options.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/cursors.h"
 #include "gui/mainwindow/weight_paint_tools.h"

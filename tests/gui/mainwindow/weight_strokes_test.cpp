@@ -17,7 +17,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_panel.h"

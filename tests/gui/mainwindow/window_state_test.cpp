@@ -12,9 +12,9 @@
 
 #include <functional>
 
-#include "app/services/hdr_statistic.h"
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/info_dock.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_group_box.h"

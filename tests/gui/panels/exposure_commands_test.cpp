@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/dock_standins.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "tests/support/synthetic_series.h"

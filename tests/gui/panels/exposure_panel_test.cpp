@@ -9,8 +9,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_group_box.h"

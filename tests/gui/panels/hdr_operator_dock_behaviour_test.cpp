@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

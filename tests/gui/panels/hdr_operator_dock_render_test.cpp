@@ -14,7 +14,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"

@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/global_options.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/raw_development_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"

@@ -15,8 +15,8 @@
 #include <array>
 #include <memory>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/open_rules.h"

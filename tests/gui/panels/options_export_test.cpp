@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/options_window.h"
 #include "model/result_writer.h"

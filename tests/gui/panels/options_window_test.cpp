@@ -17,10 +17,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
-#include "app/services/progress.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"

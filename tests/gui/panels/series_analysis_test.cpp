@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "gui/mainwindow/series_analysis.h"
 #include "gui/panels/exposure_group_box.h"
 #include "model/exposure_series.h"

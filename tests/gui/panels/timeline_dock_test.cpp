@@ -15,7 +15,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtTest/QTest>
 
-#include "app/services/progress.h"
+#include "services/progress.h"
 #include "engine/framework/framework_alloc.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_labels.h"

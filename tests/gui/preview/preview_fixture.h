@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/services/global_options.h"
+#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"

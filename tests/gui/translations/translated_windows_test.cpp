@@ -31,9 +31,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/services/global_options.h"
-#include "app/ui/about_window.h"
-#include "app/ui/raw_development_window.h"
+#include "services/global_options.h"
+#include "gui/windows/about_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "gui/panels/options_window.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -16,8 +16,8 @@
 #include <QtCore/QTranslator>
 #include <QtCore/QXmlStreamReader>
 
-#include "app/services/global_options.h"
-#include "app/services/helper_services.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "tests/gui/translations/translation_check.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "gui/kit/hide_capsules.h"

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

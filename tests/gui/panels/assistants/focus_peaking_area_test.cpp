@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "gui/kit/push_buttons.h"

@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/helper_services.h"
-#include "app/ui/hdr_slider.h"
+#include "services/helper_services.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/post_processing.h"

@@ -21,7 +21,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/services/helper_services.h"
+#include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "app/ui/hdr_application.h"
-#include "app/ui/hdr_slider.h"
+#include "app/hdr_application.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/push_buttons.h"
 #include "tests/gui/mainwindow/modal_recorder.h"

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"

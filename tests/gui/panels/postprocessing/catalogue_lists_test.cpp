@@ -6,7 +6,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"

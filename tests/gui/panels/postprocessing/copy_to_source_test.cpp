@@ -8,8 +8,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/services/global_options.h"
-#include "app/ui/hdr_slider.h"
+#include "services/global_options.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/dock_standins.h"

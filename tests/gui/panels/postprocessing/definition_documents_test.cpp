@@ -10,7 +10,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 #include "engine/core/kernel_dispatch.h"
 #include "gui/panels/assistants/position_picker.h"

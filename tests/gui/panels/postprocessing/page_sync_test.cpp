@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

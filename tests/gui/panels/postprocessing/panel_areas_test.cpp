@@ -11,7 +11,7 @@
 #include <cmath>
 #include <thread>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"

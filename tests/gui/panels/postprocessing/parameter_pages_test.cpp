@@ -4,7 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/slots.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"

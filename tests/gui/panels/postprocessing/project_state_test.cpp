@@ -7,7 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 
-#include "app/ui/hdr_slider.h"
+#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/services/hdr_statistic.h"
+#include "services/hdr_statistic.h"
 #include "model/main_window_hooks.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
 

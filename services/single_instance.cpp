@@ -1,0 +1,191 @@
+#include "services/single_instance.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+
+#include <unistd.h>
+
+#include <cstring>
+
+namespace SingleInstance {
+
+namespace {
+// The program's fixed suffix; the same in every build that shares one instance.
+const char kKeySuffix[] = "7C41E9A3";
+}  // namespace
+
+QString key(const QString &homePath) {
+  const QByteArray homeHash =
+      QCryptographicHash::hash(QDir::cleanPath(homePath).toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+  return QStringLiteral("LUMIVANE_%1_%2_").arg(10).arg(2) + QLatin1String(kKeySuffix) + QStringLiteral("_u") +
+         QString::number(::getuid()) + QLatin1Char('_') + QString::fromLatin1(homeHash);
+}
+
+QString key() { return key(QDir::homePath()); }
+
+QByteArray cutUtf8(const QString &text, int maxBytes) {
+  QByteArray bytes = text.toUtf8();
+  if (bytes.size() <= maxBytes) return bytes;
+  int end = maxBytes;
+  // Step back over continuation bytes to the start of the cut character.
+  while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  bytes.truncate(end);
+  return bytes;
+}
+
+QStringList checkedMessagePaths(const QString &text, const QStringList &acceptedSuffixes) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList paths;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (words[i].startsWith(QLatin1Char('-'))) continue;
+    // The longest run of words from here that names an existing file.
+    qsizetype bestEnd = -1;
+    QString candidate;
+    QString best;
+    for (qsizetype j = i; j < words.size(); ++j) {
+      candidate = j == i ? words[j] : candidate + QLatin1Char(' ') + words[j];
+      if (QFileInfo(candidate).isFile()) {
+        bestEnd = j;
+        best = candidate;
+      }
+    }
+    if (bestEnd < 0) continue;
+    i = bestEnd;
+    const QFileInfo info(best);
+    if (!acceptedSuffixes.contains(info.suffix(), Qt::CaseInsensitive)) continue;
+    paths.append(info.absoluteFilePath());
+  }
+  return paths;
+}
+
+namespace {
+const QChar kListMarker(0x1E);
+
+bool needsEscape(QChar c) {
+  return c == QLatin1Char('%') || c == QLatin1Char(' ') || c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+}  // namespace
+
+QString encodeArguments(const QStringList &arguments, int maxBytes) {
+  if (arguments.isEmpty()) return QString();
+  QString text(kListMarker);
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    QString escaped;
+    for (QChar c : arguments[i]) {
+      if (needsEscape(c))
+        escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+      else
+        escaped += c;
+    }
+    const QString next = i == 0 ? text + escaped : text + QLatin1Char(' ') + escaped;
+    if (next.toUtf8().size() > maxBytes) break;
+    text = next;
+  }
+  return text;
+}
+
+std::optional<QStringList> decodeArguments(const QString &text) {
+  if (!text.startsWith(kListMarker)) return std::nullopt;
+  QStringList arguments;
+  const QStringList words = text.mid(1).split(QLatin1Char(' '));
+  for (const QString &word : words) {
+    QString argument;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+      if (word[i] == QLatin1Char('%') && i + 2 < word.size()) {
+        bool ok = false;
+        const uint code = QStringView(word).mid(i + 1, 2).toUInt(&ok, 16);
+        if (ok) {
+          argument += QChar(static_cast<char16_t>(code));
+          i += 2;
+          continue;
+        }
+      }
+      argument += word[i];
+    }
+    arguments.append(argument);
+  }
+  return arguments;
+}
+
+QStringList checkedMessageArguments(const QStringList &arguments, const QStringList &acceptedSuffixes) {
+  QStringList kept;
+  for (const QString &argument : arguments) {
+    if (argument == QLatin1String(kRawDevelopmentSwitch)) {
+      kept.append(argument);
+      continue;
+    }
+    const QFileInfo info(argument);
+    if (info.isFile() && acceptedSuffixes.contains(info.suffix(), Qt::CaseInsensitive)) kept.append(argument);
+  }
+  return kept;
+}
+
+Channel::Channel(const QString &key) : m_memory(key) {}
+
+Channel::~Channel() { detach(); }
+
+void Channel::detach() {
+  if (m_memory.isAttached()) m_memory.detach();
+}
+
+Channel::Role Channel::open() {
+  // A segment whose creator was killed stays behind with nobody attached.
+  // Attaching and detaching a probe removes it in that case (the last one to
+  // detach removes the segment); a live instance keeps it.
+  {
+    QSharedMemory probe(m_memory.key());
+    if (probe.attach()) probe.detach();
+  }
+  if (m_memory.attach()) return Role::Running;
+  if (!m_memory.create(kSegmentSize)) {
+    // Another start may have created it in between.
+    if (m_memory.error() == QSharedMemory::AlreadyExists && m_memory.attach()) return Role::Running;
+    return Role::Failed;
+  }
+  m_memory.lock();
+  std::memset(m_memory.data(), 0, static_cast<size_t>(m_memory.size()));
+  static_cast<char *>(m_memory.data())[0] = '0';
+  m_memory.unlock();
+  return Role::First;
+}
+
+bool Channel::post(const QString &text, int timeoutMs) {
+  if (!m_memory.isAttached()) return false;
+  QByteArray bytes = QByteArrayLiteral("1");
+  bytes += cutUtf8(text, static_cast<int>(m_memory.size()) - 2);
+  bytes.append('\0');
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    m_memory.lock();
+    char *data = static_cast<char *>(m_memory.data());
+    if (data[0] == '0') {
+      std::memcpy(data, bytes.constData(), static_cast<size_t>(bytes.size()));
+      m_memory.unlock();
+      return true;
+    }
+    m_memory.unlock();
+    if (waited.elapsed() >= timeoutMs) return false;
+    QThread::msleep(20);
+  }
+}
+
+std::optional<QString> Channel::take() {
+  if (!m_memory.isAttached()) return std::nullopt;
+  const qsizetype size = m_memory.size();
+  QByteArray copy(size, '\0');
+  m_memory.lock();
+  char *data = static_cast<char *>(m_memory.data());
+  std::memcpy(copy.data(), data, static_cast<size_t>(size));
+  if (data[0] != '0') data[0] = '0';
+  m_memory.unlock();
+  if (copy[0] == '0') return std::nullopt;
+  const char *text = copy.constData() + 1;
+  const qsizetype length = qstrnlen(text, static_cast<size_t>(size - 1));
+  return QString::fromUtf8(text, length);
+}
+
+}  // namespace SingleInstance

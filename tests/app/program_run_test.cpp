@@ -1,0 +1,419 @@
+// Runs of the real program binary with its own temporary home folder (and
+// XDG folders) on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <signal.h>
+
+#include "services/single_instance.h"
+#include "app/hdr_application.h"
+#include "gui/mainwindow/main_window.h"
+#include "tests/support/fixtures/series_files.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(LMV_PROGRAM);
+
+QProcessEnvironment environmentFor(const QString &home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QDir().mkpath(home + QStringLiteral("/runtime"));
+  QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return env;
+}
+
+QString readLog(const QString &home) {
+  QFile log(home + QStringLiteral("/Lumivane 10/startup.log"));
+  if (!log.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(log.readAll());
+}
+
+// Runs the program to its end; returns its exit code (-100 when it did not end).
+int runToEnd(const QString &home, const QStringList &arguments, QByteArray *output = nullptr) {
+  QProcess process;
+  process.setProcessEnvironment(environmentFor(home));
+  process.start(kProgram, arguments);
+  // Events keep flowing meanwhile, so that this process, when it is the
+  // running instance, takes the program's message.
+  QDeadlineTimer deadline(60000);
+  while (!process.waitForFinished(20)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (deadline.hasExpired() || process.state() == QProcess::NotRunning) break;
+  }
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+    return -100;
+  }
+  if (output) *output = process.readAllStandardOutput();
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -101;
+}
+
+// Starts the program and waits until its log shows "Starting..."; a given
+// language ("de_DE.UTF-8") becomes the system's locale.
+bool startRunning(QProcess &process, const QString &home, const QStringList &arguments,
+                  const QString &language = QString()) {
+  QProcessEnvironment env = environmentFor(home);
+  if (!language.isEmpty()) {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"}) env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), language);
+  }
+  process.setProcessEnvironment(env);
+  process.start(kProgram, arguments);
+  if (!process.waitForStarted()) return false;
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired()) {
+    if (readLog(home).contains(QStringLiteral("\nStarting...\n"))) return true;
+    if (process.state() == QProcess::NotRunning) return false;
+    process.waitForReadyRead(100);
+  }
+  return false;
+}
+
+void killHard(QProcess &process) {
+  if (process.state() == QProcess::NotRunning) return;
+  ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+  process.waitForFinished(10000);
+}
+
+// Lines of text in order (each found after the one before).
+void expectInOrder(const QString &text, const QStringList &lines) {
+  qsizetype at = 0;
+  for (const QString &line : lines) {
+    const qsizetype found = text.indexOf(line, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << line.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + line.size();
+  }
+}
+
+// Removes the channel segment a killed program left behind.
+void removeStaleChannel(const QString &home) {
+  SingleInstance::Channel channel(SingleInstance::key(home));
+  channel.open();
+}
+
+}  // namespace
+
+TEST(ProgramRun, LanguageOnlyModeWritesTheLanguageAndTheFamilyEntryWithoutAWindow) {
+  struct Case {
+    QStringList arguments;
+    QString locale;  // empty: nothing written
+  };
+  const Case cases[] = {
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}, QStringLiteral("fr_FR")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_DE")}, QStringLiteral("de_DE")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_EN")}, QStringLiteral("en_GB")},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_XX")}, QString()},
+      {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-lang_fr")}, QString()},
+      {{QStringLiteral("-InitializeAndExit")}, QString()},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(runToEnd(home.path(), c.arguments), 0);
+
+    const QString languageIni = home.path() + QStringLiteral("/Lumivane 10/language.ini");
+    if (c.locale.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(languageIni));
+    } else {
+      EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value(QStringLiteral("locale")).toString(), c.locale);
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/startup.log")));
+
+    QSettings family(home.path() + QStringLiteral("/OrvaloData/Lumivane 10.ini"), QSettings::IniFormat);
+    const QFileInfo program(kProgram);
+    EXPECT_EQ(family.allKeys().size(), 8);
+    EXPECT_EQ(family.value(QStringLiteral("Path")).toString(), program.absolutePath());
+    EXPECT_EQ(family.value(QStringLiteral("Display_Name")).toString(), program.fileName());
+    EXPECT_EQ(family.value(QStringLiteral("Application")).toString(), program.absoluteFilePath());
+    EXPECT_EQ(family.value(QStringLiteral("Version_Family")).toInt(), 0);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Version")).toInt(), 2);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Major")).toInt(), 10);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Minor")).toInt(), 31);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Build")).toInt(), 3926);
+  }
+}
+
+TEST(ProgramRun, LanguageOnlyModeWhileAnInstanceRunsHandsNothingOver) {
+  // This test process is the running instance of its own home folder.
+  auto *app = qobject_cast<HDRApplication *>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  ASSERT_FALSE(app->isAlreadyRunning());
+  QStringList received;
+  const auto connection =
+      QObject::connect(app, &HDRApplication::messageAvailable, [&](const QString &text) { received.append(text); });
+  EXPECT_EQ(runToEnd(QDir::homePath(), {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}), 0);
+  QDeadlineTimer settle(400);
+  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(connection);
+  EXPECT_TRUE(received.isEmpty());
+  EXPECT_EQ(QSettings(QDir::homePath() + QStringLiteral("/Lumivane 10/language.ini"), QSettings::IniFormat)
+                .value(QStringLiteral("locale"))
+                .toString(),
+            QStringLiteral("fr_FR"));
+}
+
+TEST(ProgramRun, SecondStartHandsItsArgumentsToTheRunningInstance) {
+  auto *app = qobject_cast<HDRApplication *>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  QStringList received;
+  const auto connection =
+      QObject::connect(app, &HDRApplication::messageAvailable, [&](const QString &text) { received.append(text); });
+
+  // The running instance's start-up log: a second start must leave it alone.
+  const QString logPath = QDir::homePath() + QStringLiteral("/Lumivane 10/startup.log");
+  QDir().mkpath(QDir::homePath() + QStringLiteral("/Lumivane 10"));
+  const QByteArray runningLog = "Programm-ID: running instance\nStarting...\nStartup-Time: 812 ms\n";
+  {
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(runningLog);
+  }
+  const QStringList starts[] = {{QStringLiteral("/photos/a b.tif"), QStringLiteral("c.lmvProject")},
+                                {},
+                                {QStringLiteral("-InitializeAndExitX"), QStringLiteral("--"), QStringLiteral("\u00e4\n")}};
+  for (const QStringList &arguments : starts) {
+    QByteArray output;
+    EXPECT_EQ(runToEnd(QDir::homePath(), arguments, &output), 0);
+    expectInOrder(QString::fromUtf8(output),
+                  {QStringLiteral("Programm-ID: LUMIVANE_10_2_"), QStringLiteral("Programm-Version: 10.31.3926"),
+                   QStringLiteral("Application already running: terminating"), QStringLiteral("SendMessage: ")});
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), runningLog);
+  }
+  QDeadlineTimer deadline(5000);
+  while (received.size() < 3 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(connection);
+  ASSERT_EQ(received.size(), 3);
+  // Sent as a list: the path with a blank arrives whole, the relative name
+  // as an absolute path in the second start's folder.
+  EXPECT_EQ(SingleInstance::decodeArguments(received[0]).value_or(QStringList()),
+            (QStringList{QStringLiteral("/photos/a b.tif"), QDir::current().absoluteFilePath(QStringLiteral("c.lmvProject"))}));
+  EXPECT_EQ(received[1], QString());
+}
+
+TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredecessor) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+
+  // Another letter case of the installer option is an ordinary argument;
+  // the picture named beside it is opened at the start.
+  const QString picture = home.path() + QStringLiteral("/x.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
+  QProcess first;
+  ASSERT_TRUE(startRunning(first, home.path(), {QStringLiteral("-initializeandexit"), picture}))
+      << readLog(home.path()).toStdString();
+  const QString log = readLog(home.path());
+  expectInOrder(log, {
+                         QStringLiteral("Programm-ID: LUMIVANE_10_2_"),
+                         QStringLiteral("Programm-Version: 10.31.3926"),
+                         QStringLiteral("Selected Locale: en_GB"),
+                         QStringLiteral("Setting IdealThreadCount: "),
+                         QStringLiteral("Setting Screen Resolution: "),
+                         QStringLiteral("Checking availability of calculation methods"),
+                         QStringLiteral("CPU -> possible maximum picture size: 89.4785 Megapixel"),
+                         QStringLiteral("OpenCLCheck.exe = "),
+                         QStringLiteral("siErrorFlag: "),
+                         QStringLiteral("OpenCL initialisation finished"),
+                         QStringLiteral("Argc: 3 Argv: -initializeandexit ") + picture,
+                         QStringLiteral("Starting..."),
+                     });
+  // On PoCL the GPU query fails: the CPU path, and no kernel.ini.
+  if (log.contains(QStringLiteral("OpenCLCheck.exe = 0\n"))) {
+    expectInOrder(log, {QStringLiteral("g_OpenCLManager.setMaxMemAllocSize finished, error: -1"),
+                        QStringLiteral("siErrorFlag: -1"), QStringLiteral("OpenCL init failed"),
+                        QStringLiteral("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)")});
+  }
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/kernel.ini")));
+  EXPECT_FALSE(log.contains(QStringLiteral("Startup-Time")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/language.ini")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/applications/com.brightmoor.Lumivane10.desktop")));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.local/share/mime/packages/lumivane-project.xml")));
+  {
+    // A run from the build folder: the entry starts this very program and
+    // shows the program's icon from beside it.
+    QFile entry(home.path() + QStringLiteral("/.local/share/applications/com.brightmoor.Lumivane10.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    const QString program = QFileInfo(kProgram).canonicalFilePath();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" %f\n"))) << text.toStdString();
+    const QString icon = QFileInfo(program).absolutePath() + QStringLiteral("/images/com.brightmoor.Lumivane10.png");
+    EXPECT_TRUE(QFileInfo::exists(icon));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=") + icon + QLatin1Char('\n'))) << text.toStdString();
+  }
+
+  // Killed without a chance to detach: the next start still becomes the first.
+  killHard(first);
+  QProcess second;
+  const bool started = startRunning(second, home.path(), {});
+  EXPECT_TRUE(started) << readLog(home.path()).toStdString();
+  EXPECT_FALSE(readLog(home.path()).contains(QStringLiteral("already running")));
+  killHard(second);
+  removeStaleChannel(home.path());
+}
+
+// A new user on an English or a German system: the program takes the
+// system's language from the translation files beside it and remembers it.
+// French is supported but not shipped: the search for a usable file ends at
+// the first shipped one, German.
+TEST(ProgramRun, AFreshStartTakesTheSystemLanguageFromTheShippedTranslations) {
+  const struct {
+    const char *system;
+    const char *chosen;
+  } cases[] = {{"en_US", "en_US"}, {"de_DE", "de_DE"}, {"fr_FR", "de_DE"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.system);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess process;
+    const bool started = startRunning(process, home.path(), {}, QLatin1String(c.system) + QStringLiteral(".UTF-8"));
+    EXPECT_TRUE(started) << readLog(home.path()).toStdString();
+    EXPECT_TRUE(readLog(home.path()).contains(QStringLiteral("Selected Locale: ") + QLatin1String(c.chosen)))
+        << readLog(home.path()).toStdString();
+    EXPECT_EQ(QSettings(home.path() + QStringLiteral("/Lumivane 10/language.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("locale"))
+                  .toString(),
+              QLatin1String(c.chosen));
+    killHard(process);
+    removeStaleChannel(home.path());
+  }
+}
+
+TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A folder with a blank and a name beyond ASCII: the path arrives whole.
+  const QString folder = home.path() + QStringLiteral("/Fotos vom Tag/Übersicht");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString picture = folder + QStringLiteral("/shot 1.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
+
+  QProcess first;
+  ASSERT_TRUE(startRunning(first, home.path(), {})) << readLog(home.path()).toStdString();
+  // Past the window's appearance and the first-start style question that
+  // follows it (a question opening in the middle of the load would wait for
+  // an answer).
+  QDeadlineTimer settle(5000);
+  while (!settle.hasExpired()) first.waitForReadyRead(100);
+  QProcess second;
+  second.setProcessEnvironment(environmentFor(home.path()));
+  second.start(kProgram, {picture});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  EXPECT_EQ(second.exitCode(), 0);
+
+  // The first instance loads it and keeps it in its image history.
+  const QString entry = home.path() + QStringLiteral("/Lumivane 10/History/hist_000000001.ini");
+  QDeadlineTimer deadline(60000);
+  QStringList loaded;
+  while (!deadline.hasExpired() && first.state() == QProcess::Running) {
+    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (loaded.contains(picture)) break;
+    first.waitForReadyRead(100);
+  }
+  const QString output = QString::fromUtf8(first.readAllStandardOutput());
+  EXPECT_TRUE(loaded.contains(picture)) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("Message received: ") + picture)) << output.toStdString();
+  killHard(first);
+  removeStaleChannel(home.path());
+}
+
+TEST(ProgramRun, AnUnwritableDataFolderIsSaidOnceTheWindowIsUpAndTheProgramRunsOn) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A plain file where the data folder belongs: it can be neither created nor
+  // written, whoever runs the test.
+  const QString blocker = home.path() + QStringLiteral("/Lumivane 10");
+  {
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a folder");
+  }
+  QProcess process;
+  process.setProcessEnvironment(environmentFor(home.path()));
+  process.start(kProgram, {});
+  ASSERT_TRUE(process.waitForStarted());
+  QByteArray output;
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired() && !output.contains("Data folder warning shown\n") &&
+         process.state() != QProcess::NotRunning) {
+    process.waitForReadyRead(100);
+    output += process.readAllStandardOutput();
+  }
+  // The warning is modal over the window; the program is still running.
+  QThread::msleep(500);
+  output += process.readAllStandardOutput();
+  const bool running = process.state() == QProcess::Running;
+  killHard(process);
+  removeStaleChannel(home.path());
+  EXPECT_TRUE(running);
+  // The log stays on standard output, in full.
+  expectInOrder(QString::fromUtf8(output),
+                {QStringLiteral("Programm-ID: "), QStringLiteral("Data folder not writable: "), blocker,
+                 QStringLiteral("Starting..."), QStringLiteral("Data folder warning shown")});
+  EXPECT_EQ(output.count("Data folder warning shown"), 1);
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("not a folder"));
+}
+
+TEST(ProgramRun, HelpAndVersionAnswerOnStandardOutputAndTouchNothing) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QByteArray output;
+  EXPECT_EQ(runToEnd(home.path(), {QStringLiteral("--version")}, &output), 0);
+  EXPECT_EQ(output, QByteArray("Lumivane 10 10.31.3926\n"));
+  EXPECT_EQ(runToEnd(home.path(), {QStringLiteral("--help")}, &output), 0);
+  EXPECT_TRUE(output.contains("--version")) << output.toStdString();
+  EXPECT_TRUE(output.contains("-InitializeAndExit")) << output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10")));
+  EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/OrvaloData")));
+}
+
+// "Küste 1.tif" typed in the folder that holds it: the program changes its
+// current folder to its own at the start, and still opens the picture.
+TEST(ProgramRun, ARelativeFileNameBeyondAsciiOpensFromTheFolderItWasTypedIn) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString folder = home.path() + QStringLiteral("/Fotos");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString picture = folder + QStringLiteral("/K\u00fcste 1.tif");
+  ASSERT_TRUE(TestSupport::WriteGreyPng(picture, 500, 500, 120));
+
+  QProcess process;
+  process.setWorkingDirectory(folder);
+  // Also where the locale is plain "C": the name is read as UTF-8, not Latin-1.
+  QProcessEnvironment env = environmentFor(home.path());
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  process.setProcessEnvironment(env);
+  process.start(kProgram, {QStringLiteral("K\u00fcste 1.tif")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QString entry = home.path() + QStringLiteral("/Lumivane 10/History/hist_000000001.ini");
+  QDeadlineTimer deadline(90000);
+  QStringList loaded;
+  while (!deadline.hasExpired() && process.state() == QProcess::Running) {
+    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (loaded.contains(picture)) break;
+    process.waitForReadyRead(100);
+  }
+  EXPECT_TRUE(loaded.contains(picture)) << loaded.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(readLog(home.path()).contains(QStringLiteral("Argc: 2 Argv: ") + picture + QLatin1Char('\n')))
+      << readLog(home.path()).toStdString();
+  killHard(process);
+  removeStaleChannel(home.path());
+}
