@@ -10,6 +10,8 @@
 #define MP_CANCELLED (-9)     // the engine cancel flag stopped the run; the result is incomplete
 #define MP_NONETWORK (-10)    // a trained network the kernel needs is not loaded: the kernel wrote the
                               // source where that network would have contributed
+#define MP_NOTEXTURE (-11)    // a texture slot the kernel reads is empty: the kernel wrote the source
+                              // into the destination and logged the slot and its file
 
 // Calculation modes.
 #define MP_CALCMODE_NONE 0        // no mode; as force mode: no forcing

@@ -399,12 +399,13 @@ void Run::runKernel(const SPostProcessingOperator &op, const char *kernel, float
       return;
     }
   }
-  if (call(kernel, record, base, share, upload, download) == MP_NONETWORK) {
+  const int result = call(kernel, record, base, share, upload, download);
+  if (result == MP_NONETWORK || result == MP_NOTEXTURE) {
     // The kernel passed the picture through: the operator is unavailable,
     // not applied.
     m_stack.m_vUnavailableOperators.append(m_index);
-    std::printf("Operator \"%s\" (%s) unavailable: a trained network it needs is not installed\n",
-                op.name.toUtf8().constData(), kernel);
+    std::printf("Operator \"%s\" (%s) unavailable: a %s it needs is not installed\n",
+                op.name.toUtf8().constData(), kernel, result == MP_NONETWORK ? "trained network" : "texture");
   }
 }
 
