@@ -1,5 +1,5 @@
 // Data buffers of a project: seven 24-megapixel RGB48 buffers saved and
-// loaded through the main window's buffer files with compression level 1,
+// loaded through the kit's buffer files with compression level 1,
 // once with the parts written one after the other and once in parallel.
 // Reports time per run and the peak resident memory of the process (it only
 // grows, so the sequential runs go first).
@@ -14,7 +14,7 @@
 
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/data_buffer_files.h"
 #include "model/seams/panel_seams.h"
 
 namespace {
@@ -61,13 +61,14 @@ void run(benchmark::State &state, bool parallel, bool save) {
   writer.parallel = parallel;
   SetOptionsWindowSeam(&writer);
   Request &r = request();
-  if (!save) HDRMainWindow::MT_SaveDataBuffer(kBuffers, r.paths.data(), r.buffers.data(), r.widths.data(),
-                                              r.heights.data(), r.bpp.data());
+  if (!save)
+    MT_SaveDataBuffer(kBuffers, r.paths.data(), r.buffers.data(), r.widths.data(), r.heights.data(), r.bpp.data());
   for (auto _ : state) {
-    const int result = save ? HDRMainWindow::MT_SaveDataBuffer(kBuffers, r.paths.data(), r.buffers.data(),
-                                                               r.widths.data(), r.heights.data(), r.bpp.data())
-                            : HDRMainWindow::MT_LoadDataBuffer(kBuffers, r.paths.data(), r.buffers.data(),
-                                                               r.widths.data(), r.heights.data(), r.bpp.data());
+    const int result =
+        save ? MT_SaveDataBuffer(kBuffers, r.paths.data(), r.buffers.data(), r.widths.data(), r.heights.data(),
+                                 r.bpp.data())
+             : MT_LoadDataBuffer(kBuffers, r.paths.data(), r.buffers.data(), r.widths.data(), r.heights.data(),
+                                 r.bpp.data());
     if (result != 0) state.SkipWithError("the buffer files failed");
   }
   SetOptionsWindowSeam(nullptr);

@@ -1,7 +1,7 @@
 #include "gui/kit/data_buffer_set.h"
 
+#include "gui/kit/data_buffer_files.h"
 #include "gui/kit/exceptions.h"
-#include "gui/mainwindow/main_window.h"
 
 SDataBufferSet::SDataBufferSet() { Clear(); }
 
@@ -22,8 +22,7 @@ void SDataBufferSet::CheckLists() const {
 
 void SDataBufferSet::Save() {
   CheckLists();
-  const int result =
-      HDRMainWindow::MT_SaveDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
+  const int result = MT_SaveDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
                                        m_Buffers.constData(), m_Widths.constData(), m_Heights.constData(),
                                        m_BytesPerPixel.constData());
   if (result != 0) throw Helper::CExceptionIOFailure();
@@ -31,8 +30,7 @@ void SDataBufferSet::Save() {
 
 void SDataBufferSet::Load() {
   CheckLists();
-  const int result =
-      HDRMainWindow::MT_LoadDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
+  const int result = MT_LoadDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
                                        m_Buffers.constData(), m_Widths.constData(), m_Heights.constData(),
                                        m_BytesPerPixel.constData());
   if (result != 0) throw Helper::CExceptionIOFailure();

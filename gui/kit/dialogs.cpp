@@ -1,22 +1,19 @@
 #include "gui/kit/dialogs.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
+#include "gui/kit/kit_host.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/panels/options_window.h"
 
 namespace {
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 
 bool VeryLarge() { return GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE; }
 
-// An options check box that is missing counts as checked: nothing is skipped.
-bool OptionChecked(QCheckBox *HDROptionsWindow::*box) {
-  if (g_pOptionsWindow == nullptr || g_pOptionsWindow->*box == nullptr) return true;
-  return (g_pOptionsWindow->*box)->isChecked();
-}
+// Without a host (no options window) nothing is skipped.
+bool SafetyQueriesShown() { return GUI::KitHost() == nullptr || GUI::KitHost()->SafetyQueriesShown(); }
+bool InformationShown() { return GUI::KitHost() == nullptr || GUI::KitHost()->InformationShown(); }
 }  // namespace
 
 namespace GUI {
@@ -87,7 +84,7 @@ QString StyledBoxSheet(int minButtonWidth, int minButtonHeight) {
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask, bool suppressible) {
   if (!ask) return true;
-  if (suppressible && !OptionChecked(&HDROptionsWindow::m_pAutoSafeBoxCheckBox)) {
+  if (suppressible && !SafetyQueriesShown()) {
     LogLine(QStringLiteral("GUI::SecurityQuery() -> Security query suppressed."));
     return true;
   }
@@ -100,7 +97,7 @@ bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, c
 void Information(QWidget *parent, const QString &title, const QString &text, const QString &buttonText, bool show,
                  bool suppressible) {
   if (!show) return;
-  if (suppressible && !OptionChecked(&HDROptionsWindow::m_pAutoInfoBoxCheckBox)) {
+  if (suppressible && !InformationShown()) {
     LogLine(QStringLiteral("GUI::Information() -> Information suppressed."));
     return;
   }

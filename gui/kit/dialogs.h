@@ -2,8 +2,8 @@
 // The dialog base of the module windows and the application's message boxes
 // and text query. Confirmations and notices that allow it are skipped while
 // the options window's "Sicherheitsabfragen immer anzeigen" or
-// "Informationsdialoge immer anzeigen" is unchecked; a skipped confirmation
-// counts as yes.
+// "Informationsdialoge immer anzeigen" is unchecked (the kit asks its host,
+// gui/kit/kit_host.h); a skipped confirmation counts as yes.
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>

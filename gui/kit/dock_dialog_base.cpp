@@ -1,6 +1,6 @@
 #include "gui/kit/dock_dialog_base.h"
 
-#include <QtGui/QAction>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -9,8 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "engine/engine.h"
-#include "gui/mainwindow/info_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/kit_host.h"
 
 // ---------------------------------------------------------------- HDRInfoDialog
 
@@ -40,7 +39,7 @@ void HDRInfoDialog::createInfoPanel() {
   m_pInfoButton = new QPushButton(QIcon::fromTheme(QStringLiteral("help"), QIcon()), QString(), this);
   m_pInfoButton->setFixedSize(34, 34);
   m_pInfoButton->setCheckable(true);
-  m_pInfoButton->setToolTip(QStringLiteral("<H4><p>") + HDRMainWindow::tr("Informationen") +
+  m_pInfoButton->setToolTip(QStringLiteral("<H4><p>") + QCoreApplication::translate("HDRMainWindow", "Informationen") +
                             QStringLiteral("</p></H4><p></p>"));
   connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
   m_pInfoButton->hide();
@@ -52,8 +51,7 @@ void HDRInfoDialog::createInfoPanel() {
   m_pInfoBrowser->setOpenExternalLinks(true);
   m_pInfoLayout->addWidget(m_pInfoBrowser);
 
-  if (auto *main = qobject_cast<HDRMainWindow *>(parentWidget()))
-    connect(this, &HDRInfoDialog::showInfo, main, &HDRMainWindow::showInfoClickedExternal);
+  if (GUI::IKitHost *host = GUI::KitHost()) host->InfoPanelCreated(this);
 }
 
 void HDRInfoDialog::infoButtonClicked() {
@@ -65,19 +63,22 @@ void HDRInfoDialog::infoButtonClicked() {
 }
 
 void HDRInfoDialog::done(int r) {
-  if (g_pMainWindow != nullptr && m_pInfoButton != nullptr) g_pMainWindow->infoDialogDone(m_pInfoButton->isChecked());
+  GUI::IKitHost *host = GUI::KitHost();
+  if (host != nullptr && m_pInfoButton != nullptr) host->InfoDialogDone(m_pInfoButton->isChecked());
   QDialog::done(r);
 }
 
 void HDRInfoDialog::showEvent(QShowEvent *event) {
-  if (g_pMainWindow != nullptr) {
-    const bool infoOn = g_pMainWindow->showInfoAct != nullptr && g_pMainWindow->showInfoAct->isChecked();
+  GUI::IKitHost *host = GUI::KitHost();
+  if (host != nullptr && host->HasMainWindow()) {
+    const bool infoOn = host->InfoSwitchOn();
     if (m_pInfoButton != nullptr) m_pInfoButton->setChecked(infoOn);
     if (m_pInfoBrowser != nullptr) {
-      if (g_pInfoDockWidget != nullptr) m_pInfoBrowser->setHtml(g_pInfoDockWidget->html());
+      QString html;
+      if (host->InfoDockHtml(&html)) m_pInfoBrowser->setHtml(html);
       m_pInfoBrowser->setVisible(infoOn);
     }
-    if (g_pMainWindow->m_pInfoDockWidget != nullptr) g_pMainWindow->m_pInfoDockWidget->hide();
+    host->HideInfoDock();
   }
   adjustSize();
   adjustSize();
@@ -97,9 +98,11 @@ QPoint HDRInfoDialog::centreOf(const QRect &g) {
 }
 
 void HDRInfoDialog::centreOnMainWindow() {
-  if (g_pMainWindow == nullptr) return;
+  GUI::IKitHost *host = GUI::KitHost();
+  QRect main;
+  if (host == nullptr || !host->MainWindowGeometry(&main)) return;
   QRect frame = frameGeometry();
-  frame.moveCenter(centreOf(g_pMainWindow->geometry()));
+  frame.moveCenter(centreOf(main));
   move(frame.topLeft());
 }
 
@@ -143,5 +146,5 @@ void HDRDockWidget::setHighlighted(bool on) {
   setWindowTitle(QStringLiteral(">> ") + m_sTitle + QStringLiteral(" <<"));
   QString text;
   infoText(text);
-  if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(text);
+  if (GUI::IKitHost *host = GUI::KitHost()) host->SetInfoDockText(text);
 }

@@ -9,6 +9,9 @@
 // HDRDockWidget: a dock panel whose width follows the screen class, whose
 // content sits in a vertical scroll area, and which the main window can
 // highlight (">> title <<") to show its help text in the info dock.
+//
+// The main window and its info dock are reached through the kit's host
+// (gui/kit/kit_host.h).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>

@@ -6,7 +6,7 @@
 #include <QtWidgets/QToolTip>
 
 #include "gui/kit/kit_log.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
 
 namespace GUI {
 
@@ -45,11 +45,10 @@ void CPushButton::SetIcons(const QIcon &enabled, const QIcon &disabled) {
 }
 
 void CPushButton::RenewGreenStyle() {
-  if (g_pMainWindow == nullptr) return;
   if (isCheckable())
-    g_pMainWindow->setToggleButtonStyle(this);
+    SetToggleButtonStyle(this);
   else
-    g_pMainWindow->setGreenButtonStyle(this);
+    SetGreenButtonStyle(this);
 }
 
 void CPushButton::ApplyGreenStyle() {

@@ -6,7 +6,6 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/numeric_helpers.h"
 #include "gui/kit/style_sheets.h"
-#include "gui/mainwindow/main_window.h"
 
 namespace GUI {
 
@@ -147,7 +146,9 @@ void CColorElement::Build(const QSize &fieldSize) {
 
   if (fieldSize.width() != 0 || fieldSize.height() != 0) {
     if (m_iMode == 0 || m_iMode == 1) layout->addSpacing(5);
-    if (g_pMainWindow != nullptr) {
+    // The colour field only inside the running application, whose style
+    // settings its border is resolved with.
+    if (CurrentStyle() != nullptr) {
       m_FieldPixmap = QPixmap(1, 1);
       m_pField = new CNestedColorFieldLabel(this);
       m_pField->setFixedSize(fieldSize);

@@ -1,17 +1,16 @@
-// Style resolution and the push-button sheets of HDRMainWindow.
+// Style resolution, the current style settings and the push-button sheets.
 
 #include "gui/kit/style_sheets.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
 #include <QtGui/QIcon>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/engine.h"
-#include "gui/mainwindow/main_window.h"
 
 // Resource registration must happen outside any namespace.
 static void InitKitResourcesOnce() {
@@ -41,8 +40,25 @@ void InitIconTheme() {
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("silk"));
 }
 
+namespace {
+std::optional<SStyleSettings> &CurrentStyleSlot() {
+  static std::optional<SStyleSettings> current;
+  return current;
+}
+}  // namespace
+
+const SStyleSettings *CurrentStyle() {
+  const std::optional<SStyleSettings> &current = CurrentStyleSlot();
+  return current.has_value() ? &*current : nullptr;
+}
+
+void SetCurrentStyle(const SStyleSettings &settings) { CurrentStyleSlot() = settings; }
+
+void ClearCurrentStyle() { CurrentStyleSlot().reset(); }
+
 QString ResolveStyle(const QString &text) {
-  return g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(text) : text;
+  const SStyleSettings *current = CurrentStyle();
+  return current != nullptr ? ReplaceStylePlaceholders(text, *current) : text;
 }
 
 QColor StyleColor(const QString &placeholder, bool *ok) {
@@ -155,7 +171,7 @@ int PackedScaled(int r, int g, int b, float factor) {
 template <size_t N>
 void ReplaceFamily(QString &text, const STokenFactor (&family)[N], int r, int g, int b, bool dark) {
   for (const STokenFactor &entry : family)
-    text.replace(QLatin1String(entry.token), HDRMainWindow::scaledColorHex(r, g, b, dark ? entry.dark : entry.light),
+    text.replace(QLatin1String(entry.token), GUI::ScaledColorHex(r, g, b, dark ? entry.dark : entry.light),
                  Qt::CaseSensitive);
 }
 
@@ -227,102 +243,129 @@ QString RgbTriple(int r, int g, int b) { return QStringLiteral("rgb(%1, %2, %3)"
 
 }  // namespace
 
-QString HDRMainWindow::scaledColorHex(int r, int g, int b, float factor) {
+namespace GUI {
+
+QString ScaledColorHex(int r, int g, int b, float factor) {
   const int packed =
       (ClampedComponent(r, factor) << 16) + (ClampedComponent(g, factor) << 8) + ClampedComponent(b, factor);
   return QStringLiteral("%1").arg(packed, 6, 16, QLatin1Char('0'));
 }
 
-QString HDRMainWindow::scaledColorRgb(int r, int g, int b, float factor) {
+QString ScaledColorRgb(int r, int g, int b, float factor) {
   return QString::asprintf("%d,%d,%d", ClampedComponent(r, factor), ClampedComponent(g, factor),
                            ClampedComponent(b, factor));
 }
 
-QString HDRMainWindow::replaceStyleColors(QString text, int r, int g, int b, bool rounded, int mask) {
-  const bool dark = GUI::IsDarkScheme(r, g, b);
+QString ReplaceStyleColors(QString text, int r, int g, int b, bool rounded, int mask) {
+  const bool dark = IsDarkScheme(r, g, b);
   const int grey = (r + g + b) / 3;
-  if (mask & GUI::eSG_BACKGROUND) ReplaceFamily(text, kBackground, r, g, b, dark);
-  if (mask & GUI::eSG_BORDERCOLOR) ReplaceFamily(text, kBorder, r, g, b, dark);
-  if (mask & GUI::eSG_ENGINE_COLORS) SetEngineStyleColors(r, g, b, dark);
-  if (mask & GUI::eSG_BOXCOLOR) ReplaceFamily(text, kBox, r, g, b, dark);
-  if (mask & GUI::eSG_PROBARTEXTCOL)
+  if (mask & eSG_BACKGROUND) ReplaceFamily(text, kBackground, r, g, b, dark);
+  if (mask & eSG_BORDERCOLOR) ReplaceFamily(text, kBorder, r, g, b, dark);
+  if (mask & eSG_ENGINE_COLORS) SetEngineStyleColors(r, g, b, dark);
+  if (mask & eSG_BOXCOLOR) ReplaceFamily(text, kBox, r, g, b, dark);
+  if (mask & eSG_PROBARTEXTCOL)
     text.replace(QLatin1String("STYLE_PROBARTEXTCOL"), dark ? QStringLiteral("f1e7df") : QStringLiteral("212121"));
-  if (mask & GUI::eSG_TEXTCOLOR) {
+  if (mask & eSG_TEXTCOLOR) {
     ReplaceFamily(text, kText, grey, grey, grey, dark);
-    text.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), scaledColorRgb(grey, grey, grey, dark ? 2.0f : 0.4f));
+    text.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ScaledColorRgb(grey, grey, grey, dark ? 2.0f : 0.4f));
   }
-  if (mask & GUI::eSG_SELECTCOLOR)
+  if (mask & eSG_SELECTCOLOR)
     text.replace(QLatin1String("STYLE_SELECTCOLOR"), dark ? QStringLiteral("59b02f") : QStringLiteral("81ff44"));
-  if (mask & GUI::eSG_MAINCOLOR) ReplaceFamily(text, kMain, r, g, b, dark);
-  if (mask & GUI::eSG_BORDERRADIUS)
+  if (mask & eSG_MAINCOLOR) ReplaceFamily(text, kMain, r, g, b, dark);
+  if (mask & eSG_BORDERRADIUS)
     for (const SRadius &radius : kRadii)
       text.replace(QLatin1String(radius.token), QLatin1String(rounded ? radius.rounded : radius.square));
   return text;
 }
 
-QString HDRMainWindow::replaceStylePlaceholders(QString text, int /*mask*/) const {
-  const GUI::SStylePalette palette = GUI::StylePaletteFor(m_iStyleCode, m_iStyleColor, m_bStyleBorder);
-  text = replaceStyleColors(text, palette.r, palette.g, palette.b, palette.rounded, GUI::eSG_ALL);
-  if (m_iStyleFontSize >= 0 && m_iStyleFontSize <= 4) {
+QString ReplaceStylePlaceholders(QString text, const SStyleSettings &settings) {
+  const SStylePalette palette = StylePaletteFor(settings.code, settings.color, settings.rounded);
+  text = ReplaceStyleColors(text, palette.r, palette.g, palette.b, palette.rounded, eSG_ALL);
+  if (settings.fontSize >= 0 && settings.fontSize <= 4) {
     const int column = MP_UI_GetScreenWidth() >= 3840 ? 1 : 0;
     for (int i = 0; i < 4; ++i)
-      text.replace(QLatin1String(kFontTokens[i]), QLatin1String(kFontSizes[m_iStyleFontSize][i][column]));
+      text.replace(QLatin1String(kFontTokens[i]), QLatin1String(kFontSizes[settings.fontSize][i][column]));
   }
-  text.replace(QLatin1String("STYLE_FONTFAMILY"), m_sStyleFontFamily);
+  text.replace(QLatin1String("STYLE_FONTFAMILY"), settings.fontFamily);
   return text;
 }
 
-bool HDRMainWindow::loadStyleSheetFrom(const QString &path) {
-  GUI::InitKitResources();
+bool LoadStyleSheetFrom(QWidget *widget, const QString &path, const SStyleSettings &settings) {
+  InitKitResources();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
   QTextStream stream(&file);
   const QString sheet = stream.readAll();
   file.close();
   // Characters outside Latin-1 (only a font family name can hold them) become "?".
-  const QString resolved = QString::fromLatin1(replaceStylePlaceholders(sheet).toLatin1());
-  setStyleSheet(resolved);
+  const QString resolved = QString::fromLatin1(ReplaceStylePlaceholders(sheet, settings).toLatin1());
+  widget->setStyleSheet(resolved);
   return true;
 }
 
-void HDRMainWindow::loadStyleSheet() { loadStyleSheetFrom(GUI::MainStyleSheetPath()); }
-
-void HDRMainWindow::applyMenuStyle() {
-  if (sendResultImageToMenu == nullptr) return;
-  sendResultImageToMenu->setStyleSheet(replaceStylePlaceholders(QString::fromLatin1(kMenuSheet)));
+QString GreenButtonSheet() {
+  return QString::fromLatin1(kGreenRedButtonSheet).arg(QStringLiteral("6f8f6f"), QStringLiteral("5f7f5f"));
 }
 
-void HDRMainWindow::setGreenButtonStyle(QWidget *button) {
-  if (button == nullptr) return;
-  const QString sheet = QString::fromLatin1(kGreenRedButtonSheet).arg(QStringLiteral("6f8f6f"), QStringLiteral("5f7f5f"));
-  button->setStyleSheet(replaceStylePlaceholders(sheet));
+QString RedButtonSheet() {
+  return QString::fromLatin1(kGreenRedButtonSheet).arg(QStringLiteral("8f6f6f"), QStringLiteral("7f5f5f"));
 }
 
-void HDRMainWindow::setRedButtonStyle(QWidget *button) {
-  if (button == nullptr) return;
-  const QString sheet = QString::fromLatin1(kGreenRedButtonSheet).arg(QStringLiteral("8f6f6f"), QStringLiteral("7f5f5f"));
-  button->setStyleSheet(replaceStylePlaceholders(sheet));
+QString RgbButtonSheet(int checkedR, int checkedG, int checkedB, int hoverR, int hoverG, int hoverB,
+                       int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR, int normalG, int normalB) {
+  return QString::fromLatin1(kRgbButtonSheet)
+      .arg(RgbTriple(normalR, normalG, normalB), RgbTriple(hoverR, hoverG, hoverB),
+           RgbTriple(hoverCheckedR, hoverCheckedG, hoverCheckedB), RgbTriple(checkedR, checkedG, checkedB));
 }
 
-void HDRMainWindow::setRgbButtonStyle(QWidget *button, int checkedR, int checkedG, int checkedB, int hoverR,
-                                      int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG,
-                                      int hoverCheckedB, int normalR, int normalG, int normalB) {
-  if (button == nullptr) return;
-  const QString sheet = QString::fromLatin1(kRgbButtonSheet)
-                            .arg(RgbTriple(normalR, normalG, normalB), RgbTriple(hoverR, hoverG, hoverB),
-                                 RgbTriple(hoverCheckedR, hoverCheckedG, hoverCheckedB),
-                                 RgbTriple(checkedR, checkedG, checkedB));
-  button->setStyleSheet(replaceStylePlaceholders(sheet));
-}
-
-void HDRMainWindow::setToggleButtonStyle(QWidget *button) {
-  if (button == nullptr) return;
+QString ToggleButtonSheet() {
   const unsigned background = MP_UI_GetStyleBackgroundColor();
   const int r = static_cast<int>((background >> 16) & 0xFF);
   const int g = static_cast<int>((background >> 8) & 0xFF);
   const int b = static_cast<int>(background & 0xFF);
-  setRgbButtonStyle(button, 111, 143, 111,                                               // checked
-                    (20 * r + 8880) / 100, (20 * g + 11440) / 100, (20 * b + 8880) / 100,  // hover
-                    122, 157, 122,                                                        // hover-checked
-                    (65 * r + 3885) / 100, (65 * g + 5005) / 100, (65 * b + 3885) / 100);  // normal
+  return RgbButtonSheet(111, 143, 111,                                                         // checked
+                        (20 * r + 8880) / 100, (20 * g + 11440) / 100, (20 * b + 8880) / 100,  // hover
+                        122, 157, 122,                                                         // hover-checked
+                        (65 * r + 3885) / 100, (65 * g + 5005) / 100, (65 * b + 3885) / 100);  // normal
 }
+
+QString MenuSheet() { return QString::fromLatin1(kMenuSheet); }
+
+void SetGreenButtonStyle(QWidget *button, const SStyleSettings &settings) {
+  if (button == nullptr) return;
+  button->setStyleSheet(ReplaceStylePlaceholders(GreenButtonSheet(), settings));
+}
+
+void SetRedButtonStyle(QWidget *button, const SStyleSettings &settings) {
+  if (button == nullptr) return;
+  button->setStyleSheet(ReplaceStylePlaceholders(RedButtonSheet(), settings));
+}
+
+void SetRgbButtonStyle(QWidget *button, const SStyleSettings &settings, int checkedR, int checkedG, int checkedB,
+                       int hoverR, int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB,
+                       int normalR, int normalG, int normalB) {
+  if (button == nullptr) return;
+  button->setStyleSheet(ReplaceStylePlaceholders(
+      RgbButtonSheet(checkedR, checkedG, checkedB, hoverR, hoverG, hoverB, hoverCheckedR, hoverCheckedG,
+                     hoverCheckedB, normalR, normalG, normalB),
+      settings));
+}
+
+void SetToggleButtonStyle(QWidget *button, const SStyleSettings &settings) {
+  if (button == nullptr) return;
+  button->setStyleSheet(ReplaceStylePlaceholders(ToggleButtonSheet(), settings));
+}
+
+void SetGreenButtonStyle(QWidget *button) {
+  if (const SStyleSettings *current = CurrentStyle()) SetGreenButtonStyle(button, *current);
+}
+
+void SetRedButtonStyle(QWidget *button) {
+  if (const SStyleSettings *current = CurrentStyle()) SetRedButtonStyle(button, *current);
+}
+
+void SetToggleButtonStyle(QWidget *button) {
+  if (const SStyleSettings *current = CurrentStyle()) SetToggleButtonStyle(button, *current);
+}
+
+}  // namespace GUI

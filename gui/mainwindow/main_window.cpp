@@ -31,6 +31,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/load_memory_question.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
@@ -117,7 +118,11 @@ bool CaseInsensitiveDescending(const QString &a, const QString &b) { return b.to
 
 // ---------------------------------------------------------------- construction
 
-HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) { g_pMainWindow = this; }
+HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) {
+  g_pMainWindow = this;
+  InstallKitHost();
+  PublishMainWindowStyle();
+}
 
 HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName)
     : QMainWindow(nullptr, Qt::WindowFlags()) {
@@ -136,6 +141,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   const double initStamp = MP_GetTimeStamp();
   // 5
   g_pMainWindow = this;
+  InstallKitHost();
   // 6
   m_sHomePath = QDir::homePath();
   m_sDataFolder = Helper::UserDataFolder();
@@ -145,6 +151,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   m_sImportApplication.clear();
   m_sModeText.clear();
   m_sStyleFontFamily.clear();
+  PublishMainWindowStyle();
   loadTMStyleMode();
   MP_UI_SetGrainAnalog(0);
   // 7
@@ -453,6 +460,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
   // Nothing may reach a destroyed window through the global pointer.
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
+  PublishMainWindowStyle();
 }
 
 void HDRMainWindow::keepStartTime() {

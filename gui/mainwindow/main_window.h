@@ -140,14 +140,16 @@ class HDRMainWindow : public QMainWindow {
   explicit HDRMainWindow(QWidget *parent = nullptr);
   ~HDRMainWindow() override;
 
-  // ---- style settings, read afresh by every style resolution ----
+  // ---- style settings; the kit's current style settings follow those of
+  // g_pMainWindow (PublishMainWindowStyle, kit_host.h) ----
   int m_iStyleCode = 2;            // 0..6 fixed styles, 99 the free style
   int m_iStyleColor = 0x5F5F5F;    // base colour of the free style, 0xRRGGBB
   bool m_bStyleBorder = false;     // rounded corners (free style only)
   int m_iStyleFontSize = 2;        // font-size level 0..4
   QString m_sStyleFontFamily;      // empty: the default font
 
-  // Style sheets with STYLE_ placeholders (gui/kit/style_sheets.cpp). The
+  // Style sheets with STYLE_ placeholders, resolved for this window's style
+  // settings by the kit (gui/kit/style_sheets.h; window_style_sheets.cpp). The
   // optional mask of replaceStylePlaceholders has no effect: every call
   // resolves every group and hands the colours to the engine.
   QString replaceStylePlaceholders(QString text, int mask = 0x7FFFFFFF) const;
@@ -163,12 +165,6 @@ class HDRMainWindow : public QMainWindow {
                          int normalG, int normalB);
   void setToggleButtonStyle(QWidget *button);
   bool loadStyleSheetFrom(const QString &path);
-
-  // Buffer files of a project's data folder (gui/mainwindow/data_buffer_files.cpp).
-  static int MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
-                               const int *heights, const int *bytesPerPixel);
-  static int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
-                               const int *heights, const int *bytesPerPixel);
 
   // Printing and the clipboard (print_clipboard.cpp). Where the printed
   // picture goes in the painter's viewport: fitted with its aspect ratio,

@@ -12,6 +12,7 @@
 
 #include "services/helper_services.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -82,6 +83,7 @@ void HDRMainWindow::storeStyleSettings(int code, int colour, bool rounded, int f
   m_bStyleBorder = rounded;
   m_iStyleFontSize = fontSize;
   m_sStyleFontFamily = family;
+  PublishMainWindowStyle();
 }
 
 void HDRMainWindow::updateStyleMenu() {
@@ -104,6 +106,7 @@ void HDRMainWindow::applyStoredStyle() {
   m_bStyleBorder = StyleBorderFromFolderSettings();
   m_iStyleFontSize = StyleFontSizeFromFolderSettings();
   m_sStyleFontFamily = StyleFontFamilyFromFolderSettings();
+  PublishMainWindowStyle();
   loadStyleSheet();
 }
 

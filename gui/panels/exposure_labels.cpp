@@ -4,11 +4,9 @@
 #include <QtGui/QMouseEvent>
 
 #include "engine/core/state.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
 
-QString ResolvedPanelStyle(const QString &sheet) {
-  return g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(sheet) : sheet;
-}
+QString ResolvedPanelStyle(const QString &sheet) { return GUI::ResolveStyle(sheet); }
 
 QSize HDRExposureLabel::thumbnailSize(int screenWidth) {
   const int base = screenWidth < 2560 ? 80 : (screenWidth < 3840 ? 150 : 250);

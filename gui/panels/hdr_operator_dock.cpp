@@ -19,7 +19,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_definitions.h"
@@ -366,7 +366,7 @@ void HDROperatorDockWidget::createBlackWhiteGroup() {
 void HDROperatorDockWidget::applyParameterStackStyle() {
   if (m_pParameterStack == nullptr) return;
   const QString sheet = QStringLiteral("QWidget { background-color: transparent; }");
-  m_pParameterStack->setStyleSheet(g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(sheet) : sheet);
+  m_pParameterStack->setStyleSheet(GUI::ResolveStyle(sheet));
 }
 
 

@@ -12,7 +12,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -86,7 +86,7 @@ void HDROperatorDockWidget::createDeGhostGroup() {
   m_pDeGhostOptimizeButton->setIcon(ThemeIcon("DeGhostAutoPlay"));
   m_pDeGhostOptimizeButton->setFixedSize(s + 236, BySize(24, 32));
   m_pDeGhostOptimizeButton->setToolTip(Tip("Tooltip DeGhost Optmize Button"));
-  if (g_pMainWindow != nullptr) g_pMainWindow->setGreenButtonStyle(m_pDeGhostOptimizeButton);
+  GUI::SetGreenButtonStyle(m_pDeGhostOptimizeButton);
   connect(m_pDeGhostOptimizeButton, SIGNAL(clicked()), this, SLOT(deghostOptimizeButtonClicked()));
   optimizeRow->addWidget(m_pDeGhostOptimizeButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -192,8 +192,7 @@ void HDROperatorDockWidget::createDeGhostGroup() {
   QString sheet = QStringLiteral(
       "border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; background: rgb(%1,%1,%1);");
   sheet = sheet.arg(46);
-  m_pDeGhostGradientLabel->setStyleSheet(g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(sheet)
-                                                                  : sheet);
+  m_pDeGhostGradientLabel->setStyleSheet(GUI::ResolveStyle(sheet));
   m_pDeGhostGradientLabel->setToolTip(Tip("tooltip m_pDeGhostGradientLabel"));
   gradientRow->addWidget(m_pDeGhostGradientLabel);
 

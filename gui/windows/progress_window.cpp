@@ -13,8 +13,8 @@
 #include <QtWidgets/QTextEdit>
 
 #include "engine/core/state.h"
+#include "gui/kit/kit_host.h"
 #include "gui/kit/style_sheets.h"
-#include "gui/mainwindow/main_window.h"
 
 namespace {
 
@@ -99,10 +99,10 @@ QString ProgressWindowStyle::barSheet(bool large) {
 QString ProgressWindowStyle::buttonSheet() { return QString::fromLatin1(kButtonSheet); }
 
 QString ProgressWindowStyle::resolve(const QString &sheet) {
-  if (g_pMainWindow) return g_pMainWindow->replaceStylePlaceholders(sheet);
+  if (const GUI::SStyleSettings *style = GUI::CurrentStyle()) return GUI::ReplaceStylePlaceholders(sheet, *style);
   // No main window yet: the colours of the default style.
   const GUI::SStylePalette palette = GUI::StylePaletteFor(2, 0, false);
-  return HDRMainWindow::replaceStyleColors(sheet, palette.r, palette.g, palette.b, palette.rounded, GUI::eSG_ALL);
+  return GUI::ReplaceStyleColors(sheet, palette.r, palette.g, palette.b, palette.rounded, GUI::eSG_ALL);
 }
 
 // ---------------------------------------------------------------------------
@@ -243,12 +243,11 @@ void HDRProgressWindow::placeWindow() {
     rect = s_RememberedPlacement;
   } else {
     QRect main;
+    const GUI::IKitHost *host = GUI::KitHost();
     if (s_MainWindowGeometry) {
       main = s_MainWindowGeometry->mainWindowGeometry();
-    } else if (g_pMainWindow) {
-      main = g_pMainWindow->geometry();
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-      main = screen->availableGeometry();
+    } else if (host == nullptr || !host->MainWindowGeometry(&main)) {
+      if (const QScreen *screen = QGuiApplication::primaryScreen()) main = screen->availableGeometry();
     }
     const int cx = (main.left() + main.right()) / 2;
     const int cy = (main.top() + main.bottom()) / 2;

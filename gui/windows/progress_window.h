@@ -21,8 +21,8 @@ class QTextEdit;
 using ProgressWindowButton = QPushButton;
 
 // Where the main window is: its client area on the screen, without the frame.
-// Without an installed source the main window's own geometry is read (the
-// screen's while there is no main window).
+// Without an installed source the main window's own geometry is read through
+// the kit's host (the screen's while there is no main window).
 class MainWindowGeometrySource {
  public:
   virtual ~MainWindowGeometrySource() = default;

@@ -16,7 +16,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/main_window_hooks.h"
@@ -52,8 +52,8 @@ const char *const kPresetTooltips[8] = {
 
 // A colour as six hex digits: each unit component times 255, truncated.
 QString hexOf(const float v[3]) {
-  return HDRMainWindow::scaledColorHex(static_cast<int>(v[0] * 255.0f), static_cast<int>(v[1] * 255.0f),
-                                       static_cast<int>(v[2] * 255.0f), 1.0f);
+  return GUI::ScaledColorHex(static_cast<int>(v[0] * 255.0f), static_cast<int>(v[1] * 255.0f),
+                             static_cast<int>(v[2] * 255.0f), 1.0f);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
@@ -135,6 +136,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent), m_p
   for (QGroupBox *group : m_FixedWidthGroups) group->setFixedWidth(width);
 
   g_pOptionsWindow = this;
+  InstallKitHost();
   SetOptionsWindowSeam(m_pLinks.get());
   SetProgressDisplaySetting(m_pLinks.get());
 

@@ -16,7 +16,6 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
@@ -112,10 +111,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
   m_pConfirmButton->setToolTip(Tip(QT_TR_NOOP("Kombinieren ausführen")));
   m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
   m_pCancelButton->setToolTip(Tip(QT_TR_NOOP("Kombinieren abbrechen")));
-  if (g_pMainWindow != nullptr) {
-    g_pMainWindow->setGreenButtonStyle(m_pConfirmButton);
-    g_pMainWindow->setRedButtonStyle(m_pCancelButton);
-  }
+  GUI::SetGreenButtonStyle(m_pConfirmButton);
+  GUI::SetRedButtonStyle(m_pCancelButton);
   for (QPushButton *button : {m_pConfirmButton, m_pCancelButton}) {
     button->setFixedSize(veryLarge ? QSize(136, 40) : QSize(76, 34));
     buttons->addWidget(button);

@@ -138,7 +138,7 @@ TEST_F(LabelTest, BorderAndBackgroundFollowTheStyle) {
   EXPECT_EQ(label.BackgroundColor2(), QColor(0x32, 0x32, 0x32));
 
   // Placeholders that do not resolve to a colour: no border, black background.
-  window.reset();
+  style.reset();
   image.fill(Qt::white);
   {
     QPainter painter(&image);
@@ -172,7 +172,8 @@ TEST_F(LabelTest, FramesSetTheirSheetsWhenShown) {
   EXPECT_EQ(global->styleSheet(), "");
 
   // A new colour scheme reaches them at the next show.
-  window->m_iStyleCode = 3;
+  style->settings.code = 3;
+  style->Apply();
   top.hide();
   top.show();
   EXPECT_EQ(local->styleSheet(), "#LocalFrame { border: 1px solid; border-color: #858585; }");

@@ -136,7 +136,7 @@ class CollapsibleWidthTest : public ::testing::TestWithParam<std::pair<int, int>
 
 TEST_P(CollapsibleWidthTest, HeadlineWidthByScreen) {
   ScreenWidthScope screen(GetParam().first);
-  HDRMainWindow window;
+  KitTest::StyleScope style;
   HDRCollapsible section(nullptr);
   EXPECT_EQ(section.Headline()->width(), GetParam().second);
   EXPECT_EQ(section.Arrow()->size(), QSize(22, 22));

@@ -1,12 +1,10 @@
-// Dialog base, message boxes, text query and their suppression switches.
+// Dialog base, message boxes, text query and their suppression switches
+// (the switches come from the kit's host; a host of the test's own here).
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QMessageBox>
 
 #include <functional>
 #include <memory>
@@ -14,52 +12,35 @@
 
 #include "gui/kit/dialogs.h"
 #include "gui/kit/exceptions.h"
-#include "gui/panels/options_window.h"
+#include "gui/kit/kit_host.h"
+#include "tests/gui/kit/modal_handler.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace {
 
-// Calls `act` with the first modal widget that appears (polling, at most 5 s)
-// and records whether one appeared.
-class ModalHandler {
+using KitTest::Click;
+using KitTest::ModalHandler;
+
+// The options' two switches, both on like a new options window's, and no
+// main window; installed for its lifetime.
+class SwitchHost : public GUI::IKitHost {
  public:
-  explicit ModalHandler(std::function<void(QWidget *)> act) : m_act(std::move(act)) {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      QWidget *modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal->isVisible()) {
-        m_timer.stop();
-        m_seen = true;
-        m_sheet = modal->styleSheet();
-        m_act(modal);
-      } else if (++m_ticks > 1000) {
-        m_timer.stop();
-      }
-    });
-    m_timer.start();
-  }
-  bool seen() const { return m_seen; }
-  QString sheet() const { return m_sheet; }
+  SwitchHost() { GUI::SetKitHost(this); }
+  ~SwitchHost() override { GUI::SetKitHost(nullptr); }
+  bool SafetyQueriesShown() const override { return safetyQueries; }
+  bool InformationShown() const override { return information; }
+  bool HasMainWindow() const override { return false; }
+  bool InfoSwitchOn() const override { return false; }
+  bool InfoDockHtml(QString *) const override { return false; }
+  void SetInfoDockText(const QString &) override {}
+  void HideInfoDock() override {}
+  void InfoDialogDone(bool) override {}
+  void InfoPanelCreated(HDRInfoDialog *) override {}
+  bool MainWindowGeometry(QRect *) const override { return false; }
 
- private:
-  std::function<void(QWidget *)> m_act;
-  QTimer m_timer;
-  int m_ticks = 0;
-  bool m_seen = false;
-  QString m_sheet;
+  bool safetyQueries = true;
+  bool information = true;
 };
-
-// Clicks the button of a message box whose text is `text`.
-std::function<void(QWidget *)> Click(const QString &text) {
-  return [text](QWidget *w) {
-    for (QPushButton *b : w->findChildren<QPushButton *>())
-      if (b->text() == text) {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no button " << text.toStdString();
-  };
-}
 
 template <typename F>
 std::string StdoutOf(F &&f) {
@@ -136,7 +117,7 @@ TEST_F(DialogTest, MessageBoxButtonsAndYesClick) {
 }
 
 TEST_F(DialogTest, SecurityQueryAsksUnlessSuppressed) {
-  HDROptionsWindow options;
+  SwitchHost options;
   // ask false answers yes without looking at anything.
   EXPECT_TRUE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein", false));
 
@@ -145,7 +126,7 @@ TEST_F(DialogTest, SecurityQueryAsksUnlessSuppressed) {
     EXPECT_FALSE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein"));
     EXPECT_TRUE(handler.seen());
   }
-  options.m_pAutoSafeBoxCheckBox->setChecked(false);
+  options.safetyQueries = false;
   std::string log;
   log = StdoutOf([&] { EXPECT_TRUE(GUI::SecurityQuery(nullptr, "T", "Sure?", "Ja", "Nein")); });
   EXPECT_EQ(log, "GUI::SecurityQuery() -> Security query suppressed.\n");
@@ -158,9 +139,9 @@ TEST_F(DialogTest, SecurityQueryAsksUnlessSuppressed) {
 }
 
 TEST_F(DialogTest, InformationCanBeSuppressedAndCriticalCannot) {
-  HDROptionsWindow options;
-  options.m_pAutoInfoBoxCheckBox->setChecked(false);
-  options.m_pAutoSafeBoxCheckBox->setChecked(false);
+  SwitchHost options;
+  options.information = false;
+  options.safetyQueries = false;
   EXPECT_EQ(StdoutOf([] { GUI::Information(nullptr, "T", "Note", "Ok"); }),
             "GUI::Information() -> Information suppressed.\n");
   EXPECT_EQ(StdoutOf([] { GUI::Information(nullptr, "T", "Note", "Ok", false); }), "");

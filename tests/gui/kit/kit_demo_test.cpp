@@ -6,6 +6,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QMainWindow>
 
 #include <algorithm>
 
@@ -34,10 +35,13 @@ TEST_F(KitDemoTest, RendersInStylesTwoAndThree) {
   const QString folder = qEnvironmentVariableIsSet("LMV_KIT_DEMO_DIR") ? qEnvironmentVariable("LMV_KIT_DEMO_DIR")
                                                                         : temp.path();
   QDir().mkpath(folder);
-  for (int style : {2, 3}) {
-    window->m_iStyleCode = style;
-    ASSERT_TRUE(window->loadStyleSheetFrom(GUI::MainStyleSheetPath()));
-    KitDemoDialog dialog(window.get());
+  // The window that carries the main sheet, as the main window does.
+  QMainWindow window;
+  for (int code : {2, 3}) {
+    style->settings.code = code;
+    style->Apply();
+    ASSERT_TRUE(GUI::LoadStyleSheetFrom(&window, GUI::MainStyleSheetPath(), style->settings));
+    KitDemoDialog dialog(&window);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -58,16 +62,16 @@ TEST_F(KitDemoTest, RendersInStylesTwoAndThree) {
       painter.drawImage(image.width() + 6, top, list);
     }
 
-    const QString path = QDir(folder).filePath(QStringLiteral("kit_demo_style%1.png").arg(style));
+    const QString path = QDir(folder).filePath(QStringLiteral("kit_demo_style%1.png").arg(code));
     ASSERT_TRUE(canvas.save(path)) << path.toStdString();
     EXPECT_GT(image.width(), 400);
 
     // The marked slider handle and the marked check box indicator are red.
     GUI::COpacitySlider *s = dialog.markedSlider->Slider();
     const QRect handleArea(s->mapTo(&dialog, QPoint(0, 0)), s->size());
-    EXPECT_GT(RedShare(image, handleArea), 0.02) << "style " << style;
+    EXPECT_GT(RedShare(image, handleArea), 0.02) << "style " << code;
     const QRect boxArea(dialog.markedCheckBox->mapTo(&dialog, QPoint(0, 0)), QSize(24, dialog.markedCheckBox->height()));
-    EXPECT_GT(RedShare(image, boxArea), 0.1) << "style " << style;
+    EXPECT_GT(RedShare(image, boxArea), 0.1) << "style " << code;
     // The unmarked slider has no red.
     GUI::COpacitySlider *p = dialog.plainSlider->Slider();
     EXPECT_LT(RedShare(image, QRect(p->mapTo(&dialog, QPoint(0, 0)), p->size())), 0.001);

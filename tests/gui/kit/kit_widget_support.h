@@ -1,8 +1,9 @@
 #pragma once
-// Shared pieces of the kit widget tests: a fixture with the engine at a
-// chosen screen width and a main window for style resolution, a recorder of
-// signal sequences, real wheel events that propagate like those of the
-// window system, and captured log lines.
+// Shared pieces of the kit widget tests: the kit's style settings for a
+// scope, a fixture with the engine at a chosen screen width and the style
+// settings of a first start, a recorder of signal sequences, real wheel
+// events that propagate like those of the window system, and captured log
+// lines.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,25 @@
 #include <string>
 
 #include "gui/kit/style_sheets.h"
-#include "gui/mainwindow/main_window.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace KitTest {
+
+// The kit's current style settings while the scope lives, as the main window
+// sets them while it exists (a first start's settings unless told otherwise);
+// none afterwards.
+class StyleScope {
+ public:
+  explicit StyleScope(const GUI::SStyleSettings &start = GUI::SStyleSettings()) : settings(start) { Apply(); }
+  ~StyleScope() { GUI::ClearCurrentStyle(); }
+  StyleScope(const StyleScope &) = delete;
+  StyleScope &operator=(const StyleScope &) = delete;
+
+  // Hands the changed settings to the kit, as the main window does after a change of style.
+  void Apply() { GUI::SetCurrentStyle(settings); }
+
+  GUI::SStyleSettings settings;
+};
 
 class KitWidgetTest : public ::testing::Test {
  protected:
@@ -26,15 +42,15 @@ class KitWidgetTest : public ::testing::Test {
   void SetUp() override {
     screen = std::make_unique<ScreenWidthScope>(m_screenWidth);
     GUI::InitKitResources();
-    window = std::make_unique<HDRMainWindow>();
+    style = std::make_unique<StyleScope>();
   }
   void TearDown() override {
-    window.reset();
+    style.reset();
     screen.reset();
   }
   int m_screenWidth;
   std::unique_ptr<ScreenWidthScope> screen;
-  std::unique_ptr<HDRMainWindow> window;
+  std::unique_ptr<StyleScope> style;
 };
 
 // Appends a letter per emitted signal, so a sequence reads "VF" for a change

@@ -18,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -29,14 +30,15 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/kit/style_sheets.h"
+#include "tests/gui/kit/kit_widget_support.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace {
 
 // Fills the window with one of each styled kind of widget; returns the plain
 // label whose background shows the sheet's background colour.
-QWidget *BuildSample(HDRMainWindow &window) {
+QWidget *BuildSample(QMainWindow &window) {
   window.menuBar()->addMenu("Datei");
   window.menuBar()->addMenu("Bearbeiten");
   window.menuBar()->addMenu("Ansicht");
@@ -94,9 +96,9 @@ QWidget *BuildSample(HDRMainWindow &window) {
   auto *toggle = new QPushButton("Vergleich");
   toggle->setCheckable(true);
   toggle->setChecked(true);
-  window.setGreenButtonStyle(green);
-  window.setRedButtonStyle(red);
-  window.setToggleButtonStyle(toggle);
+  GUI::SetGreenButtonStyle(green);
+  GUI::SetRedButtonStyle(red);
+  GUI::SetToggleButtonStyle(toggle);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {normal, green, red, toggle}) buttons->addWidget(b);
   auto *disabled = new QPushButton("Gesperrt");
@@ -126,7 +128,7 @@ QWidget *BuildSample(HDRMainWindow &window) {
   return plain;
 }
 
-QColor BackgroundOf(HDRMainWindow &window) {
+QColor BackgroundOf(QMainWindow &window) {
   const QImage image = window.grab().toImage();
   QWidget *central = window.centralWidget();
   const QPoint corner = central->mapTo(&window, QPoint(central->width() - 3, central->height() - 3));
@@ -143,9 +145,11 @@ TEST(SampleWindow, RendersInTheDarkAndTheLightStyle) {
                           ? qEnvironmentVariable("LMV_STYLE_SAMPLE_DIR")
                           : QDir::homePath();
   for (const auto &style : styles) {
-    HDRMainWindow window;
-    window.m_iStyleCode = style.code;
-    window.loadStyleSheet();
+    KitTest::StyleScope kitStyle;
+    kitStyle.settings.code = style.code;
+    kitStyle.Apply();
+    QMainWindow window;
+    GUI::LoadStyleSheetFrom(&window, GUI::MainStyleSheetPath(), kitStyle.settings);
     BuildSample(window);
     window.resize(900, 560);
     window.show();
@@ -158,16 +162,18 @@ TEST(SampleWindow, RendersInTheDarkAndTheLightStyle) {
 
 TEST(SampleWindow, ReResolvingRestylesARunningWindow) {
   ScreenWidthScope screen(1920);
-  HDRMainWindow window;
-  window.loadStyleSheet();
+  KitTest::StyleScope kitStyle;
+  QMainWindow window;
+  GUI::LoadStyleSheetFrom(&window, GUI::MainStyleSheetPath(), kitStyle.settings);
   BuildSample(window);
   window.resize(600, 400);
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(BackgroundOf(window), QColor(0x28, 0x28, 0x28));
-  window.m_iStyleCode = 99;
-  window.m_iStyleColor = 0x3A6EA5;
-  window.loadStyleSheet();
+  kitStyle.settings.code = 99;
+  kitStyle.settings.color = 0x3A6EA5;
+  kitStyle.Apply();
+  GUI::LoadStyleSheetFrom(&window, GUI::MainStyleSheetPath(), kitStyle.settings);
   QApplication::processEvents();
   EXPECT_EQ(BackgroundOf(window), QColor(0x17, 0x2c, 0x42));
 }

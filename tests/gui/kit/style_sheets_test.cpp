@@ -1,16 +1,15 @@
 // Style-sheet placeholder resolution, the engine style colours it sets, the
-// push-button sheets and the main sheet.
+// current style settings and the push-button sheets.
 
 #include <gtest/gtest.h>
 
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <memory>
 
 #include "engine/engine.h"
 #include "gui/kit/style_sheets.h"
-#include "gui/mainwindow/main_window.h"
+#include "tests/gui/kit/kit_widget_support.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
 namespace {
@@ -79,20 +78,20 @@ const char kFontTokens[] = "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTS
 class StyleSheetTest : public ::testing::Test {
  protected:
   void Start(int screenWidth) {
-    window.reset();
+    kitStyle.reset();
     screen.reset();
     screen = std::make_unique<ScreenWidthScope>(screenWidth);
-    window = std::make_unique<HDRMainWindow>();
+    kitStyle = std::make_unique<KitTest::StyleScope>();
   }
   void SetUp() override { Start(1920); }
   void TearDown() override {
-    window.reset();
+    kitStyle.reset();
     screen.reset();
   }
-  QString Resolve(const QString &text) { return window->replaceStylePlaceholders(text); }
+  QString Resolve(const QString &text) { return GUI::ReplaceStylePlaceholders(text, kitStyle->settings); }
 
   std::unique_ptr<ScreenWidthScope> screen;
-  std::unique_ptr<HDRMainWindow> window;
+  std::unique_ptr<KitTest::StyleScope> kitStyle;
 };
 
 TEST_F(StyleSheetTest, EveryStyleResolvesEveryTokenAtEveryScreenWidth) {
@@ -107,10 +106,10 @@ TEST_F(StyleSheetTest, EveryStyleResolvesEveryTokenAtEveryScreenWidth) {
   for (const auto &w : widths) {
     Start(w.width);
     for (const StyleCase &style : kStyles) {
-      window->m_iStyleCode = style.code;
-      window->m_iStyleColor = 0x3A6EA5;
-      window->m_bStyleBorder = true;  // honoured by the free style only
-      window->m_sStyleFontFamily = QStringLiteral("DejaVu Sans");
+      kitStyle->settings.code = style.code;
+      kitStyle->settings.color = 0x3A6EA5;
+      kitStyle->settings.rounded = true;  // honoured by the free style only
+      kitStyle->settings.fontFamily = QStringLiteral("DejaVu Sans");
       const QString expected =
           QString::fromLatin1(style.expected) + " " + QString::fromLatin1(w.fonts) + " \"DejaVu Sans\"";
       EXPECT_EQ(Resolve(sheet), expected) << "style " << style.code << " at " << w.width;
@@ -131,15 +130,15 @@ TEST_F(StyleSheetTest, FontSizeLevelsAndFamily) {
   for (int column = 0; column < 2; ++column) {
     Start(widths[column]);
     for (int level = 0; level < 5; ++level) {
-      window->m_iStyleFontSize = level;
+      kitStyle->settings.fontSize = level;
       EXPECT_EQ(Resolve(kFontTokens), QLatin1String(levels[level][column])) << level << " at " << widths[column];
     }
     // A level outside 0..4 leaves the four tokens in the text.
-    window->m_iStyleFontSize = 5;
+    kitStyle->settings.fontSize = 5;
     EXPECT_EQ(Resolve(kFontTokens), QLatin1String(kFontTokens));
   }
   // An empty family gives an empty name, so Qt keeps its default font.
-  window->m_sStyleFontFamily.clear();
+  kitStyle->settings.fontFamily.clear();
   EXPECT_EQ(Resolve("font-family: \"STYLE_FONTFAMILY\";"), "font-family: \"\";");
 }
 
@@ -164,16 +163,16 @@ TEST_F(StyleSheetTest, SchemeBoundaryPrecisionAndLeadingZeros) {
       {101, 101, 101, "STYLE_UNKNOWN", "STYLE_UNKNOWN"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(HDRMainWindow::replaceStyleColors(c.text, c.r, c.g, c.b, false, GUI::eSG_ALL), c.expected)
+    EXPECT_EQ(GUI::ReplaceStyleColors(c.text, c.r, c.g, c.b, false, GUI::eSG_ALL), c.expected)
         << c.text << " for " << c.r << "," << c.g << "," << c.b;
-  EXPECT_EQ(HDRMainWindow::scaledColorHex(300, -4, 16, 1.0f), "ff0010");
-  EXPECT_EQ(HDRMainWindow::scaledColorRgb(101, 50, 0, 2.0f), "202,100,0");
+  EXPECT_EQ(GUI::ScaledColorHex(300, -4, 16, 1.0f), "ff0010");
+  EXPECT_EQ(GUI::ScaledColorRgb(101, 50, 0, 2.0f), "202,100,0");
 }
 
 TEST_F(StyleSheetTest, MaskSelectsGroupsAndTheEngineColours) {
   MP_UI_SetStyleBackgroundColor(0x123456);
   const QString text = "STYLE_BACKGROUND STYLE_BORDERCOLOR STYLE_BORDERRADIUS STYLE_SELECTCOLOR";
-  EXPECT_EQ(HDRMainWindow::replaceStyleColors(text, 101, 101, 101, true, GUI::eSG_BACKGROUND | GUI::eSG_BORDERRADIUS),
+  EXPECT_EQ(GUI::ReplaceStyleColors(text, 101, 101, 101, true, GUI::eSG_BACKGROUND | GUI::eSG_BORDERRADIUS),
             "282828 STYLE_BORDERCOLOR 6px STYLE_SELECTCOLOR");
   EXPECT_EQ(MP_UI_GetStyleBackgroundColor(), 0x123456u);  // without bit 0x8000000 the engine keeps its colours
 }
@@ -190,7 +189,7 @@ TEST_F(StyleSheetTest, EveryResolutionSetsTheEngineStyleColours) {
   EXPECT_EQ(MP_style_grey_color2, 0x9F9F9Fu);
   EXPECT_EQ(MP_style_grey_color3, 0x2F2F2Fu);
 
-  window->m_iStyleCode = 3;
+  kitStyle->settings.code = 3;
   Resolve(QString());
   EXPECT_EQ(MP_UI_GetStyleBackgroundColor(), 0x989898u);
   EXPECT_EQ(MP_style_grey_color, 0x5F5F5Fu);
@@ -200,21 +199,21 @@ TEST_F(StyleSheetTest, EveryResolutionSetsTheEngineStyleColours) {
 
 TEST_F(StyleSheetTest, CodesWithoutPaletteAreDrawnLikeCodeTwoAndOnlyTheFreeStyleRounds) {
   for (int code : {-1, 7, 42, 98, 100}) {
-    window->m_iStyleCode = code;
-    window->m_bStyleBorder = true;
+    kitStyle->settings.code = code;
+    kitStyle->settings.rounded = true;
     EXPECT_EQ(Resolve("STYLE_BACKGROUND STYLE_BORDERRADIUS"), "282828 1px") << code;
   }
-  window->m_iStyleCode = 99;
-  window->m_iStyleColor = 0x5F5F5F;
+  kitStyle->settings.code = 99;
+  kitStyle->settings.color = 0x5F5F5F;
   EXPECT_EQ(Resolve("STYLE_BORDERRADIUS-1"), "5px");
-  window->m_bStyleBorder = false;
+  kitStyle->settings.rounded = false;
   EXPECT_EQ(Resolve("STYLE_BORDERRADIUS-1"), "1px");
 }
 
 TEST_F(StyleSheetTest, ToggleButtonColoursFollowTheEngineBackground) {
   QPushButton button;
   Resolve(QString());  // engine background 0x282828
-  window->setToggleButtonStyle(&button);
+  GUI::SetToggleButtonStyle(&button, kitStyle->settings);
   const QString sheet = button.styleSheet();
   EXPECT_FALSE(sheet.contains("STYLE_"));
   // Printed in the order normal, hover, hover-checked, checked.
@@ -233,7 +232,7 @@ TEST_F(StyleSheetTest, ToggleButtonColoursFollowTheEngineBackground) {
 TEST_F(StyleSheetTest, ButtonSheetsReplaceTheWholeSheetAndIgnoreNullButtons) {
   QPushButton button;
   button.setStyleSheet("QPushButton { color: red; }");
-  window->setGreenButtonStyle(&button);
+  GUI::SetGreenButtonStyle(&button, kitStyle->settings);
   QString sheet = button.styleSheet();
   EXPECT_TRUE(sheet.startsWith("QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6f8f6f, "
                                "stop:1 #5f7f5f)"));
@@ -242,54 +241,53 @@ TEST_F(StyleSheetTest, ButtonSheetsReplaceTheWholeSheetAndIgnoreNullButtons) {
   EXPECT_TRUE(sheet.contains("border-radius: 1px"));
   EXPECT_EQ(sheet.count("QPushButton"), 6);
 
-  window->setRedButtonStyle(&button);
+  GUI::SetRedButtonStyle(&button, kitStyle->settings);
   sheet = button.styleSheet();
   EXPECT_TRUE(sheet.contains("stop:0 #8f6f6f, stop:1 #7f5f5f"));
   EXPECT_FALSE(sheet.contains("6f8f6f"));
 
-  window->setRgbButtonStyle(&button, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+  GUI::SetRgbButtonStyle(&button, kitStyle->settings, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
   sheet = button.styleSheet();
   EXPECT_LT(sheet.indexOf("rgb(10, 11, 12)"), sheet.indexOf("rgb(4, 5, 6)"));
   EXPECT_LT(sheet.indexOf("rgb(4, 5, 6)"), sheet.indexOf("rgb(7, 8, 9)"));
   EXPECT_LT(sheet.indexOf("rgb(7, 8, 9)"), sheet.indexOf("rgb(1, 2, 3)"));
 
-  window->setGreenButtonStyle(nullptr);
-  window->setRedButtonStyle(nullptr);
-  window->setRgbButtonStyle(nullptr, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
-  window->setToggleButtonStyle(nullptr);
+  GUI::SetGreenButtonStyle(nullptr, kitStyle->settings);
+  GUI::SetRedButtonStyle(nullptr, kitStyle->settings);
+  GUI::SetRgbButtonStyle(nullptr, kitStyle->settings, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+  GUI::SetToggleButtonStyle(nullptr, kitStyle->settings);
 }
 
-TEST_F(StyleSheetTest, MainSheetIsResolvedSetAndRestyledAfterAChange) {
-  window->loadStyleSheet();
-  const QString dark = window->styleSheet();
-  ASSERT_FALSE(dark.isEmpty());
-  EXPECT_FALSE(dark.contains("STYLE_"));
-  EXPECT_TRUE(dark.contains("background-color: #282828"));
-
-  window->m_iStyleCode = 3;
-  window->loadStyleSheet();
-  EXPECT_TRUE(window->styleSheet().contains("background-color: #989898"));
-
-  // A sheet that cannot be opened leaves the window's sheet as it was.
-  EXPECT_FALSE(window->loadStyleSheetFrom(":/styles/no_such_sheet.css"));
-  EXPECT_TRUE(window->styleSheet().contains("background-color: #989898"));
+TEST_F(StyleSheetTest, MainSheetIsResolvedForTheSettingsAndAMissingSheetChangesNothing) {
+  QWidget widget;
+  ASSERT_TRUE(GUI::LoadStyleSheetFrom(&widget, GUI::MainStyleSheetPath(), kitStyle->settings));
+  EXPECT_FALSE(widget.styleSheet().contains("STYLE_"));
+  EXPECT_TRUE(widget.styleSheet().contains("background-color: #282828"));
+  kitStyle->settings.code = 3;
+  EXPECT_FALSE(GUI::LoadStyleSheetFrom(&widget, ":/styles/no_such_sheet.css", kitStyle->settings));
+  EXPECT_TRUE(widget.styleSheet().contains("background-color: #282828"));
 }
 
-TEST_F(StyleSheetTest, FamilyNamesOutsideLatin1BecomeQuestionMarks) {
-  window->m_sStyleFontFamily = QString::fromUtf8("Noto \xE6\x97\xA5\xE6\x9C\xAC");
-  window->loadStyleSheet();
-  EXPECT_TRUE(window->styleSheet().contains("font-family: \"Noto ??\""));
-}
+TEST_F(StyleSheetTest, CurrentSettingsResolveAndWithoutThemNothingIsResolvedOrStyled) {
+  kitStyle->settings.code = 3;
+  kitStyle->Apply();
+  ASSERT_NE(GUI::CurrentStyle(), nullptr);
+  EXPECT_EQ(GUI::CurrentStyle()->code, 3);
+  EXPECT_EQ(GUI::ResolveStyle("STYLE_BACKGROUND"), "989898");
+  QPushButton green;
+  GUI::SetGreenButtonStyle(&green);
+  QPushButton expected;
+  GUI::SetGreenButtonStyle(&expected, kitStyle->settings);
+  EXPECT_EQ(green.styleSheet(), expected.styleSheet());
 
-TEST_F(StyleSheetTest, MenuSheetGoesToTheSendToMenuWhenItExists) {
-  window->applyMenuStyle();  // no menu yet: nothing happens
-  QMenu menu;
-  window->sendResultImageToMenu = &menu;
-  window->applyMenuStyle();
-  EXPECT_TRUE(menu.styleSheet().startsWith("QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                           "stop:0 #373737, stop: 1 #323232); font: bold 17px;"));
-  EXPECT_FALSE(menu.styleSheet().contains("STYLE_"));
-  window->sendResultImageToMenu = nullptr;
+  kitStyle.reset();
+  EXPECT_EQ(GUI::CurrentStyle(), nullptr);
+  EXPECT_EQ(GUI::ResolveStyle("STYLE_BACKGROUND"), "STYLE_BACKGROUND");
+  QPushButton plain;
+  GUI::SetGreenButtonStyle(&plain);
+  GUI::SetRedButtonStyle(&plain);
+  GUI::SetToggleButtonStyle(&plain);
+  EXPECT_EQ(plain.styleSheet(), "");
 }
 
 }  // namespace

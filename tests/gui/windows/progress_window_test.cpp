@@ -16,6 +16,7 @@
 
 #include "services/progress.h"
 #include "gui/windows/progress_window.h"
+#include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 
@@ -146,6 +147,7 @@ TEST_F(ProgressWindowTest, PartsAndSheetsAtNormalAndVeryLargeScreens) {
 TEST_F(ProgressWindowTest, SheetsFollowTheMainWindowStyle) {
   HDRMainWindow main;
   main.m_iStyleCode = 3;  // the light style
+  PublishMainWindowStyle();
   HDRProgressWindow window;
   EXPECT_EQ(window.bar()->styleSheet(), main.replaceStylePlaceholders(ProgressWindowStyle::barSheet(false)));
   EXPECT_TRUE(window.bar()->styleSheet().contains(QLatin1String("#212121")));  // light scheme text colour

@@ -1,4 +1,4 @@
-// Buffer lists written to and read from part files by the main window: both
+// Buffer lists written to and read from part files: both
 // layouts with and without compression, the log line, and damaged parts that
 // must fail instead of leaving a buffer half filled.
 
@@ -14,9 +14,9 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "gui/kit/data_buffer_files.h"
 #include "gui/kit/data_buffer_set.h"
 #include "gui/kit/exceptions.h"
-#include "gui/mainwindow/main_window.h"
 #include "model/data_file.h"
 #include "model/seams/panel_seams.h"
 
@@ -70,8 +70,8 @@ class DataBufferFilesTest : public ::testing::Test {
     return r;
   }
   static int Save(Request &r) {
-    return HDRMainWindow::MT_SaveDataBuffer(3, r.paths.constData(), r.buffers.data(), r.widths.data(),
-                                            r.heights.data(), r.bpp.data());
+    return MT_SaveDataBuffer(3, r.paths.constData(), r.buffers.data(), r.widths.data(), r.heights.data(),
+                             r.bpp.data());
   }
   // Loads into fresh buffers; the result and what came back.
   static int Load(const Request &r, std::vector<std::vector<uchar>> &back) {
@@ -79,8 +79,8 @@ class DataBufferFilesTest : public ::testing::Test {
     std::vector<uchar *> buffers;
     for (const auto &d : r.data) back.emplace_back(d.size(), 0xEE);
     for (auto &b : back) buffers.push_back(b.data());
-    return HDRMainWindow::MT_LoadDataBuffer(3, r.paths.constData(), buffers.data(), r.widths.data(),
-                                            r.heights.data(), r.bpp.data());
+    return MT_LoadDataBuffer(3, r.paths.constData(), buffers.data(), r.widths.data(), r.heights.data(),
+                             r.bpp.data());
   }
 
   QTemporaryDir dir;
@@ -126,7 +126,7 @@ TEST_F(DataBufferFilesTest, PartSizesOfBothLayouts) {
   uchar *buffers[1] = {bytes.data()};
   const QString paths[1] = {Path("h.dat")};
   const int w[1] = {10}, h[1] = {10}, bpp[1] = {1};
-  ASSERT_EQ(HDRMainWindow::MT_SaveDataBuffer(1, paths, buffers, w, h, bpp), 0);
+  ASSERT_EQ(MT_SaveDataBuffer(1, paths, buffers, w, h, bpp), 0);
   const std::vector<std::uint64_t> lengths = DataFilePartLengths(100, true, MP_UI_GetThreadCount());
   for (size_t k = 0; k < lengths.size(); ++k)
     EXPECT_EQ(QFile(DataFilePartPath(paths[0], static_cast<int>(k))).size(), static_cast<qint64>(lengths[k])) << k;
@@ -136,11 +136,9 @@ TEST_F(DataBufferFilesTest, PartSizesOfBothLayouts) {
 TEST_F(DataBufferFilesTest, MissingListsAndUnwritablePaths) {
   Request r = Make(QStringLiteral("m"));
   testing::internal::CaptureStdout();
-  EXPECT_EQ(HDRMainWindow::MT_SaveDataBuffer(3, r.paths.constData(), nullptr, r.widths.data(), r.heights.data(),
-                                             r.bpp.data()),
+  EXPECT_EQ(MT_SaveDataBuffer(3, r.paths.constData(), nullptr, r.widths.data(), r.heights.data(), r.bpp.data()),
             -2);
-  EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(3, r.paths.constData(), r.buffers.data(), r.widths.data(), nullptr,
-                                             r.bpp.data()),
+  EXPECT_EQ(MT_LoadDataBuffer(3, r.paths.constData(), r.buffers.data(), r.widths.data(), nullptr, r.bpp.data()),
             -2);
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("MT_SaveDataBuffer - Error:-2 - Time: "), std::string::npos) << log;
@@ -168,8 +166,8 @@ TEST_F(DataBufferFilesTest, AnEmptyBufferIsTheSameInBothLayouts) {
   for (bool parallel : {true, false}) {
     options.parallel = parallel;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(HDRMainWindow::MT_SaveDataBuffer(1, paths, buffers, w, h, bpp), 0) << parallel;
-    EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(1, paths, buffers, w, h, bpp), 0) << parallel;
+    EXPECT_EQ(MT_SaveDataBuffer(1, paths, buffers, w, h, bpp), 0) << parallel;
+    EXPECT_EQ(MT_LoadDataBuffer(1, paths, buffers, w, h, bpp), 0) << parallel;
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(QFile::exists(paths[0]));
     EXPECT_EQ(byte, 1);

@@ -1,16 +1,10 @@
-// Buffer files of a project's data folder: each buffer of a request becomes
-// the part files of its path (compressed while project compression is on,
-// cut one after the other or in parallel by the options' switch), written and
-// read by a group of worker threads, as many at once as the memory allows.
-
-#include <QtCore/QString>
+#include "gui/kit/data_buffer_files.h"
 
 #include <iostream>
 
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/state.h"
 #include "gui/kit/kit_log.h"
-#include "gui/mainwindow/main_window.h"
 #include "model/alignment_thread.h"
 #include "model/data_file.h"
 
@@ -61,12 +55,12 @@ int Timed(const char *name, int task, int count, const QString *paths, uchar *co
 }
 }  // namespace
 
-int HDRMainWindow::MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
-                                     const int *heights, const int *bytesPerPixel) {
+int MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths, const int *heights,
+                      const int *bytesPerPixel) {
   return Timed("MT_SaveDataBuffer", eAT_SAVE_DATA_BUFFER, count, paths, buffers, widths, heights, bytesPerPixel);
 }
 
-int HDRMainWindow::MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths,
-                                     const int *heights, const int *bytesPerPixel) {
+int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths, const int *heights,
+                      const int *bytesPerPixel) {
   return Timed("MT_LoadDataBuffer", eAT_LOAD_DATA_BUFFER, count, paths, buffers, widths, heights, bytesPerPixel);
 }
