@@ -32,6 +32,7 @@
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/load_memory_question.h"
+#include "gui/mainwindow/window_hosts.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -117,7 +118,10 @@ bool CaseInsensitiveDescending(const QString &a, const QString &b) { return b.to
 
 // ---------------------------------------------------------------- construction
 
-HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) { g_pMainWindow = this; }
+HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) {
+  g_pMainWindow = this;
+  InstallWindowHosts(this);
+}
 
 HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName)
     : QMainWindow(nullptr, Qt::WindowFlags()) {
@@ -136,6 +140,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   const double initStamp = MP_GetTimeStamp();
   // 5
   g_pMainWindow = this;
+  InstallWindowHosts(this);
   // 6
   m_sHomePath = QDir::homePath();
   m_sDataFolder = Helper::UserDataFolder();
@@ -354,7 +359,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LoadAllAIFilter();
   // 31
   stamp = MP_GetTimeStamp();
-  m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
+  m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint, PreviewHostOf(this));
   setCentralWidget(m_pImagePreview);
   m_pImagePreview->hide();
   toolBarImage->hide();
@@ -452,6 +457,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (orvaloProgramComboBox != nullptr && orvaloProgramComboBox->parent() == nullptr) delete orvaloProgramComboBox;
   if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
   // Nothing may reach a destroyed window through the global pointer.
+  if (g_pMainWindow == this) InstallWindowHosts(nullptr);
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
 
