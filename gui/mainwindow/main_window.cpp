@@ -33,6 +33,7 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/load_memory_question.h"
+#include "gui/mainwindow/window_hosts.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -122,6 +123,7 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(tru
   g_pMainWindow = this;
   InstallKitHost();
   PublishMainWindowStyle();
+  InstallWindowHosts(this);
 }
 
 HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName)
@@ -142,6 +144,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   // 5
   g_pMainWindow = this;
   InstallKitHost();
+  InstallWindowHosts(this);
   // 6
   m_sHomePath = QDir::homePath();
   m_sDataFolder = Helper::UserDataFolder();
@@ -361,7 +364,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LoadAllAIFilter();
   // 31
   stamp = MP_GetTimeStamp();
-  m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
+  m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint, PreviewHostOf(this));
   setCentralWidget(m_pImagePreview);
   m_pImagePreview->hide();
   toolBarImage->hide();
@@ -459,6 +462,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (orvaloProgramComboBox != nullptr && orvaloProgramComboBox->parent() == nullptr) delete orvaloProgramComboBox;
   if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
   // Nothing may reach a destroyed window through the global pointer.
+  if (g_pMainWindow == this) InstallWindowHosts(nullptr);
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
   PublishMainWindowStyle();
 }

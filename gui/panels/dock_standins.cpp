@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <QtCore/QCoreApplication>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -9,7 +11,6 @@
 
 #include "engine/engine.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/mainwindow/main_window.h"
 
 HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {}
@@ -29,11 +30,11 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *pa
     row->addWidget(check);
     return check;
   };
-  m_pLuminanceCheckBox = box(HDRMainWindow::tr("Luminanz"), true);
-  m_pRedCheckBox = box(HDRMainWindow::tr("R"), true);
-  m_pGreenCheckBox = box(HDRMainWindow::tr("G"), true);
-  m_pBlueCheckBox = box(HDRMainWindow::tr("B"), true);
-  m_pCumulativeCheckBox = box(HDRMainWindow::tr("kumulativ"), false);
+  m_pLuminanceCheckBox = box(QCoreApplication::translate("HDRMainWindow", "Luminanz"), true);
+  m_pRedCheckBox = box(QCoreApplication::translate("HDRMainWindow", "R"), true);
+  m_pGreenCheckBox = box(QCoreApplication::translate("HDRMainWindow", "G"), true);
+  m_pBlueCheckBox = box(QCoreApplication::translate("HDRMainWindow", "B"), true);
+  m_pCumulativeCheckBox = box(QCoreApplication::translate("HDRMainWindow", "kumulativ"), false);
   layout->addLayout(row);
   body->adjustSize();
 }

@@ -1,13 +1,11 @@
 // Weight-paint colours of the exposure panel: at most one box each carries
 // red (0), green (1) and blue (2).
 
-#include <QtGui/QAction>
-
 #include <cstdlib>
 
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/merge_panel_host.h"
 #include "model/exposure_series.h"
 
 void HDRExposureDockWidget::resetWeightColors() {
@@ -74,7 +72,6 @@ void HDRExposureDockWidget::selectWeightColor() {
 }
 
 void HDRExposureDockWidget::refreshPaintColours() {
-  if (g_pMainWindow != nullptr && g_pMainWindow->editWeightMapsAct != nullptr &&
-      g_pMainWindow->editWeightMapsAct->isChecked())
-    g_pMainWindow->weightColorSelected(false);
+  MergePanelHost *host = CurrentMergePanelHost();
+  if (host != nullptr && host->weightMapEditingOn()) host->weightColorSelected(false);
 }

@@ -10,7 +10,7 @@
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -21,7 +21,7 @@ using namespace OperatorDock;
 namespace {
 
 void RecordEvent(const char *code) {
-  if (g_pMainWindow != nullptr) g_pMainWindow->recordEventCode(QString::fromLatin1(code));
+  if (PanelHost *host = CurrentPanelHost()) host->recordEventCode(QString::fromLatin1(code));
 }
 
 HDRPostProcessingDockWidget *PostProcessingPanel() { return g_pPostProcessingDock; }

@@ -18,9 +18,10 @@
 #include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/merge_panel_host.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "lmv_version.h"
 
@@ -44,7 +45,7 @@ const QString kProfileFilter = QStringLiteral("pfp (*.pfp)");
 HDRPostProcessingDockWidget *PostProcessingPanel() { return g_pPostProcessingDock; }
 
 void RecordEvent(const char *code) {
-  if (g_pMainWindow != nullptr) g_pMainWindow->recordEventCode(QString::fromLatin1(code));
+  if (PanelHost *host = CurrentPanelHost()) host->recordEventCode(QString::fromLatin1(code));
 }
 
 bool SafetyQuestionsOn() {
@@ -60,8 +61,8 @@ void InformationBox(QWidget *parent, const QString &title, const QString &text) 
 
 // The folder the import and export dialogs start in.
 QString ProfileDialogFolder() {
-  QString folder = g_pMainWindow != nullptr ? g_pMainWindow->getLastDialogPath(QStringLiteral("lastDialogPath"))
-                                            : QString();
+  const PanelHost *host = CurrentPanelHost();
+  QString folder = host != nullptr ? host->lastDialogPath(QStringLiteral("lastDialogPath")) : QString();
   if (g_pOptionsWindow != nullptr && !g_pOptionsWindow->resultsPath().isEmpty())
     folder = g_pOptionsWindow->presetsPath();
   return folder;
@@ -72,7 +73,8 @@ QString ProfileDialogFolder() {
 // ---- files ----
 
 QString HDROperatorDockWidget::fusionProfilesFolder() {
-  QString data = g_pMainWindow != nullptr ? g_pMainWindow->dataFolderPath() : QString();
+  const PanelHost *host = CurrentPanelHost();
+  QString data = host != nullptr ? host->dataFolderPath() : QString();
   if (data.isEmpty()) data = Helper::UserDataFolder();
   return data + QStringLiteral("profiles/");
 }
@@ -156,11 +158,12 @@ void HDROperatorDockWidget::fusionProfileComboBoxIndexChanged(int index) {
     const bool wasOn = m_pDeGhostGroupBox->isChecked();
     applyFusionProfile(path);
     const bool isOn = m_pDeGhostGroupBox->isChecked();
-    if (g_pMainWindow != nullptr && (wasOn || isOn)) {
+    MergePanelHost *host = CurrentMergePanelHost();
+    if (host != nullptr && (wasOn || isOn)) {
       if (isOn)
-        g_pMainWindow->applyDeGhost(false);
+        host->applyDeGhost(false);
       else
-        g_pMainWindow->clearDeGhost(false);
+        host->clearDeGhost(false);
     }
     emit operatorUpdatedForced();
   }

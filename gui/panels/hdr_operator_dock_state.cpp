@@ -16,7 +16,6 @@
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"

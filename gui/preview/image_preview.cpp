@@ -8,7 +8,6 @@
 #include <QtWidgets/QToolBar>
 
 #include "services/global_options.h"
-#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/kit/combo_box.h"
@@ -16,8 +15,8 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
 #include "model/exposure.h"
@@ -59,11 +58,6 @@ void invokeIfPresent(QObject *receiver, const char *slot) {
   QMetaObject::invokeMethod(receiver, slot, Qt::DirectConnection);
 }
 
-HDRMainWindow *mainWindowOf(QObject *object) {
-  auto *window = qobject_cast<HDRMainWindow *>(object);
-  return window != nullptr ? window : g_pMainWindow;
-}
-
 // The brush list: icon key, name, engine brush type; a separator after the
 // seventh entry.
 struct SBrushItem {
@@ -89,8 +83,8 @@ const SBrushItem kBrushItems[10] = {
 // ---------------------------------------------------------------------------
 // Construction
 
-HDRImagePreview::HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidget *secondBar)
-    : QWidget(qobject_cast<QWidget *>(mainWindow)), m_pMainWindow(mainWindow) {
+HDRImagePreview::HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidget *secondBar, PreviewHost *host)
+    : QWidget(qobject_cast<QWidget *>(mainWindow)), m_pMainWindow(mainWindow), m_pHost(host) {
   g_pImagePreview = this;
   SetRadiusCaptionTarget(this);
   // Icons, cursors and the label's pictures come from the kit's resources.
@@ -133,6 +127,8 @@ HDRImagePreview::HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidge
   connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
   connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 }
+
+PreviewHost *HDRImagePreview::host() const { return m_pHost != nullptr ? m_pHost : CurrentPreviewHost(); }
 
 HDRImagePreview::~HDRImagePreview() {
   SetRadiusCaptionTarget(nullptr);
@@ -310,7 +306,7 @@ void HDRImagePreview::buildSecondBar(QToolBar *bar, int side, bool veryLarge) {
     row->setAlignment(Qt::AlignLeft);
     m_pMainLayout->addLayout(row);
   }
-  HDRMainWindow *window = qobject_cast<HDRMainWindow *>(m_pMainWindow);
+  PreviewHost *window = m_pHost;
   const auto mainAction = [window](const char *name) -> QAction * {
     return window != nullptr ? window->actionByName(QString::fromLatin1(name)) : nullptr;
   };
@@ -406,13 +402,7 @@ void HDRImagePreview::realTimeModeClicked() { m_pRealtimeModeButton->click(); }
 
 void HDRImagePreview::setRefreshEnabled(bool on) {
   if (on) {
-    if (HDRMainWindow *window = mainWindowOf(m_pMainWindow)) {
-      if (window->saveProjectAct != nullptr) window->saveProjectAct->setEnabled(true);
-      ++window->m_iResultsSinceUndo;
-      if (window->m_iResultsSinceUndo > 2 && window->m_pTimelineDock != nullptr)
-        window->m_pTimelineDock->clearHighlights();
-      window->refreshWindowTitle();
-    }
+    if (PreviewHost *window = host()) window->resultShown();
   }
   if (!m_bCancelled) m_pRefreshButton->setEnabled(on);
   m_bCancelled = false;
@@ -508,7 +498,7 @@ void HDRImagePreview::updateFrameColor(bool ambient) {
                     .arg(m_FrameColor[1])
                     .arg(m_FrameColor[2])
               : QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-  if (HDRMainWindow *window = mainWindowOf(m_pMainWindow)) sheet = window->replaceStylePlaceholders(sheet);
+  if (PreviewHost *window = host()) sheet = window->replaceStylePlaceholders(sheet);
   m_pScrollArea->setStyleSheet(sheet);
 }
 
@@ -524,10 +514,8 @@ void HDRImagePreview::updateShowLimits() {
   const bool on = m_pShowLimitsButton->isChecked();
   MP_UI_SetShowLimits(on ? 1 : 0);
   if (on) {
-    if (HDRMainWindow *window = mainWindowOf(m_pMainWindow)) {
-      if (window->m_pHDRStatistic != nullptr) window->m_pHDRStatistic->add(QStringLiteral("m_iBorderPixelViewed"), 1);
-      window->recordEventCode(QStringLiteral("0303_BorderPixel"));
-    }
+    if (PreviewHost *window = host())
+      window->displaySwitchedOn(QStringLiteral("m_iBorderPixelViewed"), QStringLiteral("0303_BorderPixel"));
   }
   emit showLimitsClicked();
 }
@@ -536,11 +524,8 @@ void HDRImagePreview::updateShowHeatmap() {
   const bool on = m_pLuminanceMapButton->isChecked();
   MP_UI_SetShowHeatmap(on ? 1 : 0);
   if (on) {
-    if (HDRMainWindow *window = mainWindowOf(m_pMainWindow)) {
-      if (window->m_pHDRStatistic != nullptr)
-        window->m_pHDRStatistic->add(QStringLiteral("m_iLuminanceMapViewed"), 1);
-      window->recordEventCode(QStringLiteral("0302_LuminanceMap"));
-    }
+    if (PreviewHost *window = host())
+      window->displaySwitchedOn(QStringLiteral("m_iLuminanceMapViewed"), QStringLiteral("0302_LuminanceMap"));
   }
   emit showHeatmapClicked();
 }

@@ -27,6 +27,7 @@ class QLabel;
 class QToolBar;
 class QVBoxLayout;
 class HDRSlider;
+class PreviewHost;
 class _QScrollArea;
 class _QPreviewLabel;
 namespace GUI {
@@ -39,8 +40,10 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
  public:
   // mainWindow is the parent and the receiver of the mode, refresh, crop
   // and geometry commands; firstBar takes the display controls, secondBar
-  // (a tool bar) the brush and weight controls.
-  HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidget *secondBar);
+  // (a tool bar) the brush and weight controls. host gives the window's
+  // services (gui/preview/preview_host.h); without one the preview asks the
+  // installed host, and the second bar gets no window actions.
+  HDRImagePreview(QObject *mainWindow, QToolBar *firstBar, QWidget *secondBar, PreviewHost *host = nullptr);
   ~HDRImagePreview() override;
 
   // ---- image ----
@@ -223,8 +226,11 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   void buildSecondBar(QToolBar *bar, int side, bool veryLarge);
   void buildStatusBar();
   void setZoom(int zoom);
+  // The host handed over, else the installed one (may be null).
+  PreviewHost *host() const;
 
   QObject *m_pMainWindow;
+  PreviewHost *m_pHost = nullptr;
   QVBoxLayout *m_pMainLayout = nullptr;
   // Rows of the controls when no tool bars are given.
   QWidget *m_pAdditionalGroup = nullptr;

@@ -16,9 +16,9 @@
 
 #include "engine/core/alloc.h"
 #include "engine/display/preview_stamps.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
 #include "model/exposure_series.h"
@@ -58,9 +58,9 @@ void _QPreviewLabel::setPainting(bool on) {
 // Positions
 
 float _QPreviewLabel::brushSize() const {
-  const HDRMainWindow *window = g_pMainWindow;
-  if (window == nullptr || window->m_pCurrentSeries == nullptr) return 0.0f;
-  const CExposureSeries *series = window->m_pCurrentSeries;
+  const PreviewHost *window = CurrentPreviewHost();
+  if (window == nullptr || window->currentSeries() == nullptr) return 0.0f;
+  const CExposureSeries *series = window->currentSeries();
   const float m = static_cast<float>(std::max(series->Width, series->Height));
   return m * 0.1f * 0.5f * m_fBrushSizeFactor;
 }

@@ -14,9 +14,9 @@
 #include "engine/core/settings.h"
 #include "engine/display/preview_stamps.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_host.h"
 #include "gui/preview/preview_scroll_area.h"
 #include "model/exposure_series.h"
 
@@ -77,9 +77,9 @@ QString _QPreviewLabel::remainingTimeText(float progress, float elapsedMs) {
 
 float _QPreviewLabel::brushDiameter() const {
   const QPixmap shown = pixmap();
-  const HDRMainWindow *window = g_pMainWindow;
-  if (shown.isNull() || width() <= 0 || window == nullptr || window->m_pCurrentSeries == nullptr) return 0.0f;
-  const CExposureSeries *series = window->m_pCurrentSeries;
+  const PreviewHost *window = CurrentPreviewHost();
+  if (shown.isNull() || width() <= 0 || window == nullptr || window->currentSeries() == nullptr) return 0.0f;
+  const CExposureSeries *series = window->currentSeries();
   float n = static_cast<float>(std::max(series->Width, series->Height)) * 0.1f * 0.5f;
   if (CGlobalOptions::instance()->previewMode.load()) n *= MP_UI_GetPreviewScalingFactor();
   n /= static_cast<float>(shown.width()) / static_cast<float>(width());
@@ -109,10 +109,9 @@ void _QPreviewLabel::paintEvent(QPaintEvent *) {
 }
 
 void _QPreviewLabel::paintRadius(QPainter &painter) {
-  const HDRMainWindow *window = g_pMainWindow;
+  const PreviewHost *window = CurrentPreviewHost();
   const float radius = MP_UI_GetRadiusDisplayValue();
-  if (MP_UI_GetRadiusDisplay() == 0 || !(radius >= 1.0f) || window == nullptr ||
-      window->m_pPostProcessingDockWidget == nullptr || !window->m_pPostProcessingDockWidget->isVisible())
+  if (MP_UI_GetRadiusDisplay() == 0 || !(radius >= 1.0f) || window == nullptr || !window->postProcessingPanelVisible())
     return;
   const QPixmap shown = pixmap();
   const QPoint c = mapFrom(m_pScrollArea, QPoint(m_pScrollArea->width() / 2, m_pScrollArea->height() / 2));

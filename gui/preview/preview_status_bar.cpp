@@ -11,9 +11,8 @@
 #include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_host.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 
@@ -76,8 +75,8 @@ void HDRImagePreview::buildStatusBar() {
 }
 
 void HDRImagePreview::updateStatusBar(QPoint position, QRgb colour) {
-  const HDRMainWindow *window = g_pMainWindow;
-  const CExposureSeries *series = window != nullptr ? window->m_pCurrentSeries : nullptr;
+  PreviewHost *window = CurrentPreviewHost();
+  const CExposureSeries *series = window != nullptr ? window->currentSeries() : nullptr;
   if (series == nullptr) return;
   const int fullWidth = series->Width, fullHeight = series->Height;
   const bool preview = CGlobalOptions::instance()->previewMode.load();
@@ -127,8 +126,7 @@ void HDRImagePreview::updateStatusBar(QPoint position, QRgb colour) {
           .arg(green)
           .arg(blue));
 
-  if (window->m_pPostProcessingDockWidget != nullptr)
-    window->m_pPostProcessingDockWidget->updateRadar(relativeX, relativeY);
+  window->updateRadar(relativeX, relativeY);
 }
 
 void HDRImagePreview::clearStatusBar() {

@@ -8,9 +8,9 @@
 
 #include "services/global_options.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
 #include "model/exposure_series.h"
@@ -108,16 +108,15 @@ void HDRImagePreview::wheelZoom(qint32 delta, QPoint position) {
   resizeLabel(true);
 
   // The radar of the post-processing panel follows the pointer.
-  HDRMainWindow *window = g_pMainWindow;
-  if (window == nullptr || window->m_pPostProcessingDockWidget == nullptr || window->m_pCurrentSeries == nullptr)
-    return;
-  const CExposureSeries *series = window->m_pCurrentSeries;
+  PreviewHost *window = CurrentPreviewHost();
+  if (window == nullptr || window->currentSeries() == nullptr) return;
+  const CExposureSeries *series = window->currentSeries();
   const bool preview = CGlobalOptions::instance()->previewMode.load();
   const int width = preview ? series->WidthPrev : series->Width;
   const int height = preview ? series->HeightPrev : series->Height;
   if (width <= 0 || height <= 0) return;
-  window->m_pPostProcessingDockWidget->updateRadar((static_cast<float>(position.x()) + 0.5f) / width,
-                                                   (static_cast<float>(position.y()) + 0.5f) / height);
+  window->updateRadar((static_cast<float>(position.x()) + 0.5f) / width,
+                      (static_cast<float>(position.y()) + 0.5f) / height);
 }
 
 void HDRImagePreview::cursorDrag(qint32 dx, qint32 dy, quint32 startHorizontal, quint32 startVertical) {
@@ -158,8 +157,7 @@ void HDRImagePreview::restoreViewState() {
 }
 
 void HDRImagePreview::OnSwapImage(bool showSource) {
-  HDRMainWindow *window = qobject_cast<HDRMainWindow *>(m_pMainWindow);
-  if (window == nullptr) window = g_pMainWindow;
+  PreviewHost *window = host();
   if (window == nullptr) return;
   setImage(showSource ? window->swapSourcePixmap() : window->swapResultPixmap());
 }

@@ -21,10 +21,10 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/area_keys.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/result_export_host.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ void HDRPostProcessingDockWidget::focusPeakingTransferMaskButtonClicked() {
 }
 
 void HDRPostProcessingDockWidget::saveFocusPeakingMask(int width, int height, const unsigned short *mask) {
-  if (g_pMainWindow != nullptr) g_pMainWindow->saveFocusPeakingMask(width, height, mask);
+  if (ResultExportHost *host = CurrentResultExportHost()) host->saveFocusPeakingMask(width, height, mask);
 }
 
 // ---- Project keys ----

@@ -24,12 +24,12 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/options_window.h"
 #include "model/main_window_hooks.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 
 namespace {
 
@@ -469,6 +469,6 @@ void HDRPostProcessingDockWidget::reportOptimizerValue(EOptimizerStep step, floa
 // ---- Main window ----
 
 bool HDRPostProcessingDockWidget::postProcessingModeOn() const {
-  return g_pMainWindow != nullptr && g_pMainWindow->postProcessingAct != nullptr &&
-         g_pMainWindow->postProcessingAct->isChecked();
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  return host != nullptr && host->postProcessingModeOn();
 }

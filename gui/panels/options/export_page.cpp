@@ -18,7 +18,8 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/line_edit.h"
 #include "gui/panels/options/options_common.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/panels/options/options_host.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/options_window.h"
 
 using OptionsPages::ToolTip;
@@ -177,7 +178,7 @@ void HDROptionsWindow::selectRenameExternalClicked() {
   if (dialog.exec() != QDialog::Accepted) return;
   m_sExternalEditorNames[k] = dialog.textValue();
   anythingChanged();
-  if (g_pMainWindow != nullptr) g_pMainWindow->updateExternalProgramActions();
+  if (OptionsHost *host = CurrentOptionsHost()) host->updateExternalProgramActions();
 }
 
 void HDROptionsWindow::selectExternalClicked() {
@@ -192,8 +193,8 @@ void HDROptionsWindow::selectExternalClicked() {
 }
 
 QString HDROptionsWindow::pathFileFolder() const {
-  QString folder = g_pMainWindow != nullptr ? g_pMainWindow->getLastDialogPath(QStringLiteral("lastDialogPath"))
-                                            : QString();
+  const PanelHost *host = CurrentPanelHost();
+  QString folder = host != nullptr ? host->lastDialogPath(QStringLiteral("lastDialogPath")) : QString();
   if (!resultsPath().isEmpty()) folder = presetsPath();
   return folder;
 }
@@ -209,7 +210,7 @@ void HDROptionsWindow::exportExternalPathesClicked() {
     showNotice(tr("Die Pfad-Einstellungen konnten nicht gespeichert werden."));
     return;
   }
-  if (g_pMainWindow != nullptr) g_pMainWindow->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  if (PanelHost *host = CurrentPanelHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
 }
 
 void HDROptionsWindow::importExternalPathesClicked() {

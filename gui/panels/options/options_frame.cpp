@@ -25,7 +25,8 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/kit_host.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/panels/options/options_host.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
 #include "model/seams/panel_seams.h"
@@ -126,9 +127,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent), m_p
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
   m_pApplyButton = addButton(tr("Übernehmen"), tr("Einstellungen Übernehmen"));
   connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
-  if (g_pMainWindow != nullptr) {
-    g_pMainWindow->setRedButtonStyle(m_pCancelButton);
-    g_pMainWindow->setGreenButtonStyle(m_pApplyButton);
+  if (PanelHost *host = CurrentPanelHost()) {
+    host->setRedButtonStyle(m_pCancelButton);
+    host->setGreenButtonStyle(m_pApplyButton);
   }
 
   // The narrower groups take the width of the folder group.
@@ -250,13 +251,13 @@ void HDROptionsWindow::anythingChanged() {
 
 void HDROptionsWindow::confirmClicked() {
   applyClicked();
-  if (g_pMainWindow != nullptr) g_pMainWindow->updateExternalProgramActions();
+  if (OptionsHost *host = CurrentOptionsHost()) host->updateExternalProgramActions();
   close();
 }
 
 void HDROptionsWindow::cancelClicked() {
   loadOptions();
-  if (g_pMainWindow != nullptr) g_pMainWindow->updateExternalProgramActions();
+  if (OptionsHost *host = CurrentOptionsHost()) host->updateExternalProgramActions();
   close();
 }
 

@@ -12,9 +12,9 @@
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/result_export_host.h"
 #include "modules/module_standins.h"
 
 namespace {
@@ -221,9 +221,9 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked() {
 // ---- The main window as the launchers see it ----
 
 void HDRPostProcessingDockWidget::sendResultImageToHost() {
-  if (g_pMainWindow != nullptr) g_pMainWindow->sendResultImageToHost();
+  if (ResultExportHost *host = CurrentResultExportHost()) host->sendResultImageToHost();
 }
 
 void HDRPostProcessingDockWidget::exitProgram() {
-  if (g_pMainWindow != nullptr) g_pMainWindow->exit();
+  if (ResultExportHost *host = CurrentResultExportHost()) host->exit();
 }

@@ -15,6 +15,7 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/main_window_hooks.h"
@@ -99,12 +100,14 @@ void HDRPostProcessingDockWidget::RadarWindowButtonClicked() {
 
 const unsigned short *HDRPostProcessingDockWidget::seriesImage(int &width, int &height) {
   width = height = 0;
-  return g_pMainWindow != nullptr ? g_pMainWindow->getSeriesImage(width, height) : nullptr;
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  return host != nullptr ? host->seriesImage(width, height) : nullptr;
 }
 
 const unsigned short *HDRPostProcessingDockWidget::postProcessingResult(int &width, int &height) {
   width = height = 0;
-  return g_pMainWindow != nullptr ? g_pMainWindow->getPostProcessingResult(width, height) : nullptr;
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  return host != nullptr ? host->postProcessingResult(width, height) : nullptr;
 }
 
 bool HDRPostProcessingDockWidget::mouseOverPreview() const {
@@ -114,7 +117,8 @@ bool HDRPostProcessingDockWidget::mouseOverPreview() const {
 void HDRPostProcessingDockWidget::showCompareWindow(const QString &title, const unsigned short *first, int firstW,
                                                     int firstH, const unsigned short *second, int secondW,
                                                     int secondH, float x, float y) {
-  if (g_pMainWindow == nullptr || g_pMainWindow->m_pSRCompareWindow == nullptr) return;
+  PostProcessingHost *host = CurrentPostProcessingHost();
+  if (host == nullptr) return;
   // The window takes its title while Show starts; the text lives until then.
   const std::u16string text = title.toStdU16String();
   SSRCompareShow record;
@@ -127,5 +131,5 @@ void HDRPostProcessingDockWidget::showCompareWindow(const QString &title, const 
   record.height2 = secondH;
   record.x = x;
   record.y = y;
-  g_pMainWindow->m_pSRCompareWindow->Show(record);
+  host->showCompareWindow(record);
 }

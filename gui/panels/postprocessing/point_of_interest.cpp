@@ -14,11 +14,11 @@
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/preview/image_preview.h"
 #include "model/main_window_hooks.h"
 
@@ -172,8 +172,7 @@ void HDRPostProcessingDockWidget::POIResetButtonClicked() {
 // ---- The main window as the point of interest sees it ----
 
 void HDRPostProcessingDockWidget::centrePreview(float x, float y) {
-  if (g_pMainWindow != nullptr && g_pMainWindow->m_pImagePreview != nullptr)
-    g_pMainWindow->m_pImagePreview->scrollToRelativePosition(x, y);
+  if (PostProcessingHost *host = CurrentPostProcessingHost()) host->centrePreview(x, y);
 }
 
 bool HDRPostProcessingDockWidget::pointOfInterestLeavesPreviewMode() const {

@@ -19,9 +19,9 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "engine/pipeline/post_processing.h"
 #include "modules/module_standins.h"
@@ -258,7 +258,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
 
   // Clone stencils. The count comes from the file: it is bounded by what the
   // painter can hold before any group is read.
-  CStencilPainter *painter = g_pMainWindow != nullptr ? g_pMainWindow->m_pStencilPainter : nullptr;
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  CStencilPainter *painter = host != nullptr ? host->stencilPainter() : nullptr;
   if (painter != nullptr) {
     painter->Clear();
     const int count = std::clamp(keys.number("StencilAmount"), 0, kMaxStencils);

@@ -12,9 +12,9 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 #include "modules/module_standins.h"
 
 namespace {
@@ -79,7 +79,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
   settings.setValue(key("POISize"), fraction(m_pPOISizeSlider, 0.0f));
   settings.setValue(key("POIOnSaveActive"), checked(m_pPOIOnSaveRemoveButton));
 
-  const CStencilPainter *stencils = g_pMainWindow != nullptr ? g_pMainWindow->m_pStencilPainter : nullptr;
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  const CStencilPainter *stencils = host != nullptr ? host->stencilPainter() : nullptr;
   const unsigned count = stencils != nullptr ? stencils->stencilCount() : 0u;
   settings.setValue(key("StencilAmount"), count);
   for (unsigned i = 0; i < count; ++i) {

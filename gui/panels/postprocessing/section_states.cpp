@@ -5,8 +5,9 @@
 
 #include "gui/kit/collapsible.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
 
 namespace {
 // The sections whose state is kept, with their keys, in this order.
@@ -24,25 +25,27 @@ const SSection kSections[] = {
 void HDRPostProcessingDockWidget::setDataFolder(QString path) { m_sDataFolder = path; }
 
 void HDRPostProcessingDockWidget::restoreSectionStates() {
-  if (g_pMainWindow == nullptr) return;
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  if (host == nullptr) return;
   for (const SSection &entry : kSections) {
     HDRCollapsible *section = m_pPanel->*entry.section;
     const QString key = QString::fromLatin1(entry.key);
-    if (section != nullptr && g_pMainWindow->hasCollapsibleState(key))
-      section->SetOpened(g_pMainWindow->collapsibleState(key));
+    if (section != nullptr && host->hasCollapsibleState(key)) section->SetOpened(host->collapsibleState(key));
   }
 }
 
 void HDRPostProcessingDockWidget::storeSectionStates() {
-  if (g_pMainWindow == nullptr) return;
+  PostProcessingHost *host = CurrentPostProcessingHost();
+  if (host == nullptr) return;
   for (const SSection &entry : kSections)
     if (HDRCollapsible *section = m_pPanel->*entry.section)
-      g_pMainWindow->setCollapsibleState(QString::fromLatin1(entry.key), section->IsOpened());
+      host->setCollapsibleState(QString::fromLatin1(entry.key), section->IsOpened());
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {
-  if (g_pMainWindow == nullptr || m_pExportLRButton == nullptr) return;
+  PanelHost *host = CurrentPanelHost();
+  if (host == nullptr || m_pExportLRButton == nullptr) return;
   for (GUI::CPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
-    g_pMainWindow->setGreenButtonStyle(button);
-  g_pMainWindow->setRedButtonStyle(m_pExportCancelButton);
+    host->setGreenButtonStyle(button);
+  host->setRedButtonStyle(m_pExportCancelButton);
 }

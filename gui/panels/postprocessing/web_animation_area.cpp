@@ -15,9 +15,10 @@
 #include "engine/core/state.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/result_export_host.h"
 #include "model/main_window_hooks.h"
 
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {
@@ -51,7 +52,8 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea() {
   auto *separator = new QWidget(m_pWebAnimGroup);
   separator->setFixedHeight(1);
   const QString sheet = QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;");
-  separator->setStyleSheet(g_pMainWindow != nullptr ? g_pMainWindow->replaceStylePlaceholders(sheet) : sheet);
+  const PanelHost *host = CurrentPanelHost();
+  separator->setStyleSheet(host != nullptr ? host->replaceStylePlaceholders(sheet) : sheet);
   layout->addWidget(separator);
 
   m_pWebAnimQualitySlider = new HDRSlider(
@@ -96,15 +98,14 @@ void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() {
 void HDRPostProcessingDockWidget::exportWebAnimation(int masterMetadata, int reserved, int quality, int frameWidth,
                                                      int effect1, int effect2, int effect3, int effect4,
                                                      const QString &author, const QString &title) {
-  if (g_pMainWindow != nullptr)
-    g_pMainWindow->exportWebAnimation(masterMetadata, reserved, quality, frameWidth, effect1, effect2, effect3, effect4,
-                                      author, title);
+  if (ResultExportHost *host = CurrentResultExportHost())
+    host->exportWebAnimation(masterMetadata, reserved, quality, frameWidth, effect1, effect2, effect3, effect4, author,
+                             title);
 }
 
 void HDRPostProcessingDockWidget::exportVideo(int masterMetadata, int reserved, int quality, int frameWidth,
                                               int effect1, int effect2, int effect3, int effect4,
                                               const QString &author, const QString &title) {
-  if (g_pMainWindow != nullptr)
-    g_pMainWindow->exportVideo(masterMetadata, reserved, quality, frameWidth, effect1, effect2, effect3, effect4,
-                               author, title);
+  if (ResultExportHost *host = CurrentResultExportHost())
+    host->exportVideo(masterMetadata, reserved, quality, frameWidth, effect1, effect2, effect3, effect4, author, title);
 }

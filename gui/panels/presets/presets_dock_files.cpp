@@ -15,8 +15,8 @@
 #include "services/hdr_statistic.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/dialogs.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/panel_host.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "lmv_version.h"
@@ -150,8 +150,8 @@ int HDRPresetsDockWidget::checkPresetForImport(const QString &path) {
 }
 
 QString HDRPresetsDockWidget::presetDialogFolder() {
-  QString folder =
-      g_pMainWindow != nullptr ? g_pMainWindow->getLastDialogPath(QStringLiteral("lastDialogPath")) : QString();
+  const PanelHost *host = CurrentPanelHost();
+  QString folder = host != nullptr ? host->lastDialogPath(QStringLiteral("lastDialogPath")) : QString();
   if (g_pOptionsWindow != nullptr && !g_pOptionsWindow->resultsPath().isEmpty())
     folder = g_pOptionsWindow->presetsPath();
   return folder;

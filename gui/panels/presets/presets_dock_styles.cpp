@@ -21,10 +21,10 @@
 #include "engine/core/state.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/photo_styles.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "gui/panels/presets/presets_host.h"
 #include "lmv_version.h"
 #include "model/main_window_hooks.h"
 #include "modules/module_standins.h"
@@ -355,7 +355,7 @@ void HDRPresetsDockWidget::styleModeButtonClicked() {
   for (GUI::CPushButton *button : m_StyleModeButtons) button->setChecked(button == *found);
   recordEventCode(QLatin1String(kModes[mode].eventCode));
   MP_UI_SetTMStyleMode(mode);
-  if (g_pMainWindow != nullptr) g_pMainWindow->saveTMStyleMode();
+  if (PresetsHost *host = CurrentPresetsHost()) host->saveTMStyleMode();
   applyStyleModeValues();
   recomputeForStyleChange();
 }
@@ -470,9 +470,8 @@ void HDRPresetsDockWidget::styleModeImportButtonClicked() {
 }
 
 void HDRPresetsDockWidget::styleModeButtonViewButtonClicked() {
-  if (g_pMainWindow == nullptr || g_pMainWindow->m_pTMStyleWindow == nullptr) return;
-  HDRTMStyleWindow *window = g_pMainWindow->m_pTMStyleWindow;
-  window->exec();
-  const int choice = window->choice;
+  PresetsHost *host = CurrentPresetsHost();
+  if (host == nullptr) return;
+  const int choice = host->chooseTMStyleMode();
   if (choice >= 0 && choice < PhotoStyles::kModes) m_StyleModeButtons[static_cast<size_t>(choice)]->click();
 }
