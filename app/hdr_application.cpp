@@ -10,6 +10,7 @@
 #include <new>
 #include <typeinfo>
 
+#include "services/helper_services.h"
 #include "services/startup_services.h"
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
@@ -64,10 +65,7 @@ bool HDRApplication::event(QEvent *e) {
   return QApplication::event(e);
 }
 
-bool HDRApplication::engineBusy() {
-  return MP_UI_GetDeGhostOptimizeRunning() != 0 || MP_UI_GetRealtimePreviewRun() == 1 ||
-         MP_UI_GetThumbnailRun() > 0;
-}
+bool HDRApplication::engineBusy() { return Helper::EngineBusy(); }
 
 bool HDRApplication::eventFilter(QObject *object, QEvent *e) {
   if (!engineBusy()) return false;

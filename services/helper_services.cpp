@@ -60,4 +60,8 @@ QPoint WheelPos(const QWheelEvent *event) {
   return event ? event->position().toPoint() : QPoint();
 }
 
+bool EngineBusy() {
+  return MP_UI_GetDeGhostOptimizeRunning() != 0 || MP_UI_GetRealtimePreviewRun() == 1 || MP_UI_GetThumbnailRun() > 0;
+}
+
 }  // namespace Helper

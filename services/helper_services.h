@@ -39,4 +39,8 @@ int WheelDelta(const QWheelEvent *event);
 // The position of a wheel event relative to the receiving widget.
 QPoint WheelPos(const QWheelEvent *event);
 
+// Whether the engine is busy with work the GUI thread must not disturb: the
+// deghost optimisation, a real-time preview run or thumbnail runs.
+bool EngineBusy();
+
 }  // namespace Helper

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "app/hdr_application.h"
+#include "services/helper_services.h"
 #include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/push_buttons.h"
@@ -68,7 +68,7 @@ class TypeBrowsers : public RecordingDockTest {
                   .arg(film)
                   .arg(type)
                   .arg(MP_UI_GetThumbnailRun())
-                  .arg(HDRApplication::engineBusy())
+                  .arg(Helper::EngineBusy())
                   .arg(browsing->preview ? QStringLiteral("preview") : QStringLiteral("full"));
       browsing->calls << QStringLiteral("rerun");
     });
