@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/settings.h"
 #include "engine/core/user_folder.h"
 
 namespace Helper {
