@@ -32,6 +32,7 @@
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/load_memory_question.h"
+#include "gui/mainwindow/module_host.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -117,7 +118,10 @@ bool CaseInsensitiveDescending(const QString &a, const QString &b) { return b.to
 
 // ---------------------------------------------------------------- construction
 
-HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) { g_pMainWindow = this; }
+HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(true) {
+  g_pMainWindow = this;
+  InstallMainWindowModuleHost(this);
+}
 
 HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName)
     : QMainWindow(nullptr, Qt::WindowFlags()) {
@@ -136,6 +140,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   const double initStamp = MP_GetTimeStamp();
   // 5
   g_pMainWindow = this;
+  InstallMainWindowModuleHost(this);
   // 6
   m_sHomePath = QDir::homePath();
   m_sDataFolder = Helper::UserDataFolder();
@@ -344,8 +349,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LMV_MODULE(m_pStatisticWindow, new HDRStatisticWindow(this), "statistic_window", " ms - createStatisticWindow")
   LMV_MODULE(m_pBenchmarkWindow, new HDRBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow")
   LMV_MODULE(m_pCropWindow, new CCropWindow(this), "crop_window", " ms - createCropWindow")
-  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window",
-             " ms - createBatchWindow")
+  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this), "batch_window", " ms - createBatchWindow")
   LMV_MODULE(m_pPresetCombineWindow, new HDRPresetCombineWindow(this, m_pPresetsDockWidget),
              "preset_combine_window", " ms - createPresetCombineWindow")
 #undef LMV_MODULE
@@ -453,6 +457,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
   // Nothing may reach a destroyed window through the global pointer.
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
+  RemoveMainWindowModuleHost(this);
 }
 
 void HDRMainWindow::keepStartTime() {
