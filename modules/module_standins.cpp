@@ -13,10 +13,9 @@
 #include <QtGui/QPainter>
 
 #include "services/hdr_statistic.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/assistants/position_picker.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
@@ -95,20 +94,20 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget *parent) : HDRInfoDialog(parent) 
 }
 
 void HDRStatisticWindow::showEvent(QShowEvent *event) {
-  auto *window = qobject_cast<HDRMainWindow *>(parentWidget());
-  if (window != nullptr && window->m_pHDRStatistic != nullptr) m_pBrowser->setHtml(window->m_pHDRStatistic->reportHtml());
+  const ModuleHost *host = ModuleHostOf(parentWidget());
+  if (HDRStatistic *statistic = host != nullptr ? host->usageStatistic() : nullptr)
+    m_pBrowser->setHtml(statistic->reportHtml());
   HDRInfoDialog::showEvent(event);
 }
 
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
 
-int CGeometryPainter::Show(HDRPositionPicker *picker, const QString &operatorName) {
-  if (picker == nullptr) return 0;
+int CGeometryPainter::Show(const IGeometrySets *sets, const QString &operatorName) {
+  if (sets == nullptr) return 0;
   int inUse = 0;
-  for (int set = 0; set < HDRPositionPicker::kValues / 8; ++set) {
+  for (int set = 0; set < sets->count(); ++set) {
     float values[8];
-    picker->getQuad(&values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6], &values[7],
-                    static_cast<unsigned>(set));
+    sets->corners(static_cast<unsigned>(set), values);
     if (values[0] != 0.0f) ++inUse;
   }
   delete layout();
@@ -231,7 +230,7 @@ void HDRStyleSelectWindow::setWorkingColor(int colour) {
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Benchmark Window Title"));
-  if (auto *main = qobject_cast<HDRMainWindow *>(parent))
+  if (const ModuleHost *main = ModuleHostOf(parent))
     m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
   QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Benchmark Exit"));
   m_pSystemLabel = new QLabel(this);
@@ -246,7 +245,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) 
 void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
   // The main window learns its system texts after it built this window.
   QString shown = tr("Benchmark");
-  if (auto *main = qobject_cast<HDRMainWindow *>(parentWidget())) {
+  if (const ModuleHost *main = ModuleHostOf(parentWidget())) {
     m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
     shown += QStringLiteral("\n") + main->operatingSystemName();
     if (!main->openCLVersionText().isEmpty()) shown += QStringLiteral(" - ") + main->openCLVersionText();
@@ -321,9 +320,7 @@ void HDRStyleSelectWindow::confirmClicked() {
 HDRWelcomeWindow::HDRWelcomeWindow(const QString &html, const QString &dataFolder, QWidget *parent)
     : HDRInfoDialog(parent), m_sHtml(html), m_sDataFolder(dataFolder) {}
 
-HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock_,
-                               HDRPresetsDockWidget *presetsDock_)
-    : HDRInfoDialog(parent), operatorDock(operatorDock_), presetsDock(presetsDock_) {
+HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setObjectName(QStringLiteral("batch_window"));
   setBrowserMode(0);
   setMinimumSize(480, 320);

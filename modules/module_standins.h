@@ -13,9 +13,9 @@
 
 #include "gui/kit/dialogs.h"
 #include "gui/kit/dock_dialog_base.h"
-#include "gui/panels/dock_standins.h"
 #include "model/exposure_series.h"
 #include "modules/sequence_player_settings.h"
+#include "modules/stand_in_calls.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,8 +23,6 @@ class QPainter;
 class QTextBrowser;
 struct SCropData;
 struct SCropResult;
-class HDROperatorDockWidget;
-class HDRPresetsDockWidget;
 class QPushButton;
 class ShortcutSettings;
 
@@ -92,16 +90,25 @@ class HDRStatisticWindow : public HDRInfoDialog {
   QTextBrowser *m_pBrowser = nullptr;
 };
 
-class HDRPositionPicker;
+// The geometry sets the geometry painter works on (a position picker's):
+// sets of four corners, each corner's x and y as fractions of the image.
+class IGeometrySets {
+ public:
+  virtual ~IGeometrySets() = default;
+  virtual int count() const = 0;
+  // The corners x1, y1, ..., x4, y4 of set n.
+  virtual void corners(unsigned n, float corners[8]) const = 0;
+};
 
 class CGeometryPainter : public GUI::CDialog {
   Q_OBJECT
  public:
   explicit CGeometryPainter(QWidget *parent);
-  // Runs the painter modally on the picker's geometry sets; 1 when the user
-  // accepted (the painter reports its changes through the picker). Until
-  // the painter is built it shows the sets in use and changes nothing.
-  int Show(HDRPositionPicker *picker, const QString &operatorName);
+  // Runs the painter modally on the geometry sets; 1 when the user accepted
+  // (the painter reports its changes to the sets' owner). Until the
+  // painter is built it shows the sets in use and changes nothing; 0 without
+  // sets.
+  int Show(const IGeometrySets *sets, const QString &operatorName);
   // Redraws when shown.
   void UpdateIfVisible() {}
   LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")
@@ -288,9 +295,7 @@ class HDRWelcomeWindow : public HDRInfoDialog {
 class HDRBatchWindow : public HDRInfoDialog {
   Q_OBJECT
  public:
-  HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock, HDRPresetsDockWidget *presetsDock);
-  HDROperatorDockWidget *operatorDock = nullptr;
-  HDRPresetsDockWidget *presetsDock = nullptr;
+  explicit HDRBatchWindow(QWidget *parent);
   void setBrowserMode(int on);
   void setHDR32Mode(int on) { hdr32Mode = on; }
   void setDroppedFolder(const QString &folder) { droppedFolder = folder; }

@@ -3,15 +3,15 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QWidget>
 
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/options_window.h"
+#include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
 void GetSettingsDialogPath(QString &path) {
   path.clear();
-  if (g_pMainWindow == nullptr) return;
-  if (g_pMainWindow->m_pOptionsWindow != nullptr) path = g_pMainWindow->m_pOptionsWindow->pathOption(0);
-  if (path.isEmpty()) path = g_pMainWindow->getLastDialogPath(QStringLiteral("lastDialogPath"));
+  ModuleHost *host = CurrentModuleHost();
+  if (host == nullptr) return;
+  path = host->projectFolderOption();
+  if (path.isEmpty()) path = host->lastDialogPath(QStringLiteral("lastDialogPath"));
 }
 
 int RegisterZoomShortcuts(QWidget *view, ShortcutSettings *settings) {

@@ -11,7 +11,7 @@ class ShortcutSettings;
 
 // The options' project folder (the current directory when that folder does
 // not exist); when that option is empty, the main window's remembered
-// "lastDialogPath". Empty without a main window.
+// "lastDialogPath". Empty without a module host.
 void GetSettingsDialogPath(QString &path);
 
 // Creates the shortcuts "zoomIn", "zoomOut" and "zoom1To1" of the

@@ -6,6 +6,7 @@
 
 #include "fuzz/harness.h"
 #include "gui/mainwindow/main_window.h"
+#include "modules/viewers/history_entry.h"
 
 namespace Fuzz {
 
@@ -13,14 +14,14 @@ int HistoryEntry(const std::uint8_t *data, std::size_t size) {
   const QString path = Scratch() + QStringLiteral("history.ini");
   if (!WriteFile(path, data, size)) return 0;
   HDRMainWindow::isHistoryFileValid(path);
-  HDRMainWindow::historyEntryDateTime(path);
-  HDRMainWindow::historyEntryImageCount(path);
-  HDRMainWindow::historyEntryDayNumber(path);
-  HDRMainWindow::historyEntryCameraData(path);
-  HDRMainWindow::historyEntryWidth(path);
-  HDRMainWindow::historyEntryHeight(path);
-  HDRMainWindow::historyEntryProjectPath(path);
-  HDRMainWindow::historyImagePaths(path);
+  HistoryEntryDateTime(path);
+  HistoryEntryImageCount(path);
+  HistoryEntryDayNumber(path);
+  HistoryEntryCameraData(path);
+  HistoryEntryWidth(path);
+  HistoryEntryHeight(path);
+  HistoryEntryProjectPath(path);
+  HistoryImagePaths(path);
   return 0;
 }
 

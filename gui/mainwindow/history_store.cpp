@@ -27,6 +27,7 @@
 #include "gui/mainwindow/project_seams.h"
 #include "gui/panels/dock_standins.h"
 #include "model/exposure_series.h"
+#include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"
 
 namespace {
@@ -112,48 +113,6 @@ bool HDRMainWindow::isHistoryFileValid(const QString &entryFilePath) {
 }
 
 bool HDRMainWindow::isHistoryEntryValid(unsigned n) const { return isHistoryFileValid(historyEntryFilePath(n)); }
-
-// ---------------------------------------------------------------------------
-// Readers for the viewer
-
-QString HDRMainWindow::historyEntryDateTime(const QString &entryFilePath) {
-  const QSettings entry(entryFilePath, QSettings::IniFormat);
-  return entry.value(key("Date")).toString() + QStringLiteral(", ") + entry.value(key("Time")).toString();
-}
-
-int HDRMainWindow::historyEntryImageCount(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("Images"), 1).toInt();
-}
-
-unsigned HDRMainWindow::historyEntryDayNumber(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("NumberOfDay"), 134217727u).toUInt();
-}
-
-QString HDRMainWindow::historyEntryCameraData(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("CameraData")).toString();
-}
-
-int HDRMainWindow::historyEntryWidth(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("Width"), -1).toInt();
-}
-
-int HDRMainWindow::historyEntryHeight(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("Height"), -1).toInt();
-}
-
-QString HDRMainWindow::historyEntryProjectPath(const QString &entryFilePath) {
-  return QSettings(entryFilePath, QSettings::IniFormat).value(key("ProjectPath")).toString();
-}
-
-QStringList HDRMainWindow::historyImagePaths(const QString &entryFilePath) {
-  const QSettings entry(entryFilePath, QSettings::IniFormat);
-  qint64 images = entry.value(key("Images"), 0).toLongLong();
-  // Never more places than the entry has keys.
-  images = std::clamp<qint64>(images, 0, entry.allKeys().size());
-  QStringList paths;
-  for (int i = 0; i < images; ++i) paths << entry.value(imagePathKey(i)).toString();
-  return paths;
-}
 
 void HDRMainWindow::historyPreviewSize(int width, int height, int &previewWidth, int &previewHeight) {
   previewWidth = previewHeight = 0;
@@ -326,7 +285,7 @@ void HDRMainWindow::openHistoryEntry(const QString &entryFilePath) {
     openProject(entry.value(key("ProjectPath")).toString());
   } else {
     recordEventCode(QStringLiteral("0110_HistoryLoadImage"));
-    loadExposureLatitude(historyImagePaths(entryFilePath), true);
+    loadExposureLatitude(HistoryImagePaths(entryFilePath), true);
   }
   MP_UI_SetHistoryRecording(1);
 }

@@ -34,6 +34,7 @@
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/load_memory_question.h"
 #include "gui/mainwindow/window_hosts.h"
+#include "gui/mainwindow/module_host.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
@@ -124,6 +125,7 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent), m_bBare(tru
   InstallKitHost();
   PublishMainWindowStyle();
   InstallWindowHosts(this);
+  InstallMainWindowModuleHost(this);
 }
 
 HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QString osName)
@@ -145,6 +147,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   g_pMainWindow = this;
   InstallKitHost();
   InstallWindowHosts(this);
+  InstallMainWindowModuleHost(this);
   // 6
   m_sHomePath = QDir::homePath();
   m_sDataFolder = Helper::UserDataFolder();
@@ -354,8 +357,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LMV_MODULE(m_pStatisticWindow, new HDRStatisticWindow(this), "statistic_window", " ms - createStatisticWindow")
   LMV_MODULE(m_pBenchmarkWindow, new HDRBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow")
   LMV_MODULE(m_pCropWindow, new CCropWindow(this), "crop_window", " ms - createCropWindow")
-  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window",
-             " ms - createBatchWindow")
+  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this), "batch_window", " ms - createBatchWindow")
   LMV_MODULE(m_pPresetCombineWindow, new HDRPresetCombineWindow(this, m_pPresetsDockWidget),
              "preset_combine_window", " ms - createPresetCombineWindow")
 #undef LMV_MODULE
@@ -465,6 +467,7 @@ HDRMainWindow::~HDRMainWindow() {
   if (g_pMainWindow == this) InstallWindowHosts(nullptr);
   if (g_pMainWindow == this) g_pMainWindow = nullptr;
   PublishMainWindowStyle();
+  RemoveMainWindowModuleHost(this);
 }
 
 void HDRMainWindow::keepStartTime() {

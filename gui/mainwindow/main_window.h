@@ -413,14 +413,7 @@ class HDRMainWindow : public QMainWindow {
   static bool isHistoryFileValid(const QString &entryFilePath);
   QString historyEntryFilePath(unsigned n) const;
   QString historyPreviewFilePath(unsigned n) const;
-  static QString historyEntryDateTime(const QString &entryFilePath);
-  static int historyEntryImageCount(const QString &entryFilePath);
-  static unsigned historyEntryDayNumber(const QString &entryFilePath);
-  static QString historyEntryCameraData(const QString &entryFilePath);
-  static int historyEntryWidth(const QString &entryFilePath);
-  static int historyEntryHeight(const QString &entryFilePath);
-  static QString historyEntryProjectPath(const QString &entryFilePath);
-  static QStringList historyImagePaths(const QString &entryFilePath);
+  // (An entry file's readers: modules/viewers/history_entry.h.)
   // Preview size of a w x h result: s = sqrt(w h / 50000), int(w / s) x int(h / s).
   static void historyPreviewSize(int width, int height, int &previewWidth, int &previewHeight);
 

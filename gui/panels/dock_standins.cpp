@@ -44,18 +44,6 @@ void HDRHistogramDockWidget::setPixmap(const QPixmap &pixmap) { m_pHistogramLabe
 
 CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
 
-namespace {
-std::atomic<StandInCallObserver> g_standInCallObserver{nullptr};
-}  // namespace
-
-StandInCallObserver SetStandInCallObserver(StandInCallObserver observer) {
-  return g_standInCallObserver.exchange(observer);
-}
-
-void RecordStandInCall(const char *name) {
-  if (StandInCallObserver observer = g_standInCallObserver.load()) observer(name);
-}
-
 void CCompareDockWidget::applyDockSize(bool adjust) {
   const int side = HDRDockWidget::dockWidthFor(MP_UI_GetScreenWidth());
   if (isFloating()) {

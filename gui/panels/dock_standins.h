@@ -12,18 +12,10 @@
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "model/project_registry.h"
+#include "modules/stand_in_calls.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
-
-// A project participant that stores nothing of its own yet: it holds its
-// place in the registration order and writes nothing into projects.
-class StandInParticipant : public IProject {
- public:
-  explicit StandInParticipant(const char *) {}
-  void SaveProject(QSettings &, const QString &) override {}
-  void LoadProject(QSettings &, const QString &) override {}
-};
 
 class CExposure;
 class CExposureSeries;
@@ -32,14 +24,6 @@ class QCheckBox;
 class QLabel;
 class QPixmap;
 class QPushButton;
-
-// The reset and clear operations of the stand-in panels and module windows
-// report their names ("CCompareDockWidget::reset") to an observer, so the
-// order in which the project reset calls them can be followed. Without an
-// observer nothing is kept. Returns the observer it replaces.
-using StandInCallObserver = void (*)(const char *name);
-StandInCallObserver SetStandInCallObserver(StandInCallObserver observer);
-void RecordStandInCall(const char *name);
 
 class HDRExifDockwidget : public HDRDockWidget {
   Q_OBJECT

@@ -16,11 +16,11 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/mainwindow/main_window.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/colormodule/image_view.h"
+#include "modules/module_host.h"
 #include "services/settings_file.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
@@ -40,7 +40,7 @@ QString runFileDialog(QWidget *parent, bool save, const QString &caption, const 
 }
 
 void rememberFolder(const QString &file) {
-  if (g_pMainWindow != nullptr) g_pMainWindow->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
 }
 
 }  // namespace

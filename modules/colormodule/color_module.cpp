@@ -16,7 +16,6 @@
 #include "engine/pipeline/stage_hooks.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
-#include "gui/mainwindow/main_window.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/color_layer.h"
@@ -25,6 +24,7 @@
 #include "modules/colormodule/image_view.h"
 #include "services/settings_file.h"
 #include "modules/colormodule/radar_view.h"
+#include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -115,7 +115,7 @@ quint16 *CColorModule::SourceImage(int &width, int &height) const {
   width = height = 0;
   quint16 *pixels = nullptr;
   if (s_SourceProvider) pixels = s_SourceProvider(width, height);
-  else if (g_pMainWindow != nullptr) pixels = g_pMainWindow->getPostProcessingResult(width, height);
+  else if (ModuleHost *host = CurrentModuleHost()) pixels = host->postProcessingResult(width, height);
   if (pixels == nullptr || width <= 0 || height <= 0) {
     width = height = 0;
     return nullptr;
@@ -228,7 +228,7 @@ void CColorModule::SetAbortShortcutEnabled(bool on) { m_pAbortShortcut->setEnabl
 void CColorModule::SetDestinationPickMode(bool on) { m_pImageControls->View()->SetWheelMode(on); }
 
 void CColorModule::SaveMask(int width, int height, const quint16 *mask) {
-  if (g_pMainWindow != nullptr) g_pMainWindow->saveMask(width, height, mask);
+  if (ModuleHost *host = CurrentModuleHost()) host->saveMask(width, height, mask);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,6 @@
 #include "gui/kit/geometry_helpers.h"
 #include "gui/kit/painting_helpers.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"

@@ -21,8 +21,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/style_sheets.h"
-#include "gui/mainwindow/info_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "modules/module_host.h"
 
 HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow = nullptr;
 
@@ -225,7 +224,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
   m_pContinueButton->setObjectName(QStringLiteral("m_pContinueButton"));
   m_pContinueButton->setFixedSize(side, side);
   m_pContinueButton->setToolTip(Tip(tr("RAW Bestätigen")));
-  if (g_pMainWindow != nullptr) m_pContinueButton->ApplyGreenStyle();
+  if (CurrentModuleHost() != nullptr) m_pContinueButton->ApplyGreenStyle();
   connect(m_pContinueButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
   bottom->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
   bottom->addStretch(1);
@@ -716,9 +715,10 @@ void HDRRAWDevelopmentWindow::defaultClicked() {
 // ------------------------------------------------------------- lifecycle
 
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event) {
-  if (g_pInfoDockWidget != nullptr) m_sSavedInfoText = g_pInfoDockWidget->m_strInfoText;
+  ModuleHost *host = CurrentModuleHost();
+  if (host != nullptr) m_sSavedInfoText = host->infoText();
   m_bConfirmed = false;
-  if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(helpText());
+  if (host != nullptr) host->setInfoText(helpText());
   m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPaintPanoramaMode() == 1);
   FitRowTexts(m_pAlignmentQualityButtons, 5, kAlignmentRowWidth, 2);
   HDRInfoDialog::showEvent(event);
@@ -733,7 +733,7 @@ void HDRRAWDevelopmentWindow::confirmClicked() {
 }
 
 void HDRRAWDevelopmentWindow::done(int r) {
-  if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(m_sSavedInfoText);
+  if (ModuleHost *host = CurrentModuleHost()) host->setInfoText(m_sSavedInfoText);
   HDRInfoDialog::done(r);
   saveSettings(QStringLiteral("rawdev"));
   mirrorDeGhostToOperatorDock();

@@ -76,15 +76,16 @@ struct SDeGhostSettings {
   float gradientMinimum = 0.0f;
 };
 
-// How the dialog reaches the main window and the HDR merge panel. Their
-// owners install the real calls; until then the defaults stand: the panel
-// calls do nothing and the paint-panorama action is the engine's mode alone.
+// How the dialog reaches the main window's paint-panorama switch and the HDR
+// merge panel. Their owners install the real calls; until then the defaults
+// stand: the panel calls do nothing and the paint-panorama action is the
+// engine's mode alone.
 struct RawDevelopmentLinks {
-  // HDRMainWindow::SetPaintPanoramaActionByMode.
+  // The main window's paint-panorama switch from the engine's panorama mode.
   std::function<void()> setPaintPanoramaActionByMode;
-  // HDRMainWindow::setPaintPanoramaAction (sets the action and the engine's mode).
+  // Sets the main window's paint-panorama switch and the engine's mode.
   std::function<void(bool)> setPaintPanoramaAction;
-  // HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment.
+  // The HDR merge panel takes the dialog's deghost settings.
   std::function<void()> mirrorDeGhostToOperatorDock;
   // The panel's deghost settings; false without a panel.
   std::function<bool(SDeGhostSettings *)> operatorDockDeGhostSettings;

@@ -10,7 +10,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "modules/combo_choices.h"
 #include "modules/raw/raw_module_areas.h"
 
 namespace {
@@ -49,7 +49,7 @@ CRawModuleProtectAera::CRawModuleProtectAera(QWidget *window) : HDRCollapsible(w
   m_pEffect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // The catalogue reads nothing of the post-processing dock: the list is
   // the same whether the dock exists or not.
-  HDRPostProcessingDockWidget::FillProtectMaskComboBox(m_pEffect);
+  FillProtectMaskChoices(m_pEffect);
   first->addWidget(m_pEffect);
   connect(m_pEffect, qOverload<int>(&QComboBox::currentIndexChanged), this, &CRawModuleProtectAera::OnEffectSelected);
   m_pShow = new GUI::CPushButton(content);

@@ -16,7 +16,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
-#include "gui/mainwindow/main_window.h"
+#include "modules/module_host.h"
 #include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_radar.h"
@@ -86,12 +86,13 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter *window) : CSePa_Contro
 void CSePa_MainControls::Init() {
   m_pRadar->setPixmap(QPixmap());
   m_pRadar->Reset();
-  const bool open = g_pMainWindow != nullptr ? g_pMainWindow->collapsibleState(kRadarKey) : true;
+  const ModuleHost *host = CurrentModuleHost();
+  const bool open = host != nullptr ? host->collapsibleState(kRadarKey) : true;
   m_pSection->SetOpened(open);
 }
 
 void CSePa_MainControls::Release() {
-  if (g_pMainWindow != nullptr) g_pMainWindow->setCollapsibleState(kRadarKey, m_pSection->IsOpened());
+  if (ModuleHost *host = CurrentModuleHost()) host->setCollapsibleState(kRadarKey, m_pSection->IsOpened());
   m_pRadar->setPixmap(QPixmap());
 }
 

@@ -21,7 +21,7 @@
 #include "gui/kit/slider.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/panels/postprocessing/post_processing_panel.h"
+#include "modules/combo_choices.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/gradient_dialog.h"
 #include "modules/selectivepainter/image_container.h"
@@ -569,7 +569,7 @@ void CSePa_MaskControls::InitIntensityRow(QGroupBox *box) {
   row->addWidget(m_pIntensity, 1);
   m_pLayerFX = new GUI::CComboBox(box);
   m_pLayerFX->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Layer FX Selector")));
-  HDRPostProcessingPanel::FillBlendModeComboBox(m_pLayerFX);
+  FillBlendModeChoices(m_pLayerFX);
   m_pLayerFX->setMaxVisibleItems(50);
   row->addWidget(m_pLayerFX);
   static_cast<QVBoxLayout *>(box->layout())->addLayout(row);

@@ -18,7 +18,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
-#include "gui/mainwindow/main_window.h"
+#include "modules/module_host.h"
 #include "modules/selectivepainter/composite_image_file.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
@@ -196,10 +196,11 @@ void CSePa_MaskControls::InitCompositeControls(QWidget *page) {
         tr("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.webp *.exr *.hdr *.jp2 *.psd)"));
   };
   m_CompositeServices.rememberFolder = [](const QString &file) {
-    if (g_pMainWindow != nullptr) g_pMainWindow->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+    if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   };
   m_CompositeServices.saveImage = [](const unsigned short *pixels, int w, int h) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->saveComposingImage(QString(), pixels, w, h) : MP_NOPATH;
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->saveComposingImage(pixels, w, h) : MP_NOPATH;
   };
   m_CompositeServices.showError = [this](const QString &title, const QString &text) {
     GUI::Critical(this, title, text, tr("OK"), true);

@@ -11,7 +11,6 @@
 #include "engine/core/types.h"
 #include "gui/kit/exceptions.h"
 #include "gui/kit/kit_log.h"
-#include "gui/mainwindow/main_window.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/main_controls.h"
@@ -24,6 +23,7 @@
 #include "modules/selectivepainter/painter_radar.h"
 #include "modules/selectivepainter/texture_selector.h"
 #include "modules/selectivepainter/transfer_window.h"
+#include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -34,9 +34,10 @@ CSelectivePainter::ImageProvider s_SeriesProvider;
 
 SSePa_PainterImage MainWindowImage(bool series) {
   SSePa_PainterImage image;
-  if (g_pMainWindow == nullptr) return image;
+  ModuleHost *host = CurrentModuleHost();
+  if (host == nullptr) return image;
   int w = 0, h = 0;
-  unsigned short *pixels = series ? g_pMainWindow->getSeriesImage(w, h) : g_pMainWindow->getCurrentImage(w, h);
+  unsigned short *pixels = series ? host->seriesImage(w, h) : host->currentImage(w, h);
   if (pixels == nullptr || w <= 0 || h <= 0) return image;
   return SSePa_PainterImage{pixels, w, h};
 }
@@ -182,19 +183,21 @@ void CSelectivePainter::InstallContext() {
     return folder;
   };
   dialogs.rememberFolder = [](const QString &file) {
-    if (g_pMainWindow != nullptr) g_pMainWindow->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+    if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   };
   m_pPaintControls->SetDialogs(dialogs);
 
   SSePa_MaskSources sources = SSePa_MaskSources::Defaults();
   sources.saveMask = [](int width, int height, const unsigned short *mask) {
-    if (g_pMainWindow != nullptr) g_pMainWindow->saveMask(width, height, mask);
+    if (ModuleHost *host = CurrentModuleHost()) host->saveMask(width, height, mask);
   };
   sources.aiSkyMask = [](int width, int height, unsigned short *mask) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->calcAISkyMask(width, height, mask) : MP_ZEROPOINTER;
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->calcAISkyMask(width, height, mask) : MP_ZEROPOINTER;
   };
   sources.aiDepthMap = [](int width, int height, unsigned short *mask) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->calcAIDepthMap(width, height, mask) : MP_ZEROPOINTER;
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->calcAIDepthMap(width, height, mask) : MP_ZEROPOINTER;
   };
   m_pMasks->SetMaskSources(sources);
 }

@@ -18,8 +18,8 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/main_window.h"
 #include "model/user_textures.h"
+#include "modules/module_host.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/texture_thumbnail.h"
 
@@ -30,7 +30,10 @@ constexpr int kHideDelayMs = 500;
 constexpr float kDimStep = 0.2f;
 constexpr float kDimmed = 0.1f;
 
-QString DataFolder() { return g_pMainWindow != nullptr ? g_pMainWindow->dataFolderPath() : Helper::UserDataFolder(); }
+QString DataFolder() {
+  const ModuleHost *host = CurrentModuleHost();
+  return host != nullptr ? host->dataFolderPath() : Helper::UserDataFolder();
+}
 
 int WideButtonWidth() { return static_cast<int>(std::lround(2.5 * ScaleToScreen(76))); }
 
@@ -41,49 +44,59 @@ int WideButtonWidth() { return static_cast<int>(std::lround(2.5 * ScaleToScreen(
 SSePa_TextureServices SSePa_TextureServices::Defaults(QWidget *parent) {
   SSePa_TextureServices s;
   s.hasFile = [](int id) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->hasTextureDataFile(id) : HasUserTextureFile(DataFolder(), id);
+    const ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->hasTextureDataFile(id) : HasUserTextureFile(DataFolder(), id);
   };
   s.deleteFile = [](int id) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->deleteTextureDataFile(id)
-                                    : RemoveUserTextureFile(DataFolder(), id);
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->deleteTextureDataFile(id) : RemoveUserTextureFile(DataFolder(), id);
   };
   s.deleteAllFiles = [] {
-    if (g_pMainWindow != nullptr)
-      g_pMainWindow->deleteAllTextureDataFiles();
+    if (ModuleHost *host = CurrentModuleHost())
+      host->deleteAllTextureDataFiles();
     else
       RemoveAllUserTextureFiles(DataFolder());
   };
   s.reload = [] {
-    return g_pMainWindow != nullptr ? g_pMainWindow->reloadTextureDatabase() : ReloadUserTextures(DataFolder());
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->reloadTextureDatabase() : ReloadUserTextures(DataFolder());
   };
-  s.selectImageFile = [] { return g_pMainWindow != nullptr ? g_pMainWindow->selectImageFileToLoad() : QString(); };
+  s.selectImageFile = [] {
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->selectImageFileToLoad() : QString();
+  };
   s.loadTexture = [](const QString &path, int id, int *error) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->loadTextureWithEdgeMatching(path, id, error)
-                                    : static_cast<int>(eUTX_NO_PATH);
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->loadTextureWithEdgeMatching(path, id, error) : static_cast<int>(eUTX_NO_PATH);
   };
   s.saveTextureAsImage = [](int id) {
-    return g_pMainWindow != nullptr ? g_pMainWindow->saveTexture(QString(), id) : static_cast<int>(eUTX_NO_PATH);
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->saveTexture(id) : static_cast<int>(eUTX_NO_PATH);
   };
   s.selectDatabaseToLoad = [] {
-    return g_pMainWindow != nullptr ? g_pMainWindow->selectTextureDatabaseToLoad() : QString();
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->selectTextureDatabaseToLoad() : QString();
   };
-  s.selectDatabaseToSave = [] { return g_pMainWindow != nullptr ? g_pMainWindow->askTextureDatabaseFile() : QString(); };
+  s.selectDatabaseToSave = [] {
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->askTextureDatabaseFile() : QString();
+  };
   s.loadDatabase = [](const QString &path, int *error) {
-    if (g_pMainWindow != nullptr) return g_pMainWindow->loadTextureDatabaseFile(path, error);
+    if (ModuleHost *host = CurrentModuleHost()) return host->loadTextureDatabaseFile(path, error);
     ETextureFileError reason = eTFE_NONE;
     const int result = LoadTextureDatabase(DataFolder(), TextureDatabasePath(path), &reason);
     if (error != nullptr) *error = reason;
     return result;
   };
   s.saveDatabase = [](const QString &path, int *error) {
-    if (g_pMainWindow != nullptr) return g_pMainWindow->saveTextureDatabase(path, error);
+    if (ModuleHost *host = CurrentModuleHost()) return host->saveTextureDatabase(path, error);
     ETextureFileError reason = eTFE_NONE;
     const int result = SaveTextureDatabase(DataFolder(), TextureDatabasePath(path), &reason);
     if (error != nullptr) *error = reason;
     return result;
   };
   s.generate = [](int *error) {
-    if (g_pMainWindow != nullptr) return g_pMainWindow->generateTextures(error);
+    if (ModuleHost *host = CurrentModuleHost()) return host->generateTextures(error);
     ETextureFileError reason = eTFE_NONE;
     const int made = GenerateUserTextures(DataFolder(), &reason);
     if (error != nullptr) *error = reason;

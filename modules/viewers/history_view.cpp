@@ -8,7 +8,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtGui/QWheelEvent>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -27,9 +26,9 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/options_window.h"
+#include "modules/module_host.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "modules/viewers/history_entry.h"
 #include "modules/viewers/shortcut_settings.h"
 
 // The icons of the age filter; outside any namespace, as Qt asks.
@@ -243,7 +242,7 @@ HDRHistoryView::HDRHistoryView(QWidget *parent) : HDRInfoDialog(parent) {
 
 HDRHistoryView::~HDRHistoryView() = default;
 
-HDRMainWindow *HDRHistoryView::mainWindow() const { return qobject_cast<HDRMainWindow *>(parentWidget()); }
+ModuleHost *HDRHistoryView::host() const { return ModuleHostOf(parentWidget()); }
 
 bool HDRHistoryView::projectMode() const { return !m_pImageButton->isChecked(); }
 
@@ -277,8 +276,7 @@ void HDRHistoryView::reloadLists() {
   m_sResultPath.clear();
   m_AllImages.clear();
   m_AllProjects.clear();
-  if (HDRMainWindow *window = mainWindow())
-    window->CreateHistoryLists(&m_AllProjects, &m_AllImages, true, true, true);
+  if (ModuleHost *store = host()) store->historyLists(&m_AllProjects, &m_AllImages);
   filterEntryLists();
   m_pAutoButton->setChecked(false);
   m_dPhase = 0.01;
@@ -296,8 +294,8 @@ void HDRHistoryView::filterEntryLists() {
   const qint64 today = QDate::currentDate().toJulianDay();
   const QString search = m_pSearch->text();
   const auto passes = [&](const QString &entry) {
-    if (daysBack < today - static_cast<qint64>(HDRMainWindow::historyEntryDayNumber(entry))) return false;
-    const QStringList paths = HDRMainWindow::historyImagePaths(entry);
+    if (daysBack < today - static_cast<qint64>(HistoryEntryDayNumber(entry))) return false;
+    const QStringList paths = HistoryImagePaths(entry);
     return std::any_of(paths.begin(), paths.end(),
                        [&](const QString &path) { return path.contains(search, Qt::CaseInsensitive); });
   };
@@ -508,8 +506,9 @@ void HDRHistoryView::calcView() {
     m_iBarTop = static_cast<int>(0.96 * H) - 10;
     m_iBarBottom = H + 10;
 
-    const CThreadSafePixmap pixmap(&canvas);
-    if (!pixmap.pixmap.isNull()) m_pCanvas->setPixmap(pixmap.pixmap);
+    // The frame timer runs on the GUI thread, which makes its pixmaps itself.
+    const QPixmap pixmap = QPixmap::fromImage(canvas);
+    if (!pixmap.isNull()) m_pCanvas->setPixmap(pixmap);
   }
   m_sHoverPath = hover;
   m_pCanvas->lastFrameMs = MP_GetElapsedMs(stamp);
@@ -518,10 +517,10 @@ void HDRHistoryView::calcView() {
 void HDRHistoryView::drawCaption(QPainter &painter, const QString &entry, int index, int count) {
   const int W = m_ViewSize.width();
   const int H = m_ViewSize.height();
-  QString caption = HDRMainWindow::historyEntryProjectPath(entry);
-  const int images = HDRMainWindow::historyEntryImageCount(entry);
+  QString caption = HistoryEntryProjectPath(entry);
+  const int images = HistoryEntryImageCount(entry);
   if (caption.isEmpty()) {
-    caption = HDRMainWindow::historyImagePaths(entry).value(0);
+    caption = HistoryImagePaths(entry).value(0);
     if (images > 1) caption += QString::asprintf(" (+%d)", images - 1);
   }
   caption = shortenedCaption(caption, W);
@@ -546,16 +545,16 @@ void HDRHistoryView::drawCaption(QPainter &painter, const QString &entry, int in
   };
   line(0.08, caption);
   line(0.03, tr("Eintrag") + QString::asprintf(" %d / %d", index + 1, count));
-  const int width = HDRMainWindow::historyEntryWidth(entry);
-  const int height = HDRMainWindow::historyEntryHeight(entry);
+  const int width = HistoryEntryWidth(entry);
+  const int height = HistoryEntryHeight(entry);
   if (width > 0 && height > 0)
     line(0.13, tr("Auflösung") + QString::asprintf(": %d x %d ", width, height) +
                    QString::asprintf(" - %.2f ", static_cast<double>(width) * height / 1000000.0) + tr("Megapixel"));
   line(0.18, images > 1 ? tr("Belichtungsreihe mit %1 Bildern").arg(images) : tr("HDR aus einem Bild"));
-  const QString camera = HDRMainWindow::historyEntryCameraData(entry);
+  const QString camera = HistoryEntryCameraData(entry);
   if (!camera.isEmpty() && !camera.contains(QLatin1String("unknown"), Qt::CaseInsensitive))
     line(0.85, tr("Kameradaten") + QStringLiteral(": ") + camera);
-  line(0.9, tr("Hinzugefügt") + QStringLiteral(": ") + HDRMainWindow::historyEntryDateTime(entry));
+  line(0.9, tr("Hinzugefügt") + QStringLiteral(": ") + HistoryEntryDateTime(entry));
 }
 
 // ---- Mouse and navigation ------------------------------------------------
@@ -634,9 +633,10 @@ void HDRHistoryView::doubleClick() {
 void HDRHistoryView::exitClicked() { reject(); }
 
 void HDRHistoryView::clearClicked() {
-  // A missing options window counts as asking, as every confirmation does.
-  const QCheckBox *ask = g_pOptionsWindow != nullptr ? g_pOptionsWindow->m_pAutoSafeBoxCheckBox : nullptr;
-  if (ask == nullptr || ask->isChecked()) {
+  // Without a main window it asks, as every confirmation does without an
+  // options window.
+  const ModuleHost *current = CurrentModuleHost();
+  if (current == nullptr || current->confirmationsOn()) {
     HDRMessageBox box(this, QMessageBox::Question, tr("History löschen?"),
                       tr("Wollen Sie alle History Einträge endgültig löschen?"), tr("Ja"), tr("Nein"));
     box.setYesButtonDefault();
@@ -644,7 +644,7 @@ void HDRHistoryView::clearClicked() {
     box.exec();
     if (!box.isYesClicked()) return;
   }
-  if (HDRMainWindow *window = mainWindow()) window->clearHistory();
+  if (ModuleHost *store = host()) store->clearHistory();
   clearPictureCache();
   m_AllImages.clear();
   m_AllProjects.clear();

@@ -24,7 +24,7 @@
 
 class QPushButton;
 class QTimer;
-class HDRMainWindow;
+class ModuleHost;
 class ShortcutSettings;
 
 namespace GUI {
@@ -166,7 +166,8 @@ class HDRHistoryView : public HDRInfoDialog {
     QImage picture;
     QString path;
   };
-  HDRMainWindow *mainWindow() const;
+  // The host of the parent main window; null for any other parent.
+  ModuleHost *host() const;
   SMode &currentMode() { return m_Modes[projectMode() ? 1 : 0]; }
   const QStringList &currentList() const { return projectMode() ? m_FilteredProjects : m_FilteredImages; }
   void clampTargets();

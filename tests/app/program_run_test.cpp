@@ -16,7 +16,7 @@
 
 #include "services/single_instance.h"
 #include "app/hdr_application.h"
-#include "gui/mainwindow/main_window.h"
+#include "modules/viewers/history_entry.h"
 #include "tests/support/fixtures/series_files.h"
 
 namespace {
@@ -322,7 +322,7 @@ TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {
   QDeadlineTimer deadline(60000);
   QStringList loaded;
   while (!deadline.hasExpired() && first.state() == QProcess::Running) {
-    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (QFileInfo::exists(entry)) loaded = HistoryImagePaths(entry);
     if (loaded.contains(picture)) break;
     first.waitForReadyRead(100);
   }
@@ -407,7 +407,7 @@ TEST(ProgramRun, ARelativeFileNameBeyondAsciiOpensFromTheFolderItWasTypedIn) {
   QDeadlineTimer deadline(90000);
   QStringList loaded;
   while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-    if (QFileInfo::exists(entry)) loaded = HDRMainWindow::historyImagePaths(entry);
+    if (QFileInfo::exists(entry)) loaded = HistoryImagePaths(entry);
     if (loaded.contains(picture)) break;
     process.waitForReadyRead(100);
   }

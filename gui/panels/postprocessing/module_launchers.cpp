@@ -21,6 +21,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -285,9 +286,26 @@ int HDRPostProcessingDockPanel::runGeometryPainter(HDRPositionPicker *picker, co
 
 int HDRPostProcessingDockPanel::runGradientChooser() { return m_pDock->runGradientChooser(); }
 
+namespace {
+// The picker's geometry sets as the geometry painter reads them.
+class PickerGeometrySets : public IGeometrySets {
+ public:
+  explicit PickerGeometrySets(const HDRPositionPicker *picker) : m_pPicker(picker) {}
+  int count() const override { return HDRPositionPicker::kValues / 8; }
+  void corners(unsigned n, float c[8]) const override {
+    m_pPicker->getQuad(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], n);
+  }
+
+ private:
+  const HDRPositionPicker *m_pPicker;
+};
+}  // namespace
+
 int HDRPostProcessingDockWidget::runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pGeometryPainter == nullptr) return 0;
-  return g_pMainWindow->m_pGeometryPainter->Show(picker, operatorName);
+  if (picker == nullptr) return g_pMainWindow->m_pGeometryPainter->Show(nullptr, operatorName);
+  const PickerGeometrySets sets(picker);
+  return g_pMainWindow->m_pGeometryPainter->Show(&sets, operatorName);
 }
 
 int HDRPostProcessingDockWidget::runGradientChooser() {

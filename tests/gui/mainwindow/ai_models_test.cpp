@@ -20,7 +20,7 @@
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "gui/mainwindow/result_dialogs.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 // Receives what the program hands to the desktop to open.

@@ -12,7 +12,7 @@
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/project_seams.h"
 #include "gui/mainwindow/result_dialogs.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/project_seams.h"
 #include "model/exposure_series.h"
+#include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
@@ -192,20 +193,20 @@ TEST_F(HistoryFixture, OnlyValidEntriesOfThisProgramAreListed) {
 
 TEST_F(HistoryFixture, ReadersGiveTheirDefaultsForMissingKeys) {
   QSettings(entry(1), QSettings::IniFormat).setValue("IsProject", false);
-  EXPECT_EQ(HDRMainWindow::historyEntryDateTime(entry(1)), QStringLiteral(", "));
-  EXPECT_EQ(HDRMainWindow::historyEntryImageCount(entry(1)), 1);
-  EXPECT_EQ(HDRMainWindow::historyEntryDayNumber(entry(1)), 134217727u);
-  EXPECT_TRUE(HDRMainWindow::historyEntryCameraData(entry(1)).isEmpty());
-  EXPECT_EQ(HDRMainWindow::historyEntryWidth(entry(1)), -1);
-  EXPECT_EQ(HDRMainWindow::historyEntryHeight(entry(1)), -1);
-  EXPECT_TRUE(HDRMainWindow::historyEntryProjectPath(entry(1)).isEmpty());
-  EXPECT_TRUE(HDRMainWindow::historyImagePaths(entry(1)).isEmpty());
+  EXPECT_EQ(HistoryEntryDateTime(entry(1)), QStringLiteral(", "));
+  EXPECT_EQ(HistoryEntryImageCount(entry(1)), 1);
+  EXPECT_EQ(HistoryEntryDayNumber(entry(1)), 134217727u);
+  EXPECT_TRUE(HistoryEntryCameraData(entry(1)).isEmpty());
+  EXPECT_EQ(HistoryEntryWidth(entry(1)), -1);
+  EXPECT_EQ(HistoryEntryHeight(entry(1)), -1);
+  EXPECT_TRUE(HistoryEntryProjectPath(entry(1)).isEmpty());
+  EXPECT_TRUE(HistoryImagePaths(entry(1)).isEmpty());
   {
     QSettings e(entry(1), QSettings::IniFormat);
     e.setValue("Images", 2);
     e.setValue("ImagePath_00001", QStringLiteral("/b.tif"));
   }
-  EXPECT_EQ(HDRMainWindow::historyImagePaths(entry(1)), (QStringList{QString(), QStringLiteral("/b.tif")}));
+  EXPECT_EQ(HistoryImagePaths(entry(1)), (QStringList{QString(), QStringLiteral("/b.tif")}));
   EXPECT_FALSE(window->isHistoryEntryProject(7));
   EXPECT_EQ(window->readHistoryIndex(), 0u);
 }

@@ -18,7 +18,7 @@
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 

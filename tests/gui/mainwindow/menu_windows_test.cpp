@@ -17,7 +17,7 @@
 #include "modules/module_standins.h"
 #include "modules/viewers/history_view.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"
 
 using MainWindowTest::RunRecordingModals;

@@ -29,7 +29,7 @@
 #include "gui/preview/preview_label.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

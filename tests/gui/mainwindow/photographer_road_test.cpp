@@ -48,7 +48,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 #include "tests/support/synthetic_series.h"

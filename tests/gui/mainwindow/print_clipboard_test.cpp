@@ -19,7 +19,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

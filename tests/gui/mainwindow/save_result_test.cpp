@@ -41,7 +41,7 @@
 #include "model/result_writer.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/selective_painter.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/gui/support/stand_in_calls.h"
 

@@ -24,7 +24,7 @@
 #include "modules/module_standins.h"
 #include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"
 
 class OpenedUrls : public QObject {

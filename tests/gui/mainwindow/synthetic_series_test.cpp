@@ -30,7 +30,7 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 

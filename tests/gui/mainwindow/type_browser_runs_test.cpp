@@ -22,7 +22,7 @@
 #include "gui/panels/assistants/film_types.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/viewers/algorithm_browser.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/settings.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using MainWindowTest::ClickButton;

@@ -20,7 +20,7 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using MainWindowTest::ClickButton;

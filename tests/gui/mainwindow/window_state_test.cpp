@@ -26,7 +26,7 @@
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::EventCodeFixture;
 using MainWindowTest::RunRecordingModals;

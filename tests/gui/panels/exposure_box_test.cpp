@@ -21,7 +21,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "model/exposure_series.h"
 #include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
 
 namespace ExposurePanelTest {

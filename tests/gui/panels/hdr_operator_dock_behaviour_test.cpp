@@ -26,7 +26,7 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/seams/merge_seams.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
 
 using namespace OperatorDockTest;

@@ -18,7 +18,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
 
 using namespace OperatorDockTest;

@@ -22,7 +22,7 @@
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/options_window.h"
 #include "model/seams/panel_seams.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {

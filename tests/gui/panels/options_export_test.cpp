@@ -23,7 +23,7 @@
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/options_window.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 using MainWindowTest::RunRecordingModals;

@@ -15,7 +15,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/panels/options_window.h"
 #include "model/result_writer.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "gui/kit/spin_boxes.h"
 #include "gui/panels/options_window.h"
 #include "model/seams/panel_seams.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 using MainWindowTest::ModalRecord;

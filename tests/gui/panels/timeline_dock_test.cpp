@@ -21,7 +21,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/timeline_dock.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

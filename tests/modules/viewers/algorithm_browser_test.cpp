@@ -18,7 +18,7 @@
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 

@@ -16,7 +16,7 @@
 #include "engine/pipeline/finishing_panel.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/main_window_hooks.h"
 #include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "gui/kit/push_buttons.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 

@@ -10,7 +10,7 @@
 
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/position_picker.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
 namespace {

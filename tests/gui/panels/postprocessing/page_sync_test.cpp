@@ -13,7 +13,7 @@
 #include "gui/kit/spin_boxes.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "tests/gui/panels/assistants/picker_values.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/options_window.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "gui/panels/presets/photo_styles.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QtWidgets/QCheckBox>
 
 #include "gui/panels/options_window.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
 
 using MainWindowTest::ClickButton;

@@ -16,7 +16,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "model/exposure_series.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
 
 using MainWindowTest::RunRecordingModals;

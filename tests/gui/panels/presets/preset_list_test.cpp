@@ -9,7 +9,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
 
 using MainWindowTest::ClickButton;

@@ -11,7 +11,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
 
 namespace {

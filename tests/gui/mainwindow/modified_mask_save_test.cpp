@@ -15,7 +15,7 @@
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

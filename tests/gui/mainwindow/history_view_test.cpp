@@ -21,10 +21,11 @@
 #include "gui/kit/line_edit.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/gui/mainwindow/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 
@@ -267,7 +268,7 @@ TEST_F(HistoryViewTest, CarouselDrawsThePicturesAndChoosesOnlyAHoveredOne) {
 
   // The caption fades in while the same entry stays under the mouse.
   EXPECT_EQ(view->hoverCaption(),
-            HDRHistoryView::shortenedCaption(HDRMainWindow::historyImagePaths(third).at(0) + QStringLiteral(" (+2)"), W()));
+            HDRHistoryView::shortenedCaption(HistoryImagePaths(third).at(0) + QStringLiteral(" (+2)"), W()));
   EXPECT_DOUBLE_EQ(view->captionFade(), 0.0);
   view->calcView();
   EXPECT_GT(view->captionFade(), 0.0);

@@ -1,0 +1,90 @@
+#pragma once
+// A module host for tests of module windows without a main window: a plain
+// widget stands for the main window, the answers are fields the test sets,
+// and the calls that change something are counted. It installs itself for
+// its lifetime.
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include "engine/core/types.h"
+#include "modules/module_host.h"
+
+class FakeModuleHost : public ModuleHost {
+ public:
+  FakeModuleHost() { InstallModuleHost(this); }
+  ~FakeModuleHost() override { RemoveModuleHost(this); }
+  FakeModuleHost(const FakeModuleHost &) = delete;
+  FakeModuleHost &operator=(const FakeModuleHost &) = delete;
+
+  QWidget *window() const override { return const_cast<QWidget *>(&mainWindow); }
+
+  QString lastDialogPath(const QString &key) const override { return key == lastDialogKey ? lastDialog : QString(); }
+  void setLastDialogPath(const QString &path, const QString &key, bool) override {
+    if (key == lastDialogKey) lastDialog = path;
+  }
+  QString projectFolderOption() const override { return projectFolder; }
+  bool confirmationsOn() const override { return confirmations; }
+  bool collapsibleState(const QString &) const override { return true; }
+  void setCollapsibleState(const QString &, bool) override {}
+
+  unsigned short *seriesImage(int &width, int &height) const override { return noImage(width, height); }
+  unsigned short *currentImage(int &width, int &height) const override { return noImage(width, height); }
+  unsigned short *postProcessingResult(int &width, int &height) const override { return noImage(width, height); }
+
+  void saveMask(int, int, const unsigned short *) override { ++savedMasks; }
+  int calcAISkyMask(int, int, unsigned short *) override { return MP_ZEROPOINTER; }
+  int calcAIDepthMap(int, int, unsigned short *) override { return MP_ZEROPOINTER; }
+  int saveComposingImage(const unsigned short *, int, int) override { return MP_NOPATH; }
+
+  QString dataFolderPath() const override { return dataFolder; }
+  bool hasTextureDataFile(int) const override { return false; }
+  int deleteTextureDataFile(int) override { return MP_NOPATH; }
+  void deleteAllTextureDataFiles() override {}
+  QStringList reloadTextureDatabase() override { return {}; }
+  QString selectImageFileToLoad() override { return {}; }
+  int loadTextureWithEdgeMatching(const QString &, int, int *) override { return MP_NOPATH; }
+  int saveTexture(int) override { return MP_NOPATH; }
+  QString selectTextureDatabaseToLoad() override { return {}; }
+  QString askTextureDatabaseFile() override { return {}; }
+  int loadTextureDatabaseFile(const QString &, int *) override { return MP_NOPATH; }
+  int saveTextureDatabase(const QString &, int *) override { return MP_NOPATH; }
+  int generateTextures(int *) override { return 0; }
+
+  void historyLists(QStringList *projects, QStringList *images) override {
+    ++historyReads;
+    if (projects != nullptr) *projects = historyProjects;
+    if (images != nullptr) *images = historyImages;
+  }
+  void clearHistory() override { ++historyClears; }
+
+  QString infoText() const override { return info; }
+  void setInfoText(const QString &html) override { info = html; }
+
+  HDRStatistic *usageStatistic() const override { return nullptr; }
+  QString operatingSystemName() const override { return systemName; }
+  QString openCLVersionText() const override { return openCLVersion; }
+
+  QString scaledColorHex(int, int, int, float) const override { return QStringLiteral("000000"); }
+
+  QWidget mainWindow;
+  QString lastDialogKey = QStringLiteral("lastDialogPath");
+  QString lastDialog;
+  QString projectFolder;
+  bool confirmations = true;
+  QString dataFolder;
+  QStringList historyProjects;
+  QStringList historyImages;
+  QString info;
+  QString systemName;
+  QString openCLVersion;
+  int savedMasks = 0;
+  int historyReads = 0;
+  int historyClears = 0;
+
+ private:
+  static unsigned short *noImage(int &width, int &height) {
+    width = height = 0;
+    return nullptr;
+  }
+};
