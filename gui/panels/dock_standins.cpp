@@ -1,7 +1,5 @@
 #include "gui/panels/dock_standins.h"
 
-#include <atomic>
-
 #include <QtCore/QCoreApplication>
 
 #include <QtWidgets/QCheckBox>
