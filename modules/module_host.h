@@ -97,12 +97,6 @@ class ModuleHost {
   virtual HDRStatistic *usageStatistic() const = 0;
   virtual QString operatingSystemName() const = 0;
   virtual QString openCLVersionText() const = 0;
-
-  // ---- style colours ----
-  // Moving to the widget kit (gui/kit/style_sheets) with the other style
-  // functions; until then the main window's: "rrggbb" of the colour scaled by
-  // the factor, each component clamped to 0..255.
-  virtual QString scaledColorHex(int r, int g, int b, float factor) const = 0;
 };
 
 // The host of the program's main window; null while there is none.

@@ -90,10 +90,6 @@ class MainWindowModuleHost : public ModuleHost {
   QString operatingSystemName() const override { return m_pWindow->operatingSystemName(); }
   QString openCLVersionText() const override { return m_pWindow->openCLVersionText(); }
 
-  QString scaledColorHex(int r, int g, int b, float factor) const override {
-    return HDRMainWindow::scaledColorHex(r, g, b, factor);
-  }
-
  private:
   HDRMainWindow *m_pWindow;
 };

@@ -1,3 +1,4 @@
+#include "gui/kit/style_sheets.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 
 #include <QtCore/QSettings>
@@ -16,7 +17,6 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
 #include "gui/kit/theme_icons.h"
-#include "modules/module_host.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -151,14 +151,10 @@ void CSePa_MaskDisplayControls::Update() {
 }
 
 void CSePa_MaskDisplayControls::UpdateOpacityGroove() {
-  // The style colour comes through the host until the widget kit offers
-  // scaledColorHex (gui/kit/style_sheets); switch to the kit's when it does.
-  const ModuleHost *host = CurrentModuleHost();
-  if (host == nullptr) return;
   const QColor c = MaskColor();
   m_pOpacity->SetGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #ColorEnd")
                               .replace(QStringLiteral("ColorEnd"),
-                                       host->scaledColorHex(c.red(), c.green(), c.blue(), 0.75f)));
+                                       GUI::ScaledColorHex(c.red(), c.green(), c.blue(), 0.75f)));
 }
 
 void CSePa_MaskDisplayControls::InitShortcuts(ShortcutSettings *settings) {

@@ -28,16 +28,14 @@ void CSePa_TypeControlStack::CNestedTypeControl::UpdateBackground() {
   const QColor first = GUI::StyleColor(QStringLiteral("STYLE_BOXCOLOR+1"), &okTop);
   const QColor last = GUI::StyleColor(QStringLiteral("STYLE_BOXCOLOR"), &okBottom);
   if (!okTop || !okBottom) return;
-  // The style colours come through the host until the widget kit offers
-  // scaledColorHex (gui/kit/style_sheets); switch to the kit's when it does.
-  const ModuleHost *host = CurrentModuleHost();
-  if (host == nullptr) return;
+  // Painted only inside the program's window.
+  if (CurrentModuleHost() == nullptr) return;
   const QColor c1 = Helper::InterpolateColor(first, last, static_cast<float>(top) / total).darker(115);
   const QColor c2 = Helper::InterpolateColor(first, last, static_cast<float>(top + height()) / total).darker(115);
   setStyleSheet(QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                                "#ColorStart, stop: 1 #ColorEnd); }")
-                    .replace(QStringLiteral("ColorStart"), host->scaledColorHex(c1.red(), c1.green(), c1.blue(), 1.0f))
-                    .replace(QStringLiteral("ColorEnd"), host->scaledColorHex(c2.red(), c2.green(), c2.blue(), 1.0f)));
+                    .replace(QStringLiteral("ColorStart"), GUI::ScaledColorHex(c1.red(), c1.green(), c1.blue(), 1.0f))
+                    .replace(QStringLiteral("ColorEnd"), GUI::ScaledColorHex(c2.red(), c2.green(), c2.blue(), 1.0f)));
 }
 
 void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent *event) {

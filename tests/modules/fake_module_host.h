@@ -65,8 +65,6 @@ class FakeModuleHost : public ModuleHost {
   QString operatingSystemName() const override { return systemName; }
   QString openCLVersionText() const override { return openCLVersion; }
 
-  QString scaledColorHex(int, int, int, float) const override { return QStringLiteral("000000"); }
-
   QWidget mainWindow;
   QString lastDialogKey = QStringLiteral("lastDialogPath");
   QString lastDialog;
