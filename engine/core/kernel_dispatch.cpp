@@ -5,7 +5,12 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/artistic/popart.h"
+#include "engine/filters/artistic/rounded_frame.h"
+#include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
@@ -337,7 +342,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelComicPaint", MP_IdentityKernel},
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
-    {"MP_calcPixelPosterize", MP_IdentityKernel},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelWaxPaint", MP_IdentityKernel},
     {"MP_calcPixelKirlian", MP_IdentityKernel},
     {"MP_calcPixelFire", MP_IdentityKernel},
@@ -349,31 +354,31 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelChalkPaint", MP_IdentityKernel},
     {"MP_calcPixelPlastics", MP_IdentityKernel},
-    {"MP_calcPixelUnderWater", MP_IdentityKernel},
-    {"MP_calcPixelColorSolarize", MP_IdentityKernel},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
-    {"MP_calcPixelC64", MP_IdentityKernel},
+    {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},
     {"MP_calcPixelBubble", MP_IdentityKernel},
     {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
     {"MP_calcPixelPointilize", MP_IdentityKernel},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
-    {"MP_calcPixelBorder", MP_IdentityKernel},
+    {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelOrnament", MP_IdentityKernel},
     {"MP_calcPixelCubify", MP_IdentityKernel},
     {"MP_calcPixelAging", MP_IdentityKernel},
-    {"MP_calcPixelFlags", MP_IdentityKernel},
-    {"MP_calcPixelMotiv", MP_IdentityKernel},
-    {"MP_calcPixelHWMotiv", MP_IdentityKernel},
+    {"MP_calcPixelFlags", MP_calcPixelFlags},
+    {"MP_calcPixelMotiv", MP_calcPixelMotiv},
+    {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_IdentityKernel},
     {"MP_calcPixelHatching", MP_IdentityKernel},
     {"MP_calcPixelAirBubbles", MP_IdentityKernel},
     {"MP_calcPixelSoapBubbles", MP_IdentityKernel},
-    {"MP_calcPixelPopart", MP_IdentityKernel},
-    {"MP_calcPixelRybPopart", MP_IdentityKernel},
-    {"MP_calcPixelPsycho", MP_IdentityKernel},
-    {"MP_calcPixelRybPsycho", MP_IdentityKernel},
+    {"MP_calcPixelPopart", MP_calcPixelPopart},
+    {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
+    {"MP_calcPixelRybPsycho", MP_calcPixelRybPsycho},
     {"MP_calcPixelPolygonize", MP_IdentityKernel},
     {"MP_calcPixelStyleIndianSummer", MP_IdentityKernel},
     {"MP_calcPixelStyleButtercream", MP_IdentityKernel},

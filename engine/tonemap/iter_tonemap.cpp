@@ -10,6 +10,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/filters/artistic/art_frame.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/filters/tone/balance_shadow_light.h"
@@ -81,6 +82,15 @@ struct ProgressSlices {
     ProgressUpdate(key, base);
   }
 };
+
+// The final blend rows of the run: the work image (filtered) over the source
+// into the destination with the geometry sets of row 7, by the artistic
+// frame's blend worker.
+void IterBlendRows(TaskFuncParams tp) {
+  const auto& b = *static_cast<const MP_TMIterJobBlock*>(tp.context);
+  MP_blendEffectRows(b.source, b.filtered, b.destination, b.width, b.height, tp.firstRow, tp.endRow, 7,
+                     b.layerMethod, b.opacity, tp.params);
+}
 
 }  // namespace
 
@@ -350,7 +360,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
     TaskFuncParams tp{};
     tp.params = params;
     tp.context = &b;
-    MP_RunPassRule(MP_MT_LayerGeometryBlend, tp, height, false, threads);
+    MP_RunPassRule(IterBlendRows, tp, height, false, threads);
   } else {
     std::memcpy(destination, work, pixels * static_cast<size_t>(dbpp));
   }
