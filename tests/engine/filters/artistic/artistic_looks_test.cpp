@@ -109,8 +109,11 @@ TEST_F(ArtisticLooks, DispatcherRunsTheRealKernelsAndRefusesNullPictures) {
     p = Record(look);
     EXPECT_EQ(MP_ExecuteKernelCPU(look.name, 24, 16, src.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
     EXPECT_NE(out, source) << "the look changes the picture";
-    EXPECT_EQ(std::count(out.begin(), out.end(), 7), std::count(source.begin(), source.end(), 7))
-        << "every pixel written";
+    // Every pixel is written: a destination that starts otherwise ends alike.
+    Picture other(source.size(), 9);
+    p = Record(look);
+    EXPECT_EQ(MP_ExecuteKernelCPU(look.name, 24, 16, src.data(), other.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
+    EXPECT_EQ(other, out);
   }
 }
 

@@ -47,14 +47,14 @@ TEST_F(Popart, OneTileOfPureRedOnBothHueCircles) {
   // Red (hue 0, S = V = 1), luminance 0.2125.
   // RGB circle: hue 216, sector 3, f = 0.6: (0, 1 - 0.6, 1).
   // RYB circle: RYB(0) = 0, 0 - 144 -> 216; back to RGB between RYB 210
-  // (RGB 222) and 225 (RGB 240): 222 + 6 / 15 * 18 = 229.2, sector 3,
-  // f = 0.82: (0, 0.18, 1).
+  // (RGB 180) and 225 (RGB 206): 180 + 6 / 15 * 26 = 190.4, sector 3,
+  // f = 0.17333: (0, 0.82667, 1).
   const double F = Factor(0.2125);
   struct Case {
     FilterTest::Kernel kernel;
     double g;
   };
-  for (const Case& c : {Case{MP_calcPixelPopart, 0.4}, Case{MP_calcPixelRybPopart, 0.18}}) {
+  for (const Case& c : {Case{MP_calcPixelPopart, 0.4}, Case{MP_calcPixelRybPopart, 1.0 - 10.4 / 60.0}}) {
     const Picture out = RunKernel(c.kernel, 1, 1, {65535, 0, 0}, params);
     EXPECT_EQ(out[0], 0);
     EXPECT_NEAR(out[1], c.g * F * 65535.0, 3.0);
