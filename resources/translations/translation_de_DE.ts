@@ -17194,6 +17194,270 @@
         <source>tooltip AR ArtworkEnhance Detail</source>
         <translation>Wie stark auch kleine Unterschiede zählen</translation>
     </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 Farben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Ersetzt Pixelblöcke durch die nächste Farbe der 16-Farben-Palette des C64.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>tooltip CL C64 Raster</source>
+        <translation>Größe der Farbblöcke</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisiert das Bild farbig: helle Bereiche werden wieder dunkel, der Farbton bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorSolarize Stärke</source>
+        <translation>Wie oft die Helligkeit umschlägt</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert die Helligkeit auf flache Stufen, der Farbton bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Posterize Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Lässt Rot, dann Grün, dann Blau mit einer Wassertiefe schwinden, die zum unteren Bildrand hin zunimmt.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>tooltip AW UnderWater Wassertiefe</source>
+        <translation>Wassertiefe am oberen Bildrand</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>tief</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Malt einen einfarbigen Rahmen um das Bild, mit eckigen oder abgerundeten Innenecken.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Rundung</source>
+        <translation>Rundung der Innenecken</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Breite</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Randfarbe</source>
+        <translation>Farbe des Rahmens</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Wiederholt das Bild als Raster kleiner Kopien mit je eigenem Farbton und stuft die Helligkeit ab.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Anzahl</source>
+        <translation>Anzahl der Kopien je Seite</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbabstand</source>
+        <translation>Farbtonabstand zwischen den Kopien</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Pop-Art RYB</source>
+        <translation>Pop-Art RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop-Art auf dem Rot-Gelb-Blau-Farbkreis der Malerei.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Anzahl</source>
+        <translation>Anzahl der Kopien je Seite</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbabstand</source>
+        <translation>Farbtonabstand zwischen den Kopien</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Verschiebt den Farbton jedes Pixels umso stärker, je heller es ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbabstand</source>
+        <translation>Wie weit sich der Farbton mit der Helligkeit verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Maskierung</source>
+        <translation>Helligkeitsbereich, auf den der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>Psychedelic RYB</source>
+        <translation>Psychedelic RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelische Farben auf dem Rot-Gelb-Blau-Farbkreis der Malerei.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbabstand</source>
+        <translation>Wie weit sich der Farbton mit der Helligkeit verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Maskierung</source>
+        <translation>Helligkeitsbereich, auf den der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Legt eine Landesflagge über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Typ</source>
+        <translation>Flagge, die über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motive (Fußball)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Blendet ein Fußballmotiv multiplizierend in das Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Typ</source>
+        <translation>Motiv, das über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motive (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Blendet ein Halloween-Motiv multiplizierend in das Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Typ</source>
+        <translation>Motiv, das über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

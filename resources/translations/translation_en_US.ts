@@ -17194,6 +17194,270 @@
         <source>tooltip AR ArtworkEnhance Detail</source>
         <translation>How much small differences count too</translation>
     </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colors</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Replaces blocks of pixels by the nearest color of the 16-color C64 palette.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip CL C64 Raster</source>
+        <translation>Size of the color blocks</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarizes the image in color: bright areas turn dark again while the hue stays.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorSolarize Stärke</source>
+        <translation>How often the brightness folds over</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the brightness to flat steps while keeping the hue.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>tooltip AW Posterize Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Fades red, then green, then blue with a water depth that grows towards the bottom of the image.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>tooltip AW UnderWater Wassertiefe</source>
+        <translation>Depth of the water at the top of the image</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>shallow</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Paints a frame of one color around the image, with square or rounded inner corners.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Rundung</source>
+        <translation>Rounding of the inner corners</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Breite</source>
+        <translation>Width of the frame</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Frame color</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Randfarbe</source>
+        <translation>Color of the frame</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repeats the image as a grid of small copies, each with its own hue, and posterizes the brightness.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Anzahl</source>
+        <translation>Number of copies per side</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Hue spacing</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbabstand</source>
+        <translation>Hue difference between the copies</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Pop-Art RYB</source>
+        <translation>Pop art RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art on the painter's red-yellow-blue color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Anzahl</source>
+        <translation>Number of copies per side</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbabstand</source>
+        <translation>Hue difference between the copies</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Shifts the hue of every pixel by an amount that grows with its brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbabstand</source>
+        <translation>How far the hue moves with the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Maskierung</source>
+        <translation>Brightness range the effect acts on</translation>
+    </message>
+    <message>
+        <source>Psychedelic RYB</source>
+        <translation>Psychedelic RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelic colors on the painter's red-yellow-blue color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbabstand</source>
+        <translation>How far the hue moves with the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Maskierung</source>
+        <translation>Brightness range the effect acts on</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Lays a national flag over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Typ</source>
+        <translation>Flag to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Intensität</source>
+        <translation>Strength of the overlay</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motifs (football)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Multiplies a football motif into the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Typ</source>
+        <translation>Motif to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Intensität</source>
+        <translation>Strength of the overlay</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motifs (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Multiplies a Halloween motif into the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Typ</source>
+        <translation>Motif to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Intensität</source>
+        <translation>Strength of the overlay</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
