@@ -18,7 +18,7 @@ constexpr int kLayerRow = 1;
 constexpr int kGeometryRow = 2;
 
 // The first steps of every entry here: refusals, geometry preparation and
-// the layer row. MP_SUCCESS + 1 when the run goes on.
+// the layer row; kGoOn when the run goes on, else the entry's result.
 constexpr int kGoOn = 1;
 int Prepare(int width, int height, const unsigned short* source, unsigned short* destination, MP_Params* params,
             ArtJobBlock* block) {
