@@ -105,6 +105,16 @@ TEST_F(ColourLooks, PosterizeDropsLuminanceToItsStepAndKeepsTheHue) {
   EXPECT_NEAR(static_cast<double>(colour[0]) / colour[2], 5.0, 0.002);
 }
 
+TEST_F(ColourLooks, PosterizeWithLuminanceWeightsAboveOneStaysInsideItsTable) {
+  // Weights of a damaged record: each held to 1, the index to the last entry.
+  params.lumr = params.lumg = params.lumb = 3.0f;
+  params.p[0][0] = 1.0f;  // steps of 0.005
+  const Picture out = RunKernel(MP_calcPixelPosterize, 1, 1, {65535, 65535, 65535}, params);
+  // White keeps (nearly) its level: the factor of the top entry is about 0.995.
+  EXPECT_GE(out[0], 0.99 * 65535);
+  EXPECT_EQ(out[0], out[1]);
+}
+
 TEST_F(ColourLooks, C64OnWhiteGivesThePaletteWhiteOf65280) {
   params.p[0][0] = 0.0f;  // blocks of 2 x 1
   const Picture out = RunKernel(MP_calcPixelC64, 5, 3, TestPictures::Uniform(5, 3, 65535, 65535, 65535), params);
