@@ -1,5 +1,4 @@
-// Seam: the artistic filters and the nature and structure effects replace
-// this file with their own workers.
+// Seam: the artistic filters replace this file with their own worker.
 #include "engine/tonemap/seams/blend_worker_seams.h"
 
 #include <cstddef>
@@ -7,7 +6,6 @@
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
-#include "engine/framework/spline.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_iter_job.h"
 
@@ -33,12 +31,4 @@ void MP_MT_LayerGeometryBlend(TaskFuncParams tp) {
       MP_writePixel16(b.destination + i, r);
     }
   }
-}
-
-void MP_MT_FillMaskLUT(TaskFuncParams tp) {
-  const float* q = tp.params->p[5];
-  const int first = tp.firstRow < 0 ? 0 : tp.firstRow;
-  const int end = tp.endRow > MP_TM_LUT_ENTRIES ? MP_TM_LUT_ENTRIES : tp.endRow;
-  MP_fillSplineLUT(first, end, MP_TMMaskLUT, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9],
-                   q[11]);
 }
