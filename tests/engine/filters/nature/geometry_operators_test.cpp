@@ -50,7 +50,7 @@ TEST_F(GeometryOperators, DispatchReachesTheKernelAndNullBuffersAreRefused) {
     EXPECT_EQ(op.kernel(6, 5, src.data(), dst.data(), 6, 6, nullptr), MP_ZEROPOINTER);
     EXPECT_EQ(dst, Picture(source.size(), 7));
     // Through the dispatcher, at the defaults.
-    EXPECT_EQ(MP_ExecuteKernelCPU(op.name, 6, 5, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+    EXPECT_EQ(MP_ExecuteKernelCPU(op.name, 6, 5, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
   }
 }
 
@@ -65,7 +65,10 @@ TEST_F(GeometryOperators, ScratchFailureLeavesTheDestinationUntouched) {
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(out, Picture(source.size(), 7));
     // In place the source is untouched too.
+    MP_ArmScratchBufferFailure(0);
     const Picture inPlace = RunKernel(op.kernel, 9, 7, source, Moved(op), true, &result);
+    MP_ArmScratchBufferFailure(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(inPlace, source);
   }
   MP_ArmScratchBufferFailure(-1);

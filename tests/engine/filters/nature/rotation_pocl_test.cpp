@@ -7,12 +7,14 @@
 // steps whose entry k holds sin(k * 2pi / 65535) while it is indexed by
 // angle * 65536 / 2pi: the angle is off by at most one step plus
 // angle / 65535, below 2e-4 radians, which moves a source point at radius r
-// by less than 2e-4 * r pixels (0.03 pixels at the 150 of the widest
-// picture here); its bilinear weights are 14-bit (1/16384 of a pixel). On
-// the ramps used here (at most 1,900 units a pixel) that is under 60 units;
-// 64 are allowed. Pixels whose source point lies within 0.05 pixels of the
-// picture's border are left out (one side may call it inside, the other
-// outside).
+// by less than 2e-4 * r pixels; its bilinear weights are 14-bit (1/16384 of
+// a pixel, truncated) where the device's are floats. The ramps used here
+// rise by at most 1,700 units a pixel across (60,000 over the width) and
+// 200 down: 1,700 units times 0.0045 pixels on the 37 x 23 picture (radii
+// below 22) and 200 units times 0.03 pixels on the 300 x 2 one, plus a unit
+// of truncation on each side: under 12 units; 16 are allowed. Pixels whose
+// source point lies within 0.05 pixels of the picture's border are left out
+// (one side may call it inside, the other outside).
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ Picture Ramps(int w, int h) {
     for (int x = 0; x < w; ++x) {
       uint16_t* px = &pic[(static_cast<size_t>(y) * w + x) * 3];
       px[0] = static_cast<uint16_t>(60000.0 * x / std::max(1, w));
-      px[1] = static_cast<uint16_t>(60000.0 * y / std::max(1, h));
+      px[1] = static_cast<uint16_t>(20000 + 200 * y);
       px[2] = static_cast<uint16_t>(20000 + 10000.0 * std::sin(0.05 * x + 0.1 * y));
     }
   return pic;
@@ -119,7 +121,7 @@ TEST_F(RotateTwin, DeviceEqualsCpu) {
           if (nearBorder(sx, size.width) || nearBorder(sy, size.height)) continue;
           for (int c = 0; c < 3; ++c) {
             const size_t i = (static_cast<size_t>(y) * size.width + x) * 3 + c;
-            ASSERT_NEAR(got[i], want[i], 64) << x << "," << y << " channel " << c;
+            ASSERT_NEAR(got[i], want[i], 16) << x << "," << y << " channel " << c;
             ++compared;
           }
         }

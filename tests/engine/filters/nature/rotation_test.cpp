@@ -35,9 +35,11 @@ Picture Ramp() {
 
 // The pixel's source point turned by `turn` radians (the picture turns the
 // other way) and scaled by s about the centre; checked where it lies at
-// least a pixel inside the picture. The table's angle step (2pi / 65536)
-// moves a point at radius 40 by 0.004 pixels: 2 units of the ramp.
-void ExpectTurn(const Picture& out, double turn, double s, double cx, double cy, double tolerance = 4.0,
+// least a pixel inside the picture. The table turns the angle by up to two
+// steps of 2pi / 65536 (the truncation, and its 65,535 entries a turn read
+// as 65,536), 2e-4 radians: 0.008 pixels at radius 40, 6 units of the
+// steeper ramp.
+void ExpectTurn(const Picture& out, double turn, double s, double cx, double cy, double tolerance = 8.0,
                 double minRadius = 0.0) {
   int checked = 0;
   for (int y = 0; y < H; ++y)
@@ -95,7 +97,7 @@ TEST_F(Rotation, TwirlOnlyZoomsOutsideItsRadius) {
   p.p[2][0] = 0.25f;
   p.previewscalingfactor = 0.01f;
   const Picture out = RunKernel(MP_calcPixelTwirl, W, H, source, p);
-  ExpectTurn(out, 0.0, 0.9995 / 1.25, W / 2.0, H / 2.0, 4.0, 4.9);
+  ExpectTurn(out, 0.0, 0.9995 / 1.25, W / 2.0, H / 2.0, 8.0, 4.9);
   // Inside the radius the picture is twisted.
   const uint16_t* near = At(out, W, W / 2 + 2, H / 2);
   EXPECT_GT(std::fabs(near[1] - (100 + 700 * (H / 2.0))), 50.0);

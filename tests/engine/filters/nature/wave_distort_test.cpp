@@ -29,10 +29,12 @@ TEST_F(WaveDistort, WithoutAmplitudeOnlyTheReflectionGainActs) {
   params.p[2][0] = 0.0f;
   params.p[3][0] = 0.0f;
   // A curve at 0: no reflection, the picture itself (through the conversion;
-  // the zoom step about the centre may move a point by a float rounding).
+  // the zoom step about the centre may move a point by a float rounding,
+  // which can take a bilinear weight of 2/16384 from the neighbour: up to 5
+  // units between noise samples 38,000 apart).
   FilterTest::SetFlatCurve(params, 5, 0.0f);
   Picture out = RunKernel(MP_calcPixelWaveDistort, W, H, source, params);
-  for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], source[i], 4) << i;
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], source[i], 8) << i;
   // A curve at 1: every pixel gains 1.001 .. 1.501 in wave bands.
   FilterTest::SetFlatCurve(params, 5, 1.0f);
   out = RunKernel(MP_calcPixelWaveDistort, W, H, source, params);
