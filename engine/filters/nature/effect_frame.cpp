@@ -5,16 +5,24 @@
 #include "engine/core/picture_functions.h"
 #include "engine/core/state.h"
 #include "engine/filters/artistic/art_frame.h"
+#include "engine/filters/tone/tone_frame.h"
 #include "engine/framework/spline.h"
 
+// The blend row's reading and the worker choice of the filter kernels: a
+// method that is not a number or beyond the int range, or an opacity that is
+// not a number (a damaged preset), read the same in every family.
 void MP_effectReadCombo(EffectJobRecord& record, const MP_Params* params, int comboRow, int geometryRow) {
-  record.blendMethod = static_cast<int>(params->p[comboRow][0]);
-  record.opacity = params->p[comboRow][1] * 0.01f;
+  const MP_BlendRow blend = MP_readBlendRow(params, comboRow);
+  record.blendMethod = blend.method;
+  record.opacity = blend.opacity;
   record.geometryRow = geometryRow;
 }
 
 bool MP_effectUsesMaskedWorker(const EffectJobRecord& record, const MP_Params* params) {
-  return record.blendMethod > 0 || record.opacity < 1.0f || params->geometry_needed != 0;
+  MP_BlendRow blend;
+  blend.method = record.blendMethod;
+  blend.opacity = record.opacity;
+  return MP_needsFullWorker(blend, params);
 }
 
 int MP_effectRunPasses(TaskFunc worker, EffectJobRecord* record, MP_Params* params, int progressEvery) {

@@ -105,7 +105,7 @@ TEST_F(GeometryOperators, BadControlValuesAndTinyPicturesGiveAResult) {
         SCOPED_TRACE(std::string(op.name) + " value " + std::to_string(v) + " at " + std::to_string(s.w) + "x" +
                      std::to_string(s.h));
         MP_Params p = Defaults(op);
-        for (int row = 0; row < op.comboRow; ++row)
+        for (int row = 0; row <= op.comboRow; ++row)
           for (int col = 0; col < 12; ++col) p.p[row][col] = v;
         p.anim_count = v;
         const Picture source = GeometryTest::Coordinates(s.w, s.h);
