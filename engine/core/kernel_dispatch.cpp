@@ -12,6 +12,13 @@
 #include "engine/filters/artistic/rounded_frame.h"
 #include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/warp.h"
+#include "engine/filters/nature/affine_maps.h"
+#include "engine/filters/nature/glass_pane.h"
+#include "engine/filters/nature/lens_maps.h"
+#include "engine/filters/nature/mirror_dissolve.h"
+#include "engine/filters/nature/offset.h"
+#include "engine/filters/nature/rotation.h"
+#include "engine/filters/nature/wave_distort.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
@@ -396,29 +403,29 @@ const KernelEntry kKernels[] = {
     // nature, structure and geometry effects (54)
     {"MP_calcPixelDaytime", MP_IdentityKernel},
     {"MP_calcPixelYeartime", MP_IdentityKernel},
-    {"MP_calcPixelLensCorrection", MP_IdentityKernel},
-    {"MP_calcPixelChromaticMove", MP_IdentityKernel},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
     {"MP_calcPixelTiltFog", MP_IdentityKernel},
     {"MP_calcPixelFlash", MP_IdentityKernel},
-    {"MP_calcPixelAirbag", MP_IdentityKernel},
-    {"MP_calcPixelRotate", MP_IdentityKernel},
-    {"MP_calcPixelAddFrame", MP_IdentityKernel},
-    {"MP_calcPixelTrapez", MP_IdentityKernel},
-    {"MP_calcPixelOffset", MP_IdentityKernel},
-    {"MP_calcPixelPerspective", MP_IdentityKernel},
-    {"MP_calcPixelScissor", MP_IdentityKernel},
-    {"MP_calcPixelStretch", MP_IdentityKernel},
-    {"MP_calcPixelHorizon", MP_IdentityKernel},
-    {"MP_calcPixelDissolve", MP_IdentityKernel},
-    {"MP_calcPixelHorMirror", MP_IdentityKernel},
-    {"MP_calcPixelVerMirror", MP_IdentityKernel},
-    {"MP_calcPixelTwirl", MP_IdentityKernel},
-    {"MP_calcPixelMagnet", MP_IdentityKernel},
-    {"MP_calcPixelWaveDistort", MP_IdentityKernel},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag},
+    {"MP_calcPixelRotate", MP_calcPixelRotate},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez},
+    {"MP_calcPixelOffset", MP_calcPixelOffset},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective},
+    {"MP_calcPixelScissor", MP_calcPixelScissor},
+    {"MP_calcPixelStretch", MP_calcPixelStretch},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve},
+    {"MP_calcPixelHorMirror", MP_calcPixelHorMirror},
+    {"MP_calcPixelVerMirror", MP_calcPixelVerMirror},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelStars", MP_IdentityKernel},
     {"MP_calcPixelReflection", MP_IdentityKernel},
     {"MP_calcPixelMoon", MP_IdentityKernel},
-    {"MP_calcPixelGlasStruct", MP_IdentityKernel},
+    {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelLightBorder", MP_IdentityKernel},
     {"MP_calcPixelLightWindow", MP_IdentityKernel},
     {"MP_calcPixelFaultExposure", MP_IdentityKernel},

@@ -13,12 +13,12 @@
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/filters/nature/effect_frame.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
-#include "engine/tonemap/seams/blend_worker_seams.h"
 #include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/seams/neural_steps_seam.h"
 #include "engine/tonemap/seams/smoothing_seam.h"
@@ -175,10 +175,15 @@ void MP_calcIterTMMasking(int width, int height, const unsigned short* source, u
   if (allAbove) return;
   MP_TMFrameLock lock;  // the mask curve table is shared with the tone-mapping operators
   const int threads = engineThreads();
+  // The mask curve of row 5 into the mask table, by the effect frame's table pre-pass.
+  EffectCurveTableJob maskTable;
+  maskTable.table = MP_TMMaskLUT;
+  maskTable.curveRow = 5;
+  maskTable.entries = MP_TM_LUT_ENTRIES;
+  MP_effectRunTablePrePass(MP_effectFillCurveTable, &maskTable.frame, params, threads, MP_TM_LUT_ENTRIES);
   TaskFuncParams tp{};
   tp.params = params;
   tp.context = &MP_TMIterJob;
-  MP_RunBands(MP_MT_FillMaskLUT, tp, MP_TM_LUT_ENTRIES, threads);
   MP_TMIterJob.width = width;
   MP_TMIterJob.height = height;
   MP_TMIterJob.source = source;
