@@ -2,16 +2,23 @@
 // the parameter rows the benchmark window passes: the warp light streaks of
 // its closing phase (length 0.4, glow 0.9, a flat mask) and the pencil
 // drawing of its phase 5 (line width 0.75, hardness 0.5, a full mask, the
-// window of a full-size run). Reports time per run and the peak resident
-// memory of the process.
+// window of a full-size run); then the pop-art look and colour solarize at
+// their defaults from one thread to all hardware threads. Reports time per
+// run, megapixels per second and the peak resident memory of the process.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "bench/support/bench_support.h"
 #include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/filters/artistic/popart.h"
+#include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/framework/kernel_extent.h"
@@ -84,6 +91,70 @@ void BM_PencilPaint24MP(benchmark::State& state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_PencilPaint24MP)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The engine restarted with `threads` worker threads; runs after the
+// benchmarks above, which use the engine as started.
+void useThreads(int threads) {
+  static int running = -1;
+  if (running == threads) return;
+  BenchSupport::EnsureEngine(false);
+  MP_UI_Exit();
+  MP_UI_Init("", threads, 1920, 1080);
+  MP_UI_SetLogOutput(0);
+  running = threads;
+}
+
+// One look in place on the 24 MP picture with the record `fill` makes.
+template <typename Fill>
+void runLook(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*),
+             Fill fill) {
+  useThreads(static_cast<int>(state.range(0)));
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    fill(p);
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["threads"] = MP_UI_GetThreadCount();
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+// "Pop-Art" at its defaults: two tiles, no hue or saturation shift, spread
+// and steps in the middle, layer method 0 at 100 %.
+void BM_Popart24MP(benchmark::State& state) {
+  runLook(state, MP_calcPixelPopart, [](MP_Params& p) {
+    p.p[0][0] = 0.12f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = 0.5f;
+    p.p[5][1] = 100.0f;
+  });
+}
+
+// "Solarize" at its default strength (k = 1.999), layer method 0 at 100 %.
+void BM_ColorSolarize24MP(benchmark::State& state) {
+  runLook(state, MP_calcPixelColorSolarize, [](MP_Params& p) {
+    p.p[0][0] = 0.2f;
+    p.p[1][1] = 100.0f;
+  });
+}
+
+// Argument: engine threads, 1, 2, 4, ... up to all hardware threads.
+void ThreadSteps(benchmark::internal::Benchmark* b) {
+  const int all = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (int t = 1; t < all; t *= 2) b->Arg(t);
+  b->Arg(all);
+}
+BENCHMARK(BM_Popart24MP)->ArgName("threads")->Apply(ThreadSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ColorSolarize24MP)
+    ->ArgName("threads")
+    ->Apply(ThreadSteps)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -5,8 +5,20 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/pencil_drawing.h"
+#include "engine/filters/artistic/popart.h"
+#include "engine/filters/artistic/rounded_frame.h"
+#include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/warp.h"
+#include "engine/filters/nature/affine_maps.h"
+#include "engine/filters/nature/glass_pane.h"
+#include "engine/filters/nature/lens_maps.h"
+#include "engine/filters/nature/mirror_dissolve.h"
+#include "engine/filters/nature/offset.h"
+#include "engine/filters/nature/rotation.h"
+#include "engine/filters/nature/wave_distort.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
@@ -337,7 +349,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelComicPaint", MP_IdentityKernel},
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
-    {"MP_calcPixelPosterize", MP_IdentityKernel},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelWaxPaint", MP_IdentityKernel},
     {"MP_calcPixelKirlian", MP_IdentityKernel},
     {"MP_calcPixelFire", MP_IdentityKernel},
@@ -349,31 +361,31 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelChalkPaint", MP_IdentityKernel},
     {"MP_calcPixelPlastics", MP_IdentityKernel},
-    {"MP_calcPixelUnderWater", MP_IdentityKernel},
-    {"MP_calcPixelColorSolarize", MP_IdentityKernel},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
-    {"MP_calcPixelC64", MP_IdentityKernel},
+    {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},
     {"MP_calcPixelBubble", MP_IdentityKernel},
     {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
     {"MP_calcPixelPointilize", MP_IdentityKernel},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
-    {"MP_calcPixelBorder", MP_IdentityKernel},
+    {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelOrnament", MP_IdentityKernel},
     {"MP_calcPixelCubify", MP_IdentityKernel},
     {"MP_calcPixelAging", MP_IdentityKernel},
-    {"MP_calcPixelFlags", MP_IdentityKernel},
-    {"MP_calcPixelMotiv", MP_IdentityKernel},
-    {"MP_calcPixelHWMotiv", MP_IdentityKernel},
+    {"MP_calcPixelFlags", MP_calcPixelFlags},
+    {"MP_calcPixelMotiv", MP_calcPixelMotiv},
+    {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_IdentityKernel},
     {"MP_calcPixelHatching", MP_IdentityKernel},
     {"MP_calcPixelAirBubbles", MP_IdentityKernel},
     {"MP_calcPixelSoapBubbles", MP_IdentityKernel},
-    {"MP_calcPixelPopart", MP_IdentityKernel},
-    {"MP_calcPixelRybPopart", MP_IdentityKernel},
-    {"MP_calcPixelPsycho", MP_IdentityKernel},
-    {"MP_calcPixelRybPsycho", MP_IdentityKernel},
+    {"MP_calcPixelPopart", MP_calcPixelPopart},
+    {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
+    {"MP_calcPixelRybPsycho", MP_calcPixelRybPsycho},
     {"MP_calcPixelPolygonize", MP_IdentityKernel},
     {"MP_calcPixelStyleIndianSummer", MP_IdentityKernel},
     {"MP_calcPixelStyleButtercream", MP_IdentityKernel},
@@ -391,29 +403,29 @@ const KernelEntry kKernels[] = {
     // nature, structure and geometry effects (54)
     {"MP_calcPixelDaytime", MP_IdentityKernel},
     {"MP_calcPixelYeartime", MP_IdentityKernel},
-    {"MP_calcPixelLensCorrection", MP_IdentityKernel},
-    {"MP_calcPixelChromaticMove", MP_IdentityKernel},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
     {"MP_calcPixelTiltFog", MP_IdentityKernel},
     {"MP_calcPixelFlash", MP_IdentityKernel},
-    {"MP_calcPixelAirbag", MP_IdentityKernel},
-    {"MP_calcPixelRotate", MP_IdentityKernel},
-    {"MP_calcPixelAddFrame", MP_IdentityKernel},
-    {"MP_calcPixelTrapez", MP_IdentityKernel},
-    {"MP_calcPixelOffset", MP_IdentityKernel},
-    {"MP_calcPixelPerspective", MP_IdentityKernel},
-    {"MP_calcPixelScissor", MP_IdentityKernel},
-    {"MP_calcPixelStretch", MP_IdentityKernel},
-    {"MP_calcPixelHorizon", MP_IdentityKernel},
-    {"MP_calcPixelDissolve", MP_IdentityKernel},
-    {"MP_calcPixelHorMirror", MP_IdentityKernel},
-    {"MP_calcPixelVerMirror", MP_IdentityKernel},
-    {"MP_calcPixelTwirl", MP_IdentityKernel},
-    {"MP_calcPixelMagnet", MP_IdentityKernel},
-    {"MP_calcPixelWaveDistort", MP_IdentityKernel},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag},
+    {"MP_calcPixelRotate", MP_calcPixelRotate},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez},
+    {"MP_calcPixelOffset", MP_calcPixelOffset},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective},
+    {"MP_calcPixelScissor", MP_calcPixelScissor},
+    {"MP_calcPixelStretch", MP_calcPixelStretch},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve},
+    {"MP_calcPixelHorMirror", MP_calcPixelHorMirror},
+    {"MP_calcPixelVerMirror", MP_calcPixelVerMirror},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelStars", MP_IdentityKernel},
     {"MP_calcPixelReflection", MP_IdentityKernel},
     {"MP_calcPixelMoon", MP_IdentityKernel},
-    {"MP_calcPixelGlasStruct", MP_IdentityKernel},
+    {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelLightBorder", MP_IdentityKernel},
     {"MP_calcPixelLightWindow", MP_IdentityKernel},
     {"MP_calcPixelFaultExposure", MP_IdentityKernel},

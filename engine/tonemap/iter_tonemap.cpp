@@ -10,14 +10,15 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/filters/artistic/art_frame.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/filters/nature/effect_frame.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
-#include "engine/tonemap/seams/blend_worker_seams.h"
 #include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/seams/neural_steps_seam.h"
 #include "engine/tonemap/seams/smoothing_seam.h"
@@ -81,6 +82,15 @@ struct ProgressSlices {
     ProgressUpdate(key, base);
   }
 };
+
+// The final blend rows of the run: the work image (filtered) over the source
+// into the destination with the geometry sets of row 7, by the artistic
+// frame's blend worker.
+void IterBlendRows(TaskFuncParams tp) {
+  const auto& b = *static_cast<const MP_TMIterJobBlock*>(tp.context);
+  MP_blendEffectRows(b.source, b.filtered, b.destination, b.width, b.height, tp.firstRow, tp.endRow, 7,
+                     b.layerMethod, b.opacity, tp.params);
+}
 
 }  // namespace
 
@@ -165,10 +175,15 @@ void MP_calcIterTMMasking(int width, int height, const unsigned short* source, u
   if (allAbove) return;
   MP_TMFrameLock lock;  // the mask curve table is shared with the tone-mapping operators
   const int threads = engineThreads();
+  // The mask curve of row 5 into the mask table, by the effect frame's table pre-pass.
+  EffectCurveTableJob maskTable;
+  maskTable.table = MP_TMMaskLUT;
+  maskTable.curveRow = 5;
+  maskTable.entries = MP_TM_LUT_ENTRIES;
+  MP_effectRunTablePrePass(MP_effectFillCurveTable, &maskTable.frame, params, threads, MP_TM_LUT_ENTRIES);
   TaskFuncParams tp{};
   tp.params = params;
   tp.context = &MP_TMIterJob;
-  MP_RunBands(MP_MT_FillMaskLUT, tp, MP_TM_LUT_ENTRIES, threads);
   MP_TMIterJob.width = width;
   MP_TMIterJob.height = height;
   MP_TMIterJob.source = source;
@@ -350,7 +365,7 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
     TaskFuncParams tp{};
     tp.params = params;
     tp.context = &b;
-    MP_RunPassRule(MP_MT_LayerGeometryBlend, tp, height, false, threads);
+    MP_RunPassRule(IterBlendRows, tp, height, false, threads);
   } else {
     std::memcpy(destination, work, pixels * static_cast<size_t>(dbpp));
   }

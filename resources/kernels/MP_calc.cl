@@ -1864,6 +1864,54 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
 }
 #endif
 
+// ---------------------------------------------------------------------------
+// Geometry effects
+// ---------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelRotate
+// Rotate: every pixel shows the source at its point turned about the centre
+// (row 3) by the angle of row 0 plus the twist of row 1 times the zoomed
+// radius, the radius scaled by 0.9995 / zoom (row 2); black off the picture.
+// Layer method and opacity of row 4, geometry of row 5. Unlike the CPU
+// kernel the angle is taken by the device's sine and cosine (no 65,536-step
+// table), the bilinear weights are floats (not 14-bit), and there is no
+// plain path: the layer method and the geometry weight always apply.
+// The start-up define list names CL_DISABLE_PixelRotate, so this kernel is
+// not built at run time and Rotate runs on the CPU.
+__kernel void MP_calcPixelRotate(const unsigned int sizex, const unsigned int sizey,
+                                 __global const ushort *source, __global ushort *dest,
+                                 STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  const float pi = 3.1415927f;
+  float A = ((1.0f - params->p[0][0]) - 0.75f) * 2.0f * pi;
+  float t = ((1.0f - params->p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
+  float Z = params->p[2][0] + 1.0f;
+  float cx = (float)sizex * params->p[3][0];
+  float cy = (float)sizey * params->p[3][1];
+  float x2 = (float)x - cx;
+  float y2 = (float)y - cy;
+  float len = sqrt(x2 * x2 + y2 * y2) * 0.9995f / Z;
+  float angle = A + atan2(y2, x2) + len * t;
+  float x3 = -sin(angle) * len + cx;
+  float y3 = cos(angle) * len + cy;
+  float4 colour = (float4)(0.0f, 0.0f, 0.0f, 0.0f);
+  // The bounds test on the floats: a non-number fails it.
+  if (x3 >= 0.0f && x3 < (float)sizex && y3 >= 0.0f && y3 < (float)sizey)
+    colour = MP_tex2D16intBilinear(x3, y3, sizex, sizey, source);
+  float4 colour0 = MP_tex2D16intNoClip(x, y, sizex, source);
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+  colour = MP_calcLayerMethodOpacity(colour0, colour, (int)params->p[4][0], params->p[4][1] * 0.01f);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+  colour = mix(colour0, colour, MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 5, params));
+#endif
+  MP_storePixel16(colour, x, y, sizex, dest);
+}
+#endif
+
 #ifndef CL_DISABLE_PixelPencilPaint
 // Pencil drawing: the mean of |lum0 - lum1|^(e1 + 0.001) over the
 // superquadric window (half height 25 x previewscalingfactor x

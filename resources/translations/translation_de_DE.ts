@@ -17194,6 +17194,756 @@
         <source>tooltip AR ArtworkEnhance Detail</source>
         <translation>Wie stark auch kleine Unterschiede zählen</translation>
     </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 Farben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Ersetzt Pixelblöcke durch die nächste Farbe der 16-Farben-Palette des C64.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>tooltip CL C64 Raster</source>
+        <translation>Größe der Farbblöcke</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisiert das Bild farbig: helle Bereiche werden wieder dunkel, der Farbton bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorSolarize Stärke</source>
+        <translation>Wie oft die Helligkeit umschlägt</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert die Helligkeit auf flache Stufen, der Farbton bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Posterize Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Lässt Rot, dann Grün, dann Blau mit einer Wassertiefe schwinden, die zum unteren Bildrand hin zunimmt.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>tooltip AW UnderWater Wassertiefe</source>
+        <translation>Wassertiefe am oberen Bildrand</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>tief</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Malt einen einfarbigen Rahmen um das Bild, mit eckigen oder abgerundeten Innenecken.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Rundung</source>
+        <translation>Rundung der Innenecken</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Breite</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Randfarbe</source>
+        <translation>Farbe des Rahmens</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Wiederholt das Bild als Raster kleiner Kopien mit je eigenem Farbton und stuft die Helligkeit ab.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Anzahl</source>
+        <translation>Anzahl der Kopien je Seite</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbabstand</source>
+        <translation>Farbtonabstand zwischen den Kopien</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Pop-Art RYB</source>
+        <translation>Pop-Art RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop-Art auf dem Rot-Gelb-Blau-Farbkreis der Malerei.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Anzahl</source>
+        <translation>Anzahl der Kopien je Seite</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbabstand</source>
+        <translation>Farbtonabstand zwischen den Kopien</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Verschiebt den Farbton jedes Pixels umso stärker, je heller es ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbabstand</source>
+        <translation>Wie weit sich der Farbton mit der Helligkeit verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Maskierung</source>
+        <translation>Helligkeitsbereich, auf den der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>Psychedelic RYB</source>
+        <translation>Psychedelic RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelische Farben auf dem Rot-Gelb-Blau-Farbkreis der Malerei.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbton</source>
+        <translation>Verschiebung aller Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbabstand</source>
+        <translation>Wie weit sich der Farbton mit der Helligkeit verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Maskierung</source>
+        <translation>Helligkeitsbereich, auf den der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Legt eine Landesflagge über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Typ</source>
+        <translation>Flagge, die über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motive (Fußball)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Blendet ein Fußballmotiv multiplizierend in das Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Typ</source>
+        <translation>Motiv, das über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motive (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Blendet ein Halloween-Motiv multiplizierend in das Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Typ</source>
+        <translation>Motiv, das über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Intensität</source>
+        <translation>Stärke der Überlagerung</translation>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild waagerecht und senkrecht; was an einem Rand hinausgeht, kommt am gegenüberliegenden wieder herein.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Horizontal</source>
+        <translation>Waagerechte Verschiebung, bis zur halben Bildbreite</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Vertikal</source>
+        <translation>Senkrechte Verschiebung, bis zur halben Bildhöhe</translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation>Trapez entzerren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Korrigiert stürzende Linien (Trapez) und streckt das Bild zu einer Seite hin.</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Trapez oben-unten</source>
+        <translation>Trapezkorrektur zwischen oberem und unterem Rand</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Trapez links-rechts</source>
+        <translation>Trapezkorrektur zwischen linkem und rechtem Rand</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Strecken oben-unten</source>
+        <translation>Streckt das Bild vom oberen oder unteren Rand aus</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Strecken links-rechts</source>
+        <translation>Streckt das Bild vom linken oder rechten Rand aus</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Zeigt das Bild verkleinert um ein Zentrum, mit einem schwarzen Rahmen darum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Größe des Bildes, von halber bis voller Größe</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halbiert</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Zentrum, zu dem hin das Bild verkleinert wird</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Streckung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Streckt oder staucht das Bild waagerecht und senkrecht um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Horizontal</source>
+        <translation>Waagerechte Streckung: schmaler oder breiter</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Vertikal</source>
+        <translation>Senkrechte Streckung: niedriger oder höher</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zentrum</source>
+        <translation>Zentrum der Streckung</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Schert das Bild waagerecht und senkrecht um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Horizontal</source>
+        <translation>Waagerechte Scherung: Zeilen verschieben sich seitlich</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Vertikal</source>
+        <translation>Senkrechte Scherung: Spalten verschieben sich nach oben oder unten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zentrum</source>
+        <translation>Zentrum der Scherung</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Perspektive korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Korrigiert die Perspektive um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Vertikal</source>
+        <translation>Senkrechte Perspektivkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Horizontal</source>
+        <translation>Waagerechte Perspektivkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zentrum</source>
+        <translation>Zentrum der Korrektur</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Ersetzt eine Seite einer senkrechten Spiegelachse durch das Spiegelbild der anderen Seite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Welche Seite gespiegelt wird, und wie stark</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Lage der Spiegelachse</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Ersetzt eine Seite einer waagerechten Spiegelachse durch das Spiegelbild der anderen Seite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Welche Seite gespiegelt wird, und wie stark</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Lage der Spiegelachse</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Löst das Bild auf, indem jedes Pixel viele Male um einige Pixel in zufällige Richtung verschoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Wie weit die Pixel wandern</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Wählt ein anderes Zufallsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Glättet das aufgelöste Bild</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Richtet einen schiefen Horizont um bis zu zehn Grad aus.</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Bogenminuten</source>
+        <translation>Drehwinkel in Bogenminuten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Zentrum der Drehung</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht das Bild um ein Zentrum, mit einer Verdrehung, die mit dem Abstand davon wächst.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Winkel</source>
+        <translation>Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Twist</source>
+        <translation>Zusätzliche Drehung, die mit dem Abstand vom Zentrum wächst</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zentrum</source>
+        <translation>Zentrum der Drehung</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verwirbelt das Innere eines Kreises um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Größe des verwirbelten Kreises</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Stärke und Richtung der Verwirbelung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Zentrum der Verwirbelung</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Korrigiert die tonnen- oder kissenförmige Verzeichnung des Objektivs.</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Stärke</source>
+        <translation>Stärke der Korrektur: Tonne oder Kissen</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Position</source>
+        <translation>Punkt, von dem aus die Verzeichnung gemessen wird</translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation>Chromatische Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Skaliert die Farbkanäle unterschiedlich zum Zentrum hin, wie eine laterale chromatische Aberration.</translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation>Beugung</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Beugung</source>
+        <translation>Stärke der Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Rot</source>
+        <translation>Verschiebung des Rotkanals</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Grün</source>
+        <translation>Verschiebung des Grünkanals</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Blau</source>
+        <translation>Verschiebung des Blaukanals</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Position</source>
+        <translation>Punkt, von dem aus die Verschiebung gemessen wird</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Wölbt das Bild um einen Punkt herum auf.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Stärke der Wölbung</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Vergrößert das Bild um den Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Zentrum der Wölbung</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Zieht das Bild innerhalb eines Kreises an oder stößt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Stärke und Richtung: anziehen oder abstoßen</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Größe des Kreises</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Zentrum des Kreises</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glasscheibe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Zeigt das Bild durch strukturiertes Glas, das es bricht und schattiert.</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Größe der Glasstruktur: grob oder fein</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Stärke der Brechung und Schattierung</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Lage der Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Zeigt das Bild wie durch eine gekräuselte Wasseroberfläche; in Animationen bewegen sich die Wellen.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort horizontal Frequenz</source>
+        <translation>Anzahl der Wellen über die Bildbreite</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort vertikal Frequenz</source>
+        <translation>Anzahl der Wellen über die Bildhöhe</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort horizontal Amplitude</source>
+        <translation>Waagerechte Höhe der Wellen</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort vertikal Amplitude</source>
+        <translation>Senkrechte Höhe der Wellen</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort Zoom</source>
+        <translation>Vergrößert das Bild um das Zentrum</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflektion</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort Wellenreflektion</source>
+        <translation>Reflexion der Wellen nach Helligkeit</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

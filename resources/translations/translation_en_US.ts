@@ -17194,6 +17194,756 @@
         <source>tooltip AR ArtworkEnhance Detail</source>
         <translation>How much small differences count too</translation>
     </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colors</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Replaces blocks of pixels by the nearest color of the 16-color C64 palette.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip CL C64 Raster</source>
+        <translation>Size of the color blocks</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarizes the image in color: bright areas turn dark again while the hue stays.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorSolarize Stärke</source>
+        <translation>How often the brightness folds over</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the brightness to flat steps while keeping the hue.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>tooltip AW Posterize Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Fades red, then green, then blue with a water depth that grows towards the bottom of the image.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>tooltip AW UnderWater Wassertiefe</source>
+        <translation>Depth of the water at the top of the image</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>shallow</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Paints a frame of one color around the image, with square or rounded inner corners.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Rundung</source>
+        <translation>Rounding of the inner corners</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Breite</source>
+        <translation>Width of the frame</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Frame color</translation>
+    </message>
+    <message>
+        <source>tooltip AW Border Randfarbe</source>
+        <translation>Color of the frame</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repeats the image as a grid of small copies, each with its own hue, and posterizes the brightness.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Anzahl</source>
+        <translation>Number of copies per side</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Hue spacing</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Farbabstand</source>
+        <translation>Hue difference between the copies</translation>
+    </message>
+    <message>
+        <source>tooltip AW Popart Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Pop-Art RYB</source>
+        <translation>Pop art RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art on the painter's red-yellow-blue color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Anzahl</source>
+        <translation>Number of copies per side</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Farbabstand</source>
+        <translation>Hue difference between the copies</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPopart Abstufungen</source>
+        <translation>Number of brightness levels</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Shifts the hue of every pixel by an amount that grows with its brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Farbabstand</source>
+        <translation>How far the hue moves with the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AW Psycho Maskierung</source>
+        <translation>Brightness range the effect acts on</translation>
+    </message>
+    <message>
+        <source>Psychedelic RYB</source>
+        <translation>Psychedelic RYB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelic colors on the painter's red-yellow-blue color wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbton</source>
+        <translation>Shift of all hues</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Sättigung</source>
+        <translation>Change of the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Farbabstand</source>
+        <translation>How far the hue moves with the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AW RybPsycho Maskierung</source>
+        <translation>Brightness range the effect acts on</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Lays a national flag over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Typ</source>
+        <translation>Flag to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flags Intensität</source>
+        <translation>Strength of the overlay</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motifs (football)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Multiplies a football motif into the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Typ</source>
+        <translation>Motif to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW Motiv Intensität</source>
+        <translation>Strength of the overlay</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motifs (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Multiplies a Halloween motif into the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Typ</source>
+        <translation>Motif to lay over the image</translation>
+    </message>
+    <message>
+        <source>tooltip AW HWMotiv Intensität</source>
+        <translation>Strength of the overlay</translation>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Shifts the picture horizontally and vertically; what leaves one edge comes back at the opposite edge.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Horizontal</source>
+        <translation>Horizontal shift, up to half the picture width</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Vertikal</source>
+        <translation>Vertical shift, up to half the picture height</translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Corrects converging verticals and horizontals (keystone) and stretches the picture towards one side.</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Trapez oben-unten</source>
+        <translation>Keystone correction between the top and the bottom edge</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Trapez links-rechts</source>
+        <translation>Keystone correction between the left and the right edge</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Strecken oben-unten</source>
+        <translation>Stretches the picture from the top or the bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Strecken links-rechts</source>
+        <translation>Stretches the picture from the left or the right edge</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shows the picture smaller about a center, with a black frame around it.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Size of the picture, from half to full size</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halved</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Center the picture shrinks towards</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Stretches or squeezes the picture horizontally and vertically about a center.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Horizontal</source>
+        <translation>Horizontal stretching: narrower or wider</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Vertikal</source>
+        <translation>Vertical stretching: lower or higher</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zentrum</source>
+        <translation>Center of the stretching</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shears the picture horizontally and vertically about a center.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Horizontal</source>
+        <translation>Horizontal shear: rows move sideways</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Vertikal</source>
+        <translation>Vertical shear: columns move up or down</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zentrum</source>
+        <translation>Center of the shear</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrects the perspective about a center.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Vertikal</source>
+        <translation>Vertical perspective correction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Horizontal</source>
+        <translation>Horizontal perspective correction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zentrum</source>
+        <translation>Center of the correction</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Replaces one side of a vertical mirror line by the mirror image of the other side.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Which side is mirrored, and how strongly</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Position of the mirror line</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Replaces one side of a horizontal mirror line by the mirror image of the other side.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Which side is mirrored, and how strongly</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Position of the mirror line</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolves the picture by moving every pixel a few pixels in a random direction, many times over.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>How far the pixels travel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Selects another random pattern</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Softens the dissolved picture</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Straightens a tilted horizon by up to ten degrees.</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Bogenminuten</source>
+        <translation>Angle of the turn in arc minutes</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Center of the turn</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotates the picture about a center, with a twist that grows with the distance from it.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Winkel</source>
+        <translation>Angle of the rotation</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Twist</source>
+        <translation>Additional turn that grows with the distance from the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zentrum</source>
+        <translation>Center of the rotation</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Swirls the inside of a circle about a center.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Size of the swirled circle</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Strength and direction of the swirl</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Center of the swirl</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrects barrel or pincushion distortion of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Stärke</source>
+        <translation>Strength of the correction: barrel or pincushion</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Position</source>
+        <translation>Point the distortion is measured from</translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation>Chromatic shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Scales the color channels differently towards the center, like a lateral chromatic aberration.</translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation>Diffraction</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Beugung</source>
+        <translation>Strength of the shift</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Rot</source>
+        <translation>Shift of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Grün</source>
+        <translation>Shift of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Blau</source>
+        <translation>Shift of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Position</source>
+        <translation>Point the shift is measured from</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bulges the picture around a point.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Strength of the bulge</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Enlarges the picture about the point</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Center of the bulge</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Pulls or pushes the picture inside a circle.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Strength and direction: attract or repel</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Size of the circle</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Center of the circle</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glass pane</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Shows the picture through structured glass that refracts and shades it.</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Size of the glass structure: coarse or fine</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Strength of the refraction and shading</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Position of the light source</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Shows the picture as if seen through a rippled water surface; the waves move in animations.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort horizontal Frequenz</source>
+        <translation>Number of waves across the picture</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort vertikal Frequenz</source>
+        <translation>Number of waves down the picture</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort horizontal Amplitude</source>
+        <translation>Horizontal height of the waves</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort vertikal Amplitude</source>
+        <translation>Vertical height of the waves</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort Zoom</source>
+        <translation>Enlarges the picture about the center</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>tooltip GE WaveDistort Wellenreflektion</source>
+        <translation>Reflection of the waves by brightness</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -1,9 +1,14 @@
 #include "engine/filters/artistic/art_frame.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "engine/core/picture_functions.h"
 #include "engine/core/shared_tables.h"
+#include "engine/core/slots.h"
 #include "engine/core/state.h"
+#include "engine/core/types.h"
+#include "engine/filters/tone/tone_frame.h"
 #include "engine/framework/pixel_finish.h"
 #include "engine/framework/spline.h"
 
@@ -33,12 +38,35 @@ TaskFuncParams MP_kernelJobTemplate(void* context, MP_Params* params) {
 }
 
 void MP_artReadLayerRow(ArtJobBlock& block, const MP_Params* params, int layerRow) {
-  block.layerMethod = static_cast<int>(params->p[layerRow][0]);
-  block.opacity = params->p[layerRow][1] * 0.01f;
+  const MP_BlendRow row = MP_readBlendRow(params, layerRow);
+  block.layerMethod = row.method;
+  const float o = row.opacity;
+  block.opacity = o != o ? 1.0f : (o < 0.0f ? 0.0f : (o > 1.0f ? 1.0f : o));
 }
 
 bool MP_artNeedsBlend(const ArtJobBlock& block, const MP_Params* params) {
-  return block.layerMethod > 0 || block.opacity < 1.0f || params->geometry_needed != 0;
+  return MP_needsFullWorker(MP_BlendRow{block.layerMethod, block.opacity}, params);
+}
+
+float MP_artFraction(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
+
+bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8* texture) {
+  const auto* pixels = static_cast<const uint8_t*>(MP_UI_GetTextureData(slot));
+  const int w = MP_UI_GetTextureWidth(slot);
+  const int h = MP_UI_GetTextureHeight(slot);
+  if (!pixels || w <= 0 || h <= 0 || MP_UI_GetTextureBytesPerPixel(slot) != 3) {
+    std::fprintf(stderr, "%s: the texture of slot %d (%s) is not available\n", kernel, slot, file);
+    return false;
+  }
+  texture->pixels = pixels;
+  texture->width = w;
+  texture->height = h;
+  return true;
+}
+
+int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination) {
+  MP_MT_CopyRGB48(source, destination, width, height);
+  return MP_NOTEXTURE;
 }
 
 void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int jobs) {

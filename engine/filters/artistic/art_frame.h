@@ -32,6 +32,8 @@ struct ArtJobBlock {
   float opacity = 1.0f;                   // p[L][1] * 0.01
   int geometryRow = 0;                    // geometry row of the blend
   float lightExponent = 1.0f;             // exponent of MP_fillPowerTable
+  float posterizeStep = 0.5f;             // step of MP_fillPosterizeTable
+  float cornerExponent = 1.0f;            // exponent of MP_fillCornerPowerTable
   float* table = nullptr;                 // table the table jobs fill (MP_SharedFloatTable unless set)
 };
 
@@ -42,12 +44,33 @@ int MP_artThreadCount();
 // set, every other word 0.
 TaskFuncParams MP_kernelJobTemplate(void* context, MP_Params* params);
 
-// Layer method and opacity of layer row `layerRow` into the block.
+// Layer method and opacity of layer row `layerRow` into the block (read as
+// the tone frame reads a blend row); an opacity from a damaged preset is held
+// to 0..1, a non-number taken as 100 %.
 void MP_artReadLayerRow(ArtJobBlock& block, const MP_Params* params, int layerRow);
 
 // Whether the blending jobs are needed: a layer method above 0, an opacity
 // below 100 % or an active geometry set (after MP_prepareGeometryTables).
 bool MP_artNeedsBlend(const ArtJobBlock& block, const MP_Params* params);
+
+// A slider fraction held to 0..1; a non-number gives 0.
+float MP_artFraction(float value);
+
+// An 8-bit RGB texture (3 bytes per pixel, rows without gaps) of a slot.
+struct ArtTexture8 {
+  const uint8_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// The 8-bit RGB texture of `slot`; false when the slot is empty or holds no
+// 8-bit RGB picture, after one line on stderr naming the kernel, the slot
+// and the file that fills it.
+bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8* texture);
+
+// The answer of a kernel whose texture slot is empty: the source copied into
+// the destination (nothing to do in place), MP_NOTEXTURE.
+int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination);
 
 // Table splitter: `jobs` jobs over the 65,536 table entries (job k ends at
 // the integer part of k * 65536 / jobs in floats), then one wait. `jobs` 0

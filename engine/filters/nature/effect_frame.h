@@ -62,6 +62,27 @@ void MP_effectRunTablePrePass(TaskFunc worker, EffectJobRecord* record, MP_Param
 // One pass of T row bands over all rows (intermediate planes), one wait.
 void MP_effectRunSinglePass(TaskFunc worker, EffectJobRecord* record, MP_Params* params);
 
+// The scratch buffer for `images` RGB48 pictures of width x height (6 bytes
+// a pixel each, the product formed in 64 bits), null when it cannot be had.
+uint16_t* MP_effectScratch(int width, int height, int images = 1);
+
+// The final copy of the scratch picture into the destination (a memory copy,
+// or MP_MT_CopyRGB48 when `byTasks`), left out when the run was cancelled
+// (rows of the scratch picture may then be unwritten).
+void MP_effectFinish(const uint16_t* scratch, uint16_t* destination, int width, int height, bool byTasks);
+
+// A table pre-pass record that fills `table` with the six-point curve of
+// parameter row `curveRow` (MP_fillSplineLUT: the curve at i / 65535, held to
+// 0..1), and its worker over the entries firstRow .. endRow - 1 (held to
+// `entries`).
+struct EffectCurveTableJob {
+  EffectJobRecord frame;
+  float* table = nullptr;
+  int curveRow = 0;
+  int entries = 65536;
+};
+void MP_effectFillCurveTable(TaskFuncParams tp);
+
 // The masked finish of pixel (x, y): `in` the unfiltered samples, `out` where
 // the result goes (may be `in`); `effect` is called as effect() -> MP_Color3
 // only where the geometry weight is above 0.

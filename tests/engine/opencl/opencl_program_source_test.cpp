@@ -20,6 +20,9 @@ const char *const kBuilt[26] = {
     "FastHDRabsdist",       "FastHDRrgbabsdist", "HDRlinear",         "FastHDRrgrbgb",
     "HDRlumrgb",            "HDRloglinear",      "HDRquadriclinear",  "HDRsatlig",
     "HDRlumentropy",        "FastHDRdistance"};
+// Kernels whose body is in the text but which a define line switches off
+// (their CPU kernels run; their twins are compared in tests of their own).
+const char *const kTextOnly[1] = {"Rotate"};
 
 TEST(KernelProgramSource, DefineListSwitchesFeaturesOnAndNoBuiltKernelOff) {
   const auto &names = OpenCLManager::programDefines();
@@ -40,6 +43,9 @@ TEST(KernelProgramSource, DefineListSwitchesFeaturesOnAndNoBuiltKernelOff) {
   EXPECT_TRUE(unique.contains("CL_DISABLE_PixelSharpen"));
   for (const char *kernel : kBuilt) {
     EXPECT_FALSE(unique.contains(QStringLiteral("CL_DISABLE_Pixel") + kernel)) << kernel;
+  }
+  for (const char *kernel : kTextOnly) {
+    EXPECT_TRUE(unique.contains(QStringLiteral("CL_DISABLE_Pixel") + kernel)) << kernel;
   }
   // Each line goes to the front: the first name ends up last.
   const QByteArray source = OpenCLManager::programSource("RESOURCE");
@@ -78,10 +84,11 @@ TEST(KernelProgramSource, ResourceTextFollowsTheSourceConventions) {
   EXPECT_FALSE(source.contains(QRegularExpression("^#define (CL_DISABLE_|CL_COMPILE_ALG_|FEATURE_FILTERLIST_)",
                                                   QRegularExpression::MultilineOption)));
 
-  // The kernels of the text are exactly the 26 the program is built with,
-  // each once.
+  // The kernels of the text are exactly the 26 the program is built with
+  // and the ones a define line switches off, each once.
   QSet<QString> built;
   for (const char *kernel : kBuilt) built.insert(QStringLiteral("MP_calcPixel") + kernel);
+  for (const char *kernel : kTextOnly) built.insert(QStringLiteral("MP_calcPixel") + kernel);
   const QRegularExpression kernelName("__kernel\\s+void\\s+(\\w+)\\s*\\(");
   QStringList inText;
   for (auto it = kernelName.globalMatch(source); it.hasNext();) {
@@ -89,7 +96,7 @@ TEST(KernelProgramSource, ResourceTextFollowsTheSourceConventions) {
     EXPECT_TRUE(built.contains(name)) << name.toStdString();
     inText << name;
   }
-  EXPECT_EQ(inText.size(), 26);
+  EXPECT_EQ(inText.size(), 27);
   EXPECT_EQ(QSet<QString>(inText.begin(), inText.end()), built);
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/core/progress_hook.h"
+#include "engine/core/settings.h"
 #include "engine/core/shared_tables.h"
 #include "engine/framework/geometry.h"
+#include "engine/framework/pixel_finish.h"
 #include "engine/framework/spline.h"
 #include "tests/engine/filters/filter_test_support.h"
 #include "tests/engine/filters/frame_test_support.h"
@@ -151,6 +153,115 @@ TEST_F(ArtFrame, BlendDecisionAndPerPixelBlend) {
     const size_t right = static_cast<size_t>(y * 8 + 7) * 3;
     EXPECT_EQ(out[right], 256) << "outside the set: the source through the conversion";
     EXPECT_GT(out[left], 257) << "inside the set the effect shows";
+  }
+}
+
+TEST_F(ArtFrame, ReadAndWriteRoundTripLowersExactly512SamplesTheFirst257) {
+  int changed = 0;
+  int first = -1;
+  for (int v = 0; v < 65536; ++v) {
+    const float x = static_cast<float>(v) * 1.5259022e-5f;
+    const int back = static_cast<int>(x * 65535.0f);
+    if (back != v) {
+      EXPECT_EQ(back, v - 1) << v;
+      if (first < 0) first = v;
+      ++changed;
+    }
+    // The frame's own conversion does the same.
+    const uint16_t s[3] = {static_cast<uint16_t>(v), 0, 0};
+    uint16_t out[3];
+    MP_writePixel16(out, MP_readPixel16(s));
+    ASSERT_EQ(out[0], back) << v;
+  }
+  EXPECT_EQ(changed, 512);
+  EXPECT_EQ(first, 257);
+}
+
+TEST_F(ArtFrame, RandomGeneratorGivesTheKnownSequence) {
+  MP_SetRandomSeed(0x12345678u);
+  EXPECT_EQ(MP_Random(), 13289);
+  EXPECT_EQ(MP_Random(), 23359);
+  EXPECT_EQ(MP_Random(), 19469);
+}
+
+TEST_F(ArtFrame, LayerRowFromADamagedPresetIsHeldToItsRange) {
+  struct Case {
+    float method, percent;
+    int wantMethod;
+    float wantOpacity;
+    bool blend;
+  };
+  const Case cases[] = {{0, 100, 0, 1.0f, false},    {0, 250, 0, 1.0f, false},   {0, -30, 0, 0.0f, true},
+                        {0, NAN, 0, 1.0f, false},    {NAN, 100, 0, 1.0f, false}, {3.7f, 50, 3, 0.5f, true},
+                        {1e30f, 100, 2147483647, 1.0f, true}};
+  ASSERT_EQ(MP_prepareGeometryTables(8, 8, 5, &params), MP_SUCCESS);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " / " << c.percent);
+    ArtJobBlock block;
+    params.p[4][0] = c.method;
+    params.p[4][1] = c.percent;
+    MP_artReadLayerRow(block, &params, 4);
+    EXPECT_EQ(block.layerMethod, c.wantMethod);
+    EXPECT_EQ(block.opacity, c.wantOpacity);
+    EXPECT_EQ(MP_artNeedsBlend(block, &params), c.blend);
+  }
+}
+
+// The blend rows on an 8 x 8 fixture: a source ramp, an effect ramp the
+// other way round.
+TEST_F(ArtFrame, BlendPathsOnASmallFixture) {
+  constexpr int W = 8, H = 8;
+  Picture source(W * H * 3), effect(W * H * 3);
+  for (int i = 0; i < W * H * 3; ++i) {
+    source[i] = static_cast<uint16_t>(257 + i * 300);
+    effect[i] = static_cast<uint16_t>(65535 - i * 200);
+  }
+  using FilterTest::Converted;
+  struct Case {
+    const char* name;
+    int method;
+    float percent;
+    bool leftHalfSet;
+  };
+  const Case cases[] = {{"plain", 0, 100.0f, false},
+                        {"opacity 0", 0, 0.0f, false},
+                        {"partial additive set", 0, 100.0f, true},
+                        {"lighten", 1, 100.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(&params, 0, sizeof params);
+    FilterTest::SetLayer(params, 2, c.method, c.percent);
+    // Left half: centre x 0.25, half width 0.25, full strength, hard edge.
+    if (c.leftHalfSet) FilterTest::SetGeometry(params, 3, 0, {1, 0.25f, 1.0f, 1.0f, 1.0f, 1.0f, 0.25f, 0.5f});
+    ASSERT_EQ(MP_prepareGeometryTables(W, H, 3, &params), MP_SUCCESS);
+    ArtJobBlock block;
+    block.width = W;
+    block.height = H;
+    block.geometryRow = 3;
+    MP_artReadLayerRow(block, &params, 2);
+    Picture out(source.size(), 7);
+    block.sourceImage = source.data();
+    block.effect = effect.data();
+    block.destination = out.data();
+    MP_artRunPasses(MP_artBlendRows, &block, &params);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        for (int ch = 0; ch < 3; ++ch) {
+          const size_t i = (static_cast<size_t>(y) * W + x) * 3 + ch;
+          uint16_t want = Converted(effect[i]);
+          if (c.percent == 0.0f) want = Converted(source[i]);
+          if (c.method == 1) want = std::max(Converted(source[i]), Converted(effect[i]));
+          if (c.leftHalfSet) {
+            // Outside the set the source; at its centre column the effect.
+            if (x >= 5) {
+              ASSERT_EQ(out[i], Converted(source[i])) << "x " << x << " y " << y;
+            } else if (x == 2) {
+              ASSERT_NEAR(out[i], effect[i], 0.02 * 65535) << "y " << y;
+            }
+            continue;
+          }
+          ASSERT_EQ(out[i], want) << "x " << x << " y " << y << " channel " << ch;
+        }
   }
 }
 

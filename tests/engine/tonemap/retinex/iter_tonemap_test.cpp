@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -356,6 +357,13 @@ TEST_F(IterTonemapTest, FinalBlendCopiesOrLayersTheWorkImage) {
   std::memcpy(outside.p[7], set, sizeof set);
   ASSERT_EQ(run("MP_calcPixelRetinex", src, dst, outside), MP_SUCCESS);
   for (size_t i = 0; i < dst.size(); ++i) ASSERT_TRUE(dst[i] == src[i] || dst[i] == src[i] - 1) << i;
+  // A layer method at 100 %: lighten keeps the brighter of source and work
+  // image, each through the float round trip.
+  MP_Params lighten = iterParams();
+  lighten.p[6][0] = 1.0f;
+  ASSERT_EQ(run("MP_calcPixelRetinex", src, dst, lighten), MP_SUCCESS);
+  auto converted = [](int v) { return static_cast<int>(static_cast<float>(v) * (1.0f / 65535.0f) * 65535.0f); };
+  for (size_t i = 0; i < dst.size(); ++i) ASSERT_EQ(dst[i], std::max(converted(src[i]), converted(50000))) << i;
   // The stages never saw the geometry: their row 7 is cleared.
   for (const StageCall& c : rec.calls()) EXPECT_EQ(c.params.p[7][0], 0.0f) << c.stage;
 }
