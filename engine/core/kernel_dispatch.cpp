@@ -10,6 +10,7 @@
 #include "engine/filters/nature/affine_maps.h"
 #include "engine/filters/nature/glass_pane.h"
 #include "engine/filters/nature/lens_maps.h"
+#include "engine/filters/nature/light_overlay.h"
 #include "engine/filters/nature/mirror_dissolve.h"
 #include "engine/filters/nature/offset.h"
 #include "engine/filters/nature/rotation.h"
@@ -421,14 +422,14 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelReflection", MP_IdentityKernel},
     {"MP_calcPixelMoon", MP_IdentityKernel},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
-    {"MP_calcPixelLightBorder", MP_IdentityKernel},
-    {"MP_calcPixelLightWindow", MP_IdentityKernel},
-    {"MP_calcPixelFaultExposure", MP_IdentityKernel},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
     {"MP_calcPixelStructureTone", MP_IdentityKernel},
     {"MP_calcPixelStructureDust", MP_IdentityKernel},
     {"MP_calcPixelStructureLight", MP_IdentityKernel},
-    {"MP_calcPixelStructureGlow", MP_IdentityKernel},
-    {"MP_calcPixelStructureLaser", MP_IdentityKernel},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_IdentityKernel},
     {"MP_calcPixelStructureFirework", MP_IdentityKernel},
     {"MP_calcPixelStructureDouble", MP_IdentityKernel},
