@@ -14,6 +14,7 @@
 #include "engine/filters/nature/mirror_dissolve.h"
 #include "engine/filters/nature/offset.h"
 #include "engine/filters/nature/rotation.h"
+#include "engine/filters/nature/spot_light.h"
 #include "engine/filters/nature/wave_distort.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
@@ -430,7 +431,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelStructureLight", MP_IdentityKernel},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
-    {"MP_calcPixelStructureSpot", MP_IdentityKernel},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
     {"MP_calcPixelStructureFirework", MP_IdentityKernel},
     {"MP_calcPixelStructureDouble", MP_IdentityKernel},
     {"MP_calcPixelStructureFilmframe", MP_IdentityKernel},
