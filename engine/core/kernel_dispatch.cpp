@@ -8,6 +8,7 @@
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/filters/nature/affine_maps.h"
+#include "engine/filters/nature/firework.h"
 #include "engine/filters/nature/glass_pane.h"
 #include "engine/filters/nature/lens_maps.h"
 #include "engine/filters/nature/light_overlay.h"
@@ -432,7 +433,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
-    {"MP_calcPixelStructureFirework", MP_IdentityKernel},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", MP_IdentityKernel},
     {"MP_calcPixelStructureFilmframe", MP_IdentityKernel},
     {"MP_calcPixelStructureProjection", MP_IdentityKernel},
