@@ -230,6 +230,26 @@ TEST_F(LightOverlay, WindowLightDarkensUnlitAreasTwice) {
   }
 }
 
+// One buffer as source and destination, as the processing run passes it,
+// gives the picture of separate buffers, on the plain and the masked path.
+TEST_F(LightOverlay, InPlaceRunMatchesSeparateBuffers) {
+  const int w = 30, h = 20;
+  const Picture source = TestPictures::Noise(w, h, 6);
+  for (const Member& m : Members()) {
+    LoadTexture(m.slot, 8, 8, 180, 90, 30);
+    for (float opacity : {100.0f, 60.0f}) {
+      SCOPED_TRACE(std::string(m.name) + " opacity " + std::to_string(opacity));
+      MP_Params p = Record(m);
+      p.p[3][0] = 0.8f;
+      p.p[4][0] = 0.4f;
+      FilterTest::SetLayer(p, m.comboRow, 0, opacity);
+      const Picture separate = RunKernel(m.kernel, w, h, source, p);
+      EXPECT_EQ(RunKernel(m.kernel, w, h, source, p, true), separate);
+      EXPECT_NE(separate, source);
+    }
+  }
+}
+
 TEST_F(LightOverlay, PowerTableIsFilledAfterTheTurn) {
   const int w = 8, h = 8;
   const Picture source = TestPictures::Noise(w, h, 2);
