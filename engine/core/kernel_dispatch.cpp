@@ -13,11 +13,14 @@
 #include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/filters/nature/affine_maps.h"
+#include "engine/filters/nature/firework.h"
 #include "engine/filters/nature/glass_pane.h"
 #include "engine/filters/nature/lens_maps.h"
+#include "engine/filters/nature/light_overlay.h"
 #include "engine/filters/nature/mirror_dissolve.h"
 #include "engine/filters/nature/offset.h"
 #include "engine/filters/nature/rotation.h"
+#include "engine/filters/nature/spot_light.h"
 #include "engine/filters/nature/wave_distort.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
@@ -426,16 +429,16 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelReflection", MP_IdentityKernel},
     {"MP_calcPixelMoon", MP_IdentityKernel},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
-    {"MP_calcPixelLightBorder", MP_IdentityKernel},
-    {"MP_calcPixelLightWindow", MP_IdentityKernel},
-    {"MP_calcPixelFaultExposure", MP_IdentityKernel},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
     {"MP_calcPixelStructureTone", MP_IdentityKernel},
     {"MP_calcPixelStructureDust", MP_IdentityKernel},
     {"MP_calcPixelStructureLight", MP_IdentityKernel},
-    {"MP_calcPixelStructureGlow", MP_IdentityKernel},
-    {"MP_calcPixelStructureLaser", MP_IdentityKernel},
-    {"MP_calcPixelStructureSpot", MP_IdentityKernel},
-    {"MP_calcPixelStructureFirework", MP_IdentityKernel},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", MP_IdentityKernel},
     {"MP_calcPixelStructureFilmframe", MP_IdentityKernel},
     {"MP_calcPixelStructureProjection", MP_IdentityKernel},

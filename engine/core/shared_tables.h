@@ -19,3 +19,7 @@ extern float MP_SplineLUT[MP_SHARED_TABLE_ENTRIES];
 extern float MP_DiffLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
 // A second one: the edge enhancers' range weight beside their signed power.
 extern float MP_DiffWeightLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+// A second power table (the window light's darkening of unlit areas).
+extern float MP_PowerLUT2[MP_SHARED_TABLE_ENTRIES];
+// An int table (the spot light's gamma curve over 16-bit values).
+extern int MP_IntLUT[MP_SHARED_TABLE_ENTRIES];

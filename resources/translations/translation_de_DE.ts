@@ -17944,6 +17944,282 @@
         <source>tooltip GE WaveDistort Wellenreflektion</source>
         <translation>Reflexion der Wellen nach Helligkeit</translation>
     </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Struktur (Glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Legt eine Leuchttextur als Licht über das Bild, scharf und mit weichgezeichneter Aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Farbton</source>
+        <translation>Verschiebung des Farbtons des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Position</source>
+        <translation>Mitte der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Maskierung</source>
+        <translation>Wo das Licht wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Legt einen Lichtrahmen über das ganze Bild, mit Aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Aura</source>
+        <translation>Stärke und Breite der weichgezeichneten Aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Farbton</source>
+        <translation>Verschiebung des Farbtons des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Maskierung</source>
+        <translation>Wo das Licht wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fügt Lichteinfall wie auf versehentlich belichtetem Film hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Aura</source>
+        <translation>Stärke und Breite der weichgezeichneten Aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Farbton</source>
+        <translation>Verschiebung des Farbtons des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Maskierung</source>
+        <translation>Wo das Licht wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation>Struktur (Laser)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Legt Laserstrahlen über das ganze Bild, mit Aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Aura</source>
+        <translation>Stärke und Breite der weichgezeichneten Aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Farbton</source>
+        <translation>Verschiebung des Farbtons des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Maskierung</source>
+        <translation>Wo das Licht wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Lichtfenster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Licht fällt durch ein Fenster: beleuchtete Bereiche werden heller, der Rest dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Aura</source>
+        <translation>Stärke und Breite der weichgezeichneten Aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Maskierung</source>
+        <translation>Wo das Licht wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Struktur (Spot)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Wirft einen farbigen Lichtfleck auf das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Schärfe</source>
+        <translation>Schärfe des Flecks: nur die hellsten Teile behalten ihr Licht</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Position</source>
+        <translation>Mitte der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Farbton</source>
+        <translation>Farbe des Lichts</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Struktur (Feuerwerk)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Legt ein Feuerwerk als Licht über das Bild, mit wachsender Aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Typ</source>
+        <translation>Welche Lichttextur der Familie</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Größe</source>
+        <translation>Größe der Lichttextur auf dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Winkel</source>
+        <translation>Drehung der Lichttextur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Intensität</source>
+        <translation>Stärke des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Farbton</source>
+        <translation>Verschiebung des Farbtons des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Sättigung</source>
+        <translation>Sättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Zufall</source>
+        <translation>Muster und Stärke der zufälligen Verzerrung des Feuerwerks</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Position</source>
+        <translation>Mitte der Lichttextur</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -17944,6 +17944,282 @@
         <source>tooltip GE WaveDistort Wellenreflektion</source>
         <translation>Reflection of the waves by brightness</translation>
     </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Structure (glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lays a glow texture over the picture as light, sharp and with a blurred aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Farbton</source>
+        <translation>Shift of the light&apos;s hue</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Position</source>
+        <translation>Centre of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureGlow Maskierung</source>
+        <translation>Where the light acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lays a light frame over the whole picture, with an aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Aura</source>
+        <translation>Strength and width of the blurred aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Farbton</source>
+        <translation>Shift of the light&apos;s hue</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Maskierung</source>
+        <translation>Where the light acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Light leaks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Adds light leaks as on film that was exposed by mistake.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Aura</source>
+        <translation>Strength and width of the blurred aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Farbton</source>
+        <translation>Shift of the light&apos;s hue</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Maskierung</source>
+        <translation>Where the light acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation>Structure (laser)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Lays laser beams over the whole picture, with an aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Aura</source>
+        <translation>Strength and width of the blurred aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Farbton</source>
+        <translation>Shift of the light&apos;s hue</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLaser Maskierung</source>
+        <translation>Where the light acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Window light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Light falling through a window: lit areas brighten, the rest darkens.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Aura</source>
+        <translation>Strength and width of the blurred aura</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Maskierung</source>
+        <translation>Where the light acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Structure (spot light)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Throws a coloured spot of light onto the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Schärfe</source>
+        <translation>Sharpness of the spot: only the brightest parts keep their light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Position</source>
+        <translation>Centre of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureSpot Farbton</source>
+        <translation>Colour of the light</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Structure (fireworks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lays a firework burst over the picture as light, with a growing aura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Typ</source>
+        <translation>Which light texture of the family</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Größe</source>
+        <translation>Size of the light texture on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Winkel</source>
+        <translation>Rotation of the light texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Intensität</source>
+        <translation>Strength of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Farbton</source>
+        <translation>Shift of the light&apos;s hue</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Sättigung</source>
+        <translation>Saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Zufall</source>
+        <translation>Pattern and strength of the random distortion of the burst</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFirework Position</source>
+        <translation>Centre of the light texture</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
