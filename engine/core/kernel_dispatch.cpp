@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/kaleidoscope.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/popart.h"
@@ -361,7 +362,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},
     {"MP_calcPixelBubble", MP_IdentityKernel},
-    {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelPointilize", MP_IdentityKernel},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_calcPixelBorder},

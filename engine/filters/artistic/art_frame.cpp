@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/picture_functions.h"
+#include "engine/core/progress_hook.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
@@ -69,6 +70,13 @@ int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* des
   return MP_NOTEXTURE;
 }
 
+void MP_artProgress(float fraction) {
+  int key = 0;
+  float offset = 0.0f, scale = 1.0f;
+  MP_GetProgressTriple(&key, &offset, &scale);
+  ProgressUpdate(key, fraction * scale + offset);
+}
+
 void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int jobs) {
   if (jobs < 1) jobs = MP_artThreadCount();
   MP_RunBands(job, MP_kernelJobTemplate(block, params), MP_SHARED_TABLE_ENTRIES, jobs);
@@ -77,7 +85,7 @@ void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int
 int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery) {
   const int t = MP_artThreadCount();
   const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64) * passFactor);
-  return MP_RunPasses(job, tp, height, passes, progressEvery < 1 ? 1 : progressEvery, t);
+  return MP_RunPasses(job, tp, height, passes, progressEvery < 0 ? 0 : (progressEvery < 1 ? 1 : progressEvery), t);
 }
 
 int MP_artRunPasses(TaskFunc job, ArtJobBlock* block, MP_Params* params, float passFactor, int progressEvery) {

@@ -72,6 +72,10 @@ bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8*
 // the destination (nothing to do in place), MP_NOTEXTURE.
 int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination);
 
+// Reports the fraction f (0..1) of a kernel's work through the progress
+// triple the dispatcher stored: offset + f * scale under its step key.
+void MP_artProgress(float fraction);
+
 // Table splitter: `jobs` jobs over the 65,536 table entries (job k ends at
 // the integer part of k * 65536 / jobs in floats), then one wait. `jobs` 0
 // means T; kernels that say so pass min(16, T).
@@ -82,7 +86,7 @@ void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int
 // into T row bands (the last band of the last pass ends at `height`; empty
 // bands are not started), a wait after each pass, and progress (end row /
 // height through the kernel's progress triple) after pass i when i is a
-// multiple of progressEvery. `tp` carries the record and the job context.
+// multiple of progressEvery (none when it is negative). `tp` carries the record and the job context.
 // Returns the number of jobs started.
 int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery);
 
