@@ -6,7 +6,10 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/cubify.h"
 #include "engine/filters/artistic/kaleidoscope.h"
+#include "engine/filters/artistic/ornament.h"
+#include "engine/filters/artistic/pointilize.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/popart.h"
@@ -363,11 +366,11 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPainting", MP_IdentityKernel},
     {"MP_calcPixelBubble", MP_IdentityKernel},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
-    {"MP_calcPixelPointilize", MP_IdentityKernel},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_calcPixelBorder},
-    {"MP_calcPixelOrnament", MP_IdentityKernel},
-    {"MP_calcPixelCubify", MP_IdentityKernel},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament},
+    {"MP_calcPixelCubify", MP_calcPixelCubify},
     {"MP_calcPixelAging", MP_IdentityKernel},
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},

@@ -65,6 +65,20 @@ bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8*
   return true;
 }
 
+bool MP_artTexture16(int slot, const char* file, const char* kernel, ArtTexture16* texture) {
+  const auto* pixels = static_cast<const uint16_t*>(MP_UI_GetTextureData(slot));
+  const int w = MP_UI_GetTextureWidth(slot);
+  const int h = MP_UI_GetTextureHeight(slot);
+  if (!pixels || w <= 0 || h <= 0 || MP_UI_GetTextureBytesPerPixel(slot) != 6) {
+    std::fprintf(stderr, "%s: the texture of slot %d (%s) is not available\n", kernel, slot, file);
+    return false;
+  }
+  texture->pixels = pixels;
+  texture->width = w;
+  texture->height = h;
+  return true;
+}
+
 int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination) {
   MP_MT_CopyRGB48(source, destination, width, height);
   return MP_NOTEXTURE;

@@ -68,6 +68,17 @@ struct ArtTexture8 {
 // and the file that fills it.
 bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8* texture);
 
+// An RGB48 texture (three 16-bit samples per pixel, rows without gaps).
+struct ArtTexture16 {
+  const uint16_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// The RGB48 texture of `slot`; false when the slot is empty or holds no
+// RGB48 picture, after the same one line on stderr as MP_artTexture8.
+bool MP_artTexture16(int slot, const char* file, const char* kernel, ArtTexture16* texture);
+
 // The answer of a kernel whose texture slot is empty: the source copied into
 // the destination (nothing to do in place), MP_NOTEXTURE.
 int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination);
