@@ -8,6 +8,7 @@
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/cubify.h"
 #include "engine/filters/artistic/kaleidoscope.h"
+#include "engine/filters/artistic/mosaic.h"
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/pointilize.h"
 #include "engine/filters/artistic/overlays.h"
@@ -394,8 +395,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelStyleInfrared", MP_IdentityKernel},
     {"MP_calcPixelStyleHighKey", MP_IdentityKernel},
     {"MP_calcPixelStyleLowKey", MP_IdentityKernel},
-    {"MP_calcPixelFotoMosaik", MP_IdentityKernel},
-    {"MP_calcPixelThemeMosaik", MP_IdentityKernel},
+    {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik},
+    {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik},
     {"MP_calcPixelStyleCross", MP_IdentityKernel},
     // nature, structure and geometry effects (54)
     {"MP_calcPixelDaytime", MP_IdentityKernel},
