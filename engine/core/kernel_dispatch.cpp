@@ -5,6 +5,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/bubble_tea.h"
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/cubify.h"
 #include "engine/filters/artistic/kaleidoscope.h"
@@ -365,7 +366,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},
-    {"MP_calcPixelBubble", MP_IdentityKernel},
+    {"MP_calcPixelBubble", MP_calcPixelBubble},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelPointilize", MP_calcPixelPointilize},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
