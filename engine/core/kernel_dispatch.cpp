@@ -6,6 +6,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/filters/artistic/bubble_tea.h"
+#include "engine/filters/artistic/bubbles.h"
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/cubify.h"
 #include "engine/filters/artistic/kaleidoscope.h"
@@ -379,8 +380,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_IdentityKernel},
     {"MP_calcPixelHatching", MP_IdentityKernel},
-    {"MP_calcPixelAirBubbles", MP_IdentityKernel},
-    {"MP_calcPixelSoapBubbles", MP_IdentityKernel},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
