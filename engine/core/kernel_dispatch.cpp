@@ -9,6 +9,7 @@
 #include "engine/filters/artistic/bubbles.h"
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/cubify.h"
+#include "engine/filters/artistic/halftone.h"
 #include "engine/filters/artistic/kaleidoscope.h"
 #include "engine/filters/artistic/mosaic.h"
 #include "engine/filters/artistic/ornament.h"
@@ -365,7 +366,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
-    {"MP_calcPixelHalftone", MP_IdentityKernel},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelPainting", MP_IdentityKernel},
     {"MP_calcPixelBubble", MP_calcPixelBubble},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},

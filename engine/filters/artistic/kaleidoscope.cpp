@@ -9,6 +9,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
 #include "engine/core/picture_functions.h"
+#include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/types.h"

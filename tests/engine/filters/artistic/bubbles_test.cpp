@@ -142,6 +142,7 @@ TEST_F(Bubbles, IntensityZeroLeavesThePictureAndSeparateSourceStaysUnchanged) {
   Picture source(static_cast<size_t>(kW) * kH * 3);
   for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint16_t>((i * 7919) % 60000);
   for (FilterTest::Kernel k : {MP_calcPixelAirBubbles, MP_calcPixelSoapBubbles}) {
+    FilterTest::SetLayer(params, 5, 0, 100.0f);
     MP_Params p = params;
     p.p[2][0] = 0.0f;
     EXPECT_EQ(RunKernel(k, kW, kH, source, p), source);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -98,16 +100,15 @@ TEST_F(Cubify, TransparencyShadingAndCurve) {
     const char* what;
     float transparency, curve;
     uint16_t shade;
-    bool fromSource;  // expected: the source through the float conversion
-    uint16_t expected;
+    bool fromSource;  // expected: the source through the float conversion, else shaded by the sprite
   };
   const int w = 30, h = 20;
   Picture source(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint16_t>(30000 + (i * 37) % 9000);
+  for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint16_t>(30000 + (i * 37) % 29000);
   const Case cases[] = {
-      {"transparency 1 shows the picture", 1.0f, 1.0f, kUnit, true, 0},
-      {"curve 0 keeps the source", 0.0f, 0.0f, kUnit, true, 0},
-      {"shading 1.5 saturates", 1.0f, 1.0f, 65535, false, 65535},
+      {"transparency 1 shows the picture", 1.0f, 1.0f, kUnit, false},
+      {"curve 0 keeps the source", 0.0f, 0.0f, kUnit, true},
+      {"shading 1.5 brightens and saturates above 43690", 1.0f, 1.0f, 65535, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,7 +117,8 @@ TEST_F(Cubify, TransparencyShadingAndCurve) {
     FilterTest::SetFlatCurve(params, 3, c.curve);
     const Picture out = RunKernel(MP_calcPixelCubify, w, h, source, params);
     for (size_t i = 0; i < out.size(); ++i) {
-      const int want = c.fromSource ? FilterTest::Converted(source[i]) : c.expected;
+      const double shaded = std::min(65535.0, std::floor(source[i] * (c.shade * 1.5 / 65535.0)));
+      const int want = c.fromSource ? FilterTest::Converted(source[i]) : static_cast<int>(shaded);
       ASSERT_NEAR(out[i], want, 1) << i;
     }
   }
