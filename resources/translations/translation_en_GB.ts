@@ -17672,7 +17672,7 @@
     </message>
     <message>
         <source>tooltip AW Bubble Struktur</source>
-        <translation>How much of the image's own detail shows on the spheres</translation>
+        <translation>How much of the image&apos;s own detail shows on the spheres</translation>
     </message>
     <message>
         <source>tooltip AW Bubble Lichtquelle</source>
