@@ -3,7 +3,8 @@
 // its closing phase (length 0.4, glow 0.9, a flat mask) and the pencil
 // drawing of its phase 5 (line width 0.75, hardness 0.5, a full mask, the
 // window of a full-size run); then the pop-art look and colour solarize at
-// their defaults from one thread to all hardware threads. Reports time per
+// their defaults from one thread to all hardware threads; then the photo
+// mosaic, the ornament and the kaleidoscope. Reports time per
 // run, megapixels per second and the peak resident memory of the process.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,9 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/filters/artistic/kaleidoscope.h"
+#include "engine/filters/artistic/mosaic.h"
+#include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/popart.h"
 #include "engine/filters/artistic/solarize.h"
 #include "engine/filters/artistic/pencil_drawing.h"
@@ -155,6 +159,46 @@ BENCHMARK(BM_ColorSolarize24MP)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+// "Foto Mosaik" at its defaults (tiles of 1.35 % of the picture, 6 x 6
+// regions: 720 library tiles, tint 0.5), "Ornament" at its defaults (white)
+// and "Kaleidoskop" with 16 corners (fifteen turning passes), each layer
+// method 0 at 100 %, on 3 engine threads (the machine is shared).
+void BM_FotoMosaik24MP(benchmark::State& state) {
+  runLook(state, MP_calcPixelFotoMosaik, [](MP_Params& p) {
+    p.p[0][0] = 0.75f;
+    p.p[1][0] = 0.56f;
+    p.p[2][0] = 0.5f;
+    p.p[3][1] = 100.0f;
+  });
+}
+void BM_Ornament24MP(benchmark::State& state) {
+  runLook(state, MP_calcPixelOrnament, [](MP_Params& p) {
+    const float rows[7] = {0.5f, 0.4f, 0.35f, 0.75f, 0.5f, 0.5f, 0.5f};
+    for (int r = 0; r < 7; ++r) p.p[r][0] = rows[r];
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    p.p[8][1] = 100.0f;
+  });
+}
+void BM_Kaleidoskop16Corners24MP(benchmark::State& state) {
+  runLook(state, MP_calcPixelKaleidoskop, [](MP_Params& p) {
+    p.p[0][0] = 1.0f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.0f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = 0.5f;
+    p.p[4][1] = 0.5f;
+    p.p[5][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_FotoMosaik24MP)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Ornament24MP)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Kaleidoskop16Corners24MP)
+    ->ArgName("threads")
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

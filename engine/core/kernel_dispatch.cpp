@@ -22,6 +22,15 @@
 #include "engine/filters/nature/rotation.h"
 #include "engine/filters/nature/spot_light.h"
 #include "engine/filters/nature/wave_distort.h"
+#include "engine/filters/artistic/aging.h"
+#include "engine/filters/artistic/bubble_tea.h"
+#include "engine/filters/artistic/bubbles.h"
+#include "engine/filters/artistic/cubify.h"
+#include "engine/filters/artistic/halftone.h"
+#include "engine/filters/artistic/kaleidoscope.h"
+#include "engine/filters/artistic/mosaic.h"
+#include "engine/filters/artistic/ornament.h"
+#include "engine/filters/artistic/pointilize.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
@@ -368,23 +377,14 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
-    {"MP_calcPixelHalftone", MP_IdentityKernel},
     {"MP_calcPixelPainting", MP_IdentityKernel},
-    {"MP_calcPixelBubble", MP_IdentityKernel},
-    {"MP_calcPixelKaleidoskop", MP_IdentityKernel},
-    {"MP_calcPixelPointilize", MP_IdentityKernel},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_calcPixelBorder},
-    {"MP_calcPixelOrnament", MP_IdentityKernel},
-    {"MP_calcPixelCubify", MP_IdentityKernel},
-    {"MP_calcPixelAging", MP_IdentityKernel},
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_IdentityKernel},
     {"MP_calcPixelHatching", MP_IdentityKernel},
-    {"MP_calcPixelAirBubbles", MP_IdentityKernel},
-    {"MP_calcPixelSoapBubbles", MP_IdentityKernel},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
@@ -400,9 +400,18 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelStyleInfrared", MP_IdentityKernel},
     {"MP_calcPixelStyleHighKey", MP_IdentityKernel},
     {"MP_calcPixelStyleLowKey", MP_IdentityKernel},
-    {"MP_calcPixelFotoMosaik", MP_IdentityKernel},
-    {"MP_calcPixelThemeMosaik", MP_IdentityKernel},
     {"MP_calcPixelStyleCross", MP_IdentityKernel},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize},
+    {"MP_calcPixelCubify", MP_calcPixelCubify},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament},
+    {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik},
+    {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik},
+    {"MP_calcPixelBubble", MP_calcPixelBubble},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone},
+    {"MP_calcPixelAging", MP_calcPixelAging},
     // nature, structure and geometry effects (54)
     {"MP_calcPixelDaytime", MP_IdentityKernel},
     {"MP_calcPixelYeartime", MP_IdentityKernel},

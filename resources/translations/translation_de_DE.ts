@@ -18220,6 +18220,346 @@
         <source>tooltip ST StructureFirework Position</source>
         <translation>Mitte der Lichttextur</translation>
     </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Verbindet das Bild mit um ein Zentrum gedrehten Kopien seiner selbst wie ein Kaleidoskop.</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Ecken</source>
+        <translation>Anzahl der Spiegelecken</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Twist</source>
+        <translation>Wie stark sich die Kopien mit dem Abstand vom Zentrum verdrehen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Zoom</source>
+        <translation>Vergrößerung der gedrehten Kopien</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Kontrast</source>
+        <translation>Stärke der Kontrastspreizung nach dem Verbinden</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Zentrum</source>
+        <translation>Zentrum, um das sich die Kopien drehen</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstrakte Malerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Malt das Bild in unregelmäßigen flachen Flecken, die aus seinen dominanten Stellen wachsen.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip AW Pointilize Pinsel</source>
+        <translation>Größe der gemalten Flecken</translation>
+    </message>
+    <message>
+        <source>tooltip AW Pointilize Glättung</source>
+        <translation>Wie weich benachbarte Farben ineinander fließen</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Baut das Bild aus kleinen schattierten Würfeln neu auf (benötigt die Texturdatei 2d_cubes.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Größe</source>
+        <translation>Größe der Würfel</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Transparenz</source>
+        <translation>Wie viel vom Bild durch die Würfel scheint</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Rand</source>
+        <translation>Breite der dunklen Fuge zwischen den Würfeln</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Maskierung</source>
+        <translation>Wie stark die Würfel das Bild ersetzen, nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Malt ein symmetrisches Ornament aus leuchtenden Strängen in einer gewählten Farbe über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Länge</source>
+        <translation>Länge der Stränge</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Radius</source>
+        <translation>Dicke der Stränge</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Ausdehnung</source>
+        <translation>Wie weit das Ornament ins Bild reicht</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Strahlen</source>
+        <translation>Anzahl der Stränge</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluktuation</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Fluktuation</source>
+        <translation>Wie stark die Stränge schwingen</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Anziehung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Anziehung</source>
+        <translation>Wie stark die Stränge zum Rand gezogen werden</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Zufall</source>
+        <translation>Zufällige Variante des Ornaments</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Farbe</source>
+        <translation>Farbe des Ornaments</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Foto Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Baut das Bild aus kleinen Kacheln neu auf, die aus dem Bild selbst geschnitten sind.</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Feinheit</source>
+        <translation>Größe der Kacheln</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Ausschnitte</source>
+        <translation>Anzahl der Bereiche je Seite, aus denen die Kacheln geschnitten werden</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Tonung</source>
+        <translation>Wie stark jede Kachel die Farbe der abgedeckten Fläche annimmt</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Foto Themen-Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Baut das Bild aus den Kacheln eines Themenbogens neu auf (benötigt die Texturdateien 2d_theme01.dat bis 2d_theme03.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Typ</source>
+        <translation>Themenbogen, aus dem die Kacheln stammen</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Feinheit</source>
+        <translation>Größe der Kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Tonung</source>
+        <translation>Wie stark jede Kachel die Farbe der abgedeckten Fläche annimmt</translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble-Tea</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Baut das Bild aus schattierten Kugeln auf Schwarz neu auf.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Raster</source>
+        <translation>Größe der Kugeln</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Struktur</source>
+        <translation>Wie viel eigenes Bilddetail auf den Kugeln zu sehen ist</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Lichtquelle</source>
+        <translation>Position des Lichts</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lässt Luftblasen aus einem Emitter aufsteigen (benötigt die Texturdateien 2d_bubble1.dat bis 2d_bubble6.dat).</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Dichte</source>
+        <translation>Anzahl der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Größe</source>
+        <translation>Größe der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Intensität</source>
+        <translation>Helligkeit der Blasen</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Emitter</source>
+        <translation>Größe der Fläche, aus der die Blasen kommen</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Position</source>
+        <translation>Position des Emitters</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Verteilt bunte Seifenblasen um einen Emitter (benötigt die Texturdateien 2d_bubble1.dat bis 2d_bubble6.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Dichte</source>
+        <translation>Anzahl der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Größe</source>
+        <translation>Größe der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Intensität</source>
+        <translation>Helligkeit der Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Emitter</source>
+        <translation>Größe der Fläche, über die sich die Blasen verteilen</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Position</source>
+        <translation>Position des Emitters</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Ahmt ein gedrucktes Halbtonraster aus runden Punkten nach.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Größe</source>
+        <translation>Größe der Rasterzellen</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Intensität</source>
+        <translation>Wie dunkel die Punkte sind</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Schärfe</source>
+        <translation>Wie schnell die Punkte in hellen Bereichen kleiner werden</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Alterung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Lässt das Foto alt aussehen: Korn, verblasste Farben, getönte Schatten und weniger Kontrast.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Alter</source>
+        <translation>Wie alt das Foto aussieht</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Variation</source>
+        <translation>Zufallsmuster des Korns</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Farbton</source>
+        <translation>Tönungsfarbe der Schatten</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -17340,7 +17340,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart</source>
-        <translation>Pop art on the painter's red-yellow-blue color wheel.</translation>
+        <translation>Pop art on the painter&apos;s red-yellow-blue color wheel.</translation>
     </message>
     <message>
         <source>tooltip AW RybPopart Anzahl</source>
@@ -17392,7 +17392,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho</source>
-        <translation>Psychedelic colors on the painter's red-yellow-blue color wheel.</translation>
+        <translation>Psychedelic colors on the painter&apos;s red-yellow-blue color wheel.</translation>
     </message>
     <message>
         <source>tooltip AW RybPsycho Farbton</source>
@@ -18219,6 +18219,346 @@
     <message>
         <source>tooltip ST StructureFirework Position</source>
         <translation>Center of the light texture</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Combines the image with copies of itself turned around a centre, like a kaleidoscope.</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Ecken</source>
+        <translation>Number of mirror corners</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Twist</source>
+        <translation>How much the copies twist with the distance from the centre</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Zoom</source>
+        <translation>Enlargement of the turned copies</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Kontrast</source>
+        <translation>Strength of the contrast stretch after combining</translation>
+    </message>
+    <message>
+        <source>tooltip AW Kaleidoskop Zentrum</source>
+        <translation>Center the copies turn around</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstract painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Paints the image in irregular flat patches that grow from its dominant spots.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>tooltip AW Pointilize Pinsel</source>
+        <translation>Size of the painted patches</translation>
+    </message>
+    <message>
+        <source>tooltip AW Pointilize Glättung</source>
+        <translation>How softly neighboring colors flow into each other</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Rebuilds the image from small shaded cubes (needs the texture file 2d_cubes.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Größe</source>
+        <translation>Size of the cubes</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Transparenz</source>
+        <translation>How much of the image shows through the cubes</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Rand</source>
+        <translation>Width of the dark gap between the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Cubify Maskierung</source>
+        <translation>How strongly the cubes replace the image, by brightness</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Paints a symmetric ornament of glowing strands in a chosen color over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Länge</source>
+        <translation>Length of the strands</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Radius</source>
+        <translation>Thickness of the strands</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Ausdehnung</source>
+        <translation>How far the ornament reaches into the image</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Strahlen</source>
+        <translation>Number of strands</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Fluktuation</source>
+        <translation>How strongly the strands wave</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Anziehung</source>
+        <translation>How much the strands are drawn towards the edge</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Zufall</source>
+        <translation>Random variant of the ornament</translation>
+    </message>
+    <message>
+        <source>tooltip AW Ornament Farbe</source>
+        <translation>Color of the ornament</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Rebuilds the image from small tiles cut from the image itself.</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Feinheit</source>
+        <translation>Size of the tiles</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Cut-outs</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Ausschnitte</source>
+        <translation>Number of regions per side the tiles are cut from</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>tooltip AW FotoMosaik Tonung</source>
+        <translation>How strongly each tile takes the color of the area it covers</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Theme photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Rebuilds the image from the tiles of a theme sheet (needs the texture files 2d_theme01.dat to 2d_theme03.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Typ</source>
+        <translation>Theme sheet the tiles come from</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Feinheit</source>
+        <translation>Size of the tiles</translation>
+    </message>
+    <message>
+        <source>tooltip AW ThemeMosaik Tonung</source>
+        <translation>How strongly each tile takes the color of the area it covers</translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble tea</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Rebuilds the image as shaded spheres on black.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Raster</source>
+        <translation>Size of the spheres</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Struktur</source>
+        <translation>How much of the image&apos;s own detail shows on the spheres</translation>
+    </message>
+    <message>
+        <source>tooltip AW Bubble Lichtquelle</source>
+        <translation>Position of the light</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lets air bubbles rise from an emitter (needs the texture files 2d_bubble1.dat to 2d_bubble6.dat).</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Dichte</source>
+        <translation>Number of bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Größe</source>
+        <translation>Size of the bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Intensität</source>
+        <translation>Brightness of the bubbles</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Emitter</source>
+        <translation>Size of the area the bubbles come from</translation>
+    </message>
+    <message>
+        <source>tooltip AW AirBubbles Position</source>
+        <translation>Position of the emitter</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Spreads colored soap bubbles around an emitter (needs the texture files 2d_bubble1.dat to 2d_bubble6.dat).</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Dichte</source>
+        <translation>Number of bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Größe</source>
+        <translation>Size of the bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Intensität</source>
+        <translation>Brightness of the bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Emitter</source>
+        <translation>Size of the area the bubbles spread over</translation>
+    </message>
+    <message>
+        <source>tooltip AW SoapBubbles Position</source>
+        <translation>Position of the emitter</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Imitates a printed halftone screen of round dots.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Größe</source>
+        <translation>Size of the screen cells</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Intensität</source>
+        <translation>How dark the dots are</translation>
+    </message>
+    <message>
+        <source>tooltip EX Halftone Schärfe</source>
+        <translation>How quickly the dots shrink in bright areas</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Aging</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Makes the photograph look old: grain, faded colors, toned shadows and lower contrast.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Alter</source>
+        <translation>How old the photograph looks</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Variation</source>
+        <translation>Random pattern of the grain</translation>
+    </message>
+    <message>
+        <source>tooltip EX Aging Farbton</source>
+        <translation>Toning color of the shadows</translation>
     </message>
 </context>
 <context>

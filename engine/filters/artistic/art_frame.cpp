@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/picture_functions.h"
+#include "engine/core/progress_hook.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
@@ -64,9 +65,30 @@ bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8*
   return true;
 }
 
+bool MP_artTexture16(int slot, const char* file, const char* kernel, ArtTexture16* texture) {
+  const auto* pixels = static_cast<const uint16_t*>(MP_UI_GetTextureData(slot));
+  const int w = MP_UI_GetTextureWidth(slot);
+  const int h = MP_UI_GetTextureHeight(slot);
+  if (!pixels || w <= 0 || h <= 0 || MP_UI_GetTextureBytesPerPixel(slot) != 6) {
+    std::fprintf(stderr, "%s: the texture of slot %d (%s) is not available\n", kernel, slot, file);
+    return false;
+  }
+  texture->pixels = pixels;
+  texture->width = w;
+  texture->height = h;
+  return true;
+}
+
 int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination) {
   MP_MT_CopyRGB48(source, destination, width, height);
   return MP_NOTEXTURE;
+}
+
+void MP_artProgress(float fraction) {
+  int key = 0;
+  float offset = 0.0f, scale = 1.0f;
+  MP_GetProgressTriple(&key, &offset, &scale);
+  ProgressUpdate(key, fraction * scale + offset);
 }
 
 void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int jobs) {
@@ -77,7 +99,7 @@ void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int
 int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery) {
   const int t = MP_artThreadCount();
   const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(t * 64) * passFactor);
-  return MP_RunPasses(job, tp, height, passes, progressEvery < 1 ? 1 : progressEvery, t);
+  return MP_RunPasses(job, tp, height, passes, progressEvery < 0 ? 0 : (progressEvery < 1 ? 1 : progressEvery), t);
 }
 
 int MP_artRunPasses(TaskFunc job, ArtJobBlock* block, MP_Params* params, float passFactor, int progressEvery) {

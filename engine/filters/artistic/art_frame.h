@@ -68,9 +68,24 @@ struct ArtTexture8 {
 // and the file that fills it.
 bool MP_artTexture8(int slot, const char* file, const char* kernel, ArtTexture8* texture);
 
+// An RGB48 texture (three 16-bit samples per pixel, rows without gaps).
+struct ArtTexture16 {
+  const uint16_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// The RGB48 texture of `slot`; false when the slot is empty or holds no
+// RGB48 picture, after the same one line on stderr as MP_artTexture8.
+bool MP_artTexture16(int slot, const char* file, const char* kernel, ArtTexture16* texture);
+
 // The answer of a kernel whose texture slot is empty: the source copied into
 // the destination (nothing to do in place), MP_NOTEXTURE.
 int MP_artNoTexture(int width, int height, const uint16_t* source, uint16_t* destination);
+
+// Reports the fraction f (0..1) of a kernel's work through the progress
+// triple the dispatcher stored: offset + f * scale under its step key.
+void MP_artProgress(float fraction);
 
 // Table splitter: `jobs` jobs over the 65,536 table entries (job k ends at
 // the integer part of k * 65536 / jobs in floats), then one wait. `jobs` 0
@@ -82,7 +97,7 @@ void MP_artRunTableJobs(TaskFunc job, ArtJobBlock* block, MP_Params* params, int
 // into T row bands (the last band of the last pass ends at `height`; empty
 // bands are not started), a wait after each pass, and progress (end row /
 // height through the kernel's progress triple) after pass i when i is a
-// multiple of progressEvery. `tp` carries the record and the job context.
+// multiple of progressEvery (none when it is negative). `tp` carries the record and the job context.
 // Returns the number of jobs started.
 int MP_RunKernelPasses(TaskFunc job, TaskFuncParams tp, int height, float passFactor, int progressEvery);
 

@@ -19,6 +19,16 @@ inline void Put(int slot, int w, int h, const std::function<uint8_t(int, int, in
       for (int c = 0; c < 3; ++c) px[(static_cast<size_t>(y) * w + x) * 3 + c] = colour(x, y, c);
 }
 
+// Fills `slot` with a w x h RGB48 picture (6 bytes per pixel) whose pixel
+// (x, y) is colour(x, y, channel).
+inline void Put16(int slot, int w, int h, const std::function<uint16_t(int, int, int)>& colour) {
+  MP_UI_AllocTexture(slot, w, h, 6, 1);
+  auto* px = static_cast<uint16_t*>(MP_UI_GetTextureData(slot));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) px[(static_cast<size_t>(y) * w + x) * 3 + c] = colour(x, y, c);
+}
+
 // A uniform texture of one colour.
 inline void PutUniform(int slot, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   Put(slot, w, h, [=](int, int, int c) { return c == 0 ? r : (c == 1 ? g : b); });
