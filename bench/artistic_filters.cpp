@@ -3,9 +3,10 @@
 // its closing phase (length 0.4, glow 0.9, a flat mask) and the pencil
 // drawing of its phase 5 (line width 0.75, hardness 0.5, a full mask, the
 // window of a full-size run), the same pencil drawing through the kernel
-// executor on the CPU against PoCL's OpenCL CPU device, and the oil-paint
-// majority filter at its operator default (radius 0.25, quality step 1)
-// through the executor on the CPU (it has no device path at run time).
+// executor on PoCL's OpenCL CPU device (the CPU figure is the direct run
+// above), and the oil-paint majority filter at its operator default (radius
+// 0.25, quality step 1) with the loop-step multiplier (17.5 at sample rate 1)
+// and half widths the executor gives it; it has no device path at run time.
 // Reports time per run and the peak resident memory of the process.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "engine/core/params.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
+#include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/framework/kernel_extent.h"
@@ -133,23 +135,28 @@ void pencilRows(MP_Params& p) {
   p.p[3][1] = 100.0f;
 }
 
-void oilpaintRows(MP_Params& p) {
-  p.p[0][0] = 0.25f;
-  p.p[1][1] = 100.0f;
-}
-
-void BM_PencilPaint_ExecutorCpu(benchmark::State& state) {
-  runExecutor(state, "MP_calcPixelPencilPaint", MP_CALCMODE_CPU, pencilRows);
-}
 void BM_PencilPaint_ExecutorPocl(benchmark::State& state) {
   runExecutor(state, "MP_calcPixelPencilPaint", MP_CALCMODE_OPENCL_CPU, pencilRows);
 }
-void BM_Oilpaint_Default_ExecutorCpu(benchmark::State& state) {
-  runExecutor(state, "MP_calcPixelOilpaint", MP_CALCMODE_CPU, oilpaintRows);
-}
-BENCHMARK(BM_PencilPaint_ExecutorCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PencilPaint_ExecutorPocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Oilpaint_Default_ExecutorCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Oilpaint24MP_Default(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.p[0][0] = 0.25f;
+    p.p[1][1] = 100.0f;
+    MP_calcKernelWidths(125, &p);
+    benchmark::DoNotOptimize(MP_calcPixelOilpaint(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_Oilpaint24MP_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
