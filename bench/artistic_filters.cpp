@@ -2,10 +2,15 @@
 // the parameter rows the benchmark window passes: the warp light streaks of
 // its closing phase (length 0.4, glow 0.9, a flat mask) and the pencil
 // drawing of its phase 5 (line width 0.75, hardness 0.5, a full mask, the
-// window of a full-size run); then the pop-art look and colour solarize at
-// their defaults from one thread to all hardware threads; then the photo
-// mosaic, the ornament and the kaleidoscope. Reports time per
-// run, megapixels per second and the peak resident memory of the process.
+// window of a full-size run), the same pencil drawing through the kernel
+// executor on PoCL's OpenCL CPU device (the CPU figure is the direct run
+// above), and the oil-paint majority filter at its operator default (radius
+// 0.25, quality step 1) with the loop-step multiplier (17.5 at sample rate 1)
+// and half widths the executor gives it; it has no device path at run time.
+// Then the pop-art look and colour solarize at their defaults from one thread
+// to all hardware threads; then the photo mosaic, the ornament and the
+// kaleidoscope. Reports time per run, megapixels per second and the peak
+// resident memory of the process.
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +28,13 @@
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/popart.h"
 #include "engine/filters/artistic/solarize.h"
+#include "engine/core/state.h"
+#include "engine/core/types.h"
+#include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/warp.h"
 #include "engine/framework/kernel_extent.h"
+#include "engine/opencl/opencl_manager.h"
 
 namespace {
 
@@ -120,6 +129,36 @@ void runLook(benchmark::State& state, int (*kernel)(int, int, unsigned short*, u
     benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
   }
   state.counters["threads"] = MP_UI_GetThreadCount();
+OpenCLManager* poclManager() {
+  static OpenCLManager* manager = [] {
+    BenchSupport::EnsureEngine(false);
+    OpenCLManager* m = OpenCLManager::instance();
+    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
+      return static_cast<OpenCLManager*>(nullptr);
+    return m;
+  }();
+  return manager;
+}
+
+// One kernel by name through the executor in the given calculation mode.
+void runExecutor(benchmark::State& state, const char* kernel, int mode, void (*fill)(MP_Params&)) {
+  OpenCLManager* manager = poclManager();
+  if (manager == nullptr) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  MP_UI_SetCalcMode(mode);
+  const std::vector<uint16_t> src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    fill(p);
+    benchmark::DoNotOptimize(manager->executeKernel(kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(),
+                                                    6, 6, &p, -1, 0.0f, 1.0f, true, true));
+  }
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   state.counters["MPixel_per_s"] =
       benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
@@ -199,6 +238,35 @@ BENCHMARK(BM_Kaleidoskop16Corners24MP)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+void pencilRows(MP_Params& p) {
+  p.p[0][0] = 0.75f;
+  p.p[1][0] = 0.5f;
+  curveRow(p, 2, 1.0f);
+  p.p[3][1] = 100.0f;
+}
+
+void BM_PencilPaint_ExecutorPocl(benchmark::State& state) {
+  runExecutor(state, "MP_calcPixelPencilPaint", MP_CALCMODE_OPENCL_CPU, pencilRows);
+}
+BENCHMARK(BM_PencilPaint_ExecutorPocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Oilpaint24MP_Default(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.p[0][0] = 0.25f;
+    p.p[1][1] = 100.0f;
+    MP_calcKernelWidths(125, &p);
+    benchmark::DoNotOptimize(MP_calcPixelOilpaint(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_Oilpaint24MP_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/overlays.h"
+#include "engine/filters/artistic/comic.h"
+#include "engine/filters/artistic/light_drawing.h"
+#include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
 #include "engine/filters/artistic/popart.h"
 #include "engine/filters/artistic/rounded_frame.h"
@@ -356,9 +359,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelDilate", MP_calcPixelDilate},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler},
     // artistic and painting filters (56)
-    {"MP_calcPixelOilpaint", MP_IdentityKernel},
-    {"MP_calcPixelLightPaint", MP_IdentityKernel},
-    {"MP_calcPixelComicPaint", MP_IdentityKernel},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint},
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},

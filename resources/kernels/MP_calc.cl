@@ -1912,19 +1912,19 @@ __kernel void MP_calcPixelRotate(const unsigned int sizex, const unsigned int si
 }
 #endif
 
-#ifndef CL_DISABLE_PixelPencilPaint
-// Pencil drawing: the mean of |lum0 - lum1|^(e1 + 0.001) over the
-// superquadric window (half height 25 x previewscalingfactor x
-// unit_kernel_multiplier, at least 2; row half widths from lx; columns wrap
-// in panorama mode), turned into the line strength ((mean - 0.4) / 0.6)^e2,
-// drawn as grey 1 - strength and mixed into the picture by the mask curve of
-// row 2 at the pixel's luminance (from the record's coefficients); layer
-// method and opacity of row 3, geometry of row 4. Luminances are float dot
-// products of the 0..1 colours, where the CPU kernel reads a 16-bit plane
-// and tables.
-__kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey,
-                                      __global const ushort *source, __global ushort *dest,
-                                      STRUCTTYPE Params *params)
+#if !defined(CL_DISABLE_PixelPencilPaint) || !defined(CL_DISABLE_PixelColorPencilPaint)
+// Pencil and coloured-pencil drawing: the mean of |lum0 - lum1|^(e1 + 0.001)
+// over the superquadric window (half height 25 x previewscalingfactor x
+// unit_kernel_multiplier, at least 2, at most 500; row half widths from lx;
+// columns wrap in panorama mode), turned into the line strength
+// ((mean - 0.4) / 0.6)^e2; the pencil draws grey 1 - strength, the coloured
+// pencil the pixel's colour where the line is strong and white where it is
+// weak; mixed into the picture by the mask curve of row 2 at the pixel's
+// luminance (from the record's coefficients); layer method and opacity of
+// row 3, geometry of row 4. Luminances are float dot products of the 0..1
+// colours, where the CPU kernel reads a 16-bit plane and tables.
+void MP_pencilDrawing(const unsigned int sizex, const unsigned int sizey, __global const ushort *source,
+                      __global ushort *dest, STRUCTTYPE Params *params, int coloured)
 {
   int x = get_global_id(0);
   int y = get_global_id(1);
@@ -1934,7 +1934,7 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
   float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
   if (g > 0.0f) {
     float k = 0.5f * (float)MP_MAX_PA_KERNELSIZE * params->previewscalingfactor * params->unit_kernel_multiplier;
-    int kernelsize = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)k;
+    int kernelsize = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (k > 0.0f ? (int)k : 0);
     kernelsize = max(kernelsize, 2);
     float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
     float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
@@ -1964,11 +1964,178 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
     }
     float lumsum = (sum / (float)n - 0.4f) / 0.6f;
     lumsum = lumsum < 0.0f ? 0.0f : MYPOW(lumsum, strength);
-    float4 colorr = (float4)(0.0f);
+    float4 colorr = coloured ? color0 : (float4)(0.0f);
     float4 colore = mad(colorr, lumsum, 1.0f - lumsum);
     float v = SPLINECALL(lum0, 2);
     colore = mix(color0, colore, v);
     r = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(color0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey,
+                                      __global const ushort *source, __global ushort *dest,
+                                      STRUCTTYPE Params *params)
+{
+  MP_pencilDrawing(sizex, sizey, source, dest, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorPencilPaint
+__kernel void MP_calcPixelColorPencilPaint(const unsigned int sizex, const unsigned int sizey,
+                                           __global const ushort *source, __global ushort *dest,
+                                           STRUCTTYPE Params *params)
+{
+  MP_pencilDrawing(sizex, sizey, source, dest, params, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelOilpaint
+// Oil-paint majority filter: kernel size p[0][0] x 500 x previewscalingfactor
+// x unit_kernel_multiplier (held to 0..500), cut to a multiple of the loop
+// step (gpu_loopstep_mulitplier), at least 1; rows always on the step grid
+// (in panorama mode too), columns on the grid and clipped, or wrapping in
+// panorama mode. Differs from the CPU kernel in its test: luminance instead
+// of R + G + B, and samples equal to the centre count neither as darker nor
+// as brighter; the window mean replaces the pixel when at least three
+// quarters of the samples are darker, or three quarters brighter. A window
+// without samples keeps the pixel. Layer method and opacity of row 1,
+// geometry of row 2.
+int MP_oilFirstOnGrid(int reach, int position, int step)
+{
+  if (position - reach >= 0) return -reach;
+  return -reach + (reach - position + step - 1) / step * step;
+}
+
+__kernel void MP_calcPixelOilpaint(const unsigned int sizex, const unsigned int sizey,
+                                   __global const ushort *source, __global ushort *dest,
+                                   STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = color0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 2, params) : 1.0f;
+  if (g > 0.0f) {
+    float k = params->p[0][0] * (float)MP_MAX_EH_KERNELSIZE * params->previewscalingfactor *
+              params->unit_kernel_multiplier;
+    int ks = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (k > 0.0f ? (int)k : 0);
+    int ls = max(MP_calcLoopstep(params->loopstep, ks, params->gpu_loopstep_mulitplier), 1);
+    ks = max(ks - ks % ls, 1);
+    float lum0 = color0.x * params->lumr + color0.y * params->lumg + color0.z * params->lumb;
+    int ky0 = MP_oilFirstOnGrid(ks, y, ls);
+    int ky1 = y + ks < (int)sizey - 1 ? ks : (int)sizey - 1 - y;
+    float4 sum = (float4)(0.0f);
+    int n = 0, lumplus = 0, lumminus = 0;
+    for (int ky = ky0; ky <= ky1; ky += ls) {
+      int hw = max((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0);
+      int kx0, kx1;
+      if (params->panoramamode) {
+        hw = min(hw, (int)sizex);
+        kx0 = -hw;
+        kx1 = hw;
+      } else {
+        kx0 = MP_oilFirstOnGrid(hw, x, ls);
+        kx1 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+      }
+      for (int kx = kx0; kx <= kx1; kx += ls) {
+        float4 c1 = params->panoramamode ? MP_tex2D16intSeemless(x + kx, y + ky, sizex, sizey, source)
+                                         : MP_tex2D16intNoClip(x + kx, y + ky, sizex, source);
+        float lum1 = c1.x * params->lumr + c1.y * params->lumg + c1.z * params->lumb;
+        if (lum1 < lum0) ++lumplus;
+        if (lum1 > lum0) ++lumminus;
+        sum += c1;
+        ++n;
+      }
+    }
+    float4 colore = color0;
+    if (n > 0 && ((float)lumplus >= 0.75f * (float)n || (float)lumminus >= 0.75f * (float)n))
+      colore = sum / (float)n;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    colore = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[1][0], params->p[1][1] * 0.01f);
+#endif
+    r = g < 1.0f ? MP_calcGeometryMethodBlend(color0, colore, g) : colore;
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelComicPaint
+// Comic look: window half size p[0][0] x 50 x previewscalingfactor x
+// unit_kernel_multiplier (held to 1..500), every second row and column;
+// float luminances, the mean colour and the mean of
+// |lum0 - lum1|^(e1 + 0.001); the mean colour normalised to the folded
+// luminance, log2(c + 1), inked towards the line colour of row 4 by
+// (1 - ((m - 0.5) / 0.5)^0.25)^2 and posterized by
+// (lum0 - fmod(lum0, q)) / lum0, which is 1 for a black pixel here (the CPU
+// tables bound both terms at 0.001, which gives 1 there too). Layer method and
+// opacity of row 5, geometry of row 6.
+__kernel void MP_calcPixelComicPaint(const unsigned int sizex, const unsigned int sizey,
+                                     __global const ushort *source, __global ushort *dest,
+                                     STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = color0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 6, params) : 1.0f;
+  if (g > 0.0f) {
+    float k = params->p[0][0] * (float)MP_MAX_PA_KERNELSIZE * params->previewscalingfactor *
+              params->unit_kernel_multiplier;
+    int kernelsize = k >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (k > 0.0f ? (int)k : 0);
+    kernelsize = max(kernelsize, 1);
+    float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f);
+    float strength = params->p[2][0] * 2.0f + 1.0f;
+    float steps = (0.3f - params->p[3][0] * 0.3f) * 0.99f + 0.005f;
+    float4 colorr = (float4)(params->p[4][2], params->p[4][3], params->p[4][4], 0.0f);
+    float lum0 = color0.x * params->lumr + color0.y * params->lumg + color0.z * params->lumb;
+    int ky0 = y - kernelsize < 0 ? -y : -kernelsize;
+    int ky1 = y + kernelsize < (int)sizey - 1 ? kernelsize : (int)sizey - 1 - y;
+    float lumsum = 0.0f;
+    float4 colora = (float4)(0.0f);
+    int n = 0;
+    for (int ky = ky0; ky <= ky1; ky += 2) {
+      int hw = max((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0);
+      int kx0, kx1;
+      if (params->panoramamode) {
+        hw = min(hw, (int)sizex);
+        kx0 = -hw;
+        kx1 = hw;
+      } else {
+        kx0 = max(-hw, -x);
+        kx1 = x + hw < (int)sizex - 1 ? hw : (int)sizex - 1 - x;
+      }
+      for (int kx = kx0; kx <= kx1; kx += 2) {
+        float4 c1 = params->panoramamode ? MP_tex2D16intSeemless(x + kx, y + ky, sizex, sizey, source)
+                                         : MP_tex2D16intNoClip(x + kx, y + ky, sizex, source);
+        float lum1 = c1.x * params->lumr + c1.y * params->lumg + c1.z * params->lumb;
+        lumsum += MYPOW(fabs(lum0 - lum1), power + MP_EPSILON);
+        colora += c1;
+        ++n;
+      }
+    }
+    if (n > 0) {
+      lumsum /= (float)n;
+      colora /= (float)n;
+    }
+    colora.w = 0.0f;
+    float lum = fmod(lum0 * strength, 2.0f);
+    if (lum > 1.0f) lum = 1.0f - (lum - 1.0f);
+    if (lum > 0.0f && lum0 > 0.0f) {
+      colora = fast_normalize(colora);
+      if (colora.x == 0.0f && colora.y == 0.0f && colora.z == 0.0f) colora = (float4)(0.57735f, 0.57735f, 0.57735f, 0.0f);
+      colora = colora / max(colora.x, max(colora.y, colora.z)) * lum;
+    }
+    lumsum = (lumsum - 0.5f) / 0.5f;
+    lumsum = lumsum < 0.0f ? 0.0f : MYPOW(lumsum, 0.25f);
+    float4 colore = mix(colorr, native_log2(colora + 1.0f), (1.0f - lumsum) * (1.0f - lumsum));
+    if (lum0 > 0.0f) colore = colore * (lum0 - fmod(lum0, steps)) / lum0;
+    r = MP_calcLayerMethodOpacity(color0, colore, (int)params->p[5][0], params->p[5][1] * 0.01f);
     if (g < 1.0f) r = MP_calcGeometryMethodBlend(color0, r, g);
   }
   MP_storePixel16(r, x, y, sizex, dest);

@@ -18237,10 +18237,6 @@
         <translation>Anzahl der Spiegelecken</translation>
     </message>
     <message>
-        <source>Twist</source>
-        <translation>Twist</translation>
-    </message>
-    <message>
         <source>tooltip AW Kaleidoskop Twist</source>
         <translation>Wie stark sich die Kopien mit dem Abstand vom Zentrum verdrehen</translation>
     </message>
@@ -18429,10 +18425,6 @@
         <translation>Größe der Kugeln</translation>
     </message>
     <message>
-        <source>Struktur</source>
-        <translation>Struktur</translation>
-    </message>
-    <message>
         <source>tooltip AW Bubble Struktur</source>
         <translation>Wie viel eigenes Bilddetail auf den Kugeln zu sehen ist</translation>
     </message>
@@ -18559,6 +18551,108 @@
     <message>
         <source>tooltip EX Aging Farbton</source>
         <translation>Tönungsfarbe der Schatten</translation>
+        <source>Comic-Stil</source>
+        <translation>Comic-Stil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Stellt das Bild wie ein Comic dar: flächige Farben, getuschte Kanten und wenige Helligkeitsstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Radius</source>
+        <translation>Größe der Umgebung, die jeder Fläche ihre Farbe gibt</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Linienstärke</source>
+        <translation>Wie stark Kanten getuscht werden</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisierung</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Solarisierung</source>
+        <translation>Faltet die Helligkeit an ihrer Spitze zurück (Solarisation)</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Abstufungen</source>
+        <translation>Anzahl der Helligkeitsstufen der Posterisierung</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Farbe</source>
+        <translation>Farbe der Tuschelinien</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Buntstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Verwandelt das Bild in eine Buntstiftzeichnung in den eigenen Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Linienstärke</source>
+        <translation>Stärke der Buntstiftlinien</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Linienhärte</source>
+        <translation>Härte der Buntstiftlinien</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Maskierung</source>
+        <translation>Wie viel der Zeichnung das Foto ersetzt, nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Verwandelt das Bild in farbige Flächen wie ein Ölgemälde; Kanten bleiben, Sprenkel verschwinden.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oilpaint Radius</source>
+        <translation>Größe der Pinselumgebung</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Lichtzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Zeichnet die Kanten des Bildes als leuchtendes Licht auf Schwarz.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Intensität</source>
+        <translation>Helligkeit der Lichtlinien</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Kontrast</source>
+        <translation>Nur Kanten, die stärker sind, geben Licht</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Sättigung</source>
+        <translation>Farbsättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Glätten</source>
+        <translation>Größe des Leuchtens um die Linien</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Blenden</source>
+        <translation>Wie viel des Originalbildes durchscheint</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <translation>nichts</translation>
     </message>
 </context>
 <context>

@@ -18237,10 +18237,6 @@
         <translation>Number of mirror corners</translation>
     </message>
     <message>
-        <source>Twist</source>
-        <translation>Twist</translation>
-    </message>
-    <message>
         <source>tooltip AW Kaleidoskop Twist</source>
         <translation>How much the copies twist with the distance from the centre</translation>
     </message>
@@ -18429,10 +18425,6 @@
         <translation>Size of the spheres</translation>
     </message>
     <message>
-        <source>Struktur</source>
-        <translation>Structure</translation>
-    </message>
-    <message>
         <source>tooltip AW Bubble Struktur</source>
         <translation>How much of the image&apos;s own detail shows on the spheres</translation>
     </message>
@@ -18559,6 +18551,108 @@
     <message>
         <source>tooltip EX Aging Farbton</source>
         <translation>Toning colour of the shadows</translation>
+        <source>Comic-Stil</source>
+        <translation>Comic style</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Renders the picture like a comic panel: flat areas of colour, inked edges and few brightness steps.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Radius</source>
+        <translation>Size of the neighbourhood that gives each area its colour</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Linienstärke</source>
+        <translation>How strongly edges are inked</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Solarisierung</source>
+        <translation>Folds the brightness back at its peak for a solarised look</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Abstufungen</source>
+        <translation>Number of brightness steps of the posterisation</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>tooltip AW ComicPaint Farbe</source>
+        <translation>Colour of the ink lines</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Coloured pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Turns the image into a drawing with coloured pencils in the picture&apos;s own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Linienstärke</source>
+        <translation>Thickness of the coloured pencil lines</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Linienhärte</source>
+        <translation>Hardness of the coloured pencil lines</translation>
+    </message>
+    <message>
+        <source>tooltip AW ColorPencilPaint Maskierung</source>
+        <translation>How much of the drawing replaces the photograph, by brightness</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Flattens the picture into paint-like patches; edges stay, specks melt away.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oilpaint Radius</source>
+        <translation>Size of the brush neighbourhood</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Draws the edges of the picture as glowing light on black.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Intensität</source>
+        <translation>Brightness of the light lines</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Kontrast</source>
+        <translation>Only edges stronger than this give light</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Sättigung</source>
+        <translation>Colour saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Glätten</source>
+        <translation>Size of the glow around the lines</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>tooltip AW LightPaint Blenden</source>
+        <translation>How much of the original picture shows through</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <translation>nothing</translation>
     </message>
 </context>
 <context>

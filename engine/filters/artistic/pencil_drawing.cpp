@@ -103,16 +103,6 @@ MP_Color3 EffectColour(const PencilJob& job, const Stroke& s, const MP_Color3& c
   return {line + (1.0f - s.g) * c.r, line + (1.0f - s.g) * c.g, line + (1.0f - s.g) * c.b};
 }
 
-// The column table of a job in panorama mode: entry x + kx + width holds
-// (x + kx) modulo width for -width <= x + kx < 2 width.
-std::vector<int> WrapTable(const PencilJob& job) {
-  if (!job.panorama) return {};
-  const int w = job.frame.width;
-  std::vector<int> table(static_cast<size_t>(3) * w);
-  for (int i = 0; i < 3 * w; ++i) table[i] = i % w;
-  return table;
-}
-
 // The plain store: the pencil mixes the 16-bit source sample directly,
 // the coloured pencil stores its float colour held to 0..1.
 void StorePlain(const PencilJob& job, const Stroke& s, const uint16_t* in, uint16_t* out) {
@@ -131,7 +121,7 @@ template <bool Masked>
 void PencilRows(TaskFuncParams tp) {
   const PencilJob& job = *static_cast<const PencilJob*>(tp.context);
   const EffectJobRecord& r = job.frame;
-  const std::vector<int> table = WrapTable(job);
+  const std::vector<int> table = job.panorama ? MP_effectWrapTable(r.width) : std::vector<int>();
   const int* wrap = table.empty() ? nullptr : table.data();
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     const size_t row = static_cast<size_t>(y) * r.width * 3;
@@ -170,8 +160,7 @@ int RunPencil(int width, int height, unsigned short* source, unsigned short* des
   job.differenceExponent = e1 + 0.001f;
   job.hardnessExponent = (1.0f - params->p[kHardnessRow][0]) * 0.5f + 0.4f;
   // The window reaches at most the 500 rows the record's half widths cover.
-  const float reach = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
-  int o = reach >= static_cast<float>(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(reach);
+  const int o = MP_effectKernelSize(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
   job.halfHeight = o < 2 ? 2 : o;
 
   MP_EnhanceLuminanceJob planeJob;

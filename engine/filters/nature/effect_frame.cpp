@@ -69,3 +69,16 @@ void MP_effectFillCurveTable(TaskFuncParams tp) {
   MP_fillSplineLUT(first, end, job.table, q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9],
                    q[11]);
 }
+
+std::vector<int> MP_effectWrapTable(int width) {
+  if (width <= 0) return {};
+  std::vector<int> table(static_cast<size_t>(3) * static_cast<size_t>(width));
+  for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<int>(i % static_cast<size_t>(width));
+  return table;
+}
+
+int MP_effectKernelSize(float pixels) {
+  if (!(pixels > 0.0f)) return 0;
+  if (pixels >= static_cast<float>(MP_MAX_KERNEL_HEIGHT)) return MP_MAX_KERNEL_HEIGHT;
+  return static_cast<int>(pixels);
+}

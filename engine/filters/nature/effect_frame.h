@@ -24,6 +24,7 @@
 // way back (MP_writePixel16), never wrapped around 16 bits.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/params.h"
 #include "engine/core/taskpool.h"
@@ -82,6 +83,16 @@ struct EffectCurveTableJob {
   int entries = 65536;
 };
 void MP_effectFillCurveTable(TaskFuncParams tp);
+
+// A window radius in pixels from its single-precision product: truncated
+// toward zero and held to 0..MP_MAX_KERNEL_HEIGHT (the reach of the record's
+// half widths lx); a non-number gives 0.
+int MP_effectKernelSize(float pixels);
+
+// The column table of a neighbourhood job in panorama mode: entry
+// x + kx + width holds (x + kx) modulo width for -width <= x + kx < 2 width,
+// so a window whose half width is at most the width wraps without a modulo.
+std::vector<int> MP_effectWrapTable(int width);
 
 // The masked finish of pixel (x, y): `in` the unfiltered samples, `out` where
 // the result goes (may be `in`); `effect` is called as effect() -> MP_Color3

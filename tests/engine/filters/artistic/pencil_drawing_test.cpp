@@ -182,4 +182,32 @@ TEST_F(Pencil, BenchmarkRowsThroughTheDispatcherAndTheScratchFailure) {
   }
 }
 
+TEST_F(Pencil, LargeMultipliersBadSlidersAndTinyPicturesRunInRange) {
+  // Multiplier 4 at full preview scale: half height 100 over the executor's
+  // widths; multiplier 40: 1000 rows held to the 500 of the half-width table,
+  // whose entries the executor zeroes; a preview scale that is not a number
+  // gives the smallest window.
+  struct Case {
+    float scale, multiplier;
+    int widths;
+  } cases[] = {{1.0f, 4.0f, 100}, {1.0f, 40.0f, 1000}, {std::nanf(""), 1.0f, 1}};
+  for (const Case& c : cases) {
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{6, 2}, std::pair{17, 9}}) {
+      SCOPED_TRACE(testing::Message() << "scale " << c.scale << " multiplier " << c.multiplier << " " << w << "x"
+                                      << h);
+      MP_Params p = params;
+      p.previewscalingfactor = c.scale;
+      p.unit_kernel_multiplier = c.multiplier;
+      MP_calcKernelWidths(c.widths, &p);
+      const Picture noise = TestPictures::Noise(w, h, 6);
+      for (auto kernel : {MP_calcPixelPencilPaint, MP_calcPixelColorPencilPaint}) {
+        int result = 7;
+        const Picture out = RunKernel(kernel, w, h, noise, p, false, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(std::count(out.begin(), out.end(), uint16_t(7)) < static_cast<long>(out.size()), true);
+      }
+    }
+  }
+}
+
 }  // namespace
