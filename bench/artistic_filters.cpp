@@ -28,7 +28,6 @@
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/popart.h"
 #include "engine/filters/artistic/solarize.h"
-#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
@@ -129,36 +128,6 @@ void runLook(benchmark::State& state, int (*kernel)(int, int, unsigned short*, u
     benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
   }
   state.counters["threads"] = MP_UI_GetThreadCount();
-OpenCLManager* poclManager() {
-  static OpenCLManager* manager = [] {
-    BenchSupport::EnsureEngine(false);
-    OpenCLManager* m = OpenCLManager::instance();
-    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
-        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
-      return static_cast<OpenCLManager*>(nullptr);
-    return m;
-  }();
-  return manager;
-}
-
-// One kernel by name through the executor in the given calculation mode.
-void runExecutor(benchmark::State& state, const char* kernel, int mode, void (*fill)(MP_Params&)) {
-  OpenCLManager* manager = poclManager();
-  if (manager == nullptr) {
-    state.SkipWithError("OpenCL CPU device not usable");
-    return;
-  }
-  MP_UI_SetCalcMode(mode);
-  const std::vector<uint16_t> src = picture();
-  std::vector<uint16_t> dst(src.size());
-  for (auto _ : state) {
-    MP_Params p = baseRecord();
-    p.loopstep = 1;
-    fill(p);
-    benchmark::DoNotOptimize(manager->executeKernel(kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(),
-                                                    6, 6, &p, -1, 0.0f, 1.0f, true, true));
-  }
-  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   state.counters["MPixel_per_s"] =
       benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
@@ -238,6 +207,42 @@ BENCHMARK(BM_Kaleidoskop16Corners24MP)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+OpenCLManager* poclManager() {
+  static OpenCLManager* manager = [] {
+    BenchSupport::EnsureEngine(false);
+    OpenCLManager* m = OpenCLManager::instance();
+    if (!m->loadLibrary() || m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+        m->init(MP_CALCMODE_OPENCL_CPU) != 0)
+      return static_cast<OpenCLManager*>(nullptr);
+    return m;
+  }();
+  return manager;
+}
+
+// One kernel by name through the executor in the given calculation mode.
+void runExecutor(benchmark::State& state, const char* kernel, int mode, void (*fill)(MP_Params&)) {
+  OpenCLManager* manager = poclManager();
+  if (manager == nullptr) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  MP_UI_SetCalcMode(mode);
+  const std::vector<uint16_t> src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    fill(p);
+    benchmark::DoNotOptimize(manager->executeKernel(kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(),
+                                                    6, 6, &p, -1, 0.0f, 1.0f, true, true));
+  }
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
 void pencilRows(MP_Params& p) {
   p.p[0][0] = 0.75f;
   p.p[1][0] = 0.5f;
