@@ -17457,6 +17457,8 @@
     <message>
         <source>tooltip AW HWMotiv Intensität</source>
         <translation>Stärke der Überlagerung</translation>
+    </message>
+    <message>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
@@ -18551,6 +18553,8 @@
     <message>
         <source>tooltip EX Aging Farbton</source>
         <translation>Tönungsfarbe der Schatten</translation>
+    </message>
+    <message>
         <source>Comic-Stil</source>
         <translation>Comic-Stil</translation>
     </message>

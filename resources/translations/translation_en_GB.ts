@@ -17457,6 +17457,8 @@
     <message>
         <source>tooltip AW HWMotiv Intensität</source>
         <translation>Strength of the overlay</translation>
+    </message>
+    <message>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
@@ -18551,6 +18553,8 @@
     <message>
         <source>tooltip EX Aging Farbton</source>
         <translation>Toning colour of the shadows</translation>
+    </message>
+    <message>
         <source>Comic-Stil</source>
         <translation>Comic style</translation>
     </message>
