@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
@@ -120,20 +119,19 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short* source, uns
   if (!scratch) return MP_OUTOFMEMORY;
   if (MP_prepareGeometryTables(width, height, 7, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
 
-  auto* job = new (std::nothrow) DustJob;
-  if (!job) return MP_OUTOFMEMORY;
-  job->frame.width = width;
-  job->frame.height = height;
-  job->sheet = sheet;
-  job->tw = tw;
-  job->th = th;
-  job->count = static_cast<int>(MP_lightControl(params, 1) * 127.0f + 1.0f);
+  DustJob job;
+  job.frame.width = width;
+  job.frame.height = height;
+  job.sheet = sheet;
+  job.tw = tw;
+  job.th = th;
+  job.count = static_cast<int>(MP_lightControl(params, 1) * 127.0f + 1.0f);
   const float s = static_cast<float>(width > height ? width : height) * MP_lightControl(params, 2) / 640.0f;
-  job->side = static_cast<int>(s * 128.0f);
-  job->step = job->side > 0 ? 128.0f / static_cast<float>(job->side) : 0.0f;
+  job.side = static_cast<int>(s * 128.0f);
+  job.step = job.side > 0 ? 128.0f / static_cast<float>(job.side) : 0.0f;
   const float I = 2.0f * MP_lightControl(params, 3) - 1.0f;
-  job->lighten = I < 0.0f;
-  job->strength = static_cast<int>((I < 0.0f ? -I : I) * 1024.0f);
+  job.lighten = I < 0.0f;
+  job.strength = static_cast<int>((I < 0.0f ? -I : I) * 1024.0f);
 
   MP_SetRandomSeed(305419896u);
   const int reseeds = static_cast<int>(MP_lightControl(params, 4) * 1000.0f);
@@ -142,37 +140,36 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short* source, uns
     const uint32_t r2 = static_cast<uint32_t>(MP_Random() & 0x7fff);
     MP_SetRandomSeed((r1 << 16) + r2);
   }
-  BuildRowTable(*job);
+  BuildRowTable(job);
   const float px = MP_lightPosition(params, 5, 0), py = MP_lightPosition(params, 5, 1);
   const float W = static_cast<float>(width), H = static_cast<float>(height);
-  for (int i = 0; i < job->count; ++i) {
+  for (int i = 0; i < job.count; ++i) {
     int x = static_cast<int>(static_cast<float>(MP_Random() & 0x7fff) / 32767.0f * W + W * px);
     if (x >= width) x -= width;
     int y = static_cast<int>(static_cast<float>(MP_Random() & 0x7fff) / 32767.0f * H + H * py);
     if (y >= height) y -= height;
-    job->x[i] = x;
-    job->y[i] = y;
+    job.x[i] = x;
+    job.y[i] = y;
   }
 
-  MP_effectReadCombo(job->frame, params, 6, 7);
-  const bool masked = MP_effectUsesMaskedWorker(job->frame, params);
+  MP_effectReadCombo(job.frame, params, 6, 7);
+  const bool masked = MP_effectUsesMaskedWorker(job.frame, params);
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 6u;
   if (masked) {
     // Drawn on a copy, then blended with the unchanged picture.
     std::memcpy(scratch, source, bytes);
-    job->frame.output = scratch;
+    job.frame.output = scratch;
   } else {
     // Drawn on the destination, which must hold the picture first.
     if (destination != source) std::memcpy(destination, source, bytes);
-    job->frame.output = destination;
+    job.frame.output = destination;
   }
-  MP_effectRunPasses(DustDraw, &job->frame, params, -1);
+  MP_effectRunPasses(DustDraw, &job.frame, params, -1);
   if (masked) {
-    job->frame.source = source;
-    job->frame.third = scratch;
-    job->frame.output = destination;
-    MP_effectRunPasses(MP_effectBlendRows, &job->frame, params, -1);
+    job.frame.source = source;
+    job.frame.third = scratch;
+    job.frame.output = destination;
+    MP_effectRunPasses(MP_effectBlendRows, &job.frame, params, -1);
   }
-  delete job;
   return MP_SUCCESS;
 }

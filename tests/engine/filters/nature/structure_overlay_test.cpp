@@ -127,8 +127,15 @@ TEST_F(StructureOverlay, RefusalsAndFailedBuffersLeaveTheDestinationUntouched) {
     Picture out = RunKernel(m.kernel, w, h, source, p, false, &result);
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(out, untouched);
-    // A "Typ" that is not a number reads the first slot.
+    // A "Typ" that is not a number reads the first slot; other controls
+    // that are not numbers are held to their ranges.
     p.p[0][0] = NAN;
+    RunKernel(m.kernel, w, h, source, p, false, &result);
+    EXPECT_EQ(result, MP_SUCCESS);
+    for (int row = 1; row < m.comboRow; ++row)
+      if (row != m.curveRow)
+        for (int c = 0; c < 5; ++c) p.p[row][c] = NAN;
+    p.previewscalingfactor = NAN;
     RunKernel(m.kernel, w, h, source, p, false, &result);
     EXPECT_EQ(result, MP_SUCCESS);
 
@@ -218,6 +225,24 @@ TEST_F(StructureOverlay, NeutralSettingsLeaveThePicture) {
       for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], source[i], c.tolerance) << i;
     }
     StructureTest::ReleaseAll();
+  }
+}
+
+// A mask curve at 0 lets nothing of the tone or the second exposure
+// through: the plain path gives back the picture (up to the float round
+// trip).
+TEST_F(StructureOverlay, ZeroMaskCurveLeavesThePicture) {
+  const int w = 20, h = 14;
+  const Picture source = TestPictures::Noise(w, h, 15);
+  for (FilterTest::Kernel kernel : {MP_calcPixelStructureTone, MP_calcPixelStructureDouble}) {
+    const Member& m = StructureTest::Find(kernel);
+    SCOPED_TRACE(m.name);
+    StructureTest::FillFirst(m);
+    MP_Params p = Record(m);
+    StructureTest::SetStrong(m, p);
+    FilterTest::SetFlatCurve(p, m.curveRow, 0.0f);
+    const Picture out = RunKernel(m.kernel, w, h, source, p);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], source[i], 1) << i;
   }
 }
 
