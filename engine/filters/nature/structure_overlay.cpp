@@ -110,14 +110,6 @@ inline void Window(const StructureJob& job, int x, int y, float* tx, float* ty) 
         static_cast<float>(job.th);
 }
 
-bool Refuse(unsigned short* source, unsigned short* destination, MP_Params* params, int* result) {
-  if (!source || !destination || !params) {
-    *result = MP_ZEROPOINTER;
-    return true;
-  }
-  return false;
-}
-
 // ---- tone ----
 // Run values: b intensity, m zoom, s shadows, l highlights, hue shift and
 // saturation offset; tex16 the turned texture.
@@ -293,8 +285,7 @@ void SetFrame(StructureJob& job, int width, int height, const uint16_t* source, 
 
 int MP_calcPixelStructureTone(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                               MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureTone;
   const int index = MP_structureIndex(f, params);
@@ -324,15 +315,14 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short* source, uns
   job.s = Control(params, 5);
   job.l = Control(params, 6);
   FillCurve(params, 7);
-  result = RunMember<Tone>(job, params, 8, 9);
+  const int result = RunMember<Tone>(job, params, 8, 9);
   std::free(turned);
   return result;
 }
 
 int MP_calcPixelStructureLight(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                                MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureLight;
   const int index = MP_structureIndex(f, params);
@@ -360,7 +350,7 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short* source, un
   job.px = MP_lightPosition(own, 4, 0);
   job.py = MP_lightPosition(own, 4, 1);
   FillCurve(own, 5);
-  result = RunMember<Light>(job, own, 6, 7);
+  const int result = RunMember<Light>(job, own, 6, 7);
   if (result == MP_SUCCESS) {
     // The automatic black and white point's layout: row 0 the layer row,
     // row 1 the geometry as stored.
@@ -379,8 +369,7 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short* source, un
 
 int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                                 MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureDouble;
   const int index = MP_structureIndex(f, params);
@@ -417,8 +406,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, u
 
 int MP_calcPixelStructureFilmframe(int width, int height, unsigned short* source, unsigned short* destination, int,
                                    int, MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureFilmframe;
   const int index = MP_structureIndex(f, params);
@@ -437,8 +425,7 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short* source
 
 int MP_calcPixelStructureProjection(int width, int height, unsigned short* source, unsigned short* destination, int,
                                     int, MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureProjection;
   const int index = MP_structureIndex(f, params);
@@ -456,15 +443,14 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
   job.a = 0.8f * Control(params, 1) + 0.1f;
   job.c = 1.0f - std::sqrt(0.9f * Control(params, 2) + 0.1f);
   job.flip = Control(params, 3) > 0.5f;
-  result = RunMember<Projection>(job, params, 4, 5);
+  const int result = RunMember<Projection>(job, params, 4, 5);
   if (result == MP_SUCCESS) MP_effectFinish(scratch, destination, width, height, false);
   return result;
 }
 
 int MP_calcPixelStructureVignette(int width, int height, unsigned short* source, unsigned short* destination, int,
                                   int, MP_Params* params) {
-  int result;
-  if (Refuse(source, destination, params, &result)) return result;
+  if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const MP_StructureFamily& f = kStructureVignette;
   const int index = MP_structureIndex(f, params);
