@@ -18658,6 +18658,510 @@
         <source>nichts</source>
         <translation>nichts</translation>
     </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Struktur (Tonung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tont das Bild mit den Farben einer kleinen Tonungstextur und behält seine Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Intensität</source>
+        <translation>Stärke der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Winkel</source>
+        <translation>Dreht die Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Farbton</source>
+        <translation>Dreht den Farbton der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Schatten</source>
+        <translation>Zieht die Schatten zum mittleren Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Lichter</source>
+        <translation>Zieht die Lichter zum mittleren Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Struktur (Staub)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Streut Staubpartikel über das Bild, die es abdunkeln oder aufhellen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Dichte</source>
+        <translation>Anzahl der Staubpartikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Größe</source>
+        <translation>Größe der Staubpartikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Intensität</source>
+        <translation>Dunkelt (rechts) ab oder hellt (links) auf unter den Partikeln</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Zufall</source>
+        <translation>Wählt eine andere Verteilung der Partikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Position</source>
+        <translation>Verschiebt alle Partikel</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Struktur (Licht)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Addiert eine umgefärbte Lichttextur zum Bild und setzt danach seinen Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Intensität</source>
+        <translation>Menge des addierten Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Farbton</source>
+        <translation>Dreht den Farbton der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Position</source>
+        <translation>Verschiebt die Textur über dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Struktur (Doppelbelichtung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mischt eine zweite Belichtung oder das Bild selbst mit eigenem Kontrast und eigener Sättigung in das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Intensität</source>
+        <translation>Anteil der zweiten Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Kontrast</source>
+        <translation>Kontrast der zweiten Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Position</source>
+        <translation>Verschiebt die Textur über dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Struktur (Filmrahmen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multipliziert eine über das ganze Bild gestreckte Filmrahmentextur auf das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Intensität</source>
+        <translation>Stärke des Rahmens</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Struktur (Projektion)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Zeigt das Bild, als würde es von einer Camera obscura auf eine Wand projiziert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Belichtung</source>
+        <translation>Anteil des projizierten Bildes gegenüber der Wand</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Perspektive</source>
+        <translation>Wie stark die Raumtiefe die Projektion vergrößert</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Spiegelung</source>
+        <translation>Zeigt die Projektion auf dem Kopf, wie eine Camera obscura</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Struktur (Vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Dunkelt das Bild mit einer texturierten Vignettenmaske ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Vignette</source>
+        <translation>Dunkelt (rechts) ab oder hellt (links) auf, nach der Vignettenmaske</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Rundung</source>
+        <translation>Biegt die Maske zu den Ecken hin</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Position</source>
+        <translation>Verschiebt die Vignettenmaske</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Struktur (Stoffe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Druckt das Bild auf eine Stofftextur: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Struktur (Leinen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Druckt das Bild auf eine Leinentextur: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Struktur (Risse)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Druckt das Bild auf eine rissige Oberfläche: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Struktur (Stein)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Druckt das Bild auf Stein: das gedrehte Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Winkel</source>
+        <translation>Dreht die Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Position</source>
+        <translation>Verschiebt die Steintextur</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Struktur (Papier)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Druckt das Bild auf Papier: durch die Papierfasern verschoben und in einem Farbton schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Farbton</source>
+        <translation>Farbton der Papierschattierung</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Struktur (Metalle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Beleuchtet das Bild als Metalloberfläche: verschoben, schattiert und spiegelnd.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Struktur (Wellen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Beleuchtet das Bild als Wasseroberfläche mit Wellen: verschoben und schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Unschärfe</source>
+        <translation>Wie weit die Wellen das Bild verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Struktur (Puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Legt Puzzleteile über das Bild, beleuchtet von der Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>_Mikrostruktur addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Fügt der Helligkeit des Bildes feine Texturdetails hinzu, nach Farbtonbereich, wo es lokalen Kontrast hat.</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Stärke</source>
+        <translation>Gesamtstärke der hinzugefügten Details</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grau</source>
+        <translation>Details für schwach gesättigte Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Rot</source>
+        <translation>Details für rote Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Gelb</source>
+        <translation>Details für gelbe Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grün</source>
+        <translation>Details für grüne Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Cyan</source>
+        <translation>Details für cyanfarbene Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Blau</source>
+        <translation>Details für blaue Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Lila</source>
+        <translation>Details für lilafarbene Bereiche</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

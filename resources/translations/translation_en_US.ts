@@ -18658,6 +18658,510 @@
         <source>nichts</source>
         <translation>nothing</translation>
     </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Structure (toning)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tones the picture with the colors of a small tone texture, keeping its luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Intensität</source>
+        <translation>Strength of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Winkel</source>
+        <translation>Turns the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Farbton</source>
+        <translation>Turns the hue of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Schatten</source>
+        <translation>Pulls the shadows towards middle gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Lichter</source>
+        <translation>Pulls the highlights towards middle gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Structure (dust)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Sprinkles dust particles over the picture, darkening or lightening it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Dichte</source>
+        <translation>Number of dust particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Größe</source>
+        <translation>Size of the dust particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Intensität</source>
+        <translation>Darkens (right) or lightens (left) under the particles</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Zufall</source>
+        <translation>Chooses another placement of the particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Position</source>
+        <translation>Shifts all particles</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Structure (light)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Adds a recolored light texture to the picture, then sets its black and white point.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Intensität</source>
+        <translation>Amount of light added</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Farbton</source>
+        <translation>Turns the hue of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Position</source>
+        <translation>Shifts the texture over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Structure (double exposure)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mixes a second exposure, or the picture itself, into the picture with its own contrast and saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Intensität</source>
+        <translation>Share of the second exposure</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Kontrast</source>
+        <translation>Contrast of the second exposure</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Position</source>
+        <translation>Shifts the texture over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Structure (film frame)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multiplies a film frame texture, stretched over the whole picture, onto the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Intensität</source>
+        <translation>Strength of the frame</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Shows the picture as if projected by a camera obscura onto a wall.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Belichtung</source>
+        <translation>Share of the projected picture against the wall</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Perspektive</source>
+        <translation>How much the depth of the room enlarges the projection</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Spiegelung</source>
+        <translation>Shows the projection upside down, as a camera obscura does</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Structure (vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Darkens or lightens the picture by a textured vignette mask.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Vignette</source>
+        <translation>Darkens (right) or lightens (left) by the vignette mask</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Rundung</source>
+        <translation>Bends the mask towards the corners</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Position</source>
+        <translation>Shifts the vignette mask</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Structure (fabrics)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Prints the picture onto a fabric texture: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Structure (linen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Prints the picture onto a linen texture: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Structure (cracks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Prints the picture onto a cracked surface: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Structure (stone)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Prints the picture onto stone: the turned relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Winkel</source>
+        <translation>Turns the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Position</source>
+        <translation>Shifts the stone texture</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Structure (paper)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Prints the picture onto paper: shifted by the paper's fibres and shaded in a tint.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Farbton</source>
+        <translation>Tint of the paper&apos;s shading</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Structure (metals)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Lights the picture as a metal surface: shifted, shaded and reflecting.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Structure (waves)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Lights the picture as a water surface with waves: shifted and shaded.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Unschärfe</source>
+        <translation>How far the waves shift the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Structure (puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Lays puzzle pieces over the picture, lit from the light source.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>_Add micro-structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Adds fine texture detail to the brightness of the picture, by hue sector, where it has local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Stärke</source>
+        <translation>Overall strength of the added detail</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grau</source>
+        <translation>Detail for weakly saturated areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Rot</source>
+        <translation>Detail for red areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Gelb</source>
+        <translation>Detail for yellow areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grün</source>
+        <translation>Detail for green areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Cyan</source>
+        <translation>Detail for cyan areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Blau</source>
+        <translation>Detail for blue areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Lila</source>
+        <translation>Detail for purple areas</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
