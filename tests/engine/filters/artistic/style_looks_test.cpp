@@ -466,4 +466,224 @@ TEST_F(StyleLooks, ChainsFollowTheirTablesAndEqualTheKernelsRunByHand) {
   }
 }
 
+// The kernel widths of the steps that name one, at reduced preview scales:
+// the scaled width truncated.
+TEST_F(StyleLooks, KernelWidthsFollowThePreviewScale) {
+  struct Case {
+    MP_StyleLook look;
+    float scale;
+    std::vector<int> widths;  // of the calls with a width, in order
+  };
+  const Case cases[] = {{MP_StyleLook::Dragan, 1.0f, {50, 50, 150, 500}},
+                        {MP_StyleLook::Dragan, 0.25f, {12, 12, 37, 125}},
+                        {MP_StyleLook::HighKey, 0.1f, {2, 5, 10, 15, 5}},
+                        {MP_StyleLook::LowKey, 0.1f, {2, 5, 10, 15, 5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.look) << " at " << c.scale);
+    MP_Params rec = *received;
+    rec.previewscalingfactor = c.scale;
+    std::vector<std::pair<short, std::vector<short>>> seen;  // lx_max and lx of each call
+    const MP_Params before = rec;
+    auto hook = [&](const MP_StyleStepCall& call) {
+      seen.emplace_back(call.params->lx_max, std::vector<short>(call.params->lx, call.params->lx + 1001));
+      return MP_styleCallKernel(call);
+    };
+    Picture src = source, dst(source.size(), 7);
+    ASSERT_EQ(MP_runStyleLook(c.look, kW, kH, src.data(), dst.data(), 6, 6, &rec, hook), MP_SUCCESS);
+    std::vector<int> found;
+    std::pair<short, std::vector<short>> last(before.lx_max, std::vector<short>(before.lx, before.lx + 1001));
+    for (const auto& s : seen) {
+      if (s == last) continue;  // the call kept the half widths it found
+      last = s;
+      // Which width gives these half widths?
+      int width = -1;
+      for (int r = 0; r <= 1000 && width < 0; ++r) {
+        MP_Params probe = before;
+        MP_calcKernelWidths(r, &probe);
+        if (probe.lx_max == s.first && std::equal(s.second.begin(), s.second.end(), probe.lx)) width = r;
+      }
+      found.push_back(width);
+    }
+    // Equal neighbours (50, 50) show as one change.
+    std::vector<int> expected;
+    for (int w : c.widths)
+      if (expected.empty() || expected.back() != w) expected.push_back(w);
+    EXPECT_EQ(found, expected);
+  }
+}
+
+// Holga and Lomo leave out the brightness step at "Helligkeit" 0.5 and the
+// grain at "Körnung" 0 but keep their progress shares; the run still ends
+// at the full span.
+TEST_F(StyleLooks, HolgaAndLomoLeaveOutNeutralStepsAndStillEndAtTheFullSpan) {
+  static std::vector<float> progress;
+  struct Case {
+    MP_StyleLook look;
+    size_t calls;
+    size_t steps;
+  };
+  for (const Case& c : {Case{MP_StyleLook::Holga, 4, 6}, Case{MP_StyleLook::Lomo, 5, 7}}) {
+    SCOPED_TRACE(static_cast<int>(c.look));
+    MP_Params rec = *received;
+    rec.p[0][0] = 0.75f;
+    rec.p[1][0] = 0.5f;
+    rec.p[2][0] = 0.0f;
+    rec.p[3][0] = 0.5f;
+    rec.p[3][1] = 0.5f;
+    FilterTest::SetLayer(rec, 4, 0, 100.0f);
+    std::vector<std::string> names;
+    float lastOffset = 0.0f;
+    auto hook = [&](const MP_StyleStepCall& call) {
+      names.push_back(call.step->name);
+      int key;
+      float scale;
+      MP_GetProgressTriple(&key, &lastOffset, &scale);
+      return MP_styleCallKernel(call);
+    };
+    progress.clear();
+    const MP_ProgressSink old = MP_SetProgressSink([](int, float v) { progress.push_back(v); });
+    MP_SetProgressTriple(2, 0.1f, 0.8f);
+    Picture src = source, dst(source.size(), 7);
+    ASSERT_EQ(MP_runStyleLook(c.look, kW, kH, src.data(), dst.data(), 6, 6, &rec, hook), MP_SUCCESS);
+    MP_SetProgressSink(old);
+    EXPECT_EQ(names.size(), c.calls);
+    for (const std::string& name : names) {
+      EXPECT_NE(name, "MP_calcPixelDynamicLuminance");
+      EXPECT_NE(name, "MP_calcPixelAddGrain");
+    }
+    // The last call that runs is the fourth (fifth) of six (seven) shares.
+    EXPECT_NEAR(lastOffset, 0.1f + 0.8f * static_cast<float>(c.calls - 1) / static_cast<float>(c.steps), 1e-6);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    // Just above the thresholds both steps run.
+    rec.p[1][0] = 0.502f;
+    rec.p[2][0] = 0.001f;
+    names.clear();
+    ASSERT_EQ(MP_runStyleLook(c.look, kW, kH, src.data(), dst.data(), 6, 6, &rec, hook), MP_SUCCESS);
+    EXPECT_EQ(names.size(), c.steps);
+  }
+}
+
+// Cross development: all three colour sliders at 0.5 give straight curves;
+// all three at 1 give the same curve for every channel (shift 0.25).
+TEST_F(StyleLooks, CrossDevelopmentCurves) {
+  for (float v : {0.5f, 1.0f}) {
+    SCOPED_TRACE(v);
+    MP_Params rec = *received;
+    rec.p[0][0] = rec.p[1][0] = rec.p[2][0] = v;
+    rec.p[3][0] = 0.55f;
+    rec.p[4][0] = 0.2f;
+    rec.p[5][0] = 0.3f;
+    FilterTest::SetLayer(rec, 6, 0, 100.0f);
+    MP_Params first;
+    bool got = false;
+    auto hook = [&](const MP_StyleStepCall& call) {
+      if (!got) first = *call.params;
+      got = true;
+      return MP_styleCallKernel(call);
+    };
+    Picture src = source, dst(source.size(), 7);
+    ASSERT_EQ(MP_runStyleLook(MP_StyleLook::Cross, kW, kH, src.data(), dst.data(), 6, 6, &rec, hook), MP_SUCCESS);
+    const float s = v - 0.5f - (2.0f * (v - 0.5f)) * 0.25f;  // 0 or 0.25
+    const float y[6] = {0.0f, 0.2f + 0.195f * s, 0.4f + 0.095f * s, 0.6f - 0.095f * s, 0.8f - 0.195f * s, 1.0f};
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(first.p[row][2 * i], 0.2f * i);
+        EXPECT_NEAR(first.p[row][2 * i + 1], v == 0.5f ? 0.2f * i : y[i], 1e-6) << row << " " << i;
+      }
+  }
+}
+
+// A failing call stops the chain with its result, the destination
+// untouched; no working image: MP_OUTOFMEMORY and no call.
+TEST_F(StyleLooks, AFailingStepOrWorkingImageLeavesTheDestinationUntouched) {
+  struct Case {
+    const char* name;
+    std::function<int(unsigned short*, unsigned short*, MP_Params*, const MP_StyleStepHook&)> run;
+    int failAt;
+  };
+  const Case cases[] = {
+      {"Dragan first", [](unsigned short* s, unsigned short* d, MP_Params* p, const MP_StyleStepHook& h) {
+         return MP_runStyleLook(MP_StyleLook::Dragan, kW, kH, s, d, 6, 6, p, h);
+       }, 0},
+      {"Dragan middle", [](unsigned short* s, unsigned short* d, MP_Params* p, const MP_StyleStepHook& h) {
+         return MP_runStyleLook(MP_StyleLook::Dragan, kW, kH, s, d, 6, 6, p, h);
+       }, 4},
+      {"Yeartime middle", [](unsigned short* s, unsigned short* d, MP_Params* p, const MP_StyleStepHook& h) {
+         return MP_runSeason(kW, kH, s, d, 6, 6, p, h);
+       }, 1},
+      {"Indian summer grain", [](unsigned short* s, unsigned short* d, MP_Params* p, const MP_StyleStepHook& h) {
+         p->p[3][0] = 0.4f;  // grain and glow on, opacity 60 %: the look blends from its own image
+         p->p[4][0] = 0.4f;
+         FilterTest::SetLayer(*p, 5, 0, 60.0f);
+         return MP_runStyleIndianSummer(kW, kH, s, d, 6, 6, p, h);
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    for (int failure : {MP_OUTOFMEMORY, MP_ZEROPOINTER}) {
+      SCOPED_TRACE(testing::Message() << c.name << " " << failure);
+      std::vector<Seen> seen;
+      MP_Params rec = *received;
+      rec.p[0][0] = 0.6f;
+      rec.p[1][1] = 100.0f;  // season combo
+      FilterTest::SetLayer(rec, 4, 0, 100.0f);
+      Picture src = source, dst(source.size(), 7);
+      EXPECT_EQ(c.run(src.data(), dst.data(), &rec, Recorder(seen, src.data(), c.failAt, failure)), failure);
+      EXPECT_EQ(seen.size(), static_cast<size_t>(c.failAt + 1));
+      EXPECT_EQ(dst, Picture(source.size(), 7));
+      EXPECT_EQ(src, source);
+    }
+  }
+  for (MP_StyleLook look : {MP_StyleLook::Buttercream, MP_StyleLook::HighKey}) {
+    std::vector<Seen> seen;
+    MP_Params rec = *received;
+    Picture src = source, dst(source.size(), 7);
+    MP_ArmFrameworkAllocFailure(0);
+    const int result = MP_runStyleLook(look, kW, kH, src.data(), dst.data(), 6, 6, &rec, Recorder(seen, src.data()));
+    MP_ArmFrameworkAllocFailure(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(dst, Picture(source.size(), 7));
+  }
+}
+
+// The final blend: opacity 0 gives the source back; a geometry set in the
+// look's row limits only the final blend (the chain's calls see a cleared
+// row and work on the whole picture).
+TEST_F(StyleLooks, TheLooksOwnBlendAndGeometryActOnlyAtTheEnd) {
+  MP_Params rec = *received;
+  rec.p[0][0] = 0.6f;
+  rec.p[1][0] = 0.4f;
+  rec.p[2][0] = 0.5f;
+  rec.p[3][0] = 0.5f;
+  FilterTest::SetLayer(rec, 4, 0, 0.0f);
+  const Picture none = FilterTest::RunKernel(MP_calcPixelStyleDragan, kW, kH, source, rec);
+  for (size_t i = 0; i < none.size(); ++i) ASSERT_EQ(none[i], FilterTest::Converted(source[i])) << i;
+
+  FilterTest::SetLayer(rec, 4, 0, 100.0f);
+  const Picture whole = FilterTest::RunKernel(MP_calcPixelStyleDragan, kW, kH, source, rec);
+  FilterTest::SetGeometry(rec, 5, 0, {1, 0.2f, 0.6f, 1.0f, 1.0f, 1.0f, 0.2f, 0.5f});
+  bool cleared = true;
+  auto hook = [&](const MP_StyleStepCall& call) {
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+      if (r == call.step->geometryRow)
+        for (float v : call.params->p[r]) cleared = cleared && v == 0.0f;
+    return MP_styleCallKernel(call);
+  };
+  MP_Params shaped = rec;
+  Picture src = source, dst(source.size(), 7);
+  ASSERT_EQ(MP_runStyleLook(MP_StyleLook::Dragan, kW, kH, src.data(), dst.data(), 6, 6, &shaped, hook), MP_SUCCESS);
+  EXPECT_TRUE(cleared);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 20; x < kW; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const size_t at = (static_cast<size_t>(y) * kW + x) * 3 + c;
+        ASSERT_EQ(dst[at], FilterTest::Converted(source[at])) << x << "," << y;
+      }
+  }
+  const size_t centre = (14 * kW + 8) * 3;
+  EXPECT_NEAR(dst[centre], whole[centre], 1);
+  EXPECT_NE(whole[centre], source[centre]);
+}
+
 }  // namespace
