@@ -98,10 +98,11 @@ void MP_styleSetCombo(MP_Params& params, int row, float method, float opacityPer
 // product below 0, at most 1000 (any width above 500 leaves lx empty).
 int MP_styleKernelWidth(const MP_Params& params, int pixels);
 
-// Runs `steps` from `input` into `work`: step `index` reports under `key`
-// with offset base + advance x index and scale `share`. Returns MP_SUCCESS or the first
-// failing step's result. `geometry` (256 floats), when set, is copied into
-// every step's geometry row instead of clearing it.
+// Runs `steps` from `input` into `work` (the first step that runs reads
+// `input`, the others work on `work` in place): step `index` reports under
+// `key` with offset base + advance x index and scale `share`. `geometry`
+// (256 floats), when set, is copied into every step's geometry row instead
+// of clearing it. Returns MP_SUCCESS or the first failing step's result.
 int MP_styleRunSteps(const std::vector<MP_StyleStep>& steps, int width, int height, unsigned short* input,
                      unsigned short* work, int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params& copy,
                      int key, float base, float share, float advance, const float* geometry,
