@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -377,6 +378,31 @@ TEST_F(StyleLooks, AreDispatchedAndRefuseNullPicturesAndRecords) {
     EXPECT_EQ(kernel(0, 1, pic.data(), pic.data(), 6, 6, &p), MP_SUCCESS);
     EXPECT_EQ(pic, Picture(6, 1000));
   }
+}
+
+// Through the dispatcher by name: the same picture as the direct call, and
+// the progress ends at the dispatcher's offset + scale.
+TEST_F(StyleLooks, RunByNameThroughTheDispatcher) {
+  static std::vector<float> progress;
+  progress.clear();
+  const MP_ProgressSink old = MP_SetProgressSink([](int, float v) { progress.push_back(v); });
+  for (const char* name : {"MP_calcPixelStyleLomo", "MP_calcPixelStyleIndianSummer", "MP_calcPixelYeartime",
+                           "MP_calcPixelDaytime"}) {
+    SCOPED_TRACE(name);
+    MP_Params rec = *received;
+    for (int r = 0; r < 5; ++r) rec.p[r][0] = 0.3f + 0.1f * r;
+    for (int r = 1; r < 7; ++r) rec.p[r][1] = 100.0f;  // every candidate combo row at 100 %
+    MP_Params direct = rec;
+    Picture viaName(source.size(), 7), byCall(source.size(), 7), src = source;
+    progress.clear();
+    ASSERT_EQ(MP_ExecuteKernelCPU(name, kW, kH, src.data(), viaName.data(), 6, 6, &rec, 3, 0.25f, 0.5f), MP_SUCCESS);
+    ASSERT_EQ(MP_FindKernelCPU(name)(kW, kH, src.data(), byCall.data(), 6, 6, &direct), MP_SUCCESS);
+    EXPECT_EQ(viaName, byCall);
+    EXPECT_NE(viaName, source);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(*std::max_element(progress.begin(), progress.end()), 0.75f, 1e-6);
+  }
+  MP_SetProgressSink(old);
 }
 
 // Every chain: the calls in table order with exactly the table's values in
