@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -710,6 +711,31 @@ TEST_F(StyleLooks, TheLooksOwnBlendAndGeometryActOnlyAtTheEnd) {
   const size_t centre = (14 * kW + 8) * 3;
   EXPECT_NEAR(dst[centre], whole[centre], 1);
   EXPECT_NE(whole[centre], source[centre]);
+}
+
+// Sliders, colours and positions that are not numbers (a damaged preset)
+// count as 0, +infinity as 1.
+TEST_F(StyleLooks, DamagedSlidersAreHeldToTheRange) {
+  for (MP_StyleLook look : {MP_StyleLook::Dragan, MP_StyleLook::Holga, MP_StyleLook::Buttercream}) {
+    SCOPED_TRACE(static_cast<int>(look));
+    MP_Params zero = *received, damaged = *received;
+    for (int r = 0; r < 4; ++r) {
+      zero.p[r][0] = 0.0f;
+      damaged.p[r][0] = std::nanf("");
+    }
+    zero.p[3][1] = 1.0f;  // Holga's centre y
+    damaged.p[3][1] = std::numeric_limits<float>::infinity();
+    for (int c = 2; c < 5; ++c) {  // Buttercream's colour
+      zero.p[3][c] = 0.0f;
+      damaged.p[3][c] = std::nanf("");
+    }
+    FilterTest::SetLayer(zero, 4, 0, 100.0f);
+    FilterTest::SetLayer(damaged, 4, 0, 100.0f);
+    Picture a = source, b = source, outA(source.size(), 7), outB(source.size(), 7);
+    ASSERT_EQ(MP_runStyleLook(look, kW, kH, a.data(), outA.data(), 6, 6, &damaged), MP_SUCCESS);
+    ASSERT_EQ(MP_runStyleLook(look, kW, kH, b.data(), outB.data(), 6, 6, &zero), MP_SUCCESS);
+    EXPECT_EQ(outA, outB);
+  }
 }
 
 }  // namespace
