@@ -20,6 +20,7 @@
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/progress_hook.h"
+#include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/indian_summer.h"
 #include "engine/filters/nature/time_of_day.h"
@@ -735,6 +736,32 @@ TEST_F(StyleLooks, DamagedSlidersAreHeldToTheRange) {
     ASSERT_EQ(MP_runStyleLook(look, kW, kH, a.data(), outA.data(), 6, 6, &damaged), MP_SUCCESS);
     ASSERT_EQ(MP_runStyleLook(look, kW, kH, b.data(), outB.data(), 6, 6, &zero), MP_SUCCESS);
     EXPECT_EQ(outA, outB);
+  }
+}
+
+// Cancelled in the middle of the chain: no later call, the destination is
+// not written (the working image may hold unwritten rows), the result is the
+// normal one the caller then discards.
+TEST_F(StyleLooks, ACancelledChainWritesNothing) {
+  for (bool season : {false, true}) {
+    SCOPED_TRACE(season);
+    MP_Params rec = *received;
+    rec.p[0][0] = 0.4f;
+    rec.p[1][1] = 100.0f;
+    FilterTest::SetLayer(rec, 4, 0, 100.0f);
+    int calls = 0;
+    auto hook = [&](const MP_StyleStepCall& call) {
+      const int result = MP_styleCallKernel(call);
+      if (++calls == 2) MP_UI_SetAbort(1);
+      return result;
+    };
+    Picture src = source, dst(source.size(), 7);
+    const int result = season ? MP_runSeason(kW, kH, src.data(), dst.data(), 6, 6, &rec, hook)
+                              : MP_runStyleLook(MP_StyleLook::Orton, kW, kH, src.data(), dst.data(), 6, 6, &rec, hook);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(result, MP_SUCCESS);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(dst, Picture(source.size(), 7));
   }
 }
 
