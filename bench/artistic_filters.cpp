@@ -28,6 +28,7 @@
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/popart.h"
 #include "engine/filters/artistic/solarize.h"
+#include "engine/filters/artistic/style_looks.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
@@ -87,6 +88,49 @@ void BM_Warp24MP(benchmark::State& state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_Warp24MP)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Two photo-style looks end to end at their defaults: Dragan (nine chained
+// kernels, local contrast up to 500 pixels) and high key (eleven), in place
+// with the loop-step multiplier of a sample rate of 1 and the half widths the
+// executor gives the looks' kernel width. Peak memory includes the look's
+// working image.
+template <typename Fill>
+void runStyle(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*),
+              Fill fill) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    MP_calcKernelWidths(500, &p);
+    fill(p);
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_StyleDragan24MP(benchmark::State& state) {
+  runStyle(state, MP_calcPixelStyleDragan, [](MP_Params& p) {
+    for (int r = 0; r < 4; ++r) p.p[r][0] = 0.5f;
+    p.p[4][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_StyleDragan24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_StyleHighKey24MP(benchmark::State& state) {
+  runStyle(state, MP_calcPixelStyleHighKey, [](MP_Params& p) {
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.25f;
+    p.p[2][0] = 0.15f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = 0.0f;
+    p.p[5][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_StyleHighKey24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_PencilPaint24MP(benchmark::State& state) {
   BenchSupport::EnsureEngine(false);

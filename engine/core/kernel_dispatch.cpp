@@ -6,6 +6,8 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/seams/artistic_seam.h"
 #include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/indian_summer.h"
+#include "engine/filters/artistic/style_looks.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/comic.h"
 #include "engine/filters/artistic/light_drawing.h"
@@ -25,6 +27,7 @@
 #include "engine/filters/nature/rotation.h"
 #include "engine/filters/nature/spot_light.h"
 #include "engine/filters/nature/structure_overlay.h"
+#include "engine/filters/nature/time_of_day.h"
 #include "engine/filters/nature/wave_distort.h"
 #include "engine/filters/artistic/aging.h"
 #include "engine/filters/artistic/bubble_tea.h"
@@ -394,17 +397,17 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelRybPsycho", MP_calcPixelRybPsycho},
     {"MP_calcPixelPolygonize", MP_IdentityKernel},
-    {"MP_calcPixelStyleIndianSummer", MP_IdentityKernel},
-    {"MP_calcPixelStyleButtercream", MP_IdentityKernel},
-    {"MP_calcPixelStyleHolga", MP_IdentityKernel},
-    {"MP_calcPixelStyleOrton", MP_IdentityKernel},
-    {"MP_calcPixelStyleLomo", MP_IdentityKernel},
-    {"MP_calcPixelStyleDragan", MP_IdentityKernel},
-    {"MP_calcPixelStyleLithPrint", MP_IdentityKernel},
-    {"MP_calcPixelStyleInfrared", MP_IdentityKernel},
-    {"MP_calcPixelStyleHighKey", MP_IdentityKernel},
-    {"MP_calcPixelStyleLowKey", MP_IdentityKernel},
-    {"MP_calcPixelStyleCross", MP_IdentityKernel},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo},
+    {"MP_calcPixelStyleDragan", MP_calcPixelStyleDragan},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelPointilize", MP_calcPixelPointilize},
     {"MP_calcPixelCubify", MP_calcPixelCubify},
@@ -417,8 +420,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelAging", MP_calcPixelAging},
     // nature, structure and geometry effects (54)
-    {"MP_calcPixelDaytime", MP_IdentityKernel},
-    {"MP_calcPixelYeartime", MP_IdentityKernel},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
     {"MP_calcPixelTiltFog", MP_IdentityKernel},

@@ -18883,6 +18883,198 @@
         <translation>21</translation>
     </message>
     <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Fotostil: Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Weicher, heller Look mit pastelligen Farben, bläulichen Schatten und feinem Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Fotostil: Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Verträumter Look: weich überstrahlte Mitteltöne über einem scharfen Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Fotostil: Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Look einer Spielzeugkamera: Farbsäume, unscharfe Ränder und ein dunkler Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Zentrum</source>
+        <translation>Mitte des Bildkreises</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Fotostil: Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo-Look: kräftige Farben, hoher Kontrast, unscharfe und dunkle Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Zentrum</source>
+        <translation>Mitte des Bildkreises</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Fotostil: Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dramatischer Look mit entsättigten Farben, starkem lokalem Kontrast und scharfen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Detail</source>
+        <translation>Stärke der Detailverstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Farbe</source>
+        <translation>Farbsättigung (links entfärbt)</translation>
+    </message>
+    <message>
+        <source>entfärbt</source>
+        <translation>entfärbt</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Fotostil: Lith-Print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith-Abzug: harte Tiefen, weiche Lichter, getönt in der gewählten Farbe, mit Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Fotostil: Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrarot-Look: helles Laub, dunkler Himmel und ein leichtes Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Fotostil: Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross-Entwicklung: verschobene Farbkurven je Kanal, Korn und Randlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Rot</source>
+        <translation>Verschiebung der Rotkurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Grün</source>
+        <translation>Verschiebung der Grünkurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Blau</source>
+        <translation>Verschiebung der Blaukurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
         <source>Vignette</source>
         <translation>Vignette</translation>
     </message>
@@ -19161,6 +19353,146 @@
     <message>
         <source>tooltip ST AddMicroStructure Lila</source>
         <translation>Details für lilafarbene Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Vignette</source>
+        <translation>Stärke des Randlichts</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Fotostil: High-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High-Key: helles, kontrastarmes Bild mit feinen Details in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Details</source>
+        <translation>Stärke der Details</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Farbe</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Glättung</source>
+        <translation>Glättung der Flächen</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Bleichen</source>
+        <translation>Stärke der Bleichung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Fotostil: Low-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low-Key: dunkles Bild mit Details in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Details</source>
+        <translation>Stärke der Details</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Farbe</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Glättung</source>
+        <translation>Glättung der Flächen</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Fotostil: Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Färbt gelbgrünes Laub herbstlich orange und rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Intensität</source>
+        <translation>Wie weit sich das Laub verfärbt</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Sättigung</source>
+        <translation>Änderung der Farbsättigung des Laubs</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Leuchten</source>
+        <translation>Stärke des warmen Leuchtens</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Färbt das Bild wie zu einer anderen Tageszeit aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Uhrzeit</source>
+        <translation>Uhrzeit, deren Licht das Bild bekommt</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Maskierung</source>
+        <translation>Stärke der Wirkung abhängig von der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Verschiebt Farben, Farbtemperatur und Lichter in eine andere Jahreszeit.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>tooltip CL Yeartime Tag</source>
+        <translation>Tag im Jahr, dessen Farben das Bild bekommt</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>

@@ -18883,6 +18883,198 @@
         <translation>21</translation>
     </message>
     <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Photo style: Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Soft, bright look with pastel colours, bluish shadows and fine grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Farbton</source>
+        <translation>Colour of the toning</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Photo style: Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Dreamy look: softly glowing mid-tones over a sharp picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Photo style: Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Toy camera look: colour fringes, blurred edges and dark corners.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Zentrum</source>
+        <translation>Centre of the image circle</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Photo style: Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo look: strong colours, high contrast, blurred and dark edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Zentrum</source>
+        <translation>Centre of the image circle</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Photo style: Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dramatic look with muted colours, strong local contrast and crisp detail.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Detail</source>
+        <translation>Strength of the detail enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Farbe</source>
+        <translation>Colour saturation (left: desaturated)</translation>
+    </message>
+    <message>
+        <source>entfärbt</source>
+        <translation>desaturated</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Photo style: Lith print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith print: hard shadows, soft highlights, toned in the chosen colour, with grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Farbton</source>
+        <translation>Colour of the toning</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Photo style: Infrared</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrared look: bright foliage, dark sky and a slight glow.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Photo style: Cross processing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross processing: shifted colour curves per channel, grain and edge light.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Rot</source>
+        <translation>Shift of the red curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Grün</source>
+        <translation>Shift of the green curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Blau</source>
+        <translation>Shift of the blue curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
         <source>Vignette</source>
         <translation>Vignette</translation>
     </message>
@@ -19161,6 +19353,146 @@
     <message>
         <source>tooltip ST AddMicroStructure Lila</source>
         <translation>Detail for purple areas</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Vignette</source>
+        <translation>Strength of the edge light</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Photo style: High key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High key: bright, low-contrast picture with fine detail in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Details</source>
+        <translation>Strength of the detail</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Farbe</source>
+        <translation>Colour saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Glättung</source>
+        <translation>Smoothing of flat areas</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Bleichen</source>
+        <translation>Strength of the bleaching</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Photo style: Low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low key: dark picture with detail in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Details</source>
+        <translation>Strength of the detail</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Farbe</source>
+        <translation>Colour saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Glättung</source>
+        <translation>Smoothing of flat areas</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Photo style: Indian summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Turns yellow-green foliage autumn orange and red.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Intensität</source>
+        <translation>How far the foliage turns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Sättigung</source>
+        <translation>Change of the foliage&apos;s saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Leuchten</source>
+        <translation>Strength of the warm glow</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Colours the picture as if taken at another time of day.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Uhrzeit</source>
+        <translation>Time of day whose light the picture receives</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Maskierung</source>
+        <translation>Strength of the effect by brightness</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Shifts colours, colour temperature and highlights towards another season.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>tooltip CL Yeartime Tag</source>
+        <translation>Day of the year whose colours the picture receives</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
