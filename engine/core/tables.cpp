@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/core/params.h"
-#include "engine/core/seams/artistic_seam.h"
 #include "engine/display/color_wheel.h"
+#include "engine/filters/artistic/mandelbrot.h"
 
 float MP_LUTExp[MP_LUT_SIZE];
 float MP_LUTSqrt[MP_LUT_SIZE];

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/progress_hook.h"
-#include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/mandelbrot.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 
