@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "engine/core/progress_hook.h"
-#include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/black_white.h"
 #include "engine/filters/artistic/colour_looks.h"
 #include "engine/filters/artistic/indian_summer.h"
+#include "engine/filters/artistic/mandelbrot.h"
+#include "engine/filters/artistic/polygonize.h"
+#include "engine/filters/artistic/relief.h"
 #include "engine/filters/artistic/style_looks.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/comic.h"
@@ -369,7 +372,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
-    {"MP_calcPixelWaxPaint", MP_IdentityKernel},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelKirlian", MP_IdentityKernel},
     {"MP_calcPixelFire", MP_IdentityKernel},
     {"MP_calcPixelSmoke", MP_IdentityKernel},
@@ -379,7 +382,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelChalkPaint", MP_IdentityKernel},
-    {"MP_calcPixelPlastics", MP_IdentityKernel},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
@@ -390,13 +393,13 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
-    {"MP_calcPixelBlackWhite", MP_IdentityKernel},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelHatching", MP_IdentityKernel},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelRybPsycho", MP_calcPixelRybPsycho},
-    {"MP_calcPixelPolygonize", MP_IdentityKernel},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
     {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer},
     {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream},
     {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga},

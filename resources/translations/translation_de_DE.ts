@@ -18735,6 +18735,22 @@
         <translation>weiß</translation>
     </message>
     <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in reines Schwarz und Weiß mit einer Schwelle, die der Helligkeit der Umgebung jedes Pixels folgt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Weißpunkt</source>
+        <translation>Anteil der Umgebung, den ein Pixel an Helligkeit übertreffen muss, um weiß zu werden</translation>
+    </message>
+    <message>
         <source>schwarz</source>
         <translation>schwarz</translation>
     </message>
@@ -19493,6 +19509,162 @@
     <message>
         <source>Dezember</source>
         <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Maskierung</source>
+        <translation>Welche Helligkeitsbereiche das Schwarz-Weiß-Ergebnis erhalten</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wachsbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Beleuchtet das Bild wie ein Wachsrelief: Helligkeitsanstiege werden nach ihrem Winkel zum Licht schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Größe der Umgebung, aus der die Neigung des Reliefs bestimmt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>Wie scharf das Licht an abgewandten Neigungen abfällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Richtung, aus der das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Lässt das Bild wie in glänzende Kunststofffolie gehüllt erscheinen, mit Glanzlichtern, wo das Licht auftrifft.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Größe der Falten, die die Folie wirft</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Wie viel vom Bild durch die Glanzlichter der Folie scheint</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Richtung, aus der das Licht auf die Folie fällt</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Zeichnet das Mandelbrot-Fraktal farbig über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Wie viele Schritte entscheiden, ob ein Punkt zur Menge gehört; mehr Schritte zeigen feinere Details</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Vergrößerung des Fraktals um sein Zentrum</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>FarbOffset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Verschiebt den Farbzyklus des Fraktals</translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation>FarbStreuung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbStreuung</source>
+        <translation>Wie langsam die Farben von einem Band zum nächsten wechseln</translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation>FarbTwirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbTwirl</source>
+        <translation>Wie weit die Zyklen von Rot und Blau auseinanderlaufen</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Alias</source>
+        <translation>Abtastungen je Pixel und Richtung; mehr Abtastungen glätten die Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Zentrum des Fraktalausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Farbe der Bänder des Fraktals</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Verwandelt das Bild in ein Mosaik aus einfarbigen Dreiecken oder Vierecken, deren Ecken seinen Kanten folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Größe der Umgebung, in der Kanten gesucht werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Wie viele Polygone das Bild bedecken</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Stärke des Wachsreliefs über den Polygonen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Dreiecke oder Vierecke</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Umranden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Stärke der Umrisse zwischen den Polygonen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Wie viel von der Struktur des Bildes in den Polygonen sichtbar bleibt</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Fasst Polygone ähnlicher Farbe zu größeren Flächen zusammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Farbe der Umrisse</translation>
     </message>
 </context>
 <context>

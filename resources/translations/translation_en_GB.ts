@@ -18735,6 +18735,22 @@
         <translation>white</translation>
     </message>
     <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into pure black and white with a threshold that follows the brightness of each pixel&apos;s surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Radius</source>
+        <translation>Size of the surroundings whose brightness sets the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Weißpunkt</source>
+        <translation>Share of the surroundings a pixel must be brighter than to turn white</translation>
+    </message>
+    <message>
         <source>schwarz</source>
         <translation>black</translation>
     </message>
@@ -19493,6 +19509,162 @@
     <message>
         <source>Dezember</source>
         <translation>December</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Maskierung</source>
+        <translation>Which brightness ranges take the black-and-white result</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Lights the picture like a wax relief: slopes of the brightness are shaded by their angle to the light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Size of the surroundings from which the slope of the relief is taken</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>How sharply the light falls off on slopes turned away from it</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Direction from which the light falls onto the relief</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look wrapped in shiny plastic foil with highlights where the light strikes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Size of the folds the foil forms</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>How much of the picture shows through the foil&apos;s highlights</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Direction from which the light falls onto the foil</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Renders the Mandelbrot fractal in colour over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>How many steps decide whether a point belongs to the set; more steps show finer detail</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Magnification of the fractal around its centre</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Colour offset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Shifts the colour cycle of the fractal</translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation>Colour spread</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbStreuung</source>
+        <translation>How slowly the colours change from one band to the next</translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation>Colour twirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbTwirl</source>
+        <translation>How far the red and blue cycles run apart</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Anti-aliasing</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Alias</source>
+        <translation>Samples per pixel and direction; more samples give smoother edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Centre of the fractal&apos;s view</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Colour of the fractal&apos;s bands</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Turns the picture into a mosaic of flat-coloured triangles or quadrilaterals whose corners follow its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Size of the surroundings in which edges are sought</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>How many polygons cover the picture</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Strength of the wax relief laid over the polygons</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Triangles or quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Strength of the outlines between the polygons</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>How much of the picture&apos;s own structure shows inside the polygons</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Merges polygons of similar colour into larger areas</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Colour of the outlines</translation>
     </message>
 </context>
 <context>
