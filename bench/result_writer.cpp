@@ -1,10 +1,14 @@
-// The result writer (model/result_writer.h) on a 24-megapixel result:
-//   BM_WriteResult/jpg:   8-bit JPEG, quality 95;
-//   BM_WriteResult/tiff:  16-bit TIFF with LZW;
-//   BM_WriteResult/exr:   32-bit OpenEXR (half floats, uncompressed);
+// The result writer (model/result_writer.h) on a 24-megapixel result, one
+// row per format of the save dialog's list (labelled by its extension):
+//   BM_WriteResult/0 .jpg:   8-bit JPEG, quality 95;
+//   BM_WriteResult/1 .tiff:  16-bit TIFF with LZW;
+//   BM_WriteResult/2 .exr:   32-bit OpenEXR (half floats, uncompressed);
+//   BM_WriteResult/3..10:    .tif (8-bit, LZW), .webp, .png (16-bit, not
+//                            compressed), .ppm, .jp2, .hdr, .tif32 (LZW), .pfm;
 // and then, printed once after the benchmark rows, a ".tif32" file rebuilt
 // from the HDR fusion of a 7 x 24-MP series (time and peak resident memory
-// above the series' own buffers).
+// above the series' own buffers), and each 32-bit format written from the
+// scene-linear radiance of that series, as the merge view saves them.
 // Every write copies the metadata of a 24-MP JPEG master (the JPEG and TIFF
 // rows), which is read without decoding its pixels. Each iteration makes a
 // new file through the writer and then saves the same picture with
@@ -160,16 +164,27 @@ std::unique_ptr<CExposureSeries> makeSeries() {
   return series;
 }
 
+// Every format of the save dialog's list, with the save flags the writer
+// uses under the options below; the slow encoders get fewer iterations.
 struct Row {
   const char *extension;
   FREE_IMAGE_FORMAT format;
   FREE_IMAGE_TYPE type;
   int flags;
+  int iterations;
 };
 const Row kRows[] = {
-    {".jpg", FIF_JPEG, FIT_BITMAP, 95},
-    {".tiff", FIF_TIFF, FIT_RGB16, TIFF_LZW},
-    {".exr", FIF_EXR, FIT_RGBF, EXR_NONE},
+    {".jpg", FIF_JPEG, FIT_BITMAP, 95, 7},
+    {".tiff", FIF_TIFF, FIT_RGB16, TIFF_LZW, 7},
+    {".exr", FIF_EXR, FIT_RGBF, EXR_NONE, 7},
+    {".tif", FIF_TIFF, FIT_BITMAP, TIFF_LZW, 5},
+    {".webp", FIF_WEBP, FIT_BITMAP, 75, 3},
+    {".png", FIF_PNG, FIT_RGB16, PNG_Z_NO_COMPRESSION, 5},
+    {".ppm", FIF_PPMRAW, FIT_RGB16, 0, 5},
+    {".jp2", FIF_JP2, FIT_RGB16, 0, 1},
+    {".hdr", FIF_HDR, FIT_RGBF, 0, 5},
+    {".tif32", FIF_TIFF, FIT_RGBF, TIFF_LZW, 3},
+    {".pfm", FIF_PFM, FIT_RGBF, 0, 5},
 };
 
 double median(std::vector<double> values) {
@@ -181,6 +196,7 @@ double median(std::vector<double> values) {
 
 void BM_WriteResult(benchmark::State &state) {
   const Row &row = kRows[state.range(0)];
+  state.SetLabel(row.extension);
   SResultWriteOptions options;
   options.jpegQuality = 95;
   options.tiffCompression = 3;
@@ -258,7 +274,14 @@ void BM_WriteResult(benchmark::State &state) {
   state.counters["master_ms"] = master;
   state.counters["peak_MB"] = BenchSupport::PeakMemoryMiB();
 }
-BENCHMARK(BM_WriteResult)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+void registerRows() {
+  for (int i = 0; i < static_cast<int>(sizeof kRows / sizeof kRows[0]); ++i)
+    benchmark::RegisterBenchmark("BM_WriteResult", BM_WriteResult)
+        ->Arg(i)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(kRows[i].iterations);
+}
 
 }  // namespace
 
@@ -273,6 +296,7 @@ int main(int argc, char **argv) {
   std::vector<unsigned short> result = makeResult();
   g_Result = &result;
   g_Master = makeMaster(result);
+  registerRows();
   benchmark::Initialize(&argc, argv);
   // The writes of a single result first: their peak memory is not yet
   // raised by the series.
@@ -299,6 +323,16 @@ int main(int argc, char **argv) {
                 "series)\n",
                 kCount, ok ? "written" : "FAILED", msSince(start), BenchSupport::PeakMemoryMiB(),
                 BenchSupport::PeakMemoryMiB() - withSeries);
+    // What the merge view saves now: the scene-linear radiance of the
+    // exposures, into each 32-bit format.
+    for (const char *extension : {".exr", ".hdr", ".tif32", ".pfm"}) {
+      const auto radianceStart = std::chrono::steady_clock::now();
+      request.path = dir.path() + QStringLiteral("/radiance") + QString::fromLatin1(extension);
+      hooks.fuseHdr = [](FIBITMAP *bitmap) { return SeriesRadianceIntoFloatBitmap(*g_Series, false, bitmap); };
+      const bool written = WriteResultImage(request, options, hooks);
+      std::printf("%s of the scene-linear radiance of %d x 24 MP: %s in %.0f ms, peak resident %.0f MB\n", extension,
+                  kCount, written ? "written" : "FAILED", msSince(radianceStart), BenchSupport::PeakMemoryMiB());
+    }
   }
   benchmark::Shutdown();
   series.reset();

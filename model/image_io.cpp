@@ -2,11 +2,13 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -105,6 +107,7 @@ struct SaveTarget {
   QSaveFile *file;
   qint64 handedOn = 0;  // bytes from the start already handed on
   std::unique_ptr<WriteBehind> behind = nullptr;
+  QString writeError;   // the first refused write's reason
 };
 
 void writeBehind(SaveTarget &target) {
@@ -119,7 +122,10 @@ unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_
   auto &target = *static_cast<SaveTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
   if (bytes == 0) return count;
-  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes) return 0;
+  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes) {
+    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
+    return 0;
+  }
   if (target.file->pos() - target.handedOn >= kWriteBehind) writeBehind(target);
   return count;
 }
@@ -248,13 +254,53 @@ int freeImageReadableFormat(const QString &path) {
   return FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)) ? format : FIF_UNKNOWN;
 }
 
+namespace {
+
+QString ioText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// Why the file beside `path` could not be opened for writing: the folder's
+// state where it tells, else the system's reason.
+QString openFailure(const QString &path, const QSaveFile &file) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.exists()) return ioText("der Ordner existiert nicht");
+  if (!folder.isDir()) return ioText("der Ordnerpfad ist kein Ordner");
+  const QString reason = file.errorString();
+  if (!folder.isWritable() && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+    return ioText("keine Schreibberechtigung im Ordner");
+  return reason.isEmpty() ? ioText("die Datei lässt sich nicht anlegen") : reason;
+}
+
+// The cause of a failed save: the system's reason for a refused write or
+// flush, else FreeImage's own messages, else a plain fallback.
+QString saveFailure(const QString &writeError, const QSaveFile &file, const FreeImageMessageCapture &messages) {
+  if (!writeError.isEmpty()) return writeError;
+  if (file.error() != QFileDevice::NoError) return file.errorString();
+  const QString reported = messages.messages();
+  if (!reported.isEmpty()) return QStringLiteral("FreeImage: ") + reported;
+  return ioText("der Encoder von FreeImage hat abgebrochen");
+}
+
+bool failed(const QString &path, const QString &cause, QString *error) {
+  std::fprintf(stderr, "Saving %s failed: %s\n", QFile::encodeName(path).constData(), cause.toLocal8Bit().constData());
+  std::fflush(stderr);
+  if (error) *error = cause;
+  return false;
+}
+
+}  // namespace
+
 bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags, void (*encoded)(void *),
-                   void *context) {
-  if (!bitmap || path.isEmpty() || format < 0 || format >= FreeImage_GetFIFCount()) return false;
+                   void *context, QString *error) {
+  if (error) error->clear();
+  if (!bitmap) return failed(path, ioText("kein Bild zum Speichern"), error);
+  if (path.isEmpty()) return failed(path, ioText("kein Dateiname"), error);
+  if (format < 0 || format >= FreeImage_GetFIFCount() ||
+      !FreeImage_FIFSupportsWriting(static_cast<FREE_IMAGE_FORMAT>(format)))
+    return failed(path, ioText("FreeImage kann dieses Format nicht schreiben"), error);
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  if (!FreeImage_FIFSupportsWriting(fif)) return false;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!file.open(QIODevice::WriteOnly)) return failed(path, openFailure(path, file), error);
+  const FreeImageMessageCapture messages;
   // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
   // put in after it wrote the file.
   const bool iptc = FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
@@ -276,21 +322,25 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     }
     if (memory) FreeImage_CloseMemory(memory);
     if (!ok) {
+      const QString cause = saveFailure(QString(), file, messages);
       file.cancelWriting();
-      return false;
+      return failed(path, cause, error);
     }
-    return file.commit();
+    if (!file.commit()) return failed(path, file.errorString(), error);
+    return true;
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
   SaveTarget target{&file};
   const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags);
   if (target.behind) target.behind->finish();
   if (!saved) {
+    const QString cause = saveFailure(target.writeError, file, messages);
     file.cancelWriting();
-    return false;
+    return failed(path, cause, error);
   }
   if (encoded) encoded(context);
-  return file.commit();
+  if (!file.commit()) return failed(path, file.errorString(), error);
+  return true;
 }
 
 int exifOrientation(FIBITMAP *bitmap) {

@@ -17,6 +17,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -333,6 +334,45 @@ TEST_F(SaveResultTest, AWorkerThreadWritesWithTheValuesCopiedOnTheGuiThread) {
   g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(95);
   // The worker used quality 20, not the slider's 100 of the moment.
   EXPECT_LT(QFileInfo(scratch("batch.jpg")).size() * 2, QFileInfo(scratch("gui.jpg")).size());
+}
+
+// A save into a folder that cannot take the file (missing, or a file in
+// the folder's place, both with names beyond ASCII) tells why, leaves no
+// file, and the result stays in memory for a save elsewhere.
+TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewhere) {
+  AddSeries();
+  window->updateDockWidgets(3);
+  usePostProcessingResult(500, 500);
+  int width = 0, height = 0;
+  const unsigned short *result = window->getCurrentImage(width, height);
+  ASSERT_NE(result, nullptr);
+  const std::vector<unsigned short> before(result, result + static_cast<size_t>(width) * height * 3);
+  QFile blocker(scratch(QStringLiteral("Blöcke")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  struct Case {
+    QString path;
+    QString cause;
+  };
+  for (const Case &c : {Case{scratch(QStringLiteral("Fehlt ö/Ergebnis 東京.jpg")), QStringLiteral("der Ordner existiert nicht")},
+                        Case{scratch(QStringLiteral("Blöcke/Ergebnis.tiff")),
+                             QStringLiteral("der Ordnerpfad ist kein Ordner")}}) {
+    SCOPED_TRACE(c.path.toStdString());
+    posted.clear();
+    AnswerDialogs({c.path});
+    EXPECT_FALSE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("Dateifehler: ") + c.path +
+                                    QStringLiteral(" konnte nicht erstellt werden: ") + c.cause});
+    EXPECT_FALSE(QFileInfo::exists(c.path));
+  }
+  int w = 0, h = 0;
+  const unsigned short *kept = window->getCurrentImage(w, h);
+  ASSERT_EQ(kept, result);
+  ASSERT_EQ(QSize(w, h), QSize(width, height));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), kept)) << "the result is untouched";
+  AnswerDialogs({scratch(QStringLiteral("Ergebnis ö.tiff"))});
+  EXPECT_TRUE(window->saveResultImage(QString(), false));
+  EXPECT_EQ(imageSize(scratch(QStringLiteral("Ergebnis ö.tiff"))), QSize(500, 500));
 }
 
 // ---- auxiliary savers ----
