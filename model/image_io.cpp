@@ -112,7 +112,13 @@ struct SaveTarget {
 
 void writeBehind(SaveTarget &target) {
   const qint64 end = target.file->pos() / kWriteBehind * kWriteBehind;
-  if (end <= target.handedOn || !target.file->flush()) return;
+  if (end <= target.handedOn) return;
+  if (!target.file->flush()) {
+    // The disk refused the data (full, gone): the save has failed, even if
+    // a later write happens to get through.
+    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
+    return;
+  }
   if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->handle());
   target.behind->handOn(end);
   target.handedOn = end;
@@ -121,8 +127,10 @@ void writeBehind(SaveTarget &target) {
 unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
   auto &target = *static_cast<SaveTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
+  if (!target.writeError.isEmpty()) return 0;
   if (bytes == 0) return count;
-  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes) {
+  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes ||
+      target.file->error() != QFileDevice::NoError) {
     if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
     return 0;
   }
@@ -131,11 +139,16 @@ unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_
 }
 unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0; }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-  QSaveFile *file = static_cast<SaveTarget *>(handle)->file;
+  auto &save = *static_cast<SaveTarget *>(handle);
+  QSaveFile *file = save.file;
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();
-  return target >= 0 && file->seek(target) ? 0 : -1;
+  if (target >= 0 && file->seek(target)) return 0;
+  // A seek writes out what is buffered: a full disk shows here first (and
+  // some encoders go on writing after a failed seek).
+  if (file->error() != QFileDevice::NoError && save.writeError.isEmpty()) save.writeError = file->errorString();
+  return -1;
 }
 long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<SaveTarget *>(handle)->file->pos()); }
 
@@ -299,7 +312,13 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     return failed(path, ioText("FreeImage kann dieses Format nicht schreiben"), error);
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failed(path, openFailure(path, file), error);
+  // Unbuffered: every write reaches the system at once, so a full disk is
+  // answered at the write that met it. (Through Qt's buffer a refused flush
+  // inside a seek went unnoticed and a later write overwrote the start of
+  // the file: a broken file was renamed into place as if complete.) The
+  // encoders write whole rows or blocks, so this costs no extra calls of
+  // note.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(path, openFailure(path, file), error);
   const FreeImageMessageCapture messages;
   // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
   // put in after it wrote the file.
@@ -331,7 +350,8 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
   SaveTarget target{&file};
-  const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags);
+  const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags) &&
+                     target.writeError.isEmpty() && file.error() == QFileDevice::NoError;
   if (target.behind) target.behind->finish();
   if (!saved) {
     const QString cause = saveFailure(target.writeError, file, messages);

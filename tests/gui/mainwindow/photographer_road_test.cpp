@@ -753,8 +753,9 @@ TEST_F(PhotographerRoad, TwelveMegapixelsSaveInEveryFormatAtTheFullSize) {
     }
   }
   EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load()) << "back in the preview mode";
-  // Then out of the preview mode: every format of the list at the full size.
-  window->togglePreviewModeButton();
+  // Then out of the preview mode by the view's button: every format of the
+  // list at the full size.
+  window->m_pImagePreview->m_pPreviewModeButton->click();
   ASSERT_FALSE(CGlobalOptions::instance()->previewMode.load());
   for (const SavedFormat &f : kSaveList) {
     SCOPED_TRACE(f.typed);
