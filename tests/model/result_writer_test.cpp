@@ -554,6 +554,39 @@ TEST_F(ResultWriterTest, AnEncoderRefusalNamesFreeImagesReason) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
+// A camera's 12 megapixels in every format of the save dialog's list: each
+// file reads back with FreeImage at the picture's size and depth.
+TEST_F(ResultWriterTest, EveryFormatOfTheSaveListAtTwelveMegapixels) {
+  const int w = 4240, h = 2832;
+  const auto image = fixture(w, h);
+  struct Format {
+    const char *typed;
+    const char *onDisk;
+    FREE_IMAGE_TYPE type;
+    unsigned bits;
+  };
+  const Format formats[] = {
+      {"tif", "tif", FIT_BITMAP, 24},  {"jpg", "jpg", FIT_BITMAP, 24}, {"webp", "webp", FIT_BITMAP, 24},
+      {"tiff", "tiff", FIT_RGB16, 48}, {"png", "png", FIT_RGB16, 48}, {"ppm", "ppm", FIT_RGB16, 48},
+      {"jp2", "jp2", FIT_RGB16, 48},   {"hdr", "hdr", FIT_RGBF, 96},  {"exr", "exr", FIT_RGBF, 96},
+      {"tif32", "tif", FIT_RGBF, 96},  {"pfm", "pfm", FIT_RGBF, 96},
+  };
+  for (const Format &f : formats) {
+    SCOPED_TRACE(f.typed);
+    reports.clear();
+    ASSERT_TRUE(write(file(QStringLiteral("twelve.") + QLatin1String(f.typed)), image, w, h));
+    EXPECT_EQ(reports.back().text, QStringLiteral("Speichern erfolgreich"));
+    Loaded loaded;
+    load(file(QStringLiteral("twelve.") + QLatin1String(f.onDisk)), loaded);
+    ASSERT_NE(loaded.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), f.type);
+    EXPECT_EQ(FreeImage_GetBPP(loaded.bitmap), f.bits);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(loaded.bitmap)), w);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(loaded.bitmap)), h);
+    QFile::remove(file(QStringLiteral("twelve.") + QLatin1String(f.onDisk)));
+  }
+}
+
 TEST_F(ResultWriterTest, PseudoExtensionsAreReplacedOnlyAtTheEnd) {
   EXPECT_EQ(ResultPathOnDisk(QStringLiteral("/a/set.tif32/x.tif32")), QStringLiteral("/a/set.tif32/x.tif"));
   EXPECT_EQ(ResultPathOnDisk(QStringLiteral("/a/b.PN8/x.Pn8")), QStringLiteral("/a/b.PN8/x.png"));

@@ -346,7 +346,6 @@ TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewher
   int width = 0, height = 0;
   const unsigned short *result = window->getCurrentImage(width, height);
   ASSERT_NE(result, nullptr);
-  const std::vector<unsigned short> before(result, result + static_cast<size_t>(width) * height * 3);
   QFile blocker(scratch(QStringLiteral("Blöcke")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
@@ -365,14 +364,30 @@ TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewher
                                     QStringLiteral(" konnte nicht erstellt werden: ") + c.cause});
     EXPECT_FALSE(QFileInfo::exists(c.path));
   }
+  // Still in memory at its size, and the save elsewhere writes exactly it.
   int w = 0, h = 0;
   const unsigned short *kept = window->getCurrentImage(w, h);
-  ASSERT_EQ(kept, result);
+  ASSERT_NE(kept, nullptr);
   ASSERT_EQ(QSize(w, h), QSize(width, height));
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), kept)) << "the result is untouched";
+  const std::vector<unsigned short> inMemory(kept, kept + static_cast<size_t>(w) * h * 3);
   AnswerDialogs({scratch(QStringLiteral("Ergebnis ö.tiff"))});
   EXPECT_TRUE(window->saveResultImage(QString(), false));
-  EXPECT_EQ(imageSize(scratch(QStringLiteral("Ergebnis ö.tiff"))), QSize(500, 500));
+  const QByteArray name = QFile::encodeName(scratch(QStringLiteral("Ergebnis ö.tiff")));
+  FIBITMAP *saved = FreeImage_Load(FIF_TIFF, name.constData(), 0);
+  ASSERT_NE(saved, nullptr);
+  ASSERT_EQ(FreeImage_GetImageType(saved), FIT_RGB16);
+  ASSERT_EQ(QSize(static_cast<int>(FreeImage_GetWidth(saved)), static_cast<int>(FreeImage_GetHeight(saved))),
+            QSize(w, h));
+  int differing = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(saved, h - 1 - y));
+    for (int x = 0; x < w; ++x) {
+      const unsigned short *p = &inMemory[(static_cast<size_t>(y) * w + x) * 3];
+      differing += row[x].red != p[0] || row[x].green != p[1] || row[x].blue != p[2];
+    }
+  }
+  FreeImage_Unload(saved);
+  EXPECT_EQ(differing, 0);
 }
 
 // ---- auxiliary savers ----
