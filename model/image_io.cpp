@@ -141,14 +141,19 @@ unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
   auto &save = *static_cast<SaveTarget *>(handle);
   QSaveFile *file = save.file;
+  // What is buffered goes out first, so that a refused write (a full disk)
+  // is seen here: QFileDevice::size() would answer 0 for it, the seek to
+  // "the end" would then land at the start and clear the error, and the
+  // encoder would go on overwriting the file's beginning.
+  if (!save.writeError.isEmpty()) return -1;
+  if (!file->flush()) {
+    save.writeError = file->errorString();
+    return -1;
+  }
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();
-  if (target >= 0 && file->seek(target)) return 0;
-  // A seek writes out what is buffered: a full disk shows here first (and
-  // some encoders go on writing after a failed seek).
-  if (file->error() != QFileDevice::NoError && save.writeError.isEmpty()) save.writeError = file->errorString();
-  return -1;
+  return target >= 0 && file->seek(target) ? 0 : -1;
 }
 long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<SaveTarget *>(handle)->file->pos()); }
 
@@ -312,13 +317,7 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     return failed(path, ioText("FreeImage kann dieses Format nicht schreiben"), error);
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   QSaveFile file(path);
-  // Unbuffered: every write reaches the system at once, so a full disk is
-  // answered at the write that met it. (Through Qt's buffer a refused flush
-  // inside a seek went unnoticed and a later write overwrote the start of
-  // the file: a broken file was renamed into place as if complete.) The
-  // encoders write whole rows or blocks, so this costs no extra calls of
-  // note.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(path, openFailure(path, file), error);
+  if (!file.open(QIODevice::WriteOnly)) return failed(path, openFailure(path, file), error);
   const FreeImageMessageCapture messages;
   // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
   // put in after it wrote the file.
