@@ -91,6 +91,20 @@
 // 27 ms), each worker asking for its band's pages before filling it (no
 // gain), and non-temporal stores (no gain on fresh pages).
 
+// Every format of the save list, 24 MP, one run at load averages of 26 to
+// 30 with test programs running beside it (times per write, the writer's
+// whole call against FreeImage's own save of the same bitmap): .jpg 611 ms
+// (save 113 ms), .tiff LZW 6.4 s (2.3 s), .exr 4.5 s (2.5 s), .tif LZW
+// 2.1 s (0.83 s), .webp 4.1 s (3.3 s), .png 2.9 s (2.5 s), .ppm 6.4 s
+// (3.4 s), .jp2 13.0 s (11.9 s), .hdr 1.13 s (0.80 s), .tif32 LZW 9.6 s
+// (3.8 s), .pfm 0.52 s (1.1 s); peak resident 246 MB (JPEG) to 1.12 GB.
+// The same binary of the program before these rows, run right after at the
+// same load: JPEG 706 ms and TIFF 4.6 s against 520 ms and 3.3 s of this
+// one, so the slower figures are the machine's load, not the writer. The
+// scene-linear radiance of 7 x 24 MP into each 32-bit format: .exr 6.6 s,
+// .hdr 3.5 s, .tif32 10.6 s, .pfm 4.0 s (the fusion's .tif32 10.4 s), peak
+// resident 2.57 GB with the series' own 2.47 GB.
+
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
