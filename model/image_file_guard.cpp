@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,13 @@ struct DecodeWatch {
 };
 thread_local DecodeWatch t_Watch;
 
+// The messages of a FreeImageMessageCapture of the current thread.
+struct MessageCapture {
+  bool active = false;
+  QStringList messages;
+};
+thread_local MessageCapture t_Capture;
+
 // Messages of FreeImage's decoders (libjpeg, libtiff, libpng, the plug-ins)
 // that mean the data ended before the picture did.
 bool reportsMissingData(const char *message) {
@@ -47,6 +55,8 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
   std::printf("%s\n", message ? message : "");
   std::printf(" ***\n");
   std::fflush(stdout);
+  if (t_Capture.active && message != nullptr && *message != '\0')
+    t_Capture.messages << QString::fromLocal8Bit(message).trimmed();
   if (t_Watch.active && reportsMissingData(message)) {
     t_Watch.incomplete = true;
     if (t_Watch.message.isEmpty()) t_Watch.message = QString::fromLatin1(message).trimmed();
@@ -199,6 +209,19 @@ void InstallFreeImageMessageHandler() {
   static std::once_flag once;
   std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
 }
+
+FreeImageMessageCapture::FreeImageMessageCapture() {
+  InstallFreeImageMessageHandler();
+  t_Capture.active = true;
+  t_Capture.messages.clear();
+}
+
+FreeImageMessageCapture::~FreeImageMessageCapture() {
+  t_Capture.active = false;
+  t_Capture.messages.clear();
+}
+
+QString FreeImageMessageCapture::messages() const { return t_Capture.messages.join(QStringLiteral("; ")); }
 
 SImageHeader ReadImageHeader(int format, const QString &path) {
   if (format < 0 || format >= FreeImage_GetFIFCount()) return SImageHeader();

@@ -43,3 +43,16 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
 // decoders' messages and lets LoadCheckedImage notice an incomplete decode
 // (done once, also by the first LoadCheckedImage).
 void InstallFreeImageMessageHandler();
+
+// Collects every message FreeImage's plug-ins report on this thread while
+// the object lives (for example why an encoder gave up), so that a failed
+// write can name its cause. Objects of one thread may not nest.
+class FreeImageMessageCapture {
+ public:
+  FreeImageMessageCapture();
+  ~FreeImageMessageCapture();
+  FreeImageMessageCapture(const FreeImageMessageCapture &) = delete;
+  FreeImageMessageCapture &operator=(const FreeImageMessageCapture &) = delete;
+  // The messages so far, joined by "; "; empty when there were none.
+  QString messages() const;
+};

@@ -2,11 +2,13 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -105,11 +107,18 @@ struct SaveTarget {
   QSaveFile *file;
   qint64 handedOn = 0;  // bytes from the start already handed on
   std::unique_ptr<WriteBehind> behind = nullptr;
+  QString writeError;   // the first refused write's reason
 };
 
 void writeBehind(SaveTarget &target) {
   const qint64 end = target.file->pos() / kWriteBehind * kWriteBehind;
-  if (end <= target.handedOn || !target.file->flush()) return;
+  if (end <= target.handedOn) return;
+  if (!target.file->flush()) {
+    // The disk refused the data (full, gone): the save has failed, even if
+    // a later write happens to get through.
+    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
+    return;
+  }
   if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->handle());
   target.behind->handOn(end);
   target.handedOn = end;
@@ -118,14 +127,29 @@ void writeBehind(SaveTarget &target) {
 unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
   auto &target = *static_cast<SaveTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
+  if (!target.writeError.isEmpty()) return 0;
   if (bytes == 0) return count;
-  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes) return 0;
+  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes ||
+      target.file->error() != QFileDevice::NoError) {
+    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
+    return 0;
+  }
   if (target.file->pos() - target.handedOn >= kWriteBehind) writeBehind(target);
   return count;
 }
 unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0; }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-  QSaveFile *file = static_cast<SaveTarget *>(handle)->file;
+  auto &save = *static_cast<SaveTarget *>(handle);
+  QSaveFile *file = save.file;
+  // What is buffered goes out first, so that a refused write (a full disk)
+  // is seen here: QFileDevice::size() would answer 0 for it, the seek to
+  // "the end" would then land at the start and clear the error, and the
+  // encoder would go on overwriting the file's beginning.
+  if (!save.writeError.isEmpty()) return -1;
+  if (!file->flush()) {
+    save.writeError = file->errorString();
+    return -1;
+  }
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();
@@ -248,13 +272,53 @@ int freeImageReadableFormat(const QString &path) {
   return FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)) ? format : FIF_UNKNOWN;
 }
 
+namespace {
+
+QString ioText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// Why the file beside `path` could not be opened for writing: the folder's
+// state where it tells, else the system's reason.
+QString openFailure(const QString &path, const QSaveFile &file) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.exists()) return ioText("der Ordner existiert nicht");
+  if (!folder.isDir()) return ioText("der Ordnerpfad ist kein Ordner");
+  const QString reason = file.errorString();
+  if (!folder.isWritable() && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+    return ioText("keine Schreibberechtigung im Ordner");
+  return reason.isEmpty() ? ioText("die Datei lässt sich nicht anlegen") : reason;
+}
+
+// The cause of a failed save: the system's reason for a refused write or
+// flush, else FreeImage's own messages, else a plain fallback.
+QString saveFailure(const QString &writeError, const QSaveFile &file, const FreeImageMessageCapture &messages) {
+  if (!writeError.isEmpty()) return writeError;
+  if (file.error() != QFileDevice::NoError) return file.errorString();
+  const QString reported = messages.messages();
+  if (!reported.isEmpty()) return QStringLiteral("FreeImage: ") + reported;
+  return ioText("der Encoder von FreeImage hat abgebrochen");
+}
+
+bool failed(const QString &path, const QString &cause, QString *error) {
+  std::fprintf(stderr, "Saving %s failed: %s\n", QFile::encodeName(path).constData(), cause.toLocal8Bit().constData());
+  std::fflush(stderr);
+  if (error) *error = cause;
+  return false;
+}
+
+}  // namespace
+
 bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags, void (*encoded)(void *),
-                   void *context) {
-  if (!bitmap || path.isEmpty() || format < 0 || format >= FreeImage_GetFIFCount()) return false;
+                   void *context, QString *error) {
+  if (error) error->clear();
+  if (!bitmap) return failed(path, ioText("kein Bild zum Speichern"), error);
+  if (path.isEmpty()) return failed(path, ioText("kein Dateiname"), error);
+  if (format < 0 || format >= FreeImage_GetFIFCount() ||
+      !FreeImage_FIFSupportsWriting(static_cast<FREE_IMAGE_FORMAT>(format)))
+    return failed(path, ioText("FreeImage kann dieses Format nicht schreiben"), error);
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  if (!FreeImage_FIFSupportsWriting(fif)) return false;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!file.open(QIODevice::WriteOnly)) return failed(path, openFailure(path, file), error);
+  const FreeImageMessageCapture messages;
   // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
   // put in after it wrote the file.
   const bool iptc = FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
@@ -276,21 +340,26 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     }
     if (memory) FreeImage_CloseMemory(memory);
     if (!ok) {
+      const QString cause = saveFailure(QString(), file, messages);
       file.cancelWriting();
-      return false;
+      return failed(path, cause, error);
     }
-    return file.commit();
+    if (!file.commit()) return failed(path, file.errorString(), error);
+    return true;
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
   SaveTarget target{&file};
-  const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags);
+  const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags) &&
+                     target.writeError.isEmpty() && file.error() == QFileDevice::NoError;
   if (target.behind) target.behind->finish();
   if (!saved) {
+    const QString cause = saveFailure(target.writeError, file, messages);
     file.cancelWriting();
-    return false;
+    return failed(path, cause, error);
   }
   if (encoded) encoded(context);
-  return file.commit();
+  if (!file.commit()) return failed(path, file.errorString(), error);
+  return true;
 }
 
 int exifOrientation(FIBITMAP *bitmap) {

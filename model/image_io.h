@@ -41,8 +41,11 @@ int freeImageReadableFormat(const QString &path);
 // finished with the bitmap, before the file is flushed to the disk and
 // renamed, so that a caller can start handing the bitmap's memory back
 // while the disk catches up; it is not called when the encoding failed.
+// On failure `error` (when given) receives the cause in words: the system's
+// reason (a missing or read-only folder, a full disk), or what FreeImage's
+// plug-in reported; the cause is also printed on standard error.
 bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
-                   void (*encoded)(void *context) = nullptr, void *context = nullptr);
+                   void (*encoded)(void *context) = nullptr, void *context = nullptr, QString *error = nullptr);
 
 // The EXIF "Orientation" value (1..8) of a loaded bitmap; 0 when it has none.
 int exifOrientation(FIBITMAP *bitmap);

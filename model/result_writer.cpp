@@ -404,7 +404,9 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
     return false;
   }
   if (request.image == nullptr || request.width < 1 || request.height < 1) {
-    post(hooks, fileError, 2, 1.0f);
+    std::fprintf(stderr, "Saving %s failed: no image of %d x %d to write\n", QFile::encodeName(path).constData(),
+                 request.width, request.height);
+    post(hooks, fileError + QStringLiteral(": ") + windowText("kein Bild zum Speichern"), 2, 1.0f);
     return false;
   }
 
@@ -489,13 +491,14 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
   // Written beside the target and renamed over it: no reader ever sees half
   // a file, and a failed write leaves an existing one as it was.
   // The bitmap's memory goes back while the file is flushed to the disk.
+  QString cause;
   const bool written = freeImageSave(
       row->fif, bitmap, ResultPathOnDisk(path), flags,
-      [](void *context) { static_cast<OutputBitmap *>(context)->startRelease(); }, &output);
+      [](void *context) { static_cast<OutputBitmap *>(context)->startRelease(); }, &output, &cause);
   output.release();
   if (written)
     post(hooks, windowText("Speichern erfolgreich"), 0, 1.0f);
   else
-    post(hooks, fileError, 2, -1.0f);
+    post(hooks, cause.isEmpty() ? fileError : fileError + QStringLiteral(": ") + cause, 2, -1.0f);
   return written;
 }

@@ -2,10 +2,14 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/run_lock.h"
+#include "engine/core/settings.h"
 #include "engine/framework/tone_tables.h"
+#include "engine/merge/linear_radiance.h"
 #include "engine/measure/float_fusion.h"
 #include "model/exposure_series.h"
 
@@ -50,4 +54,57 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
   MP_calcSignedCurveTable(deghostBlend);
   MP_FuseExposures(&context, 0, height, 4);
   return true;
+}
+
+namespace {
+
+// The linear brightness of `b` against its neighbour `a` (b / a).
+float neighbourRatio(const CExposure &a, const CExposure &b, const unsigned short *imageA,
+                     const unsigned short *imageB, int width, int height, float gamma) {
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(width) * height / 250000.0)));
+  const float measured = MP_RadianceExposureRatio(imageA, imageB, width, height, gamma, step);
+  if (measured > 0.0f) return measured;
+  if (a.ExposureSeconds > 0.0f && b.ExposureSeconds > 0.0f) return b.ExposureSeconds / a.ExposureSeconds;
+  if (a.AvgLuminance > 0.0f && b.AvgLuminance > 0.0f) return std::pow(b.AvgLuminance / a.AvgLuminance, gamma);
+  return 1.0f;
+}
+
+}  // namespace
+
+bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap) {
+  if (bitmap == nullptr || FreeImage_GetImageType(bitmap) != FIT_RGBF) return false;
+  QList<CExposure *> active;
+  for (CExposure *e : series.Exposures)
+    if (e != nullptr && e->Active && active.size() < MP_RADIANCE_MAX_IMAGES) active.append(e);
+  if (active.isEmpty()) return false;
+  const int width = preview ? series.WidthPrev : series.Width;
+  const int height = preview ? series.HeightPrev : series.Height;
+  if (width < 1 || height < 1 || FreeImage_GetWidth(bitmap) != static_cast<unsigned>(width) ||
+      FreeImage_GetHeight(bitmap) != static_cast<unsigned>(height))
+    return false;
+
+  SRadianceInput input{};
+  input.width = width;
+  input.height = height;
+  input.count = static_cast<int>(active.size());
+  input.gamma = MP_UI_GetGamma();
+  for (int i = 0; i < input.count; ++i) {
+    const CExposure *e = active[i];
+    input.images[i] = preview ? e->ImagePrev : e->Image;
+    input.weights[i] = preview ? e->WeightMapPrev : e->WeightMap;
+    if (input.images[i] == nullptr) return false;
+  }
+  const int reference = FloatFusionReference(active);
+  input.factors[reference] = 1.0f;
+  for (int i = reference + 1; i < input.count; ++i)
+    input.factors[i] = input.factors[i - 1] * neighbourRatio(*active[i - 1], *active[i], input.images[i - 1],
+                                                             input.images[i], width, height, input.gamma);
+  for (int i = reference - 1; i >= 0; --i)
+    input.factors[i] = input.factors[i + 1] / neighbourRatio(*active[i], *active[i + 1], input.images[i],
+                                                             input.images[i + 1], width, height, input.gamma);
+  // FreeImage keeps the rows bottom up: image row 0 is the last scan line.
+  auto *firstRow = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, height - 1));
+  const long long stride = -static_cast<long long>(FreeImage_GetPitch(bitmap) / sizeof(float));
+  MP_EngineRunLock lock;
+  return MP_MergeLinearRadiance(&input, firstRow, stride);
 }

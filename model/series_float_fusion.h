@@ -21,3 +21,15 @@ int FloatFusionReference(const QList<CExposure *> &active);
 // the sizes disagree. Holds the engine run lock.
 bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, float contrast, float deghostBlend,
                                FIBITMAP *bitmap);
+
+// Writes the scene-linear radiance of the series' active exposures
+// (preview or full size) into the FIT_RGBF bitmap, which must have that
+// size, for the 32-bit result files (engine/merge/linear_radiance.h): 1.0
+// is the white of the brightness reference above, brighter light stays
+// above 1.0. Each exposure's brightness against its neighbour is measured
+// where both are well exposed; where too little of the picture is, the
+// ratio of the recorded exposure times, else of the average luminances,
+// stands in. The merge weights of the last merge weigh the samples. False,
+// with the bitmap untouched, without active exposures, when an exposure
+// lacks its picture or the sizes disagree. Holds the engine run lock.
+bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap);

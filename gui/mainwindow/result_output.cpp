@@ -1,6 +1,6 @@
 // The main window's side of the result writer: the option values handed to
-// it, the progress reports, the HDR fusion of the current series and the
-// crop window's subtitle painter.
+// it, the progress reports, the scene-linear radiance of the current series
+// for the 32-bit formats and the crop window's subtitle painter.
 
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
@@ -12,7 +12,6 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
-#include "model/seams/merge_seams.h"
 #include "model/series_float_fusion.h"
 #include "modules/module_standins.h"
 
@@ -57,11 +56,11 @@ bool HDRMainWindow::writeResultImage(const QString &path, const unsigned short *
   if (guiThread) {
     hooks.paintSubtitle = &CCropWindow::paintSubtitle;
     CExposureSeries *series = m_pCurrentSeries;
+    // The 32-bit formats hold the scene's light as the exposures recorded
+    // it, linear and unclipped, not the merged picture widened.
     hooks.fuseHdr = [series](FIBITMAP *bitmap) {
       if (series == nullptr) return false;
-      const SMergeSettings settings = CurrentMergeSettings();
-      return FuseSeriesIntoFloatBitmap(*series, CGlobalOptions::instance()->previewMode.load(), settings.Compression,
-                                       settings.DeGhostBlend, bitmap);
+      return SeriesRadianceIntoFloatBitmap(*series, CGlobalOptions::instance()->previewMode.load(), bitmap);
     };
   }
   return WriteResultImage(request, resultWriteOptions(), hooks);

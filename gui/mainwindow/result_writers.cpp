@@ -35,9 +35,11 @@ const SHdrFormat kHdrFormats[] = {
     {".pfm", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."), FIF_PFM, 0},
 };
 
-QString fileErrorText(const QString &path) {
-  return HDRMainWindow::tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") +
-         HDRMainWindow::tr("konnte nicht erstellt werden");
+// The failed file and, where known, why it failed.
+QString fileErrorText(const QString &path, const QString &cause) {
+  const QString text = HDRMainWindow::tr("Dateifehler:") + QStringLiteral(" ") + path + QStringLiteral(" ") +
+                       HDRMainWindow::tr("konnte nicht erstellt werden");
+  return cause.isEmpty() ? text : text + QStringLiteral(": ") + cause;
 }
 
 QString memoryErrorText() { return HDRMainWindow::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
@@ -76,10 +78,11 @@ void HDRMainWindow::saveHdrResult(const QString &path, int, int, FIBITMAP *bitma
   ProgressPost(kSaveStep, path + QStringLiteral(" ") + tr(format->message), 0, 0.5f);
   QString target = path;
   if (format->format == FIF_TIFF) target.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"), Qt::CaseInsensitive);
-  if (freeImageSave(format->format, bitmap, target, format->flags))
+  QString cause;
+  if (::freeImageSave(format->format, bitmap, target, format->flags, nullptr, nullptr, &cause))
     ProgressPost(kSaveStep, tr("Speichern erfolgreich"), 0, 1.0f);
   else
-    ProgressText(kSaveStep, fileErrorText(target), 2);
+    ProgressText(kSaveStep, fileErrorText(target, cause), 2);
 }
 
 void HDRMainWindow::writeExposureImage(const QString &path, const unsigned short *image, const unsigned short *weights,
@@ -123,7 +126,9 @@ void HDRMainWindow::writeExposureImage(const QString &path, const unsigned short
       }
     }
     copyMasterMetadata(master, bitmap);
-    if (!freeImageSave(FIF_TIFF, bitmap, path, TIFF_NONE)) ProgressText(kSaveStep, fileErrorText(path), 2);
+    QString cause;
+    if (!::freeImageSave(FIF_TIFF, bitmap, path, TIFF_NONE, nullptr, nullptr, &cause))
+      ProgressText(kSaveStep, fileErrorText(path, cause), 2);
     FreeImage_Unload(bitmap);
   }
   if (master != nullptr) FreeImage_Unload(master);

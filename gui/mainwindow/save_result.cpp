@@ -203,7 +203,20 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
 
 void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
   if (previewModeOn() == previewOn) return;
-  // The view's button recomputes at the new size; without it the merge runs here.
-  if (togglePreviewModeButton()) return;
-  if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty()) m_pCurrentSeries->CreateHDR(true);
+  // Both results change size here: the merge and, in the tone-mapping view,
+  // the current stack's result made from it. A merge alone would leave the
+  // tone-mapped result at the other size, which is then no result of the
+  // series at all (getCurrentImage gives none) and nothing could be saved.
+  // The view's button is left alone: its own recompute also moves the view
+  // to 1:1, which a save must not do behind its dialogs.
+  CGlobalOptions::instance()->previewMode = previewOn;
+  if (m_pCurrentSeries == nullptr || m_pCurrentSeries->Exposures.isEmpty()) return;
+  CPostProcessing *stack = mergeStageShown() ? nullptr : m_pCurrentPostProcessing;
+  HDRProgressThread progress(stack != nullptr ? 1 + postProcessingSteps() : 1, getProgressDelay());
+  m_pCurrentSeries->CreateHDR(true);
+  if (stack != nullptr) {
+    openPostProcessingSteps();
+    mainRun(stack);
+  }
+  ProgressFinish(&progress);
 }

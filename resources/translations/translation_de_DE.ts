@@ -6365,6 +6365,38 @@
         <source>My Texturdatabase</source>
         <translation>Meine Texturdatenbank</translation>
     </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>der Ordnerpfad ist kein Ordner</source>
+        <translation>der Ordnerpfad ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung im Ordner</source>
+        <translation>keine Schreibberechtigung im Ordner</translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich nicht anlegen</source>
+        <translation>die Datei lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>der Encoder von FreeImage hat abgebrochen</source>
+        <translation>der Encoder von FreeImage hat abgebrochen</translation>
+    </message>
+    <message>
+        <source>kein Bild zum Speichern</source>
+        <translation>kein Bild zum Speichern</translation>
+    </message>
+    <message>
+        <source>kein Dateiname</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>FreeImage kann dieses Format nicht schreiben</source>
+        <translation>FreeImage kann dieses Format nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -6365,6 +6365,38 @@
         <source>My Texturdatabase</source>
         <translation>My Texturdatabase</translation>
     </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordnerpfad ist kein Ordner</source>
+        <translation>the folder path is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung im Ordner</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich nicht anlegen</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>der Encoder von FreeImage hat abgebrochen</source>
+        <translation>FreeImage&apos;s encoder gave up</translation>
+    </message>
+    <message>
+        <source>kein Bild zum Speichern</source>
+        <translation>no picture to save</translation>
+    </message>
+    <message>
+        <source>kein Dateiname</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>FreeImage kann dieses Format nicht schreiben</source>
+        <translation>FreeImage cannot write this format</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -12,11 +12,17 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/settings.h"
 #include "model/crop_data.h"
@@ -406,7 +412,8 @@ TEST_F(ResultWriterTest, ErrorsAreReportedAndNothingIsWritten) {
   const QString missing = file("nowhere/y.tif32");
   EXPECT_FALSE(write(missing, image, 48, 32));
   ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports.back().text, QStringLiteral("Dateifehler: ") + missing + QStringLiteral(" konnte nicht erstellt werden"));
+  EXPECT_EQ(reports.back().text, QStringLiteral("Dateifehler: ") + missing +
+                                     QStringLiteral(" konnte nicht erstellt werden: der Ordner existiert nicht"));
   EXPECT_EQ(reports.back().type, 2);
 
   // A bitmap that cannot be had: 2^20 x 2^20 pixels are refused before
@@ -417,6 +424,167 @@ TEST_F(ResultWriterTest, ErrorsAreReportedAndNothingIsWritten) {
   EXPECT_EQ(reports[0].text, QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar."));
   EXPECT_EQ(reports[0].type, 2);
   EXPECT_FALSE(QFileInfo::exists(file("huge.tiff")));
+}
+
+// A folder of its own for a bad-input case: read-only or nearly full. As
+// root a tmpfs is mounted there (read-only, or of a few pages); without
+// the right to mount, a read-only folder is made by its mode and a full disk
+// by a file size limit of the process (its signal ignored), which the
+// system answers like a full disk: the write is refused.
+class FailingFolder {
+ public:
+  enum Kind { kReadOnly, kFull };
+  FailingFolder(const QString &path, Kind kind) : m_path(path) {
+    QDir().mkpath(path);
+    const QByteArray name = QFile::encodeName(path);
+    const char *options = kind == kReadOnly ? "size=64k" : "size=64k,nr_inodes=64";
+    if (::geteuid() == 0 &&
+        ::mount("tmpfs", name.constData(), "tmpfs", kind == kReadOnly ? MS_RDONLY : 0, options) == 0) {
+      m_mounted = true;
+      m_how = kind == kReadOnly ? "read-only tmpfs" : "64 KB tmpfs";
+      return;
+    }
+    if (kind == kReadOnly) {
+      ::chmod(name.constData(), 0555);
+      m_how = "folder mode 0555";
+    } else {
+      ::getrlimit(RLIMIT_FSIZE, &m_limit);
+      m_oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+      rlimit small = m_limit;
+      small.rlim_cur = 64 * 1024;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      m_limited = true;
+      m_how = "file size limit of 64 KB";
+    }
+  }
+  ~FailingFolder() {
+    const QByteArray name = QFile::encodeName(m_path);
+    if (m_mounted) ::umount(name.constData());
+    ::chmod(name.constData(), 0755);
+    if (m_limited) {
+      ::setrlimit(RLIMIT_FSIZE, &m_limit);
+      ::signal(SIGXFSZ, m_oldSignal);
+    }
+  }
+  // Whether the folder really refuses what it should (root ignores modes).
+  bool refuses() const {
+    if (m_mounted || m_limited) return true;
+    return ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
+  }
+  const char *how() const { return m_how; }
+  QStringList entries() const { return QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+ private:
+  QString m_path;
+  bool m_mounted = false;
+  bool m_limited = false;
+  rlimit m_limit{};
+  sighandler_t m_oldSignal = SIG_DFL;
+  const char *m_how = "";
+};
+
+// Bad targets: a read-only folder, a full disk and a folder with a name
+// beyond ASCII that does not exist. Each write fails with a message that
+// names the path and the cause, leaves no file (not even a temporary one)
+// and leaves the picture untouched for a save elsewhere.
+TEST_F(ResultWriterTest, AFailedWriteNamesItsCauseAndLeavesNoFile) {
+  const int w = 1200, h = 800;  // 5.8 MB as a 16-bit TIFF: far above 64 KB
+  auto image = fixture(w, h);
+  const std::vector<unsigned short> before = image;
+  struct Case {
+    const char *name;
+    const char *folder;
+    int kind;  // FailingFolder::Kind, -1: a missing folder
+    const char *file;
+    QString cause;
+  };
+  const Case cases[] = {
+      {"read-only folder", "readonly", FailingFolder::kReadOnly, "result.tiff", QString()},
+      {"full disk", "full", FailingFolder::kFull, "result.tiff", QString()},
+      {"full disk, JPEG", "full", FailingFolder::kFull, "result.jpg", QString()},
+      {"missing folder beyond ASCII", "Ördner 東京", -1, "Ergebnis ß.exr",
+       QStringLiteral("der Ordner existiert nicht")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = file(QString::fromUtf8(c.folder));
+    std::unique_ptr<FailingFolder> failing;
+    if (c.kind >= 0) {
+      failing = std::make_unique<FailingFolder>(folder, static_cast<FailingFolder::Kind>(c.kind));
+      if (!failing->refuses()) {
+        std::printf("[ SKIPPED  ] %s: this user may write everywhere and may not mount\n", c.name);
+        continue;
+      }
+      std::printf("(%s through a %s)\n", c.name, failing->how());
+    }
+    const QString path = folder + QLatin1Char('/') + QString::fromUtf8(c.file);
+    reports.clear();
+    EXPECT_FALSE(write(path, image, w, h));
+    ASSERT_FALSE(reports.empty());
+    const QString message = reports.back().text;
+    EXPECT_EQ(reports.back().type, 2);
+    const QString start = QStringLiteral("Dateifehler: ") + path + QStringLiteral(" konnte nicht erstellt werden: ");
+    EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
+    const QString cause = message.mid(start.size());
+    EXPECT_FALSE(cause.trimmed().isEmpty()) << "the cause is named";
+    if (!c.cause.isEmpty()) EXPECT_EQ(cause, c.cause);
+    if (failing) EXPECT_TRUE(failing->entries().isEmpty()) << failing->entries().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(image, before) << "the picture stays as it was";
+  }
+  // The same picture saves elsewhere.
+  reports.clear();
+  ASSERT_TRUE(write(file("elsewhere.tiff"), image, w, h));
+  Loaded loaded;
+  load(file("elsewhere.tiff"), loaded);
+  ASSERT_NE(loaded.bitmap, nullptr);
+  EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(loaded.bitmap)), w);
+}
+
+// FreeImage's own reason reaches the message when its plug-in refuses the
+// picture (a JPEG larger than the format allows).
+TEST_F(ResultWriterTest, AnEncoderRefusalNamesFreeImagesReason) {
+  const int w = 70000, h = 1;  // JPEG sides end at 65,500
+  const auto image = fixture(w, h);
+  EXPECT_FALSE(write(file("wide.jpg"), image, w, h));
+  ASSERT_FALSE(reports.empty());
+  const QString message = reports.back().text;
+  EXPECT_TRUE(message.contains(QStringLiteral("FreeImage: "))) << message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file("wide.jpg")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// A camera's 12 megapixels in every format of the save dialog's list: each
+// file reads back with FreeImage at the picture's size and depth.
+TEST_F(ResultWriterTest, EveryFormatOfTheSaveListAtTwelveMegapixels) {
+  const int w = 4240, h = 2832;
+  const auto image = fixture(w, h);
+  struct Format {
+    const char *typed;
+    const char *onDisk;
+    FREE_IMAGE_TYPE type;
+    unsigned bits;
+  };
+  const Format formats[] = {
+      {"tif", "tif", FIT_BITMAP, 24},  {"jpg", "jpg", FIT_BITMAP, 24}, {"webp", "webp", FIT_BITMAP, 24},
+      {"tiff", "tiff", FIT_RGB16, 48}, {"png", "png", FIT_RGB16, 48}, {"ppm", "ppm", FIT_RGB16, 48},
+      {"jp2", "jp2", FIT_RGB16, 48},   {"hdr", "hdr", FIT_RGBF, 96},  {"exr", "exr", FIT_RGBF, 96},
+      {"tif32", "tif", FIT_RGBF, 96},  {"pfm", "pfm", FIT_RGBF, 96},
+  };
+  for (const Format &f : formats) {
+    SCOPED_TRACE(f.typed);
+    reports.clear();
+    ASSERT_TRUE(write(file(QStringLiteral("twelve.") + QLatin1String(f.typed)), image, w, h));
+    EXPECT_EQ(reports.back().text, QStringLiteral("Speichern erfolgreich"));
+    Loaded loaded;
+    load(file(QStringLiteral("twelve.") + QLatin1String(f.onDisk)), loaded);
+    ASSERT_NE(loaded.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), f.type);
+    EXPECT_EQ(FreeImage_GetBPP(loaded.bitmap), f.bits);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(loaded.bitmap)), w);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(loaded.bitmap)), h);
+    QFile::remove(file(QStringLiteral("twelve.") + QLatin1String(f.onDisk)));
+  }
 }
 
 TEST_F(ResultWriterTest, PseudoExtensionsAreReplacedOnlyAtTheEnd) {

@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRect>
 #include <map>
 #include <string>
 #include <QtCore/QTimer>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -114,8 +116,9 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
   }
 
   // Opens `files` through the series entry with the loading options dialog
-  // confirmed (alignment of shifts and turns on); returns the dialogs' titles.
-  QStringList OpenSeries(const QStringList &files) {
+  // confirmed (alignment of shifts and turns on unless `align` is false);
+  // returns the dialogs' titles.
+  QStringList OpenSeries(const QStringList &files, bool align = true) {
     nextChoice = files;
     HDRRAWDevelopmentWindow *options = window->m_pRAWDevelopmentWindow;
     options->m_pShowAgainCheckBox->setChecked(true);
@@ -124,7 +127,7 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
                        [&](QWidget *dialog) {
                          titles << dialog->objectName();
                          if (dialog != options) return;
-                         options->m_pAlignmentGroupBox->setChecked(true);
+                         options->m_pAlignmentGroupBox->setChecked(align);
                          options->m_pAlignmentDisplacementCheckBox->setChecked(true);
                          options->m_pAlignmentRotateCheckBox->setChecked(true);
                          options->m_pAlignmentAutoCropCheckBox->setChecked(false);
@@ -142,12 +145,16 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
   }
   QImage Preview() const { return window->m_pImagePreview->grab().toImage(); }
 
-  // Saves the result through the save dialog, answered with `path`.
-  void SaveResult(const QString &path) {
+  // Saves the result through the save dialog, answered with `path`; a
+  // question is answered with the button `answer` (none: closed).
+  void SaveResult(const QString &path, const QString &answer = QString()) {
     SetResultFileDialog([path](QWidget *, const QString &, const QString &, const QString &, const QString &) {
       return path;
     });
-    RunRecordingModals([&] { window->saveResultImage(); });
+    if (answer.isEmpty())
+      RunRecordingModals([&] { window->saveResultImage(); });
+    else
+      RunRecordingModals([&] { window->saveResultImage(); }, MainWindowTest::ClickButton(answer));
     SetResultFileDialog(nullptr);
   }
 
@@ -673,6 +680,185 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
   QStringList paths;
   for (const CExposure *exposure : window->m_pCurrentSeries->Exposures) paths << exposure->FilePath;
   EXPECT_EQ(paths, files);
+}
+
+// Every format of the save dialog's list: the extension typed, the file
+// FreeImage finds on the disk, its pixel type and bits per pixel.
+struct SavedFormat {
+  const char *typed;
+  const char *onDisk;
+  FREE_IMAGE_TYPE type;
+  int bits;
+};
+constexpr SavedFormat kSaveList[] = {
+    {"tif", "tif", FIT_BITMAP, 24},    {"jpg", "jpg", FIT_BITMAP, 24},  {"webp", "webp", FIT_BITMAP, 24},
+    {"tiff", "tiff", FIT_RGB16, 48},   {"png", "png", FIT_RGB16, 48},   {"ppm", "ppm", FIT_RGB16, 48},
+    {"jp2", "jp2", FIT_RGB16, 48},     {"hdr", "hdr", FIT_RGBF, 96},    {"exr", "exr", FIT_RGBF, 96},
+    {"tif32", "tif", FIT_RGBF, 96},    {"pfm", "pfm", FIT_RGBF, 96},
+};
+
+// A 12-megapixel bracket: the size of a camera, far beyond the preview's
+// megapixel, so the full-size result and the preview part ways.
+TEST_F(PhotographerRoad, TwelveMegapixelsSaveInEveryFormatAtTheFullSize) {
+  constexpr int kBigWidth = 4240, kBigHeight = 2832;
+  TestSupport::SeriesRequest request = Bracket();
+  request.width = kBigWidth;
+  request.height = kBigHeight;
+  request.count = 3;
+  request.maxShift = request.minShift = 0.0;
+  request.maxRotationDeg = request.minRotationDeg = 0.0;
+  const QStringList files = WriteBracket(scratch(QStringLiteral("bracket")), request);
+  ASSERT_EQ(files.size(), 3);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files, false);
+  CExposureSeries *series = window->m_pCurrentSeries;
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->Width, kBigWidth);
+  ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f) << "the preview is smaller than the result";
+  ASSERT_TRUE(CGlobalOptions::instance()->previewMode.load());
+
+  const auto check = [&](const QString &path, const SavedFormat &f) {
+    Loaded saved{Load(path)};
+    ASSERT_NE(saved.bitmap, nullptr) << "nothing readable written";
+    EXPECT_EQ(FreeImage_GetImageType(saved.bitmap), f.type);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetBPP(saved.bitmap)), f.bits);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetWidth(saved.bitmap)), kBigWidth);
+    EXPECT_EQ(static_cast<int>(FreeImage_GetHeight(saved.bitmap)), kBigHeight);
+  };
+  // From the merge view with the full-size recompute asked for: the 32-bit
+  // formats from the exposures, the others from the merged picture.
+  posted.clear();
+  for (const char *typed : {"exr", "jpg"}) {
+    SCOPED_TRACE(typed);
+    for (const SavedFormat &f : kSaveList) {
+      if (std::strcmp(f.typed, typed) != 0) continue;
+      SaveResult(scratch(QStringLiteral("merged.") + QLatin1String(f.typed)), QStringLiteral("Ja"));
+      check(scratch(QStringLiteral("merged.") + QLatin1String(f.onDisk)), f);
+    }
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load()) << "back in the preview mode";
+
+  // Tone mapped, then saved as the photographer does: the question after
+  // the dialog answered "Ja" for the formats of a first save.
+  window->postProcessing();
+  QTest::mouseClick(window->m_pPresetsDockWidget->presetBoxAt(0)->m_pPreviewLabel, Qt::LeftButton);
+  QTest::qWait(50);
+  for (const char *typed : {"jpg", "tiff", "exr"}) {
+    SCOPED_TRACE(typed);
+    for (const SavedFormat &f : kSaveList) {
+      if (std::strcmp(f.typed, typed) != 0) continue;
+      SaveResult(scratch(QStringLiteral("asked.") + QLatin1String(f.typed)), QStringLiteral("Ja"));
+      check(scratch(QStringLiteral("asked.") + QLatin1String(f.onDisk)), f);
+    }
+  }
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load()) << "back in the preview mode";
+  // Then out of the preview mode by the view's button: every format of the
+  // list at the full size.
+  window->m_pImagePreview->m_pPreviewModeButton->click();
+  ASSERT_FALSE(CGlobalOptions::instance()->previewMode.load());
+  for (const SavedFormat &f : kSaveList) {
+    SCOPED_TRACE(f.typed);
+    SaveResult(scratch(QStringLiteral("result.") + QLatin1String(f.typed)));
+    check(scratch(QStringLiteral("result.") + QLatin1String(f.onDisk)), f);
+  }
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A landscape of known light, linear, 1.0 being the white of a 0 EV shot:
+// a sky, hills, a sunlit wall with a dark door in it and the sun itself.
+struct Landscape {
+  int width = 960;
+  int height = 640;
+  static constexpr double kSky = 0.6, kHills = 0.12, kWall = 0.45, kDoor = 0.015, kSun = 40.0;
+  QRect wall() const { return QRect(width * 15 / 100, height * 45 / 100, width * 30 / 100, height * 45 / 100); }
+  QRect door() const { return QRect(width * 25 / 100, height * 65 / 100, width * 8 / 100, height * 25 / 100); }
+  QRect hills() const { return QRect(width * 55 / 100, height * 70 / 100, width * 40 / 100, height * 25 / 100); }
+  QPoint sun() const { return QPoint(width * 3 / 4, height / 5); }
+  int sunRadius() const { return height / 12; }
+  double radiance(int x, int y) const {
+    const int dx = x - sun().x(), dy = y - sun().y();
+    if (dx * dx + dy * dy <= sunRadius() * sunRadius()) return kSun;
+    if (door().contains(x, y)) return kDoor;
+    if (wall().contains(x, y)) return kWall;
+    if (y >= height * 55 / 100) return kHills;
+    return kSky;
+  }
+  // One shot at `ev`, through the camera's response, as a 16-bit TIFF.
+  bool write(double ev, const QString &path) const {
+    TestSupport::SyntheticExposure shot;
+    shot.width = width;
+    shot.height = height;
+    shot.setup.ev = ev;
+    shot.rgb48.resize(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const double v = TestSupport::ResponseCurve(radiance(x, y) * std::pow(2.0, ev));
+        const auto q = static_cast<uint16_t>(std::lround(v * 65535.0));
+        for (int k = 0; k < 3; ++k) shot.rgb48[(static_cast<size_t>(y) * width + x) * 3 + k] = q;
+      }
+    return TestSupport::WriteExposureFile(shot, TestSupport::FileKind::kTiff16, path);
+  }
+};
+
+// The mean green value of a 32-bit file inside `area` (shrunk by a margin
+// so that no edge of the area counts).
+double MeanInside(FIBITMAP *bitmap, const QRect &area) {
+  const QRect inner = area.adjusted(6, 6, -6, -6);
+  const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
+  double sum = 0;
+  int n = 0;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    const auto *row = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+    for (int x = inner.left(); x <= inner.right(); ++x, ++n) sum += row[x].green;
+  }
+  return n > 0 ? sum / n : 0.0;
+}
+
+TEST_F(PhotographerRoad, ThirtyTwoBitFilesFromTheMergeViewHoldTheScenesLinearLight) {
+  const Landscape scene;
+  QDir().mkpath(scratch(QStringLiteral("landscape")));
+  QStringList files;
+  for (const double ev : {-2.0, 0.0, 2.0}) {
+    files << scratch(QStringLiteral("landscape/shot%1.tif").arg(files.size()));
+    ASSERT_TRUE(scene.write(ev, files.last()));
+  }
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files, false);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  ASSERT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
+
+  const double wallToHills = Landscape::kWall / Landscape::kHills, doorToWall = Landscape::kDoor / Landscape::kWall;
+  for (const SavedFormat &f : kSaveList) {
+    if (f.type != FIT_RGBF) continue;
+    SCOPED_TRACE(f.typed);
+    SaveResult(scratch(QStringLiteral("light.") + QLatin1String(f.typed)));
+    Loaded saved{Load(scratch(QStringLiteral("light.") + QLatin1String(f.onDisk)))};
+    ASSERT_NE(saved.bitmap, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(saved.bitmap), FIT_RGBF);
+    ASSERT_EQ(static_cast<int>(FreeImage_GetWidth(saved.bitmap)), scene.width);
+    const QRect sun(scene.sun() - QPoint(scene.sunRadius() / 2, scene.sunRadius() / 2),
+                    QSize(scene.sunRadius(), scene.sunRadius()));
+    const double wall = MeanInside(saved.bitmap, scene.wall().adjusted(0, 0, 0, -scene.door().height() - 20));
+    const double hills = MeanInside(saved.bitmap, scene.hills());
+    const double door = MeanInside(saved.bitmap, scene.door());
+    EXPECT_GT(MeanInside(saved.bitmap, sun), 1.0) << "the sun is brighter than any white of a shot";
+    ASSERT_GT(hills, 0.0);
+    ASSERT_GT(wall, 0.0);
+    EXPECT_NEAR(wall / hills / wallToHills, 1.0, 0.1) << wall << " / " << hills;
+    EXPECT_NEAR(door / wall / doorToWall, 1.0, 0.1) << door << " / " << wall;
+  }
+
+  // From the tone-mapping view the 32-bit file widens the finished picture.
+  window->postProcessing();
+  QTest::qWait(50);
+  ::testing::internal::CaptureStdout();
+  SaveResult(scratch(QStringLiteral("finished.exr")));
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("--> 32bit image from 16bit image"), std::string::npos);
+  Loaded finished{Load(scratch(QStringLiteral("finished.exr")))};
+  ASSERT_NE(finished.bitmap, nullptr);
+  EXPECT_EQ(FreeImage_GetImageType(finished.bitmap), FIT_RGBF);
 }
 
 // The same road in English, as an English-speaking photographer sees it:

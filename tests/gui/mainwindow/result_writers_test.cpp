@@ -141,7 +141,8 @@ TEST_F(ResultWritersTest, OtherEndingsMissingResultsAndUnwritablePaths) {
   window->saveHdrResult(unwritable, 8, 8, result);
   const QStringList m = saveMessages();
   ASSERT_EQ(m.size(), 2);
-  EXPECT_EQ(m.last(), QStringLiteral("2|Dateifehler: ") + unwritable + QStringLiteral(" konnte nicht erstellt werden"));
+  EXPECT_EQ(m.last(), QStringLiteral("2|Dateifehler: ") + unwritable +
+                          QStringLiteral(" konnte nicht erstellt werden: der Ordner existiert nicht"));
   FreeImage_Unload(result);
 }
 
@@ -269,7 +270,8 @@ TEST_F(ExposureExportTest, UnknownEndingsUnreadableMastersAndUnwritablePaths) {
   const QString unwritable = scratch(QStringLiteral("fehlt/x.tif"));
   window->writeExposureImage(unwritable, e->Image, weights[1].data(), manual[1].data(), kW, kH, 1, QString());
   EXPECT_EQ(saveMessages(),
-            QStringList{QStringLiteral("2|Dateifehler: ") + unwritable + QStringLiteral(" konnte nicht erstellt werden")});
+            QStringList{QStringLiteral("2|Dateifehler: ") + unwritable +
+                        QStringLiteral(" konnte nicht erstellt werden: der Ordner existiert nicht")});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -333,6 +334,60 @@ TEST_F(SaveResultTest, AWorkerThreadWritesWithTheValuesCopiedOnTheGuiThread) {
   g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(95);
   // The worker used quality 20, not the slider's 100 of the moment.
   EXPECT_LT(QFileInfo(scratch("batch.jpg")).size() * 2, QFileInfo(scratch("gui.jpg")).size());
+}
+
+// A save into a folder that cannot take the file (missing, or a file in
+// the folder's place, both with names beyond ASCII) tells why, leaves no
+// file, and the result stays in memory for a save elsewhere.
+TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewhere) {
+  AddSeries();
+  window->updateDockWidgets(3);
+  usePostProcessingResult(500, 500);
+  int width = 0, height = 0;
+  const unsigned short *result = window->getCurrentImage(width, height);
+  ASSERT_NE(result, nullptr);
+  QFile blocker(scratch(QStringLiteral("Blöcke")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  struct Case {
+    QString path;
+    QString cause;
+  };
+  for (const Case &c : {Case{scratch(QStringLiteral("Fehlt ö/Ergebnis 東京.jpg")), QStringLiteral("der Ordner existiert nicht")},
+                        Case{scratch(QStringLiteral("Blöcke/Ergebnis.tiff")),
+                             QStringLiteral("der Ordnerpfad ist kein Ordner")}}) {
+    SCOPED_TRACE(c.path.toStdString());
+    posted.clear();
+    AnswerDialogs({c.path});
+    EXPECT_FALSE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("Dateifehler: ") + c.path +
+                                    QStringLiteral(" konnte nicht erstellt werden: ") + c.cause});
+    EXPECT_FALSE(QFileInfo::exists(c.path));
+  }
+  // Still in memory at its size, and the save elsewhere writes exactly it.
+  int w = 0, h = 0;
+  const unsigned short *kept = window->getCurrentImage(w, h);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(QSize(w, h), QSize(width, height));
+  const std::vector<unsigned short> inMemory(kept, kept + static_cast<size_t>(w) * h * 3);
+  AnswerDialogs({scratch(QStringLiteral("Ergebnis ö.tiff"))});
+  EXPECT_TRUE(window->saveResultImage(QString(), false));
+  const QByteArray name = QFile::encodeName(scratch(QStringLiteral("Ergebnis ö.tiff")));
+  FIBITMAP *saved = FreeImage_Load(FIF_TIFF, name.constData(), 0);
+  ASSERT_NE(saved, nullptr);
+  ASSERT_EQ(FreeImage_GetImageType(saved), FIT_RGB16);
+  ASSERT_EQ(QSize(static_cast<int>(FreeImage_GetWidth(saved)), static_cast<int>(FreeImage_GetHeight(saved))),
+            QSize(w, h));
+  int differing = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(saved, h - 1 - y));
+    for (int x = 0; x < w; ++x) {
+      const unsigned short *p = &inMemory[(static_cast<size_t>(y) * w + x) * 3];
+      differing += row[x].red != p[0] || row[x].green != p[1] || row[x].blue != p[2];
+    }
+  }
+  FreeImage_Unload(saved);
+  EXPECT_EQ(differing, 0);
 }
 
 // ---- auxiliary savers ----

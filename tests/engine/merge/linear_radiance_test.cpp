@@ -1,0 +1,155 @@
+// The scene-linear radiance of a bracket: hand-computed pixels of two
+// exposures two stops apart, the clipped and the black fallbacks, bottom-up
+// rows, the measured exposure ratio and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/merge/linear_radiance.h"
+#include "tests/support/fixtures/engine_fixture.h"
+
+namespace {
+
+constexpr float kGamma = 2.2f;
+
+// The 16-bit sample a camera with the engine gamma records for linear light.
+unsigned short Encoded(double linear) {
+  const double v = std::pow(std::min(1.0, std::max(0.0, linear)), 1.0 / kGamma);
+  return static_cast<unsigned short>(std::lround(v * 65535.0));
+}
+
+double Decoded(unsigned short v) { return std::pow(v / 65535.0, static_cast<double>(kGamma)); }
+
+class LinearRadiance : public EngineFixture {};
+
+// Three pixels seen by a short (factor 1/4) and a long (factor 1) exposure:
+// a mid grey both see, a highlight the long one clips, a light clipped in
+// both (the sun).
+TEST_F(LinearRadiance, TwoExposuresTwoStopsApart) {
+  const double light[3] = {0.2, 0.95, 12.0};
+  std::vector<unsigned short> shortShot(9), longShot(9);
+  for (int p = 0; p < 3; ++p)
+    for (int k = 0; k < 3; ++k) {
+      shortShot[p * 3 + k] = Encoded(light[p] * 0.25);
+      longShot[p * 3 + k] = Encoded(light[p]);
+    }
+  SRadianceInput in{};
+  in.width = 3;
+  in.height = 1;
+  in.count = 2;
+  in.images[0] = shortShot.data();
+  in.images[1] = longShot.data();
+  in.factors[0] = 0.25f;
+  in.factors[1] = 1.0f;
+  in.gamma = kGamma;
+  std::vector<float> out(9, 7.0f);
+  ASSERT_TRUE(MP_MergeLinearRadiance(&in, out.data(), 9));
+
+  // Mid grey: the hat-weighted mean of both readings, each within the
+  // rounding of its 16-bit sample.
+  const double m0 = shortShot[0] / 65535.0, m1 = longShot[0] / 65535.0;
+  const double w0 = m0 <= 0.5 ? m0 : 1 - m0, w1 = m1 <= 0.5 ? m1 : 1 - m1;
+  const double grey = (w0 * Decoded(shortShot[0]) / 0.25 + w1 * Decoded(longShot[0])) / (w0 + w1);
+  EXPECT_NEAR(out[0], grey, 1e-5);
+  EXPECT_NEAR(out[0], 0.2, 0.002);
+  // The highlight: the long exposure is at 0.97 or above and drops out.
+  ASSERT_GE(longShot[3], static_cast<unsigned short>(0.97 * 65535));
+  EXPECT_NEAR(out[3], Decoded(shortShot[3]) / 0.25, 1e-5);
+  // The sun, clipped in both: the short exposure's white over its factor.
+  EXPECT_FLOAT_EQ(out[6], 4.0f);
+  EXPECT_FLOAT_EQ(out[7], 4.0f);
+}
+
+// Black in every exposure: the longest exposure's reading (0 here); merge
+// weights scale the samples' weights; FreeImage's bottom-up rows.
+TEST_F(LinearRadiance, BlackWeightsAndBottomUpRows) {
+  const int w = 2, h = 2;
+  std::vector<unsigned short> a(w * h * 3), b(w * h * 3);
+  // Row 0: black; row 1: a grey seen alike by both (factors 1 and 1), but
+  // the merge weights give all of it to b, whose reading differs.
+  for (int k = 0; k < 6; ++k) a[k] = b[k] = 0;
+  for (int k = 6; k < 12; ++k) {
+    a[k] = Encoded(0.1);
+    b[k] = Encoded(0.2);
+  }
+  std::vector<unsigned short> weightsA(w * h, 0), weightsB(w * h, 65535);
+  SRadianceInput in{};
+  in.width = w;
+  in.height = h;
+  in.count = 2;
+  in.images[0] = a.data();
+  in.images[1] = b.data();
+  in.weights[0] = weightsA.data();
+  in.weights[1] = weightsB.data();
+  in.factors[0] = in.factors[1] = 1.0f;
+  in.gamma = kGamma;
+  std::vector<float> rows(w * h * 3, 7.0f);
+  // Image row 0 is the last of the stored rows.
+  ASSERT_TRUE(MP_MergeLinearRadiance(&in, rows.data() + w * 3, -w * 3));
+  // Stored row 0 holds image row 1: the grey, nearly all of it from b (a's
+  // merge weight 0 still counts one part in 65,536).
+  const double ma = a[6] / 65535.0, mb = b[6] / 65535.0;
+  const double wa = ma / 65536.0, wb = mb;
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_NEAR(rows[k], (wa * Decoded(a[6]) + wb * Decoded(b[6])) / (wa + wb), 1e-6) << k;
+    EXPECT_NEAR(rows[k], 0.2, 0.001) << k;
+  }
+  // Stored row 1 holds image row 0: black everywhere.
+  for (int k = 6; k < 12; ++k) EXPECT_EQ(rows[k], 0.0f) << k;
+}
+
+TEST_F(LinearRadiance, TheRatioOfTwoExposuresIsMeasuredOnWellExposedPixels) {
+  const int w = 64, h = 64;
+  std::vector<unsigned short> dark(w * h * 3), bright(w * h * 3);
+  for (int i = 0; i < w * h; ++i) {
+    const double light = 0.02 + 0.9 * i / (w * h);  // dark to nearly white
+    for (int k = 0; k < 3; ++k) {
+      dark[i * 3 + k] = Encoded(light);
+      bright[i * 3 + k] = Encoded(light * 4.0);
+    }
+  }
+  EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1), 4.0f, 0.04f);
+  EXPECT_NEAR(MP_RadianceExposureRatio(bright.data(), dark.data(), w, h, kGamma, 2), 0.25f, 0.0025f);
+  // Too little overlap: 0.
+  EXPECT_EQ(MP_RadianceExposureRatio(dark.data(), bright.data(), 4, 4, kGamma, 1), 0.0f);
+  EXPECT_EQ(MP_RadianceExposureRatio(nullptr, bright.data(), w, h, kGamma, 1), 0.0f);
+}
+
+TEST_F(LinearRadiance, UnusableInputWritesNothing) {
+  std::vector<unsigned short> image(3, 30000);
+  SRadianceInput good{};
+  good.width = good.height = good.count = 1;
+  good.images[0] = image.data();
+  good.factors[0] = 1.0f;
+  good.gamma = kGamma;
+  struct Case {
+    const char *name;
+    void (*spoil)(SRadianceInput &);
+  };
+  const Case cases[] = {
+      {"no exposure", [](SRadianceInput &in) { in.count = 0; }},
+      {"too many", [](SRadianceInput &in) { in.count = MP_RADIANCE_MAX_IMAGES + 1; }},
+      {"no image", [](SRadianceInput &in) { in.images[0] = nullptr; }},
+      {"factor 0", [](SRadianceInput &in) { in.factors[0] = 0.0f; }},
+      {"factor NaN", [](SRadianceInput &in) { in.factors[0] = std::nanf(""); }},
+      {"gamma 0", [](SRadianceInput &in) { in.gamma = 0.0f; }},
+      {"empty", [](SRadianceInput &in) { in.width = 0; }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SRadianceInput in = good;
+    c.spoil(in);
+    std::vector<float> out(3, 7.0f);
+    EXPECT_FALSE(MP_MergeLinearRadiance(&in, out.data(), 3));
+    EXPECT_EQ(out, std::vector<float>(3, 7.0f));
+  }
+  std::vector<float> out(3, 7.0f);
+  EXPECT_FALSE(MP_MergeLinearRadiance(nullptr, out.data(), 3));
+  EXPECT_FALSE(MP_MergeLinearRadiance(&good, nullptr, 3));
+  ASSERT_TRUE(MP_MergeLinearRadiance(&good, out.data(), 3));
+  EXPECT_NEAR(out[0], Decoded(30000), 1e-6);
+}
+
+}  // namespace
