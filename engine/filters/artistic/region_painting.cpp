@@ -170,21 +170,25 @@ void PaintPatches(PatchJob& job, const PatchBuffers& b, int patches, MP_Params* 
 
 // ---- brush strokes --------------------------------------------------------
 
-struct StrokeFill {
-  int width = 0, height = 0;
-  int32_t* labels = nullptr;
-  const uint16_t* source = nullptr;
-  int seed[3] = {0, 0, 0};
-  int maximum = 1;
-  bool panorama = false;
-  std::vector<struct StrokeFrame>* stack = nullptr;
-};
-
+// Where a pixel of a stroke's walk stands: entered (depth test first),
+// tested again after a step down, then descending up, left and right, then
+// stepping down.
 enum StrokeStage { kEnter, kTest, kUp, kLeft, kRight, kDown };
 struct StrokeFrame {
   int x, y, depth;
   float tolerance;
   int stage;
+};
+
+// The fill context of one stroke.
+struct StrokeFill {
+  int width = 0, height = 0;
+  int32_t* labels = nullptr;
+  const uint16_t* source = nullptr;
+  int seed[3] = {0, 0, 0};  // the 16-bit colour of the stroke's first pixel
+  int maximum = 1;          // A
+  bool panorama = false;
+  std::vector<StrokeFrame>* stack = nullptr;
 };
 
 bool Matches(const StrokeFill& c, int x, int y, float tolerance) {
