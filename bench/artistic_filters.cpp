@@ -9,14 +9,17 @@
 // and half widths the executor gives it; it has no device path at run time.
 // Then the pop-art look and colour solarize at their defaults from one thread
 // to all hardware threads; then the photo mosaic, the ornament and the
-// kaleidoscope. Then, on all hardware threads against PoCL's CPU device: the
+// kaleidoscope; then the painting looks (brush strokes, baroque painting,
+// chalk drawing, brush stamps and hatching) at their defaults. Then, on all
+// hardware threads against PoCL's CPU device: the
 // warp streaks at the operator's default and at full length, wax relief and
 // the Mandelbrot fractal at their defaults (their device twins, which the
 // start-up program leaves out, from a program built without their define
 // lines), the local black-and-white threshold at radius 500 with loop step
 // 1 and 4 and Polygonize at full fineness with half "Auflösen" (CPU only).
 // Reports time per run, megapixels per second and the peak resident memory
-// of the process.
+// of the process (run one benchmark per process, --benchmark_filter, for
+// its own peak).
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +32,14 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/slots.h"
 #include "engine/filters/artistic/black_white.h"
+#include "engine/filters/artistic/brush_stamp.h"
+#include "engine/filters/artistic/chalk_drawing.h"
+#include "engine/filters/artistic/hatching.h"
 #include "engine/filters/artistic/kaleidoscope.h"
 #include "engine/filters/artistic/mandelbrot.h"
+#include "engine/filters/artistic/region_painting.h"
 #include "engine/filters/artistic/mosaic.h"
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/polygonize.h"
@@ -471,6 +479,79 @@ void polygonizeFine(MP_Params& p) {
 }
 void BM_PolygonizeFine_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelPolygonize, polygonizeFine); }
 BENCHMARK(BM_PolygonizeFine_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The painting looks at their operator defaults on 3 engine threads, layer
+// method 0 at 100 %: "Pinselzeichnung" (path length 0.5, tolerance 0.5) and
+// "Barock Gemälde" (relief 0.2, depth 0.5, tolerance 0.3), whose seeding and
+// growing run on the calling thread; "Kreidezeichnung" (details 0.75,
+// fineness 0.5, bleach 1, the dark-green board) with a 512 x 512 noise grain
+// in slot 510; "Pinselstriche" (50 layers, size 0.4, opacity 0.6) with a
+// round 64 x 64 brush in slot 440; "Schraffur" (density 0.495, length 0.7).
+void PutPaintingTextures() {
+  MP_UI_AllocTexture(510, 512, 512, 3, 1);
+  auto* grain = static_cast<uint8_t*>(MP_UI_GetTextureData(510));
+  for (int i = 0; i < 512 * 512 * 3; ++i) grain[i] = static_cast<uint8_t>(128 + (static_cast<unsigned>(i) * 7919u % 128u));
+  MP_UI_AllocTexture(440, 64, 64, 6, 1);
+  auto* brush = static_cast<uint16_t*>(MP_UI_GetTextureData(440));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int c = 0; c < 3; ++c)
+        brush[(y * 64 + x) * 3 + c] = (x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f) < 28.0f * 28.0f ? 0xFF00 : 0;
+}
+void BM_Painting24MP_Default(benchmark::State& state) {
+  runLook(state, MP_calcPixelPainting, [](MP_Params& p) {
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.5f;
+    p.p[2][1] = 100.0f;
+  });
+}
+void BM_Oelbild24MP_Default(benchmark::State& state) {
+  runLook(state, MP_calcPixelOelbild, [](MP_Params& p) {
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.3f;
+    p.p[3][0] = p.p[3][1] = 0.2f;
+    p.p[4][1] = 100.0f;
+  });
+}
+void BM_ChalkPaint24MP_Default(benchmark::State& state) {
+  useThreads(static_cast<int>(state.range(0)));
+  PutPaintingTextures();
+  runLook(state, MP_calcPixelChalkPaint, [](MP_Params& p) {
+    p.p[1][0] = 0.75f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 1.0f;
+    p.p[5][2] = 0.05f;
+    p.p[5][3] = 0.25f;
+    p.p[5][4] = 0.2f;
+    p.p[6][1] = 100.0f;
+  });
+}
+void BM_Paintbrush24MP_Default(benchmark::State& state) {
+  useThreads(static_cast<int>(state.range(0)));
+  PutPaintingTextures();
+  runLook(state, MP_calcPixelPaintbrush, [](MP_Params& p) {
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.4f;
+    p.p[3][0] = 0.6f;
+    p.p[4][0] = 0.5f;
+    p.p[7][1] = 100.0f;
+  });
+}
+void BM_Hatching24MP_Default(benchmark::State& state) {
+  runLook(state, MP_calcPixelHatching, [](MP_Params& p) {
+    p.p[0][0] = 0.495f;
+    p.p[1][0] = 0.7f;
+    p.p[2][0] = 0.28f;
+    p.p[3][0] = 0.5f;
+    p.p[4][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_Painting24MP_Default)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Oelbild24MP_Default)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ChalkPaint24MP_Default)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Paintbrush24MP_Default)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Hatching24MP_Default)->ArgName("threads")->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

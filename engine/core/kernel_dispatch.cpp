@@ -41,6 +41,10 @@
 #include "engine/filters/artistic/mosaic.h"
 #include "engine/filters/artistic/ornament.h"
 #include "engine/filters/artistic/pointilize.h"
+#include "engine/filters/artistic/brush_stamp.h"
+#include "engine/filters/artistic/chalk_drawing.h"
+#include "engine/filters/artistic/hatching.h"
+#include "engine/filters/artistic/region_painting.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/bloom_neon.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
@@ -378,23 +382,23 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelSmoke", MP_IdentityKernel},
     {"MP_calcPixelSoftKirlian", MP_IdentityKernel},
     {"MP_calcPixelFluidKirlian", MP_IdentityKernel},
-    {"MP_calcPixelOelbild", MP_IdentityKernel},
-    {"MP_calcPixelPaintbrush", MP_IdentityKernel},
-    {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
-    {"MP_calcPixelChalkPaint", MP_IdentityKernel},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
-    {"MP_calcPixelPainting", MP_IdentityKernel},
+    {"MP_calcPixelPainting", MP_calcPixelPainting},
     {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
-    {"MP_calcPixelHatching", MP_IdentityKernel},
+    {"MP_calcPixelHatching", MP_calcPixelHatching},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},

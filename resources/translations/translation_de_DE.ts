@@ -19663,6 +19663,30 @@
         <translation>Wie viele Polygone das Bild bedecken</translation>
     </message>
     <message>
+        <source>Pinselzeichnung</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Malt das Bild mit flachen Pinselstrichen, die vom Bildmittelpunkt aus über ähnliche Farben wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Painting Pinsel</source>
+        <translation>Größte Länge eines Pinselstrichs</translation>
+    </message>
+    <message>
+        <source>tooltip AW Painting Schärfe</source>
+        <translation>Wie weit die Farben eines Strichs von seiner Anfangsfarbe abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Barock Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Malt das Bild in flachen Farbflächen ähnlicher Helligkeit und gibt ihm ein Relieflicht.</translation>
+    </message>
+    <message>
         <source>Relief</source>
         <translation>Relief</translation>
     </message>
@@ -19697,6 +19721,162 @@
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Farbe der Umrisse</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Relief</source>
+        <translation>Reichweite des Relieflichts</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Pinsel</source>
+        <translation>Größte Ausdehnung einer Farbfläche</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Schärfe</source>
+        <translation>Wie stark sich die Helligkeit innerhalb einer Farbfläche ändern darf</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Lichtquelle</source>
+        <translation>Richtung, aus der das Relieflicht fällt</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild in mehreren Schichten mit Abdrücken eines Pinsels nach.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Typ</source>
+        <translation>Form des Pinsels</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Schichten</source>
+        <translation>Anzahl der Malschichten, von groben zu feinen Pinselabdrücken</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Größe</source>
+        <translation>Größe der Pinselabdrücke</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Deckkraft</source>
+        <translation>Wie stark ein Pinselabdruck die Farbe darunter deckt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Zufall</source>
+        <translation>Wählt eine andere Anordnung der Pinselabdrücke</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Relief</source>
+        <translation>Stärke des Relieflichts auf der Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Position</source>
+        <translation>Richtung, aus der das Relieflicht fällt</translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation>Pinselstriche (Aquarell)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Malt das Bild als Aquarell auf weißem Papier: grobe Pinsel in ruhigen Flächen, feine in den Details.</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Typ</source>
+        <translation>Form des Aquarellpinsels</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Schichten</source>
+        <translation>Anzahl der Malschichten, von groben zu feinen Pinselabdrücken</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Deckkraft</source>
+        <translation>Wie stark ein Pinselabdruck die Farbe darunter deckt</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Detail</source>
+        <translation>Wie stark feine Bildstrukturen als Detail zählen</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Feinheit</source>
+        <translation>Wie schnell die Pinselabdrücke von Schicht zu Schicht kleiner werden</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Glätten</source>
+        <translation>Überlappung der Schichten zwischen ruhigen und detailreichen Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Zufall</source>
+        <translation>Wählt eine andere Anordnung der Pinselabdrücke</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Zeichnet die Kanten des Bildes mit Kreide auf eine farbige Tafel.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Typ</source>
+        <translation>Körnung der Kreide</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Details</source>
+        <translation>Wie viele schwache Kanten als Kreidestriche erscheinen</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Feinheit</source>
+        <translation>Breite der Kreidestriche und Feinheit der Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Bleichen</source>
+        <translation>Wie weiß die Kreide ist, statt die Farben des Bildes zu tragen</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Blenden</source>
+        <translation>Anteil des Bildes im Hintergrund der Tafel</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Farbton</source>
+        <translation>Farbe der Tafel</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Überzieht das Bild mit kurzen schrägen Strichen in seinen eigenen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Dichte</source>
+        <translation>Anzahl der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Länge</source>
+        <translation>Länge der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Richtung</source>
+        <translation>Neigung der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Intensität</source>
+        <translation>Deckkraft der Striche</translation>
     </message>
 </context>
 <context>

@@ -19663,6 +19663,30 @@
         <translation>How many polygons cover the picture</translation>
     </message>
     <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Paints the picture with flat brush strokes that grow from the centre outwards over similar colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Painting Pinsel</source>
+        <translation>Longest length of a brush stroke</translation>
+    </message>
+    <message>
+        <source>tooltip AW Painting Schärfe</source>
+        <translation>How far the colours of a stroke may differ from its starting colour</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Paints the picture in flat patches of similar brightness and gives it a relief light.</translation>
+    </message>
+    <message>
         <source>Relief</source>
         <translation>Relief</translation>
     </message>
@@ -19697,6 +19721,162 @@
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Colour of the outlines</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Relief</source>
+        <translation>Reach of the relief light</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Pinsel</source>
+        <translation>Largest extent of a paint patch</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Schärfe</source>
+        <translation>How much the brightness may change within a paint patch</translation>
+    </message>
+    <message>
+        <source>tooltip AW Oelbild Lichtquelle</source>
+        <translation>Direction the relief light comes from</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush stamps</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture in several layers with the prints of a brush.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Typ</source>
+        <translation>Shape of the brush</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Schichten</source>
+        <translation>Number of paint layers, from coarse to fine brush prints</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Größe</source>
+        <translation>Size of the brush prints</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Deckkraft</source>
+        <translation>How strongly a brush print covers the colour beneath it</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Zufall</source>
+        <translation>Chooses another arrangement of the brush prints</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Relief</source>
+        <translation>Strength of the relief light on the paint</translation>
+    </message>
+    <message>
+        <source>tooltip AW Paintbrush Position</source>
+        <translation>Direction the relief light comes from</translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation>Brush stamps (watercolour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture as a watercolour on white paper: coarse brushes in calm areas, fine ones in the details.</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Typ</source>
+        <translation>Shape of the watercolour brush</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Schichten</source>
+        <translation>Number of paint layers, from coarse to fine brush prints</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Deckkraft</source>
+        <translation>How strongly a brush print covers the colour beneath it</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Detail</source>
+        <translation>How strongly fine structures of the picture count as detail</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Feinheit</source>
+        <translation>How quickly the brush prints get smaller from layer to layer</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Glätten</source>
+        <translation>Overlap of the layers between calm and detailed areas</translation>
+    </message>
+    <message>
+        <source>tooltip AW AquaPaintbrush Zufall</source>
+        <translation>Chooses another arrangement of the brush prints</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Draws the edges of the picture in chalk on a coloured board.</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Typ</source>
+        <translation>Grain of the chalk</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Details</source>
+        <translation>How many faint edges appear as chalk lines</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Feinheit</source>
+        <translation>Width of the chalk lines and fineness of the grain</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Bleichen</source>
+        <translation>How white the chalk is instead of carrying the colours of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Blenden</source>
+        <translation>Share of the picture in the background of the board</translation>
+    </message>
+    <message>
+        <source>tooltip AW ChalkPaint Farbton</source>
+        <translation>Colour of the board</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Covers the picture with short slanted strokes in its own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Dichte</source>
+        <translation>Number of strokes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Länge</source>
+        <translation>Length of the strokes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Richtung</source>
+        <translation>Slant of the strokes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Hatching Intensität</source>
+        <translation>Opacity of the strokes</translation>
     </message>
 </context>
 <context>
