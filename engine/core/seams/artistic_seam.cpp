@@ -1,4 +1,4 @@
-// Seam: the artistic filters replace this file with their own.
+// Stand-in for the artistic filters' Mandelbrot fractal (see the header).
 #include "engine/core/seams/artistic_seam.h"
 
 #include <algorithm>

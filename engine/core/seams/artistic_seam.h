@@ -1,8 +1,8 @@
 #pragma once
-// Seam for the artistic filters: the fractal kernel that engine start-up
-// runs once to make the position-picker picture. The artistic family
-// replaces this file with its full kernel (bands on the task pool, layer
-// method and geometry blend).
+// Stand-in for the artistic filters' Mandelbrot fractal ("Mandelbrot"), the
+// kernel that engine start-up runs once to make the position-picker
+// picture. The artistic family replaces this file with its full kernel
+// (bands on the task pool, layer method and geometry blend).
 
 struct MP_Params;
 
