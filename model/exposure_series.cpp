@@ -14,7 +14,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "engine/pipeline/current_series_seam.h"
+#include "engine/pipeline/current_series.h"
 #include "engine/primitives/resample.h"
 #include "model/seams/global_options_seam.h"
 #include "engine/measure/estimators.h"

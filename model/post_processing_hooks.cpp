@@ -12,10 +12,9 @@ void PP_InstallModelHooks() {
     CExposureSeries::CreateMaskByType(image, width, height, fullWidth, fullHeight, 0, type, 0.0f);
   });
   PP_SetSelectivePainterParamsProvider([](SSePa_EffectParams *params) {
+    // The run is on its own thread while the window may be rebuilding its
+    // record: it gets the copy the window hands out under its lock.
     ISelectivePainterEffects *painter = SelectivePainterEffects();
-    const SSePa_EffectParams *source = painter ? painter->GetEffectParams() : nullptr;
-    if (!source) return false;
-    *params = *source;
-    return true;
+    return painter != nullptr && params != nullptr && painter->CopyEffectParams(params);
   });
 }

@@ -847,9 +847,8 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(SRawModuleData values) 
   LogSwitchOff logOff;
   if (!IsRAWGeometryActive(values)) return;
   ISelectivePainterEffects *painter = SelectivePainterEffects();
-  const SSePa_EffectParams *params = painter ? painter->GetEffectParams() : nullptr;
-  if (!params) return;
-  const SSePa_EffectParams copy = *params;
+  SSePa_EffectParams copy;
+  if (painter == nullptr || !painter->CopyEffectParams(&copy)) return;
   const int w = copy.MaskWidth;
   const int h = static_cast<int>(copy.MaskHeight);
   unsigned short *scratch = static_cast<unsigned short *>(MP_AllocPixels(w, h, 6));

@@ -11,8 +11,13 @@
 class ISelectivePainterEffects {
  public:
   virtual ~ISelectivePainterEffects() = default;
-  // The window's record, valid while the window lives.
+  // The window's record, valid while the window lives; GUI thread only,
+  // since the window rebuilds it with every change of its masks.
   virtual const SSePa_EffectParams *GetEffectParams() = 0;
+  // A copy of the record as the window last prepared it, taken under the
+  // window's lock: what a run on another thread reads. False when there is
+  // nothing to copy.
+  virtual bool CopyEffectParams(SSePa_EffectParams *params) = 0;
 };
 
 void SetSelectivePainterEffects(ISelectivePainterEffects *painter);

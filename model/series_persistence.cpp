@@ -465,7 +465,15 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   MP_UI_SetPreviewScalingFactor(scaling);
 
   ProgressPost(kLoadStep, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);
+  // The synthetic exposures are made again from the loaded master. Measured
+  // anew, their mean luminance would follow the engine's luminance weights of
+  // this moment, which a project reset sets from the options' sliders: they
+  // keep the value they were saved with, so the merge weighs them as it did.
+  QList<float> savedLuminance;
+  for (const CExposure *e : Exposures) savedLuminance.append(e->AvgLuminance);
   UpdateSyntheticExposures();
+  for (qsizetype i = 0; i < Exposures.size(); ++i)
+    if (Exposures[i]->Synthetic) Exposures[i]->AvgLuminance = savedLuminance[i];
   ProgressPost(kLoadStep, seriesText("Projekt geladen"), 0, 1.0f);
   printTime(previewStamp, "Zoom Previews");
   m_bLastProjectLoadOk = true;

@@ -1,3 +1,4 @@
+// Stand-ins for the module windows whose owners are not built yet (see the header).
 #include "modules/module_standins.h"
 
 #include <QtCore/QSettings>

@@ -1,9 +1,9 @@
 #pragma once
-// Stand-ins for the module windows the main window builds at start-up, each
-// with the interface the main window uses. Their owners replace them with the
-// real windows. The RAW module, the selective painter and the crop window are
-// project participants: the real windows register with the project registry
-// in their constructors, after the four work docks.
+// Stand-ins, with the interface the main window uses, for module windows not
+// built yet: the auxiliary viewers and dialogs (shortcuts, camera list,
+// panorama, statistics, sequence player, super-resolution compare, textures,
+// styles, welcome), the stencil and geometry painters, the crop, batch,
+// benchmark and stacking windows. The crop window is a project participant.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>

@@ -1,3 +1,4 @@
+// Shared by the stand-in panels and module windows (see the header).
 #include "modules/stand_in_calls.h"
 
 #include <atomic>

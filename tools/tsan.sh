@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tests of the threaded parts with ThreadSanitizer (build/tsan)
 # and runs them: the RAW window's preview calculation thread, its exposure
-# strip and window, and the engine's task pool they develop on. Any report
-# fails the run.
+# strip and window, the engine's task pool they develop on, and a processing
+# run reading the selective painter's effects while the window changes them.
+# Any report fails the run.
 #   tools/tsan.sh              # build, then run
 #   tools/tsan.sh --no-build   # run only
 # LMV_TSAN_GUI and LMV_TSAN_ENGINE choose other test filters.
@@ -22,6 +23,6 @@ export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp halt_on_error=0 second_d
 status=0
 echo "== engine task pool"
 build/tsan/tests/engine_tests --gtest_filter="${LMV_TSAN_ENGINE:-TaskPool*}" || status=1
-echo "== RAW window"
-build/tsan/tests/modules_tests --gtest_filter="${LMV_TSAN_GUI:-RawModulePreview.*:RawModuleWindow.*:RawProfiles.*:RawModuleImage*}" || status=1
+echo "== RAW window, selective painter and a run"
+build/tsan/tests/modules_tests --gtest_filter="${LMV_TSAN_GUI:-RawModulePreview.*:RawModuleWindow.*:RawProfiles.*:RawModuleImage*:PainterRunThread.*}" || status=1
 exit $status

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/pipeline/current_series_seam.h"
+#include "engine/pipeline/current_series.h"
 #include "engine/pipeline/effect_trait_seam.h"
 
 namespace {

@@ -14,6 +14,9 @@
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/filters/nature/effect_frame.h"
+#include "engine/filters/smoothcontrast/gauss_smooth.h"
+#include "engine/filters/smoothcontrast/local_contrast.h"
+#include "engine/filters/smoothcontrast/soft_contrast.h"
 #include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/filters/tone/colour_intensity.h"
 #include "engine/filters/tone/gradation.h"
@@ -21,7 +24,6 @@
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/seams/neural_steps_seam.h"
-#include "engine/tonemap/seams/smoothing_seam.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_iter_job.h"
 
@@ -108,7 +110,7 @@ MP_IterTMStages MP_IterTMDefaultStages() {
   s.ai[6] = MP_calcTMiterAIU03Step;
   s.ai[7] = MP_calcTMiterAIU04Step;
   s.softDetail = MP_calcSoftDetailBuffered;
-  s.localContrast = MP_calcLocalContrastBuffered;
+  s.localContrast = MP_calcPixelLocalContrastWithBuffers;
   s.smartColorVibrance = MP_calcPixelSmartColorVibrance;
   s.gradationLagrange = MP_calcPixelGradationLagrange;
   s.lightShadow = MP_calcPixelLightShadowNoClip;

@@ -17,6 +17,7 @@
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/status_bar_option.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -234,6 +235,7 @@ void HDRMainWindow::updateDockWidgets(int mode) {
   if (postProcessingAct != nullptr) postProcessingAct->setChecked(post);
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
   m_pHDROperatorDock->updateDynamicRangeLabel();
+  ApplyStatusBarOption(this);
 }
 
 void HDRMainWindow::hideAllSubWindows() {

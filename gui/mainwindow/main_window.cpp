@@ -12,6 +12,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 
@@ -38,6 +39,7 @@
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/mainwindow/status_bar_option.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
@@ -378,6 +380,9 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
   connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
   connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+  if (m_pOptionsWindow != nullptr && m_pOptionsWindow->m_pStatusbarCheckBox != nullptr)
+    connect(m_pOptionsWindow->m_pStatusbarCheckBox, &QCheckBox::toggled, this, [this] { ApplyStatusBarOption(this); });
+  ApplyStatusBarOption(this);
   connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
   connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
   connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,

@@ -1,5 +1,5 @@
-// Least forms of services that opening images calls and other parts of the
-// program own: the texture library, add-on packages,
+// Stand-ins (least forms) for the add-ons, asset files and stacking services
+// that opening images calls: the built-in texture library, add-on packages,
 // image stacking and loading a file into an RGB48 buffer. Their owners
 // replace them.
 

@@ -88,9 +88,10 @@ void HDRMainWindow::createPaintActions() {
        &HDRMainWindow::paintEraseFull);
   paintSizeMediumAct->setChecked(true);
   // Colours and tools wait for exposures that carry a colour
-  // (weightColorSelected enables them).
+  // (weightColorSelected enables them). The stamp starts enabled and
+  // unchecked; the tools switch it from then on.
   for (QAction *a : {paintColorRedAct, paintColorGreenAct, paintColorBlueAct, paintBrushAct, paintSoftenAct,
-                     paintFlatAct, paintStampAct, paintEraseAct})
+                     paintFlatAct, paintEraseAct})
     a->setEnabled(false);
 
   // The RAW development dialog keeps its deghost panorama switch in step

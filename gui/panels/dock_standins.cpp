@@ -1,3 +1,4 @@
+// Stand-ins for the EXIF, histogram and compare docks (see the header).
 #include "gui/panels/dock_standins.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
-// Stand-ins for the main window's dock panels, each with the interface the
-// main window uses. Their owners replace them with the real panels; the
-// work docks derive from HDRDockWidget as the real ones do. The
-// post-processing and presets docks are project participants:
-// the real panels register with the project registry in their constructors,
-// and the main window's construction order fixes that registration order.
+// Stand-ins for the main window's EXIF dock, histogram dock and compare dock
+// (the compare, crop and EXIF views are not built yet), each with the
+// interface the main window uses. Their owners replace them with the real
+// panels; the EXIF and histogram docks derive from HDRDockWidget as the real
+// ones do. The presets, post-processing and timeline docks are real panels,
+// which the main window reaches through the includes at the end.
 
 #include <QtCore/QString>
 #include <QtWidgets/QDockWidget>

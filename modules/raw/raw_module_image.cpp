@@ -423,7 +423,12 @@ void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent *event) {
     else if (IsOverImage(position))
       ZoomToPixel(MapToImage(position), 1.0f);
     emit SigUpdate(4);
+    // Only the zoom: the base would take the click as a second press and
+    // start panning from it.
+    event->accept();
+    return;
   }
+  // Any other button's second press counts as a press.
   CRawModuleLabel::mouseDoubleClickEvent(event);
 }
 

@@ -94,6 +94,7 @@ void CSePa_Painter::Init(int typeFlags) {
   m_iDabCount = 0;
   m_BrushArea.Reset();
   m_EffectParams = SSePa_EffectParams();
+  PublishEffectParams();
   m_iTypeFlags = typeFlags;
   if (m_Context.masks == nullptr || !m_Context.masks->IsInitialised()) throw CSePa_ExceptionMasksNotAvailable();
   const SSePa_PainterImage series = SeriesImage();
@@ -199,6 +200,7 @@ void CSePa_Painter::PrepareData(bool internalUse) {
            &e.ColorFilterMask[i], &e.ColorFilterActive[i], &e.ColorFilterStrength[i]);
 
   if (!internalUse) {
+    PublishEffectParams();
     GUI::LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for external use."));
     return;
   }
@@ -213,7 +215,18 @@ void CSePa_Painter::PrepareData(bool internalUse) {
     e.Width = static_cast<uint32_t>(result.width());
     e.Height = static_cast<uint32_t>(result.height());
   }
+  PublishEffectParams();
   GUI::LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for internal use."));
+}
+
+void CSePa_Painter::PublishEffectParams() {
+  const std::lock_guard<std::mutex> lock(m_PublishedLock);
+  m_PublishedParams = m_EffectParams;
+}
+
+SSePa_EffectParams CSePa_Painter::PublishedEffectParams() const {
+  const std::lock_guard<std::mutex> lock(m_PublishedLock);
+  return m_PublishedParams;
 }
 
 void CSePa_Painter::ReleaseData() {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/selectivepainter/effect_params.h"
 #include "gui/kit/image_buffers.h"
@@ -79,6 +80,10 @@ class CSePa_Painter : public QObject {
   void PrepareData(bool internalUse);
   void ReleaseData();
   const SSePa_EffectParams &EffectParams() const { return m_EffectParams; }
+  // The block as the last Init or PrepareData left it, copied under a lock:
+  // what a run on another thread may read while this thread rebuilds the
+  // block.
+  SSePa_EffectParams PublishedEffectParams() const;
   Helper::CRGB48Buffer &ResultImage() { return m_ResultImage; }
   const SSePa_BrushArea &BrushArea() const { return m_BrushArea; }
 
@@ -121,6 +126,7 @@ class CSePa_Painter : public QObject {
   void BeginBlock(int block, const char *name, const char *inactiveText);
   SSePa_PainterImage CurrentImage() const;
   SSePa_PainterImage SeriesImage() const;
+  void PublishEffectParams();
 
   SSePa_PainterContext m_Context;
   int m_iMode = 0;
@@ -131,6 +137,8 @@ class CSePa_Painter : public QObject {
   int m_iTypeFlags = 0;
   QPoint m_LastDab{-1, -1};
   SSePa_EffectParams m_EffectParams;
+  mutable std::mutex m_PublishedLock;
+  SSePa_EffectParams m_PublishedParams;
   SSePa_BrushArea m_BrushArea;
   Helper::CRGB48Buffer m_ResultImage;
   Helper::CARGB32Buffer m_FootprintImage;

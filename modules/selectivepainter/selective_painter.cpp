@@ -220,6 +220,12 @@ bool CSelectivePainter::IsImageMode() const {
 
 const SSePa_EffectParams *CSelectivePainter::GetEffectParams() { return &m_pPainter->EffectParams(); }
 
+bool CSelectivePainter::CopyEffectParams(SSePa_EffectParams *params) {
+  if (params == nullptr) return false;
+  *params = m_pPainter->PublishedEffectParams();
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Opening and closing
 

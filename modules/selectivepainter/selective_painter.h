@@ -108,6 +108,7 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   }
 
   const SSePa_EffectParams *GetEffectParams() override;
+  bool CopyEffectParams(SSePa_EffectParams *params) override;
 
   // The image the main window shows (empty without one).
   SSePa_PainterImage CurrentImage() const;
@@ -159,7 +160,6 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   CSePa_MaskControls *m_pMaskControls = nullptr;
   CSePa_PageControls *m_pPageControls = nullptr;
   SelectivePainterTransfer::CTransfer *m_pTransfer = nullptr;
-  SSePa_EffectParams m_ExternalParams;
   bool m_bLastProjectSaveOk = true;
   TSePa_DataFileWriter m_DataFileWriter;
   std::function<void(const QString &, const QString &)> m_StorageMessage;

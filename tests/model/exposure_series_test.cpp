@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/core/settings.h"
-#include "engine/pipeline/current_series_seam.h"
+#include "engine/pipeline/current_series.h"
 #include "model/exposure_series.h"
 #include "model/seams/global_options_seam.h"
 #include "tests/model/model_test_support.h"

@@ -97,6 +97,10 @@ namespace {
 struct Painter : ISelectivePainterEffects {
   SSePa_EffectParams params;
   const SSePa_EffectParams *GetEffectParams() override { return &params; }
+  bool CopyEffectParams(SSePa_EffectParams *copy) override {
+    *copy = params;
+    return true;
+  }
 };
 SSePa_EffectParams g_seen;
 int seeBlock(SSePa_EffectParams *params, int) {

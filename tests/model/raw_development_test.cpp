@@ -636,6 +636,10 @@ CExposure *exposure(int w, int h, unsigned short value) {
 class PainterStandIn : public ISelectivePainterEffects {
  public:
   const SSePa_EffectParams *GetEffectParams() override { return &params; }
+  bool CopyEffectParams(SSePa_EffectParams *copy) override {
+    *copy = params;
+    return true;
+  }
   SSePa_EffectParams params;
 };
 

@@ -294,6 +294,36 @@ TEST_F(SeriesProjectTest, KeysFilesAndAnExactRoundTrip) {
     EXPECT_EQ(synthetic->ImagePrev[k], reExposed(master->ImagePrev[k], 0.7f)) << k;
 }
 
+// A project reset gives the engine the luminance weights of the options'
+// sliders before a project opens; the synthetic exposure made again from
+// the master keeps the mean luminance it was saved with, so the reopened
+// series merges as the saved one did.
+TEST_F(SeriesProjectTest, ASyntheticExposureKeepsTheLuminanceItWasSavedWith) {
+  float r = 0.0f, g = 0.0f, b = 0.0f;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  MP_UI_SetProjectCompression(0);
+  MP_UI_SetLuminanceWeights(0.1f, 0.2f, 0.7f);
+  CExposureSeries series;
+  fillSeries(series);
+  ASSERT_TRUE(series.Exposures[2]->Synthetic);
+  const float saved = series.Exposures[2]->AvgLuminance;
+  IProject::SaveAll(*settings, folder);
+  ASSERT_TRUE(series.LastProjectSaveOk());
+
+  MP_UI_SetLuminanceWeights(0.6f, 0.3f, 0.1f);
+  CExposureSeries loaded;
+  IProject::LoadAll(*settings, folder);
+  ASSERT_TRUE(loaded.LastProjectLoadOk());
+  ASSERT_EQ(loaded.Exposures.size(), 3);
+  ASSERT_TRUE(loaded.Exposures[2]->Synthetic);
+  EXPECT_EQ(loaded.Exposures[2]->AvgLuminance, saved);
+  // Measured under the new weights the same exposure gives another value.
+  CExposure probe;
+  ASSERT_TRUE(probe.ReExpose(loaded.Exposures[1], 0.7f));
+  EXPECT_NE(probe.AvgLuminance, saved);
+  MP_UI_SetLuminanceWeights(r, g, b);
+}
+
 TEST_F(SeriesProjectTest, CompressedRoundTripWithEitherWriter) {
   MP_UI_SetProjectCompression(1);
   MP_UI_SetCompressionLevel(1);

@@ -1,4 +1,4 @@
-// Seam: the neural-network filters replace this file with their own.
+// Stand-in for the neural-network filters' evaluator (see the header).
 #include "engine/core/seams/neural_seam.h"
 
 #include <cstdlib>

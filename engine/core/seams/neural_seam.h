@@ -1,6 +1,7 @@
 #pragma once
-// Seam for the neural-network evaluator: its scratch buffer, released last
-// by engine shutdown. The neural-network filters replace this file.
+// Stand-in for the neural-network filters' evaluator: its scratch buffer,
+// released last by engine shutdown. The neural-network filters replace this
+// file.
 
 extern void *MP_NN_ScratchBuffer;   // malloc'ed
 extern unsigned long long MP_NN_ScratchBufferSize;

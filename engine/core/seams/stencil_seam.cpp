@@ -1,4 +1,4 @@
-// Seam: the stencil painter replaces this file with its own.
+// Stand-in for the stencil painter's matching tables (see the header).
 #include "engine/core/seams/stencil_seam.h"
 
 #include <cmath>

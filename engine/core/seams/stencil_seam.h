@@ -1,7 +1,7 @@
 #pragma once
-// Seam for the stencil painter's matching: the colour-direction table and
-// the search settings that engine start-up sets. The stencil subsystem
-// replaces this file with its own.
+// Stand-in for the stencil painter's matching (scratch and sensor-dust
+// retouching): the colour-direction table and the search settings that
+// engine start-up sets. The stencil painter replaces this file with its own.
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "engine/core/work_threads.h"
 #include "engine/filters/detail/hd_frame.h"
 #include "engine/filters/detail/luminance_hd.h"
-#include "engine/filters/detail/seams/luminance_plane_band_seam.h"
+#include "engine/filters/smoothcontrast/luminance_plane_band.h"
 #include "engine/framework/colorspace.h"
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"

@@ -11,7 +11,7 @@
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
-#include "engine/filters/detail/seams/range_weight_tables_seam.h"
+#include "engine/filters/smoothcontrast/range_weight_tables.h"
 #include "engine/filters/detail/wrap_columns.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/framework_alloc.h"

@@ -14,6 +14,8 @@ namespace {
 
 // Refilled by every run (one kernel runs at a time).
 float g_falloff[65536];
+// The smallest falloff a brightening vignette inverts: factors up to 65535.
+constexpr float kSmallestFalloff = 1.0f / 65535.0f;
 // scalar: 0 k (Vignette) or ac (CenterLight), 1 z or ab, 2 t, 3 sx, 4 sy,
 // 5 cx, 6 cy, 7 falloff exponent; buffer[0]: the tint (three floats) or null.
 KernelJobBlock g_block;
@@ -47,7 +49,11 @@ inline void vignettePixel(const KernelJobBlock& b, const MP_Params& p, int x, in
     const float lum = p.lumr * v[0] + p.lumg * v[1] + p.lumb * v[2];
     for (int ch = 0; ch < 3; ++ch) tinted[ch] = lum * g_tint[ch] * (1.0f - K) + v[ch] * K;
   }
-  if (b.scalar[0] > 0.0f) W = 1.0f / W;
+  // Brightening inverts the falloff. A hard vignette's falloff reaches 0 in
+  // single precision (0.5^108 is far below its range), and 1 / 0 would turn
+  // a pixel full white or, times a zero channel, into a NaN: the factor is
+  // held to the 16-bit range.
+  if (b.scalar[0] > 0.0f) W = 1.0f / std::max(W, kSmallestFalloff);
   for (int ch = 0; ch < 3; ++ch) v[ch] = (1.0f - t) * v[ch] + t * W * tinted[ch];
 }
 

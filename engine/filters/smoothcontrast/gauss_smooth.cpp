@@ -308,6 +308,14 @@ int MP_calcPixelGaussAuraWithBuffers(int passes, int width, int height, unsigned
                  blurred, temporary);
 }
 
+int MP_calcGaussAuraBuffered(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                             int sbpp, int dbpp, MP_Params* params, unsigned short* mapPlane,
+                             unsigned short* retinexPlane) {
+  if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+  return MP_calcPixelGaussAuraWithBuffers(passes, width, height, source, destination, sbpp, dbpp, params, mapPlane,
+                                          retinexPlane);
+}
+
 int MP_calcPixelGaussAuraKernel(int width, int height, unsigned short* source, unsigned short* destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
   return MP_calcPixelGaussAura(4, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,

@@ -50,6 +50,12 @@ int MP_calcPixelGaussAuraWithBuffers(int passes, int width, int height, unsigned
                                      unsigned short* destination, int sourceBytesPerPixel,
                                      int destinationBytesPerPixel, MP_Params* params, unsigned short* blurred,
                                      unsigned short* temporary);
+// The iterative tone mapping's aura stage: the aura with the stage's map
+// plane as the blurred picture and its Retinex plane as the blur's
+// temporary; MP_ZEROPOINTER for a null picture.
+int MP_calcGaussAuraBuffered(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                             unsigned short* mapPlane, unsigned short* retinexPlane);
 // The dispatcher's aura: four box passes.
 int MP_calcPixelGaussAuraKernel(int width, int height, unsigned short* source, unsigned short* destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

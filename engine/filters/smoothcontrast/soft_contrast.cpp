@@ -383,3 +383,31 @@ int MP_calcPixelSoftDetailWithBuffers(int width, int height, unsigned short*, un
   }
   return runSoft(Kind::kDetail, true, width, height, image, image, params, plane, colourMap, temporary);
 }
+
+namespace {
+
+// The tone mapping's soft stages work on one image: a differing destination
+// first receives the source.
+unsigned short* stageImage(int width, int height, const unsigned short* source, unsigned short* destination) {
+  if (source != destination)
+    std::memcpy(destination, source, static_cast<size_t>(width) * static_cast<size_t>(height) * 6);
+  return destination;
+}
+
+}  // namespace
+
+int MP_calcSoftContrastBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sbpp, int dbpp, MP_Params* params, unsigned short* greyPlane,
+                                unsigned short* mapPlane, unsigned short* retinexPlane) {
+  if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+  return MP_calcPixelSoftContrastWithBuffers(width, height, source, stageImage(width, height, source, destination),
+                                             sbpp, dbpp, params, greyPlane, mapPlane, retinexPlane);
+}
+
+int MP_calcSoftDetailBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sbpp, int dbpp, MP_Params* params, unsigned short* greyPlane,
+                              unsigned short* mapPlane, unsigned short* retinexPlane) {
+  if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+  return MP_calcPixelSoftDetailWithBuffers(width, height, source, stageImage(width, height, source, destination),
+                                           sbpp, dbpp, params, greyPlane, mapPlane, retinexPlane);
+}

@@ -48,6 +48,17 @@ int MP_calcPixelSoftDetailWithBuffers(int width, int height, unsigned short* unu
                                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
                                       unsigned short* plane, unsigned short* colourMap, unsigned short* temporary);
 
+// The iterative tone mapping's "Weicher Kontrast" and "Weiche Details"
+// stages: the variants above on the destination, which first receives a
+// differing source, with the stage's grey plane, map plane (colour map) and
+// Retinex plane (blur temporary); MP_ZEROPOINTER for a null picture.
+int MP_calcSoftContrastBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                                unsigned short* greyPlane, unsigned short* mapPlane, unsigned short* retinexPlane);
+int MP_calcSoftDetailBuffered(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params,
+                              unsigned short* greyPlane, unsigned short* mapPlane, unsigned short* retinexPlane);
+
 // Blur radius of "Glättung" v for each kernel (2 x trunc(max(w, h) x f x 0.5)
 // with f = 0.25 v, 0.25 v + 0.01 and 0.05 v + 0.05).
 int MP_softContrastRadius(int width, int height, float v);

@@ -58,13 +58,11 @@ void MP_MT_PastelHSV(TaskFuncParams task) {
     v = v > c.b ? v : c.b;
     float m = c.r < c.g ? c.r : c.g;
     m = m < c.b ? m : c.b;
-    const float delta = v - m;
+    // A grey has no spread: it counts as 0.001, so it gets the hue of red
+    // and the saturation floor below, a tint of at most 0.001 of its value.
+    float delta = v - m;
+    if (!(delta > 0.0f)) delta = 0.001f;
     const float v2 = MP_clampUnitF(std::pow(v, valuePower));
-    if (!(delta > 0.0f)) {
-      // No hue: a grey (or black) keeps saturation 0 and stays grey.
-      MP_writePixel16(job->destination + i, MP_Color3{v2, v2, v2});
-      continue;
-    }
     float h = 0.0f, s = 0.0f;
     if (v != 0.0f) {
       if (c.r == v)

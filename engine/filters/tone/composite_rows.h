@@ -31,9 +31,11 @@ void MP_MT_BlendAuxiliaryImageFixed(TaskFuncParams task);
 void MP_MT_BlendAuxiliaryImage(TaskFuncParams task);
 
 // Pastel look on the source: value raised to 1 - 0.9 a, saturation pulled
-// towards a quarter by 0.95 a (held to 0.001..1), hue kept; a pixel without
-// hue (all channels equal) keeps saturation 0 and stays grey; a (scalar[0])
-// 0 returns the source up to truncation. In place is fine.
+// towards a quarter by 0.95 a (held to 0.001..1), hue kept. A grey (all
+// channels equal) counts as a spread of 0.001 with the hue of red, so with
+// the saturation floor its green and blue come out at most 0.001 of its value
+// below its red: practically grey; black stays black. A coloured pixel with
+// a (scalar[0]) 0 comes back up to truncation. In place is fine.
 void MP_MT_PastelHSV(TaskFuncParams task);
 
 // Flatness and mean planes of the source: for every pixel the summed

@@ -1,4 +1,4 @@
-// Seam: stand-ins for the neural-network sky map and depth map (see the header).
+// Stand-in for the neural-network sky map and depth map (see the header).
 #include "engine/framework/seams/ai_mask_seam.h"
 
 #include "engine/core/alloc.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Seam: least forms of the neural-network sky map and depth map until the
-// neural-network filters arrive and replace this file. The names and argument
+// Stand-in for the neural-network filters' sky map and depth map (least
+// forms) until those filters arrive and replace this file. The names and argument
 // lists are theirs. Both smooth the picture with an edge-preserving filter of
 // the strength their rules give and write its luminance into the mask; the
 // network pass (slot 101 for the sky, 100 for the depth) is skipped, as it is

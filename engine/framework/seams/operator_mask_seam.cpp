@@ -1,4 +1,4 @@
-// Seam: stand-ins for the operator-mask plane functions (see the header).
+// Stand-in for the operator masks' plane functions (see the header).
 #include "engine/framework/seams/operator_mask_seam.h"
 
 #include "engine/core/alloc.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Seam: least forms of the operator-mask plane functions that the colour-map
-// pre-pass uses, until the neural-network filters and operator masks
-// subsystem supplies its own and replaces this file. The names and argument
+// Stand-in for the operator masks' plane functions (least forms) that the
+// colour-map pre-pass uses, until the neural-network filters and operator
+// masks supply their own and replace this file. The names and argument
 // lists are theirs; the detail map, the stretch, the blur and the inversion
 // follow their rules, the luminance plane is a plain stand-in.
 

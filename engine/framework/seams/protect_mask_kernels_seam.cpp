@@ -1,5 +1,5 @@
-// Seam: stand-ins for the protect-mask kernels and the mask blend (see the
-// header).
+// Stand-in for the operator masks' protect-mask kernels and mask blend (see
+// the header).
 #include "engine/framework/seams/protect_mask_kernels_seam.h"
 
 #include <algorithm>

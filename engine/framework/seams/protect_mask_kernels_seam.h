@@ -1,7 +1,7 @@
 #pragma once
-// Seam: the mask kernels of the protect-mask presets and the mask blend,
-// until the neural-network filters and operator masks subsystem supplies its
-// own and replaces this file. Names, argument lists, rows and the way a mask
+// Stand-in for the operator masks' protect-mask kernels and mask blend,
+// until the neural-network filters and operator masks supply their own and
+// replace this file. Names, argument lists, rows and the way a mask
 // is combined and shown are theirs; how each mask is computed here (colour
 // distances, a 3 x 3 detail measure, distances to a line or a centre) is a
 // plain stand-in.

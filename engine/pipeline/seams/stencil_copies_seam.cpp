@@ -1,3 +1,4 @@
+// Stand-in for the stencil painter's copy application (see the header).
 #include "engine/pipeline/seams/stencil_copies_seam.h"
 
 #include <algorithm>

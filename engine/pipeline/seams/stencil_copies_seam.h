@@ -1,6 +1,7 @@
 #pragma once
-// Seam: the stencil painter's copy application, until the stencil and
-// geometry painters land and replace this file. The name and arguments are
+// Stand-in for the stencil painter's copy application (scratch and
+// sensor-dust retouching), until the stencil and geometry painters land and
+// replace this file. The name and arguments are
 // theirs; the patch arithmetic here is a plain stand-in: every pixel within
 // radius x max(width, height) of the second point takes the pixel at the
 // same offset from the first point (clamped to the image). Entries whose

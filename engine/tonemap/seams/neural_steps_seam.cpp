@@ -1,4 +1,4 @@
-// Seam: the neural-network filters replace this file.
+// Stand-in for the neural-network tone mapping steps (see the header).
 #include "engine/tonemap/seams/neural_steps_seam.h"
 
 #include "engine/core/kernel_dispatch.h"

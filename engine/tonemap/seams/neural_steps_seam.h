@@ -1,7 +1,7 @@
 #pragma once
-// Seam for the neural-network steps of the AI iterative tone mapping
-// (network slots 60..63 for AI01..AI04, 70..73 for AIU01..AIU04). The
-// neural-network family replaces this file.
+// Stand-in for the neural-network filters' steps of the AI iterative tone
+// mapping (network slots 60..63 for AI01..AI04, 70..73 for AIU01..AIU04).
+// The neural-network family replaces this file.
 //
 // Least forms: without a network to evaluate, each passes the picture
 // through unchanged (source copied to a differing destination) and returns

@@ -141,6 +141,12 @@ void HDRPostProcessingDockWidget::updateHDRAlgorithmLists() {
   }
 }
 
+// The project reset: entry 0 of the algorithm combo, without running a
+// merge; the merge panel's own reset decides the operator the combo mirrors.
+void HDRPostProcessingDockWidget::resetAlgorithmChoice() {
+  if (m_pHDRAlgorithmComboBox != nullptr && m_pHDRAlgorithmComboBox->count() > 0) setSilently(m_pHDRAlgorithmComboBox, 0);
+}
+
 void HDRPostProcessingDockWidget::mirrorMergeOperator() {
   if (HDROperatorDockWidget *merge = mergePanel()) setSilently(m_pHDRAlgorithmComboBox, merge->getCurrentOperatorIndex());
 }

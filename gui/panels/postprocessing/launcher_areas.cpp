@@ -178,6 +178,15 @@ void HDRPostProcessingDockWidget::InitializeExportArea() {
   SetDynamicStyleSheets();
 }
 
+// The project reset: the area at its start, optimize off and the stage on in
+// the button and in the engine, then redrawn.
+void HDRPostProcessingDockWidget::resetSelectivePainterArea() {
+  if (m_pSelectivePainterGroup == nullptr) return;
+  ResetSelectivePainterSwitches();
+  MP_UI_SetSelectivePainterActive(m_pSelectivePainterActiveButton->isChecked() ? 1 : 0);
+  m_pSelectivePainterGroup->update();
+}
+
 // ---- Stage switches ----
 
 void HDRPostProcessingDockWidget::setLauncherSwitch(GUI::CPushButton *button, void (*engineSwitch)(int)) {

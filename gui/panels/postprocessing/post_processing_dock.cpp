@@ -238,7 +238,3 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing *stack) {
   m_pPanel->attachStack(stack, series);
 }
 
-void HDRPostProcessingDockWidget::resetAlgorithmChoice() { RecordStandInCall("HDRPostProcessingDockWidget::resetAlgorithmChoice"); }
-void HDRPostProcessingDockWidget::resetSelectivePainterArea() {
-  RecordStandInCall("HDRPostProcessingDockWidget::resetSelectivePainterArea");
-}

@@ -177,7 +177,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // Shows the rows of the functions switched on now.
   void RecalcExpertInfoArea();
 
-  // ---- Areas of the panel that are not built yet ----
+  // ---- Project reset of the HDR algorithm and selective painter areas ----
   void resetAlgorithmChoice();
   void resetSelectivePainterArea();
   // Opens the selective painter from the rest of the program: with transfer,

@@ -1,5 +1,6 @@
 #include "gui/panels/presets/preset_group_box.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -189,13 +190,32 @@ void HDRPresetGroupBox::copyClicked() {
   emit copyPresetClicked(this, name);
 }
 
+namespace {
+
+// Writes the box's stack to its preset file; on failure says so with the
+// presets dock's message and returns false (the file stays as it was).
+bool SavePresetOrSay(HDRPresetGroupBox *box) {
+  if (box->m_pPostProcessing->SavePreset(false)) return true;
+  GUI::Critical(box, QCoreApplication::translate("HDRPresetsDockWidget", "Fehler"),
+                QCoreApplication::translate("HDRPresetsDockWidget", "Die Datei %1 konnte nicht geschrieben werden.")
+                    .arg(box->m_pPostProcessing->m_sFilePath),
+                QCoreApplication::translate("HDRPresetsDockWidget", "Ok"), true);
+  return false;
+}
+
+}  // namespace
+
 void HDRPresetGroupBox::renameClicked() {
   const QString name = GUI::TextQuery(this, tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"),
                                       m_pPostProcessing->getDisplayName(), tr("OK"), tr("Abbrechen"));
   if (name.isNull()) return;
   addUsage("m_iPresetRenamed", "0607_PresetRenamed");
+  const QString previous = m_pPostProcessing->m_sDisplayName;
   m_pPostProcessing->setDisplayName(name);
-  m_pPostProcessing->SavePreset(false);
+  if (!SavePresetOrSay(this)) {
+    m_pPostProcessing->setDisplayName(previous);
+    return;
+  }
   setTitle(m_pPostProcessing->getFullDisplayName());
   setToDefaultEnabled(false);
 }
@@ -205,17 +225,25 @@ void HDRPresetGroupBox::tagClicked() {
       GUI::TextQuery(this, tr("Suchfilter setzen"), tr("Vergeben Sie einen Suchfilter für diese Voreinstellung."),
                      m_pPostProcessing->translatedSearchTag(), tr("OK"), tr("Abbrechen"));
   if (tag.isNull()) return;
+  const QString previousTag = m_pPostProcessing->m_sSearchTag;
+  const QString previousTranslated = m_pPostProcessing->m_sSearchTagTranslated;
   m_pPostProcessing->m_sSearchTag = tag;
   m_pPostProcessing->m_sSearchTagTranslated = tag;
-  m_pPostProcessing->SavePreset(false);
+  if (!SavePresetOrSay(this)) {
+    m_pPostProcessing->m_sSearchTag = previousTag;
+    m_pPostProcessing->m_sSearchTagTranslated = previousTranslated;
+    return;
+  }
   setToDefaultEnabled(false);
   emit searchTagChanged();
 }
 
 void HDRPresetGroupBox::saveClicked() {
-  m_pPostProcessing->SavePreset(false);
-  setToDefaultEnabled(false);
+  // A failed save keeps the changed stack in the box, still offered for
+  // saving or resetting.
+  if (SavePresetOrSay(this)) setToDefaultEnabled(false);
 }
+
 
 void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload) {
   if (askforreload &&

@@ -100,15 +100,16 @@ qint64 HDRPresetsDockWidget::presetVersionNumber(qint64 major, qint64 minor, qin
 
 QString HDRPresetsDockWidget::createNewPresetFilePath() {
   const QString folder = userPresetFolder();
-  // The highest number among the names, whatever their order or width;
-  // names whose middle is not a number are passed over.
+  // One above the highest number among the names, whatever their order or
+  // width; a name whose middle is not a number (or too long to be one)
+  // counts as 0. Without any name the first number is 0.
   qint64 highest = -1;
   for (const QString &name : listPresetFiles(folder, kUserPrefix + QStringLiteral("*") + kIniSuffix)) {
     const QString middle = name.mid(kUserPrefix.size(), name.size() - kUserPrefix.size() - kIniSuffix.size());
-    if (middle.isEmpty() || middle.size() > 9) continue;
-    if (!std::all_of(middle.cbegin(), middle.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-      continue;
-    highest = std::max(highest, middle.toLongLong());
+    const bool number = !middle.isEmpty() && middle.size() <= 9 &&
+                        std::all_of(middle.cbegin(), middle.cend(),
+                                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    highest = std::max(highest, number ? middle.toLongLong() : qint64(0));
   }
   qint64 number = highest + 1;
   QString path;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pipeline/current_series_seam.h"
+#include "engine/pipeline/current_series.h"
 #include "engine/pipeline/effect_trait_seam.h"
 #include "engine/pipeline/post_processing.h"
 #include "tests/engine/pipeline/pipeline_test_support.h"

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
 
 #include <algorithm>
 #include <QtWidgets/QToolBar>
@@ -12,6 +15,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/options_window.h"
 #include "gui/kit/hdr_slider.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
@@ -157,6 +161,50 @@ TEST_F(DisplayRefreshTest, DockModesShowAndHighlightTheirDocks) {
   EXPECT_TRUE(docks[0]->isVisible());
   EXPECT_FALSE(docks[3]->isVisible());
   EXPECT_TRUE(docks[0]->windowTitle().startsWith(QStringLiteral(">> ")));
+}
+
+
+// The preview's status bar shows exactly while "Statusleiste anzeigen" is
+// checked: when the option changes, after every stage change, and in a
+// window started with the option stored unchecked.
+TEST_F(DisplayRefreshTest, ThePreviewStatusBarFollowsTheOption) {
+  QCheckBox *option = window->m_pOptionsWindow->m_pStatusbarCheckBox;
+  ASSERT_TRUE(option->isChecked());
+  EXPECT_FALSE(window->m_pImagePreview->m_pStatusBar->isHidden());
+  option->setChecked(false);
+  EXPECT_TRUE(window->m_pImagePreview->m_pStatusBar->isHidden());
+  for (const int mode : {0, 1, 2, 3, 4}) {
+    window->updateDockWidgets(mode);
+    EXPECT_TRUE(window->m_pImagePreview->m_pStatusBar->isHidden()) << mode;
+  }
+  option->setChecked(true);
+  EXPECT_FALSE(window->m_pImagePreview->m_pStatusBar->isHidden());
+  window->updateDockWidgets(2);
+  EXPECT_FALSE(window->m_pImagePreview->m_pStatusBar->isHidden());
+
+  const QString path = HDROptionsWindow::optionsFilePath();
+  QByteArray stored;
+  const bool existed = QFile::exists(path);
+  if (existed) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    stored = file.readAll();
+  }
+  {
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Statusbar/enabled"), static_cast<int>(Qt::Unchecked));
+  }
+  window.reset();
+  Build();
+  window->setDefaultTonemappingStyleMode();
+  EXPECT_FALSE(window->m_pOptionsWindow->m_pStatusbarCheckBox->isChecked());
+  EXPECT_TRUE(window->m_pImagePreview->m_pStatusBar->isHidden());
+  QFile::remove(path);
+  if (existed) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(stored);
+  }
 }
 
 }  // namespace

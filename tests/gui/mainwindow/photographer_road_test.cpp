@@ -15,6 +15,7 @@
 #include <QtCore/QRect>
 #include <map>
 #include <string>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtGui/QKeyEvent>
@@ -474,6 +475,17 @@ QStringList StackTexts(HDRPostProcessingDockPanel *panel) {
 }
 
 TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
+  // The options of a new installation, automatic luminance weights among
+  // them, and the colour-space area at its start entry: the reopened project
+  // must give the picture it was saved with.
+  window->m_pOptionsWindow->setDefaultOptions(true, true, true, true, true);
+  {
+    HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+    const QSignalBlocker block(dock->m_pSCAComboBox);
+    dock->m_pSCAComboBox->setCurrentIndex(1);
+  }
+  window->m_pPostProcessingDockWidget->applySCAMode();
+  ASSERT_TRUE(window->m_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked());
   const QStringList files =
       WriteBracket(scratch(QStringLiteral("bracket")));
   ASSERT_EQ(files.size(), 5);

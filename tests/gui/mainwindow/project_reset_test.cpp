@@ -1,6 +1,7 @@
 // New and reset project: the start state, the step log, the question about
 // unsaved changes and the options that decide what is reset.
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
@@ -274,6 +275,34 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
   window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(false);
   window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(false);
   window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(false);
+}
+
+// The post-processing panel's HDR algorithm combo goes back to its first
+// entry only with "HDR-Algorithmen zurücksetzen"; its selective painter area
+// returns to its start either way: optimize off, the stage on in the button
+// and in the engine.
+TEST_F(ProjectFixture, ResetPutsTheAlgorithmChoiceAndSelectivePainterAreaBack) {
+  for (const bool algorithms : {false, true}) {
+    SCOPED_TRACE(algorithms);
+    AddSeries();
+    window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(algorithms);
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDockWidget;
+    ASSERT_GT(panel->m_pHDRAlgorithmComboBox->count(), 3);
+    {
+      const QSignalBlocker block(panel->m_pHDRAlgorithmComboBox);  // no merge here
+      panel->m_pHDRAlgorithmComboBox->setCurrentIndex(3);
+    }
+    panel->m_pSelectivePainterOptimizerButton->setChecked(true);
+    panel->m_pSelectivePainterActiveButton->setChecked(false);
+    MP_UI_SetSelectivePainterActive(0);
+    window->saveProjectAct->setEnabled(false);  // nothing to ask about
+    ASSERT_TRUE(window->resetProject());
+    EXPECT_EQ(panel->m_pHDRAlgorithmComboBox->currentIndex(), algorithms ? 0 : 3);
+    EXPECT_FALSE(panel->m_pSelectivePainterOptimizerButton->isChecked());
+    EXPECT_TRUE(panel->m_pSelectivePainterActiveButton->isChecked());
+    EXPECT_EQ(MP_UI_GetSelectivePainterActive(), 1);
+  }
+  window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(false);
 }
 
 TEST_F(ProjectFixture, NewProjectIsRefusedInFilterPluginMode) {

@@ -153,6 +153,19 @@ TEST_F(WeightEditingTest, DeghostEntriesRecomputeOnlyWhenAskedAndNeedASeries) {
   EXPECT_TRUE(merged(series));
 }
 
+// A new window: no colour, no tool, the stamp enabled but unchecked, even
+// before any exposure carries a colour.
+TEST_F(WeightEditingTest, TheStampStartsEnabledAndUnchecked) {
+  EXPECT_TRUE(window->paintStampAct->isEnabled());
+  EXPECT_FALSE(window->paintStampAct->isChecked());
+  for (QAction *a : {window->paintColorRedAct, window->paintColorGreenAct, window->paintColorBlueAct,
+                     window->paintBrushAct, window->paintSoftenAct, window->paintFlatAct, window->paintEraseAct})
+    EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+  EXPECT_TRUE(window->paintSizeMediumAct->isChecked());
+  EXPECT_FALSE(window->paintPanoramaAct->isChecked());
+  EXPECT_FALSE(window->toolBarPaint->isVisibleTo(window.get()));
+}
+
 TEST_F(WeightEditingTest, ColoursAndToolsFollowTheColouredExposures) {
   AddSeries(3, 40, 30);
   window->m_pOptionsWindow->m_pAutoUndoHDRpaintCheckBox->setChecked(true);

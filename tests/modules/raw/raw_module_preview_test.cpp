@@ -372,6 +372,30 @@ TEST(RawModuleImageView, DoubleClickZoomsToOnePixelAndBack) {
   EXPECT_FLOAT_EQ(image.Zoom(), 1.1f);
 }
 
+// A double click only zooms: moving before the button is released pans
+// nothing, and the view stays where the double click put it.
+TEST(RawModuleImageView, ADoubleClickStartsNoPanning) {
+  ScreenWidthScope screen(1920, 1080);
+  CRawModuleImage image(nullptr);
+  image.resize(606, 406);
+  image.setPixmap(QPixmap(3000, 2000));
+  image.UpdateViewRect();
+  const QPointF at(453, 103);
+  sendMouse(&image, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  sendMouse(&image, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  sendMouse(&image, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  EXPECT_EQ(image.Mode(), CRawModuleImage::eNORMAL);
+  ASSERT_FLOAT_EQ(image.Zoom(), 5.0f);
+  image.UpdateViewRect();
+  const QPointF centre = image.Centre();
+  sendMouse(&image, QEvent::MouseMove, at + QPointF(60, 40), Qt::LeftButton);
+  sendMouse(&image, QEvent::MouseButtonRelease, at + QPointF(60, 40), Qt::LeftButton);
+  image.UpdateViewRect();
+  EXPECT_EQ(image.Mode(), CRawModuleImage::eNORMAL);
+  EXPECT_DOUBLE_EQ(image.Centre().x(), centre.x());
+  EXPECT_DOUBLE_EQ(image.Centre().y(), centre.y());
+}
+
 TEST(RawModuleImageView, RotationFromTheHorizonLine) {
   CRawModuleImage image(nullptr);
   struct Case {

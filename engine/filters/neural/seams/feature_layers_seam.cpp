@@ -1,3 +1,4 @@
+// Stand-in for the neural-network filters' input feature planes (see the header).
 #include "engine/filters/neural/seams/feature_layers_seam.h"
 
 #include <cstdlib>

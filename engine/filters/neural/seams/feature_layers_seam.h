@@ -1,6 +1,6 @@
 #pragma once
-// Seam: the network input feature planes, until the neural-network filters
-// supply their own and replace this file. It builds the three planes that
+// Stand-in for the neural-network filters' input feature planes, until those
+// filters supply their own and replace this file. It builds the three planes that
 // come from the detail kernels (bit 4 the edge enhancer, bit 6 the HD
 // sharpening, bit 7 the HD denoise), each from a copy of the source on which
 // the kernel runs in place, taking the engine scratch buffer as those

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/kernel_dispatch.h"
@@ -86,6 +88,50 @@ TEST_F(VignetteTest, DarkensTowardsTheBordersAndTintsOnlyWithAColour) {
   const Picture lit = RunKernel("MP_calcPixelVignette", src, w, h, bright.get());
   EXPECT_GT(lit[At(w, 0, 0)], 40000);
   EXPECT_NEAR(lit[At(w, 8, 5)], 40000, 1);
+}
+
+// At the ends of "Intensität" and "Schärfe" the falloff of the corners is 0
+// in single precision. Brightening holds the inverted factor finite, so no
+// channel becomes a NaN (0 times an infinite factor): on the masked path at
+// half opacity a channel whose tint is 0 comes out as the blend of the
+// source and (1 - t) times it, v (1 - t / 2) with t = sqrt(3.9), where a NaN
+// would have been written as black; the red channel, brightened by the
+// largest factor, is white.
+TEST_F(VignetteTest, SliderEndsKeepTheFactorFinite) {
+  const int w = 24, h = 16;
+  const Picture src = TestPictures::Noise(w, h, 21, 1000, 60000);
+  struct Case {
+    float strength, hardness;
+    bool masked;
+  };
+  const Case cases[] = {{1.0f, 1.0f, true},  {1.0f, 1.0f, false}, {1.0f, 0.0f, true},
+                        {0.0f, 1.0f, true},  {0.0f, 1.0f, false}, {0.0f, 0.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "strength " << c.strength << ", hardness " << c.hardness
+                                      << (c.masked ? ", masked" : ", plain"));
+    auto p = VignetteRecord(c.strength, 1.0f, 0.0f, 0.0f);  // a red tint: green and blue tint to 0
+    p->p[1][0] = c.hardness;
+    if (c.masked) p->p[5][1] = 50.0f;
+    const Picture out = RunKernel("MP_calcPixelVignette", src, w, h, p.get());
+    EXPECT_NEAR(out[At(w, 12, 8) + 1], src[At(w, 12, 8) + 1], 1.0)
+        << "the exact centre keeps its value";
+    if (!(c.strength == 1.0f && c.hardness == 1.0f)) continue;
+    // The corner: falloff 0 in single precision.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+      const size_t i = At(w, x, y);
+      if (c.masked) {
+        const double kept = 1.0 - std::sqrt(3.9) / 2.0;
+        EXPECT_EQ(out[i], 65535) << x << "," << y;
+        EXPECT_NEAR(out[i + 1], src[i + 1] * kept, 1.0) << x << "," << y;
+        EXPECT_NEAR(out[i + 2], src[i + 2] * kept, 1.0) << x << "," << y;
+        EXPECT_GT(out[i + 1], 0) << x << "," << y;
+      } else {
+        EXPECT_EQ(out[i], 65535) << x << "," << y;
+        EXPECT_EQ(out[i + 1], 0) << x << "," << y;
+        EXPECT_EQ(out[i + 2], 0) << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(VignetteTest, ExcludedPixelsKeepTheirExactValueAndInPlaceMatches) {

@@ -13,7 +13,6 @@
 #include "engine/framework/colorspace.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/primitives/blur.h"
-#include "engine/tonemap/seams/smoothing_seam.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"

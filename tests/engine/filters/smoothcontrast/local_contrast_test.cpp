@@ -3,6 +3,7 @@
 // picture for the mask variant, and the buffered entry of the tone mapping.
 
 #include "engine/filters/smoothcontrast/local_contrast.h"
+#include "engine/tonemap/iter_tonemap.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/engine.h"
-#include "engine/tonemap/seams/smoothing_seam.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -222,8 +222,8 @@ TEST_F(LocalContrastTest, InPlaceAndBufferedEntryMatchTheMainEntry) {
   // The tone mapping's stage entry runs the same kernel.
   Picture staged = src;
   auto s = LcRecord(0.02f, 0.6f);
-  ASSERT_EQ(MP_calcLocalContrastBuffered(w, h, staged.data(), staged.data(), 6, 6, s.get(), mask.data(), map.data(),
-                                         denoise.data()),
+  ASSERT_EQ(MP_IterTMDefaultStages().localContrast(w, h, staged.data(), staged.data(), 6, 6, s.get(), mask.data(),
+                                                   map.data(), denoise.data()),
             0);
   EXPECT_EQ(staged, separate);
 }

@@ -11,7 +11,6 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/engine.h"
-#include "engine/tonemap/seams/smoothing_seam.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"

@@ -98,21 +98,27 @@ TEST_F(CompositeRows, PastelLeavesTheSourceAtZeroAndKeepsBlackAndGrey) {
   job(5, 1, s.data(), d.data());
   MP_KernelJob.scalar[0] = 0.0f;
   runRows(MP_MT_PastelHSV, 1);
-  // Coloured pixels come back; greys come back grey (no saturation floor
-  // on a pixel without hue).
+  // Coloured pixels come back. A grey counts as a spread of 0.001 with the
+  // hue of red: its red comes back, green and blue 0.001 of the full scale
+  // below it (the saturation 0.001 / V at a = 0).
   for (int i : {6, 7, 8, 9, 10, 11}) EXPECT_NEAR(d[i], s[i], 1.0) << "sample " << i;
-  for (int i : {3, 4, 5, 12, 13, 14}) EXPECT_NEAR(d[i], s[i], 1.0) << "sample " << i;
-  EXPECT_EQ(d[3], d[4]);
-  EXPECT_EQ(d[3], d[5]);
+  for (int i : {3, 12}) {
+    EXPECT_NEAR(d[i], s[i], 1.0) << "sample " << i;
+    EXPECT_NEAR(d[i + 1], s[i] - 0.001 * 65535.0, 1.0) << "sample " << i + 1;
+    EXPECT_EQ(d[i + 1], d[i + 2]) << "sample " << i + 2;
+  }
   EXPECT_EQ(d[0] + d[1] + d[2], 0);
 
   MP_KernelJob.scalar[0] = 1.0f;
   runRows(MP_MT_PastelHSV, 1);
   EXPECT_EQ(At(d, 5, 0, 0)[0] + At(d, 5, 0, 0)[1] + At(d, 5, 0, 0)[2], 0) << "black stays black";
   const uint16_t* grey = At(d, 5, 1, 0);
-  EXPECT_EQ(grey[0], grey[1]) << "grey stays grey";
-  EXPECT_EQ(grey[0], grey[2]) << "grey stays grey";
-  EXPECT_GT(grey[0], 30000) << "the value is lifted";
+  // V' = (30000 / 65535)^0.1; the saturation is held at its floor 0.001, so
+  // green and blue lie 0.001 V' below red: practically grey.
+  const double lifted = std::pow(30000.0 / 65535.0, 0.1) * 65535.0;
+  EXPECT_NEAR(grey[0], lifted, 1.0) << "the value is lifted";
+  EXPECT_NEAR(grey[1], lifted * 0.999, 1.0);
+  EXPECT_EQ(grey[1], grey[2]);
   // A saturated orange: brighter and paler, hue kept (red still the largest, blue the smallest).
   const uint16_t* orange = At(d, 5, 2, 0);
   EXPECT_GT(orange[0], 50000);

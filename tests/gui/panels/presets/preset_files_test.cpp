@@ -24,6 +24,9 @@ TEST_F(PresetFilesTest, ANewUserPresetTakesTheNextNumberAndNeverAnExistingName) 
       {{}, "pp_vu_000000.ini"},
       {{"pp_vu_000003.ini", "pp_vu_000041.ini"}, "pp_vu_000042.ini"},
       {{"pp_vu_000000.ini", "pp_vu_x.ini"}, "pp_vu_000001.ini"},  // "x" sorts last but is no number
+      {{"pp_vu_x.ini"}, "pp_vu_000001.ini"},                      // a name that is no number counts as 0
+      {{"pp_vu_.ini", "pp_vu_abc.ini"}, "pp_vu_000001.ini"},
+      {{"pp_vu_99999999999999999999.ini"}, "pp_vu_000001.ini"},  // too long to be a number
       {{"pp_vu_999999.ini", "pp_vu_1000000.ini"}, "pp_vu_1000001.ini"},  // seven digits sort first
       {{"pp_vu_000005.ini", "pp_vu_5.ini", "pp_vu_000006.INI"}, "pp_vu_000007.ini"},
       {{"pp_vu_99999999999999999999.ini", "pp_vu_000001.ini"}, "pp_vu_000002.ini"},

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QInputDialog>
+
+#include <functional>
 
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 
@@ -99,6 +104,82 @@ TEST_F(PresetBoxTest, AMissingFileIsAnEmptyStackNotAFailure) {
   box.setPresetFile(system("pp_v2_gone.ini"));
   EXPECT_FALSE(box.m_bLoadFailed);
   EXPECT_TRUE(box.m_pPostProcessing->m_vOperators.isEmpty());
+}
+
+
+// A rename, a search tag or a save whose preset file cannot be written: the
+// photographer reads the dock's message for a file it could not write, and
+// the box keeps its name, tags and (changed, still unsaved) stack. The write
+// fails because the preset's file name is taken by a folder, or, where the
+// user may not write there, because the preset folder is read-only.
+TEST_F(PresetBoxTest, AFailedWriteSaysSoAndKeepsNameTagsAndStack) {
+  enum class Fault { FolderInTheWay, ReadOnlyFolder };
+  const QString path = user("pp_vu_000001.ini");
+  const QString folder = HDRPresetsDockWidget::userPresetFolder();
+  const QFileDevice::Permissions open = QFile::permissions(folder);
+  for (const Fault fault : {Fault::FolderInTheWay, Fault::ReadOnlyFolder}) {
+    for (const char *action : {"rename", "tag", "save"}) {
+      SCOPED_TRACE(std::string(fault == Fault::FolderInTheWay ? "folder in the way, " : "read-only folder, ") + action);
+      removeUserFiles();
+      QDir(path).removeRecursively();
+      WritePreset(path, "mine", "user", "Berge");
+      HDRPresetGroupBox box(nullptr, true);
+      box.setPresetFile(path);
+      ASSERT_EQ(box.m_pPostProcessing->m_vOperators.size(), 1);
+      const QString title = box.title();
+      // The stack changed in the box and not saved yet.
+      box.m_pPostProcessing->m_vOperators.clear();
+      box.setToDefaultEnabled(true);
+      QByteArray before;
+      if (fault == Fault::FolderInTheWay) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        WritePreset(path + QStringLiteral("/kept.ini"), "kept", "user");
+      } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+        file.close();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(folder + QStringLiteral("probe.ini"));
+        if (probe.open(QIODevice::WriteOnly)) {  // not so for root
+          probe.close();
+          probe.remove();
+          QFile::setPermissions(folder, open);
+          continue;
+        }
+      }
+      QSignalSpy tagged(&box, &HDRPresetGroupBox::searchTagChanged);
+      const std::function<void()> click = std::string(action) == "rename" ? std::function<void()>([&] { box.renameClicked(); })
+                                          : std::string(action) == "tag"  ? std::function<void()>([&] { box.tagClicked(); })
+                                                                          : std::function<void()>([&] { box.saveClicked(); });
+      const auto shown = MainWindowTest::RunRecordingModals(click, [](QWidget *dialog) {
+        if (auto *query = qobject_cast<QInputDialog *>(dialog)) {
+          query->setTextValue(QStringLiteral("Neu"));
+          query->accept();
+        }
+      });
+      QFile::setPermissions(folder, open);
+      ASSERT_FALSE(shown.isEmpty());
+      EXPECT_EQ(shown.last().title, QStringLiteral("Fehler"));
+      EXPECT_EQ(shown.last().text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+      EXPECT_EQ(box.m_pPostProcessing->getDisplayName(), QStringLiteral("mine"));
+      EXPECT_EQ(box.title(), title);
+      EXPECT_EQ(box.m_pPostProcessing->m_sSearchTag, QStringLiteral("Berge"));
+      EXPECT_EQ(box.m_pPostProcessing->translatedSearchTag(), QStringLiteral("Berge"));
+      EXPECT_EQ(tagged.count(), 0);
+      EXPECT_TRUE(box.m_pPostProcessing->m_vOperators.isEmpty()) << "the changed stack stays in the box";
+      EXPECT_TRUE(box.m_pToDefaultButton->isEnabled()) << "and is still offered for saving or resetting";
+      if (fault == Fault::FolderInTheWay) {
+        EXPECT_TRUE(QFileInfo(path + QStringLiteral("/kept.ini")).isFile());
+      } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << "the preset file is as it was";
+      }
+    }
+  }
+  QDir(path).removeRecursively();
 }
 
 }  // namespace

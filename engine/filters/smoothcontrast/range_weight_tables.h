@@ -1,8 +1,7 @@
 #pragma once
-// Seam: the range-weight table job of the variance filters, until the
-// smoothing and contrast filters' shared services supply their own and
-// replace this file. The name, the tables and the job block fields read are
-// theirs.
+// A shared service of the smoothing and contrast filters: the range-weight
+// and keep-share tables and the table job that fills them for the variance
+// filters of the detail family.
 
 #include "engine/core/shared_tables.h"
 #include "engine/core/taskpool.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Seam: the luminance plane job of the masked HD luminance kernels, until the
-// smoothing and contrast filters' shared services supply their own and
-// replace this file. The name and the job block fields read are theirs.
+// A shared service of the smoothing and contrast filters: the luminance plane
+// job that the masked HD luminance kernels of the detail family run on their
+// job block.
 
 #include "engine/core/taskpool.h"
 

@@ -1,4 +1,4 @@
-#include "engine/filters/detail/seams/range_weight_tables_seam.h"
+#include "engine/filters/smoothcontrast/range_weight_tables.h"
 
 #include <cmath>
 

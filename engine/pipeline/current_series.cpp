@@ -1,4 +1,4 @@
-#include "engine/pipeline/current_series_seam.h"
+#include "engine/pipeline/current_series.h"
 
 #include <atomic>
 

@@ -1,5 +1,4 @@
-// Seam: stand-in for the luminance plane job (see the header).
-#include "engine/filters/detail/seams/luminance_plane_band_seam.h"
+#include "engine/filters/smoothcontrast/luminance_plane_band.h"
 
 #include <cstddef>
 #include <cstdint>
