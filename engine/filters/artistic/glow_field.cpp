@@ -20,6 +20,34 @@ namespace {
 
 constexpr int kTableMiddle = MP_MAX_KERNEL_HEIGHT;
 
+// Running sums of the two weight tables (entry k: the sum of table entries
+// 0..k-1), so that a row's weight sums take two reads.
+double g_weightSums[MP_KERNEL_WIDTH_ENTRIES + 1];
+double g_weightAbsSums[MP_KERNEL_WIDTH_ENTRIES + 1];
+
+// Sum of p[i] * w[i] and of p[i] over i = 0..n-1, in eight running sums so
+// that the compiler can keep them in vector registers.
+inline void DotAndSum(const float* p, const float* w, int n, float* dot, float* sum) {
+  float d[8] = {}, s[8] = {};
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    for (int k = 0; k < 8; ++k) {
+      d[k] += p[i + k] * w[i + k];
+      s[k] += p[i + k];
+    }
+  float dd = 0.0f, ss = 0.0f;
+  for (; i < n; ++i) {
+    dd += p[i] * w[i];
+    ss += p[i];
+  }
+  for (int k = 0; k < 8; ++k) {
+    dd += d[k];
+    ss += s[k];
+  }
+  *dot = dd;
+  *sum = ss;
+}
+
 int HeldHalfSize(int v) { return v < 1 ? 1 : (v > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : v); }
 
 // Half width of row offset dy from the record, held to 0..500.
@@ -60,6 +88,11 @@ void MP_glowFillWeightTables(int hw) {
     const float w = MP_SignF(static_cast<float>(i)) * h / static_cast<float>(std::abs(i) + 1);
     MP_GradientWeightLUT[kTableMiddle + i] = w;
     MP_GradientWeightAbsLUT[kTableMiddle + i] = std::fabs(w);
+  }
+  g_weightSums[0] = g_weightAbsSums[0] = 0.0;
+  for (int k = 0; k < MP_KERNEL_WIDTH_ENTRIES; ++k) {
+    g_weightSums[k + 1] = g_weightSums[k] + MP_GradientWeightLUT[k];
+    g_weightAbsSums[k + 1] = g_weightAbsSums[k] + MP_GradientWeightAbsLUT[k];
   }
 }
 
@@ -118,15 +151,17 @@ void MP_MT_CalcGradientField(TaskFuncParams tp) {
         const int e = RowHalfWidth(p, dy);
         const int dx0 = -e > -x ? -e : -x;
         const int dx1 = e < W - 1 - x ? e : W - 1 - x;
+        // Over the columns of the row: sum of d * weight, of |weight| and of
+        // d, with d = c - plane; the weight sums come from the running sums.
         const float* row = job.plane + static_cast<size_t>(y + dy) * W + x;
-        float r = 0.0f;
-        for (int dx = dx0; dx <= dx1; ++dx) {
-          const float d = c - row[dx];
-          sA += d * weight[dx];
-          nA += weightAbs[dx];
-          r += d;
-        }
         const int count = dx1 - dx0 + 1;
+        float dot = 0.0f, planeSum = 0.0f;
+        DotAndSum(row + dx0, weight + dx0, count, &dot, &planeSum);
+        const float weightSum =
+            static_cast<float>(g_weightSums[kTableMiddle + dx1 + 1] - g_weightSums[kTableMiddle + dx0]);
+        sA += c * weightSum - dot;
+        nA += static_cast<float>(g_weightAbsSums[kTableMiddle + dx1 + 1] - g_weightAbsSums[kTableMiddle + dx0]);
+        const float r = static_cast<float>(count) * c - planeSum;
         s += r;
         sB += r * weight[dy];
         n += count;
