@@ -48,7 +48,9 @@ TEST_F(Fire, WindlessFlamesRiseStraightUp) {
     p.p[4][0] = c.wind;
     const Picture out = RunKernel(MP_calcPixelFire, w, h, pic, p);
     EXPECT_EQ(Lit(out, w, 100, 115, 5, 15), c.rightLit);
-    if (!c.rightLit) EXPECT_TRUE(Lit(out, w, 55, 65, 5, 15)) << "the flames above the bar";
+    if (!c.rightLit) {
+      EXPECT_TRUE(Lit(out, w, 55, 65, 5, 15)) << "the flames above the bar";
+    }
     EXPECT_FALSE(Lit(out, w, 0, 20, 0, h)) << "nothing drifts left";
   }
 }

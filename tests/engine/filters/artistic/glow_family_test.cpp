@@ -87,10 +87,11 @@ TEST_F(GlowFamily, TinyAndFlatPicturesStartNoPaths) {
       const Picture out = RunKernel(k.kernel, s.w, s.h, pic, p, false, &result);
       ASSERT_EQ(result, MP_SUCCESS);
       for (size_t i = 0; i < out.size(); ++i) {
-        if (k.kind == Kind::kKirlian)
+        if (k.kind == Kind::kKirlian) {
           ASSERT_EQ(out[i], 0) << i;
-        else
+        } else {
           ASSERT_NEAR(out[i], pic[i], 1) << i;
+        }
       }
     }
 }
@@ -150,8 +151,10 @@ TEST_F(GlowFamily, OneThreadAndEightThreadsPaintTheSamePicture) {
   // may be lost. The sums of one pixel may come in another order, which
   // moves a float result by a few units in its last place: at most one
   // 16-bit step after the conversion (two for the fire, whose glow is also
-  // scaled by its largest float).
-  const int w = 64, h = 48;
+  // scaled by its largest float). 100 columns: with one thread the smoke's
+  // passes begin at odd columns (end 25 of the fourth of 12 passes), yet
+  // its plumes start at the same quarter of the pixels.
+  const int w = 100, h = 48;
   const Picture pic = Scene(w, h);
   for (const auto& k : GlowTest::kKernels) {
     SCOPED_TRACE(k.name);
