@@ -13,8 +13,12 @@
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
+#include "engine/core/settings.h"
 #include "engine/core/types.h"
+#include "engine/framework/force_cpu_flags.h"
 #include "engine/framework/framework_alloc.h"
+#include "engine/framework/kernel_extent.h"
+#include "engine/opencl/opencl_manager.h"
 #include "tests/engine/filters/artistic/glow_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -196,6 +200,40 @@ TEST_F(GlowFamily, PrePassTakesTheFirstTenthOfTheProgressShare) {
     EXPECT_FLOAT_EQ(offset, 0.25f);
     EXPECT_FLOAT_EQ(scale, 0.45f);
   }
+}
+
+TEST_F(GlowFamily, ExecutorFillsTheHalfWidthsOfTheScaledRadius) {
+  // The executor fills lx for the kernel size max(1, (int)(max(1, (int)(psf
+  // * 25)) * unit_kernel_multiplier)) and runs the CPU kernel with the
+  // record it completed (one thread: the deposits come in one order).
+  restartEngine(1);
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+  MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+  MP_ClearForceCPUFlags();
+  struct Case {
+    float scale, unit;
+    int size;
+  } cases[] = {{0.01f, 0.5f, 1}, {0.3f, 0.5f, 3}, {0.3f, 2.0f, 14}, {1.0f, 1.0f, 25}, {1.0f, 2.0f, 50}};
+  const int w = 14, h = 10;
+  const Picture pic = Scene(w, h);
+  for (const auto& k : GlowTest::kKernels)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << k.name << " " << c.scale << " x " << c.unit);
+      MP_UI_SetUnitKernelMultiplier(c.unit);
+      MP_Params p = GlowTest::Defaults(k.kind, c.scale);
+      std::memset(p.lx, 0, sizeof p.lx);
+      MP_Params widths = p;
+      MP_calcKernelWidths(c.size, &widths);
+      Picture src = pic, dst(pic.size(), 7);
+      ASSERT_EQ(OpenCLManager::instance()->executeKernel(k.name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f,
+                                                         1.0f, true, true),
+                MP_SUCCESS);
+      EXPECT_EQ(std::memcmp(p.lx, widths.lx, sizeof p.lx), 0);
+      EXPECT_EQ(p.lx_max, widths.lx_max);
+      EXPECT_EQ(RunKernel(k.kernel, w, h, pic, p), dst);
+    }
+  MP_UI_SetUnitKernelMultiplier(0.5f);
 }
 
 }  // namespace
