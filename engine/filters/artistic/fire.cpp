@@ -86,9 +86,9 @@ void Flame(const FireJob& job, int x, int y, const MP_Params* params, GlowDeposi
 void MP_MT_FireFlames(TaskFuncParams tp) {
   const FireJob& job = *static_cast<const FireJob*>(tp.context);
   GlowDepositRun<3> run(job.glow);
-  const int step = tp.jobCount < 1 ? 1 : tp.jobCount;
+  const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
   for (int x = tp.firstRow; x < tp.endRow; ++x)
-    for (int y = tp.jobIndex; y < job.frame.height; y += step) Flame(job, x, y, tp.params, run);
+    for (int y = cols.first; y < cols.end; y += cols.step) Flame(job, x, y, tp.params, run);
   run.Flush();
 }
 

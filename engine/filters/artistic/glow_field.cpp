@@ -257,6 +257,7 @@ void MP_glowRunPathPasses(TaskFunc worker, TaskFuncParams tp, int rows, float k,
   int passes = static_cast<int>(static_cast<float>(rows) / (static_cast<float>(t) * k));
   if (passes < 1) passes = 1;
   tp.jobCount = t * step;
+  tp.value1 = step;
   int begin = 0;
   for (int i = 1; i <= passes; ++i) {
     int end = static_cast<int>(static_cast<float>(i) / static_cast<float>(passes) * static_cast<float>(rows));
@@ -273,6 +274,16 @@ void MP_glowRunPathPasses(TaskFunc worker, TaskFuncParams tp, int rows, float k,
     }
     MP_artProgress(static_cast<float>(end) / static_cast<float>(rows));
   }
+}
+
+GlowColumns MP_glowJobColumns(const TaskFuncParams& tp, int columns) {
+  const int step = tp.value1 == 2 ? 2 : 1;
+  const int jobs = tp.jobCount / step < 1 ? 1 : tp.jobCount / step;
+  const int job = tp.jobIndex / step;
+  const int64_t eligible = (static_cast<int64_t>(columns) + step - 1) / step;
+  const int64_t first = eligible * job / jobs;
+  const int64_t end = eligible * (job + 1) / jobs;
+  return {static_cast<int>(first * step), static_cast<int>(end * step < columns ? end * step : columns), step};
 }
 
 void MP_glowTransposeRGB48(const uint16_t* in, uint16_t* out, int width, int height) {

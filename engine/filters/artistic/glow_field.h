@@ -106,10 +106,23 @@ int MP_glowStepLimit(float p0, float e, int cap);
 // Path passes over `rows` rows of the layout walked: P = max(1, (int)(rows /
 // (T * k))) passes, pass i covering rows [end(i - 1), end(i)), end(i) =
 // min(rows, (int)(i / P * rows)); each non-empty pass starts T jobs over the
-// same rows, job j with index j * indexStep and count T * indexStep (the job
-// takes the start columns index, index + count, ...), waits for them and
-// reports end(i) / rows through the progress triple.
+// same rows, job j with index j * indexStep, count T * indexStep and
+// value1 = indexStep (its start columns: MP_glowJobColumns), waits for them
+// and reports end(i) / rows through the progress triple.
 void MP_glowRunPathPasses(TaskFunc worker, TaskFuncParams tp, int rows, float k, int indexStep = 1);
+
+// The start columns of path job `tp` in a row of `columns` columns: of the
+// columns 0, step, 2 step, ... (step = 2 for jobs started with indexStep 2,
+// else 1) the job of number index / step takes one contiguous share, so
+// that paths from neighbouring pixels, which cross the same pixels, are
+// mostly drawn by the same thread. The jobs of a pass together take every
+// such column once.
+struct GlowColumns {
+  int first;
+  int end;
+  int step;
+};
+GlowColumns MP_glowJobColumns(const TaskFuncParams& tp, int columns);
 
 // Transposes a W x H RGB48 picture into `out` (H x W: row x of `out` is
 // column x of `in`) in jobs.

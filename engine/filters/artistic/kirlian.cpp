@@ -110,9 +110,9 @@ void Streak(const KirlianJob& job, int x, int y, GlowDepositRun<3>& run) {
 void MP_MT_KirlianStreaks(TaskFuncParams tp) {
   const KirlianJob& job = *static_cast<const KirlianJob*>(tp.context);
   GlowDepositRun<3> run(job.light);
-  const int step = tp.jobCount < 1 ? 1 : tp.jobCount;
+  const GlowColumns cols = MP_glowJobColumns(tp, job.frame.width);
   for (int y = tp.firstRow; y < tp.endRow; ++y)
-    for (int x = tp.jobIndex; x < job.frame.width; x += step) Streak(job, x, y, run);
+    for (int x = cols.first; x < cols.end; x += cols.step) Streak(job, x, y, run);
   run.Flush();
 }
 

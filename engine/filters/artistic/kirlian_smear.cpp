@@ -73,15 +73,13 @@ void Smear(const SmearJob& job, int x, int y, const MP_Params* params) {
   for (int k = 0; k < 3; ++k) m[k] = sum[k] / c;
 }
 
-// Path jobs: the rows of the layout walked, start columns index, index +
-// count, ...
+// Path jobs: the rows of the layout walked, the job's share of the columns.
 template <bool Liquify>
 void SmearRows(TaskFuncParams tp) {
   const SmearJob& job = *static_cast<const SmearJob*>(tp.context);
-  const int step = tp.jobCount < 1 ? 1 : tp.jobCount;
-  const int columns = Liquify ? job.frame.height : job.frame.width;
+  const GlowColumns cols = MP_glowJobColumns(tp, Liquify ? job.frame.height : job.frame.width);
   for (int r = tp.firstRow; r < tp.endRow; ++r)
-    for (int c = tp.jobIndex; c < columns; c += step) {
+    for (int c = cols.first; c < cols.end; c += cols.step) {
       if (Liquify)
         Smear<true>(job, r, c, tp.params);
       else

@@ -121,14 +121,14 @@ void Plume(const SmokeJob& job, int x, int y, const MP_Params* params, GlowDepos
   }
 }
 
-// Start pixels: even rows x of the band, columns index, index + count, ...
-// (all even: the pass runner doubles index and count).
+// Start pixels: the even rows x of the band and the job's share of the even
+// columns.
 void MP_MT_SmokePlumes(TaskFuncParams tp) {
   const SmokeJob& job = *static_cast<const SmokeJob*>(tp.context);
   GlowDepositRun<1> run(job.density);
-  const int step = tp.jobCount < 1 ? 1 : tp.jobCount;
+  const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
   for (int x = tp.firstRow + (tp.firstRow & 1); x < tp.endRow; x += 2)
-    for (int y = tp.jobIndex; y < job.frame.height; y += step) Plume(job, x, y, tp.params, run);
+    for (int y = cols.first; y < cols.end; y += cols.step) Plume(job, x, y, tp.params, run);
   run.Flush();
 }
 

@@ -222,27 +222,30 @@ struct StartCount {
 
 void CountStarts(TaskFuncParams tp) {
   const StartCount& c = *static_cast<const StartCount*>(tp.context);
+  const GlowColumns cols = MP_glowJobColumns(tp, c.columns);
   for (int r = tp.firstRow; r < tp.endRow; ++r)
-    for (int x = tp.jobIndex; x < c.columns; x += tp.jobCount) ++(*c.hits)[static_cast<size_t>(r) * c.columns + x];
+    for (int x = cols.first; x < cols.end; x += cols.step) ++(*c.hits)[static_cast<size_t>(r) * c.columns + x];
 }
 
 TEST_F(GlowField, PathPassesStartEveryColumnOnceOrEveryEvenOne) {
-  for (int threads : {1, 3, 8})
+  for (int threads : {1, 3, 8}) {
+    restartEngine(threads);
     for (int rows : {1, 5, 17, 400})
-      for (int step : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "T " << threads << " rows " << rows << " step " << step);
-        restartEngine(threads);
-        const int columns = 9;
-        std::vector<std::atomic<int>> hits(static_cast<size_t>(rows) * columns);
-        StartCount count{columns, &hits};
-        TaskFuncParams tp{};
-        tp.context = &count;
-        MP_glowRunPathPasses(CountStarts, tp, rows, 2.0f, step);
-        for (int r = 0; r < rows; ++r)
-          for (int x = 0; x < columns; ++x)
-            ASSERT_EQ(hits[static_cast<size_t>(r) * columns + x].load(), step == 1 || x % 2 == 0 ? 1 : 0)
-                << r << "," << x;
-      }
+      for (int step : {1, 2})
+        for (const int columns : {1, 2, 9, 10, 31}) {
+          SCOPED_TRACE(testing::Message() << "T " << threads << " rows " << rows << " step " << step << " columns "
+                                          << columns);
+          std::vector<std::atomic<int>> hits(static_cast<size_t>(rows) * columns);
+          StartCount count{columns, &hits};
+          TaskFuncParams tp{};
+          tp.context = &count;
+          MP_glowRunPathPasses(CountStarts, tp, rows, 2.0f, step);
+          for (int r = 0; r < rows; ++r)
+            for (int x = 0; x < columns; ++x)
+              ASSERT_EQ(hits[static_cast<size_t>(r) * columns + x].load(), step == 1 || x % 2 == 0 ? 1 : 0)
+                  << r << "," << x;
+        }
+  }
 }
 
 }  // namespace
