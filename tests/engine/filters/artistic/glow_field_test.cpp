@@ -1,4 +1,4 @@
-// The glow family's shared pieces: hand-computed gradient codes, a flat
+// What the glow family shares: hand-computed gradient codes, a flat
 // picture, the weight tables filled the same whatever ran before, half sizes
 // held to the tables, the step limits and the fire's peak, the smoke's swirl
 // frequencies, the transposition and the path passes.
