@@ -9,8 +9,14 @@
 // and half widths the executor gives it; it has no device path at run time.
 // Then the pop-art look and colour solarize at their defaults from one thread
 // to all hardware threads; then the photo mosaic, the ornament and the
-// kaleidoscope. Reports time per run, megapixels per second and the peak
-// resident memory of the process.
+// kaleidoscope. Then, on all hardware threads against PoCL's CPU device: the
+// warp streaks at the operator's default and at full length, wax relief and
+// the Mandelbrot fractal at their defaults (their device twins, which the
+// start-up program leaves out, from a program built without their define
+// lines), the local black-and-white threshold at radius 500 with loop step
+// 1 and 4 and Polygonize at full fineness with half "Auflösen" (CPU only).
+// Reports time per run, megapixels per second and the peak resident memory
+// of the process.
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +29,16 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/filters/artistic/black_white.h"
 #include "engine/filters/artistic/kaleidoscope.h"
+#include "engine/filters/artistic/mandelbrot.h"
 #include "engine/filters/artistic/mosaic.h"
 #include "engine/filters/artistic/ornament.h"
+#include "engine/filters/artistic/polygonize.h"
 #include "engine/filters/artistic/popart.h"
+#include "engine/filters/artistic/relief.h"
 #include "engine/filters/artistic/solarize.h"
+#include "engine/filters/artistic/style_looks.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
@@ -87,6 +98,49 @@ void BM_Warp24MP(benchmark::State& state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_Warp24MP)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Two photo-style looks end to end at their defaults: Dragan (nine chained
+// kernels, local contrast up to 500 pixels) and high key (eleven), in place
+// with the loop-step multiplier of a sample rate of 1 and the half widths the
+// executor gives the looks' kernel width. Peak memory includes the look's
+// working image.
+template <typename Fill>
+void runStyle(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*),
+              Fill fill) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    MP_calcKernelWidths(500, &p);
+    fill(p);
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_StyleDragan24MP(benchmark::State& state) {
+  runStyle(state, MP_calcPixelStyleDragan, [](MP_Params& p) {
+    for (int r = 0; r < 4; ++r) p.p[r][0] = 0.5f;
+    p.p[4][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_StyleDragan24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_StyleHighKey24MP(benchmark::State& state) {
+  runStyle(state, MP_calcPixelStyleHighKey, [](MP_Params& p) {
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.25f;
+    p.p[2][0] = 0.15f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = 0.0f;
+    p.p[5][1] = 100.0f;
+  });
+}
+BENCHMARK(BM_StyleHighKey24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_PencilPaint24MP(benchmark::State& state) {
   BenchSupport::EnsureEngine(false);
@@ -272,6 +326,151 @@ void BM_Oilpaint24MP_Default(benchmark::State& state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_Oilpaint24MP_Default)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// ---- Relief, threshold, fractal, polygons and warp: CPU against PoCL ------
+
+void allThreads() { useThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))); }
+
+void warpDefault(MP_Params& p) {
+  p.p[0][0] = 0.25f;
+  p.p[1][0] = 0.5f;
+  p.p[2][0] = 0.5f;
+  p.p[2][1] = 0.5f;
+  curveRow(p, 3, 1.0f);
+  p.p[4][1] = 100.0f;
+}
+void warpLongest(MP_Params& p) {
+  warpDefault(p);
+  p.p[0][0] = 1.0f;
+}
+void waxDefault(MP_Params& p) {
+  p.p[0][0] = 0.5f;
+  p.p[1][0] = 0.5f;
+  p.p[2][0] = 0.4f;
+  p.p[2][1] = 0.4f;
+  p.p[3][1] = 100.0f;
+  MP_calcKernelWidths(25, &p);
+}
+void mandelbrotDefault(MP_Params& p) {
+  const float rows[6] = {0.0241f, 0.0f, 0.25f, 0.25f, 0.5f, 0.0f};
+  for (int r = 0; r < 6; ++r) p.p[r][0] = rows[r];
+  p.p[6][0] = p.p[6][1] = 0.5f;
+  p.p[7][2] = 0.5f;
+  p.p[7][3] = p.p[7][4] = 0.7f;
+  p.p[8][1] = 100.0f;
+}
+
+// A kernel on the CPU with all engine threads, in place.
+void runCpu(benchmark::State& state, int (*kernel)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*),
+            void (*fill)(MP_Params&)) {
+  allThreads();
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    fill(p);
+    benchmark::DoNotOptimize(kernel(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["threads"] = MP_UI_GetThreadCount();
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+// A twin the start-up program leaves out, run once per iteration on PoCL's
+// CPU device from a program built without its define line.
+void runTwinPocl(benchmark::State& state, const char* define, const char* kernel, void (*fill)(MP_Params&)) {
+  OpenCLManager* manager = poclManager();
+  QByteArray text;
+  if (manager == nullptr || !OpenCLManager::readProgramResource(&text)) {
+    state.SkipWithError("OpenCL CPU device not usable");
+    return;
+  }
+  text.prepend(QByteArray("#undef ") + define + "\r\n");
+  cl_int built = CL_SUCCESS;
+  cl_program program = manager->buildProgram(MP_CALCMODE_OPENCL_CPU, text, &built, 0.0);
+  if (built != CL_SUCCESS || program == nullptr) {
+    state.SkipWithError("the program without the define line did not build");
+    return;
+  }
+  const std::vector<uint16_t> src = picture();
+  std::vector<uint16_t> dst(src.size());
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = 1;
+    fill(p);
+    p.width = kW;
+    p.height = kH;
+    benchmark::DoNotOptimize(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, program, kernel, kW, kH, src.data(),
+                                                    src.size() * 2, dst.data(), dst.size() * 2, &p));
+  }
+  manager->clReleaseProgram(program);
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+void BM_WarpDefault_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelWarp, warpDefault); }
+void BM_WarpLongest_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelWarp, warpLongest); }
+void BM_WarpDefault_ExecutorPocl(benchmark::State& state) {
+  runExecutor(state, "MP_calcPixelWarp", MP_CALCMODE_OPENCL_CPU, warpDefault);
+}
+void BM_WarpLongest_ExecutorPocl(benchmark::State& state) {
+  runExecutor(state, "MP_calcPixelWarp", MP_CALCMODE_OPENCL_CPU, warpLongest);
+}
+void BM_WaxPaintDefault_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelWaxPaint, waxDefault); }
+void BM_WaxPaintDefault_Pocl(benchmark::State& state) {
+  runTwinPocl(state, "CL_DISABLE_PixelWaxPaint", "MP_calcPixelWaxPaint", waxDefault);
+}
+void BM_MandelbrotDefault_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelMandelbrot, mandelbrotDefault); }
+void BM_MandelbrotDefault_Pocl(benchmark::State& state) {
+  runTwinPocl(state, "CL_DISABLE_PixelMandelbrot", "MP_calcPixelMandelbrot", mandelbrotDefault);
+}
+BENCHMARK(BM_WarpDefault_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WarpDefault_ExecutorPocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WarpLongest_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WarpLongest_ExecutorPocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WaxPaintDefault_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WaxPaintDefault_Pocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MandelbrotDefault_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MandelbrotDefault_Pocl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// "Schwarz-Weiß" at radius 500 (full slider), half white point, a full mask,
+// with the executor's loop-step multiplier at sample rate 1 (17.5): loop
+// step 1 samples every 30th row and column, loop step 4 every 33rd.
+void BM_BlackWhiteRadius500_Cpu(benchmark::State& state) {
+  const int step = static_cast<int>(state.range(0));
+  allThreads();
+  std::vector<uint16_t> img = picture();
+  for (auto _ : state) {
+    MP_Params p = baseRecord();
+    p.loopstep = step;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.p[0][0] = 1.0f;
+    p.p[1][0] = 0.5f;
+    curveRow(p, 2, 1.0f);
+    p.p[3][1] = 100.0f;
+    MP_calcKernelWidths(500, &p);
+    benchmark::DoNotOptimize(MP_calcPixelBlackWhite(kW, kH, img.data(), img.data(), 6, 6, &p));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_BlackWhiteRadius500_Cpu)->ArgName("loopstep")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// "Polygonize" at full fineness (200 x 133 cells, 53,200 triangles) with
+// "Auflösen" 50 %: the merge compares every pair of labels.
+void polygonizeFine(MP_Params& p) {
+  p.p[0][0] = 0.1f;
+  p.p[1][0] = 1.0f;
+  p.p[6][0] = 0.5f;
+  p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
+  p.p[8][1] = 100.0f;
+  MP_calcKernelWidths(5, &p);
+}
+void BM_PolygonizeFine_Cpu(benchmark::State& state) { runCpu(state, MP_calcPixelPolygonize, polygonizeFine); }
+BENCHMARK(BM_PolygonizeFine_Cpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -3,8 +3,12 @@
 // size), in place as the post-processing run calls it. It takes three
 // pictures of the scratch buffer (image of the first pass, light layer,
 // blur temporary: about 432 MB), the texture copy, and blurs the whole light
-// layer with a radius of half the shorter side. Reports time per run,
-// megapixels per second and the peak resident memory of the process.
+// layer with a radius of half the shorter side.
+// "_Mikrostruktur addieren" at its defaults on the same picture, in place
+// as the virtual-detail stage runs it, with seven 512 x 512 stand-in
+// textures of the first group (slots 1000..1006): one scratch picture.
+// Reports time per run, megapixels per second and the peak resident memory
+// of the process.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include "engine/core/params.h"
 #include "engine/core/slots.h"
 #include "engine/filters/nature/light_overlay.h"
+#include "engine/filters/nature/structure_overlay.h"
 
 namespace {
 
@@ -62,6 +67,39 @@ void BM_StructureGlow_Defaults(benchmark::State& state) {
   MP_UI_ReleaseTexture(MP_LIGHT_GLOW_SLOT);
 }
 BENCHMARK(BM_StructureGlow_Defaults)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// Seven busy 8-bit textures of the first micro-structure group.
+void loadMicroTextures() {
+  const int n = 512;
+  for (int slot = 1000; slot < 1007; ++slot) {
+    MP_UI_AllocTexture(slot, n, n, 3, 0);
+    auto* t = static_cast<uint8_t*>(MP_UI_GetTextureData(slot));
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x)
+        std::memset(t + (static_cast<size_t>(y) * n + x) * 3, (x * 37 + y * 91 + slot * 13) & 0xFF, 3);
+  }
+}
+
+void BM_AddMicroStructure_Defaults(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  loadMicroTextures();
+  std::vector<uint16_t> img = BenchSupport::NoisyRamp(kW, kH, 20000, 4, 2047);
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.lumr = 0.299f;
+    rec.lumg = 0.587f;
+    rec.lumb = 0.114f;
+    rec.previewscalingfactor = 1.0f;
+    for (int row = 1; row <= 8; ++row) rec.p[row][0] = 0.5f;
+    rec.p[9][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelAddMicroStructure(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+  for (int slot = 1000; slot < 1007; ++slot) MP_UI_ReleaseTexture(slot);
+}
+BENCHMARK(BM_AddMicroStructure_Defaults)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

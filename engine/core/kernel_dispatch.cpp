@@ -4,8 +4,13 @@
 #include <cstring>
 
 #include "engine/core/progress_hook.h"
-#include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/black_white.h"
 #include "engine/filters/artistic/colour_looks.h"
+#include "engine/filters/artistic/indian_summer.h"
+#include "engine/filters/artistic/mandelbrot.h"
+#include "engine/filters/artistic/polygonize.h"
+#include "engine/filters/artistic/relief.h"
+#include "engine/filters/artistic/style_looks.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/comic.h"
 #include "engine/filters/artistic/fire.h"
@@ -28,6 +33,8 @@
 #include "engine/filters/nature/offset.h"
 #include "engine/filters/nature/rotation.h"
 #include "engine/filters/nature/spot_light.h"
+#include "engine/filters/nature/structure_overlay.h"
+#include "engine/filters/nature/time_of_day.h"
 #include "engine/filters/nature/wave_distort.h"
 #include "engine/filters/artistic/aging.h"
 #include "engine/filters/artistic/bubble_tea.h"
@@ -369,7 +376,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
-    {"MP_calcPixelWaxPaint", MP_IdentityKernel},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelKirlian", MP_calcPixelKirlian},
     {"MP_calcPixelFire", MP_calcPixelFire},
     {"MP_calcPixelSmoke", MP_calcPixelSmoke},
@@ -379,7 +386,7 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelAquaPaintbrush", MP_IdentityKernel},
     {"MP_calcPixelChalkPaint", MP_IdentityKernel},
-    {"MP_calcPixelPlastics", MP_IdentityKernel},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
@@ -390,24 +397,24 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
-    {"MP_calcPixelBlackWhite", MP_IdentityKernel},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelHatching", MP_IdentityKernel},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelRybPopart", MP_calcPixelRybPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelRybPsycho", MP_calcPixelRybPsycho},
-    {"MP_calcPixelPolygonize", MP_IdentityKernel},
-    {"MP_calcPixelStyleIndianSummer", MP_IdentityKernel},
-    {"MP_calcPixelStyleButtercream", MP_IdentityKernel},
-    {"MP_calcPixelStyleHolga", MP_IdentityKernel},
-    {"MP_calcPixelStyleOrton", MP_IdentityKernel},
-    {"MP_calcPixelStyleLomo", MP_IdentityKernel},
-    {"MP_calcPixelStyleDragan", MP_IdentityKernel},
-    {"MP_calcPixelStyleLithPrint", MP_IdentityKernel},
-    {"MP_calcPixelStyleInfrared", MP_IdentityKernel},
-    {"MP_calcPixelStyleHighKey", MP_IdentityKernel},
-    {"MP_calcPixelStyleLowKey", MP_IdentityKernel},
-    {"MP_calcPixelStyleCross", MP_IdentityKernel},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo},
+    {"MP_calcPixelStyleDragan", MP_calcPixelStyleDragan},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelPointilize", MP_calcPixelPointilize},
     {"MP_calcPixelCubify", MP_calcPixelCubify},
@@ -420,8 +427,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelAging", MP_calcPixelAging},
     // nature, structure and geometry effects (54)
-    {"MP_calcPixelDaytime", MP_IdentityKernel},
-    {"MP_calcPixelYeartime", MP_IdentityKernel},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
     {"MP_calcPixelTiltFog", MP_IdentityKernel},
@@ -448,26 +455,26 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
     {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
     {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
-    {"MP_calcPixelStructureTone", MP_IdentityKernel},
-    {"MP_calcPixelStructureDust", MP_IdentityKernel},
-    {"MP_calcPixelStructureLight", MP_IdentityKernel},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
+    {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
     {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
-    {"MP_calcPixelStructureDouble", MP_IdentityKernel},
-    {"MP_calcPixelStructureFilmframe", MP_IdentityKernel},
-    {"MP_calcPixelStructureProjection", MP_IdentityKernel},
-    {"MP_calcPixelStructureVignette", MP_IdentityKernel},
-    {"MP_calcPixelStructureCloth", MP_IdentityKernel},
-    {"MP_calcPixelStructureLinen", MP_IdentityKernel},
-    {"MP_calcPixelStructureCrack", MP_IdentityKernel},
-    {"MP_calcPixelStructureStone", MP_IdentityKernel},
-    {"MP_calcPixelStructurePaper", MP_IdentityKernel},
-    {"MP_calcPixelStructureMetal", MP_IdentityKernel},
-    {"MP_calcPixelStructureWave", MP_IdentityKernel},
-    {"MP_calcPixelStructurePuzzle", MP_IdentityKernel},
-    {"MP_calcPixelAddMicroStructure", MP_IdentityKernel},
+    {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette},
+    {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth},
+    {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen},
+    {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack},
+    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone},
+    {"MP_calcPixelStructurePaper", MP_calcPixelStructurePaper},
+    {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal},
+    {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
+    {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure},
     {"MP_calcPixelLensFlare", MP_IdentityKernel},
     {"MP_calcPixelLensGlow", MP_IdentityKernel},
     {"MP_calcPixelRain", MP_IdentityKernel},

@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "engine/core/params.h"
-#include "engine/core/seams/artistic_seam.h"
+#include "engine/core/progress_hook.h"
 #include "engine/display/color_wheel.h"
+#include "engine/filters/artistic/mandelbrot.h"
 
 float MP_LUTExp[MP_LUT_SIZE];
 float MP_LUTSqrt[MP_LUT_SIZE];
@@ -82,6 +83,14 @@ int MP_BuildPositionPickerPicture() {
   params.p[8][0] = 0.0f;     // layer method
   params.p[8][1] = 100.0f;   // opacity in percent
   const int n = MP_POSITIONPICKER_SIZE;
-  return MP_calcPixelMandelbrot(n, n, MP_PositionPickerPicture, MP_PositionPickerPicture, 6, 6,
-                                &params);
+  // The overview is no run of the user's: its passes report nothing (no
+  // step key, scale 0), so the engine's progress fraction stays where it is.
+  int stepKey = -1;
+  float offset = 0.0f, scale = 0.0f;
+  MP_GetProgressTriple(&stepKey, &offset, &scale);
+  MP_SetProgressTriple(-1, 0.0f, 0.0f);
+  const int result =
+      MP_calcPixelMandelbrot(n, n, MP_PositionPickerPicture, MP_PositionPickerPicture, 6, 6, &params);
+  MP_SetProgressTriple(stepKey, offset, scale);
+  return result;
 }

@@ -1864,6 +1864,205 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
 }
 #endif
 
+#if !defined(CL_DISABLE_PixelWaxPaint) || !defined(CL_DISABLE_PixelPlastics)
+// Relief light of wax and foil: the luminance slope around (x, y) with the
+// gradient weights sign(d) K / (|d| + 1), K = p[0][0] * 50 *
+// previewscalingfactor * unit_kernel_multiplier held to 1..500, rows
+// -K..K cut at the picture, row ky spanning lx[500 + ky] columns cut at the
+// picture or, in panorama mode, wrapped around it; the light of row 2
+// (Lz = 0.1) and the exponent e = p[1][0] * 2 + 0.001 of row 1 give
+// |cos|^e (1 + e / 2). Unlike the CPU kernels the luminance of every
+// neighbour is the dot product of its float colour with the weights (no
+// 16-bit plane), the power is exact (no 65,536-entry table), and the sums
+// are divided without a test for zero (a picture one pixel wide or high
+// has none to divide).
+float MP_reliefShade(int x, int y, uint sizex, uint sizey, __global const ushort *source,
+                     STRUCTTYPE Params *params)
+{
+  float kf = params->p[0][0] * (float)MP_MAX_LT_KERNELSIZE * params->previewscalingfactor *
+             params->unit_kernel_multiplier;
+  int K = kf >= 1.0f ? (int)fmin(kf, (float)MP_MAX_KERNEL_HEIGHT) : 1;
+  float e = clamp(params->p[1][0], 0.0f, 1.0f) * 2.0f + 0.001f;
+  float Lx = params->p[2][0] - 0.5f;
+  float Ly = params->p[2][1] - 0.5f;
+  float Lz = 0.1f;
+  float4 lw = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+  float l0 = dot(MP_tex2D16intNoClip(x, y, sizex, source), lw);
+  float sx = 0.0f, sy = 0.0f, ax = 0.0f, ay = 0.0f;
+  int ky0 = max(-K, -y);
+  int ky1 = min(K, (int)sizey - 1 - y);
+  for (int ky = ky0; ky <= ky1; ++ky) {
+    float wy = ky == 0 ? 0.0f : (float)K / (float)(abs(ky) + 1);
+    if (ky < 0) wy = -wy;
+    int L = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+    int kx0 = params->panoramamode ? -L : max(-L, -x);
+    int kx1 = params->panoramamode ? L : min(L, (int)sizex - 1 - x);
+    for (int kx = kx0; kx <= kx1; ++kx) {
+      float wx = kx == 0 ? 0.0f : (float)K / (float)(abs(kx) + 1);
+      if (kx < 0) wx = -wx;
+      float d = l0 - dot(MP_tex2D16intNoClip(MP_wrapColumn(x + kx, sizex), y + ky, sizex, source), lw);
+      sx += d * wx;
+      sy += d * wy;
+      ax += fabs(wx);
+      ay += fabs(wy);
+    }
+  }
+  float gx = sx * 10.0f / ax;
+  float gy = sy * 10.0f / ay;
+  float c = (gx * Lx + gy * Ly + Lz) / (sqrt(gx * gx + gy * gy + 1.0f) * sqrt(Lx * Lx + Ly * Ly + Lz * Lz));
+  return pow(fabs(c), e) * (1.0f + e * 0.5f);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelWaxPaint
+// Wax relief: the colour times the relief light; layer method and opacity of
+// row 3, geometry of row 4. The start-up define list names
+// CL_DISABLE_PixelWaxPaint, so this kernel is not built at run time and wax
+// relief runs on the CPU.
+__kernel void MP_calcPixelWaxPaint(const unsigned int sizex, const unsigned int sizey,
+                                   __global const ushort *source, __global ushort *dest,
+                                   STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  if (g > 0.0f) {
+    float4 e = c0 * MP_reliefShade(x, y, sizex, sizey, source, params);
+    r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+// Foil relief: per channel the brighter of the colour and the relief light
+// as a highlight; layer method and opacity of row 3, geometry of row 4. The
+// start-up define list names CL_DISABLE_PixelPlastics, so this kernel is
+// not built at run time and foil relief runs on the CPU.
+__kernel void MP_calcPixelPlastics(const unsigned int sizex, const unsigned int sizey,
+                                   __global const ushort *source, __global ushort *dest,
+                                   STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params) : 1.0f;
+  if (g > 0.0f) {
+    float h = MP_reliefShade(x, y, sizex, sizey, source, params);
+    float4 e = fmax(c0, (float4)(h, h, h, 0.0f));
+    r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelMandelbrot
+// Mandelbrot fractal: the escape count of every subsample (alias^2 per
+// pixel, row 5) of the view centred on row 6 at the zoom of row 1, coloured
+// by triangle waves of the offset, spread and twirl of rows 2 to 4 weighted
+// by the colour of row 7; periodic orbits count as inside (black). Layer
+// method and opacity of row 8, geometry of row 9; the fractal is computed
+// only where the geometry opacity is above 0. The escape iteration runs in
+// double precision where the device has it, as on the CPU; unlike the CPU
+// kernel the slider mapping uses the device's native power. The start-up
+// define list names CL_DISABLE_PixelMandelbrot, so this kernel is not built
+// at run time and the fractal runs on the CPU.
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+typedef double MB_REAL;
+#else
+typedef float MB_REAL;
+#endif
+
+MB_REAL MP_mandelbrotWave(MB_REAL t)
+{
+  MB_REAL u = fmod(t, (MB_REAL)2.0);
+  if (u < (MB_REAL)0.0) u += (MB_REAL)2.0;
+  if (u > (MB_REAL)1.0) u = (MB_REAL)2.0 - u;
+  return (MB_REAL)1.0 - u;
+}
+
+__kernel void MP_calcPixelMandelbrot(const unsigned int sizex, const unsigned int sizey,
+                                     __global const ushort *source, __global ushort *dest,
+                                     STRUCTTYPE Params *params)
+{
+  int x = get_global_id(0);
+  int y = get_global_id(1);
+  if (x >= (int)sizex || y >= (int)sizey) return;
+  float4 c0 = MP_tex2D16intNoClip(x, y, sizex, source);
+  float4 r = c0;
+  float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 9, params) : 1.0f;
+  if (g > 0.0f) {
+    int maxIter = (int)(clamp(params->p[0][0], 0.0f, 1.0f) * 9984.0f + 16.0f);
+    MB_REAL zoom = ((MB_REAL)native_powr(clamp(params->p[1][0], 0.0f, 1.0f), 3.0f) * (MB_REAL)649900.0 +
+                    (MB_REAL)100.0) / (MB_REAL)100.0;
+    MB_REAL offset = (MB_REAL)params->p[2][0] * (MB_REAL)2.0;
+    MB_REAL spread = (MB_REAL)64.0 + (MB_REAL)native_powr(clamp(params->p[3][0], 0.0f, 1.0f), 1.5f) * (MB_REAL)1024.0;
+    MB_REAL twirl = (MB_REAL)0.2 + (MB_REAL)clamp(params->p[4][0], 0.0f, 1.0f) * (MB_REAL)1.6;
+    int alias = (int)(clamp(params->p[5][0], 0.0f, 1.0f) * 9.0f + 1.0f + 0.001f);
+    MB_REAL ratio = (MB_REAL)sizex / (MB_REAL)sizey;
+    MB_REAL px = (MB_REAL)params->p[6][0] * (MB_REAL)3.3 - (MB_REAL)2.3;
+    MB_REAL py = (MB_REAL)params->p[6][1] * (MB_REAL)3.3 / ratio - (MB_REAL)1.65 / ratio;
+    MB_REAL col0 = (MB_REAL)params->p[7][2] + (MB_REAL)0.001;
+    MB_REAL col1 = (MB_REAL)params->p[7][3] + (MB_REAL)0.001;
+    MB_REAL col2 = (MB_REAL)params->p[7][4] + (MB_REAL)0.001;
+    MB_REAL v = fmax(col0, fmax(col1, col2));
+    if (!(v > (MB_REAL)0.0)) v = (MB_REAL)0.001;
+    MB_REAL w0 = col0 / v, w1 = col1 / v, w2 = col2 / v;
+    MB_REAL period0 = spread * twirl, period1 = spread, period2 = spread * ((MB_REAL)2.0 - twirl);
+    MB_REAL cxMin = px - (MB_REAL)1.65 / zoom;
+    MB_REAL cyMin = py - (MB_REAL)1.65 / ratio / zoom;
+    MB_REAL dX = (MB_REAL)2.0 * (MB_REAL)1.65 / zoom / (MB_REAL)sizex;
+    MB_REAL dY = (MB_REAL)2.0 * (MB_REAL)1.65 / ratio / zoom / (MB_REAL)sizey;
+    MB_REAL s0 = (MB_REAL)0.0, s1 = (MB_REAL)0.0, s2 = (MB_REAL)0.0;
+    for (int sy = 0; sy < alias; ++sy) {
+      MB_REAL cy = cyMin + ((MB_REAL)y + (MB_REAL)sy / (MB_REAL)alias) * dY;
+      if (fabs(cy) < dY / (MB_REAL)2.0) cy = (MB_REAL)0.0;
+      for (int sx = 0; sx < alias; ++sx) {
+        MB_REAL cx = cxMin + ((MB_REAL)x + (MB_REAL)sx / (MB_REAL)alias) * dX;
+        MB_REAL zx = (MB_REAL)0.0, zy = (MB_REAL)0.0, zx2 = (MB_REAL)0.0, zy2 = (MB_REAL)0.0;
+        MB_REAL savedX = (MB_REAL)1.0, savedY = (MB_REAL)1.0;
+        int counter = 0, n = 1, iter = 0;
+        while (iter < maxIter && zx2 + zy2 < (MB_REAL)4.0) {
+          zy = (MB_REAL)2.0 * zx * zy + cy;
+          zx = zx2 - zy2 + cx;
+          zx2 = zx * zx;
+          zy2 = zy * zy;
+          if (fabs(zx - savedX) < (MB_REAL)1e-8 && fabs(zy - savedY) < (MB_REAL)1e-8) {
+            iter = maxIter + 1;
+            break;
+          }
+          if (++counter == n) {
+            counter = 0;
+            ++n;
+            savedX = zx;
+            savedY = zy;
+          }
+          ++iter;
+        }
+        if (iter < maxIter) {
+          s0 += w0 * MP_mandelbrotWave((MB_REAL)iter / period0 + offset);
+          s1 += w1 * MP_mandelbrotWave((MB_REAL)iter / period1 + offset);
+          s2 += w2 * MP_mandelbrotWave((MB_REAL)iter / period2 + offset);
+        }
+      }
+    }
+    MB_REAL area = (MB_REAL)(alias * alias);
+    float4 e = (float4)((float)(s0 / area), (float)(s1 / area), (float)(s2 / area), 0.0f);
+    r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[8][0], params->p[8][1] * 0.01f);
+    if (g < 1.0f) r = MP_calcGeometryMethodBlend(c0, r, g);
+  }
+  MP_storePixel16(r, x, y, sizex, dest);
+}
+#endif
+
 // ---------------------------------------------------------------------------
 // Geometry effects
 // ---------------------------------------------------------------------------

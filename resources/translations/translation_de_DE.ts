@@ -18851,6 +18851,1014 @@
         <translation>Wählt ein anderes Muster der Wirbel</translation>
     </message>
     <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Struktur (Tonung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tont das Bild mit den Farben einer kleinen Tonungstextur und behält seine Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Intensität</source>
+        <translation>Stärke der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Winkel</source>
+        <translation>Dreht die Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Farbton</source>
+        <translation>Dreht den Farbton der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Schatten</source>
+        <translation>Zieht die Schatten zum mittleren Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Lichter</source>
+        <translation>Zieht die Lichter zum mittleren Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Struktur (Staub)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Streut Staubpartikel über das Bild, die es abdunkeln oder aufhellen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Dichte</source>
+        <translation>Anzahl der Staubpartikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Größe</source>
+        <translation>Größe der Staubpartikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Intensität</source>
+        <translation>Dunkelt (rechts) ab oder hellt (links) auf unter den Partikeln</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in reines Schwarz und Weiß mit einer Schwelle, die der Helligkeit der Umgebung jedes Pixels folgt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Weißpunkt</source>
+        <translation>Anteil der Umgebung, den ein Pixel an Helligkeit übertreffen muss, um weiß zu werden</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Zufall</source>
+        <translation>Wählt eine andere Verteilung der Partikel</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Position</source>
+        <translation>Verschiebt alle Partikel</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Struktur (Licht)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Addiert eine umgefärbte Lichttextur zum Bild und setzt danach seinen Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Intensität</source>
+        <translation>Menge des addierten Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Farbton</source>
+        <translation>Dreht den Farbton der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Position</source>
+        <translation>Verschiebt die Textur über dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Struktur (Doppelbelichtung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mischt eine zweite Belichtung oder das Bild selbst mit eigenem Kontrast und eigener Sättigung in das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Intensität</source>
+        <translation>Anteil der zweiten Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Kontrast</source>
+        <translation>Kontrast der zweiten Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Sättigung</source>
+        <translation>Ändert die Sättigung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Position</source>
+        <translation>Verschiebt die Textur über dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Maskierung</source>
+        <translation>Wo der Effekt wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Struktur (Filmrahmen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multipliziert eine über das ganze Bild gestreckte Filmrahmentextur auf das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Intensität</source>
+        <translation>Stärke des Rahmens</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Struktur (Projektion)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Zeigt das Bild, als würde es von einer Camera obscura auf eine Wand projiziert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Belichtung</source>
+        <translation>Anteil des projizierten Bildes gegenüber der Wand</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Perspektive</source>
+        <translation>Wie stark die Raumtiefe die Projektion vergrößert</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Spiegelung</source>
+        <translation>Zeigt die Projektion auf dem Kopf, wie eine Camera obscura</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Struktur (Vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Dunkelt das Bild mit einer texturierten Vignettenmaske ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Fotostil: Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Weicher, heller Look mit pastelligen Farben, bläulichen Schatten und feinem Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Fotostil: Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Verträumter Look: weich überstrahlte Mitteltöne über einem scharfen Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Fotostil: Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Look einer Spielzeugkamera: Farbsäume, unscharfe Ränder und ein dunkler Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Zentrum</source>
+        <translation>Mitte des Bildkreises</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Fotostil: Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo-Look: kräftige Farben, hoher Kontrast, unscharfe und dunkle Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Zentrum</source>
+        <translation>Mitte des Bildkreises</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Fotostil: Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dramatischer Look mit entsättigten Farben, starkem lokalem Kontrast und scharfen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Detail</source>
+        <translation>Stärke der Detailverstärkung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Farbe</source>
+        <translation>Farbsättigung (links entfärbt)</translation>
+    </message>
+    <message>
+        <source>entfärbt</source>
+        <translation>entfärbt</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Fotostil: Lith-Print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith-Abzug: harte Tiefen, weiche Lichter, getönt in der gewählten Farbe, mit Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Farbton</source>
+        <translation>Farbe der Tönung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Fotostil: Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrarot-Look: helles Laub, dunkler Himmel und ein leichtes Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Fotostil: Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross-Entwicklung: verschobene Farbkurven je Kanal, Korn und Randlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Rot</source>
+        <translation>Verschiebung der Rotkurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Grün</source>
+        <translation>Verschiebung der Grünkurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Blau</source>
+        <translation>Verschiebung der Blaukurve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Vignette</source>
+        <translation>Dunkelt (rechts) ab oder hellt (links) auf, nach der Vignettenmaske</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Rundung</source>
+        <translation>Biegt die Maske zu den Ecken hin</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Position</source>
+        <translation>Verschiebt die Vignettenmaske</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Struktur (Stoffe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Druckt das Bild auf eine Stofftextur: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Struktur (Leinen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Druckt das Bild auf eine Leinentextur: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Struktur (Risse)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Druckt das Bild auf eine rissige Oberfläche: das Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Struktur (Stein)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Druckt das Bild auf Stein: das gedrehte Relief verschiebt und schattiert es.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Winkel</source>
+        <translation>Dreht die Textur</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Position</source>
+        <translation>Verschiebt die Steintextur</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Struktur (Papier)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Druckt das Bild auf Papier: durch die Papierfasern verschoben und in einem Farbton schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Farbton</source>
+        <translation>Farbton der Papierschattierung</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Struktur (Metalle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Beleuchtet das Bild als Metalloberfläche: verschoben, schattiert und spiegelnd.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Unschärfe</source>
+        <translation>Wie weit das Relief das Bild verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Struktur (Wellen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Beleuchtet das Bild als Wasseroberfläche mit Wellen: verschoben und schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Unschärfe</source>
+        <translation>Wie weit die Wellen das Bild verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Struktur (Puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Legt Puzzleteile über das Bild, beleuchtet von der Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Feinheit</source>
+        <translation>Wie oft sich die Textur über das Bild wiederholt</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Prägung</source>
+        <translation>Stärke des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Lichtquelle</source>
+        <translation>Richtung, aus der das Licht kommt</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>_Mikrostruktur addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Fügt der Helligkeit des Bildes feine Texturdetails hinzu, nach Farbtonbereich, wo es lokalen Kontrast hat.</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Typ</source>
+        <translation>Welche Textur der Familie</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Stärke</source>
+        <translation>Gesamtstärke der hinzugefügten Details</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grau</source>
+        <translation>Details für schwach gesättigte Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Rot</source>
+        <translation>Details für rote Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Gelb</source>
+        <translation>Details für gelbe Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grün</source>
+        <translation>Details für grüne Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Cyan</source>
+        <translation>Details für cyanfarbene Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Blau</source>
+        <translation>Details für blaue Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Lila</source>
+        <translation>Details für lilafarbene Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Vignette</source>
+        <translation>Stärke des Randlichts</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Fotostil: High-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High-Key: helles, kontrastarmes Bild mit feinen Details in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Details</source>
+        <translation>Stärke der Details</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Farbe</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Glättung</source>
+        <translation>Glättung der Flächen</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Bleichen</source>
+        <translation>Stärke der Bleichung</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Fotostil: Low-Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low-Key: dunkles Bild mit Details in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Intensität</source>
+        <translation>Stärke des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Details</source>
+        <translation>Stärke der Details</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Farbe</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Glättung</source>
+        <translation>Glättung der Flächen</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Fotostil: Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Färbt gelbgrünes Laub herbstlich orange und rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Intensität</source>
+        <translation>Wie weit sich das Laub verfärbt</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Helligkeit</source>
+        <translation>Helligkeit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Sättigung</source>
+        <translation>Änderung der Farbsättigung des Laubs</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Körnung</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Leuchten</source>
+        <translation>Stärke des warmen Leuchtens</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Färbt das Bild wie zu einer anderen Tageszeit aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Uhrzeit</source>
+        <translation>Uhrzeit, deren Licht das Bild bekommt</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Maskierung</source>
+        <translation>Stärke der Wirkung abhängig von der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Verschiebt Farben, Farbtemperatur und Lichter in eine andere Jahreszeit.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>tooltip CL Yeartime Tag</source>
+        <translation>Tag im Jahr, dessen Farben das Bild bekommt</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Maskierung</source>
+        <translation>Welche Helligkeitsbereiche das Schwarz-Weiß-Ergebnis erhalten</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wachsbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Beleuchtet das Bild wie ein Wachsrelief: Helligkeitsanstiege werden nach ihrem Winkel zum Licht schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Größe der Umgebung, aus der die Neigung des Reliefs bestimmt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>Wie scharf das Licht an abgewandten Neigungen abfällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Richtung, aus der das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Lässt das Bild wie in glänzende Kunststofffolie gehüllt erscheinen, mit Glanzlichtern, wo das Licht auftrifft.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Größe der Falten, die die Folie wirft</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Wie viel vom Bild durch die Glanzlichter der Folie scheint</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Richtung, aus der das Licht auf die Folie fällt</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Zeichnet das Mandelbrot-Fraktal farbig über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Wie viele Schritte entscheiden, ob ein Punkt zur Menge gehört; mehr Schritte zeigen feinere Details</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Vergrößerung des Fraktals um sein Zentrum</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>FarbOffset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Verschiebt den Farbzyklus des Fraktals</translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation>FarbStreuung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbStreuung</source>
+        <translation>Wie langsam die Farben von einem Band zum nächsten wechseln</translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation>FarbTwirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbTwirl</source>
+        <translation>Wie weit die Zyklen von Rot und Blau auseinanderlaufen</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Alias</source>
+        <translation>Abtastungen je Pixel und Richtung; mehr Abtastungen glätten die Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Zentrum des Fraktalausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Farbe der Bänder des Fraktals</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Verwandelt das Bild in ein Mosaik aus einfarbigen Dreiecken oder Vierecken, deren Ecken seinen Kanten folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Größe der Umgebung, in der Kanten gesucht werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Wie viele Polygone das Bild bedecken</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Stärke des Wachsreliefs über den Polygonen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Dreiecke oder Vierecke</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Umranden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Stärke der Umrisse zwischen den Polygonen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Wie viel von der Struktur des Bildes in den Polygonen sichtbar bleibt</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Fasst Polygone ähnlicher Farbe zu größeren Flächen zusammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Farbe der Umrisse</translation>
+    </message>
+    <message>
         <source>tooltip AW Smoke Farbton</source>
         <translation>Farbe des Rauchs</translation>
     </message>

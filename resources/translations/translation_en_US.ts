@@ -18851,6 +18851,1014 @@
         <translation>Chooses another pattern of swirls</translation>
     </message>
     <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Structure (toning)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tones the picture with the colors of a small tone texture, keeping its luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Intensität</source>
+        <translation>Strength of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Winkel</source>
+        <translation>Turns the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Farbton</source>
+        <translation>Turns the hue of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Schatten</source>
+        <translation>Pulls the shadows towards middle gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Lichter</source>
+        <translation>Pulls the highlights towards middle gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureTone Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Structure (dust)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Sprinkles dust particles over the picture, darkening or lightening it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Dichte</source>
+        <translation>Number of dust particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Größe</source>
+        <translation>Size of the dust particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Intensität</source>
+        <translation>Darkens (right) or lightens (left) under the particles</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into pure black and white with a threshold that follows the brightness of each pixel&apos;s surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Radius</source>
+        <translation>Size of the surroundings whose brightness sets the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Weißpunkt</source>
+        <translation>Share of the surroundings a pixel must be brighter than to turn white</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Zufall</source>
+        <translation>Chooses another placement of the particles</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDust Position</source>
+        <translation>Shifts all particles</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Structure (light)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Adds a recolored light texture to the picture, then sets its black and white point.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Intensität</source>
+        <translation>Amount of light added</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Farbton</source>
+        <translation>Turns the hue of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Position</source>
+        <translation>Shifts the texture over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLight Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Structure (double exposure)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mixes a second exposure, or the picture itself, into the picture with its own contrast and saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Intensität</source>
+        <translation>Share of the second exposure</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Kontrast</source>
+        <translation>Contrast of the second exposure</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Sättigung</source>
+        <translation>Changes the saturation of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Position</source>
+        <translation>Shifts the texture over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureDouble Maskierung</source>
+        <translation>Where the effect acts, by the picture&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Structure (film frame)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multiplies a film frame texture, stretched over the whole picture, onto the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureFilmframe Intensität</source>
+        <translation>Strength of the frame</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Shows the picture as if projected by a camera obscura onto a wall.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Belichtung</source>
+        <translation>Share of the projected picture against the wall</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Perspektive</source>
+        <translation>How much the depth of the room enlarges the projection</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureProjection Spiegelung</source>
+        <translation>Shows the projection upside down, as a camera obscura does</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Structure (vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Darkens or lightens the picture by a textured vignette mask.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation>Photo style: Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Soft, bright look with pastel colors, bluish shadows and fine grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleButtercream Farbton</source>
+        <translation>Color of the toning</translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation>Photo style: Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Dreamy look: softly glowing mid-tones over a sharp picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleOrton Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation>Photo style: Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Toy camera look: color fringes, blurred edges and dark corners.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHolga Zentrum</source>
+        <translation>Center of the image circle</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation>Photo style: Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo look: strong colors, high contrast, blurred and dark edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLomo Zentrum</source>
+        <translation>Center of the image circle</translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation>Photo style: Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dramatic look with muted colors, strong local contrast and crisp detail.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Detail</source>
+        <translation>Strength of the detail enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleDragan Farbe</source>
+        <translation>Color saturation (left: desaturated)</translation>
+    </message>
+    <message>
+        <source>entfärbt</source>
+        <translation>desaturated</translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation>Photo style: Lith print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith print: hard shadows, soft highlights, toned in the chosen color, with grain.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLithPrint Farbton</source>
+        <translation>Color of the toning</translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation>Photo style: Infrared</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrared look: bright foliage, dark sky and a slight glow.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleInfrared Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation>Photo style: Cross processing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross processing: shifted color curves per channel, grain and edge light.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Rot</source>
+        <translation>Shift of the red curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Grün</source>
+        <translation>Shift of the green curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Blau</source>
+        <translation>Shift of the blue curve</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Vignette</source>
+        <translation>Darkens (right) or lightens (left) by the vignette mask</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Rundung</source>
+        <translation>Bends the mask towards the corners</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureVignette Position</source>
+        <translation>Shifts the vignette mask</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Structure (fabrics)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Prints the picture onto a fabric texture: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCloth Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Structure (linen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Prints the picture onto a linen texture: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureLinen Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Structure (cracks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Prints the picture onto a cracked surface: the relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureCrack Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Structure (stone)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Prints the picture onto stone: the turned relief shifts and shades it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Winkel</source>
+        <translation>Turns the texture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureStone Position</source>
+        <translation>Shifts the stone texture</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Structure (paper)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Prints the picture onto paper: shifted by the paper&apos;s fibres and shaded in a tint.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePaper Farbton</source>
+        <translation>Tint of the paper&apos;s shading</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Structure (metals)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Lights the picture as a metal surface: shifted, shaded and reflecting.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Unschärfe</source>
+        <translation>How far the relief shifts the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureMetal Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Structure (waves)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Lights the picture as a water surface with waves: shifted and shaded.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Unschärfe</source>
+        <translation>How far the waves shift the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructureWave Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Structure (puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Lays puzzle pieces over the picture, lit from the light source.</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Feinheit</source>
+        <translation>How often the texture repeats across the picture</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Prägung</source>
+        <translation>Strength of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip ST StructurePuzzle Lichtquelle</source>
+        <translation>Direction the light comes from</translation>
+    </message>
+    <message>
+        <source>_Mikrostruktur addieren</source>
+        <translation>_Add micro-structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Adds fine texture detail to the brightness of the picture, by hue sector, where it has local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Typ</source>
+        <translation>Which texture of the family</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Stärke</source>
+        <translation>Overall strength of the added detail</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grau</source>
+        <translation>Detail for weakly saturated areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Rot</source>
+        <translation>Detail for red areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Gelb</source>
+        <translation>Detail for yellow areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Grün</source>
+        <translation>Detail for green areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Cyan</source>
+        <translation>Detail for cyan areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Blau</source>
+        <translation>Detail for blue areas</translation>
+    </message>
+    <message>
+        <source>tooltip ST AddMicroStructure Lila</source>
+        <translation>Detail for purple areas</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleCross Vignette</source>
+        <translation>Strength of the edge light</translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation>Photo style: High key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High key: bright, low-contrast picture with fine detail in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Details</source>
+        <translation>Strength of the detail</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Farbe</source>
+        <translation>Color saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Glättung</source>
+        <translation>Smoothing of flat areas</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleHighKey Bleichen</source>
+        <translation>Strength of the bleaching</translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation>Photo style: Low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low key: dark picture with detail in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Intensität</source>
+        <translation>Strength of the look</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Details</source>
+        <translation>Strength of the detail</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Farbe</source>
+        <translation>Color saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleLowKey Glättung</source>
+        <translation>Smoothing of flat areas</translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation>Photo style: Indian summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Turns yellow-green foliage fall orange and red.</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Intensität</source>
+        <translation>How far the foliage turns</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Helligkeit</source>
+        <translation>Brightness of the result</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Sättigung</source>
+        <translation>Change of the foliage&apos;s saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Körnung</source>
+        <translation>Strength of the film grain</translation>
+    </message>
+    <message>
+        <source>tooltip CL StyleIndianSummer Leuchten</source>
+        <translation>Strength of the warm glow</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Colors the picture as if taken at another time of day.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Uhrzeit</source>
+        <translation>Time of day whose light the picture receives</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>tooltip CL Daytime Maskierung</source>
+        <translation>Strength of the effect by brightness</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Shifts colors, color temperature and highlights toward another season.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>tooltip CL Yeartime Tag</source>
+        <translation>Day of the year whose colors the picture receives</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>tooltip EX BlackWhite Maskierung</source>
+        <translation>Which brightness ranges take the black-and-white result</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Lights the picture like a wax relief: slopes of the brightness are shaded by their angle to the light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Size of the surroundings from which the slope of the relief is taken</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>How sharply the light falls off on slopes turned away from it</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Direction from which the light falls onto the relief</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look wrapped in shiny plastic foil with highlights where the light strikes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Size of the folds the foil forms</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>How much of the picture shows through the foil&apos;s highlights</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Direction from which the light falls onto the foil</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Renders the Mandelbrot fractal in color over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>How many steps decide whether a point belongs to the set; more steps show finer detail</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Magnification of the fractal around its center</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Color offset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Shifts the color cycle of the fractal</translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation>Color spread</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbStreuung</source>
+        <translation>How slowly the colors change from one band to the next</translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation>Color twirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbTwirl</source>
+        <translation>How far the red and blue cycles run apart</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Anti-aliasing</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Alias</source>
+        <translation>Samples per pixel and direction; more samples give smoother edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Center of the fractal&apos;s view</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Color of the fractal&apos;s bands</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Turns the picture into a mosaic of flat-colored triangles or quadrilaterals whose corners follow its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Size of the surroundings in which edges are sought</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>How many polygons cover the picture</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Strength of the wax relief laid over the polygons</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Triangles or quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Strength of the outlines between the polygons</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>How much of the picture&apos;s own structure shows inside the polygons</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Merges polygons of similar color into larger areas</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Color of the outlines</translation>
+    </message>
+    <message>
         <source>tooltip AW Smoke Farbton</source>
         <translation>Color of the smoke</translation>
     </message>

@@ -147,10 +147,8 @@ void MP_lightDrawJob(TaskFuncParams tp) {
   }
 }
 
-namespace {
-
-// The light pixel recoloured by the hue shift and saturation offset.
-MP_Color3 Recolour(const LightJob& job, MP_LightConversion conversion, const MP_Color3& l) {
+MP_Color3 MP_lightRecolour(MP_LightConversion conversion, float hueShift, float satOffset, bool keepBright,
+                           const MP_Color3& l) {
   float hue, sat, V;
   if (conversion == MP_LightConversion::Sector) {
     V = std::fmax(l.r, std::fmax(l.g, l.b));
@@ -168,8 +166,8 @@ MP_Color3 Recolour(const LightJob& job, MP_LightConversion conversion, const MP_
     MP_RGBtoHSV(l.r, l.g, l.b, hue, sat, V);
     hue *= 360.0f;
   }
-  sat = MP_ClampF(sat + job.satOffset, 0.001f, 1.0f);
-  hue += job.hueShift;
+  sat = MP_ClampF(sat + satOffset, 0.001f, 1.0f);
+  hue += hueShift;
   if (hue < 0.0f) hue += 360.0f;
   if (hue >= 360.0f) hue -= 360.0f;
   const float h6 = hue * 0.016666666f;
@@ -187,7 +185,7 @@ MP_Color3 Recolour(const LightJob& job, MP_LightConversion conversion, const MP_
       default: c = {V, P, Q}; break;
     }
   }
-  if (job.satOffset > 0.0f) {
+  if (keepBright && satOffset > 0.0f) {
     // Bright light keeps more of its own colour.
     const float a = (l.r + l.g + l.b) * 0.33333f;
     c.r = (1.0f - a) * c.r + a * l.r;
@@ -196,6 +194,8 @@ MP_Color3 Recolour(const LightJob& job, MP_LightConversion conversion, const MP_
   }
   return c;
 }
+
+namespace {
 
 inline float Channel(const LightJob& job, float D, float s, float L) {
   const int i = static_cast<int>(s * 65535.0f);
@@ -225,8 +225,8 @@ MP_Color3 LightEffect(const LightJob& job, const MP_Params* params, const uint16
   }
   MP_Color3 L{0.0f, 0.0f, 0.0f};
   if (light[0] > 0 || light[1] > 0 || light[2] > 0) {
-    const MP_Color3 c =
-        Recolour(job, Masked ? job.conversion : job.plainConversion, MP_readPixel16(light));
+    const MP_Color3 c = MP_lightRecolour(Masked ? job.conversion : job.plainConversion, job.hueShift,
+                                         job.satOffset, true, MP_readPixel16(light));
     L = {c.r * job.multiplier, c.g * job.multiplier, c.b * job.multiplier};
   }
   return {Channel(job, D, s.r, L.r), Channel(job, D, s.g, L.g), Channel(job, D, s.b, L.b)};

@@ -100,6 +100,14 @@ struct LightJob {
   bool allColumns = false;  // the draw job lights column x0 and the last columns too
 };
 
+// A light or tone texel recoloured: to HSV (Sector: chroma floored at 0.001,
+// hue by the largest channel; Fast: MP_RGBtoHSV), saturation + satOffset
+// held to 0.001..1, hue + hueShift (degrees), back through the six sectors;
+// with keepBright and satOffset above 0 the texel keeps its own colour in
+// proportion to its grey level (R + G + B) x 0.33333.
+MP_Color3 MP_lightRecolour(MP_LightConversion conversion, float hueShift, float satOffset, bool keepBright,
+                           const MP_Color3& texel);
+
 // A control value held to 0..1 (a non-number reads 0).
 float MP_lightControl(const MP_Params* params, int row, int column = 0);
 // A position fraction held to -1..2 (a non-number reads 0.5).

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/progress_hook.h"
-#include "engine/core/seams/artistic_seam.h"
+#include "engine/filters/artistic/mandelbrot.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 
@@ -178,6 +178,8 @@ void sink(int key, float value) { g_sink.emplace_back(key, value); }
 }  // namespace
 
 TEST(ProgressHook, RaisesTheEngineFractionAndForwardsOnlyStepsOfTheWindow) {
+  // A fresh fraction: the kernels run by the tests above report their passes.
+  MP_UI_ResetProgress();
   g_sink.clear();
   EXPECT_EQ(MP_SetProgressSink(sink), nullptr);
   ProgressUpdate(4, 0.6f);

@@ -22,7 +22,8 @@ const char *const kBuilt[26] = {
     "HDRlumentropy",        "FastHDRdistance"};
 // Kernels whose body is in the text but which a define line switches off
 // (their CPU kernels run; their twins are compared in tests of their own).
-const char *const kTextOnly[4] = {"Rotate", "Oilpaint", "ColorPencilPaint", "ComicPaint"};
+const char *const kTextOnly[7] = {"Rotate",   "Oilpaint", "ColorPencilPaint", "ComicPaint",
+                                  "WaxPaint", "Plastics", "Mandelbrot"};
 
 TEST(KernelProgramSource, DefineListSwitchesFeaturesOnAndNoBuiltKernelOff) {
   const auto &names = OpenCLManager::programDefines();
@@ -96,7 +97,7 @@ TEST(KernelProgramSource, ResourceTextFollowsTheSourceConventions) {
     EXPECT_TRUE(built.contains(name)) << name.toStdString();
     inText << name;
   }
-  EXPECT_EQ(inText.size(), 30);
+  EXPECT_EQ(inText.size(), 33);
   EXPECT_EQ(QSet<QString>(inText.begin(), inText.end()), built);
 }
 

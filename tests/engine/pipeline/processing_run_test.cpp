@@ -24,6 +24,8 @@
 #include "engine/pipeline/module_engine_calls.h"
 #include "engine/colormodule/color_module.h"
 #include "engine/selectivepainter/effect_params.h"
+#include "engine/core/slots.h"
+#include "tests/engine/filters/artistic/texture_test_support.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
 #include "tests/engine/pipeline/processing_run_support.h"
 #include "tests/support/recording_executor.h"
@@ -327,6 +329,35 @@ TEST_F(Run, AllInactiveStackRunsOnlyTheFixedStages) {
   EXPECT_NEAR(result[2], 6554, 1);
   for (size_t i = 3; i < result.size(); ++i) ASSERT_EQ(result[i], result[i % 3]) << i;
   EXPECT_EQ(progress.of(5), std::vector<float>{1.0f});
+}
+
+TEST_F(Run, VirtualDetailStageRunsTheMicroStructureKernel) {
+  // A main run of an inactive stack with one virtual-detail material: the
+  // real micro-structure kernel runs in place on the picture. Without the
+  // textures of the material's group it passes the picture through; with
+  // them the picture takes on detail.
+  FinishingTest::FakeFinishingPanel panel;
+  panel.virtualDetail.materials[0] = true;
+  for (int i = 0; i < 8; ++i) panel.virtualDetail.sliders[i] = 1.0f;
+  SPostProcessingOperator a = makeOp(kCpu, {0.5f});
+  a.bActive = false;
+  CPostProcessing stack;
+  stack.m_vOperators = {a};
+  const Image before = slotImage();
+  ::testing::internal::CaptureStderr();
+  stack.Process(W, H, false);  // the real executor
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(slotImage(), before);
+  EXPECT_NE(log.find("slot 1000 (st_port00.dat)"), std::string::npos) << log;
+
+  for (int slot = 1000; slot < 1007; ++slot)
+    TextureTest::Put(slot, 16, 16, [slot](int x, int y, int) {
+      return static_cast<uint8_t>((x * 37 + y * 91 + slot * 13) % 256);
+    });
+  putImage(before, W, H);
+  stack.Process(W, H, false);
+  EXPECT_NE(slotImage(), before);
+  for (int slot = 1000; slot < 1007; ++slot) MP_UI_ReleaseTexture(slot);
 }
 
 TEST_F(Run, PreviewRunReportsNoProgress) {
