@@ -13,6 +13,10 @@
 #include "engine/filters/artistic/style_looks.h"
 #include "engine/filters/artistic/overlays.h"
 #include "engine/filters/artistic/comic.h"
+#include "engine/filters/artistic/fire.h"
+#include "engine/filters/artistic/kirlian.h"
+#include "engine/filters/artistic/kirlian_smear.h"
+#include "engine/filters/artistic/smoke.h"
 #include "engine/filters/artistic/light_drawing.h"
 #include "engine/filters/artistic/oil_paint.h"
 #include "engine/filters/artistic/pencil_drawing.h"
@@ -377,11 +381,11 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
-    {"MP_calcPixelKirlian", MP_IdentityKernel},
-    {"MP_calcPixelFire", MP_IdentityKernel},
-    {"MP_calcPixelSmoke", MP_IdentityKernel},
-    {"MP_calcPixelSoftKirlian", MP_IdentityKernel},
-    {"MP_calcPixelFluidKirlian", MP_IdentityKernel},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian},
+    {"MP_calcPixelFire", MP_calcPixelFire},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild},
     {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
     {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},

@@ -18691,6 +18691,198 @@
         <translation>nichts</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lässt von jedem strukturierten Pixel verblassende Lichtstreifen entlang des Helligkeitsverlaufs laufen und legt sie auf eine geglättete Kopie des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Glättet das Richtungsfeld, dem die Streifen folgen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Wie langsam ein Streifen verblasst</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Helligkeit der Streifen an ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Wie viel des geglätteten Bildes unter dem Leuchten liegt</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Ob die Streifen zur hellen oder zur dunklen Seite laufen; die Mitte hält sie auf ihrem Startpixel</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Wie stark sich die Streifen mit dem Helligkeitsverlauf biegen</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Zufälliges Zittern der Streifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe, zu der die Streifen beim Verblassen wechseln</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Verwischt die Farben entlang kurzer Wege, die der Helligkeitsstruktur des Bildes folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Glättet das Richtungsfeld, dem die Wege folgen</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Länge der Wischwege</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Wie stark und in welche Richtung die Wege dem Helligkeitsverlauf folgen</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Verflüssigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Lässt das Bild entlang seiner Helligkeitsstruktur wie eine Flüssigkeit nach oben fließen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Glättet das Richtungsfeld, entlang dessen das Bild fließt</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Wie weit das Bild fließt</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Wie stark und in welche Richtung der Fluss dem Helligkeitsverlauf folgt</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Lässt Flammen von jedem strukturierten Pixel aufsteigen, umgeben von einer leuchtenden Aura.</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Flammen</source>
+        <translation>Glättet das Richtungsfeld, dem die Flammen folgen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Länge</source>
+        <translation>Wie langsam eine Flamme verblasst</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Hitze</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Hitze</source>
+        <translation>Helligkeit der Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Aura</source>
+        <translation>Stärke des weichen Leuchtens um die Flammen</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Wind</source>
+        <translation>Treibt die Flammen nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Kohäsion</source>
+        <translation>Wie stark die Flammen dem Helligkeitsverlauf folgen</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>Ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire LEER</source>
+        <translation>Hat keine Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Farbton</source>
+        <translation>Farbe, zu der die Flammen beim Aufsteigen wechseln</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Lässt wirbelnde Rauchfahnen aus den strukturierten Teilen des Bildes aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Glättung</source>
+        <translation>Glättet das Richtungsfeld und den Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke LEER</source>
+        <translation>Hat keine Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Dichte</source>
+        <translation>Dichte des Rauchs</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Wind</source>
+        <translation>Treibt den Rauch nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Kohäsion</source>
+        <translation>Wie stark die Rauchfahnen dem Helligkeitsverlauf folgen</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Wirbel</source>
+        <translation>Stärke der Wirbel</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Variation</source>
+        <translation>Wählt ein anderes Muster der Wirbel</translation>
+    </message>
+    <message>
         <source>Struktur (Tonung)</source>
         <translation>Struktur (Tonung)</translation>
     </message>
@@ -19877,6 +20069,10 @@
     <message>
         <source>tooltip AW Hatching Intensität</source>
         <translation>Deckkraft der Striche</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Farbton</source>
+        <translation>Farbe des Rauchs</translation>
     </message>
 </context>
 <context>

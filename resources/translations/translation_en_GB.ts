@@ -18691,6 +18691,198 @@
         <translation>nothing</translation>
     </message>
     <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lets fading light streaks run from every textured pixel along the brightness gradient and adds them onto a smoothed copy of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Smooths the direction field the streaks follow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>How slowly a streak fades</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Brightness of the streaks where they start</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>How much of the smoothed picture lies under the glow</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Whether the streaks run toward the bright or the dark side; the middle keeps them on their start pixel</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>How strongly the streaks bend with the brightness gradient</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unrest</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Random jitter of the streaks</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Colour the streaks turn toward as they fade</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian smear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Smears the colours along short paths that follow the brightness structure of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Smooths the direction field the paths follow</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Length of the smear paths</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>How strongly and in which direction the paths follow the brightness gradient</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquify</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Lets the picture run upward like a liquid along its brightness structure.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Smooths the direction field the picture flows along</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>How far the picture runs</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>How strongly and in which direction the flow follows the brightness gradient</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Lets flames rise from every textured pixel, with a glowing aura around them.</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flames</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Flammen</source>
+        <translation>Smooths the direction field the flames follow</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Länge</source>
+        <translation>How slowly a flame fades</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Hitze</source>
+        <translation>Brightness of the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Aura</source>
+        <translation>Strength of the blurred glow around the flames</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Wind</source>
+        <translation>Drives the flames to the left or the right</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Kohäsion</source>
+        <translation>How strongly the flames follow the brightness gradient</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire LEER</source>
+        <translation>Has no effect</translation>
+    </message>
+    <message>
+        <source>tooltip AW Fire Farbton</source>
+        <translation>Colour the flames turn toward as they rise</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Lets swirling smoke plumes rise from the textured parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Glättung</source>
+        <translation>Smooths the direction field and the smoke</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke LEER</source>
+        <translation>Has no effect</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Dichte</source>
+        <translation>Density of the smoke</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Wind</source>
+        <translation>Drives the smoke to the left or the right</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Kohäsion</source>
+        <translation>How strongly the plumes follow the brightness gradient</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Wirbel</source>
+        <translation>Strength of the swirls</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Variation</source>
+        <translation>Chooses another pattern of swirls</translation>
+    </message>
+    <message>
         <source>Struktur (Tonung)</source>
         <translation>Structure (toning)</translation>
     </message>
@@ -19256,7 +19448,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
-        <translation>Prints the picture onto paper: shifted by the paper's fibres and shaded in a tint.</translation>
+        <translation>Prints the picture onto paper: shifted by the paper&apos;s fibres and shaded in a tint.</translation>
     </message>
     <message>
         <source>tooltip ST StructurePaper Typ</source>
@@ -19877,6 +20069,10 @@
     <message>
         <source>tooltip AW Hatching Intensität</source>
         <translation>Opacity of the strokes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Smoke Farbton</source>
+        <translation>Colour of the smoke</translation>
     </message>
 </context>
 <context>
