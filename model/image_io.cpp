@@ -104,7 +104,7 @@ class WriteBehind {
 };
 
 struct SaveTarget {
-  QSaveFile *file;
+  QSaveFile *file = nullptr;
   qint64 handedOn = 0;  // bytes from the start already handed on
   std::unique_ptr<WriteBehind> behind = nullptr;
   QString writeError;   // the first refused write's reason
@@ -348,7 +348,8 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     return true;
   }
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-  SaveTarget target{&file};
+  SaveTarget target;
+  target.file = &file;
   const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags) &&
                      target.writeError.isEmpty() && file.error() == QFileDevice::NoError;
   if (target.behind) target.behind->finish();

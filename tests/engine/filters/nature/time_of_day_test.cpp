@@ -122,7 +122,9 @@ TEST_F(TimeOfDay, MaskedPathBlendsTheSameGrading) {
     for (int x = 0; x < kW; ++x)
       for (int c = 0; c < 3; ++c) {
         const size_t at = (static_cast<size_t>(y) * kW + x) * 3 + c;
-        if (x >= 18) ASSERT_EQ(shaped[at], FilterTest::Converted(source[at])) << x << "," << y;
+        if (x >= 18) {
+          ASSERT_EQ(shaped[at], FilterTest::Converted(source[at])) << x << "," << y;
+        }
       }
   const size_t centre = (10 * kW + 6) * 3;
   EXPECT_NEAR(shaped[centre], plain[centre], 1);
