@@ -4962,6 +4962,10 @@
         <source>tooltip EV slider</source>
         <translation>Belichtungswert dieses Bildes in EV</translation>
     </message>
+    <message>
+        <source>tooltip Belichtung des Bildes</source>
+        <translation>Belichtung dieses Bildes gegenüber dem Masterbild in Lichtwerten (EV) und, wenn die Datei sie enthält, seine Belichtungszeit</translation>
+    </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
@@ -6364,6 +6368,10 @@
     <message>
         <source>My Texturdatabase</source>
         <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
+        <translation>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</translation>
     </message>
 </context>
 <context>
@@ -11657,7 +11665,7 @@
     </message>
     <message>
         <source>Favouriten</source>
-        <translation>Favouriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Preset Import</source>
@@ -12151,7 +12159,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren</translation>
     </message>
 </context>
 <context>

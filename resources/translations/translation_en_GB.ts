@@ -4962,6 +4962,10 @@
         <source>tooltip EV slider</source>
         <translation>Exposure value of this image in EV</translation>
     </message>
+    <message>
+        <source>tooltip Belichtung des Bildes</source>
+        <translation>Exposure of this image against the master image in EV and, where the file records it, its exposure time</translation>
+    </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
@@ -6364,6 +6368,10 @@
     <message>
         <source>My Texturdatabase</source>
         <translation>My Texturdatabase</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
+        <translation>HDR merge cancelled: the image and the operator stay as they were.</translation>
     </message>
 </context>
 <context>
