@@ -126,6 +126,7 @@ TEST_F(MergePanelRoad, EscapeDuringTheMergeShowsTheOperatorOfTheShownResultAgain
            if (HDRSlider *s = panel->operatorSlider(shownRow, slot); s != nullptr && s->isVisibleTo(panel)) slider = s;
          ASSERT_NE(slider, nullptr);
          slider->setValueRel(slider->valueRel() > 0.5f ? 0.1f : 0.9f);
+         emit slider->valueUpdated();  // as the user's release of the slider reports it
        }},
   };
   for (const Case &c : cases) {

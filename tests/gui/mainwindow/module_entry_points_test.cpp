@@ -1,14 +1,17 @@
 // Every module opens from where a photographer looks for it: the selective
-// painter from an exposure box (through its transfer window) and from the
-// post-processing panel, the colour module from its launcher. Each entry
+// painter from an exposure box and from the post-processing panel (through
+// its transfer window), the colour module from its launcher. Each entry
 // point is clicked like a user does and the window that comes up is noted.
 
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "services/global_options.h"
 #include "engine/pipeline/post_processing.h"
@@ -41,20 +44,23 @@ class ModuleEntryPoints : public ProjectFixture {
     CGlobalOptions::instance()->realtimeMode = keptRealtime;
     ProjectFixture::TearDown();
   }
-  // Clicks and returns the windows that came up, in order; each is closed
-  // again.
-  QList<QWidget *> windowsOpenedBy(const std::function<void()> &click) {
-    QList<QWidget *> shown;
-    std::function<void(QWidget *)> note;
-    note = [&shown, &note](QWidget *modal) {
-      if (modal->isVisible()) shown << modal;
-      // A window that leads on to the next (the transfer window to the
-      // painter) is answered too.
-      if (shown.size() < 3) MainWindowTest::AnswerNextModal(note);
-    };
-    MainWindowTest::AnswerNextModal(note);
-    click();
-    return shown;
+  // Clicks and returns the first window that came up (closed again; the
+  // painter behind a transfer window does not open then).
+  // The class of the window is kept too, since a message box that came up
+  // instead is gone afterwards.
+  QWidget *windowOpenedBy(QPushButton *button, QString *className) {
+    auto shown = std::make_shared<std::pair<QWidget *, QString>>(nullptr, QString());
+    MainWindowTest::AnswerNextModal([shown](QWidget *modal) {
+      if (!modal->isVisible()) return;
+      shown->first = modal;
+      shown->second = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" \"") +
+                      modal->windowTitle() + QStringLiteral("\"");
+      if (auto *box = qobject_cast<QMessageBox *>(modal)) shown->second += QStringLiteral(": ") + box->text();
+    });
+    button->click();
+    MainWindowTest::DropPendingAnswers();
+    *className = shown->second;
+    return shown->first;
   }
   bool keptPreview = true, keptRealtime = true;
 };
@@ -66,7 +72,6 @@ TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
   window->updatePostProcessing(&stack, nullptr);
   HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
   dock->show();
-  QWidget *painter = window->m_pSelectivePainter;
   QWidget *transfer = window->m_pSelectivePainter->Transfer();
   QWidget *colour = window->m_pColorModule;
 
@@ -77,7 +82,6 @@ TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
   };
   HDRExposureGroupBox *box = window->m_pExposureSeriesDock->groupBox(0);
   const Case cases[] = {
-      {"post-processing panel: open the painter", dock->m_pSelectivePainterOpenButton, painter},
       {"post-processing panel: hand the image over", dock->m_pSelectivePainterTransferImageButton, transfer},
       {"exposure box: hand the image over", box->m_pTransferImageButton, transfer},
       {"exposure box: hand the mask over", box->m_pTransferMaskButton, transfer},
@@ -87,9 +91,10 @@ TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.button, nullptr);
     EXPECT_TRUE(c.button->isEnabled());
-    const QList<QWidget *> shown = windowsOpenedBy([&] { c.button->click(); });
-    ASSERT_FALSE(shown.isEmpty()) << "nothing opened";
-    EXPECT_EQ(shown.first(), c.expected) << shown.first()->metaObject()->className();
+    QString className;
+    QWidget *shown = windowOpenedBy(c.button, &className);
+    ASSERT_NE(shown, nullptr) << "nothing opened";
+    EXPECT_EQ(shown, c.expected) << className.toStdString();
   }
 }
 

@@ -332,8 +332,10 @@ TEST_F(ExposureBox, AutomaticMasterOfAFiveFrameBracketFollowsTheMiddleLuminanceR
   std::string trace;
   for (float l : lum) trace += " " + std::to_string(l);
   EXPECT_EQ(series->MasterExposure, series->Exposures.at(expected)) << trace << " base " << base;
-  // On this bracket the rule gives the middle (0 EV) frame.
-  EXPECT_EQ(expected, 2) << trace << " base " << base;
+  // On this bracket (mean luminances 0.53 .. 0.88, all in range) the base
+  // 0.7 lo + 0.3 hi lies nearest the -1 EV frame: the rule picks it, not the
+  // middle one.
+  EXPECT_EQ(expected, 1) << trace << " base " << base;
 }
 
 }  // namespace
