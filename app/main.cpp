@@ -31,7 +31,9 @@
 #include "gui/windows/progress_window.h"
 #include "engine/engine.h"
 #include "engine/opencl/opencl_manager.h"
+#include "gui/kit/file_dialog_size.h"
 #include "gui/kit/theme_icons.h"
+#include "gui/kit/wheel_rule.h"
 #include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/image_file_guard.h"
@@ -139,6 +141,10 @@ int main(int argc, char **argv) {
   // every window without an icon of its own shows the program's.
   QGuiApplication::setDesktopFileName(XdgClassesStore::desktopId());
   QApplication::setWindowIcon(GUI::ApplicationIcon());
+  // The wheel over an unfocused slider, spin box or combo box scrolls its
+  // panel; file dialogs open at a size that shows whole names.
+  GUI::InstallWheelRule();
+  GUI::InstallFileDialogSizing();
   Startup::WriteFamilyIni(QCoreApplication::applicationFilePath());
 
   // Language-only mode for installers: no log, no window, no message.
@@ -258,8 +264,15 @@ int main(int argc, char **argv) {
     });
   }
 
-  QTimer::singleShot(2500, splash.get(), &QWidget::close);
-  QTimer::singleShot(2500, mainWindow.get(), &QWidget::show);
+  // The window shows as soon as the event loop runs; the splash screen goes
+  // with it. The time to the window on screen goes to the log.
+  QTimer::singleShot(0, mainWindow.get(), [window = mainWindow.get(), splashScreen = splash.get()] {
+    window->show();
+    splashScreen->close();
+  });
+  GUI::RunWhenShown(mainWindow.get(), [startStamp] {
+    std::cout << "Window-Shown-Time: " << static_cast<long long>(MP_GetElapsedMs(startStamp)) << " ms" << std::endl;
+  });
 
   std::cout << kSeparator << std::endl << "Starting..." << std::endl;
   Startup::RestoreStartupLog();

@@ -1,5 +1,6 @@
 // Start-up time of the program on the CPU path: the time to "Starting...",
-// as the program prints it on its "Startup-Time: " line. Each run gets a
+// as the program prints it on its "Startup-Time: " line, and the time until
+// the main window is on screen ("Window-Shown-Time: "). Each run gets a
 // fresh home folder on the offscreen platform; the program is ended after
 // the line has come.
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The milliseconds of the "Startup-Time: " line; negative when it did not come.
-double startOnce() {
+// The milliseconds of the line "<key>: N ms"; negative when it did not come.
+double startOnce(const QString &key) {
   QTemporaryDir home;
   if (!home.isValid()) return -1;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -28,7 +29,7 @@ double startOnce() {
   program.start(QStringLiteral(LMV_PROGRAM), QStringList());
   QByteArray output;
   double ms = -1;
-  const QRegularExpression line(QStringLiteral("Startup-Time: (\\d+) ms"));
+  const QRegularExpression line(key + QStringLiteral(": (\\d+) ms"));
   QDeadlineTimer deadline(120000);
   while (!deadline.hasExpired() && program.state() != QProcess::NotRunning) {
     program.waitForReadyRead(50);
@@ -46,22 +47,32 @@ double startOnce() {
   return ms;
 }
 
-void BM_StartupToStarting(benchmark::State &state) {
+void runStarts(benchmark::State &state, const QString &key, const char *counter) {
   double total = 0;
   int runs = 0;
   for (auto _ : state) {
-    const double ms = startOnce();
+    const double ms = startOnce(key);
     if (ms < 0) {
-      state.SkipWithError("no Startup-Time line");
+      state.SkipWithError(("no " + key.toStdString() + " line").c_str());
       return;
     }
     state.SetIterationTime(ms / 1000.0);
     total += ms;
     ++runs;
   }
-  if (runs > 0) state.counters["startup_ms"] = total / runs;
+  if (runs > 0) state.counters[counter] = total / runs;
+}
+
+void BM_StartupToStarting(benchmark::State &state) {
+  runStarts(state, QStringLiteral("Startup-Time"), "startup_ms");
 }
 BENCHMARK(BM_StartupToStarting)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Until the main window is on screen: what the user waits for.
+void BM_StartupToFirstWindow(benchmark::State &state) {
+  runStarts(state, QStringLiteral("Window-Shown-Time"), "first_window_ms");
+}
+BENCHMARK(BM_StartupToFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -175,6 +175,9 @@ class CExposureSeries : public IExposure, public IProject {
   // panels through CurrentMergeSettings (model/seams/merge_seams.h): a merge
   // off the GUI thread pins a snapshot first. Holds the engine run lock.
   bool CreateHDR(bool force);
+  // Whether the last CreateHDR was cancelled (Esc): the result, the weight
+  // maps and the dynamic range were put back as they were before it.
+  bool MergeWasCancelled() const { return m_bMergeCancelled; }
 
   int CountActiveExposures() const;
   void ClearManualWeights();
@@ -340,6 +343,7 @@ class CExposureSeries : public IExposure, public IProject {
   SMergeState MergeState;
 
  private:
+  bool m_bMergeCancelled = false;
   CExposure *exposureAt(int i) const;
   void removeEntry(CExposure *exposure, bool deleteExposure);
   // Mean luminance of each exposure's preview.

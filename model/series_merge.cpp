@@ -263,6 +263,7 @@ void SetMergeBufferAllocator(MergeBufferAllocator allocator) { s_Allocator = all
 bool CExposureSeries::CreateHDR(bool force) {
   MP_EngineRunLock runLock;
   MergeRunGuard guard;
+  m_bMergeCancelled = false;
   if (MP_UI_GetPaintPanoramaMode() == 1) MP_UI_SetPanoramaMode(1);
 
   if (!force) {
@@ -340,6 +341,7 @@ bool CExposureSeries::CreateHDR(bool force) {
     MP_UI_SetUnitKernelMultiplier(savedUnitMultiplier);
     MP_UI_SetHDRBlurMode(savedBlurMode);
     TakeKernelCancel();
+    m_bMergeCancelled = true;
     ProgressText(kStep, text("HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert."), 1);
     return false;
   };

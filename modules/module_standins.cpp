@@ -1,6 +1,7 @@
 // Stand-ins for the module windows whose owners are not built yet (see the header).
 #include "modules/module_standins.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -273,6 +274,11 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Select a TMStyle Preset"));
   auto *column = new QVBoxLayout();
   column->addWidget(new QLabel(tr("Welchen HDR-Stil bevorzugen Sie?"), this));
+  // What the choice does is said before it is made.
+  m_pExplanation = new QLabel(QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext"), this);
+  m_pExplanation->setObjectName(QStringLiteral("tmstyle_explanation"));
+  m_pExplanation->setWordWrap(true);
+  column->addWidget(m_pExplanation);
   auto *row = new QHBoxLayout();
   for (int i = 0; i < 5; ++i) {
     auto *cell = new QVBoxLayout();

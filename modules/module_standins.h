@@ -244,9 +244,12 @@ class HDRTMStyleWindow : public HDRInfoDialog {
   int choice = -1;
   void chooseStyle(int index);
   QPushButton *styleButton(int index) const { return index >= 0 && index < 5 ? m_pButtons[index] : nullptr; }
+  // The text above the buttons that tells what the choice does.
+  QLabel *explanation() const { return m_pExplanation; }
 
  private:
   QPushButton *m_pButtons[5] = {};
+  QLabel *m_pExplanation = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

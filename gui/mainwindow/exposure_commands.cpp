@@ -38,7 +38,8 @@ bool HDRMainWindow::togglePreviewModeButton() {
   // without one only the switch changes.
   if (m_pImagePreview != nullptr) {
     if (auto *button = m_pImagePreview->findChild<QAbstractButton *>(QStringLiteral("m_pPreviewModeButton"))) {
-      button->toggle();
+      // Not the user's click: the view stays where the user left it.
+      m_pImagePreview->keepViewAcross([button] { button->toggle(); });
       return true;
     }
   }

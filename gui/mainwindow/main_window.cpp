@@ -417,7 +417,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
                         "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG "
                         "16-Bit (*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2);;") +
                     m_s32BitFilter;
-  m_sProjectFilter[0] = tr("Lumivane Projektdatei") + QStringLiteral("(*") + QStringLiteral(".lmvProject") +
+  m_sProjectFilter[0] = tr("Lumivane Projektdatei") + QStringLiteral(" (*") + QStringLiteral(".lmvProject") +
                         QStringLiteral(")");
   m_sProjectFilter[1] = m_sProjectFilter[0];
   // 34

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 
 #include "engine/engine.h"
@@ -195,6 +196,10 @@ void HDRMainWindow::updateToolBar(bool working) {
     }
     toolBar->addSeparator();
     toolBar->addAction(sendResultImageToAct);
+    // A click opens the result in the chosen program; the arrow beside it,
+    // with room of its own, lists the programs.
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(sendResultImageToAct)))
+      button->setPopupMode(QToolButton::MenuButtonPopup);
     toolBar->addAction(exportExposureSeriesAct);
     toolBar->addSeparator();
     toolBar->addAction(setUndoAct);

@@ -17,7 +17,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "services/global_options.h"
 #include "services/progress.h"
@@ -117,6 +119,33 @@ class MainWindowMergeSeam : public MergeMainWindowSeam {
   HDRMainWindow *m_pWindow;
   int m_iResults = 0;
   CMergeCancelWatch m_CancelWatch;
+};
+
+// The operator of the result on screen, taken before the panel's new choice
+// goes to the series: a cancelled merge puts it back in the series and in the
+// panel, so that what the panel shows is what made the image.
+class ShownOperator {
+ public:
+  explicit ShownOperator(const CExposureSeries *series) : m_sKernel(series->MergeKernel) {
+    const float *table = &series->MergeParameters[0][0];
+    m_Table.assign(table, table + kMergeParameterRows * kMergeParameterColumns);
+  }
+
+  // After a merge: nothing unless it was cancelled.
+  void restoreIfCancelled(HDRMainWindow *window) const {
+    CExposureSeries *series = window->m_pCurrentSeries;
+    if (series == nullptr || !series->MergeWasCancelled()) return;
+    series->MergeKernel = m_sKernel;
+    std::copy(m_Table.begin(), m_Table.end(), &series->MergeParameters[0][0]);
+    if (window->m_pHDROperatorDock != nullptr) window->m_pHDROperatorDock->showOperator(m_sKernel, m_Table.data());
+    if (window->m_pImagePreview != nullptr)
+      window->m_pImagePreview->showStatusMessage(
+          HDRMainWindow::tr("HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor."));
+  }
+
+ private:
+  QString m_sKernel;
+  std::vector<float> m_Table;
 };
 
 }  // namespace
@@ -404,6 +433,7 @@ void HDRMainWindow::refreshClicked() {
 
 void HDRMainWindow::operatorUpdated() {
   if (m_pCurrentSeries != nullptr) {
+    const ShownOperator shown(m_pCurrentSeries);
     m_pCurrentSeries->StoreMergeState();
     prepareExposureSeries();
     if (m_pCurrentSeries->HasMergeStateChanged(false)) {
@@ -411,6 +441,7 @@ void HDRMainWindow::operatorUpdated() {
         // A shown weight map stays; a shown colour image gives way to the result.
         const bool keep = m_pDisplayedExposure != nullptr && !m_bDisplayedAsColour;
         if (runMerge(false)) updateExposureDisplay(keep, true, true);
+        else shown.restoreIfCancelled(this);
       } else if (m_pImagePreview != nullptr) {
         m_pImagePreview->setRefreshEnabled(true);
       }
@@ -421,11 +452,13 @@ void HDRMainWindow::operatorUpdated() {
 
 void HDRMainWindow::operatorUpdatedForced() {
   if (m_pCurrentSeries != nullptr) {
+    const ShownOperator shown(m_pCurrentSeries);
     m_pCurrentSeries->StoreMergeState();
     prepareExposureSeries();
     if (realtimeMode()) {
       const bool keep = m_pDisplayedExposure != nullptr && !m_bDisplayedAsColour;
       if (runMerge(true)) updateExposureDisplay(keep, true, true);
+      else shown.restoreIfCancelled(this);
     } else if (m_pImagePreview != nullptr) {
       m_pImagePreview->setRefreshEnabled(true);
     }

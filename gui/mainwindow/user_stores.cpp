@@ -113,13 +113,7 @@ void HDRMainWindow::showTonemappingStyleModeWindow(bool initial) {
       saveTMStyleMode();
       loadTMStyleMode();
       if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updateStyleModeButtons();
-      if (m_pOptionsWindow != nullptr && m_pOptionsWindow->m_pAutoInfoBoxCheckBox->isChecked()) {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr("TMStyle Infobox Messagetext"), QString(),
-                          tr("Ok"));
-        box.setStyleSheet(GUI::OneButtonBoxSheet());
-        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-        box.exec();
-      }
+      // The chooser itself explains the choice: no box follows it.
     }
   }
   setDefaultTonemappingStyleMode();

@@ -1,5 +1,6 @@
 #include "gui/panels/exposure_group_box.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
@@ -21,6 +23,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"
+#include "model/exposure_value.h"
 
 namespace {
 
@@ -109,6 +112,9 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent) {
   m_pMasterLabel->hide();
   m_pSyntheticCheckBox = new QCheckBox(tr("Synthetisch"), this);
   m_pSyntheticCheckBox->setToolTip(Tip("tooltip Synthetisch checkbox"));
+  m_pExposureInfoLabel = new QLabel(this);
+  m_pExposureInfoLabel->setObjectName(QStringLiteral("m_pExposureInfoLabel"));
+  m_pExposureInfoLabel->setToolTip(Tip("tooltip Belichtung des Bildes"));
   m_pDeleteButton = new GUI::CPushButton(this);
   m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("ExposureDelete")));
   m_pDeleteButton->setMaximumSize(mark, mark);
@@ -116,6 +122,7 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent) {
   row3->addWidget(m_pSetMasterButton, 0, Qt::AlignLeft);
   row3->addWidget(m_pMasterLabel);
   row3->addWidget(m_pSyntheticCheckBox);
+  row3->addWidget(m_pExposureInfoLabel);
   row3->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
   row3->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
   main->addLayout(row3);
@@ -204,7 +211,7 @@ void HDRExposureGroupBox::setExposure(CExposure *exposure, bool pixmapsOnly) {
     }
     setEnabled(true);
     setFrameStyle(exposure->Master);
-    setTitle(exposure->GetFileName());
+    setTitle(fittedTitle(exposure->GetFileName()));
     const bool on = isChecked();
     m_pMasterLabel->setVisible(exposure->Master);
     m_pSyntheticCheckBox->setVisible(exposure->Synthetic);
@@ -225,6 +232,7 @@ void HDRExposureGroupBox::setExposure(CExposure *exposure, bool pixmapsOnly) {
     m_pWeightSlider->setValueRel(exposure->GlobalWeight);
     m_pExposureValueSlider->setEnabledSilently(on);
     m_pExposureValueSlider->setValueRel(exposure->ExposureValue);
+    showExposureInfo(exposure);
   } else {
     if (isVisible()) setFrameStyle(false);
     hide();
@@ -239,6 +247,7 @@ void HDRExposureGroupBox::setExposure(CExposure *exposure, bool pixmapsOnly) {
     m_pDeleteButton->setEnabled(true);
     m_pSetMasterButton->hide();
     m_pSetMasterButton->setEnabled(false);
+    m_pExposureInfoLabel->clear();
     m_pImageLabel->clear();
     m_pWeightLabel->clear();
     m_pTransferImageButton->hide();
@@ -248,6 +257,26 @@ void HDRExposureGroupBox::setExposure(CExposure *exposure, bool pixmapsOnly) {
   m_pBottomFiller->hide();
   m_bAddEntry = false;
   m_pExposure = exposure;
+}
+
+QString HDRExposureGroupBox::fittedTitle(const QString &name) const {
+  // Long names (a synthetic series' "Automatic exposure ... -2.0 EV.tiff")
+  // lose their middle, so that the end that tells the frames apart stays;
+  // the room left beside the check box of the title is what counts.
+  const int room = std::max(40, maximumWidth() - 48);
+  return fontMetrics().elidedText(name, Qt::ElideMiddle, room);
+}
+
+void HDRExposureGroupBox::showExposureInfo(CExposure *exposure) {
+  CExposureSeries *series = MainSeries();
+  const CExposure *master = series != nullptr ? series->MasterExposure : nullptr;
+  // The exposure time comes from the file's record, read without pixels.
+  if (!exposure->Synthetic && !exposure->ExifLoaded && QFileInfo(exposure->GetFilePath()).size() > 0)
+    exposure->LoadExif();
+  QStringList parts;
+  if (const std::optional<double> ev = RelativeExposure(exposure, master)) parts << ExposureValueText(*ev);
+  if (!exposure->Synthetic && !exposure->ExposureTime.isEmpty()) parts << exposure->ExposureTime.trimmed();
+  m_pExposureInfoLabel->setText(parts.join(QStringLiteral(" \u00b7 ")));
 }
 
 void HDRExposureGroupBox::showAddSynthetic() {

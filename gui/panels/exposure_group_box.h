@@ -45,6 +45,9 @@ class HDRExposureGroupBox : public QGroupBox {
   GUI::CPushButton *m_pSetMasterButton = nullptr;
   QLabel *m_pMasterLabel = nullptr;
   QCheckBox *m_pSyntheticCheckBox = nullptr;
+  // The frame's exposure against the master ("-2.0 EV") and, when the file
+  // records it, its exposure time.
+  QLabel *m_pExposureInfoLabel = nullptr;
   GUI::CPushButton *m_pDeleteButton = nullptr;
   HDRExposureLabel *m_pImageLabel = nullptr;
   HDRExposureLabel *m_pWeightLabel = nullptr;
@@ -87,6 +90,8 @@ class HDRExposureGroupBox : public QGroupBox {
  private:
   void setFrameStyle(bool master);
   void moveBy(int step);
+  void showExposureInfo(CExposure *exposure);
+  QString fittedTitle(const QString &name) const;
 
   CExposure *m_pExposure = nullptr;
   int m_iWeightColor = -1;

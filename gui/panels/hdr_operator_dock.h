@@ -77,6 +77,12 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   void getParameters(float *table) const;
   // Makes row current without emitting anything; the preset stays.
   void selectOperator(int row);
+  // Shows the operator of a result again (after a cancelled merge): the row
+  // of the kernel becomes current, its sliders take the fractions of the
+  // table (laid out as getParameters fills it) and the preset box shows a
+  // preset that matches them, else the custom entry; emits nothing. False,
+  // with nothing changed, when no row has that kernel.
+  bool showOperator(const QString &kernel, const float *table);
   // Every slider of operator row to its default, silently.
   void resetOperatorParameters(int row);
   // Every operator to its defaults, row 1 (row 0 with fewer than two

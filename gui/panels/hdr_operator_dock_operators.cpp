@@ -115,6 +115,31 @@ void HDROperatorDockWidget::selectOperator(int row) {
   OperatorDock::MirrorOperatorRow();
 }
 
+bool HDROperatorDockWidget::showOperator(const QString &kernel, const float *table) {
+  if (table == nullptr || m_pOperatorList == nullptr) return false;
+  int row = -1;
+  for (int i = 0; i < getOperatorCount() && row < 0; ++i)
+    if (m_pOperatorList->item(i)->data(Qt::UserRole).toString() == kernel) row = i;
+  if (!rowHasBlock(row)) return false;
+  for (int slot = 0; slot < kOperatorSlotCount; ++slot) {
+    HDRSlider *slider = operatorSlider(row, slot);
+    if (slider == nullptr) continue;
+    const QSignalBlocker block(slider);
+    slider->setValueRel(table[slot * 256]);
+  }
+  selectOperator(row);
+  const QSignalBlocker block(m_pHDRPresetComboBox);
+  if (presetDiffers()) {
+    m_pHDRPresetComboBox->setCurrentIndex(0);
+    for (int i = 1; i < m_pHDRPresetComboBox->count() && i < kHDRPresetCount; ++i) {
+      m_pHDRPresetComboBox->setCurrentIndex(i);
+      if (!presetDiffers()) return true;
+    }
+    m_pHDRPresetComboBox->setCurrentIndex(0);
+  }
+  return true;
+}
+
 void HDROperatorDockWidget::resetOperatorParameters(int row) {
   if (!rowHasBlock(row)) return;
   for (HDRSlider *slider : m_OperatorSliders[static_cast<size_t>(row)]) {

@@ -17,6 +17,8 @@
 #include <QtGui/QRgb>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
 
@@ -92,6 +94,11 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   // ---- view state (preview_zoom.cpp) ----
   void saveViewState();
   void restoreViewState();
+  // Runs a change of the image's pixel size that the user did not ask for
+  // (the preview-mode switch turned by a dialog that computes at full size)
+  // without moving the view: a fitted image is fitted again, otherwise the
+  // image keeps its size on screen and its visible part.
+  void keepViewAcross(const std::function<void()> &change);
   // Centres the relative image position (0..1) as far as the scroll range allows.
   void scrollToRelativePosition(float x, float y);
   // Fits once when the histogram flag changes, then stores it.
@@ -213,6 +220,10 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   // Without a current series nothing changes.
   void updateStatusBar(QPoint position, QRgb colour);
   void clearStatusBar();
+  // A message in place of the source until the pointer moves over the image
+  // again (the outcome of a run, such as a cancelled merge).
+  void showStatusMessage(const QString &text);
+  QString statusMessage() const;
   void additionalButtonToggled(bool checked);
   // Image swap (preview_zoom.cpp).
   void OnSwapImage(bool showSource);

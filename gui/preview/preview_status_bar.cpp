@@ -135,3 +135,12 @@ void HDRImagePreview::clearStatusBar() {
     if (label != nullptr) label->clear();
   if (m_pStatusColorLabel != nullptr) m_pStatusColorLabel->setStyleSheet(QString());
 }
+
+void HDRImagePreview::showStatusMessage(const QString &text) {
+  clearStatusBar();
+  if (m_pStatusNameLabel != nullptr) m_pStatusNameLabel->setText(text);
+}
+
+QString HDRImagePreview::statusMessage() const {
+  return m_pStatusNameLabel != nullptr ? m_pStatusNameLabel->text() : QString();
+}

@@ -156,6 +156,22 @@ void HDRImagePreview::restoreViewState() {
   m_pScrollArea->verticalScrollBar()->setValue(m_iSavedVertical);
 }
 
+void HDRImagePreview::keepViewAcross(const std::function<void()> &change) {
+  const bool fitted = m_pFitToScreenButton->isChecked();
+  const int widthBefore = m_iImageWidth;
+  const int zoomBefore = zoom();
+  change();
+  if (fitted) {
+    fitToScreen();
+    return;
+  }
+  if (widthBefore <= 0 || m_iImageWidth <= 0) return;
+  const double scaled = static_cast<double>(zoomBefore) * widthBefore / m_iImageWidth;
+  setZoom(std::max(1, static_cast<int>(scaled + 0.5)));
+  m_pFitToScreenButton->setChecked(false);
+  resizeLabel(true);
+}
+
 void HDRImagePreview::OnSwapImage(bool showSource) {
   PreviewHost *window = host();
   if (window == nullptr) return;

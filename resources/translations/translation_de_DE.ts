@@ -4962,6 +4962,10 @@
         <source>tooltip EV slider</source>
         <translation>Belichtungswert dieses Bildes in EV</translation>
     </message>
+    <message>
+        <source>tooltip Belichtung des Bildes</source>
+        <translation>Belichtung dieses Bildes gegenüber dem Masterbild in Lichtwerten (EV) und, wenn die Datei sie enthält, seine Belichtungszeit</translation>
+    </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
@@ -6396,6 +6400,10 @@
     <message>
         <source>FreeImage kann dieses Format nicht schreiben</source>
         <translation>FreeImage kann dieses Format nicht schreiben</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
+        <translation>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</translation>
     </message>
 </context>
 <context>
@@ -11689,7 +11697,7 @@
     </message>
     <message>
         <source>Favouriten</source>
-        <translation>Favouriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Preset Import</source>
@@ -12183,7 +12191,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren</translation>
     </message>
 </context>
 <context>

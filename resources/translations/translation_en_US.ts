@@ -4962,6 +4962,10 @@
         <source>tooltip EV slider</source>
         <translation>Exposure value of this image in EV</translation>
     </message>
+    <message>
+        <source>tooltip Belichtung des Bildes</source>
+        <translation>Exposure of this image against the master image in EV and, where the file records it, its exposure time</translation>
+    </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
@@ -6396,6 +6400,10 @@
     <message>
         <source>FreeImage kann dieses Format nicht schreiben</source>
         <translation>FreeImage cannot write this format</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
+        <translation>HDR merge canceled: the image and the operator stay as they were.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,8 @@ TEST_F(MainWindowFixture, StartStateAndStartTime) {
     EXPECT_TRUE(filter.startsWith(window->tr("Alle Dateien") + QStringLiteral(" (*);;"))) << filter.toStdString();
     EXPECT_FALSE(filter.contains(QStringLiteral("*.*")));
   }
+  // The project filter reads like the others: name, blank, pattern.
+  EXPECT_EQ(window->m_sProjectFilter[0], window->tr("Lumivane Projektdatei") + QStringLiteral(" (*.lmvProject)"));
 }
 
 TEST_F(MainWindowFixture, ActionsMatchTheirTable) {

@@ -10,16 +10,21 @@
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <functional>
+#include <vector>
+
 #include "services/global_options.h"
 #include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/hdr_slider.h"
 #include "gui/kit/line_edit.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -93,6 +98,63 @@ TEST_F(MergePanelRoad, AnotherOperatorAndADeghostSettingChangeTheShownResult) {
   EXPECT_TRUE(window->m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked());
   EXPECT_EQ(dark->ManualWeightMapPrev[0], 0);
   EXPECT_NE(shown(), painted);
+}
+
+TEST_F(MergePanelRoad, EscapeDuringTheMergeShowsTheOperatorOfTheShownResultAgain) {
+  CExposureSeries *series = AddSeries(3, 160, 120);
+  window->operatorUpdatedForced();
+  const QImage before = shown();
+  ASSERT_FALSE(before.isNull());
+  const int shownRow = panel->getCurrentOperatorIndex();
+  const QString shownKernel = series->MergeKernel;
+  ASSERT_EQ(shownKernel, panel->getCurrentKernelName());
+  std::vector<float> shownTable(&series->MergeParameters[0][0],
+                                &series->MergeParameters[0][0] + kMergeParameterRows * kMergeParameterColumns);
+  const int presetBefore = panel->m_pHDRPresetComboBox->currentIndex();
+
+  struct Case {
+    const char *name;
+    std::function<void()> change;
+  };
+  const int otherRow = shownRow == 8 ? 9 : 8;
+  const Case cases[] = {
+      {"another operator", [&] { panel->m_pOperatorList->setCurrentRow(otherRow); }},
+      {"a slider of the shown operator",
+       [&] {
+         HDRSlider *slider = nullptr;
+         for (int slot = 0; slot < kMergeParameterRows && slider == nullptr; ++slot)
+           if (HDRSlider *s = panel->operatorSlider(shownRow, slot); s != nullptr && s->isVisibleTo(panel)) slider = s;
+         ASSERT_NE(slider, nullptr);
+         slider->setValueRel(slider->valueRel() > 0.5f ? 0.1f : 0.9f);
+         emit slider->valueUpdated();  // as the user's release of the slider reports it
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // The Esc waits in the queue: the merge's first check delivers it.
+    QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    c.change();
+    EXPECT_TRUE(series->MergeWasCancelled());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(panel->getCurrentOperatorIndex(), shownRow);
+    EXPECT_EQ(panel->getCurrentKernelName(), shownKernel);
+    EXPECT_EQ(series->MergeKernel, shownKernel);
+    std::vector<float> table(kMergeParameterRows * kMergeParameterColumns);
+    panel->getParameters(table.data());
+    for (int slot = 0; slot < kMergeParameterRows; ++slot)
+      EXPECT_FLOAT_EQ(table[slot * 256], shownTable[slot * 256]) << "slot " << slot;
+    EXPECT_EQ(series->MergeParameters[0][0], shownTable[0]);
+    EXPECT_EQ(panel->m_pHDRPresetComboBox->currentIndex(), presetBefore);
+    EXPECT_EQ(window->m_pImagePreview->statusMessage(),
+              QStringLiteral("HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor."));
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+  }
+
+  // Without Esc the same choice merges and stays.
+  panel->m_pOperatorList->setCurrentRow(otherRow);
+  EXPECT_FALSE(series->MergeWasCancelled());
+  EXPECT_EQ(series->MergeKernel, panel->getCurrentKernelName());
+  EXPECT_NE(shown(), before);
 }
 
 TEST_F(MergePanelRoad, DeghostCommandsDoNothingWithoutASeries) {

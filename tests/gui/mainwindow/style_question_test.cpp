@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "services/helper_services.h"
@@ -90,5 +91,28 @@ TEST_F(MainWindowFixture, EveryStyleButtonGivesItsIndexAndEscGivesNone) {
   window->showInitialTonemappingStyleModeWindowFromMenu();
   EXPECT_EQ(style->choice, -1);
   EXPECT_EQ(MP_UI_GetTMStyleMode(), 0);
+  window->removeTMStyleModeFile();
+}
+
+TEST_F(MainWindowFixture, StyleQuestionExplainsTheChoiceBeforeItAndNothingFollows) {
+  Build();
+  window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+  window->show();
+  HDRTMStyleWindow *style = window->m_pTMStyleWindow;
+  window->removeTMStyleModeFile();
+  QString explained;
+  int modals = 0;
+  MainWindowTest::AnswerNextModal([&](QWidget *) {
+    ++modals;
+    if (style->explanation() != nullptr && style->explanation()->isVisible()) explained = style->explanation()->text();
+    // Anything that opens after the choice is counted and closed.
+    MainWindowTest::AnswerNextModal([&](QWidget *) { ++modals; });
+    style->styleButton(1)->click();
+  });
+  window->showInitialTonemappingStyleModeWindowFromMenu();
+  WaitFor([] { return false; }, 200);
+  EXPECT_EQ(explained, QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext"));
+  EXPECT_EQ(modals, 1);
+  EXPECT_EQ(style->choice, 1);
   window->removeTMStyleModeFile();
 }

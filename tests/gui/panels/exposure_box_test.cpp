@@ -5,11 +5,14 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -271,4 +274,69 @@ TEST_F(ExposureBox, AutomaticColoursCentreOnTheMaster) {
   }
 }
 
+}  // namespace ExposurePanelTest
+
+namespace ExposurePanelTest {
+namespace {
+
+double ShownEV(const HDRExposureGroupBox *box) {
+  const auto *label = box->findChild<QLabel *>(QStringLiteral("m_pExposureInfoLabel"));
+  if (label == nullptr) return 99.0;
+  QString text = label->text().section(QStringLiteral(" EV"), 0, 0);
+  text.replace(QChar(0x00b1), QString());
+  bool ok = false;
+  const double ev = text.toDouble(&ok);
+  return ok ? ev : 99.0;
+}
+
+TEST_F(ExposureBox, EachBoxShowsItsFramesExposureAgainstTheMaster) {
+  // A bracket of -2 .. +2 EV, the master in the middle.
+  CExposureSeries *series = SceneSeries(5, 160, 120);
+  ASSERT_EQ(series->MasterExposure, series->Exposures.at(2));
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(ShownEV(panel()->groupBox(i)), i - 2.0, 0.25);
+  }
+  const auto *label = panel()->groupBox(2)->findChild<QLabel *>(QStringLiteral("m_pExposureInfoLabel"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("\u00b10.0 EV"));
+}
+
+TEST_F(ExposureBox, LongFrameNamesKeepTheEndThatTellsThemApart) {
+  CExposureSeries *series = SceneSeries(3, 96, 64);
+  const QString longName = QStringLiteral("Automatic exposure 2026-12-15 07-12-44 sample_03_+0.0EV -2.0 EV.tiff");
+  series->Exposures.at(0)->FileName = longName;
+  series->Exposures.at(1)->FileName = QStringLiteral("short.tif");
+  panel()->setExposureSeries(series, false);
+  const HDRExposureGroupBox *box = panel()->groupBox(0);
+  EXPECT_TRUE(box->title().endsWith(QStringLiteral(" EV.tiff"))) << box->title().toStdString();
+  EXPECT_TRUE(box->title().startsWith(QStringLiteral("Automatic"))) << box->title().toStdString();
+  EXPECT_LT(box->fontMetrics().horizontalAdvance(box->title()), box->maximumWidth() - 40);
+  EXPECT_EQ(panel()->groupBox(1)->title(), QStringLiteral("short.tif"));
+}
+
+TEST_F(ExposureBox, AutomaticMasterOfAFiveFrameBracketFollowsTheMiddleLuminanceRule) {
+  // Mode 2 (the default): the frame nearest to 0.7 lo + 0.3 hi of the mean
+  // luminances in 0.07 .. 0.9.
+  CExposureSeries *series = SceneSeries(5, 160, 120);
+  std::vector<float> lum;
+  for (CExposure *e : series->Exposures) lum.push_back(e->AvgLuminance);
+  float lo = 2.0f, hi = -1.0f;
+  for (float l : lum)
+    if (l >= 0.07f && l <= 0.9f) lo = std::min(lo, l), hi = std::max(hi, l);
+  const float base = hi >= lo ? 0.7f * lo + 0.3f * hi : 0.25f;
+  int expected = 0;
+  for (int i = 1; i < 5; ++i)
+    if (std::fabs(lum[i] - base) < std::fabs(lum[expected] - base)) expected = i;
+  series->UpdateMaster();
+  std::string trace;
+  for (float l : lum) trace += " " + std::to_string(l);
+  EXPECT_EQ(series->MasterExposure, series->Exposures.at(expected)) << trace << " base " << base;
+  // On this bracket (mean luminances 0.53 .. 0.88, all in range) the base
+  // 0.7 lo + 0.3 hi lies nearest the -1 EV frame: the rule picks it, not the
+  // middle one.
+  EXPECT_EQ(expected, 1) << trace << " base " << base;
+}
+
+}  // namespace
 }  // namespace ExposurePanelTest

@@ -8,6 +8,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "services/global_options.h"
@@ -77,17 +78,23 @@ TEST(SeriesAnalysisMeasures, LocalContrastByHand) {
   std::vector<unsigned short> image(27, 12000);
   for (int c = 0; c < 3; ++c) image[4 * 3 + c] = 10000;
   std::vector<unsigned short> weights(9, 65535);
-  const double x = 30000.0 / 65535.0;
+  const double x = 10000.0 / 65535.0;  // the mean of the channels
   const double expected = (8 * 6000.0 / 65535.0) * 0.33333 * 0.125 / x;
   EXPECT_NEAR(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2), expected, 1e-12);
   // Half the weight: the contrast halves, the divisor stays at least 1.
   weights[4] = 32768;
   EXPECT_NEAR(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2),
               expected * 32768.0 / 65535.0, 1e-12);
-  // The sum of the channels, not their mean, is held against 0.05 .. 0.95:
-  // channels of 22000 sum past 65535 and do not count.
+  // The mean of the channels, not their sum, is held against 0.05 .. 0.95:
+  // channels of 22000 (a mean of 0.34) count, channels of 63000 (0.96) and
+  // of 3000 (0.046) do not.
   for (int c = 0; c < 3; ++c) image[4 * 3 + c] = 22000;
-  EXPECT_EQ(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2), 0.0);
+  EXPECT_NEAR(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2),
+              (8 * 30000.0 / 65535.0) * 0.33333 * 0.125 / (22000.0 / 65535.0) * 32768.0 / 65535.0, 1e-12);
+  for (const unsigned short level : {63000, 3000}) {
+    for (int c = 0; c < 3; ++c) image[4 * 3 + c] = level;
+    EXPECT_EQ(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2), 0.0) << level;
+  }
   // Corner pixels use clamped neighbours and never read outside.
   std::vector<unsigned short> flat(27, 9000);
   EXPECT_EQ(HDRMainWindow::measureLocalContrast(flat.data(), weights.data(), 3, 3, 0, 3, 0, 3), 0.0);
@@ -227,6 +234,33 @@ TEST_F(SeriesAnalysis, FixtureReportNamesTheBlurredAndTheDarkImageAndDeactivates
   EXPECT_FALSE(ResultMarked(series));  // merged again
   EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
   EXPECT_FALSE(panel()->groupBox(1)->isChecked());
+}
+
+TEST_F(SeriesAnalysis, ASharpBrightFrameIsNotBlurredAndABlurredOneIs) {
+  // Five frames of -2 .. +2 EV. The brightest frame has few mid-tones left;
+  // a sharp one must still measure as sharp as its neighbour, a blurred one
+  // must still be found.
+  struct Case {
+    const char *name;
+    int blurred;
+    std::vector<int> sharpness;
+  };
+  for (const Case &c : {Case{"all sharp", -1, {0, 0, 0, 0, 0}}, Case{"+2 EV blurred", 4, {0, 0, 0, 0, 2}},
+                        Case{"-1 EV blurred", 1, {0, 2, 0, 0, 0}}}) {
+    SCOPED_TRACE(c.name);
+    CExposureSeries *series = SceneSeries(5, 160, 120, c.blurred, -1);
+    std::vector<SExposureFinding> findings;
+    ASSERT_TRUE(window->measureExposureSeries(findings, false));
+    ASSERT_EQ(findings.size(), 5u);
+    ClassifyExposureFindings(findings, 0.25f, 0.02f, 0.9f);
+    std::vector<int> classes;
+    std::string trace;
+    for (const SExposureFinding &f : findings) {
+      classes.push_back(f.sharpnessClass);
+      trace += " S=" + std::to_string(f.sharpness) + " L=" + std::to_string(f.luminance);
+    }
+    EXPECT_EQ(classes, c.sharpness) << trace;
+  }
 }
 
 TEST_F(SeriesAnalysis, ClosingChangesNothingAndComputesNothing) {

@@ -129,6 +129,33 @@ TEST_F(PreviewFixture, RestoredViewIsTheSavedOne) {
   EXPECT_FALSE(preview->m_pFitToScreenButton->isChecked());
 }
 
+TEST_F(PreviewFixture, AChangeOfImageSizeADialogMakesKeepsTheView) {
+  // The preview-mode switch of a dialog: the image goes from 1000 to 4000
+  // pixels and back, as the user's button would with its jump to 1:1.
+  const auto switchTo = [this](int width, int height) {
+    preview->setImage(picture(width, height));
+    preview->actualSizeClicked();
+  };
+  preview->setImage(picture(1000, 750));
+  preview->fitToScreen();
+  const int fitted = preview->zoom();
+  preview->keepViewAcross([&] { switchTo(4000, 3000); });
+  EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+  EXPECT_EQ(preview->zoom(), 19);  // fitted again at the new size, not 1:1
+  preview->keepViewAcross([&] { switchTo(1000, 750); });
+  EXPECT_EQ(preview->zoom(), fitted);
+
+  // Not fitted: the image keeps its size on screen.
+  preview->m_pFitToScreenButton->setChecked(false);
+  preview->m_pZoomSlider->setValueSilently(80);
+  preview->resizeLabel(true);
+  const QSize shown = label()->size();
+  preview->keepViewAcross([&] { switchTo(4000, 3000); });
+  EXPECT_EQ(preview->zoom(), 20);
+  EXPECT_EQ(label()->size(), shown);
+  EXPECT_FALSE(preview->m_pFitToScreenButton->isChecked());
+}
+
 TEST_F(PreviewFixture, DraggingAndRelativePositions) {
   preview->setImage(picture(4000, 3000));
   preview->cursorDrag(50, -30, 100, 100);

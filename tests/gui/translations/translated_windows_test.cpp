@@ -216,6 +216,20 @@ TEST_P(TranslatedWindowsTest, TheFirstWindowsShowOnlyTheLanguageOfTheSystem) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
+TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {
+  struct Row {
+    const char *context, *source, *german, *english;
+  };
+  const Row rows[] = {
+      {"HDRPresetsDockWidget", "Favouriten", "Favoriten", "Favourites"},
+      {"HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren",
+       "Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren", "An error occurred: view the log or continue"},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(QCoreApplication::translate(r.context, r.source),
+              QString::fromUtf8(english ? r.english : r.german));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, TranslatedWindowsTest, ::testing::Values("en_US", "en_GB", "de_DE"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                            return std::string(info.param);

@@ -1,0 +1,101 @@
+// Every module opens from where a photographer looks for it: the selective
+// painter from an exposure box and from the post-processing panel (through
+// its transfer window), the colour module from its launcher. Each entry
+// point is clicked like a user does and the window that comes up is noted.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "services/global_options.h"
+#include "engine/pipeline/post_processing.h"
+#include "gui/kit/push_buttons.h"
+#include "gui/panels/dock_standins.h"
+#include "gui/panels/exposure_group_box.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "modules/colormodule/color_module.h"
+#include "modules/selectivepainter/selective_painter.h"
+#include "modules/selectivepainter/transfer_window.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+
+namespace {
+
+using ProjectTest::ProjectFixture;
+
+class ModuleEntryPoints : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    keptPreview = CGlobalOptions::instance()->previewMode.load();
+    keptRealtime = CGlobalOptions::instance()->realtimeMode.load();
+    CGlobalOptions::instance()->previewMode = true;
+    CGlobalOptions::instance()->realtimeMode = true;
+  }
+  void TearDown() override {
+    window->m_pCurrentPostProcessing = nullptr;
+    CGlobalOptions::instance()->previewMode = keptPreview;
+    CGlobalOptions::instance()->realtimeMode = keptRealtime;
+    ProjectFixture::TearDown();
+  }
+  // Clicks and returns the first window that came up (closed again; the
+  // painter behind a transfer window does not open then).
+  // The class of the window is kept too, since a message box that came up
+  // instead is gone afterwards.
+  QWidget *windowOpenedBy(QPushButton *button, QString *className) {
+    auto shown = std::make_shared<std::pair<QWidget *, QString>>(nullptr, QString());
+    MainWindowTest::AnswerNextModal([shown](QWidget *modal) {
+      if (!modal->isVisible()) return;
+      shown->first = modal;
+      shown->second = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" \"") +
+                      modal->windowTitle() + QStringLiteral("\"");
+      if (auto *box = qobject_cast<QMessageBox *>(modal)) shown->second += QStringLiteral(": ") + box->text();
+    });
+    button->click();
+    MainWindowTest::DropPendingAnswers();
+    *className = shown->second;
+    return shown->first;
+  }
+  bool keptPreview = true, keptRealtime = true;
+};
+
+TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
+  AddSeries(3, 160, 120);
+  window->show();
+  CPostProcessing stack;
+  window->updatePostProcessing(&stack, nullptr);
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  dock->show();
+  QWidget *transfer = window->m_pSelectivePainter->Transfer();
+  QWidget *colour = window->m_pColorModule;
+
+  struct Case {
+    const char *name;
+    QPushButton *button;
+    QWidget *expected;
+  };
+  HDRExposureGroupBox *box = window->m_pExposureSeriesDock->groupBox(0);
+  const Case cases[] = {
+      {"post-processing panel: hand the image over", dock->m_pSelectivePainterTransferImageButton, transfer},
+      {"exposure box: hand the image over", box->m_pTransferImageButton, transfer},
+      {"exposure box: hand the mask over", box->m_pTransferMaskButton, transfer},
+      {"colour module launcher", dock->m_pColorModuleOpenButton, colour},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.button, nullptr);
+    EXPECT_TRUE(c.button->isEnabled());
+    QString className;
+    QWidget *shown = windowOpenedBy(c.button, &className);
+    ASSERT_NE(shown, nullptr) << "nothing opened";
+    EXPECT_EQ(shown, c.expected) << className.toStdString();
+  }
+}
+
+}  // namespace
