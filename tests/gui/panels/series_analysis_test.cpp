@@ -248,7 +248,7 @@ TEST_F(SeriesAnalysis, ASharpBrightFrameIsNotBlurredAndABlurredOneIs) {
   for (const Case &c : {Case{"all sharp", -1, {0, 0, 0, 0, 0}}, Case{"+2 EV blurred", 4, {0, 0, 0, 0, 2}},
                         Case{"-1 EV blurred", 1, {0, 2, 0, 0, 0}}}) {
     SCOPED_TRACE(c.name);
-    CExposureSeries *series = SceneSeries(5, 160, 120, c.blurred, -1);
+    ASSERT_NE(SceneSeries(5, 160, 120, c.blurred, -1), nullptr);
     std::vector<SExposureFinding> findings;
     ASSERT_TRUE(window->measureExposureSeries(findings, false));
     ASSERT_EQ(findings.size(), 5u);
