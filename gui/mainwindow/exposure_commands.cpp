@@ -39,8 +39,16 @@ bool HDRMainWindow::togglePreviewModeButton() {
   // in the tool bar, not below the view: ask the view for it by name.)
   if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr) {
     auto *button = m_pImagePreview->m_pPreviewModeButton;
+    // The switch decides where to go; a button that shows the other state
+    // already (the switch was set without it) is put right, not toggled.
+    const bool on = !previewModeOn();
     // Not the user's click: the view stays where the user left it.
-    m_pImagePreview->keepViewAcross([button] { button->toggle(); });
+    m_pImagePreview->keepViewAcross([this, button, on] {
+      if (button->isChecked() != on)
+        button->setChecked(on);
+      else
+        previewModeToggled(on);
+    });
     return true;
   }
   CGlobalOptions::instance()->previewMode = !CGlobalOptions::instance()->previewMode.load();
