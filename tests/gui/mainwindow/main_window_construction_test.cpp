@@ -113,7 +113,7 @@ TEST_F(MainWindowFixture, StartUpLogListsEveryTimedStepInOrder) {
   EXPECT_EQ(IProject::IndexOf(window->m_pHDROperatorDock), IProject::IndexOf(exposures) + 1);
   EXPECT_EQ(IProject::IndexOf(postProcessing), IProject::IndexOf(window->m_pHDROperatorDock) + 1);
   EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("styleseelect_window")), (QObject *)window->m_pStyleSelectWindow);
-  EXPECT_EQ(window->m_sProjectFilter[0], QStringLiteral("Lumivane Projektdatei(*.lmvProject)"));
+  EXPECT_EQ(window->m_sProjectFilter[0], QStringLiteral("Lumivane Projektdatei (*.lmvProject)"));
   EXPECT_EQ(window->m_sProjectFilter[1], window->m_sProjectFilter[0]);
 }
 

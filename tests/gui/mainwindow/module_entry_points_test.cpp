@@ -1,6 +1,6 @@
 // Every module opens from where a photographer looks for it: the selective
-// painter from an exposure box and from the post-processing panel (through
-// its transfer window), the colour module from its launcher. Each entry
+// painter from an exposure box and from the post-processing panel (its own
+// button and its transfer window), the colour module from its launcher. Each entry
 // point is clicked like a user does and the window that comes up is noted.
 
 #include <gtest/gtest.h>
@@ -82,6 +82,7 @@ TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
   };
   HDRExposureGroupBox *box = window->m_pExposureSeriesDock->groupBox(0);
   const Case cases[] = {
+      {"post-processing panel: open the painter", dock->m_pSelectivePainterOpenButton, window->m_pSelectivePainter},
       {"post-processing panel: hand the image over", dock->m_pSelectivePainterTransferImageButton, transfer},
       {"exposure box: hand the image over", box->m_pTransferImageButton, transfer},
       {"exposure box: hand the mask over", box->m_pTransferMaskButton, transfer},

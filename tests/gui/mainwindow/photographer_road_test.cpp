@@ -50,6 +50,7 @@
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
 #include "model/exposure_series.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -144,7 +145,9 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
     EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name)) << name.toStdString();
     return image;
   }
-  QImage Preview() const { return window->m_pImagePreview->grab().toImage(); }
+  // The picture on screen: the preview's image, not its status bar, which
+  // may carry a message (a cancelled merge says so there).
+  QImage Preview() const { return window->m_pImagePreview->m_pPreviewLabel->grab().toImage(); }
 
   // Saves the result through the save dialog, answered with `path`; a
   // question is answered with the button `answer` (none: closed).
