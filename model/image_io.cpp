@@ -325,7 +325,12 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   const bool exif = FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap) > 0 ||
                     FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, bitmap) > 0 ||
                     FreeImage_GetMetadataCount(FIMD_EXIF_GPS, bitmap) > 0;
-  if (fif == FIF_TIFF && (iptc || exif)) {
+  // These are encoded in memory first: a TIFF whose metadata goes in after
+  // FreeImage wrote it, and a JPEG, whose encoder loses a row buffer when
+  // the file refuses bytes (a full disk). The file then gets the whole
+  // picture or nothing.
+  const bool tiffMetadata = fif == FIF_TIFF && (iptc || exif);
+  if (tiffMetadata || fif == FIF_JPEG) {
     FIMEMORY *memory = FreeImage_OpenMemory();
     BYTE *data = nullptr;
     DWORD size = 0;
@@ -333,8 +338,8 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
               FreeImage_AcquireMemory(memory, &data, &size);
     if (ok) {
       QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-      if (iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
-      if (exif) AddExifToTiff(bytes, bitmap);
+      if (tiffMetadata && iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
+      if (tiffMetadata && exif) AddExifToTiff(bytes, bitmap);
       if (encoded) encoded(context);
       ok = file.write(bytes) == bytes.size();
     }
