@@ -34,22 +34,14 @@ float HDRMainWindow::alignmentFraction(float sliderFraction) { return AlignmentF
 bool HDRMainWindow::previewModeOn() const { return CGlobalOptions::instance()->previewMode.load(); }
 
 bool HDRMainWindow::togglePreviewModeButton() {
-  // The view's preview-mode button recomputes the merge and the shown stack
-  // at the new size; without one only the switch changes. (The button lives
-  // in the tool bar, not below the view: ask the view for it by name.)
-  if (m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr) {
-    auto *button = m_pImagePreview->m_pPreviewModeButton;
-    // The switch decides where to go; a button that shows the other state
-    // already (the switch was set without it) is put right, not toggled.
-    const bool on = !previewModeOn();
-    // Not the user's click: the view stays where the user left it.
-    m_pImagePreview->keepViewAcross([this, button, on] {
-      if (button->isChecked() != on)
-        button->setChecked(on);
-      else
-        previewModeToggled(on);
-    });
-    return true;
+  // The view's preview-mode button recomputes the series at the new size;
+  // without one only the switch changes.
+  if (m_pImagePreview != nullptr) {
+    if (auto *button = m_pImagePreview->findChild<QAbstractButton *>(QStringLiteral("m_pPreviewModeButton"))) {
+      // Not the user's click: the view stays where the user left it.
+      m_pImagePreview->keepViewAcross([button] { button->toggle(); });
+      return true;
+    }
   }
   CGlobalOptions::instance()->previewMode = !CGlobalOptions::instance()->previewMode.load();
   return false;

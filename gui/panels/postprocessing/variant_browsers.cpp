@@ -206,10 +206,26 @@ bool HDRPostProcessingDockWidget::previewModeOn() const {
 }
 
 void HDRPostProcessingDockWidget::togglePreviewMode() {
-  if (g_pMainWindow != nullptr)
+  HDRImagePreview *preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
+  GUI::CPushButton *button = preview != nullptr ? preview->m_pPreviewModeButton : nullptr;
+  if (button != nullptr) {
+    // Through the tool bar's button, whose handler computes the merge and
+    // the shown stack again at the new size (the modules, browsers and
+    // editors of this panel work on that result). The switch decides the
+    // direction; a button that shows it already is left as it is. Not the
+    // user's click: the view stays where the user left it.
+    const bool on = !g_pMainWindow->previewModeOn();
+    preview->keepViewAcross([button, on] {
+      if (button->isChecked() != on)
+        button->setChecked(on);
+      else
+        g_pMainWindow->previewModeToggled(on);
+    });
+  } else if (g_pMainWindow != nullptr) {
     g_pMainWindow->togglePreviewModeButton();
-  else if (g_Options != nullptr)
+  } else if (g_Options != nullptr) {
     g_Options->previewMode = !g_Options->previewMode.load();
+  }
 }
 
 void HDRPostProcessingDockWidget::saveViewState() {
