@@ -15,13 +15,13 @@
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
 #include "gui/kit/data_buffer_files.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000, kBuffers = 7;
 
-class WriterChoice : public OptionsWindowSeam {
+class WriterChoice : public OptionsWindowHost {
  public:
   bool luminanceAuto() const override { return false; }
   void applyLuminanceWeights() override {}
@@ -59,7 +59,7 @@ void run(benchmark::State &state, bool parallel, bool save) {
   MP_UI_SetCompressionLevel(1);
   static WriterChoice writer;
   writer.parallel = parallel;
-  SetOptionsWindowSeam(&writer);
+  SetOptionsWindowHost(&writer);
   Request &r = request();
   if (!save)
     MT_SaveDataBuffer(kBuffers, r.paths.data(), r.buffers.data(), r.widths.data(), r.heights.data(), r.bpp.data());
@@ -71,7 +71,7 @@ void run(benchmark::State &state, bool parallel, bool save) {
                                  r.bpp.data());
     if (result != 0) state.SkipWithError("the buffer files failed");
   }
-  SetOptionsWindowSeam(nullptr);
+  SetOptionsWindowHost(nullptr);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 

@@ -128,7 +128,7 @@
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "bench/support/series_bench.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {

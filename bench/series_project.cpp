@@ -19,7 +19,7 @@
 #include "bench/support/bench_support.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const int kW = 6000;
 const int kH = 4000;
 const int kExposures = 7;
 
-class WriterChoice : public OptionsWindowSeam {
+class WriterChoice : public OptionsWindowHost {
  public:
   bool parallel = true;
   bool luminanceAuto() const override { return false; }
@@ -138,11 +138,11 @@ int main(int argc, char **argv) {
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   MP_UI_SetProjectCompression(1);
   MP_UI_SetCompressionLevel(1);
-  SetOptionsWindowSeam(&s_Writer);
+  SetOptionsWindowHost(&s_Writer);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  SetOptionsWindowSeam(nullptr);
+  SetOptionsWindowHost(nullptr);
   MP_UI_Exit();
   return 0;
 }

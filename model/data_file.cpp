@@ -14,7 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/alignment_thread.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
 #include "model/exposure_pixmaps.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/text_utils.h"
 

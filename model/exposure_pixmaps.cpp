@@ -14,7 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/exposure.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "model/image_loader.h"
 #include "model/loading_options.h"
 #include "model/rgb48_conversion.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "engine/core/state.h"
 #include "engine/pipeline/current_series.h"
 #include "engine/primitives/resample.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 CExposureSeries *g_pExposureSeries = nullptr;
 
@@ -444,7 +444,7 @@ void CExposureSeries::WeightsBrightDominant() {
 }
 
 void CExposureSeries::ApplyWeightPreset() {
-  if (const ExposurePanelSeam *panel = ExposurePanel()) CalcGlobalHDRWeights(panel->weightPresetIndex());
+  if (const ExposurePanelHost *panel = ExposurePanel()) CalcGlobalHDRWeights(panel->weightPresetIndex());
 }
 
 // ---------------------------------------------------------------------------

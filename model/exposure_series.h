@@ -12,7 +12,7 @@
 
 #include "model/exposure.h"
 #include "model/project_registry.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "model/raw_module_data.h"
 #include "model/text_utils.h"
 
@@ -172,7 +172,7 @@ class CExposureSeries : public IExposure, public IProject {
   // reset either way. True when it merged; false when nothing changed, when
   // no exposure is active (a warning is posted) or when no memory could be
   // had for the result (reported; the previous result stays). Reads the
-  // panels through CurrentMergeSettings (model/seams/merge_seams.h): a merge
+  // panels through CurrentMergeSettings (model/hosts/merge_hosts.h): a merge
   // off the GUI thread pins a snapshot first. Holds the engine run lock.
   bool CreateHDR(bool force);
   // Whether the last CreateHDR was cancelled (Esc): the result, the weight

@@ -13,7 +13,7 @@
 #include "engine/core/settings.h"
 #include "engine/primitives/bitmap_transfer.h"
 #include "engine/measure/estimators.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "model/image_loader.h"
 #include "model/loading_options.h"
 #include "model/main_window_hooks.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "model/text_utils.h"
 
 namespace {

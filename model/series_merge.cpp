@@ -40,8 +40,8 @@
 #include "model/alignment_thread.h"
 #include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
-#include "model/seams/global_options_seam.h"
-#include "model/seams/merge_seams.h"
+#include "services/global_options.h"
+#include "model/hosts/merge_hosts.h"
 
 namespace {
 
@@ -292,7 +292,7 @@ bool CExposureSeries::CreateHDR(bool force) {
   MP_UI_SetHDRWeightType(settings.FusionMetric);
   MP_UI_SetHDRWeightFloor(settings.LightProtect ? 0.1f : 0.0f);
 
-  if (MergeMainWindowSeam *window = MergeMainWindow()) {
+  if (MergeMainWindowHost *window = MergeMainWindow()) {
     window->enableSaveProjectAction();
     if (window->countResult() > 2) window->clearTimelineHighlights();
     window->refreshWindowTitle();
@@ -302,7 +302,7 @@ bool CExposureSeries::CreateHDR(bool force) {
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));
 
   RebuildPreviews(settings.ViewWidth, settings.ViewHeight);
-  if (MergeMainWindowSeam *window = MergeMainWindow()) window->fitPreviewAfterFirstResult();
+  if (MergeMainWindowHost *window = MergeMainWindow()) window->fitPreviewAfterFirstResult();
   MP_calcSignedCurveTable(settings.DeGhostBlend);
 
   const float savedKernelExponent = MP_UI_GetKernelExponent();
@@ -349,14 +349,14 @@ bool CExposureSeries::CreateHDR(bool force) {
   // runs and delivers it at each check.
   struct SCancelWatch {
     SCancelWatch() {
-      if (MergeMainWindowSeam *window = MergeMainWindow()) window->watchForCancel(true);
+      if (MergeMainWindowHost *window = MergeMainWindow()) window->watchForCancel(true);
     }
     ~SCancelWatch() {
-      if (MergeMainWindowSeam *window = MergeMainWindow()) window->watchForCancel(false);
+      if (MergeMainWindowHost *window = MergeMainWindow()) window->watchForCancel(false);
     }
   } cancelWatch;
   const auto cancelled = [] {
-    if (MergeMainWindowSeam *window = MergeMainWindow()) window->pollCancel();
+    if (MergeMainWindowHost *window = MergeMainWindow()) window->pollCancel();
     return MP_KernelRunWasCancelled();
   };
 
@@ -440,7 +440,7 @@ bool CExposureSeries::CreateHDR(bool force) {
         const QString message =
             QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
         ProgressText(kStep, message, 2);
-        if (MergeMainWindowSeam *window = MergeMainWindow()) window->showCriticalMessage(title, message);
+        if (MergeMainWindowHost *window = MergeMainWindow()) window->showCriticalMessage(title, message);
         return false;
       }
       std::memset(result, 0, static_cast<size_t>(width) * static_cast<size_t>(height) * 6);
@@ -653,6 +653,6 @@ bool CExposureSeries::CreateHDR(bool force) {
   }
 
   if (!settings.PostProcessingDockVisible)
-    if (MergeMainWindowSeam *window = MergeMainWindow()) window->refreshCompareDock();
+    if (MergeMainWindowHost *window = MergeMainWindow()) window->refreshCompareDock();
   return true;
 }

@@ -27,7 +27,7 @@
 #include "model/alignment_thread.h"
 #include "model/data_file.h"
 #include "model/exposure_series.h"
-#include "model/seams/project_frame_seam.h"
+#include "model/hosts/project_frame_host.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
 

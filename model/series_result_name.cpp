@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "model/exposure_series.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "model/text_utils.h"
 
 QString CExposureSeries::GetResultFileName(int maxLength, bool appendHDR) const {
@@ -19,7 +19,7 @@ QString CExposureSeries::GetResultFileName(int maxLength, bool appendHDR) const 
   }
   if (names.isEmpty()) return QString();
 
-  const MergeMainWindowSeam *window = MergeMainWindow();
+  const MergeMainWindowHost *window = MergeMainWindow();
   const bool descending = window && window->pluginApplicationName() == QLatin1String("Lightroom");
   if (descending)
     std::stable_sort(names.begin(), names.end(),

@@ -1,7 +1,9 @@
 // OpenCLCheck: tells the program, in a process of its own, whether OpenCL is
 // usable on this machine. It opens the system ICD loader, creates a context
-// on the first platform and its first device and builds a trivial kernel.
-// A broken driver can only take this process down, never the program.
+// on the first platform's first GPU (the device the program brings up) and
+// builds a trivial kernel. A broken driver can only take this process down,
+// never the program. "--any-device" takes the platform's first device of any
+// kind instead (a CPU device tells whether the driver itself works).
 //
 // Exit codes: 0 usable, 1 no ICD loader, 2 a function is missing, 3 no
 // platform, 4 no device, 5 no context, 6 the kernel does not build.
@@ -10,6 +12,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -28,7 +31,9 @@ bool resolve(void *library, const char *name, T *entry) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  const bool anyDevice = argc > 1 && std::strcmp(argv[1], "--any-device") == 0;
+  const cl_device_type deviceType = anyDevice ? CL_DEVICE_TYPE_ALL : CL_DEVICE_TYPE_GPU;
   // The SONAME goes through the normal library search, never the working folder.
   void *library = dlopen("libOpenCL.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!library) {
@@ -63,9 +68,8 @@ int main() {
   }
   cl_device_id device = nullptr;
   cl_uint devices = 0;
-  if (getDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &device, &devices) != CL_SUCCESS ||
-      devices == 0 || !device) {
-    std::printf("OpenCLCheck: no OpenCL device\n");
+  if (getDeviceIDs(platform, deviceType, 1, &device, &devices) != CL_SUCCESS || devices == 0 || !device) {
+    std::printf("OpenCLCheck: no OpenCL %sdevice\n", anyDevice ? "" : "GPU ");
     return 4;
   }
   cl_int err = CL_SUCCESS;

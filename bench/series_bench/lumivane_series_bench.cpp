@@ -114,7 +114,7 @@
 #include "engine/engine.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "model/series_alignment.h"
 #include "tests/support/synthetic_series.h"
 

@@ -9,8 +9,8 @@
 #include "fuzz/harness.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
-#include "model/seams/panel_seams.h"
-#include "model/seams/project_frame_seam.h"
+#include "model/hosts/panel_hosts.h"
+#include "model/hosts/project_frame_host.h"
 #include "model/series_persistence.h"
 
 namespace Fuzz {
@@ -50,14 +50,14 @@ int ProjectFile(const std::uint8_t *data, std::size_t size) {
 
 void ProjectFileSeeds(const QString &folder) {
   // One part per data file, as the harness's input holds them.
-  struct SequentialWriter : OptionsWindowSeam {
+  struct SequentialWriter : OptionsWindowHost {
     bool luminanceAuto() const override { return false; }
     void applyLuminanceWeights() override {}
     bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
     bool multithreadCompression() const override { return false; }
   };
   static SequentialWriter sequential;
-  SetOptionsWindowSeam(&sequential);
+  SetOptionsWindowHost(&sequential);
   for (int compression = 0; compression <= 1; ++compression) {
     const QString scratch = Scratch() + QStringLiteral("seed");
     QDir(scratch).removeRecursively();
@@ -100,7 +100,7 @@ void ProjectFileSeeds(const QString &folder) {
     if (compression == 0) seed = seed.left(seed.indexOf(kProjectSeparator) + 64);
     WriteFile(QDir(folder).filePath(QStringLiteral("series%1").arg(compression)), seed);
   }
-  SetOptionsWindowSeam(nullptr);
+  SetOptionsWindowHost(nullptr);
 }
 
 }  // namespace Fuzz

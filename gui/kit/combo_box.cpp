@@ -14,11 +14,6 @@ namespace GUI {
 CComboBox::CComboBox(QWidget *parent, bool markCurrent) : QComboBox(parent), m_bMarkCurrent(markCurrent) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedHeight(ScaleToScreen(24, 1.25f));
-  // The list's own filter is installed when the view is created here, so this
-  // one runs before it and can keep a right-button release from choosing.
-  view()->viewport()->installEventFilter(this);
-  view()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view(), &QAbstractItemView::customContextMenuRequested, this, &CComboBox::OnContextMenu);
   if (m_bMarkCurrent) connect(this, &QComboBox::currentIndexChanged, this, &CComboBox::OnCurrentIndexChanged);
 }
 
@@ -55,7 +50,19 @@ void CComboBox::RefreshItemFonts() {
   }
 }
 
+void CComboBox::HookList() {
+  if (m_bListHooked) return;
+  m_bListHooked = true;
+  // The list's own filter is installed when its view is created; this one
+  // comes later, so it runs first and can keep a right-button release from
+  // choosing.
+  view()->viewport()->installEventFilter(this);
+  view()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view(), &QAbstractItemView::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+}
+
 void CComboBox::showPopup() {
+  HookList();
   m_bListOpen = true;
   if (currentIndex() >= 0 && currentIndex() < count()) emit highlighted(currentIndex());
   QComboBox::showPopup();

@@ -45,6 +45,9 @@ class CComboBox : public QComboBox {
   void showEvent(QShowEvent *event) override;
 
  private:
+  // Hooks the right-button filter and the context menu into the list the
+  // first time it opens (a list view per box would cost the start-up).
+  void HookList();
   bool DropUpDown(QKeyEvent *event);
   void RefreshItemFonts();
 
@@ -52,6 +55,7 @@ class CComboBox : public QComboBox {
   bool m_bUpDownKeys = true;
   bool m_bListOpen = false;
   bool m_bWidenOnShow = false;
+  bool m_bListHooked = false;
   int m_iTag = INT_MIN;
 };
 

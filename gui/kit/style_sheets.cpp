@@ -27,16 +27,24 @@ void InitKitResources() { InitKitResourcesOnce(); }
 
 void InitIconTheme() {
   InitKitResourcesOnce();
+  // The desktop's icon theme stays the application's; the program's own
+  // pictures are looked up after it. Without a desktop theme (a bare session,
+  // the offscreen platform) there is nothing to keep.
+  bool changed = false;
+  if (QIcon::fallbackThemeName() != QLatin1String("silk")) {
+    QIcon::setFallbackThemeName(QStringLiteral("silk"));
+    changed = true;
+  }
   const QString searchPath = QStringLiteral(":/icons");
   QStringList paths = QIcon::themeSearchPaths();
   if (!paths.contains(searchPath)) {
     paths.prepend(searchPath);
-    QIcon::setThemeSearchPaths(paths);
+    changed = true;
   }
-  // The desktop's icon theme stays the application's; the program's own
-  // pictures are looked up after it. Without a desktop theme (a bare session,
-  // the offscreen platform) there is nothing to keep.
-  if (QIcon::fallbackThemeName() != QLatin1String("silk")) QIcon::setFallbackThemeName(QStringLiteral("silk"));
+  // A theme read before the fallback was named keeps the parents it had then
+  // (on X11 the desktop's "hicolor", read by the first icon of the start-up):
+  // setting the search paths again makes every theme read anew.
+  if (changed) QIcon::setThemeSearchPaths(paths);
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("silk"));
 }
 

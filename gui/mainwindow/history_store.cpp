@@ -24,7 +24,7 @@
 #include "engine/engine.h"
 #include "engine/primitives/resample.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/panels/dock_standins.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/history_entry.h"

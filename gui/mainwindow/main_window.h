@@ -9,7 +9,7 @@
 // Files: main_window.cpp (construction and lifetime), actions.cpp,
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
 // close_events.cpp, hooks.cpp (commands of other parts not built yet),
-// series_seam.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
+// series_queries.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
 // and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
 
 #include <QtCore/QList>
@@ -60,7 +60,7 @@ class HDRPresetsDockWidget;
 class HDRPostProcessingDockWidget;
 class HDRTimelineDockWidget;
 class CCompareDockWidget;
-class MergeMainWindowSeam;
+class MergeMainWindowHost;
 class HDRRAWDevelopmentWindow;
 class HDROptionsWindow;
 class HDRBatchWindow;
@@ -417,7 +417,7 @@ class HDRMainWindow : public QMainWindow {
   // Preview size of a w x h result: s = sqrt(w h / 50000), int(w / s) x int(h / s).
   static void historyPreviewSize(int width, int height, int &previewWidth, int &previewHeight);
 
-  // ---- results the project handling reads (project_seams.cpp) ----
+  // ---- results the project handling reads (project_queries.cpp) ----
   // The result buffer that undo points and history previews show: the
   // series' result at the size of the preview mode, or the post-processing
   // result while the exposure panel is hidden; null without one.
@@ -883,7 +883,7 @@ class HDRMainWindow : public QMainWindow {
   bool m_bPixmapDone = false;
   QMutex m_PixmapRequestMutex;
   // What the series' merge asks of this window (installed while it lives).
-  MergeMainWindowSeam *m_pMergeSeam = nullptr;
+  MergeMainWindowHost *m_pMergeHost = nullptr;
   QMutex m_PixmapMutex;
   QWaitCondition m_PixmapCondition;
 

@@ -18,7 +18,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/algorithm_browser.h"

@@ -37,7 +37,7 @@
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "modules/module_standins.h"
 
 namespace {
@@ -73,9 +73,9 @@ bool onGuiThread() {
 
 // What the series' merge asks of the main window; work on widgets from
 // another thread (the batch merge) is handed to the GUI thread.
-class MainWindowMergeSeam : public MergeMainWindowSeam {
+class MainWindowMergeHost : public MergeMainWindowHost {
  public:
-  explicit MainWindowMergeSeam(HDRMainWindow *window) : m_pWindow(window) {}
+  explicit MainWindowMergeHost(HDRMainWindow *window) : m_pWindow(window) {}
   void enableSaveProjectAction() override {
     onGui([](HDRMainWindow *w) {
       if (w->saveProjectAct != nullptr) w->saveProjectAct->setEnabled(true);
@@ -153,14 +153,14 @@ class ShownOperator {
 void HDRMainWindow::connectRunControl() {
   // The presets dock connects its two updatePostProcessing signals to this
   // window's slots itself when it is built.
-  m_pMergeSeam = new MainWindowMergeSeam(this);
-  SetMergeMainWindowSeam(m_pMergeSeam);
+  m_pMergeHost = new MainWindowMergeHost(this);
+  SetMergeMainWindowHost(m_pMergeHost);
 }
 
 void HDRMainWindow::disconnectRunControl() {
-  if (MergeMainWindow() == m_pMergeSeam) SetMergeMainWindowSeam(nullptr);
-  delete m_pMergeSeam;
-  m_pMergeSeam = nullptr;
+  if (MergeMainWindow() == m_pMergeHost) SetMergeMainWindowHost(nullptr);
+  delete m_pMergeHost;
+  m_pMergeHost = nullptr;
 }
 
 // ---------------------------------------------------------------------------

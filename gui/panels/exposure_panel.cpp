@@ -195,11 +195,11 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
   PrintTiming(stamp, "spacerItem");
 
   m_dStartTime = MP_GetTimeStamp();
-  SetExposurePanelSeam(this);
+  SetExposurePanelHost(this);
 }
 
 HDRExposureDockWidget::~HDRExposureDockWidget() {
-  if (ExposurePanel() == this) SetExposurePanelSeam(nullptr);
+  if (ExposurePanel() == this) SetExposurePanelHost(nullptr);
   for (int i = kBoxes - 1; i >= 0; --i) {
     delete m_pGroupBoxes[i];
     m_pGroupBoxes[i] = nullptr;

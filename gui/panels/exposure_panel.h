@@ -3,7 +3,7 @@
 // fixed boxes, the series' own limit), above them the global weight presets,
 // the master-image selection mode and the analysis commands. It keeps no
 // exposure data of its own; the series model reads its master mode and
-// weight preset back through ExposurePanelSeam. It also owns the
+// weight preset back through ExposurePanelHost. It also owns the
 // weight-paint colours: up to three exposures marked red, green and blue.
 //
 // Files: exposure_panel.cpp (layout, presets, master modes, series display,
@@ -15,7 +15,7 @@
 
 #include "gui/kit/dock_dialog_base.h"
 #include "model/project_registry.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 class QLabel;
 class CExposure;
@@ -26,7 +26,7 @@ class CComboBox;
 class CPushButton;
 }  // namespace GUI
 
-class HDRExposureDockWidget : public HDRDockWidget, public IProject, public ExposurePanelSeam {
+class HDRExposureDockWidget : public HDRDockWidget, public IProject, public ExposurePanelHost {
   Q_OBJECT
 
  public:

@@ -25,7 +25,7 @@
 #include "gui/panels/hdr_operator_definitions.h"
 #include "gui/panels/hdr_operator_dock_support.h"
 #include "gui/panels/hdr_presets.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 
 using namespace OperatorDock;
 
@@ -34,7 +34,7 @@ HDROperatorDockWidget *g_pHDROperatorDock = nullptr;
 namespace {
 
 // What the merge reads of the panel each time it runs.
-class MergePanelSource : public MergePanelSeam {
+class MergePanelSource : public MergePanelReader {
  public:
   explicit MergePanelSource(const HDROperatorDockWidget *panel) : m_pPanel(panel) {}
   void readMergePanel(SMergeSettings &s) const override {
@@ -136,7 +136,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *pare
   }
   g_pHDROperatorDock = this;
   m_pMergeSource = std::make_unique<MergePanelSource>(this);
-  SetMergePanelSeam(m_pMergeSource.get());
+  SetMergePanelReader(m_pMergeSource.get());
   linkRawDevelopmentDialog(true);
   contentWidget()->adjustSize();
   deGhostGradientLabelUpdate();
@@ -144,7 +144,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *pare
 
 HDROperatorDockWidget::~HDROperatorDockWidget() {
   if (g_pHDROperatorDock == this) {
-    SetMergePanelSeam(nullptr);
+    SetMergePanelReader(nullptr);
     linkRawDevelopmentDialog(false);
     g_pHDROperatorDock = nullptr;
   }

@@ -39,7 +39,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class HDRSlider;
-class MergePanelSeam;
+class MergePanelReader;
 class _QLabel;
 class _QListWidgetWithContextMenu;
 class gradientQLabel;
@@ -322,7 +322,7 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // mode was switched on for the search.
   bool enterPreviewModeForSearch(const QString &title, const QString &text);
 
-  std::unique_ptr<MergePanelSeam> m_pMergeSource;
+  std::unique_ptr<MergePanelReader> m_pMergeSource;
 };
 
 // The one HDR merge panel (null before it is built and after it is gone).

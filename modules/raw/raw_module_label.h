@@ -13,7 +13,7 @@
 #include "gui/kit/image_buffers.h"
 #include "gui/kit/labels_frames.h"
 #include "model/raw_module_data.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 class CExposureSeries;
 

@@ -234,11 +234,16 @@ TEST(ProgramRun, NormalStartLogsItsStepsRegistersTheTypeAndSurvivesAKilledPredec
                          QStringLiteral("Argc: 3 Argv: -initializeandexit ") + picture,
                          QStringLiteral("Starting..."),
                      });
-  // On PoCL the GPU query fails: the CPU path, and no kernel.ini.
+  // Without a GPU the check or the GPU query fails: the CPU path, and no
+  // kernel.ini.
   if (log.contains(QStringLiteral("OpenCLCheck.exe = 0\n"))) {
     expectInOrder(log, {QStringLiteral("g_OpenCLManager.setMaxMemAllocSize finished, error: -1"),
                         QStringLiteral("siErrorFlag: -1"), QStringLiteral("OpenCL init failed"),
                         QStringLiteral("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)")});
+  } else {
+    expectInOrder(log, {QStringLiteral("siErrorFlag: -1"), QStringLiteral("OpenCL init failed"),
+                        QStringLiteral("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)")});
+    EXPECT_FALSE(log.contains(QStringLiteral("g_OpenCLManager.setMaxMemAllocSize finished")));
   }
   EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/Lumivane 10/kernel.ini")));
   EXPECT_FALSE(log.contains(QStringLiteral("Startup-Time")));

@@ -76,7 +76,7 @@ class DataFileTest : public ModelFixture {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     ASSERT_EQ(MP_UI_GetThreadCount(), 8);
-    SetOptionsWindowSeam(&writer);
+    SetOptionsWindowHost(&writer);
     ASSERT_TRUE(dir.isValid());
   }
   void TearDown() override {

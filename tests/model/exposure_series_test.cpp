@@ -15,7 +15,7 @@
 #include "engine/core/settings.h"
 #include "engine/pipeline/current_series.h"
 #include "model/exposure_series.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "tests/model/model_test_support.h"
 
 using namespace ModelTest;

@@ -17,7 +17,7 @@
 #include "engine/core/settings.h"
 #include "model/exposure.h"
 #include "model/exposure_pixmaps.h"
-#include "model/seams/global_options_seam.h"
+#include "services/global_options.h"
 #include "tests/model/model_test_support.h"
 
 using namespace ModelTest;

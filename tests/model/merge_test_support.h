@@ -15,8 +15,8 @@
 #include "engine/measure/luminance_stats.h"
 #include "model/alignment_thread.h"
 #include "model/exposure_series.h"
-#include "model/seams/global_options_seam.h"
-#include "model/seams/merge_seams.h"
+#include "services/global_options.h"
+#include "model/hosts/merge_hosts.h"
 #include "model/series_merge.h"
 #include "tests/model/model_test_support.h"
 
@@ -43,7 +43,7 @@ inline void SetSize(CExposureSeries &series, int width, int height) {
   series.Height = series.HeightPrev = height;
 }
 
-class MergePanelStandIn : public MergePanelSeam {
+class MergePanelStandIn : public MergePanelReader {
  public:
   SMergeSettings values;
   void readMergePanel(SMergeSettings &s) const override {
@@ -60,7 +60,7 @@ class MergePanelStandIn : public MergePanelSeam {
   }
 };
 
-class MainWindowStandIn : public MergeMainWindowSeam {
+class MainWindowStandIn : public MergeMainWindowHost {
  public:
   int saveEnabled = 0, results = 0, highlightsCleared = 0, titles = 0, fits = 0, compareRefreshes = 0;
   QStringList critical;
@@ -92,15 +92,15 @@ class MergeFixture : public ModelTest::ModelFixture {
  protected:
   void SetUp() override {
     ModelFixture::SetUp();
-    SetMergePanelSeam(&mergePanel);
-    SetMergeMainWindowSeam(&mainWindow);
+    SetMergePanelReader(&mergePanel);
+    SetMergeMainWindowHost(&mainWindow);
     TaskCounter::reset();
     SetAlignmentRunObserver(TaskCounter::observe);
   }
   void TearDown() override {
     SetAlignmentRunObserver(nullptr);
-    SetMergePanelSeam(nullptr);
-    SetMergeMainWindowSeam(nullptr);
+    SetMergePanelReader(nullptr);
+    SetMergeMainWindowHost(nullptr);
     SetMergeBufferAllocator(nullptr);
     CGlobalOptions::instance()->previewMode = true;
     CGlobalOptions::instance()->realtimeMode = true;

@@ -12,13 +12,13 @@ void ModelFixture::SetUp() {
   ProgressBeginStep(0);
   ProgressBeginStep(1);
   ProgressBeginStep(2);
-  SetExposurePanelSeam(&panels);
-  SetOptionsWindowSeam(&panels);
+  SetExposurePanelHost(&panels);
+  SetOptionsWindowHost(&panels);
 }
 
 void ModelFixture::TearDown() {
-  SetExposurePanelSeam(nullptr);
-  SetOptionsWindowSeam(nullptr);
+  SetExposurePanelHost(nullptr);
+  SetOptionsWindowHost(nullptr);
   progress.reset();
   SetProgressWindowFactory(nullptr);
   RecordingWindow::sink = nullptr;

@@ -19,7 +19,7 @@
 
 #include "services/progress.h"
 #include "model/loading_options.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace ModelTest {
@@ -60,7 +60,7 @@ class RecordingWindow : public QObject, public ProgressWindowInterface {
   void updateWindowTitle(QString) {}
 };
 
-class PanelStandIn : public ExposurePanelSeam, public OptionsWindowSeam {
+class PanelStandIn : public ExposurePanelHost, public OptionsWindowHost {
  public:
   int mode = 2;
   int preset = 0;

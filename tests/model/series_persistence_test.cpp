@@ -26,8 +26,8 @@
 #include "engine/core/types.h"
 #include "model/data_file.h"
 #include "model/exposure_series.h"
-#include "model/seams/global_options_seam.h"
-#include "model/seams/project_frame_seam.h"
+#include "services/global_options.h"
+#include "model/hosts/project_frame_host.h"
 #include "model/series_loading.h"
 #include "model/series_persistence.h"
 #include "tests/model/model_test_support.h"
@@ -146,7 +146,7 @@ class SeriesProjectTest : public ModelFixture {
     folder = dir.filePath("project.data");
     ASSERT_TRUE(QDir().mkpath(folder));
     settings = std::make_unique<QSettings>(dir.filePath("project.lvp"), QSettings::IniFormat);
-    SetOptionsWindowSeam(&writer);
+    SetOptionsWindowHost(&writer);
     MP_UI_SetLuminanceWeights(1.0f, 1.0f, 1.0f);
   }
   void TearDown() override {

@@ -247,6 +247,7 @@ void HDRPositionPicker::showEvent(QShowEvent *event) {
     m_bAdjusted = true;
     adjustSize();
   }
+  if (m_bPreviewStale) updatePreview();
 }
 
 // ---------------------------------------------------------------------------
@@ -402,6 +403,13 @@ void HDRPositionPicker::adaptToImage() {
 
 void HDRPositionPicker::updatePreview() {
   if (m_pPreview == nullptr) return;
+  // Most pickers sit on operator pages that are not shown: they draw when
+  // they are.
+  if (!isVisible()) {
+    m_bPreviewStale = true;
+    return;
+  }
+  m_bPreviewStale = false;
   const int w = m_pPreview->width(), h = m_pPreview->height();
   if (w <= 0 || h <= 0) return;
   const unsigned short *source = nullptr;

@@ -203,4 +203,6 @@ class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
   bool m_bPipetteUnderMouse = false;
   bool m_bPositionUnderMouse = false;
   bool m_bAdjusted = false;
+  // A hidden picker draws its preview when it is shown.
+  bool m_bPreviewStale = false;
 };

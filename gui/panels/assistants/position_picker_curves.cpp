@@ -25,7 +25,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/panels/assistants/position_picker.h"
 
 namespace {

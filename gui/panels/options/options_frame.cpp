@@ -29,14 +29,14 @@
 #include "gui/panels/panel_host.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 
 // What the model and the progress reporting read of this window. The progress
 // choice is mirrored into an atomic because progress calls come from worker
 // threads, which must not touch the combo box.
-struct HDROptionsWindow::Links : public OptionsWindowSeam, public ProgressDisplaySetting {
+struct HDROptionsWindow::Links : public OptionsWindowHost, public ProgressDisplaySetting {
   explicit Links(HDROptionsWindow *window) : w(window) {}
   bool luminanceAuto() const override { return w->m_pLuminanceAutoCheckBox->isChecked(); }
   void applyLuminanceWeights() override { w->applyLuminanceWeights(); }
@@ -138,7 +138,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent), m_p
 
   g_pOptionsWindow = this;
   InstallKitHost();
-  SetOptionsWindowSeam(m_pLinks.get());
+  SetOptionsWindowHost(m_pLinks.get());
   SetProgressDisplaySetting(m_pLinks.get());
 
   setDefaultOptions(true, false, false, false, false);
@@ -155,7 +155,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent), m_p
 }
 
 HDROptionsWindow::~HDROptionsWindow() {
-  SetOptionsWindowSeam(nullptr);
+  SetOptionsWindowHost(nullptr);
   SetProgressDisplaySetting(nullptr);
   if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
 }

@@ -19,12 +19,12 @@
 #include "engine/core/settings.h"
 #include "model/exposure.h"
 #include "model/exposure_pixmaps.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
 
-class OptionsStandIn : public OptionsWindowSeam {
+class OptionsStandIn : public OptionsWindowHost {
  public:
   bool gamma = false;
   bool luminanceAuto() const override { return false; }
@@ -47,13 +47,13 @@ class PixmapTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SetOptionsWindowSeam(&options);
+    SetOptionsWindowHost(&options);
     savedPreviewMode = CGlobalOptions::instance()->previewMode;
     MP_UI_SetExposureEditMode(0);
     MP_UI_SetShowLimits(0);
   }
   void TearDown() override {
-    SetOptionsWindowSeam(nullptr);
+    SetOptionsWindowHost(nullptr);
     CGlobalOptions::instance()->previewMode = savedPreviewMode;
     MP_UI_SetExposureEditMode(0);
     IExposure::BorderColor[0] = IExposure::BorderColor[1] = IExposure::BorderColor[2] = 0x2E;

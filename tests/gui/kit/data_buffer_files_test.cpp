@@ -18,11 +18,11 @@
 #include "gui/kit/data_buffer_set.h"
 #include "gui/kit/exceptions.h"
 #include "model/data_file.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
 
-class ParallelSwitch : public OptionsWindowSeam {
+class ParallelSwitch : public OptionsWindowHost {
  public:
   bool luminanceAuto() const override { return false; }
   void applyLuminanceWeights() override {}
@@ -34,11 +34,11 @@ class ParallelSwitch : public OptionsWindowSeam {
 class DataBufferFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetOptionsWindowSeam(&options);
+    SetOptionsWindowHost(&options);
     keptCompression = MP_UI_GetProjectCompression();
   }
   void TearDown() override {
-    SetOptionsWindowSeam(nullptr);
+    SetOptionsWindowHost(nullptr);
     MP_UI_SetProjectCompression(keptCompression);
   }
   QString Path(const QString &name) const { return dir.filePath(name); }

@@ -67,6 +67,22 @@ TEST_F(DesktopTheme, TheDesktopsThemeStaysAndItsIconsComeFirstWithTheProgramsAsF
   EXPECT_TRUE(GUI::ThemeIcon("NoSuchIcon").isNull());
 }
 
+// On X11 the platform names "hicolor" as theme and fallback, and the first
+// icon of the start-up reads that theme before the program names its own
+// pictures as fallback: the program's pictures must be found all the same.
+TEST_F(DesktopTheme, ProgramPicturesAreFoundWhenADesktopThemeWasReadBeforeTheFallbackWasNamed) {
+  const QString savedFallback = QIcon::fallbackThemeName();
+  QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+  QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() + QStringList{QStringLiteral(":/icons")});
+  EXPECT_TRUE(QIcon::fromTheme(QStringLiteral("editWeightMaps")).isNull());
+
+  GUI::InitIconTheme();
+  EXPECT_EQ(QIcon::themeName(), QStringLiteral("desk"));
+  EXPECT_FALSE(GUI::ThemeIcon("editWeightMaps").isNull());
+  EXPECT_FALSE(QIcon::fromTheme(QStringLiteral("batchbrowser")).pixmap(16, 16).isNull());
+  QIcon::setFallbackThemeName(savedFallback);
+}
+
 TEST(ApplicationIcon, ComesInEverySizeOfTheInstalledIcon) {
   const QIcon icon = GUI::ApplicationIcon();
   ASSERT_FALSE(icon.isNull());

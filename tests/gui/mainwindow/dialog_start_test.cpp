@@ -10,7 +10,7 @@
 
 #include "services/helper_services.h"
 #include "gui/mainwindow/image_file_dialog.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"

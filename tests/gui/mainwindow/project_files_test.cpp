@@ -19,7 +19,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/spin_boxes.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"

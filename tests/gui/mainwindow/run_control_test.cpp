@@ -23,7 +23,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {
@@ -167,7 +167,7 @@ TEST_F(RunControlTest, TheFirstResultOfAProjectIsFittedOnceAndBatchModeNeverFits
 }
 
 // A merge hook that fails, standing for anything that throws inside a run.
-class ThrowingMergeHooks : public MergeMainWindowSeam {
+class ThrowingMergeHooks : public MergeMainWindowHost {
  public:
   void enableSaveProjectAction() override { throw std::runtime_error("merge failed"); }
 };
@@ -190,11 +190,11 @@ TEST_F(RunControlTest, TheUpdateDepthPausesPreviewsOnceAndIsLeftOnEveryPath) {
   EXPECT_EQ(HDRMainWindow::postProcessingUpdateNesting(), 0);
   // An exception passing through a run leaves the depth too.
   ThrowingMergeHooks hooks;
-  MergeMainWindowSeam *kept = MergeMainWindow();
-  SetMergeMainWindowSeam(&hooks);
+  MergeMainWindowHost *kept = MergeMainWindow();
+  SetMergeMainWindowHost(&hooks);
   stops = presets->stopPreviewsCalls;
   EXPECT_THROW(window->previewModeToggled(!options()->previewMode.load()), std::runtime_error);
-  SetMergeMainWindowSeam(kept);
+  SetMergeMainWindowHost(kept);
   EXPECT_EQ(HDRMainWindow::postProcessingUpdateNesting(), 0);
   EXPECT_EQ(presets->stopPreviewsCalls, stops + 1);
   EXPECT_TRUE(presets->previewsRunning());

@@ -26,7 +26,7 @@
 #include "model/alignment_thread.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {
@@ -38,9 +38,9 @@ void countPreviewRebuilds(CAlignmentThread *thread, bool started) {
 }
 
 // Passes everything on to the window's own hooks and counts the results.
-class CountingMergeSeam : public MergeMainWindowSeam {
+class CountingMergeHost : public MergeMainWindowHost {
  public:
-  explicit CountingMergeSeam(MergeMainWindowSeam *inner) : m_pInner(inner) {}
+  explicit CountingMergeHost(MergeMainWindowHost *inner) : m_pInner(inner) {}
   void enableSaveProjectAction() override { m_pInner->enableSaveProjectAction(); }
   int countResult() override {
     ++merges;
@@ -61,7 +61,7 @@ class CountingMergeSeam : public MergeMainWindowSeam {
   int merges = 0;
 
  private:
-  MergeMainWindowSeam *m_pInner;
+  MergeMainWindowHost *m_pInner;
 };
 
 enum ETool { eBrush, eSoften, eFlat, eErase };
@@ -87,14 +87,14 @@ class WeightStrokesTest : public ProjectTest::ProjectFixture {
     ASSERT_EQ(series->WidthPrev, 1500);
     ASSERT_EQ(series->HeightPrev, 75);
     for (int i = 0; i < 4; ++i) window->m_pExposureSeriesDock->groupBox(i)->setWeightColor(i - 1);
-    counting = new CountingMergeSeam(MergeMainWindow());
+    counting = new CountingMergeHost(MergeMainWindow());
     inner = MergeMainWindow();
-    SetMergeMainWindowSeam(counting);
+    SetMergeMainWindowHost(counting);
     SetAlignmentRunObserver(countPreviewRebuilds);
   }
   void TearDown() override {
     SetAlignmentRunObserver(nullptr);
-    SetMergeMainWindowSeam(inner);
+    SetMergeMainWindowHost(inner);
     delete counting;
     MP_UI_SetPaintPanoramaMode(0);
     MP_UI_SetPreviewScalingFactor(1.0f);
@@ -140,8 +140,8 @@ class WeightStrokesTest : public ProjectTest::ProjectFixture {
   bool savedPreviewMode = true;
   float savedPreviewSize = 1.0f;
   int savedPreviewSizeMode = 0;
-  CountingMergeSeam *counting = nullptr;
-  MergeMainWindowSeam *inner = nullptr;
+  CountingMergeHost *counting = nullptr;
+  MergeMainWindowHost *inner = nullptr;
   std::string log;
 };
 

@@ -25,7 +25,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
 

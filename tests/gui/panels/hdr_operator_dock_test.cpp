@@ -27,7 +27,7 @@
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_presets.h"
-#include "model/seams/merge_seams.h"
+#include "model/hosts/merge_hosts.h"
 #include "tests/gui/panels/operator_dock_fixture.h"
 
 using namespace OperatorDockTest;

@@ -21,7 +21,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/options_window.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 

@@ -28,7 +28,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/panels/options_window.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
@@ -126,7 +126,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesAllKeysWithTheirDefaultsAndFeedsTheEng
   EXPECT_NEAR(r, 1.0f / 3.0f, 1e-4f);
   EXPECT_NEAR(b, 1.0f / 3.0f, 1e-4f);
   EXPECT_EQ(g_pOptionsWindow, &w);
-  // The model reads the window through its seam.
+  // The model reads the window through its host.
   EXPECT_TRUE(OptionsLuminanceAuto());
   EXPECT_TRUE(OptionsMultithreadCompression());
   w.m_pGammaViewCheckBox->setChecked(true);

@@ -1,7 +1,7 @@
 // The results, names and dialogs that the project handling reads of other
-// parts, and the least forms of the display part's dock set-up.
+// parts.
 
-#include "gui/mainwindow/project_seams.h"
+#include "gui/mainwindow/project_queries.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,7 +14,6 @@
 
 #include "services/global_options.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
@@ -67,7 +66,3 @@ const unsigned short *HDRMainWindow::currentResultBuffer(int &width, int &height
   if (buffer == nullptr) width = height = 0;
   return buffer;
 }
-
-// ---------------------------------------------------------------------------
-// Least forms of the display part
-

@@ -5,25 +5,25 @@
 // defaults below stand.
 
 // What the series model reads of the exposure panel.
-class ExposurePanelSeam {
+class ExposurePanelHost {
  public:
-  virtual ~ExposurePanelSeam() = default;
+  virtual ~ExposurePanelHost() = default;
   // 1..6 from the buttons MasterMode01..MasterMode06 (highest ticked wins, 2 when none).
   virtual int masterMode() const = 0;
   // Current index 0..8 of the weight preset combo box.
   virtual int weightPresetIndex() const = 0;
 };
-void SetExposurePanelSeam(ExposurePanelSeam *panel);
+void SetExposurePanelHost(ExposurePanelHost *panel);
 // Null while the main window has no exposure panel.
-ExposurePanelSeam *ExposurePanel();
+ExposurePanelHost *ExposurePanel();
 // The panel's master mode, 2 without a panel.
 int ExposurePanelMasterMode();
 
 // What the model reads of the options window (installed by HDROptionsWindow,
 // which lives in the widget layer).
-class OptionsWindowSeam {
+class OptionsWindowHost {
  public:
-  virtual ~OptionsWindowSeam() = default;
+  virtual ~OptionsWindowHost() = default;
   // Checked state of "SCA (Smart Colorspace Adaption) verwenden" ("luminance/auto").
   virtual bool luminanceAuto() const = 0;
   // Pushes the sliders "luminance/r", "luminance/g", "luminance/b" into the engine.
@@ -38,7 +38,7 @@ class OptionsWindowSeam {
   // false when they cannot be given (the engine's weights then stay as they are).
   virtual bool luminanceSliderWeights(float *r, float *g, float *b) const = 0;
 };
-void SetOptionsWindowSeam(OptionsWindowSeam *options);
+void SetOptionsWindowHost(OptionsWindowHost *options);
 // Automatic luminance weights; off without an options window.
 bool OptionsLuminanceAuto();
 // HDROptionsWindow::applyLuminanceWeights; without an options window the

@@ -17,7 +17,7 @@
 
 #include <QtCore/QString>
 
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 struct SMergeSettings {
   // HDR merge panel.
@@ -55,18 +55,18 @@ struct SMergeSettings {
 };
 
 // Source of the merge panel's part of the record (the panel installs it).
-class MergePanelSeam {
+class MergePanelReader {
  public:
-  virtual ~MergePanelSeam() = default;
+  virtual ~MergePanelReader() = default;
   // Fills the fields of the merge panel; the other fields are left alone.
   virtual void readMergePanel(SMergeSettings &settings) const = 0;
 };
-void SetMergePanelSeam(MergePanelSeam *panel);
+void SetMergePanelReader(MergePanelReader *panel);
 
 // What the merge asks of the main window.
-class MergeMainWindowSeam {
+class MergeMainWindowHost {
  public:
-  virtual ~MergeMainWindowSeam() = default;
+  virtual ~MergeMainWindowHost() = default;
   // Enables the save-project action.
   virtual void enableSaveProjectAction() {}
   // Adds one to the result counter and returns the new count.
@@ -103,9 +103,9 @@ class MergeMainWindowSeam {
   virtual void watchForCancel(bool on) { (void)on; }
   virtual void pollCancel() {}
 };
-void SetMergeMainWindowSeam(MergeMainWindowSeam *window);
+void SetMergeMainWindowHost(MergeMainWindowHost *window);
 // Null while there is no main window.
-MergeMainWindowSeam *MergeMainWindow();
+MergeMainWindowHost *MergeMainWindow();
 
 // Reads the record from the panels, the dialog and the main window. Call it
 // on the GUI thread.

@@ -1,31 +1,31 @@
-// Seams of the merge: replaced by the HDR merge panel and the main window.
-#include "model/seams/merge_seams.h"
+// The merge's hosts: the HDR merge panel and the main window install them.
+#include "model/hosts/merge_hosts.h"
 
 #include <atomic>
 
 #include "model/loading_options.h"
-#include "model/seams/panel_seams.h"
+#include "model/hosts/panel_hosts.h"
 
 namespace {
-std::atomic<MergePanelSeam *> s_MergePanel{nullptr};
-std::atomic<MergeMainWindowSeam *> s_MainWindow{nullptr};
+std::atomic<MergePanelReader *> s_MergePanel{nullptr};
+std::atomic<MergeMainWindowHost *> s_MainWindow{nullptr};
 thread_local const SMergeSettings *t_Pinned = nullptr;
 }  // namespace
 
-void SetMergePanelSeam(MergePanelSeam *panel) { s_MergePanel = panel; }
-void SetMergeMainWindowSeam(MergeMainWindowSeam *window) { s_MainWindow = window; }
-MergeMainWindowSeam *MergeMainWindow() { return s_MainWindow.load(); }
+void SetMergePanelReader(MergePanelReader *panel) { s_MergePanel = panel; }
+void SetMergeMainWindowHost(MergeMainWindowHost *window) { s_MainWindow = window; }
+MergeMainWindowHost *MergeMainWindow() { return s_MainWindow.load(); }
 
 SMergeSettings TakeMergeSettingsSnapshot() {
   SMergeSettings s;
-  if (const MergePanelSeam *panel = s_MergePanel.load()) panel->readMergePanel(s);
-  if (const ExposurePanelSeam *exposures = ExposurePanel()) {
+  if (const MergePanelReader *panel = s_MergePanel.load()) panel->readMergePanel(s);
+  if (const ExposurePanelHost *exposures = ExposurePanel()) {
     s.HasExposurePanel = true;
     s.WeightPreset = exposures->weightPresetIndex();
   }
   s.DeGhostBlend = CurrentLoadingOptions().DeGhostBlendSlider;
   s.Luminance = OptionsLuminanceSnapshot();
-  if (const MergeMainWindowSeam *window = s_MainWindow.load()) {
+  if (const MergeMainWindowHost *window = s_MainWindow.load()) {
     window->viewSize(&s.ViewWidth, &s.ViewHeight);
     s.PostProcessingDockVisible = window->postProcessingDockVisible();
   }

@@ -1,5 +1,5 @@
-// Seam: the main window's save mode until the project frame keeps it here.
-#include "model/seams/project_frame_seam.h"
+// The project save mode the series reads when it packs its exposure images.
+#include "model/hosts/project_frame_host.h"
 
 #include <atomic>
 
