@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/settings.h"
@@ -233,6 +234,32 @@ TEST_F(SceneLight, FogTypeSlotsAndEmptySlot) {
     EXPECT_EQ(result, MP_NOTEXTURE);
     EXPECT_EQ(out, source);
     EXPECT_NE(log.find(c.log), std::string::npos) << log;
+  }
+}
+
+// The column bands of the reflection and the row bands of glow and fog
+// cover every pixel once whatever the thread count (a 700-row picture has
+// passes of 64 x T rows at T = 1 and 3).
+TEST_F(SceneLight, ResultsDoNotDependOnTheThreadCount) {
+  LoadFog(180);
+  const int w = 37, h = 700;
+  const Picture source = TestPictures::Noise(w, h, 11);
+  auto runAll = [&]() {
+    std::vector<Picture> out;
+    out.push_back(RunKernel(MP_calcPixelReflection, w, h, source, Reflection(0.8f, 0.3f, 0.6f, 0.3f)));
+    out.push_back(RunKernel(MP_calcPixelLensGlow, w, h, source, Glow(0.4f, 0.3f, 0.5f, 0.7f)));
+    out.push_back(RunKernel(MP_calcPixelTiltFog, w, h, source, Fog(0.0f, 0.6f, 0.1f, 0.1f, 0.9f, 0.8f)));
+    return out;
+  };
+  restartEngine(1);
+  LoadFog(180);
+  const std::vector<Picture> one = runAll();
+  for (int threads : {3, 8}) {
+    SCOPED_TRACE(threads);
+    restartEngine(threads);
+    LoadFog(180);
+    const std::vector<Picture> many = runAll();
+    for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(many[k], one[k]) << k;
   }
 }
 
