@@ -112,6 +112,20 @@ TEST_F(Lightning, EnergySetsTheLengthOfAStraightTrunk) {
   }
 }
 
+// A geometry set that takes the middle columns away thins the bolt to
+// nothing there; the bolt goes on beyond them.
+TEST_F(Lightning, GeometryWeightZeroHidesTheBoltButItContinues) {
+  const int w = 120, h = 20;
+  const Picture black(w * h * 3, 0);
+  const float x1 = (8.5f / w + 0.02f) / 1.04f, x2 = (112.5f / w + 0.02f) / 1.04f, y = (10.5f / h + 0.02f) / 1.04f;
+  MP_Params p = Record(0.5f, 0.0f, 0.0f, x1, y, x2, y);
+  FilterTest::SetGeometry(p, 9, 0, {2, 0.1f, 1.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f});
+  const Picture out = Run(w, h, black, p);
+  for (int x = 52; x < 68; ++x) ASSERT_EQ(out[(10 * w + x) * 3], 0) << x;
+  for (int x = 20; x < 40; ++x) ASSERT_GT(out[(10 * w + x) * 3], 0) << x;
+  for (int x = 74; x < 78; ++x) ASSERT_GT(out[(10 * w + x) * 3], 0) << x;
+}
+
 // Each "Variation" gives its own repeatable bolt; values below 0.001 keep
 // the first seed; "Teilung" adds branches that spread light further.
 TEST_F(Lightning, VariationAndSplitting) {
