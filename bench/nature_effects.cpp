@@ -7,6 +7,9 @@
 // "_Mikrostruktur addieren" at its defaults on the same picture, in place
 // as the virtual-detail stage runs it, with seven 512 x 512 stand-in
 // textures of the first group (slots 1000..1006): one scratch picture.
+// "Blitz" with "Teilung" 100 % and the other controls at their defaults: the
+// float streak image (12 bytes a pixel, 288 MB) from the scratch buffer and
+// the 144 MB working picture; the bolt itself is drawn on one thread.
 // Reports time per run, megapixels per second and the peak resident memory
 // of the process.
 
@@ -21,6 +24,7 @@
 #include "engine/core/params.h"
 #include "engine/core/slots.h"
 #include "engine/filters/nature/light_overlay.h"
+#include "engine/filters/nature/lightning.h"
 #include "engine/filters/nature/structure_overlay.h"
 
 namespace {
@@ -100,6 +104,32 @@ void BM_AddMicroStructure_Defaults(benchmark::State& state) {
   for (int slot = 1000; slot < 1007; ++slot) MP_UI_ReleaseTexture(slot);
 }
 BENCHMARK(BM_AddMicroStructure_Defaults)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_Lightning_FullSplitting(benchmark::State& state) {
+  BenchSupport::EnsureEngine(false);
+  std::vector<uint16_t> img = BenchSupport::NoisyRamp(kW, kH, 8000, 2, 1023);
+  for (auto _ : state) {
+    MP_Params rec{};
+    rec.previewscalingfactor = 1.0f;
+    rec.p[0][0] = 0.25f;  // "Breite"
+    rec.p[1][0] = 0.75f;  // "Energie"
+    rec.p[2][0] = 1.0f;   // "Teilung"
+    rec.p[3][0] = 0.5f;   // "Aura"
+    rec.p[4][0] = 0.5f;   // "Dynamik"
+    rec.p[6][0] = 0.5f;
+    rec.p[6][1] = 0.1f;
+    rec.p[6][2] = 0.5f;
+    rec.p[6][3] = 0.8f;
+    rec.p[7][2] = rec.p[7][3] = 0.31f;
+    rec.p[7][4] = 0.35f;
+    rec.p[8][1] = 100.0f;
+    benchmark::DoNotOptimize(MP_calcPixelFlash(kW, kH, img.data(), img.data(), 6, 6, &rec));
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_Lightning_FullSplitting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

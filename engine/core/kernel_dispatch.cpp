@@ -27,12 +27,17 @@
 #include "engine/filters/nature/affine_maps.h"
 #include "engine/filters/nature/firework.h"
 #include "engine/filters/nature/glass_pane.h"
+#include "engine/filters/nature/lens_flare.h"
 #include "engine/filters/nature/lens_maps.h"
+#include "engine/filters/nature/lightning.h"
 #include "engine/filters/nature/light_overlay.h"
 #include "engine/filters/nature/mirror_dissolve.h"
+#include "engine/filters/nature/moon.h"
 #include "engine/filters/nature/offset.h"
+#include "engine/filters/nature/reflection_glow_fog.h"
 #include "engine/filters/nature/rotation.h"
 #include "engine/filters/nature/spot_light.h"
+#include "engine/filters/nature/starry_sky.h"
 #include "engine/filters/nature/structure_overlay.h"
 #include "engine/filters/nature/time_of_day.h"
 #include "engine/filters/nature/wave_distort.h"
@@ -435,8 +440,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
-    {"MP_calcPixelTiltFog", MP_IdentityKernel},
-    {"MP_calcPixelFlash", MP_IdentityKernel},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog},
+    {"MP_calcPixelFlash", MP_calcPixelFlash},
     {"MP_calcPixelAirbag", MP_calcPixelAirbag},
     {"MP_calcPixelRotate", MP_calcPixelRotate},
     {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
@@ -452,9 +457,9 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelTwirl", MP_calcPixelTwirl},
     {"MP_calcPixelMagnet", MP_calcPixelMagnet},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
-    {"MP_calcPixelStars", MP_IdentityKernel},
-    {"MP_calcPixelReflection", MP_IdentityKernel},
-    {"MP_calcPixelMoon", MP_IdentityKernel},
+    {"MP_calcPixelStars", MP_calcPixelStars},
+    {"MP_calcPixelReflection", MP_calcPixelReflection},
+    {"MP_calcPixelMoon", MP_calcPixelMoon},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
     {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
@@ -479,8 +484,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
     {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
     {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure},
-    {"MP_calcPixelLensFlare", MP_IdentityKernel},
-    {"MP_calcPixelLensGlow", MP_IdentityKernel},
+    {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
+    {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
     {"MP_calcPixelRain", MP_IdentityKernel},
     {"MP_calcPixelSnow", MP_IdentityKernel},
     {"MP_calcPixelRegenbogen", MP_IdentityKernel},

@@ -20082,6 +20082,266 @@
         <source>tooltip AW Smoke Farbton</source>
         <translation>Farbe des Rauchs</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelt das Bild unterhalb eines Horizonts in bewegtem Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Intensität</source>
+        <translation>Stärke der Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Winkel</source>
+        <translation>Blickwinkel: bei 1:1 ein genaues Spiegelbild, zu flach hin wird die Spiegelung gestaucht</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Brechung</source>
+        <translation>Stärke der Wellen auf dem Wasser</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Horizont</source>
+        <translation>Höhe des Horizonts: darunter beginnt das Wasser</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt ein strukturiertes Nebelband entlang einer Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Typ</source>
+        <translation>Nebeltextur</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Breite</source>
+        <translation>Breite des Nebelbands</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Dichte</source>
+        <translation>Dichte des Nebels</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Struktur</source>
+        <translation>Wie viel weniger Nebel auf hellen Bildteilen liegt</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Position</source>
+        <translation>Linie, entlang der das Nebelband liegt</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Farbton</source>
+        <translation>Farbe des Nebels</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Malt einen verzweigten Blitz mit leuchtender Aura.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Breite</source>
+        <translation>Dicke des Blitzes</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Energie</source>
+        <translation>Energie des Blitzes: wie weit er entlang der Linie reicht</translation>
+    </message>
+    <message>
+        <source>Teilung</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Teilung</source>
+        <translation>Wie oft sich der Blitz in Äste teilt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Aura</source>
+        <translation>Größe und Stärke des Leuchtens um den Blitz</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Dynamik</source>
+        <translation>Wie stark der Blitz hin und her springt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Variation</source>
+        <translation>Wählt einen anderen Blitz derselben Art</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Position</source>
+        <translation>Anfang und Ziel des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Farbton</source>
+        <translation>Farbe des Blitzes</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Setzt funkelnde Sterne in den Himmel über einem Horizont.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Dichte</source>
+        <translation>Anzahl der Sterne</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Größe</source>
+        <translation>Größe der Sterne</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Himmelschärfe</source>
+        <translation>Wie genau ein Pixel der Himmelfarbe gleichen muss, damit Sterne erscheinen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Himmelfarbe</source>
+        <translation>Farbe des Himmels, der die Sterne erhält</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Horizont</source>
+        <translation>Höhe des Horizonts: nur darüber erscheinen Sterne</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Fügt dem Bild einen Mond mit Phase und Hof hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Größe</source>
+        <translation>Größe des Mondes</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Phase</source>
+        <translation>Mondphase: Vollmond in der Mitte, Neumond an beiden Enden</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Intensität</source>
+        <translation>Helligkeit des Mondes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Farbe</source>
+        <translation>Farbe des Mondes, von Weiß bis Rot</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Leuchten</source>
+        <translation>Größe und Stärke des Hofs</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Position</source>
+        <translation>Mitte des Mondes</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Linsenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Ahmt die Reflexionen eines hellen Lichts im Objektiv nach.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Intensität</source>
+        <translation>Helligkeit der Reflexionen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Größe</source>
+        <translation>Größe der Reflexionen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Form</source>
+        <translation>Form der Reflexionen, von der Raute über den Kreis zum Rechteck</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Strahlen</source>
+        <translation>Anzahl der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Stärke</source>
+        <translation>Stärke der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Farbton</source>
+        <translation>Farbe der Reflexionen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Lichtquelle</source>
+        <translation>Position der Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lichtschein</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Fügt um eine Lichtquelle einen farbigen Schein mit Strahlen hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Intensität</source>
+        <translation>Helligkeit des Scheins</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Größe</source>
+        <translation>Größe des Scheins</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Form</source>
+        <translation>Form des Scheins, von der Raute über den Kreis zum Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Strahlen</source>
+        <translation>Anzahl der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Stärke</source>
+        <translation>Stärke der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Farbton</source>
+        <translation>Farbe des Scheins</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Lichtquelle</source>
+        <translation>Position der Lichtquelle</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -20082,6 +20082,266 @@
         <source>tooltip AW Smoke Farbton</source>
         <translation>Colour of the smoke</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Mirrors the picture below a horizon in rippled water.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Intensität</source>
+        <translation>Strength of the reflection</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Winkel</source>
+        <translation>Viewing angle: at 1:1 an exact mirror image, towards flat the reflection is compressed</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Brechung</source>
+        <translation>Strength of the ripples on the water</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AW Reflection Horizont</source>
+        <translation>Height of the horizon: the water begins below it</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays a textured band of fog along a line.</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Typ</source>
+        <translation>Fog texture</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Breite</source>
+        <translation>Width of the fog band</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Dichte</source>
+        <translation>Density of the fog</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Struktur</source>
+        <translation>How much less fog lies on bright parts of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Position</source>
+        <translation>Line along which the fog band lies</translation>
+    </message>
+    <message>
+        <source>tooltip AW TiltFog Farbton</source>
+        <translation>Colour of the fog</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Paints a branching lightning bolt with a glowing aura.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Breite</source>
+        <translation>Thickness of the bolt</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Energie</source>
+        <translation>Energy of the bolt: how far it reaches along the line</translation>
+    </message>
+    <message>
+        <source>Teilung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Teilung</source>
+        <translation>How often the bolt splits into branches</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Aura</source>
+        <translation>Size and strength of the glow around the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Dynamik</source>
+        <translation>How much the bolt zigzags</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Variation</source>
+        <translation>Chooses another bolt of the same kind</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Position</source>
+        <translation>Start and aim of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AW Flash Farbton</source>
+        <translation>Colour of the bolt</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Puts twinkling stars into the sky above a horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Dichte</source>
+        <translation>Number of stars</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Größe</source>
+        <translation>Size of the stars</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Sky selectivity</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Himmelschärfe</source>
+        <translation>How closely a pixel must match the sky colour to show stars</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Himmelfarbe</source>
+        <translation>Colour of the sky that receives the stars</translation>
+    </message>
+    <message>
+        <source>tooltip AW Stars Horizont</source>
+        <translation>Height of the horizon: stars appear only above it</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Adds a moon with phase and halo to the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Größe</source>
+        <translation>Size of the moon</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Phase</source>
+        <translation>Phase of the moon: full moon in the middle, new moon at both ends</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Intensität</source>
+        <translation>Brightness of the moon</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Farbe</source>
+        <translation>Colour of the moon, from white to red</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Leuchten</source>
+        <translation>Size and strength of the halo</translation>
+    </message>
+    <message>
+        <source>tooltip AW Moon Position</source>
+        <translation>Centre of the moon</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Simulates the reflections of a bright light in the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Intensität</source>
+        <translation>Brightness of the reflections</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Größe</source>
+        <translation>Size of the reflections</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Form</source>
+        <translation>Shape of the reflections, from rhombus through circle to rectangle</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Strahlen</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Stärke</source>
+        <translation>Strength of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Farbton</source>
+        <translation>Colour of the reflections</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensFlare Lichtquelle</source>
+        <translation>Position of the light source</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Light glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Adds a coloured glow with rays around a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Intensität</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Größe</source>
+        <translation>Size of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Form</source>
+        <translation>Shape of the glow, from rhombus through circle to rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Strahlen</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Stärke</source>
+        <translation>Strength of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Farbton</source>
+        <translation>Colour of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip AW LensGlow Lichtquelle</source>
+        <translation>Position of the light source</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
