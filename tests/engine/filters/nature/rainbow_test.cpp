@@ -75,7 +75,8 @@ TEST_F(Rainbow, SpectrumRunsFromBlueInsideToRedOutside) {
     SCOPED_TRACE(c.radius);
     const uint16_t* px = At(out, 100, 160 - c.radius);
     for (int k = 0; k < 3; ++k) {
-      if (k != c.strongest) EXPECT_GT(px[c.strongest], px[k]) << k;
+      if (k == c.strongest) continue;
+      EXPECT_GT(px[c.strongest], px[k]) << k;
     }
   }
   EXPECT_FLOAT_EQ(MP_SplineLUT[20000], std::pow(20000.0f / 65535.0f, 0.85f));
