@@ -41,6 +41,7 @@
 #include "engine/filters/nature/structure_overlay.h"
 #include "engine/filters/nature/time_of_day.h"
 #include "engine/filters/nature/wave_distort.h"
+#include "engine/filters/nature/weather.h"
 #include "engine/filters/artistic/aging.h"
 #include "engine/filters/artistic/bubble_tea.h"
 #include "engine/filters/artistic/bubbles.h"
@@ -486,10 +487,10 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure},
     {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
-    {"MP_calcPixelRain", MP_IdentityKernel},
-    {"MP_calcPixelSnow", MP_IdentityKernel},
-    {"MP_calcPixelRegenbogen", MP_IdentityKernel},
-    {"MP_calcPixelPolarLight", MP_IdentityKernel},
+    {"MP_calcPixelRain", MP_calcPixelRain},
+    {"MP_calcPixelSnow", MP_calcPixelSnow},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight},
     // neural-network filters and operator masks (44)
     {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove},
     {"MP_calcPixelMaskDetail", MP_IdentityKernel},

@@ -20342,6 +20342,130 @@
         <source>tooltip AW LensGlow Lichtquelle</source>
         <translation>Position der Lichtquelle</translation>
     </message>
+    <message>
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Zeichnet schräge Regenstreifen über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Dichte</source>
+        <translation>Anzahl der Regentropfen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Länge</source>
+        <translation>Länge der Regenstreifen</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Richtung</source>
+        <translation>Neigung der Regenstreifen nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Transparenz</source>
+        <translation>Durchsichtigkeit der Regentropfen</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Streut Schneeflocken in zehn Tiefenebenen über das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Dichte</source>
+        <translation>Anzahl der Schneeflocken</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Größe</source>
+        <translation>Größe der vorderen Schneeflocken</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Intensität</source>
+        <translation>Helligkeit der Schneeflocken</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Fügt einen Regenbogen über einem Mittelpunkt hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Intensität</source>
+        <translation>Leuchtkraft des Regenbogens</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Radius</source>
+        <translation>Radius des Regenbogens</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Breite</source>
+        <translation>Breite des Farbbands</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Bogen links</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Bogen links</source>
+        <translation>Wo der Bogen links endet</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Bogen rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Bogen rechts</source>
+        <translation>Wo der Bogen rechts endet</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Position</source>
+        <translation>Mittelpunkt des Regenbogens</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Malt einen Polarlicht-Vorhang entlang einer Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Intensität</source>
+        <translation>Helligkeit des Polarlichts</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Höhe</source>
+        <translation>Höhe des Lichtvorhangs</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Fluktuation</source>
+        <translation>Wie stark Höhe, Helligkeit und Lage der Strahlen schwanken</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Variante</source>
+        <translation>Wählt eine andere Form des Polarlichts</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Position</source>
+        <translation>Linie, entlang der das Polarlicht steht</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Farbton</source>
+        <translation>Farbe des Polarlichts</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -20342,6 +20342,130 @@
         <source>tooltip AW LensGlow Lichtquelle</source>
         <translation>Position of the light source</translation>
     </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Draws slanted rain streaks over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Dichte</source>
+        <translation>Number of raindrops</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Länge</source>
+        <translation>Length of the rain streaks</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Richtung</source>
+        <translation>Slant of the rain streaks to the left or right</translation>
+    </message>
+    <message>
+        <source>tooltip AW Rain Transparenz</source>
+        <translation>Transparency of the raindrops</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Scatters snowflakes over the picture in ten depth layers</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Dichte</source>
+        <translation>Number of snowflakes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Größe</source>
+        <translation>Size of the nearer snowflakes</translation>
+    </message>
+    <message>
+        <source>tooltip AW Snow Intensität</source>
+        <translation>Brightness of the snowflakes</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Adds a rainbow above a center point</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Intensität</source>
+        <translation>Brightness of the rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Radius</source>
+        <translation>Radius of the rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Breite</source>
+        <translation>Width of the color band</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Arc left</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Bogen links</source>
+        <translation>Where the arc ends on the left</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Arc right</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Bogen rechts</source>
+        <translation>Where the arc ends on the right</translation>
+    </message>
+    <message>
+        <source>tooltip AW Regenbogen Position</source>
+        <translation>Center of the rainbow</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polar light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Paints an aurora curtain along a line</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Intensität</source>
+        <translation>Brightness of the polar light</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Höhe</source>
+        <translation>Height of the light curtain</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Fluktuation</source>
+        <translation>How much the rays' height, brightness and place vary</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Variante</source>
+        <translation>Chooses another form of the polar light</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Position</source>
+        <translation>Line along which the polar light stands</translation>
+    </message>
+    <message>
+        <source>tooltip AW PolarLight Farbton</source>
+        <translation>Color of the polar light</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
