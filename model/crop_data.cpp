@@ -21,6 +21,19 @@ void shiftInside(int &a, int &b, int limit) {
 }
 }  // namespace
 
+void SCropData::Reset() {
+  const float imageAspectX = aspectRatio.fImageAspectX;
+  const float imageAspectY = aspectRatio.fImageAspectY;
+  *this = SCropData();
+  aspectRatio.fImageAspectX = imageAspectX;
+  aspectRatio.fImageAspectY = imageAspectY;
+}
+
+int CropHandleUnit(int screenWidth) {
+  const double unit = std::clamp(screenWidth, 0, 1 << 20) / 1440.0 * 3.0;
+  return std::max(3, static_cast<int>(std::lround(unit)));
+}
+
 int computeCropRect(const SCropData &data, int width, int height, int *x1Out, int *x2Out, int *y1Out, int *y2Out,
                     int *cropWidth, int *cropHeight) {
   const int W = std::max(width, 1);

@@ -15,87 +15,85 @@ namespace {
 
 struct SAspectRow {
   const char *pieces[3];
-  float a;
-  float b;
 };
 
 #define CROP_KEY(text) QT_TRANSLATE_NOOP("CCropTopControls", text)
 
-// Sides 0 mark the rows whose ratio is not fixed (free and image ratio).
+// The translation keys of each identifier's text; the sides are in
+// model/crop_aspect.cpp.
 const SAspectRow kRows[CAspectRatio::kCount] = {
-    {{CROP_KEY("ItemDesc_Aspect_Free"), nullptr, nullptr}, 0.0f, 0.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Free_AB_Fixed"), nullptr, nullptr}, 0.0f, 0.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Free_AB"), nullptr, nullptr}, 1.0f, 1.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 7)"), nullptr}, 10.0f, 7.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(7 x 10)"), nullptr}, 7.0f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 9)"), nullptr}, 13.0f, 9.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(9 x 13)"), nullptr}, 9.0f, 13.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 10)"), nullptr}, 13.0f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 13)"), nullptr}, 10.0f, 13.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(15 x 10)"), nullptr}, 15.0f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 15)"), nullptr}, 10.0f, 15.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(18 x 13)"), nullptr}, 18.0f, 13.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 18)"), nullptr}, 13.0f, 18.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(19 x 13)"), nullptr}, 19.0f, 13.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 19)"), nullptr}, 13.0f, 19.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(24 x 18)"), nullptr}, 24.0f, 18.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(18 x 24)"), nullptr}, 18.0f, 24.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(30 x 20)"), nullptr}, 30.0f, 20.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(20 x 30)"), nullptr}, 20.0f, 30.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Kleinst"), nullptr, nullptr}, 4.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Kleinst"), CROP_KEY("(hoch)"), nullptr}, 3.0f, 4.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Klassisch"), nullptr, nullptr}, 6.0f, 6.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Rechteckig"), nullptr, nullptr}, 7.0f, 6.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Rechteckig"), CROP_KEY("(hoch)"), nullptr}, 6.0f, 7.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Gross"), nullptr, nullptr}, 9.0f, 6.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Gross"), CROP_KEY("(hoch)"), nullptr}, 6.0f, 9.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Pocket_Film"), nullptr, nullptr}, 17.0f, 13.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Pocket_Film"), CROP_KEY("(hoch)"), nullptr}, 13.0f, 17.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Instamatic_Filme"), nullptr, nullptr}, 28.0f, 28.0f},
-    // Half-frame is listed square.
-    {{CROP_KEY("ItemDesc_Aspect_Kleinbild_Halbformate"), nullptr, nullptr}, 24.0f, 24.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Minox_Filme"), nullptr, nullptr}, 11.0f, 8.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Minox_Filme"), CROP_KEY("(hoch)"), nullptr}, 8.0f, 11.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("2:1"), nullptr}, 2.0f, 1.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("1:2"), nullptr}, 1.0f, 2.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("3:2"), nullptr}, 3.0f, 2.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("2:3"), nullptr}, 2.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("4:3"), nullptr}, 4.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("3:4"), nullptr}, 3.0f, 4.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_A4"), nullptr, nullptr}, 29.7f, 21.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_A4"), CROP_KEY("(hoch)"), nullptr}, 21.0f, 29.7f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_B4"), nullptr, nullptr}, 35.3f, 25.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_B4"), CROP_KEY("(hoch)"), nullptr}, 25.0f, 35.3f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_C4"), nullptr, nullptr}, 32.4f, 22.9f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_C4"), CROP_KEY("(hoch)"), nullptr}, 22.9f, 32.4f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_D4"), nullptr, nullptr}, 27.2f, 19.2f},
-    {{CROP_KEY("ItemDesc_Aspect_Din_D4"), CROP_KEY("(hoch)"), nullptr}, 19.2f, 27.2f},
-    {{CROP_KEY("ItemDesc_Aspect_Goldener_Schnitt"), nullptr, nullptr}, 16.18f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Goldener_Schnitt"), CROP_KEY("(hoch)"), nullptr}, 10.0f, 16.18f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte"), nullptr, nullptr}, 14.8f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte"), CROP_KEY("(hoch)"), nullptr}, 10.0f, 14.8f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_Gross"), nullptr, nullptr}, 23.5f, 12.5f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_Gross"), CROP_KEY("(hoch)"), nullptr}, 12.5f, 23.5f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US"), nullptr, nullptr}, 15.24f, 10.16f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US"), CROP_KEY("(hoch)"), nullptr}, 10.16f, 15.24f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US_Gross"), nullptr, nullptr}, 17.78f, 12.7f},
-    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US_Gross"), CROP_KEY("(hoch)"), nullptr}, 12.7f, 17.78f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:2"), nullptr}, 3.0f, 2.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("2:3"), CROP_KEY("(hoch)")}, 2.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("4:3"), nullptr}, 4.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:4"), CROP_KEY("(hoch)")}, 3.0f, 4.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("5:3"), nullptr}, 5.0f, 3.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:5"), CROP_KEY("(hoch)")}, 3.0f, 5.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("5:4"), nullptr}, 5.0f, 4.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("4:5"), CROP_KEY("(hoch)")}, 4.0f, 5.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:9"), nullptr}, 16.0f, 9.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("9:16"), CROP_KEY("(hoch)")}, 9.0f, 16.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:10"), nullptr}, 16.0f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("10:16"), CROP_KEY("(hoch)")}, 10.0f, 16.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("17:10"), nullptr}, 17.0f, 10.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("10:17"), CROP_KEY("(hoch)")}, 10.0f, 17.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("25:16"), nullptr}, 25.0f, 16.0f},
-    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:25"), CROP_KEY("(hoch)")}, 16.0f, 25.0f},
+    {{CROP_KEY("ItemDesc_Aspect_Free"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Free_AB_Fixed"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Free_AB"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 7)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(7 x 10)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 9)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(9 x 13)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 10)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 13)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(15 x 10)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(10 x 15)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(18 x 13)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 18)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(19 x 13)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(13 x 19)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(24 x 18)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(18 x 24)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(30 x 20)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Foto"), CROP_KEY("(20 x 30)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Kleinst"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Kleinst"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Klassisch"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Rechteckig"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Rechteckig"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Gross"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Mittelformat_Gross"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Pocket_Film"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Pocket_Film"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Instamatic_Filme"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Kleinbild_Halbformate"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Minox_Filme"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Minox_Filme"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("2:1"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("1:2"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("3:2"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("2:3"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("4:3"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Portraet"), CROP_KEY("3:4"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_A4"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_A4"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_B4"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_B4"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_C4"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_C4"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_D4"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Din_D4"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Goldener_Schnitt"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Goldener_Schnitt"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_Gross"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_Gross"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US_Gross"), nullptr, nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Postkarte_US_Gross"), CROP_KEY("(hoch)"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:2"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("2:3"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("4:3"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:4"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("5:3"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("3:5"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("5:4"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("4:5"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:9"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("9:16"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:10"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("10:16"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("17:10"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("10:17"), CROP_KEY("(hoch)")}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("25:16"), nullptr}},
+    {{CROP_KEY("ItemDesc_Aspect_Monitor"), CROP_KEY("16:25"), CROP_KEY("(hoch)")}},
 };
 
 #undef CROP_KEY
@@ -111,15 +109,6 @@ QString BuildItemText(const SAspectRow &row) {
   }
   return text;
 }
-
-// The comparisons also send NaN to the lower bound.
-float ClampSide(float v) {
-  if (!(v >= CAspectRatio::kMinSide)) return CAspectRatio::kMinSide;
-  if (v > CAspectRatio::kMaxSide) return CAspectRatio::kMaxSide;
-  return v;
-}
-
-const int kRegistered = qRegisterMetaType<CAspectRatio::ERatios>("CAspectRatio::ERatios");
 
 }  // namespace
 
@@ -141,48 +130,6 @@ const int AspectDisplayOrder[CAspectRatio::kCount] = {
 };
 
 const int AspectGroupStarts[8] = {3, 19, 26, 32, 38, 46, 48, 56};
-
-void CAspectRatio::Set(float valueA, float valueB, ERatios ratio) {
-  fValueA = ClampSide(valueA);
-  fValueB = ClampSide(valueB);
-  eRatio = ratio;
-}
-
-void CAspectRatio::SetRatio(ERatios ratio) {
-  (void)kRegistered;
-  fValueA = -1.0f;
-  fValueB = -1.0f;
-  const int id = static_cast<int>(ratio);
-  if (id == eFREE) {
-    Set(-1.0f, -1.0f, eFREE);
-  } else if (id == eIMAGE) {
-    Set(fImageAspectX, fImageAspectY, eIMAGE);
-  } else if (id >= eUSER && id <= eLAST) {
-    Set(kRows[id].a, kRows[id].b, ratio);
-  }
-}
-
-void CAspectRatio::SetImageSize(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    fImageAspectX = fImageAspectY = 1.0f;
-    return;
-  }
-  const float ratio = static_cast<float>(width) / static_cast<float>(height);
-  if (ratio >= 1.0f) {
-    fImageAspectX = ratio;
-    fImageAspectY = 1.0f;
-  } else {
-    fImageAspectX = 1.0f;
-    fImageAspectY = static_cast<float>(height) / static_cast<float>(width);
-  }
-}
-
-bool AspectTableSides(int id, float *valueA, float *valueB) {
-  if (id < CAspectRatio::eUSER || id > CAspectRatio::eLAST) return false;
-  if (valueA != nullptr) *valueA = kRows[id].a;
-  if (valueB != nullptr) *valueB = kRows[id].b;
-  return true;
-}
 
 QString AspectItemDisplayText(int id) {
   if (id < 0 || id >= CAspectRatio::kCount) return QString();

@@ -93,6 +93,8 @@ const int ScalePresetOrder[CScalePresetValues::kCount] = {
     19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 43, 44, 45, 46, 47, 48,
 };
 
+const int ScalePresetGroupStarts[12] = {2, 4, 6, 8, 12, 14, 17, 19, 21, 29, 37, 43};
+
 CScalePresetValues::CScalePresetValues() {
   (void)kRegistered;
   int id = eSP_FIRST_WIDTH;

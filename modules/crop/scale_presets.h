@@ -68,6 +68,9 @@ Q_DECLARE_METATYPE(CScalePresetValues::EScalePreset)
 extern const QString ScalePresetTexts[CScalePresetValues::kCount];
 // Identifier of each list position.
 extern const int ScalePresetOrder[CScalePresetValues::kCount];
+// The list places a separator line before the first offered item from each of
+// these identifiers on.
+extern const int ScalePresetGroupStarts[12];
 
 // The shown text of a list position: its key translated in
 // "CScaleAndSaveWindow"; empty outside 0..48.

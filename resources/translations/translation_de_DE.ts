@@ -3014,6 +3014,58 @@
         <source>ScalePreset_Area2_1</source>
         <translation>1 Megapixel</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Speichert das Bild in der oben gewählten Größe.</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Zurück zum Zuschneidefenster, ohne zu speichern.</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Skalieren und Speichern</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Größenvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Wählen Sie eine vorgegebene Ausgabegröße. Angeboten werden nur Größen, die kleiner als der Ausschnitt sind; das Bild wird nie vergrößert.</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Größe selbst festlegen</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Skalierung:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Skaliert den Ausschnitt auf diesen Prozentsatz seiner Größe (1 bis 100 %).</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Breite des gespeicherten Bildes in Pixeln, höchstens die Breite des Ausschnitts; die Höhe folgt im gleichen Verhältnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Höhe des gespeicherten Bildes in Pixeln, höchstens die Höhe des Ausschnitts; die Breite folgt im gleichen Verhältnis.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_ColorWheel</name>

@@ -3014,6 +3014,58 @@
         <source>ScalePreset_Area2_1</source>
         <translation>1 megapixel</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Save the image at the size chosen above.</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Back to the crop window without saving.</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Scale and Save</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Size presets</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Choose a ready-made output size. Only sizes smaller than the crop are offered; the image is never enlarged.</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Set your own size</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Scale the crop to this percentage of its size (1 to 100 %).</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Width of the saved image in pixels, at most the width of the crop; the height follows in proportion.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Height of the saved image in pixels, at most the height of the crop; the width follows in proportion.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_ColorWheel</name>

@@ -91,4 +91,79 @@ TEST(CropRectTest, DefaultsAreTheFullImageWithoutAnything) {
   EXPECT_EQ(result.status, 1);
 }
 
+TEST(CropRecord, NewAndResetRecordsHoldEveryDefault) {
+  SCropData changed;
+  changed.left.value = 0.3f;
+  changed.aspect = 1.5f;
+  changed.helperRatio = 0.33333334f;
+  changed.helperType = 2;
+  changed.centerCrop = true;
+  changed.aspectRatio.SetImageSize(3000, 2000);
+  changed.aspectRatio.SetRatio(static_cast<CAspectRatio::ERatios>(39));
+  changed.subtitlePosition = 0;
+  changed.scaleUsed = true;
+  changed.scale = 0.5f;
+  changed.scalePreset = 4;
+  changed.sourceWidth = changed.lastHeight = 1200;
+  changed.font = QStringLiteral("Serif");
+  SCropData reset = changed;
+  reset.Reset();
+
+  const SCropData fresh;
+  const SCropData *const records[] = {&fresh, &reset};
+  for (const SCropData *data : records) {
+    const SCropData &d = *data;
+    SCOPED_TRACE(data == &fresh ? "new" : "reset");
+    EXPECT_EQ(d.bCropUsed, 0);
+    EXPECT_EQ(d.left.value, 0.0f);
+    EXPECT_EQ(d.top.value, 0.0f);
+    EXPECT_EQ(d.right.value, 1.0f);
+    EXPECT_EQ(d.bottom.value, 1.0f);
+    EXPECT_EQ(d.aspect, -1.0f);
+    EXPECT_EQ(d.helperRatio, -1.0f);
+    EXPECT_EQ(d.helperType, 0);
+    EXPECT_FALSE(d.centerCrop);
+    EXPECT_EQ(d.aspectRatio.eRatio, CAspectRatio::eFREE);
+    EXPECT_EQ(d.aspectRatio.fValueA, 1.0f);
+    EXPECT_EQ(d.aspectRatio.fValueB, 1.0f);
+    EXPECT_EQ(d.subtitlePosition, 1);
+    EXPECT_EQ(d.subtitleSize, 1);
+    EXPECT_FALSE(d.scaleUsed);
+    EXPECT_EQ(d.scale, 1.0f);
+    EXPECT_EQ(d.scalePreset, -1);
+    for (int size : {d.sourceWidth, d.sourceHeight, d.targetWidth, d.targetHeight, d.lastWidth, d.lastHeight})
+      EXPECT_EQ(size, -1);
+    EXPECT_EQ(d.font, QStringLiteral("Arial"));
+  }
+  // The image's own ratio is recorded once per image and survives a reset.
+  EXPECT_EQ(SCropData().aspectRatio.fImageAspectX, 1.0f);
+  EXPECT_EQ(reset.aspectRatio.fImageAspectX, 1.5f);
+  EXPECT_EQ(reset.aspectRatio.fImageAspectY, 1.0f);
+  // A copy is a copy of every field.
+  EXPECT_EQ(changed.aspectRatio.fValueB, 29.7f);
+  EXPECT_EQ(changed.lastHeight, 1200);
+}
+
+TEST(CropRecord, AspectSidesAreClampedOnEverySet) {
+  CAspectRatio ratio;
+  ratio.Set(0.5f, 1200.0f, static_cast<CAspectRatio::ERatios>(4));
+  EXPECT_EQ(ratio.fValueA, 1.0f);
+  EXPECT_EQ(ratio.fValueB, 999.99f);
+  EXPECT_EQ(ratio.eRatio, 4);
+  float a = 0.0f, b = 0.0f;
+  EXPECT_TRUE(AspectTableSides(39, &a, &b));
+  EXPECT_EQ(a, 21.0f);
+  EXPECT_EQ(b, 29.7f);
+  EXPECT_FALSE(AspectTableSides(1, &a, &b));
+  EXPECT_FALSE(AspectTableSides(72, &a, &b));
+}
+
+TEST(CropRecord, HandleUnitFollowsTheScreenWidth) {
+  const struct {
+    int screenWidth, unit;
+  } cases[] = {{1280, 3}, {1440, 3}, {1680, 4}, {1920, 4}, {2560, 5}, {3840, 8}, {7680, 16}, {0, 3}, {-100, 3}};
+  for (const auto &c : cases) EXPECT_EQ(CropHandleUnit(c.screenWidth), c.unit) << c.screenWidth;
+  EXPECT_EQ(eCROP_UPDATE_REFRESH_BARS | eCROP_UPDATE_FOCUS_OUT, 3u);
+}
+
 }  // namespace
