@@ -190,9 +190,10 @@ const char *const kHeadings[] = {
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
 };
 
-// Key names as shown: first the "+" of the modifiers, then the names that a
-// translation replaces, longest first so that "PgUp" does not become "Pg" and
-// the translation of "Up".
+// Key names as shown, replaced in this order and in any letter case: the "+"
+// after a modifier becomes a blank, then the names get their translations.
+// The page keys go first so that "PgUp" does not become "Pg" and the
+// translation of "Up".
 struct SReplacement {
   const char *text;
   const char *replacement;

@@ -2,7 +2,10 @@
 // all makers or one, and the page written for the web browser.
 
 #include <gtest/gtest.h>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
@@ -204,6 +207,39 @@ TEST(RawformatWindowSizes, MakerBoxAndButtonsGrowFromAScreen3840Wide) {
     EXPECT_EQ(window.closeButton()->size(), c.button);
   }
 }
+
+// The window for all makers and for one, rendered in each language into
+// LMV_RENDER_DIR (or a temporary folder) for a look.
+class RawformatWindowLook : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(RawformatWindowLook, ShowsTranslatedTextsAndTheList) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  QDir().mkpath(folder);
+  const QString locale = QString::fromLatin1(GetParam());
+  const bool german = locale == QLatin1String("de_DE");
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
+  QCoreApplication::installTranslator(&translator);
+  {
+    HDRRawformatWindow look(nullptr);
+    EXPECT_EQ(look.makerBox()->itemText(0), german ? QStringLiteral("alle Hersteller") : QStringLiteral("all makers"));
+    look.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(look.page().contains(german ? QStringLiteral("Unterstützte RAW-Kameras (1296)")
+                                            : QStringLiteral("Supported RAW cameras (1296)")));
+    EXPECT_TRUE(look.grab().save(folder + QStringLiteral("/rawformat_window_%1.png").arg(locale)));
+    look.makerBox()->setCurrentIndex(12);
+    EXPECT_TRUE(look.page().contains(german ? QStringLiteral("Suchfilter: Canon") : QStringLiteral("Filter: Canon")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(look.grab().save(folder + QStringLiteral("/rawformat_window_canon_%1.png").arg(locale)));
+  }
+  QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RawformatWindowLook, ::testing::Values("de_DE", "en_GB"));
 
 }  // namespace
 

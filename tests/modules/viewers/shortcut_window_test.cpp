@@ -3,7 +3,9 @@
 // the web browser.
 
 #include <gtest/gtest.h>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QFile>
 #include <QtCore/QRect>
 #include <QtCore/QTemporaryDir>
@@ -250,6 +252,54 @@ TEST(ReferencePageButtons, LargerFromAScreen3840Wide) {
   EXPECT_EQ(window.browserButton()->size(), QSize(206, 40));
   EXPECT_EQ(window.closeButton()->size(), QSize(206, 40));
 }
+
+// The reference built from the shipped shortcut file, as the windows ask for
+// their keys (move keys with all three modifiers), rendered in each language
+// into LMV_RENDER_DIR (or a temporary folder) for a look.
+class ShortcutWindowLook : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(ShortcutWindowLook, ShowsTranslatedCaptionsAndKeyNames) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  QDir().mkpath(folder);
+  const QString locale = QString::fromLatin1(GetParam());
+  const bool german = locale == QLatin1String("de_DE");
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
+  QCoreApplication::installTranslator(&translator);
+  {
+    ShortcutSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/../settings/shortcuts.ini"));
+    int count = 0;
+    const HDRShortcutWindow::SCategoryEntry *entries = HDRShortcutWindow::categoryEntries(&count);
+    for (int i = 0; i < count; ++i) {
+      settings.setGroup(QString::fromLatin1(entries[i].group));
+      const QString action = QString::fromLatin1(entries[i].action);
+      const bool move = action.startsWith(QLatin1String("move")) && action != QLatin1String("moveLayerUp") &&
+                        action != QLatin1String("moveLayerDown") &&
+                        qstrcmp(entries[i].group, "HDRAlgorithmBrowser") != 0;
+      for (int modifier = 0; modifier <= (move ? 2 : 0); ++modifier) settings.keySequence(action, modifier);
+    }
+    HDRShortcutWindow look(nullptr);
+    look.buildShortcutList(&settings);
+    EXPECT_EQ(look.windowTitle(), german ? QStringLiteral("Tastenkürzel") : QStringLiteral("Keyboard shortcuts"));
+    const QString shown = look.browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(german ? QStringLiteral("Pfeil links, Shift Pfeil links, Strg Pfeil links")
+                                      : QStringLiteral("Left arrow, Shift Left arrow, Ctrl Left arrow")));
+    EXPECT_TRUE(shown.contains(german ? QStringLiteral("Vorherige Seite") : QStringLiteral("Previous page")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("KEY_")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Category [")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("[Menu]")));
+    look.show();
+    QCoreApplication::processEvents();
+    const QString path = folder + QStringLiteral("/shortcut_window_%1.png").arg(locale);
+    EXPECT_TRUE(look.grab().save(path)) << path.toStdString();
+  }
+  QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShortcutWindowLook, ::testing::Values("de_DE", "en_GB"));
 
 }  // namespace
 
