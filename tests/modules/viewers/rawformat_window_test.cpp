@@ -166,6 +166,15 @@ TEST_F(RawformatWindowTest, ChoosingAMakerFiltersThePageAtOnce) {
   // Back to all makers.
   window.makerBox()->setCurrentIndex(0);
   EXPECT_EQ(Sections(window.page()).size(), 82);
+  // An index that names no maker (none, the separator) lists every maker
+  // without a filter line.
+  for (int index : {-1, 1}) {
+    SCOPED_TRACE(index);
+    window.makerBox()->setCurrentIndex(index);
+    window.buildHtml();
+    EXPECT_EQ(Sections(window.page()).size(), 82);
+    EXPECT_FALSE(window.page().contains(QStringLiteral("Suchfilter")));
+  }
 }
 
 TEST_F(RawformatWindowTest, TheBrowserButtonWritesTheFilteredPageAsUtf8AndOpensIt) {

@@ -12,6 +12,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextBrowser>
 
 #include "modules/viewers/reference_page.h"
@@ -295,6 +296,10 @@ TEST_P(ShortcutWindowLook, ShowsTranslatedCaptionsAndKeyNames) {
     QCoreApplication::processEvents();
     const QString path = folder + QStringLiteral("/shortcut_window_%1.png").arg(locale);
     EXPECT_TRUE(look.grab().save(path)) << path.toStdString();
+    // The end of the page: the crop window's move keys.
+    look.browser()->verticalScrollBar()->setValue(look.browser()->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(look.grab().save(folder + QStringLiteral("/shortcut_window_end_%1.png").arg(locale)));
   }
   QCoreApplication::removeTranslator(&translator);
 }
