@@ -4,8 +4,11 @@
 // chosen one; the free-style window commits only on its accept button.
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QAction>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
@@ -41,6 +44,15 @@ class MenuWindows : public MainWindowTest::EventCodeFixture {
   }
   QTemporaryDir temp;
   QString folder;
+};
+
+// Receives what the windows hand to the desktop to open.
+class OpenRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl &url) { opened.append(url); }
 };
 
 QPushButton *CloseButton(QWidget *dialog) {
@@ -138,6 +150,22 @@ TEST_F(MenuWindows, RawFormatWindowListsTheSupportedCamerasByMaker) {
   for (const char *text : {"Canon (176)", "EOS 5D Mark II", "Nikon (106)", "Sony (105)", "Adobe (1)",
                            "Digital Negative (DNG)", "Zenit (1)"})
     EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
+}
+
+TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
+  OpenRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  window->m_pShortcutWindow->browserButton()->click();
+  window->m_pRawformatWindow->buildHtml();
+  window->m_pRawformatWindow->browserButton()->click();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  const QString folder = window->dataFolderPath();
+  ASSERT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(folder + QStringLiteral("shortcuts.html")));
+  EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(folder + QStringLiteral("rawformat.html")));
+  QFile page(folder + QStringLiteral("rawformat.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("Canon (176)"));
 }
 
 TEST_F(MenuWindows, BenchmarkWindowShowsTheSystemItRunsOn) {
@@ -251,3 +279,5 @@ TEST_F(MenuWindows, FreeStyleWindowCommitsOnlyOnItsAcceptButton) {
     EXPECT_EQ(style->committedRounded, row.rounded);
   }
 }
+
+#include "menu_windows_test.moc"
