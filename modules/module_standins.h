@@ -1,8 +1,9 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
 // built yet: the auxiliary viewers and dialogs (panorama, statistics,
-// sequence player, super-resolution compare, textures, styles, welcome), the stencil and geometry painters, the crop, batch,
-// benchmark and stacking windows. The crop window is a project participant.
+// sequence player, super-resolution compare, textures, styles, welcome), the
+// stencil and geometry painters, the crop, batch, benchmark and stacking
+// windows. The crop window is a project participant.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
