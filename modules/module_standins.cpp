@@ -60,29 +60,6 @@ QTextBrowser *addBrowser(QDialog *dialog, QVBoxLayout *column, QSize size) {
 }
 }  // namespace
 
-HDRShortcutWindow::HDRShortcutWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Shortcut Window Title"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
-  m_pBrowser = addBrowser(this, column, QSize(560, 380));
-  buildShortcutList(nullptr);
-}
-
-HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Rawformat Window Title"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Schließen"));
-  m_pBrowser = addBrowser(this, column, QSize(460, 360));
-  // The RAW entries of the open dialog's file types: the maker and its endings.
-  QStringList lines;
-  const QString filter = QStringLiteral(
-      "Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;"
-      "Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef "
-      "*.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;"
-      "Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)");
-  for (const QString &entry : filter.split(QStringLiteral(";;")))
-    lines << QStringLiteral("<p>") + entry.toHtmlEscaped() + QStringLiteral("</p>");
-  m_pBrowser->setHtml(lines.join(QString()));
-}
-
 HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Panorama Viewer"));
   AddStandInBody(this, mainLayout(), tr("Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht."),
@@ -362,27 +339,6 @@ LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 #undef LMV_STANDIN_SHORTCUTS
-
-void HDRShortcutWindow::buildShortcutList(ShortcutSettings *settings) {
-  m_slList.clear();
-  m_pBrowser->setPlainText(tr("Keine Tastenkürzel eingerichtet."));
-  if (settings == nullptr) return;
-  QStringList others;
-  for (const ShortcutSettings::SRecord &record : settings->recordedSequences()) {
-    const QString line = record.group + QLatin1Char('/') + record.name + QLatin1Char('\t') +
-                         record.sequence.toString(QKeySequence::NativeText);
-    (record.group == QLatin1String("Menu") ? m_slList : others) << line;
-  }
-  m_slList << others;
-  if (m_slList.isEmpty()) return;
-  QString page = QStringLiteral("<table cellspacing=\"4\">");
-  for (const QString &line : m_slList) {
-    const int tab = line.indexOf(QLatin1Char('\t'));
-    page += QStringLiteral("<tr><td>") + line.left(tab).toHtmlEscaped() + QStringLiteral("</td><td><b>") +
-            line.mid(tab + 1).toHtmlEscaped() + QStringLiteral("</b></td></tr>");
-  }
-  m_pBrowser->setHtml(page + QStringLiteral("</table>"));
-}
 
 bool HDRWelcomeWindow::showAlways() const {
   const QSettings settings(m_sDataFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the auxiliary viewers and dialogs (shortcuts, camera list,
-// panorama, statistics, sequence player, super-resolution compare, textures,
-// styles, welcome), the stencil and geometry painters, the crop, batch,
-// benchmark and stacking windows. The crop window is a project participant.
+// built yet: the auxiliary viewers and dialogs (panorama, statistics,
+// sequence player, super-resolution compare, textures, styles, welcome), the
+// stencil and geometry painters, the crop, batch, benchmark and stacking
+// windows. The crop window is a project participant.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -41,33 +41,6 @@ QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &te
   void createShortcuts(ShortcutSettings *settings);             \
   static QString shortcutGroup() { return QStringLiteral(group); } \
   int createShortcutsCalls = 0;
-
-class HDRShortcutWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRShortcutWindow(QWidget *parent);
-  // Lists the configured shortcuts, group "Menu" first, as
-  // "group/name<TAB>key text" lines.
-  void buildShortcutList(ShortcutSettings *settings);
-  QStringList shortcutList() const { return m_slList; }
-  // The listing as the window shows it.
-  QTextBrowser *browser() const { return m_pBrowser; }
-
- private:
-  QStringList m_slList;
-  QTextBrowser *m_pBrowser = nullptr;
-};
-
-// The RAW formats window: lists the RAW file types the program opens.
-class HDRRawformatWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRRawformatWindow(QWidget *parent);
-  QTextBrowser *browser() const { return m_pBrowser; }
-
- private:
-  QTextBrowser *m_pBrowser = nullptr;
-};
 
 class HDRPanoramaView : public HDRInfoDialog {
   Q_OBJECT

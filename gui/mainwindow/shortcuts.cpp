@@ -13,6 +13,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/history_view.h"
 #include "modules/selectivepainter/selective_painter.h"

@@ -6,6 +6,8 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr int kFirstStandardKey = 1;   // QKeySequence::HelpContents
 constexpr int kLastStandardKey = 65;   // QKeySequence::Quit
@@ -82,7 +84,40 @@ QShortcut *ShortcutSettings::createShortcut(QWidget *parent, const QString &name
 
 void ShortcutSettings::recordSequence(const QString &name, const QKeySequence &sequence) {
   if (m_sGroup.isEmpty() || name.isEmpty() || sequence.isEmpty()) return;
-  for (const SRecord &record : m_Recorded)
-    if (record.group == m_sGroup && record.name == name && record.sequence == sequence) return;
-  m_Recorded.append({m_sGroup, name, sequence});
+  auto group = std::find_if(m_Groups.begin(), m_Groups.end(),
+                            [this](const ShortcutGroup &g) { return g.name == m_sGroup; });
+  if (group == m_Groups.end()) group = m_Groups.insert(m_Groups.end(), ShortcutGroup{m_sGroup, {}});
+  auto entry = std::find_if(group->entries.begin(), group->entries.end(),
+                            [&name](const ShortcutEntry &e) { return e.name == name; });
+  if (entry == group->entries.end()) entry = group->entries.insert(group->entries.end(), ShortcutEntry{name, {}});
+  if (!entry->sequences.contains(sequence)) entry->sequences.append(sequence);
+}
+
+QList<ShortcutSettings::SRecord> ShortcutSettings::recordedSequences() const {
+  QList<SRecord> records;
+  for (const ShortcutGroup &group : m_Groups)
+    for (const ShortcutEntry &entry : group.entries)
+      for (const QKeySequence &sequence : entry.sequences) records.append({group.name, entry.name, sequence});
+  return records;
+}
+
+const ShortcutSettings::ShortcutEntry *ShortcutSettings::findEntry(const QString &group, const QString &name) const {
+  for (const ShortcutGroup &g : m_Groups) {
+    if (g.name != group) continue;
+    for (const ShortcutEntry &entry : g.entries)
+      if (entry.name == name) return &entry;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+int ShortcutSettings::sequenceCount(const QString &group, const QString &name) const {
+  const ShortcutEntry *entry = findEntry(group, name);
+  return entry != nullptr ? static_cast<int>(entry->sequences.size()) : 0;
+}
+
+QKeySequence ShortcutSettings::sequenceAt(const QString &group, const QString &name, int index) const {
+  const ShortcutEntry *entry = findEntry(group, name);
+  if (entry == nullptr || index < 0 || index >= entry->sequences.size()) return QKeySequence();
+  return entry->sequences.at(index);
 }

@@ -33,6 +33,17 @@ class ShortcutSettings {
     QString name;
     QKeySequence sequence;
   };
+  // The record: an action and the sequences handed out for it, each once, in
+  // the order they were handed out; a group and its actions in the order of
+  // their first sequence.
+  struct ShortcutEntry {
+    QString name;
+    QList<QKeySequence> sequences;
+  };
+  struct ShortcutGroup {
+    QString name;
+    QList<ShortcutEntry> entries;
+  };
 
   explicit ShortcutSettings(const QString &filePath);
   ~ShortcutSettings();
@@ -53,7 +64,13 @@ class ShortcutSettings {
   // Adds the sequence under the current group and name, unless group, name or
   // sequence is empty or the sequence is listed already.
   void recordSequence(const QString &name, const QKeySequence &sequence);
-  const QList<SRecord> &recordedSequences() const { return m_Recorded; }
+  const QList<ShortcutGroup> &recordedGroups() const { return m_Groups; }
+  // The record flattened: group by group, entry by entry, sequence by sequence.
+  QList<SRecord> recordedSequences() const;
+  // The number of sequences recorded for group and action (0 when the pair
+  // is not in the record), and the one at index (empty outside 0 .. count - 1).
+  int sequenceCount(const QString &group, const QString &name) const;
+  QKeySequence sequenceAt(const QString &group, const QString &name, int index) const;
 
   // The value interpretation on its own (no file, no recording).
   static QKeySequence parseValue(const QString &value, int modifier);
@@ -61,5 +78,7 @@ class ShortcutSettings {
  private:
   std::unique_ptr<QSettings> m_pSettings;
   QString m_sGroup;
-  QList<SRecord> m_Recorded;
+  const ShortcutEntry *findEntry(const QString &group, const QString &name) const;
+
+  QList<ShortcutGroup> m_Groups;
 };

@@ -5983,7 +5983,7 @@
     </message>
     <message>
         <source>Rawformat Window...</source>
-        <translation>RAW-Formate...</translation>
+        <translation>Unterstützte RAW-Kameras...</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
@@ -13009,11 +13009,43 @@
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Window Title</source>
-        <translation>Unterstützte RAW-Formate</translation>
+        <translation>Unterstützte RAW-Kameras</translation>
     </message>
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Wählen Sie den Hersteller, dessen Kameras gelistet werden, oder alle Hersteller.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>alle Hersteller</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Öffnet die angezeigte Kameraliste im Webbrowser, wo Sie sie auch drucken können.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Schließt die Liste der unterstützten Kameras.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -13027,8 +13059,700 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Keine Tastenkürzel eingerichtet.</source>
-        <translation>Keine Tastenkürzel eingerichtet.</translation>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt (Startseite)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Belichtungsreihe laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Belichtungsreihe bearbeiten</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Gewichtungsmaps bearbeiten</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif-Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm anzeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Interface ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Echtzeitmodus ein/aus</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe feststellen</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Erster Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Letzter Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Variante übernehmen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Variante markieren</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Markierte Varianten zusammenfassen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Roter Pinsel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Grüner Pinsel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Blauer Pinsel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Pinselgröße klein</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Pinselgröße klein bis mittel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Pinselgröße mittel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Pinselgröße mittel bis groß</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Pinselgröße groß</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Ganzes Bild entgeisten</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Ganze Bemalung löschen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Modus: hinzufügen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Modus: begrenzt hinzufügen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Modus: abziehen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Modus: begrenzt abziehen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Modus: glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Modus: aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Modus: füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel: füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel: Strahlen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusBFast</source>
+        <translation>Pinsel viel kleiner</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusBFast</source>
+        <translation>Pinsel viel größer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Deckkraft verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Deckkraft erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinsel härter</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinsel weicher</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskendeckkraft minimal / maximal (mit Shift)</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Stempel nach links</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Stempel nach rechts</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Stempel nach oben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Stempel nach unten</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorheriger Stempel</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächster Stempel</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stempel ein/aus</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neuer Stempel</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Gewählten Stempel löschen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Stempel größer</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Stempel kleiner</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Vorherige Geometrie</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Nächste Geometrie</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Gewählte Geometrie löschen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Keine Geometrie anzeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Gewählte Geometrie anzeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Alle Geometrien anzeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Ebene 1 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Ebene 2 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Ebene 3 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Ebene 4 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Ebene 5 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Ebene 6 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Ebene 7 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Ebene 8 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Ebene 9 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Ebene 10 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Quellfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Zielfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Ebene zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Rahmen nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Rahmen nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Rahmen nach oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Rahmen nach unten</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History-Ansicht</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Mal-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selektives Malen</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Klonstempel</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometriekorrektur</translation>
+    </message>
+    <message>
+        <source>Category [ColorModule]</source>
+        <translation>Farbmodul</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Öffnet diese Liste im Webbrowser, wo Sie sie auch drucken können.</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Schließt die Liste der Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>

@@ -5983,7 +5983,7 @@
     </message>
     <message>
         <source>Rawformat Window...</source>
-        <translation>RAW formats...</translation>
+        <translation>Supported RAW cameras...</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
@@ -13009,11 +13009,43 @@
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Window Title</source>
-        <translation>Supported RAW formats</translation>
+        <translation>Supported RAW cameras</translation>
     </message>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Maker:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Choose the maker whose cameras are listed, or all makers.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>all makers</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Opens the camera list as shown in your web browser, where you can print it.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Closes the list of supported cameras.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -13027,8 +13059,700 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Keine Tastenkürzel eingerichtet.</source>
-        <translation>No keyboard shortcuts are set up.</translation>
+        <source>[Menu]helpAct</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>New project (start page)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print result image</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy result image to the clipboard</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Open result image in another program</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Edit exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Edit weight maps</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping / post-processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset window positions</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Show Exif data</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Show histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Show or hide the interface</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Real-time mode on/off</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock the magnifier</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>First entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Last entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Back to the start</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>To the centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Choose the variant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Mark the variant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compress the marked variants</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Red brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Green brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Blue brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Brush size small</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Brush size small to medium</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Brush size medium</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Brush size medium to large</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Brush size large</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>De-ghost the whole image</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Erase the whole painting</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Mode: add</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Mode: add within limits</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Mode: subtract</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Mode: subtract within limits</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Mode: smooth</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Mode: pick</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Mode: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush: ray cast</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusBFast</source>
+        <translation>Much smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusBFast</source>
+        <translation>Much larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Less opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>More opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Less edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>More edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Harder brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Softer brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Mask opacity lowest / highest (with Shift)</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move the stencil left</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move the stencil right</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move the stencil up</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move the stencil down</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Previous stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Next stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stencils on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete the selected stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller stencil</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Previous geometry</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Next geometry</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Delete the selected geometry</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Show no geometry</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Show the selected geometry</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Show all geometries</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>New layer</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Open layer 1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Open layer 2</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Open layer 3</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Open layer 4</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Open layer 5</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Open layer 6</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Open layer 7</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Open layer 8</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Open layer 9</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Open layer 10</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Move layer up</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Move layer down</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Pick the source colour</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Pick the target colour</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Show the mask</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Save the mask</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Reset layer</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move the frame left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move the frame right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move the frame up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move the frame down</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History viewer</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variants browser</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Paint tool bar</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selective painter</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Clone stamp</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry correction</translation>
+    </message>
+    <message>
+        <source>Category [ColorModule]</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter (keypad)</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Opens this list in your web browser, where you can print it.</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Closes the list of keyboard shortcuts.</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,13 @@
 // chosen one; the free-style window commits only on its accept button.
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QAction>
+#include <QtGui/QShortcut>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -15,6 +20,8 @@
 
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/rawformat_window.h"
+#include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/history_view.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"
@@ -37,6 +44,15 @@ class MenuWindows : public MainWindowTest::EventCodeFixture {
   }
   QTemporaryDir temp;
   QString folder;
+};
+
+// Receives what the windows hand to the desktop to open.
+class OpenRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl &url) { opened.append(url); }
 };
 
 QPushButton *CloseButton(QWidget *dialog) {
@@ -90,29 +106,66 @@ TEST_F(MenuWindows, EveryMenuWindowIsAUsableDialogThatItsOwnButtonCloses) {
 }
 
 TEST_F(MenuWindows, ShortcutWindowShowsTheKeysHandedOutOrSaysThatThereAreNone) {
-  // The fixture's window found no shortcut file.
-  EXPECT_TRUE(window->m_pShortcutWindow->shortcutList().isEmpty());
+  // The fixture's window found no shortcut file: the page holds its title and
+  // the category headings, and no key.
+  const QString empty = window->m_pShortcutWindow->page();
+  EXPECT_FALSE(empty.isEmpty());
+  EXPECT_FALSE(empty.contains(QStringLiteral("<font size=4><b>")));
   EXPECT_FALSE(window->m_pShortcutWindow->browser()->toPlainText().isEmpty());
 
   window.reset();
   HDRMainWindow::setShortcutFolder(MainWindowTest::DataPath(QString()));
   Build();
   HDRMainWindow::setShortcutFolder(QString());
-  const QStringList list = window->m_pShortcutWindow->shortcutList();
-  ASSERT_FALSE(list.isEmpty());
+  // Every key handed out for an action of the reference's table is shown
+  // under its caption.
   const QString shown = window->m_pShortcutWindow->browser()->toPlainText();
-  for (const QString &line : list) {
-    SCOPED_TRACE(line.toStdString());
-    const int tab = line.indexOf(QLatin1Char('\t'));
-    EXPECT_TRUE(shown.contains(line.left(tab)));
-    EXPECT_TRUE(shown.contains(line.mid(tab + 1)));
+  int count = 0, listed = 0;
+  const HDRShortcutWindow::SCategoryEntry *entries = HDRShortcutWindow::categoryEntries(&count);
+  for (int i = 0; i < count; ++i) {
+    const QString group = QString::fromLatin1(entries[i].group);
+    const QString action = QString::fromLatin1(entries[i].action);
+    QKeySequence key;
+    if (group == QLatin1String("Menu") || group == QLatin1String("PaintToolBar")) {
+      if (QAction *a = window->actionByName(action)) key = a->shortcut();
+    }
+    if (group == QLatin1String("Other") && action == QLatin1String("realtimeMode"))
+      key = window->m_pRealtimeModeShortcut->key();
+    if (key.isEmpty()) continue;
+    SCOPED_TRACE(action.toStdString());
+    ++listed;
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(entries[i].captionKey) + QLatin1Char('\n') +
+                               HDRShortcutWindow::displayText(key)));
   }
+  EXPECT_GE(listed, 5);
 }
 
-TEST_F(MenuWindows, RawFormatWindowListsTheRawEndingsTheProgramOpens) {
-  const QString shown = window->m_pRawformatWindow->browser()->toPlainText();
-  for (const char *ending : {"*.dng", "*.cr2", "*.cr3", "*.nef", "*.arw", "*.raf", "*.orf", "*.rw2", "*.pef"})
-    EXPECT_TRUE(shown.contains(QLatin1String(ending))) << ending;
+TEST_F(MenuWindows, RawFormatWindowListsTheSupportedCamerasByMaker) {
+  HDRRawformatWindow *raw = window->m_pRawformatWindow;
+  QString shown;
+  RunRecordingModals([&] { window->rawformat(); }, [&](QWidget *dialog) {
+    shown = raw->browser()->toPlainText();
+    dialog->close();
+  });
+  for (const char *text : {"Canon (176)", "EOS 5D Mark II", "Nikon (106)", "Sony (105)", "Adobe (1)",
+                           "Digital Negative (DNG)", "Zenit (1)"})
+    EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
+}
+
+TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
+  OpenRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  window->m_pShortcutWindow->browserButton()->click();
+  window->m_pRawformatWindow->buildHtml();
+  window->m_pRawformatWindow->browserButton()->click();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  const QString folder = window->dataFolderPath();
+  ASSERT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(folder + QStringLiteral("shortcuts.html")));
+  EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(folder + QStringLiteral("rawformat.html")));
+  QFile page(folder + QStringLiteral("rawformat.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("Canon (176)"));
 }
 
 TEST_F(MenuWindows, BenchmarkWindowShowsTheSystemItRunsOn) {
@@ -226,3 +279,5 @@ TEST_F(MenuWindows, FreeStyleWindowCommitsOnlyOnItsAcceptButton) {
     EXPECT_EQ(style->committedRounded, row.rounded);
   }
 }
+
+#include "menu_windows_test.moc"

@@ -17,6 +17,7 @@
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/history_view.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -75,6 +76,18 @@ TEST(ShortcutSettingsValues, EveryKindOfValueWithItsModifiers) {
       {"Qt::Key_Minus", 0, QKeySequence(Qt::Key_Minus)},
       {"Qt::Key_F5", 0, QKeySequence()},
       {"Qt::Key_Escape", 0, QKeySequence()},
+      // A name outside the eight never gives a bare modifier.
+      {"Qt::Key_Home", 1, QKeySequence()},
+      {"Qt::Key_Home", 2, QKeySequence()},
+      {"Qt::Key_Left", 0, QKeySequence(Qt::Key_Left)},
+      {"Qt::Key_Left", 2, QKeySequence(Qt::CTRL | Qt::Key_Left)},
+      {"F5", 0, QKeySequence(Qt::Key_F5)},
+      {"F5", 2, QKeySequence(Qt::CTRL | Qt::Key_F5)},
+      {"F5", 7, QKeySequence(Qt::Key_F5)},  // any other modifier acts as none
+      // A prefix in another letter case is plain key text.
+      {"qt::Key_Left", 0, QKeySequence::fromString(QStringLiteral("qt::Key_Left"), QKeySequence::PortableText)},
+      {"qKeySequence::Open", 0,
+       QKeySequence::fromString(QStringLiteral("qKeySequence::Open"), QKeySequence::PortableText)},
       {"Ctrl+Shift+A", 0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
       {"X", 1, QKeySequence(Qt::SHIFT | Qt::Key_X)},
       {"Up", 2, QKeySequence(Qt::CTRL | Qt::Key_Up)},
@@ -120,6 +133,52 @@ TEST(ShortcutSettingsValues, LookupNeedsAGroupAndRecordsEachSequenceOnce) {
   missing.setGroup(QStringLiteral("Menu"));
   EXPECT_TRUE(missing.keySequence(QStringLiteral("exitAct")).isEmpty());
   EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ini"))));
+}
+
+TEST(ShortcutSettingsValues, TheRecordKeepsOneEntryPerActionWithItsSequencesInOrder) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("shortcuts.ini"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CropWindow]\nmoveLeft=Qt::Key_Left\nmoveUp=Qt::Key_Up\n[Menu]\nopenProjectAct=QKeySequence::Open\n"
+               "[RawModule]\nzoomIn=F5\n");
+  }
+  ShortcutSettings settings(path);
+  settings.setGroup(QStringLiteral("CropWindow"));
+  for (int modifier : {0, 1, 2, 0, 2}) settings.keySequence(QStringLiteral("moveLeft"), modifier);
+  settings.keySequence(QStringLiteral("moveUp"), 1);
+  settings.setGroup(QStringLiteral("Menu"));
+  for (int modifier : {0, 1, 2}) settings.keySequence(QStringLiteral("openProjectAct"), modifier);
+  settings.setGroup(QStringLiteral("RawModule"));
+  EXPECT_EQ(settings.keySequence(QStringLiteral("zoomIn"), 2), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  settings.setGroup(QStringLiteral("CropWindow"));
+  settings.keySequence(QStringLiteral("moveLeft"), 1);  // again: nothing new
+
+  const QString crop = QStringLiteral("CropWindow"), left = QStringLiteral("moveLeft");
+  ASSERT_EQ(settings.sequenceCount(crop, left), 3);
+  EXPECT_EQ(settings.sequenceAt(crop, left, 0), QKeySequence(Qt::Key_Left));
+  EXPECT_EQ(settings.sequenceAt(crop, left, 1), QKeySequence(Qt::SHIFT | Qt::Key_Left));
+  EXPECT_EQ(settings.sequenceAt(crop, left, 2), QKeySequence(Qt::CTRL | Qt::Key_Left));
+  EXPECT_TRUE(settings.sequenceAt(crop, left, 3).isEmpty());
+  EXPECT_TRUE(settings.sequenceAt(crop, left, -1).isEmpty());
+  EXPECT_EQ(settings.sequenceCount(QStringLiteral("Menu"), QStringLiteral("openProjectAct")), 1);
+  EXPECT_EQ(settings.sequenceAt(QStringLiteral("Menu"), QStringLiteral("openProjectAct"), 0),
+            QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(settings.sequenceCount(crop, QStringLiteral("moveRight")), 0);
+  EXPECT_EQ(settings.sequenceCount(QStringLiteral("Other"), left), 0);
+  EXPECT_TRUE(settings.sequenceAt(QStringLiteral("Other"), left, 0).isEmpty());
+
+  // Groups and entries in the order of their first sequence.
+  const QList<ShortcutSettings::ShortcutGroup> &groups = settings.recordedGroups();
+  ASSERT_EQ(groups.size(), 3);
+  EXPECT_EQ(groups[0].name, crop);
+  ASSERT_EQ(groups[0].entries.size(), 2);
+  EXPECT_EQ(groups[0].entries[0].name, left);
+  EXPECT_EQ(groups[0].entries[1].name, QStringLiteral("moveUp"));
+  EXPECT_EQ(groups[1].name, QStringLiteral("Menu"));
+  EXPECT_EQ(groups[2].name, QStringLiteral("RawModule"));
+  EXPECT_EQ(settings.recordedSequences().size(), 6);
 }
 
 TEST_F(Shortcuts, WithoutTheFileThereAreNoShortcutsAtAll) {
@@ -198,10 +257,14 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
   EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);
   // The reference lists what was configured, the menu first.
-  const QStringList listing = w.m_pShortcutWindow->shortcutList();
-  ASSERT_FALSE(listing.isEmpty());
-  EXPECT_TRUE(listing.first().startsWith(QStringLiteral("Menu/newProjectAct\t")));
-  EXPECT_TRUE(listing.filter(QStringLiteral("Other/realtimeMode")).size() == 1);
+  const QString page = w.m_pShortcutWindow->page();
+  const QString menuHeading = QStringLiteral("<u>Category [Menu]</u></font></p></center>");
+  ASSERT_TRUE(page.contains(menuHeading));
+  EXPECT_TRUE(page.mid(page.indexOf(menuHeading) + menuHeading.size())
+                  .startsWith(QStringLiteral("<center><p><font size=5>[Menu]newprojectact</font><br><font size=4><b>"
+                                             "KEY_Ctrl N</b>")));
+  EXPECT_EQ(page.count(QStringLiteral("[Other]realtimeMode</font>")), 1);
+  EXPECT_TRUE(page.contains(QStringLiteral("[Other]realtimeMode</font><br><font size=4><b>KEY_Space</b>")));
   EXPECT_EQ(w.m_pShortcutSettings, nullptr);
 }
 
