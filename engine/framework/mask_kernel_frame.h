@@ -12,7 +12,8 @@ struct MP_MaskPlanes {
   unsigned short *work;
 };
 
-// Refuses null arguments and missing planes (both planes null then), and
+// Refuses null arguments and missing planes or planes made for a smaller
+// picture (both planes null then), and
 // hands a separate destination the source picture, so that the kernel only
 // has to change it for the mask display.
 MP_MaskPlanes MP_startMaskKernel(int width, int height, const unsigned short *source, unsigned short *destination,

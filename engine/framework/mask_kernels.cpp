@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/kernel_dispatch.h"
@@ -23,6 +24,9 @@ MP_MaskPlanes MP_startMaskKernel(int width, int height, const unsigned short *so
                                  const MP_Params *params) {
   MP_MaskPlanes planes{MP_UI_GetGrey16Buffer1(), MP_UI_GetGrey16Buffer2()};
   if (!source || !destination || !params || !planes.operatorMask || !planes.work || width <= 0 || height <= 0)
+    return MP_MaskPlanes{nullptr, nullptr};
+  // Planes made for a smaller picture would be written past their end.
+  if (static_cast<int64_t>(MP_UI_GetBufferWidth()) * MP_UI_GetBufferHeight() < static_cast<int64_t>(width) * height)
     return MP_MaskPlanes{nullptr, nullptr};
   if (destination != source) MP_CopyKernelIdentity(width, height, source, destination, 6, 6);
   return planes;

@@ -227,6 +227,14 @@ TEST_F(MaskKernelsTest, MissingPlanesAndAFailedLuminancePlane) {
   EXPECT_EQ(MP_calcPixelMaskLuminance(w, h, nullptr, image.data(), 6, 6, &rec), MP_ZEROPOINTER);
   EXPECT_EQ(MP_calcPixelMaskLuminance(w, h, image.data(), image.data(), 6, 6, nullptr), MP_ZEROPOINTER);
 
+  // Planes made for a smaller picture count as missing.
+  MP_ReleaseBuffers(1);
+  MP_UI_AllocBuffers(w, h - 1, 1);
+  EXPECT_EQ(Run(MP_calcPixelMaskVignette, w, h, image, rec), MP_ZEROPOINTER);
+  EXPECT_EQ(OperatorMask(w, h - 1), Plane(w * (h - 1), 65535));
+  MP_ReleaseBuffers(1);
+  MP_UI_AllocBuffers(w, h, 1);
+
   MP_ArmFrameworkAllocFailure(0);
   rec.p[4][0] = 1.0f;
   EXPECT_EQ(Run(MP_calcPixelMaskLuminance, w, h, image, rec), MP_OUTOFMEMORY);
