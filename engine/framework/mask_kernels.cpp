@@ -103,7 +103,8 @@ void MeasureRows(TaskFuncParams tp) {
       const float l = static_cast<float>(L) / 65535.0f;
       value = l >= j.lo && l <= j.hi ? 65535 : 0;
     } else if (j.measure == Measure::Gradation) {
-      value = static_cast<int>(std::clamp(g_gradation[L], 0.0f, 1.0f) * 65535.0f);
+      const float t = g_gradation[L];  // a damaged curve may give a non-number: 0
+      value = static_cast<int>((t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f) * 65535.0f);
     } else {
       value = Response(j, Measured(j, j.image + i * 3, L));
     }

@@ -429,3 +429,31 @@ TEST_F(MaskKernelsTest, NeuralMasksWithoutTheirNetworksChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MaskKernelsTest, ADamagedRecordGivesAMaskNotACrash) {
+  // Every row a non-number: each kernel still finishes and leaves a plane.
+  constexpr int w = 9, h = 7;
+  const Kernel kernels[] = {
+      MP_calcPixelMaskDetail,    MP_calcPixelMaskNonDetail,  MP_calcPixelMaskLuminance,   MP_calcPixelMaskSaturation,
+      MP_calcPixelMaskColor,     MP_calcPixelMaskHighlights, MP_calcPixelMaskMidtones,    MP_calcPixelMaskShadows,
+      MP_calcPixelMaskChannelR,  MP_calcPixelMaskChannelG,   MP_calcPixelMaskChannelB,    MP_calcPixelMaskMinMax,
+      MP_calcPixelMaskGradation, MP_calcPixelMaskArtifacts,  MP_calcPresetMaskDetail,     MP_calcPixelMaskGradient,
+      MP_calcPixelMaskVignette,  MP_calcPixelMaskExpVignette, MP_calcPresetMaskExpVignette, MP_calcPixelMaskSkin,
+      MP_calcPixelMaskProtectSkin, MP_calcPixelMaskSky,      MP_calcPixelMaskGrass};
+  for (size_t k = 0; k < sizeof kernels / sizeof kernels[0]; ++k) {
+    SCOPED_TRACE(k);
+    MP_ReleaseBuffers(1);
+    MP_UI_AllocBuffers(w, h, 1);
+    Plane image = Grey(w, h, 25000);
+    MP_Params rec = Record();
+    for (auto &row : rec.p)
+      for (float &v : row) v = std::nanf("");
+    rec.previewscalingfactor = std::nanf("");
+    EXPECT_EQ(Run(kernels[k], w, h, image, rec), MP_SUCCESS);
+    EXPECT_EQ(image, Grey(w, h, 25000));  // a non-number shows nothing
+  }
+}
+
+}  // namespace
