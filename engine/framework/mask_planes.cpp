@@ -217,9 +217,25 @@ void DetailRows(TaskFuncParams tp) {
   PlaneJob& c = *static_cast<PlaneJob*>(tp.context);
   int lo = 65535, hi = 0;
   const float scale = 1.0f / (65535.0f * 65535.0f);
+  const int W = c.width, H = c.height;
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
-    for (int x = 0; x < c.width; ++x) {
-      const float V = Deviation(c, x, y);
+    const uint16_t* up = c.source + Index(y > 0 ? y - 1 : y, W);
+    const uint16_t* mid = c.source + Index(y, W);
+    const uint16_t* down = c.source + Index(y < H - 1 ? y + 1 : y, W);
+    for (int x = 0; x < W; ++x) {
+      float V;
+      if (x > 0 && x < W - 1) {
+        // The inner columns, written out (as Deviation).
+        const float a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
+        const float b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
+        const float d0 = down[x - 1], d1 = down[x], d2 = down[x + 1];
+        const float mean = (((a0 + a1 + a2) + (b0 + b1 + b2)) + (d0 + d1 + d2)) * 0.11111111f;
+        auto sq = [mean](float v) { return (mean - v) * (mean - v); };
+        V = (sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) + sq(d0) +
+             2.0f * sq(d1) + sq(d2)) * 0.0625f;
+      } else {
+        V = Deviation(c, x, y);
+      }
       const float R = std::pow(V * scale * (1.0f - c.u) + c.u, c.e);
       const size_t i = Index(y, c.width) + x;
       const uint16_t v = Store(std::min(R, 1.0f), c.source[i], c.amount, c.sign);
