@@ -11,7 +11,8 @@
 #include "engine/core/picture_functions.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "engine/framework/seams/protect_mask_kernels_seam.h"
+#include "engine/framework/mask_kernels.h"
+#include "engine/framework/mask_planes.h"
 #include "model/exposure_series.h"
 
 namespace {

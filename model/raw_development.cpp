@@ -21,7 +21,7 @@
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/framework/colorspace.h"
-#include "engine/framework/seams/protect_mask_kernels_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/resample.h"
 #include "model/cancel_snapshot.h"

@@ -6,7 +6,7 @@
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -284,7 +284,7 @@ int MP_TMcalcColmap(float size, const uint16_t* source, uint16_t* map, int width
   rec.width = width;
   rec.height = height;
   MP_calcLuminancePlane(source, map, g_scratch.luminance, width, height, &rec);
-  MP_calcDetailMap(0.5f, 0, 1.0f, 1, MP_UI_GetThreadCount(), width, height, g_scratch.luminance,
+  MP_calcDetailMap(0.5f, 0, 1.0f, MP_UI_GetThreadCount(), width, height, g_scratch.luminance,
                    g_scratch.detail, &rec);
   const float m = static_cast<float>(width < height ? width : height);
   if (m * o.detailStrength >= 0.001f) {

@@ -23,7 +23,7 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/framework/kernel_traits.h"
-#include "engine/framework/seams/protect_mask_kernels_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/opencl/opencl_manager.h"

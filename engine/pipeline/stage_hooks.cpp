@@ -5,7 +5,7 @@
 
 #include "engine/colormodule/color_module.h"
 #include "engine/core/state.h"
-#include "engine/framework/seams/protect_mask_kernels_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/selectivepainter/effect_stack.h"
 

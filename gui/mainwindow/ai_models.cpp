@@ -22,7 +22,7 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/framework/seams/ai_mask_seam.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/selectivepainter/mask_operations.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/style_sheets.h"

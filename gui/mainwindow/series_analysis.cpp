@@ -19,7 +19,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/measure/luminance_stats.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
@@ -53,7 +53,7 @@ QString SharpnessText(int c) {
 void MeasurePlanes(const unsigned short *image, int width, int height, unsigned short *luminance,
                    unsigned short *detail, MP_Params *params) {
   MP_calcLuminancePlane(image, nullptr, luminance, width, height, params);
-  MP_calcDetailMap(0.25f, 0, 1.0f, 1, MP_UI_GetThreadCount(), width, height, luminance, detail, params);
+  MP_calcDetailMap(0.25f, 0, 1.0f, MP_UI_GetThreadCount(), width, height, luminance, detail, params);
 }
 
 struct SPlaneFree {

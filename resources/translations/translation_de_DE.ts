@@ -21051,12 +21051,252 @@
         <translation>Größe der Reflexionen</translation>
     </message>
     <message>
+        <source>Maske - Details</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit feinen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Details Details</source>
+        <translation>Wie schwache Strukturen noch als Detail gelten</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske glätten</source>
+        <translation>Weichzeichnung der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz addieren</source>
+        <translation>Nimmt die Schatten (links) oder die Lichter (rechts) in die Maske auf</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske invertieren</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske anzeigen</source>
+        <translation>Zeigt die Maske grau über dem Bild</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Filter auf die hellen Bereiche des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz Luminanz</source>
+        <translation>Wie viel des Tonwertumfangs die Maske erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Filter auf gesättigte Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saettigung Sättigung</source>
+        <translation>Wie schwache Sättigung die Maske noch erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Filter auf Farben nahe der gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbton Toleranz</source>
+        <translation>Wie weit eine Farbe von der gewählten abweichen darf</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbton Farbton</source>
+        <translation>Die Farbe, die die Maske auswählt</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Filter auf die Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Lichter Lichter</source>
+        <translation>Wie viel der Lichter die Maske erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Filter auf die Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Schatten Schatten</source>
+        <translation>Wie viel der Schatten die Maske erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Maske - Farbanteil Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Rotanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Rot Stärke</source>
+        <translation>Wie kleinen Rotanteil die Maske noch erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Maske - Farbanteil Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Grünanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gruen Stärke</source>
+        <translation>Wie kleinen Grünanteil die Maske noch erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Maske - Farbanteil Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Blauanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Blau Stärke</source>
+        <translation>Wie kleinen Blauanteil die Maske noch erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Filter auf einen Helligkeitsbereich.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Schwarzpunkt</source>
+        <translation>Unteres Ende des Helligkeitsbereichs</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Weißpunkt</source>
+        <translation>Oberes Ende des Helligkeitsbereichs</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Beschränkt die folgenden Filter über eine Kurve der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Luminanz</source>
+        <translation>Maskenwert für jede Helligkeit</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Maske - Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Beschränkt die folgenden Filter auf die Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Mitteltoene Mitteltöne</source>
+        <translation>Wie viel der Mitteltöne die Maske erfasst</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Maske - NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Beschränkt die folgenden Filter auf glatte Bereiche ohne Details.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetails NonDetails</source>
+        <translation>Wie starke Strukturen noch als glatt gelten</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Maske - JPG Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Beschränkt die folgenden Filter auf die Ränder der JPEG-Blöcke.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Artefakte Stärke</source>
+        <translation>Wie weit die Maske in jeden Block reicht</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Maske - Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Beschränkt die folgenden Filter auf ein Band entlang einer Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Ausdehnung</source>
+        <translation>Breite des Bandes</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Linie, entlang der das Band verläuft</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Maske - Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Beschränkt die folgenden Filter auf eine Ellipse um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Größe der Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Zentrum der Vignette</translation>
+    </message>
+    <message>
+        <source>Maske - ExpVignette</source>
+        <translation>Maske - ExpVignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Beschränkt die folgenden Filter auf eine Vignette mit einstellbarer Form.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
         <source>tooltip AW LensFlare Form</source>
         <translation>Form der Reflexionen, von der Raute über den Kreis zum Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip MA ExpVignette Form</source>
+        <translation>Form der Vignette, von der Raute zum abgerundeten Quadrat</translation>
     </message>
     <message>
         <source>Raute</source>
@@ -21241,6 +21481,94 @@
     <message>
         <source>tooltip AW PolarLight Farbton</source>
         <translation>Farbe des Polarlichts</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Maske - Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Beschränkt die folgenden Filter auf Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Hauttoene Hauttöne</source>
+        <translation>Wie viele Töne als Haut gelten</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Maske - Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Hält die folgenden Filter von Hauttönen fern.</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Maske - Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Beschränkt die folgenden Filter auf Himmelsfarben über dem Horizont.</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MA Himmelsfarben Himmelsfarben</source>
+        <translation>Wie viele Farben als Himmel gelten</translation>
+    </message>
+    <message>
+        <source>tooltip MA Himmelsfarben Horizont</source>
+        <translation>Unter dem Horizont ist die Maske leer</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Maske - organisches Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Beschränkt die folgenden Filter auf das Grün von Pflanzen.</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Organisches Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gruenes Organisches Grün</source>
+        <translation>Wie viele Farben als Pflanzengrün gelten</translation>
+    </message>
+    <message>
+        <source>Maske (KI) - Tiefenkarte</source>
+        <translation>Maske (KI) - Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Beschränkt die folgenden Filter nach der Tiefe, die ein trainiertes Netz schätzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA KITiefe Stärke</source>
+        <translation>Glättung des Bildes vor der Tiefenschätzung</translation>
+    </message>
+    <message>
+        <source>tooltip MA KITiefe Maske glätten</source>
+        <translation>Weichzeichnung der Maske (höchstens 5 Pixel)</translation>
+    </message>
+    <message>
+        <source>Maske (KI) - Himmel</source>
+        <translation>Maske (KI) - Himmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Beschränkt die folgenden Filter auf den Himmel, den ein trainiertes Netz findet.</translation>
+    </message>
+    <message>
+        <source>tooltip MA KIHimmel Stärke</source>
+        <translation>Glättung des Bildes vor der Himmelssuche</translation>
     </message>
 </context>
 <context>

@@ -21051,6 +21051,242 @@
         <translation>Size of the reflections</translation>
     </message>
     <message>
+        <source>Maske - Details</source>
+        <translation>Mask - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Limits the following filters to areas with fine detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Details Details</source>
+        <translation>How weak a texture still counts as detail</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske glätten</source>
+        <translation>Softens the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz addieren</source>
+        <translation>Adds the shadows (left) or the highlights (right) to the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske invertieren</source>
+        <translation>Inverts the mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maske anzeigen</source>
+        <translation>Shows the mask in grey over the picture</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Limits the following filters to the bright areas of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminanz Luminanz</source>
+        <translation>How much of the tonal range the mask takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Mask - Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Limits the following filters to saturated colours.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saettigung Sättigung</source>
+        <translation>How weak a saturation the mask still takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Mask - Hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Limits the following filters to colours close to the chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbton Toleranz</source>
+        <translation>How far a colour may lie from the chosen one</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbton Farbton</source>
+        <translation>The colour the mask selects</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Mask - Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Limits the following filters to the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Lichter Lichter</source>
+        <translation>How much of the highlights the mask takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Mask - Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Limits the following filters to the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Schatten Schatten</source>
+        <translation>How much of the shadows the mask takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Mask - Red share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Limits the following filters to areas with a high share of red.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Rot Stärke</source>
+        <translation>How small a share of red the mask still takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Mask - Green share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Limits the following filters to areas with a high share of green.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gruen Stärke</source>
+        <translation>How small a share of green the mask still takes in</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Mask - Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Limits the following filters to areas with a high share of blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Blau Stärke</source>
+        <translation>How small a share of blue the mask still takes in</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask - Min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Limits the following filters to a range of brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Schwarzpunkt</source>
+        <translation>Lower end of the brightness range</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Weißpunkt</source>
+        <translation>Upper end of the brightness range</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask - Curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Limits the following filters by a curve over the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Luminanz</source>
+        <translation>Mask value for each brightness</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Mask - Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Limits the following filters to the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Mitteltoene Mitteltöne</source>
+        <translation>How much of the midtones the mask takes in</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Mask - Non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Limits the following filters to smooth areas without detail.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetails NonDetails</source>
+        <translation>How strong a texture still counts as smooth</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Mask - JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Limits the following filters to the edges of the JPEG blocks.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Artefakte Stärke</source>
+        <translation>How far the mask reaches into each block</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Mask - Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Limits the following filters to a band along a line.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Ausdehnung</source>
+        <translation>Width of the band</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Line along which the band runs</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Mask - Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Limits the following filters to an ellipse around a centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Size of the vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Centre of the vignette</translation>
+    </message>
+    <message>
+        <source>Maske - ExpVignette</source>
+        <translation>Mask - Shaped vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Limits the following filters to a vignette of adjustable shape.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Shape</translation>
     </message>
@@ -21241,6 +21477,98 @@
     <message>
         <source>tooltip AW PolarLight Farbton</source>
         <translation>Colour of the polar light</translation>
+    </message>
+    <message>
+        <source>tooltip MA ExpVignette Form</source>
+        <translation>Shape of the vignette, from a diamond to a rounded square</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Mask - Skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Limits the following filters to skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Hauttoene Hauttöne</source>
+        <translation>How many tones count as skin</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Mask - Protect skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Keeps the following filters away from skin tones.</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Mask - Sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Limits the following filters to sky colours above the horizon.</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MA Himmelsfarben Himmelsfarben</source>
+        <translation>How many colours count as sky</translation>
+    </message>
+    <message>
+        <source>tooltip MA Himmelsfarben Horizont</source>
+        <translation>Below the horizon the mask is empty</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Mask - Organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Limits the following filters to the green of plants.</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gruenes Organisches Grün</source>
+        <translation>How many colours count as plant green</translation>
+    </message>
+    <message>
+        <source>Maske (KI) - Tiefenkarte</source>
+        <translation>Mask (AI) - Depth map</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Limits the following filters by the depth a trained network estimates.</translation>
+    </message>
+    <message>
+        <source>tooltip MA KITiefe Stärke</source>
+        <translation>Smoothing of the picture before the depth estimate</translation>
+    </message>
+    <message>
+        <source>tooltip MA KITiefe Maske glätten</source>
+        <translation>Softens the mask (at most 5 pixels)</translation>
+    </message>
+    <message>
+        <source>Maske (KI) - Himmel</source>
+        <translation>Mask (AI) - Sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Limits the following filters to the sky a trained network finds.</translation>
+    </message>
+    <message>
+        <source>tooltip MA KIHimmel Stärke</source>
+        <translation>Smoothing of the picture before the sky search</translation>
     </message>
 </context>
 <context>

@@ -577,13 +577,15 @@ TEST_F(RawDevelopmentTest, TheProtectMaskLimitsTheDevelopment) {
     EXPECT_GT(image[(kW - 1) * 3], 60000);        // light developed
     EXPECT_EQ(MP_UI_GetBufferRGB48(), nullptr);   // buffers released
   }
-  // A number without a mask: the developed image comes back unchanged.
+  // A number without a mask: the developed image comes back through the full
+  // mask, which weighs it by 16383/16384 against the image before.
   values.iProtectEffect = 150;
   {
     RecordingExecutor recorder(viewing(whiten));
     std::vector<unsigned short> image = halves();
     series.CalcRAWAdjustOnBuffer(values, kW, kH, image.data(), image.data(), -1, 0.0f, 1.0f);
-    EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](unsigned short v) { return v == 65535; }));
+    const std::vector<unsigned short> before = halves();
+    for (size_t i = 0; i < image.size(); ++i) ASSERT_EQ(image[i], (16383 * 65535 + before[i]) >> 14) << i;
   }
   // Show: no development, the mask in grey; without a preset nothing changes.
   values.iProtectEffect = 13;

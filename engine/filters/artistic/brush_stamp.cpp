@@ -14,7 +14,7 @@
 #include "engine/filters/nature/effect_frame.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ int PaintStamps(const StampRun& run, int width, int height, unsigned short* sour
     layers = static_cast<int>(MP_artFraction(params->p[kLayersRow][0]) * 19.0f + 2.0f);
     job.opacity = static_cast<int>((MP_artFraction(params->p[kAquaOpacityRow][0]) * 0.99f + 0.01f) * 16384.0f);
     MP_calcLuminancePlane(source, nullptr, b.grey, width, height, params);
-    MP_calcDetailMap(MP_artFraction(params->p[kDetailRow][0]), 0.0f, 1.0f, 1, threads, width, height, b.grey,
+    MP_calcDetailMap(MP_artFraction(params->p[kDetailRow][0]), 0.0f, 1.0f, threads, width, height, b.grey,
                      b.detail, params);
     MP_normalizeMaskPlane(b.detail, width, height, params);
     job.detail = b.detail;

@@ -13,7 +13,7 @@
 #include "engine/framework/geometry.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/framework/pixel_finish.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 namespace {
 
@@ -160,10 +160,10 @@ int MP_calcPixelKernelRGBSharpen_SR_maskblend(int width, int height, unsigned sh
     const bool plain = set.method <= 0 && set.opacity >= 1.0f && params->geometry_needed == 0;
     const bool method33 = set.method == 33 && set.opacity == 1.0f;
     if (method33 && !plain) {
-      MP_calcDetailMapNormalized(0.99f, 0.0f, 1.0f, 0, threads, width, height, planeA, planeB, params);
+      MP_calcDetailMapNormalized(0.99f, 0.0f, 1.0f, threads, width, height, planeA, planeB, params);
       MP_RunBands(Method33Rows, Base(&g_mask), height, threads);
     } else {
-      MP_calcDetailMap(0.99f, 0.0f, 1.0f, 0, threads, width, height, planeA, planeB, params);
+      MP_calcDetailMap(0.99f, 0.0f, 1.0f, threads, width, height, planeA, planeB, params);
       MP_normalizeMaskPlane(planeB, width, height, params);
       MP_RunBands(plain ? MaskRows : LayeredRows, Base(&g_mask), height, threads);
     }

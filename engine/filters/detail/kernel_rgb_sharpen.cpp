@@ -9,7 +9,7 @@
 #include "engine/core/types.h"
 #include "engine/filters/detail/deblur_core.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 int MP_kernelRGBSharpenJobs(int threads, int width, int height) {
   const double pixels = static_cast<double>(width) * height;
@@ -67,7 +67,7 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short* source, 
       job.channel = c;
       job.radius = radii[count - 1];
       MP_calcDeblurChannelPlane(threads);
-      MP_calcDetailMap(0.5f, 0.0f, 1.0f, 0, threads, width, height, planeA, planeB, params);
+      MP_calcDetailMap(0.5f, 0.0f, 1.0f, threads, width, height, planeA, planeB, params);
       MP_estimateBlurKernel(threads);
       const int kept = MP_prepareBlurKernel(&ws, job.radius, set.exponent, set.keep);
       *params = entry;

@@ -12,7 +12,7 @@
 #include "engine/filters/detail/deblur_core.h"
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 int MP_calcPixelKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
@@ -59,7 +59,7 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* source, uns
     if (map) MP_TMcalcColmap(params->p[kDeblurRadiusRow][0], destination, map, width, height, sourceBytesPerPixel,
                              destinationBytesPerPixel);
     MP_calcDeblurLuminancePlane(threads);
-    MP_calcDetailMap(0.5f, 0.0f, 1.0f, 0, threads, width, height, planeA, planeB, params);
+    MP_calcDetailMap(0.5f, 0.0f, 1.0f, threads, width, height, planeA, planeB, params);
     MP_estimateBlurKernel(threads);
     const int kept = MP_prepareBlurKernel(&ws, job.radius, set.exponent, set.keep);
     *params = entry;

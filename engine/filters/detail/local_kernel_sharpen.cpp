@@ -14,7 +14,7 @@
 #include "engine/framework/colour_map.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
   job.colourMap = map;
   job.params = params;
   MP_calcDeblurLuminancePlane(threads);
-  MP_calcDetailMap(0.5f, 0.0f, 1.0f, 0, threads, width, height, planeA, planeB, params);
+  MP_calcDetailMap(0.5f, 0.0f, 1.0f, threads, width, height, planeA, planeB, params);
   MP_normalizeMaskPlane(planeB, width, height, params);
   *params = entry;
   MP_prepareGeometryTables(width, height, kGeometryRow, params);

@@ -17,7 +17,7 @@
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/pixel_finish.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
   const float strength = MP_clampUnitF(params->p[2][0]);
   const float lift = MP_calcHDMaskLift(params->p[4][0]);
   if (variant == MP_HD_MASK_DETAIL)
-    MP_calcDetailMap(strength, lift, 1.0f, 0, jobs, width, height, luminance, mask, params);
+    MP_calcDetailMap(strength, lift, 1.0f, jobs, width, height, luminance, mask, params);
   else
     MP_calcJpgBlockMask(strength, lift, 1.0f, jobs, width, height, luminance, mask, params);
 

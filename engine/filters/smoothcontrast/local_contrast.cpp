@@ -16,7 +16,7 @@
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "engine/framework/spline.h"
 
 namespace {
@@ -273,7 +273,7 @@ int runLocalContrast(Entry entry, int width, int height, unsigned short* source,
     sign = 1.0f;
     invert = held(params->p[5][0], 0.0f, 1.0f) + 0.4f >= 1.0f ? 1 : 0;
   }
-  MP_calcDetailMap(sensitivity, bias, sign, 1, threads, width, height, buf.luminance, buf.mask, params);
+  MP_calcDetailMap(sensitivity, bias, sign, threads, width, height, buf.luminance, buf.mask, params);
   if (blur >= 0.001f) {
     MP_normalizeMaskPlane(buf.mask, width, height, params);
     MP_blurMaskPlane(buf.mask, width, height, blur);

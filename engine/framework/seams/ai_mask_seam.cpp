@@ -3,7 +3,7 @@
 
 #include "engine/core/alloc.h"
 #include "engine/core/types.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -145,7 +145,7 @@ TEST(VirtualDetailStage, ProtectMaskLimitsTheEffect) {
   };
   const Case cases[] = {
       {5, 0, true, 1000, {5}},         // fully protected: the original comes back
-      {5, 65535, true, 50000, {5}},    // the full mask lets the effect through
+      {5, 65535, true, (16383 * 50000 + 1000) >> 14, {5}},  // the full mask: 16383/16384 of the effect (49997)
       {0, 0, true, 50000, {0}},        // type 0: the builder is asked, its mask not used
       {5, 0, false, 50000, {}},        // no series: no mask
   };

@@ -355,12 +355,15 @@ TEST_F(RunSequence, MaskChainForcesTheCpuBlendsThroughTheMaskAndEndsAtMaskRemove
   EXPECT_TRUE(planeWasFull[0]);
   EXPECT_TRUE(planeWasFull[1]);
   // 100, then 200 through the first mask; the operator after the removal
-  // (300) is not blended; 400 goes through the second mask over the 300.
-  // Had the removal not ended the chain, the left half would show 200.
+  // (300) is not blended; 400 goes through the second mask over the 300,
+  // the full mask weighing it by 16383/16384 (399). Had the removal not
+  // ended the chain, the left half would show 200.
   const Image result = slotImage();
+  const int throughFullMask = (16383 * 400 + 300) >> 14;
+  ASSERT_EQ(throughFullMask, 399);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x)
-      ASSERT_EQ(result[(y * W + x) * 3], x < W / 2 ? 300 : 400) << x << "," << y;
+      ASSERT_EQ(result[(y * W + x) * 3], x < W / 2 ? 300 : throughFullMask) << x << "," << y;
   EXPECT_EQ(MP_UI_GetBufferRGB48(), nullptr);
 
   // Without a removal the chain goes on: 100, then 200 and 300 both through
@@ -372,7 +375,10 @@ TEST_F(RunSequence, MaskChainForcesTheCpuBlendsThroughTheMaskAndEndsAtMaskRemove
   run(stack, false, answer);
   const Image chained = slotImage();
   EXPECT_EQ(chained[0], 100);
-  EXPECT_EQ(chained[(W - 1) * 3], 300);
+  // The right half: 200 over 100, then 300 over that, each through the full
+  // mask (199, then 299).
+  EXPECT_EQ(chained[(W - 1) * 3], (16383 * 300 + ((16383 * 200 + 100) >> 14)) >> 14);
+  EXPECT_EQ(chained[(W - 1) * 3], 299);
 }
 
 TEST_F(RunSequence, ToneMappingPassesRowsAndProgressSlices) {

@@ -16,7 +16,7 @@
 #include "engine/core/taskpool.h"
 #include "engine/filters/detail/deblur_core.h"
 #include "engine/framework/geometry.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "tests/engine/filters/detail/deblur_test_support.h"
 
 namespace {
@@ -295,7 +295,7 @@ TEST_F(DeblurCoreTest, FactorPassLayoutsGiveThePerPixelRule) {
     job.damping = 0.75f;
     MP_calcNoiseWeightTable(0.5f, 3);
     MP_calcDeblurLuminancePlane(3);
-    MP_calcDetailMap(0.5f, 0.0f, 1.0f, 0, 3, w, h, planeA.data(), planeB.data(), &rec);
+    MP_calcDetailMap(0.5f, 0.0f, 1.0f, 3, w, h, planeA.data(), planeB.data(), &rec);
     MP_estimateBlurKernel(3);
     if (c.radius == 25) {
       // A broad kernel by hand: 0.7 at the window's corners up to 1 at the centre.

@@ -19,7 +19,7 @@
 #include "engine/filters/detail/luminance_hd_kernels.h"
 #include "engine/filters/detail/luminance_hd_mask.h"
 #include "engine/framework/kernel_traits.h"
-#include "engine/framework/seams/operator_mask_seam.h"
+#include "engine/framework/mask_planes.h"
 #include "tests/engine/filters/detail/hd_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
