@@ -156,10 +156,22 @@ bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char
     *reason = "the picture sizes are not usable";
     return false;
   }
+  // A preview is never larger than its picture: larger preview sizes would
+  // allocate far beyond what the pictures need.
+  if (sizes->count > 0 && (sizes->widthPrev > sizes->width || sizes->heightPrev > sizes->height)) {
+    *reason = "the preview sizes are larger than the picture";
+    return false;
+  }
   return true;
 }
 
 }  // namespace
+
+bool SeriesProjectHoldsExposures(const QSettings &settings) {
+  qint64 count = 0;
+  return settings.contains(QStringLiteral("ExposureSeries/Size")) &&
+         readInteger(settings, QStringLiteral("ExposureSeries/Size"), &count) && count >= 1;
+}
 
 bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder, QString *reason) {
   ProjectSizes sizes;
@@ -333,7 +345,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   const auto refuse = [](const char *reason) {
     std::printf("Project not loaded: %s\n", reason);
     std::fflush(stdout);
-    ProgressText(kLoadStep, seriesText("Projekt could not be loaded"), 2);
+    ProgressText(kLoadStep, seriesText("Das Projekt konnte nicht geladen werden"), 2);
   };
 
   float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
