@@ -6,9 +6,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QProcess>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QMessageBox>
+
+#include "engine/core/checked_save_file.h"
 
 namespace {
 
@@ -176,12 +177,15 @@ ClassesStore::Result XdgClassesStore::writeIfChanged(const QString &path, const 
     if (systemText) *systemText = QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
     return Result::CreateFailed;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  CheckedSaveFile file(path);
+  if (!file.open()) {
     if (systemText) *systemText = file.errorString();
     return Result::CreateFailed;
   }
-  if (file.write(content) != content.size() || !file.commit()) return Result::WriteFailed;
+  if (!file.write(content) || !file.commit()) {
+    if (systemText) *systemText = file.errorString();
+    return Result::WriteFailed;
+  }
   m_changed = true;
   return Result::Ok;
 }

@@ -5,12 +5,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
+#include "engine/core/checked_save_file.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/alignment_thread.h"
@@ -21,13 +21,12 @@ namespace {
 // Largest piece handed to one read or write call.
 constexpr qint64 kIoChunk = qint64(1) << 30;
 
-bool writeAll(QSaveFile &file, const char *bytes, std::uint64_t count) {
+bool writeAll(CheckedSaveFile &file, const char *bytes, std::uint64_t count) {
   while (count > 0) {
     const qint64 piece = static_cast<qint64>(std::min<std::uint64_t>(count, kIoChunk));
-    const qint64 written = file.write(bytes, piece);
-    if (written <= 0) return false;
-    bytes += written;
-    count -= static_cast<std::uint64_t>(written);
+    if (!file.write(bytes, piece)) return false;
+    bytes += piece;
+    count -= static_cast<std::uint64_t>(piece);
   }
   return true;
 }
@@ -91,8 +90,8 @@ std::uint64_t DataFileParallelPartLength(std::uint64_t byteCount, int threads) {
 int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path) {
   if (!buffer && count > 0) return 1;
   const char *bytes = static_cast<const char *>(buffer) + offset;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
+  CheckedSaveFile file(path);
+  if (!file.open()) return 1;
   bool ok = false;
   if (MP_UI_GetProjectCompression() != 0) {
     if (count <= kDataFileMaxPart) {
@@ -104,7 +103,7 @@ int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t co
     ok = writeAll(file, bytes, count);
   }
   if (!ok) {
-    file.cancelWriting();
+    file.cancel();
     return 1;
   }
   // The part replaces its predecessor only when everything reached the disk.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "model/jpeg_metadata_check.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
 
@@ -203,6 +204,17 @@ double bitmapBytes(const SImageHeader &h) {
 
 QString sizeText(const SImageHeader &h) { return QStringLiteral("%1 x %2").arg(h.width).arg(h.height); }
 
+// Why FreeImage may not see the file at all: a JPEG whose metadata blocks
+// do not fit their segments (FreeImage's readers follow their offsets
+// unchecked). Empty otherwise.
+QString metadataRefusal(FREE_IMAGE_FORMAT fif, const QString &path) {
+  if (fif != FIF_JPEG) return QString();
+  const QString damage = JpegFileMetadataDamage(path);
+  if (damage.isEmpty()) return QString();
+  return GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("EXIF- oder IPTC-Daten sind beschädigt") +
+         QStringLiteral(" (") + damage + QStringLiteral(")");
+}
+
 }  // namespace
 
 void InstallFreeImageMessageHandler() {
@@ -226,6 +238,7 @@ QString FreeImageMessageCapture::messages() const { return t_Capture.messages.jo
 SImageHeader ReadImageHeader(int format, const QString &path) {
   if (format < 0 || format >= FreeImage_GetFIFCount()) return SImageHeader();
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
+  if (!metadataRefusal(fif, path).isEmpty()) return SImageHeader();
   if (FreeImage_FIFSupportsNoPixels(fif)) {
     const QByteArray name = QFile::encodeName(path);
     FIBITMAP *header = FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS);
@@ -243,6 +256,10 @@ SImageHeader ReadImageHeader(int format, const QString &path) {
 QString ImageHeaderRefusal(int format, const QString &path) {
   InstallFreeImageMessageHandler();
   const QString name = GetFileNameFromPath(path);
+  if (format >= 0 && format < FreeImage_GetFIFCount()) {
+    const QString damaged = metadataRefusal(static_cast<FREE_IMAGE_FORMAT>(format), path);
+    if (!damaged.isEmpty()) return damaged;
+  }
   const SImageHeader h = ReadImageHeader(format, path);
   if (!h.known) {
     // A format whose plug-in reads headers gives no picture without one;
@@ -288,7 +305,15 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
   if (format < 0 || format >= FreeImage_GetFIFCount()) return nullptr;
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   const QByteArray name = QFile::encodeName(path);
-  if ((flags & FIF_LOAD_NOPIXELS) != 0) return FreeImage_Load(fif, name.constData(), flags);
+  if ((flags & FIF_LOAD_NOPIXELS) != 0) {
+    const QString damaged = metadataRefusal(fif, path);
+    if (!damaged.isEmpty()) {
+      std::printf("Image refused: %s\n", qPrintable(damaged));
+      if (refusal) *refusal = damaged;
+      return nullptr;
+    }
+    return FreeImage_Load(fif, name.constData(), flags);
+  }
   const QString refused = ImageHeaderRefusal(format, path);
   if (!refused.isEmpty()) {
     std::printf("Image refused: %s\n", qPrintable(refused));

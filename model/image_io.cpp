@@ -5,7 +5,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <condition_variable>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include <fcntl.h>
 
+#include "engine/core/checked_save_file.h"
 #include "model/exif_block.h"
 #include "model/image_file_guard.h"
 #include "model/loading_options.h"
@@ -30,7 +30,7 @@ bool readableRegularFile(const QString &path) {
   return info.isFile() && info.isReadable();
 }
 
-// FreeImage's output through a QSaveFile. Once a large file has grown by
+// FreeImage's output through a checked save file. Once a large file has grown by
 // kWriteBehind bytes past what was last handed on, that part is passed to
 // the disk while FreeImage goes on encoding, so the flush before the rename
 // finds little left to write. Passing it on can wait for the disk's queue,
@@ -104,22 +104,22 @@ class WriteBehind {
 };
 
 struct SaveTarget {
-  QSaveFile *file = nullptr;
+  CheckedSaveFile *file = nullptr;
   qint64 handedOn = 0;  // bytes from the start already handed on
   std::unique_ptr<WriteBehind> behind = nullptr;
   QString writeError;   // the first refused write's reason
 };
 
 void writeBehind(SaveTarget &target) {
-  const qint64 end = target.file->pos() / kWriteBehind * kWriteBehind;
+  const qint64 end = target.file->file().pos() / kWriteBehind * kWriteBehind;
   if (end <= target.handedOn) return;
   if (!target.file->flush()) {
-    // The disk refused the data (full, gone): the save has failed, even if
-    // a later write happens to get through.
+    // The disk refused the data (full, gone): the save has failed, and the
+    // checked file takes no further write.
     if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
     return;
   }
-  if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->handle());
+  if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->file().handle());
   target.behind->handOn(end);
   target.handedOn = end;
 }
@@ -129,33 +129,35 @@ unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_
   const qint64 bytes = static_cast<qint64>(size) * count;
   if (!target.writeError.isEmpty()) return 0;
   if (bytes == 0) return count;
-  if (target.file->write(static_cast<const char *>(buffer), bytes) != bytes ||
-      target.file->error() != QFileDevice::NoError) {
+  if (!target.file->write(static_cast<const char *>(buffer), bytes)) {
     if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
     return 0;
   }
-  if (target.file->pos() - target.handedOn >= kWriteBehind) writeBehind(target);
+  if (target.file->file().pos() - target.handedOn >= kWriteBehind) writeBehind(target);
   return count;
 }
 unsigned DLL_CALLCONV readProc(void *, unsigned, unsigned, fi_handle) { return 0; }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
   auto &save = *static_cast<SaveTarget *>(handle);
-  QSaveFile *file = save.file;
+  CheckedSaveFile *checked = save.file;
   // What is buffered goes out first, so that a refused write (a full disk)
   // is seen here: QFileDevice::size() would answer 0 for it, the seek to
   // "the end" would then land at the start and clear the error, and the
   // encoder would go on overwriting the file's beginning.
   if (!save.writeError.isEmpty()) return -1;
-  if (!file->flush()) {
-    save.writeError = file->errorString();
+  if (!checked->flush()) {
+    save.writeError = checked->errorString();
     return -1;
   }
+  QSaveFile *file = &checked->file();
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();
   return target >= 0 && file->seek(target) ? 0 : -1;
 }
-long DLL_CALLCONV tellProc(fi_handle handle) { return static_cast<long>(static_cast<SaveTarget *>(handle)->file->pos()); }
+long DLL_CALLCONV tellProc(fi_handle handle) {
+  return static_cast<long>(static_cast<SaveTarget *>(handle)->file->file().pos());
+}
 
 // FreeImage hands a TIFF's IPTC block (tag 33723) to libtiff with a count
 // of 4-byte words, which libtiff takes as bytes: only the first quarter of
@@ -278,7 +280,7 @@ QString ioText(const char *text) { return QCoreApplication::translate("HDRMainWi
 
 // Why the file beside `path` could not be opened for writing: the folder's
 // state where it tells, else the system's reason.
-QString openFailure(const QString &path, const QSaveFile &file) {
+QString openFailure(const QString &path, const CheckedSaveFile &file) {
   const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.exists()) return ioText("der Ordner existiert nicht");
   if (!folder.isDir()) return ioText("der Ordnerpfad ist kein Ordner");
@@ -290,9 +292,9 @@ QString openFailure(const QString &path, const QSaveFile &file) {
 
 // The cause of a failed save: the system's reason for a refused write or
 // flush, else FreeImage's own messages, else a plain fallback.
-QString saveFailure(const QString &writeError, const QSaveFile &file, const FreeImageMessageCapture &messages) {
+QString saveFailure(const QString &writeError, const CheckedSaveFile &file, const FreeImageMessageCapture &messages) {
   if (!writeError.isEmpty()) return writeError;
-  if (file.error() != QFileDevice::NoError) return file.errorString();
+  if (file.failed()) return file.errorString();
   const QString reported = messages.messages();
   if (!reported.isEmpty()) return QStringLiteral("FreeImage: ") + reported;
   return ioText("der Encoder von FreeImage hat abgebrochen");
@@ -316,8 +318,8 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
       !FreeImage_FIFSupportsWriting(static_cast<FREE_IMAGE_FORMAT>(format)))
     return failed(path, ioText("FreeImage kann dieses Format nicht schreiben"), error);
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failed(path, openFailure(path, file), error);
+  CheckedSaveFile file(path);
+  if (!file.open()) return failed(path, openFailure(path, file), error);
   const FreeImageMessageCapture messages;
   // FreeImage cuts a TIFF's IPTC block and writes none of its EXIF: both are
   // put in after it wrote the file.
@@ -341,12 +343,12 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
       if (tiffMetadata && iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
       if (tiffMetadata && exif) AddExifToTiff(bytes, bitmap);
       if (encoded) encoded(context);
-      ok = file.write(bytes) == bytes.size();
+      ok = file.write(bytes);
     }
     if (memory) FreeImage_CloseMemory(memory);
     if (!ok) {
       const QString cause = saveFailure(QString(), file, messages);
-      file.cancelWriting();
+      file.cancel();
       return failed(path, cause, error);
     }
     if (!file.commit()) return failed(path, file.errorString(), error);
@@ -356,11 +358,11 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   SaveTarget target;
   target.file = &file;
   const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags) &&
-                     target.writeError.isEmpty() && file.error() == QFileDevice::NoError;
+                     target.writeError.isEmpty() && !file.failed();
   if (target.behind) target.behind->finish();
   if (!saved) {
     const QString cause = saveFailure(target.writeError, file, messages);
-    file.cancelWriting();
+    file.cancel();
     return failed(path, cause, error);
   }
   if (encoded) encoded(context);

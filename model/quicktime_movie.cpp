@@ -1,10 +1,11 @@
 #include "model/quicktime_movie.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/core/checked_save_file.h"
 
 namespace {
 
@@ -241,8 +242,8 @@ bool WriteQuickTimeMovie(const QString &path, const QStringList &frameFiles, QSt
   }
   if (total + 8 > std::numeric_limits<quint32>::max()) return fail(QStringLiteral("the frames are too large"));
 
-  QSaveFile movie(path);
-  if (!movie.open(QIODevice::WriteOnly)) return fail(movie.errorString());
+  CheckedSaveFile movie(path);
+  if (!movie.open()) return fail(movie.errorString());
   AtomWriter header;
   header.open("ftyp");
   header.type("qt  ");
@@ -253,7 +254,7 @@ bool WriteQuickTimeMovie(const QString &path, const QStringList &frameFiles, QSt
   header.close();
   header.u32(static_cast<quint32>(total + 8));
   header.type("mdat");
-  if (movie.write(header.bytes()) != header.bytes().size()) return fail(movie.errorString());
+  if (!movie.write(header.bytes())) return fail(movie.errorString());
   for (qsizetype i = 0; i < frameFiles.size(); ++i) {
     QFile file(frameFiles[i]);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("frame %1 cannot be read").arg(frameFiles[i]));
@@ -261,10 +262,10 @@ bool WriteQuickTimeMovie(const QString &path, const QStringList &frameFiles, QSt
     // The size listed must be the size stored.
     if (bytes.size() != static_cast<qsizetype>(sizes[i]))
       return fail(QStringLiteral("frame %1 changed while it was read").arg(frameFiles[i]));
-    if (movie.write(bytes) != bytes.size()) return fail(movie.errorString());
+    if (!movie.write(bytes)) return fail(movie.errorString());
   }
   const QByteArray moov = QuickTimeMovieAtom(sizes);
-  if (movie.write(moov) != moov.size()) return fail(movie.errorString());
+  if (!movie.write(moov)) return fail(movie.errorString());
   if (!movie.commit()) return fail(movie.errorString());
   return true;
 }

@@ -156,6 +156,12 @@ bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char
     *reason = "the picture sizes are not usable";
     return false;
   }
+  // A preview is never larger than its picture: larger preview sizes would
+  // allocate far beyond what the pictures need.
+  if (sizes->count > 0 && (sizes->widthPrev > sizes->width || sizes->heightPrev > sizes->height)) {
+    *reason = "the preview sizes are larger than the picture";
+    return false;
+  }
   return true;
 }
 
@@ -333,7 +339,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   const auto refuse = [](const char *reason) {
     std::printf("Project not loaded: %s\n", reason);
     std::fflush(stdout);
-    ProgressText(kLoadStep, seriesText("Projekt could not be loaded"), 2);
+    ProgressText(kLoadStep, seriesText("Das Projekt konnte nicht geladen werden"), 2);
   };
 
   float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();

@@ -4,12 +4,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/checked_save_file.h"
 #include "engine/core/slots.h"
 
 namespace {
@@ -26,16 +26,6 @@ bool readExactly(QIODevice &device, char *out, std::int64_t count) {
     if (got <= 0) return false;
     out += got;
     count -= got;
-  }
-  return true;
-}
-
-bool writeExactly(QIODevice &device, const char *bytes, std::int64_t count) {
-  while (count > 0) {
-    const qint64 written = device.write(bytes, count);
-    if (written <= 0) return false;
-    bytes += written;
-    count -= written;
   }
   return true;
 }
@@ -81,15 +71,15 @@ int WriteUserTextureFile(const QString &dataFolder, int slot, const std::uint16_
     setError(error, eTFE_WRITE_FAILED);
     return eUTX_FAILED;
   }
-  QSaveFile file(UserTextureFilePath(dataFolder, slot));
-  bool ok = file.open(QIODevice::WriteOnly);
+  CheckedSaveFile file(UserTextureFilePath(dataFolder, slot));
+  bool ok = file.open();
   if (ok) {
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-      ok = writeExactly(file, reinterpret_cast<const char *>(rgb48), kUserTextureFileBytes);
+      ok = file.write(reinterpret_cast<const char *>(rgb48), kUserTextureFileBytes);
     } else {
       std::vector<std::uint16_t> swapped(rgb48, rgb48 + kPixels * 3);
       for (std::uint16_t &v : swapped) v = qToLittleEndian(v);
-      ok = writeExactly(file, reinterpret_cast<const char *>(swapped.data()), kUserTextureFileBytes);
+      ok = file.write(reinterpret_cast<const char *>(swapped.data()), kUserTextureFileBytes);
     }
   }
   if (!ok || !file.commit()) {
@@ -211,19 +201,19 @@ int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETexture
     else if (skipped != nullptr)
       *skipped << info.fileName();
   }
-  QSaveFile file(path);
-  bool ok = file.open(QIODevice::WriteOnly);
+  CheckedSaveFile file(path);
+  bool ok = file.open();
   char count[4];
   qToLittleEndian<qint32>(kUserTextureCount, count);
-  ok = ok && writeExactly(file, count, 4) &&
-       writeExactly(file, reinterpret_cast<const char *>(stored.data()), kUserTextureCount);
+  ok = ok && file.write(count, 4) &&
+       file.write(reinterpret_cast<const char *>(stored.data()), kUserTextureCount);
   std::vector<char> entry;
   for (int i = 0; ok && i < kUserTextureCount; ++i) {
     if (stored[static_cast<size_t>(i)] == 0) continue;
     ok = ReadUserTextureFile(dataFolder, kUserTextureFirstSlot + i, &rgb48);
     if (!ok) break;
     HighBytes(rgb48, &entry);
-    ok = writeExactly(file, entry.data(), kTextureDatabaseEntryBytes);
+    ok = file.write(entry.data(), kTextureDatabaseEntryBytes);
   }
   if (!ok || !file.commit()) {
     setError(error, eTFE_WRITE_FAILED);

@@ -1,8 +1,9 @@
 #include "model/web_animation_page.h"
 
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+
+#include "engine/core/checked_save_file.h"
 
 QString WebAnimationHeading(const QString &title, const QString &author) {
   if (!title.isEmpty() && !author.isEmpty()) return title + QStringLiteral(" - ") + author;
@@ -85,11 +86,5 @@ QByteArray WebAnimationPageText(const SWebAnimationPage &page) {
 }
 
 bool WriteWebAnimationPage(const QString &path, const SWebAnimationPage &page, QString *error) {
-  QSaveFile file(path);
-  const QByteArray text = WebAnimationPageText(page);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    if (error != nullptr) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, WebAnimationPageText(page), error);
 }

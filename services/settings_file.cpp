@@ -2,9 +2,10 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+
+#include "engine/core/checked_save_file.h"
 
 namespace SettingsFiles {
 
@@ -16,19 +17,12 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
   {
     QSettings settings(staged, QSettings::IniFormat);
     fill(settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return false;
+    if (!SyncSettingsChecked(settings)) return false;
   }
   QFile in(staged);
   if (!in.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = in.readAll();
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  return in.error() == QFileDevice::NoError && WriteFileAtomically(path, bytes);
 }
 
 bool IsReadableSettingsFile(const QString &path) {

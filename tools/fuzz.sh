@@ -16,7 +16,8 @@ cd "$root"
 
 seconds=${1:-60}
 shift || true
-all=(image_file project_file statistics preset_file window_state raw_development_ini history_entry shortcuts color_layer_set brush_file editor_paths)
+# Every harness that fuzz/CMakeLists.txt lists ("name:Function:widgets").
+mapfile -t all < <(sed -n 's/^ *"\([a-z_]*\):[A-Za-z]*:\(ON\|OFF\)".*/\1/p' fuzz/CMakeLists.txt)
 if [ "$#" -gt 0 ]; then harnesses=("$@"); else harnesses=("${all[@]}"); fi
 
 export CCACHE_BASEDIR="$root"

@@ -2,7 +2,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <iostream>
 
 #include "engine/core/alloc.h"
+#include "engine/core/checked_save_file.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -73,13 +73,7 @@ bool writeKernelIni() {
   for (int i = 0; i < MP_ForceCPUKernelCount(); ++i)
     text += flagKey(i).toLatin1() + "=" +
             QByteArray::number(MP_GetForceCPUFlag(MP_ForceCPUKernelName(i))) + "\n";
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(text) != text.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  return WriteFileAtomically(file, text);
 }
 
 // ---------------------------------------------------------------------------

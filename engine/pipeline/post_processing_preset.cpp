@@ -19,7 +19,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryFile>
@@ -29,6 +28,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/checked_save_file.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
 #include "lmv_version.h"
@@ -367,8 +367,7 @@ SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPrese
       }
       settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return {EPresetStatus::WriteFailed};
+    if (!SyncSettingsChecked(settings)) return {EPresetStatus::WriteFailed};
   }
 
   QFile builtFile(built.fileName());
@@ -376,12 +375,6 @@ SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPrese
   const QByteArray text = builtFile.readAll();
   if (builtFile.error() != QFileDevice::NoError) return {EPresetStatus::WriteFailed};
 
-  QSaveFile target(path);
-  if (!target.open(QIODevice::WriteOnly)) return {EPresetStatus::WriteFailed};
-  if (target.write(text) != text.size()) {
-    target.cancelWriting();
-    return {EPresetStatus::WriteFailed};
-  }
-  if (!target.commit()) return {EPresetStatus::WriteFailed};
+  if (!WriteFileAtomically(path, text)) return {EPresetStatus::WriteFailed};
   return {};
 }

@@ -25,13 +25,16 @@ HDRMainWindow *mainWindow() {
 int WindowState(const std::uint8_t *data, std::size_t size) {
   HDRMainWindow *window = mainWindow();
   if (!WriteFile(window->windowStatePath(), data, size)) return 0;
-  // A file without checksums is handed to Qt's own reader once, as it is
-  // (the one start that accepts that risk); what is fuzzed here is every
-  // start after it, which must never reach Qt with unchecked data.
+  // A layout blob without its own checksum is handed to Qt's own reader
+  // once, as it is (the one start that accepts that risk); what is fuzzed
+  // here is every start after it, which must never reach Qt with unchecked
+  // data, whatever the file's other keys say.
   {
     QSettings file(window->windowStatePath(), QSettings::IniFormat);
-    if (!file.contains(QStringLiteral("window/statecheck")) &&
-        !file.contains(QStringLiteral("window/geometrycheck")) && !file.contains(QStringLiteral("window/qtversion")))
+    const auto unchecked = [&file](const char *blob, const char *check) {
+      return file.contains(QLatin1String(blob)) && !file.contains(QLatin1String(check));
+    };
+    if (unchecked("window/state", "window/statecheck") || unchecked("window/geometry", "window/geometrycheck"))
       file.setValue(QStringLiteral("window/uncheckedrestore"), true);
   }
   window->storeWindowState(false);

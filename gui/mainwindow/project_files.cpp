@@ -7,7 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/checked_save_file.h"
 #include "services/hdr_statistic.h"
 #include "services/progress.h"
 #include "engine/engine.h"
@@ -141,10 +141,7 @@ bool HDRMainWindow::orderProjectFileKeys(const QString &path) {
     if (!sections[i].header.isEmpty()) text += sections[i].header + '\n';
     for (const QByteArray &line : sections[i].lines) text += line + '\n';
   }
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(text);
-  return out.commit();
+  return WriteFileAtomically(path, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -308,8 +305,10 @@ bool HDRMainWindow::writeProjectFile() {
       ok = false;
     }
     if (ok) {
-      QFile marker(staging + QStringLiteral("/") + dataFolderMarkerName());
-      if (marker.open(QIODevice::WriteOnly)) marker.close();
+      if (!WriteFileAtomically(staging + QStringLiteral("/") + dataFolderMarkerName(), QByteArray())) {
+        fileError(dataFolder);
+        ok = false;
+      }
       // 7
       IProject::SaveAll(settings, staging);
       if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;
@@ -318,12 +317,16 @@ bool HDRMainWindow::writeProjectFile() {
       // 8
       if (MP_UI_GetUndoSave() != 0) {
         const int level = m_iUndoLevel;
-        for (int i = 0; i <= level; ++i) {
+        for (int i = 0; ok && i <= level; ++i) {
           const QString source = m_sDataFolder + QStringLiteral("temp%1").arg(i);
           const QString target = staging + QStringLiteral("/temp%1").arg(i);
           logPath("copyDir: ", source, dataFolder + QStringLiteral("/temp%1").arg(i));
           removeDir(target);
-          copyDir(source, target, true);
+          // An undo step that was never written has no folder to copy.
+          if (isRealFolder(source) && !copyDir(source, target, true)) {
+            fileError(dataFolder + QStringLiteral("/temp%1").arg(i));
+            ok = false;
+          }
           ProgressValue(kSaveStep, 0.75f + 0.25f * static_cast<float>(i + 1) / static_cast<float>(level + 1));
         }
         for (int index = level + 1; index < kMaxUndoFolders; ++index) {
@@ -335,20 +338,24 @@ bool HDRMainWindow::writeProjectFile() {
         }
         QSettings timeline(staging + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
         timeline.setValue(QStringLiteral("undolevel"), level);
-        timeline.sync();
-        if (timeline.status() != QSettings::NoError) ok = false;
+        if (!SyncSettingsChecked(timeline)) {
+          fileError(dataFolder + QStringLiteral("/timeline.ini"));
+          ok = false;
+        }
       }
       // 9
       ProgressValue(kSaveStep, 1.0f);
-      settings.sync();
-      if (settings.status() != QSettings::NoError) {
+      if (ok && !SyncSettingsChecked(settings)) {
         fileError(path);
         ok = false;
       }
     }
   }
+  if (ok && !orderProjectFileKeys(save.StagedProjectFile())) {
+    fileError(path);
+    ok = false;
+  }
   if (ok) {
-    orderProjectFileKeys(save.StagedProjectFile());
     if (!save.Commit()) {
       fileError(path);
       ok = false;

@@ -12,7 +12,6 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
@@ -21,6 +20,7 @@
 
 #include <iostream>
 
+#include "engine/core/checked_save_file.h"
 #include "services/file_downloader.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
@@ -128,12 +128,8 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
     // A failed, empty or oversize download keeps what an earlier run stored.
     logLine(QStringLiteral("VersionText not stored (%1 bytes)").arg(data.size()));
   } else {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-      file.write((QString::fromLatin1(data) + QLatin1Char('\n')).toUtf8());
-      downloaded = file.commit();
-      if (downloaded && MP_UI_GetLogOutput()) logLine(QStringLiteral("Writing File: ") + path);
-    }
+    downloaded = WriteFileAtomically(path, (QString::fromLatin1(data) + QLatin1Char('\n')).toUtf8());
+    if (downloaded && MP_UI_GetLogOutput()) logLine(QStringLiteral("Writing File: ") + path);
   }
 
   m_sUpdateMessage.clear();

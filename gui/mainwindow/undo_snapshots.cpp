@@ -7,7 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTime>
 #include <QtGui/QAction>
@@ -19,6 +18,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/checked_save_file.h"
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
@@ -172,11 +172,10 @@ void HDRMainWindow::saveUndoSnapshot() {
     // 7 - 8
     writeResultImage(folder + QStringLiteral("undo.pn8"), c, 98, false, nullptr, layout.canvasWidth,
                      layout.canvasHeight, QString(), nullptr);
-    QSaveFile dat(folder + QStringLiteral("undo.dat"));
-    if (dat.open(QIODevice::WriteOnly)) {
-      dat.write(reinterpret_cast<const char *>(thumbnail.get()), kUndoThumbBytes);
-      dat.commit();
-    }
+    QString datError;
+    if (!WriteFileAtomically(folder + QStringLiteral("undo.dat"),
+                             QByteArray(reinterpret_cast<const char *>(thumbnail.get()), kUndoThumbBytes), &datError))
+      std::cerr << "undo.dat not written: " << datError.toStdString() << std::endl;
     // 9 - 10
     if (m_pTimelineDock != nullptr) m_pTimelineDock->addEntry(thumbnail.get(), level, nowText(), true);
     QSettings datetime(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);

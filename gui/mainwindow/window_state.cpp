@@ -59,14 +59,21 @@ QString layoutChecksum(const QByteArray &blob) {
   return QString::fromLatin1(hash.result().toHex());
 }
 
-// The stored blob of `key` when it may be handed to Qt: its checksum and Qt
-// version match; a file from before the checksums (neither key present) is
-// trusted as it is. Empty otherwise (the default layout stays, and the
-// refusal is logged).
-QByteArray checkedLayoutBlob(const QSettings &settings, const QString &key, const QString &checkKey) {
+// The stored blob of `key` when it may be handed to Qt: its own checksum key
+// is present and matches, and so does the Qt version. A blob without its own
+// checksum key (a file from before the checksums, or one edited by hand) is
+// returned with `untrusted` set, whatever the other keys say: it is only
+// tried under the trial mark. Empty otherwise (the default layout stays, and
+// the refusal is logged).
+QByteArray checkedLayoutBlob(const QSettings &settings, const QString &key, const QString &checkKey,
+                             bool *untrusted) {
+  *untrusted = false;
   if (!settings.contains(key)) return QByteArray();
   const QByteArray blob = settings.value(key).toByteArray();
-  if (!settings.contains(checkKey) && !settings.contains(kQtVersionKey)) return blob;
+  if (!settings.contains(checkKey)) {
+    *untrusted = !blob.isEmpty();
+    return blob;
+  }
   if (settings.value(kQtVersionKey).toString() == QLatin1String(qVersion()) &&
       settings.value(checkKey).toString() == layoutChecksum(blob))
     return blob;
@@ -159,28 +166,29 @@ void HDRMainWindow::storeWindowState(bool write) {
   }
 
   // Reading: each key only when present; the layout blobs only when their
-  // checksums match (Qt's reader is not safe against damaged data).
-  const bool unchecked = !settings.contains(kGeometryCheckKey) && !settings.contains(kStateCheckKey) &&
-                         !settings.contains(kQtVersionKey);
-  QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey);
-  QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey);
-  // A file from before the checksums is trusted once: marked first, given
-  // its checksums once Qt has read it.
-  const bool trial = unchecked && (!geometry.isEmpty() || !state.isEmpty());
+  // own checksums match (Qt's reader is not safe against damaged data).
+  bool geometryUntrusted = false, stateUntrusted = false;
+  QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, &geometryUntrusted);
+  QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey, &stateUntrusted);
+  // A blob without its own checksum is tried once: the file is marked
+  // first, and the blob gets its checksum once Qt has read it. A mark left
+  // by the last start means that restore never came back.
+  bool trial = geometryUntrusted || stateUntrusted;
   if (trial && settings.value(kUncheckedTrialKey).toBool()) {
     std::cout << "window.ini: the last start did not finish restoring this layout; the default layout is kept"
               << std::endl;
-    geometry.clear();
-    state.clear();
+    if (geometryUntrusted) geometry.clear();
+    if (stateUntrusted) state.clear();
+    trial = false;
   } else if (trial) {
     settings.setValue(kUncheckedTrialKey, true);
     settings.sync();
   }
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   if (!state.isEmpty()) restoreState(state, 0);
-  if (trial && (!geometry.isEmpty() || !state.isEmpty())) {
-    if (!geometry.isEmpty()) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
-    if (!state.isEmpty()) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
+  if (trial) {
+    if (geometryUntrusted) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
+    if (stateUntrusted) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
     settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
     settings.remove(kUncheckedTrialKey);
     settings.sync();

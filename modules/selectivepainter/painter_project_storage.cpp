@@ -78,6 +78,46 @@ bool SwapInFolder(const QString &fresh, const QString &folder) {
   return true;
 }
 
+// What a save that was cut short left beside the painter's folder: a fresh
+// folder not yet swapped in is thrown away; a previous folder is put back
+// when the cut came between the two renames (no painter folder), else its
+// files of others move over (the painter's own are outdated) and it goes
+// once empty. Links are removed, never followed.
+void RemoveLeftovers(const QString &dataFolder) {
+  const QString folder = PainterFolder(dataFolder);
+  const QDir data(dataFolder);
+  const QFileInfoList entries = data.entryInfoList({kFolder + QStringLiteral(".saving-*"), kFolder + QStringLiteral(".previous-*")},
+                                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                   QDir::Name);
+  for (const QFileInfo &entry : entries) {
+    if (entry.isSymLink() || !entry.isDir()) {
+      if (entry.isSymLink()) QFile::remove(entry.filePath());
+      continue;
+    }
+    if (entry.fileName().startsWith(kFolder + QStringLiteral(".saving-"))) {
+      QDir(entry.filePath()).removeRecursively();
+      continue;
+    }
+    const QFileInfo current(folder);
+    if (!current.exists() && !current.isSymLink()) {
+      QDir().rename(entry.filePath(), folder);
+      continue;
+    }
+    if (!current.isDir() || current.isSymLink()) continue;
+    QDir previous(entry.filePath());
+    for (const QFileInfo &file :
+         previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (SePa_IsOwnFileName(file.fileName()) && file.isFile() && !file.isSymLink()) {
+        QFile::remove(file.filePath());
+        continue;
+      }
+      const QString target = folder + QStringLiteral("/") + file.fileName();
+      if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) QDir().rename(file.filePath(), target);
+    }
+    previous.rmdir(entry.filePath());
+  }
+}
+
 // A new folder beside the painter's folder, with the permissions of any
 // folder the user creates (unlike a temporary folder, which only its owner
 // may read); removed again unless kept.
@@ -113,6 +153,7 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
   QString failedFile;
   try {
     if (!QFileInfo(dataFolder).isDir()) throw Helper::CExceptionIOFailure();
+    RemoveLeftovers(dataFolder);
     SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"));
     if (!fresh.isValid()) throw Helper::CExceptionIOFailure();
     QList<SSePa_DataFile> files;
@@ -145,6 +186,7 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
 void CSelectivePainter::LoadProject(QSettings &, const QString &dataFolder) {
   GUI::LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> ") + dataFolder);
   Clear();
+  if (QFileInfo(dataFolder).isDir() && !QFileInfo(dataFolder).isSymLink()) RemoveLeftovers(dataFolder);
   const QString folder = PainterFolder(dataFolder);
   const QString path = SettingsFile(folder);
   if (!QFileInfo(folder).isDir() || !QFileInfo::exists(path)) return;

@@ -444,7 +444,7 @@
         <translation>Lade Projektdatei.</translation>
     </message>
     <message>
-        <source>Projekt could not be loaded</source>
+        <source>Das Projekt konnte nicht geladen werden</source>
         <translation>Das Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
@@ -787,6 +787,10 @@
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>EXIF- oder IPTC-Daten sind beschädigt</source>
+        <translation>EXIF- oder IPTC-Daten sind beschädigt</translation>
     </message>
     <message>
         <source>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</source>

@@ -444,7 +444,7 @@
         <translation>Loading project file.</translation>
     </message>
     <message>
-        <source>Projekt could not be loaded</source>
+        <source>Das Projekt konnte nicht geladen werden</source>
         <translation>The project could not be loaded</translation>
     </message>
     <message>
@@ -787,6 +787,10 @@
     <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
+    </message>
+    <message>
+        <source>EXIF- oder IPTC-Daten sind beschädigt</source>
+        <translation>The EXIF or IPTC data are damaged</translation>
     </message>
     <message>
         <source>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</source>

@@ -30,6 +30,7 @@
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -751,3 +752,29 @@ TEST(FloatFusionReferenceTest, MasterThenLastDarkThenMiddle) {
 }
 
 }  // namespace
+
+// Saved over an existing file on a full disk, every format fails with the
+// system's reason and leaves the earlier file byte for byte (a JPEG saved
+// this way used to report success and leave 0 bytes).
+TEST_F(ResultWriterTest, AFullDiskKeepsTheEarlierResult) {
+  TestSupport::FullDisk disk(1024);
+  LMV_NEED_FULL_DISK(disk);
+  const int w = 600, h = 400;
+  const auto image = fixture(w, h);
+  for (const char *name : {"earlier.jpg", "earlier.tiff", "earlier.png"}) {
+    SCOPED_TRACE(name);
+    const QByteArray previous = TestSupport::PreviousBytes(300 * 1024, name[8]);
+    ASSERT_TRUE(disk.put(QString::fromLatin1(name), previous));
+    disk.fill();
+    reports.clear();
+    EXPECT_FALSE(write(disk.path(QString::fromLatin1(name)), image, w, h));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(reports.back().text.contains(QStringLiteral("No space left on device"))) << reports.back().text.toStdString();
+    QFile kept(disk.path(QString::fromLatin1(name)));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), previous);
+    EXPECT_EQ(disk.files(), QStringList{QString::fromLatin1(name)});
+    disk.release();
+    QFile::remove(disk.path(QString::fromLatin1(name)));
+  }
+}

@@ -473,6 +473,15 @@ TEST_F(SeriesProjectTest, HostileProjectsFailAndKeepTheSeries) {
          s.setValue("ExposureSeries/HeightPrev", "4611686018427387904");
        },
        nullptr},
+      // 26000 x 27000 previews over 512 x 500 pictures would ask for 4.2 GB
+      // a plane before any data file is read.
+      {"preview larger than the picture",
+       [](QSettings &s, const QString &) {
+         s.setValue("ExposureSeries/WidthPrev", "26000");
+         s.setValue("ExposureSeries/HeightPrev", "27000");
+       },
+       nullptr},
+      {"preview one row taller than the picture", key("ExposureSeries/HeightPrev", "501"), nullptr},
       {"missing image", [](QSettings &, const QString &f) { QFile::remove(f + "/CMap0001.dat"); }, "CMap0001.dat"},
       {"truncated image",
        [](QSettings &, const QString &f) {
@@ -513,7 +522,7 @@ TEST_F(SeriesProjectTest, HostileProjectsFailAndKeepTheSeries) {
 
     IProject::LoadAll(damaged, copyFolder);
     EXPECT_FALSE(target.LastProjectLoadOk());
-    EXPECT_EQ(messagesOf(10).last(), "10|2|Projekt could not be loaded");
+    EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
     EXPECT_FALSE(messages().contains("10|0|Projekt geladen"));
     if (c.fileMessage) {
       EXPECT_TRUE(messages().contains(QStringLiteral("10|2|%1: Dateifehler: Eine Datei konnte nicht gelesen werden")
@@ -565,7 +574,7 @@ TEST_F(SeriesProjectTest, AllocationFailureLeavesTheSeriesEmpty) {
   EXPECT_TRUE(series.Exposures.isEmpty());
   EXPECT_EQ(series.MasterExposure, nullptr);
   EXPECT_EQ(IExposure::InstanceCount(), instances + 1);  // the series itself
-  EXPECT_EQ(messagesOf(10).last(), "10|2|Projekt could not be loaded");
+  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
 }
 
 TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBeforeAllocating) {
@@ -621,7 +630,7 @@ TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBefore
   SetLoadMemoryStatusOverride(-1.0f, -1.0f);
   EXPECT_FALSE(series.LastProjectLoadOk());
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(messagesOf(10).last(), "10|2|Projekt could not be loaded");
+  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
   CExposureSeries::SetProjectExposureFactory(nullptr);
 }
 

@@ -9,7 +9,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QtGlobal>
@@ -20,6 +19,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/core/checked_save_file.h"
 #include "services/helper_services.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/dialogs.h"
@@ -248,10 +248,7 @@ bool HDRPositionPicker::saveCurveFile(const QString &path) const {
   }
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text);
-  return file.commit();
+  return WriteFileAtomically(path, text);
 }
 
 HDRPositionPicker::ECurveFile HDRPositionPicker::loadCurveFile(const QString &path) {

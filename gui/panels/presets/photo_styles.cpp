@@ -1,7 +1,6 @@
 #include "gui/panels/presets/photo_styles.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
 
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/checked_save_file.h"
 #include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "lmv_version.h"
@@ -108,15 +108,12 @@ bool writeStyleFile(const QString &path, const Fractions &values) {
     settings.setValue(QStringLiteral("VersionBuild"), LMV_VERSION_BUILD);
     settings.setValue(QStringLiteral("VersionFamily"), 0);
     for (int i = 0; i < kValues; ++i) settings.setValue(valueKeys().at(i), values[i]);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return false;
+    if (!SyncSettingsChecked(settings)) return false;
   }
   QFile text(built.fileName());
   if (!text.open(QIODevice::ReadOnly)) return false;
   const QByteArray data = text.readAll();
-  QSaveFile target(path);
-  if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size()) return false;
-  return target.commit();
+  return text.error() == QFileDevice::NoError && WriteFileAtomically(path, data);
 }
 
 bool readStyleFile(const QString &path, Fractions *values) {

@@ -1,10 +1,10 @@
 #include "gui/panels/presets/preset_gallery.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringEncoder>
 #include <QtCore/QUrl>
 
+#include "engine/core/checked_save_file.h"
 #include "model/text_utils.h"
 
 namespace PresetGallery {
@@ -109,15 +109,9 @@ QString page(const SPage &p) {
 }
 
 bool writePage(const QString &path, const QString &text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
   QStringEncoder encoder(QStringConverter::System);
   const QByteArray bytes = encoder.encode(text);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace PresetGallery

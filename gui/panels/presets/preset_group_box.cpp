@@ -4,8 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringConverter>
+#include <QtCore/QStringEncoder>
 #include <QtCore/QTextStream>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -13,6 +13,7 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
+#include "engine/core/checked_save_file.h"
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
 #include "engine/core/run_lock.h"
@@ -309,19 +310,16 @@ QStringList HDRPresetGroupBox::readFavourites() {
 
 bool HDRPresetGroupBox::isFavourite(const QString &path) { return readFavourites().contains(path); }
 
-void HDRPresetGroupBox::setFavourite(bool add, const QString &path) {
+bool HDRPresetGroupBox::setFavourite(bool add, const QString &path) {
   QStringList list = readFavourites();
   if (add) {
     if (!list.contains(path)) list.append(path);
   } else {
     list.removeAll(path);
   }
-  QSaveFile file(favouritesFilePath());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-  {
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::System);
-    for (const QString &entry : list) out << entry << '\n';
-  }
-  file.commit();
+  QString text;
+  for (const QString &entry : list) text += entry + QLatin1Char('\n');
+  QStringEncoder encoder(QStringConverter::System);
+  const QByteArray bytes = encoder.encode(text);
+  return WriteFileAtomically(favouritesFilePath(), bytes);
 }

@@ -44,7 +44,8 @@ class HDRPresetGroupBox : public QGroupBox {
   static QString favouritesFilePath();
   static QStringList readFavourites();
   static bool isFavourite(const QString &path);
-  static void setFavourite(bool add, const QString &path);
+  // False, with the file as it was, when the list cannot be stored.
+  static bool setFavourite(bool add, const QString &path);
   // A user preset is one whose file name (not its folder) holds "_vu_".
   static bool isUserPresetPath(const QString &path);
   // Preview label size for a screen width: 290 x 220, 360 x 272, 460 x 347.

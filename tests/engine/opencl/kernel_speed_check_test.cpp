@@ -24,6 +24,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "tests/support/fixtures/pocl_fixture.h"
 #include "tests/support/recording_executor.h"
 
@@ -286,4 +287,29 @@ TEST_F(KernelIni, RealSpeedCheckOnPoclWritesTheFile) {
   EXPECT_EQ(MP_UI_GetLogOutput(), 1);
   EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
   PoclTest::Stop(pocl);
+}
+
+// On a full disk kernel.ini is not cut: the write fails and the file keeps
+// its earlier measurement byte for byte.
+TEST_F(KernelIni, AFullDiskKeepsTheEarlierFile) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(disk.folder()));
+  const QByteArray earlier = "[General]\nforceCPU_MP_loaded=3\n";
+  ASSERT_TRUE(disk.put(QStringLiteral("Lumivane 10/kernel.ini"), earlier));
+  disk.fill();
+  MP_SetForceCPUFlag("MP_calcPixelSharpen", 1);
+  EXPECT_FALSE(writeKernelIni());
+  QFile kept(MP_KernelIniFile());
+  const bool opened = kept.open(QIODevice::ReadOnly);
+  const QByteArray bytes = opened ? kept.readAll() : QByteArray();
+  kept.close();
+  const QStringList files = disk.files();
+  disk.release();
+  QFile::remove(MP_KernelIniFile());
+  qputenv("HOME", home);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(bytes, earlier);
+  EXPECT_EQ(files, QStringList{QStringLiteral("Lumivane 10/kernel.ini")});
 }

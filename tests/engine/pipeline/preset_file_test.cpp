@@ -13,6 +13,7 @@
 
 #include "engine/pipeline/post_processing.h"
 #include "tests/engine/pipeline/pipeline_test_support.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -591,4 +592,23 @@ TEST_F(PresetFile, UnwritableTargetsFailAndLeaveFilesAlone) {
   ::testing::internal::GetCapturedStdout();
   QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(read(kept), "[General]\nDisplayName=Kept\n");
+}
+
+// A preset saved over an existing one on a full disk fails and leaves the
+// old preset byte for byte, with no temporary file beside it.
+TEST_F(PresetFile, AFullDiskKeepsTheSavedPreset) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  CPostProcessing stack = SampleStack();
+  ASSERT_TRUE(stack.SavePresetAs(path("sample.ini"), false));
+  const QByteArray previous = read(path("sample.ini"));
+  ASSERT_TRUE(disk.put(QStringLiteral("mine.ini"), previous));
+  disk.fill();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(stack.SavePresetAs(disk.path(QStringLiteral("mine.ini")), true).eStatus, EPresetStatus::WriteFailed);
+  ::testing::internal::GetCapturedStdout();
+  QFile kept(disk.path(QStringLiteral("mine.ini")));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), previous);
+  EXPECT_EQ(disk.files(), QStringList{QStringLiteral("mine.ini")});
 }

@@ -459,3 +459,50 @@ TEST_F(WindowState, OnlyLayoutDataWithAMatchingChecksumReachesQt) {
   EXPECT_EQ(upgraded.value("window/qtversion").toString(), QString::fromLatin1(qVersion()));
   EXPECT_FALSE(upgraded.contains("window/uncheckedrestore"));
 }
+
+// A blob is trusted only through its own checksum key: a damaged state
+// without one is untrusted however the other keys look (a hand-added
+// "geometrycheck=0", a current Qt version). It is tried once under the
+// mark, never again after a start that did not come back.
+TEST_F(WindowState, ABlobWithoutItsOwnChecksumIsOnlyTriedUnderTheMark) {
+  Build();
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->m_pHDROperatorDock);
+  window->storeWindowState(true);
+  QByteArray state;
+  {
+    const QSettings stored(windowIni(), QSettings::IniFormat);
+    state = stored.value("window/state").toByteArray();
+  }
+  const QString path = windowIni();
+  const auto rebuilt = [this, &path](const std::function<void(QSettings &)> &change) {
+    window.reset();
+    {
+      QSettings settings(path, QSettings::IniFormat);
+      change(settings);
+      settings.sync();
+    }
+    Build();
+    return window->dockWidgetArea(window->m_pHDROperatorDock);
+  };
+  // The last start did not come back from this blob: the default layout,
+  // although a geometry checksum and the Qt version are present.
+  EXPECT_EQ(rebuilt([&](QSettings &s) {
+              s.remove("window/statecheck");
+              s.setValue("window/geometrycheck", "0");
+              s.setValue("window/state", state);
+              s.setValue("window/uncheckedrestore", true);
+            }),
+            Qt::RightDockWidgetArea);
+  {
+    const QSettings kept(path, QSettings::IniFormat);
+    EXPECT_TRUE(kept.value("window/uncheckedrestore").toBool());
+    EXPECT_FALSE(kept.contains("window/statecheck"));
+  }
+  // Without the mark it is tried once and then carries its own checksum.
+  EXPECT_EQ(rebuilt([&](QSettings &s) { s.remove("window/uncheckedrestore"); }), Qt::LeftDockWidgetArea);
+  const QSettings upgraded(path, QSettings::IniFormat);
+  EXPECT_EQ(upgraded.value("window/statecheck").toString().size(), 64);
+  EXPECT_FALSE(upgraded.contains("window/uncheckedrestore"));
+  // The geometry's wrong checksum keeps it refused.
+  EXPECT_EQ(upgraded.value("window/geometrycheck").toString(), QStringLiteral("0"));
+}

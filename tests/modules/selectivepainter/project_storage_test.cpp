@@ -336,5 +336,46 @@ TEST_F(PainterProject, AProjectWithoutPainterDataAndAVersionOneProject) {
   EXPECT_FLOAT_EQ(Masks()->GetMaskBuffer(Slot(D::eTEXTURE, 2)).Param().fIntensityRel, 0.5f);
 }
 
+// A save cut short leaves "SelectivePainter.saving-*" and
+// "SelectivePainter.previous-*" beside the folder: the next save or open
+// removes them, keeps files of others and puts a previous folder back when
+// the cut came between the two renames.
+TEST_F(PainterProject, LeftoversOfACutSaveAreRemovedByTheNextSaveOrOpen) {
+  Paint();
+  const QString a = Data("a");
+  Save(a);
+  ASSERT_TRUE(window->LastProjectSaveOk());
+  const QByteArray ini = ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini"));
+  const auto leftovers = [&a] {
+    return QDir(a).entryList({QStringLiteral("SelectivePainter.*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+  };
+  const auto cut = [&] {
+    QDir().mkpath(Folder(a) + QStringLiteral(".saving-x1"));
+    QDir().mkpath(Folder(a) + QStringLiteral(".previous-y2"));
+    WriteAll(Folder(a) + QStringLiteral(".saving-x1/StandardMask03.dat"), "half");
+    WriteAll(Folder(a) + QStringLiteral(".previous-y2/StandardMask03.dat"), "old");
+    WriteAll(Folder(a) + QStringLiteral(".previous-y2/notes.txt"), "mine");
+  };
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "save");
+    QFile::remove(Folder(a) + QStringLiteral("/notes.txt"));
+    cut();
+    if (open)
+      Load(a);
+    else
+      Save(a);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/notes.txt")), QByteArray("mine"));
+    EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
+  }
+  // Cut between the renames: the painter folder is gone, the previous one
+  // holds the last save and comes back.
+  ASSERT_TRUE(QDir().rename(Folder(a), Folder(a) + QStringLiteral(".previous-z3")));
+  Load(a);
+  EXPECT_TRUE(leftovers().isEmpty());
+  EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
+  EXPECT_TRUE(Masks()->GetMaskBuffer(Slot(D::eSTANDARD, 3)).Param().bOccupied);
+}
+
 }  // namespace
 }  // namespace SePaWindowTest

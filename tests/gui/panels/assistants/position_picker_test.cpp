@@ -32,6 +32,7 @@
 #include "model/exposure_series.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/gui/panels/assistants/picker_values.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -420,6 +421,22 @@ TEST_F(CurveFileTest, ClipboardRoundTripsAndAMissingClipboardChangesNothing) {
   for (int i = 0; i < 12; ++i) EXPECT_FLOAT_EQ(copied[i], original[i]) << i;
   EXPECT_EQ(target->m_pCurveComboBox->currentIndex(), 0);
   QFile::remove(clipboard);
+}
+
+// A curve saved over an earlier one on a full disk: the save fails and the
+// earlier file stays byte for byte, with no temporary file beside it.
+TEST_F(CurveFileTest, AFullDiskKeepsTheEarlierCurveFile) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const QByteArray earlier = "[General]\nx1=0\ny1=0\n";
+  ASSERT_TRUE(disk.put(QStringLiteral("My Curve.ini"), earlier));
+  disk.fill();
+  auto picker = make(ePickerSpline, 0);
+  EXPECT_FALSE(picker->saveCurveFile(disk.path(QStringLiteral("My Curve.ini"))));
+  QFile kept(disk.path(QStringLiteral("My Curve.ini")));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), earlier);
+  EXPECT_EQ(disk.files(), QStringList{QStringLiteral("My Curve.ini")});
 }
 
 TEST_F(CurveFileTest, FilesChangeOnlyTheirPairsAndKeepTheCurveOrdered) {

@@ -1,0 +1,26 @@
+#pragma once
+// A structural check of a JPEG file's metadata segments before FreeImage
+// reads them: FreeImage's EXIF, maker-note and IPTC readers follow offsets
+// and counts without checking them against the segment, and a damaged block
+// can take the program down while a file is only being looked at.
+//
+// Checked, from the start of the file up to the first scan:
+// - the APP1 EXIF block: byte order, every IFD (IFD0, the next IFD, the
+//   EXIF, GPS and interoperability IFDs, a maker note's IFD in the layouts
+//   FreeImage reads) with its entry table and every value outside the entry
+//   inside the block, no IFD reached twice;
+// - the APP13 Photoshop block: every image resource and, in the IPTC
+//   resource, every IIM dataset inside the segment.
+// Segments that merely end early are left to the decoder, which reports
+// them itself.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// Empty when the file's metadata may be handed to FreeImage; otherwise what
+// does not fit (a short technical reason, not translated).
+QString JpegMetadataDamage(const QByteArray &file);
+
+// The same for a file on disk (its first segments are read; a file that
+// cannot be read is left to the loader).
+QString JpegFileMetadataDamage(const QString &path);
