@@ -2,19 +2,14 @@
 #include "modules/module_standins.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSettings>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <QtGui/QPainter>
 
-#include "services/hdr_statistic.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/module_host.h"
@@ -47,36 +42,6 @@ QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &te
   column->addLayout(buttons);
   into->addWidget(body);
   return column;
-}
-
-namespace {
-QTextBrowser *addBrowser(QDialog *dialog, QVBoxLayout *column, QSize size) {
-  auto *browser = new QTextBrowser(dialog);
-  browser->setReadOnly(true);
-  browser->setOpenLinks(false);
-  browser->setMinimumSize(size);
-  column->insertWidget(column->count() - 2, browser, 1);
-  return browser;
-}
-}  // namespace
-
-HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Panorama Viewer"));
-  AddStandInBody(this, mainLayout(), tr("Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht."),
-                 tr("Schließen"));
-}
-
-HDRStatisticWindow::HDRStatisticWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Statistic Window Title"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Statistic Exit"));
-  m_pBrowser = addBrowser(this, column, QSize(560, 420));
-}
-
-void HDRStatisticWindow::showEvent(QShowEvent *event) {
-  const ModuleHost *host = ModuleHostOf(parentWidget());
-  if (HDRStatistic *statistic = host != nullptr ? host->usageStatistic() : nullptr)
-    m_pBrowser->setHtml(statistic->reportHtml());
-  HDRInfoDialog::showEvent(event);
 }
 
 LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
@@ -178,35 +143,6 @@ bool CSRCompareWindow::Show(const SSRCompareShow &record) {
 LMV_STANDIN_CTOR(CTextureSelector, QDialog)
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
 
-HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Interface Stil anpassen"));
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Verwerfen"));
-  m_pColorButton = new QPushButton(tr("Stil anpassen"), this);
-  m_pColorButton->setAutoDefault(false);
-  m_pColorButton->setMinimumHeight(34);
-  connect(m_pColorButton, &QPushButton::clicked, this, [this] {
-    const QColor picked = QColorDialog::getColor(QColor::fromRgb(QRgb(workingColor)), this, windowTitle());
-    if (picked.isValid()) setWorkingColor(int(picked.rgb() & 0xFFFFFF));
-  });
-  m_pRoundedBox = new QCheckBox(tr("rundes Design"), this);
-  connect(m_pRoundedBox, &QCheckBox::toggled, this, [this](bool on) { workingRounded = on; });
-  column->insertWidget(0, m_pColorButton);
-  column->insertWidget(1, m_pRoundedBox);
-  auto *accept = new QPushButton(tr("Übernehmen"), this);
-  accept->setAutoDefault(false);
-  accept->setMinimumSize(126, 34);
-  connect(accept, &QPushButton::clicked, this, &HDRStyleSelectWindow::confirmClicked);
-  qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout())->insertWidget(1, accept);
-}
-
-void HDRStyleSelectWindow::setWorkingColor(int colour) {
-  workingColor = colour & 0xFFFFFF;
-  const QColor c = QColor::fromRgb(QRgb(workingColor));
-  m_pColorButton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
-                                    .arg(c.name(), c.lightness() > 128 ? QStringLiteral("#000000")
-                                                                       : QStringLiteral("#ffffff")));
-}
-
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Benchmark Window Title"));
   if (const ModuleHost *main = ModuleHostOf(parent))
@@ -247,63 +183,6 @@ void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) {
   painter.fillRect((w - bw) / 2, top, bw, bh, Qt::white);
 }
 
-HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Select a TMStyle Preset"));
-  auto *column = new QVBoxLayout();
-  column->addWidget(new QLabel(tr("Welchen HDR-Stil bevorzugen Sie?"), this));
-  // What the choice does is said before it is made.
-  m_pExplanation = new QLabel(QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext"), this);
-  m_pExplanation->setObjectName(QStringLiteral("tmstyle_explanation"));
-  m_pExplanation->setWordWrap(true);
-  column->addWidget(m_pExplanation);
-  auto *row = new QHBoxLayout();
-  for (int i = 0; i < 5; ++i) {
-    auto *cell = new QVBoxLayout();
-    static const char *const names[5] = {QT_TR_NOOP("TMStyle 1 Name"), QT_TR_NOOP("TMStyle 2 Name"),
-                                         QT_TR_NOOP("TMStyle 3 Name"), QT_TR_NOOP("TMStyle 4 Name"),
-                                         QT_TR_NOOP("TMStyle 5 Name")};
-    cell->addWidget(new QLabel(tr(names[i]), this), 0, Qt::AlignHCenter);
-    m_pButtons[i] = new QPushButton(QString::number(i + 1), this);
-    m_pButtons[i]->setAutoDefault(false);
-    m_pButtons[i]->setMinimumSize(120, 90);
-    m_pButtons[i]->setToolTip(tr("Tooltip TMStyleButtonPreset auswählen"));
-    connect(m_pButtons[i], &QPushButton::clicked, this, [this, i] { chooseStyle(i); });
-    cell->addWidget(m_pButtons[i]);
-    row->addLayout(cell);
-  }
-  column->addLayout(row);
-  mainLayout()->addLayout(column);
-}
-
-void HDRTMStyleWindow::chooseStyle(int index) {
-  choice = index;
-  close();
-}
-
-void HDRTMStyleWindow::showEvent(QShowEvent *event) {
-  choice = -1;
-  HDRInfoDialog::showEvent(event);
-}
-
-void HDRStyleSelectWindow::setStyle(int colour, bool rounded) {
-  committedColor = colour;
-  committedRounded = workingRounded = rounded;
-  setWorkingColor(colour);
-  workingColor = colour;
-  const bool blocked = m_pRoundedBox->blockSignals(true);
-  m_pRoundedBox->setChecked(rounded);
-  m_pRoundedBox->blockSignals(blocked);
-}
-
-void HDRStyleSelectWindow::confirmClicked() {
-  committedColor = workingColor;
-  committedRounded = workingRounded;
-  close();
-}
-
-HDRWelcomeWindow::HDRWelcomeWindow(const QString &html, const QString &dataFolder, QWidget *parent)
-    : HDRInfoDialog(parent), m_sHtml(html), m_sDataFolder(dataFolder) {}
-
 HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setObjectName(QStringLiteral("batch_window"));
   setBrowserMode(0);
@@ -339,15 +218,3 @@ LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 #undef LMV_STANDIN_SHORTCUTS
-
-bool HDRWelcomeWindow::showAlways() const {
-  const QSettings settings(m_sDataFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  return settings.value(QStringLiteral("ShowAlways"), true).toBool();
-}
-
-void HDRWelcomeWindow::enableShowAlways() {
-  QSettings settings(m_sDataFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  settings.setValue(QStringLiteral("ShowAlways"), true);
-  settings.sync();
-}
-

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the auxiliary viewers and dialogs (panorama, statistics,
-// sequence player, super-resolution compare, textures, styles, welcome), the
+// built yet: the auxiliary viewers and dialogs (sequence player,
+// super-resolution compare, textures), the
 // stencil and geometry painters, the crop, batch, benchmark and stacking
 // windows. The crop window is a project participant.
 
@@ -17,10 +17,8 @@
 #include "modules/sequence_player_settings.h"
 #include "modules/stand_in_calls.h"
 
-class QCheckBox;
 class QLabel;
 class QPainter;
-class QTextBrowser;
 struct SCropData;
 struct SCropResult;
 class QPushButton;
@@ -41,27 +39,6 @@ QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &te
   void createShortcuts(ShortcutSettings *settings);             \
   static QString shortcutGroup() { return QStringLiteral(group); } \
   int createShortcutsCalls = 0;
-
-class HDRPanoramaView : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRPanoramaView(QWidget *parent);
-  void resetClicked() { RecordStandInCall("HDRPanoramaView::resetClicked"); }
-};
-
-// The usage statistics report, rebuilt at every show.
-class HDRStatisticWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRStatisticWindow(QWidget *parent);
-  QTextBrowser *browser() const { return m_pBrowser; }
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
-  QTextBrowser *m_pBrowser = nullptr;
-};
 
 // The geometry sets the geometry painter works on (a position picker's):
 // sets of four corners, each corner's x and y as fractions of the image.
@@ -206,63 +183,6 @@ class CCropWindow : public GUI::CDialog, public StandInParticipant {
   // the crop window's layout is built, a white block in the lower middle.
   static void paintSubtitle(QPainter &painter, const SCropData &data);
   LMV_STANDIN_SHORTCUT_GROUP("CropWindow")
-};
-
-// The tone-mapping style question: five style buttons; choice is -1 whenever
-// the window is shown and the index of the clicked button afterwards.
-class HDRTMStyleWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRTMStyleWindow(QWidget *parent);
-  int choice = -1;
-  void chooseStyle(int index);
-  QPushButton *styleButton(int index) const { return index >= 0 && index < 5 ? m_pButtons[index] : nullptr; }
-  // The text above the buttons that tells what the choice does.
-  QLabel *explanation() const { return m_pExplanation; }
-
- private:
-  QPushButton *m_pButtons[5] = {};
-  QLabel *m_pExplanation = nullptr;
-
- protected:
-  void showEvent(QShowEvent *event) override;
-};
-
-// The free-style dialog: committed colour and rounded-corner flag, changed
-// only by confirmClicked; the working copies are what its controls change.
-class HDRStyleSelectWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit HDRStyleSelectWindow(QWidget *parent);
-  void setStyle(int colour, bool rounded);
-  int committedColor = 0x5F5F5F;
-  bool committedRounded = false;
-  int workingColor = 0x5F5F5F;
-  bool workingRounded = false;
-  // Sets the working colour as the colour choice does and shows it.
-  void setWorkingColor(int colour);
- public slots:
-  void confirmClicked();
-
- private:
-  QPushButton *m_pColorButton = nullptr;
-  QCheckBox *m_pRoundedBox = nullptr;
-};
-
-class HDRWelcomeWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  HDRWelcomeWindow(const QString &html, const QString &dataFolder, QWidget *parent);
-  QString welcomeText() const { return m_sHtml; }
-  // The "Fenster immer anzeigen" box: its state is kept under "ShowAlways" in
-  // welcome.ini (checked when the key is absent).
-  bool showAlways() const;
-  // Checks the box and writes its state.
-  void enableShowAlways();
-
- private:
-  QString m_sHtml;
-  QString m_sDataFolder;
 };
 
 // The batch and browser window: run modally; afterwards it holds the series

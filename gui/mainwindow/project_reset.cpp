@@ -21,6 +21,8 @@
 #include "model/hosts/panel_hosts.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/panorama_view.h"
+#include "modules/viewers/tm_style_window.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"

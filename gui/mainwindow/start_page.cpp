@@ -31,6 +31,8 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/version_check.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/welcome_window.h"
+#include "modules/viewers/statistic_window.h"
 
 namespace {
 QString g_linkFileFolder;
@@ -172,7 +174,7 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
 }
 
 void HDRMainWindow::handleDownloadedWelcomeText(const QByteArray &data) {
-  const bool showAlways = m_pWelcomeWindow != nullptr && m_pWelcomeWindow->showAlways();
+  const bool showAlways = m_pWelcomeWindow != nullptr && m_pWelcomeWindow->isShowAlways();
   if (!showAlways && MP_GetElapsedMs(m_dConstructionEndStamp) > kDownloadWindowMs) {
     logLine(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));
     return;

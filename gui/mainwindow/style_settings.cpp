@@ -18,6 +18,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/style_select_window.h"
 
 namespace {
 const int kFixedStyleColors[7] = {0x635F67, 0x67675F, 0x676767, 0xBFBFBF, 0x5F5F67, 0x6F5F5F, 0x6F675F};
@@ -152,8 +153,8 @@ void HDRMainWindow::styleSheetActClicked() {
     if (m_pStyleSelectWindow != nullptr) {
       m_pStyleSelectWindow->setStyle(storedColor, storedBorder);
       m_pStyleSelectWindow->exec();
-      colour = m_pStyleSelectWindow->committedColor;
-      rounded = m_pStyleSelectWindow->committedRounded;
+      colour = m_pStyleSelectWindow->styleColor();
+      rounded = m_pStyleSelectWindow->styleBorder();
     }
     if (colour != storedColor || rounded != storedBorder) code = 99;
   }

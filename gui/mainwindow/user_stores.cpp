@@ -18,6 +18,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/tm_style_window.h"
 
 namespace {
 QString userFile(const char *name) { return Helper::UserDataFolder() + QString::fromLatin1(name); }
@@ -104,7 +105,7 @@ void HDRMainWindow::showTonemappingStyleModeWindow(bool initial) {
       dialog->activateWindow();
     });
     m_pTMStyleWindow->exec();
-    const int choice = m_pTMStyleWindow->choice;
+    const int choice = m_pTMStyleWindow->selectedStyle();
     if (choice < 0 || choice > 4) {
       recordEventCode(QStringLiteral("0360_TMStyleWindowESC"));
     } else {

@@ -13,6 +13,7 @@
 #include "gui/panels/presets/presets_host.h"
 #include "gui/preview/image_preview.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/tm_style_window.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ class WindowPanelHosts final : public PanelHost,
     HDRTMStyleWindow *styles = m_window.m_pTMStyleWindow;
     if (styles == nullptr) return -1;
     styles->exec();
-    return styles->choice;
+    return styles->selectedStyle();
   }
 
   // ---- MergePanelHost ----

@@ -27,6 +27,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/welcome_window.h"
 
 namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
@@ -296,7 +297,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
 void HDRMainWindow::resetWindowState() {
   restoreDefaultWindowState();
   recordEventCode(QStringLiteral("0511_ResetWindowPosition"));
-  if (m_pWelcomeWindow != nullptr) m_pWelcomeWindow->enableShowAlways();
+  if (m_pWelcomeWindow != nullptr) m_pWelcomeWindow->resetShowAlways();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible) {

@@ -8658,12 +8658,36 @@
         <translation>Panorama-Betrachter</translation>
     </message>
     <message>
-        <source>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</source>
-        <translation>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</translation>
+        <source>Panorama Reset</source>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Kehrt zur Startansicht zurück: Blick auf den Horizont in der Bildmitte, normaler Zoom, Rundgang angehalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Kehrt die vertikale Ziehrichtung um. Die Einstellung bleibt für die nächsten Sitzungen erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Kehrt die horizontale Ziehrichtung um. Die Einstellung bleibt für die nächsten Sitzungen erhalten.</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Rundgang</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lässt die Ansicht von selbst durch das Panorama schwenken. Ziehen oder Zoomen beendet den Rundgang.</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Schließt den Panorama-Betrachter.</translation>
     </message>
 </context>
 <context>
@@ -13776,6 +13800,10 @@
         <source>Statistic Exit</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Schließt das Statistikfenster.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -13798,6 +13826,34 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen Sie im Feld, um die Farbe zu wählen, aus der der Interface-Stil abgeleitet wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Zeigt das Farbfeld in der hellen Palette.</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Gibt Schaltflächen und Rahmen runde Ecken.</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Übernimmt die gewählte Farbe und das Design und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Schließt das Fenster, ohne den Stil zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -13911,6 +13967,33 @@
     <message>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Wenn aktiviert, öffnet sich das Willkommensfenster bei jedem Start.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Schließt das Willkommensfenster.</translation>
+    </message>
+    <message>
+        <source>Link nicht geöffnet: %1</source>
+        <translation>Link nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>

@@ -8658,12 +8658,36 @@
         <translation>Panorama viewer</translation>
     </message>
     <message>
-        <source>Der Panorama-Betrachter zeigt das Ergebnis als Rundumsicht.</source>
-        <translation>The panorama viewer shows the result as an all-round view.</translation>
+        <source>Panorama Reset</source>
+        <translation>Reset view</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Returns to the start view: looking at the horizon in the middle of the image, normal zoom, tour stopped.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Reverses the vertical drag direction. The setting is kept for your next sessions.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Reverses the horizontal drag direction. The setting is kept for your next sessions.</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lets the view turn by itself through the panorama. Dragging or zooming ends the tour.</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Closes the panorama viewer.</translation>
     </message>
 </context>
 <context>
@@ -13776,6 +13800,10 @@
         <source>Statistic Exit</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Closes the statistics window.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -13798,6 +13826,34 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag in the field to pick the colour the interface style is derived from.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The picked colour.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Bright design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Shows the colour field in the bright palette.</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Gives buttons and frames rounded corners.</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applies the picked colour and design and closes the window.</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Closes the window without changing the style.</translation>
     </message>
 </context>
 <context>
@@ -13911,6 +13967,33 @@
     <message>
         <source>hinzufügen</source>
         <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>When checked, the welcome window opens at every start.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Closes the welcome window.</translation>
+    </message>
+    <message>
+        <source>Link nicht geöffnet: %1</source>
+        <translation>Link not opened: %1</translation>
     </message>
 </context>
 <context>
@@ -21464,7 +21547,7 @@
     </message>
     <message>
         <source>tooltip AW PolarLight Fluktuation</source>
-        <translation>How much the rays' height, brightness and place vary</translation>
+        <translation>How much the rays&apos; height, brightness and place vary</translation>
     </message>
     <message>
         <source>Variante</source>

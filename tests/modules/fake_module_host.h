@@ -29,7 +29,12 @@ class FakeModuleHost : public ModuleHost {
   void setCollapsibleState(const QString &, bool) override {}
 
   unsigned short *seriesImage(int &width, int &height) const override { return noImage(width, height); }
-  unsigned short *currentImage(int &width, int &height) const override { return noImage(width, height); }
+  unsigned short *currentImage(int &width, int &height) const override {
+    if (current == nullptr) return noImage(width, height);
+    width = currentWidth;
+    height = currentHeight;
+    return current;
+  }
   unsigned short *postProcessingResult(int &width, int &height) const override { return noImage(width, height); }
 
   void saveMask(int, int, const unsigned short *) override { ++savedMasks; }
@@ -61,7 +66,7 @@ class FakeModuleHost : public ModuleHost {
   QString infoText() const override { return info; }
   void setInfoText(const QString &html) override { info = html; }
 
-  HDRStatistic *usageStatistic() const override { return nullptr; }
+  HDRStatistic *usageStatistic() const override { return statistic; }
   QString operatingSystemName() const override { return systemName; }
   QString openCLVersionText() const override { return openCLVersion; }
 
@@ -76,6 +81,11 @@ class FakeModuleHost : public ModuleHost {
   QString info;
   QString systemName;
   QString openCLVersion;
+  // The current image (RGB48, not owned); none while null.
+  unsigned short *current = nullptr;
+  int currentWidth = 0;
+  int currentHeight = 0;
+  HDRStatistic *statistic = nullptr;
   int savedMasks = 0;
   int historyReads = 0;
   int historyClears = 0;

@@ -17,6 +17,8 @@
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/panorama_view.h"
+#include "modules/viewers/statistic_window.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -20,6 +20,9 @@
 
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/panorama_view.h"
+#include "modules/viewers/statistic_window.h"
+#include "modules/viewers/style_select_window.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/history_view.h"
@@ -265,18 +268,20 @@ TEST_F(MenuWindows, FreeStyleWindowCommitsOnlyOnItsAcceptButton) {
     int colour;
     bool rounded;
   };
-  const Row rows[] = {{"Übernehmen", 0x336699, true}, {"Verwerfen", 0x123456, false}};
+  const Row rows[] = {{"Übernehmen", -1, true}, {"Verwerfen", 0x123456, false}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.button);
     style->setStyle(0x123456, false);
     style->show();
-    style->setWorkingColor(0x336699);
-    style->findChild<QCheckBox *>()->setChecked(true);
+    style->styleColorSelected(0.2f, 0.3f);
+    const int picked = style->pickedColor();
+    ASSERT_NE(picked, 0x123456);
+    style->roundedBox()->click();
     for (QPushButton *button : style->findChildren<QPushButton *>())
       if (button->text() == QString::fromUtf8(row.button)) button->click();
     EXPECT_FALSE(style->isVisible());
-    EXPECT_EQ(style->committedColor, row.colour);
-    EXPECT_EQ(style->committedRounded, row.rounded);
+    EXPECT_EQ(style->styleColor(), row.colour < 0 ? picked : row.colour);
+    EXPECT_EQ(style->styleBorder(), row.rounded);
   }
 }
 

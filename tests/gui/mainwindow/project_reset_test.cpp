@@ -21,6 +21,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/panorama_view.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "tests/gui/mainwindow/project_fixture.h"

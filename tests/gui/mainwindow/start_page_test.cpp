@@ -22,6 +22,7 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/version_check.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/welcome_window.h"
 #include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"
@@ -454,9 +455,13 @@ TEST_F(StartPage, OnlyAVersionFileDownloadedInThisRunAnswersTheUpdateCheck) {
 
 TEST_F(StartPage, WelcomeTextHashIsRecordedOncePerText) {
   Build();
-  QSettings welcome(window->dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  welcome.setValue("ShowAlways", false);
-  welcome.sync();
+  {
+    QSettings welcome(window->dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+    welcome.setValue("ShowAlways", false);
+    welcome.sync();
+  }
+  Build();  // the welcome window reads its box when it is built
+  ASSERT_FALSE(window->m_pWelcomeWindow->isShowAlways());
   window->m_dConstructionEndStamp = MP_GetTimeStamp();
   window->handleDownloadedWelcomeText(QByteArray("Hallo"));
   EXPECT_EQ(QSettings(window->dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat)

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "gui/panels/options_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include <QtWidgets/QCheckBox>
@@ -64,7 +65,7 @@ TEST_F(MainWindowFixture, StyleQuestionWaitsForTheMainWindowAndOpensAsItsModalCh
   EXPECT_TRUE(modal);
   EXPECT_TRUE(child);
   EXPECT_EQ(buttons, 5);
-  EXPECT_EQ(style->choice, 2);
+  EXPECT_EQ(style->selectedStyle(), 2);
   EXPECT_EQ(QSettings(StyleFile(), QSettings::IniFormat).value("tmstylemode").toInt(), 2);
   window->removeTMStyleModeFile();  // the next test starts fresh again
 }
@@ -78,18 +79,18 @@ TEST_F(MainWindowFixture, EveryStyleButtonGivesItsIndexAndEscGivesNone) {
     SCOPED_TRACE(i);
     window->removeTMStyleModeFile();
     MainWindowTest::AnswerNextModal([&](QWidget *) {
-      EXPECT_EQ(style->choice, -1);  // reset at every showing
+      EXPECT_EQ(style->selectedStyle(), -1);  // reset at every showing
       style->styleButton(i)->click();
     });
     window->showInitialTonemappingStyleModeWindowFromMenu();
-    EXPECT_EQ(style->choice, i);
+    EXPECT_EQ(style->selectedStyle(), i);
     EXPECT_FALSE(style->isVisible());
     EXPECT_EQ(MP_UI_GetTMStyleMode(), i);
   }
   window->removeTMStyleModeFile();
   MainWindowTest::AnswerNextModal([&](QWidget *) { style->reject(); });
   window->showInitialTonemappingStyleModeWindowFromMenu();
-  EXPECT_EQ(style->choice, -1);
+  EXPECT_EQ(style->selectedStyle(), -1);
   EXPECT_EQ(MP_UI_GetTMStyleMode(), 0);
   window->removeTMStyleModeFile();
 }
@@ -113,6 +114,6 @@ TEST_F(MainWindowFixture, StyleQuestionExplainsTheChoiceBeforeItAndNothingFollow
   WaitFor([] { return false; }, 200);
   EXPECT_EQ(explained, QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext"));
   EXPECT_EQ(modals, 1);
-  EXPECT_EQ(style->choice, 1);
+  EXPECT_EQ(style->selectedStyle(), 1);
   window->removeTMStyleModeFile();
 }

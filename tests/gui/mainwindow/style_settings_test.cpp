@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/info_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/style_select_window.h"
+#include <QtWidgets/QCheckBox>
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;
@@ -118,16 +120,18 @@ TEST_F(MainWindowFixture, FreeStyleOnlyChangesWhenTheDialogCommitsAChange) {
   EXPECT_EQ(window->m_iStyleCode, 2);
   EXPECT_FALSE(window->styleSheetFreeAct->isChecked());
 
-  MainWindowTest::AnswerNextModal([](QWidget *dialog) {
+  int picked = -1;
+  MainWindowTest::AnswerNextModal([&picked](QWidget *dialog) {
     auto *style = qobject_cast<HDRStyleSelectWindow *>(dialog);
     ASSERT_NE(style, nullptr);
-    style->workingColor = 0x336699;
-    style->workingRounded = true;
+    style->styleColorSelected(0.2f, 0.3f);
+    picked = style->pickedColor();
+    style->roundedBox()->click();
     style->confirmClicked();
   });
   window->styleSheetFreeAct->trigger();
   EXPECT_EQ(window->m_iStyleCode, 99);
-  EXPECT_EQ(window->m_iStyleColor, 0x336699);
+  EXPECT_EQ(window->m_iStyleColor, picked);
   EXPECT_TRUE(window->m_bStyleBorder);
   EXPECT_TRUE(window->styleSheetFreeAct->isChecked());
   EXPECT_TRUE(window->styleSheet().contains(QStringLiteral("radius")));

@@ -13,6 +13,7 @@
 #include "gui/panels/options_window.h"
 #include <QtWidgets/QCheckBox>
 #include "modules/module_standins.h"
+#include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;
@@ -55,7 +56,7 @@ TEST_F(MainWindowFixture, StyleQuestionClosedWithoutChoiceStoresModeZero) {
   MainWindowTest::AnswerNextModal([&](QWidget *dialog) { asked = dialog == (QWidget *)window->m_pTMStyleWindow; });
   window->showInitialTonemappingStyleModeWindow();
   EXPECT_TRUE(asked);
-  EXPECT_EQ(window->m_pTMStyleWindow->choice, -1);
+  EXPECT_EQ(window->m_pTMStyleWindow->selectedStyle(), -1);
   ASSERT_TRUE(QFile::exists(TMStyleFile()));
   EXPECT_EQ(QSettings(TMStyleFile(), QSettings::IniFormat).value("tmstylemode").toInt(), 0);
   EXPECT_EQ(MP_UI_GetTMStyleMode(), 0);
@@ -68,7 +69,7 @@ TEST_F(MainWindowFixture, StyleQuestionChoiceIsStoredAndLoadedAtTheNextStart) {
   window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(false);
   window->show();
   MainWindowTest::AnswerNextModal([&](QWidget *dialog) {
-    if (auto *style = qobject_cast<HDRTMStyleWindow *>(dialog)) style->chooseStyle(3);
+    if (auto *style = qobject_cast<HDRTMStyleWindow *>(dialog)) style->styleButton(3)->click();
   });
   window->showInitialTonemappingStyleModeWindow();
   EXPECT_EQ(QSettings(TMStyleFile(), QSettings::IniFormat).value("tmstylemode").toInt(), 3);

@@ -25,6 +25,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/welcome_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"
 
@@ -244,11 +245,14 @@ TEST_F(WindowState, UnreadableLayoutDataLeavesTheDefaultLayout) {
 
 TEST_F(WindowState, LayoutResetRestoresTheDefaultAndShowsTheWelcomeWindowAgain) {
   Build();
+  {
+    QSettings welcome(window->dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+    welcome.setValue("ShowAlways", false);
+    welcome.sync();
+  }
+  Build();  // the welcome window reads its box when it is built
   HDRMainWindow &w = *window;
-  QSettings welcome(w.dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  welcome.setValue("ShowAlways", false);
-  welcome.sync();
-  ASSERT_FALSE(w.m_pWelcomeWindow->showAlways());
+  ASSERT_FALSE(w.m_pWelcomeWindow->isShowAlways());
   w.m_pExifDock->setFloating(false);
   w.addDockWidget(Qt::RightDockWidgetArea, w.m_pHDROperatorDock);
   w.showInfoAct->setEnabled(true);
@@ -260,7 +264,10 @@ TEST_F(WindowState, LayoutResetRestoresTheDefaultAndShowsTheWelcomeWindowAgain) 
   EXPECT_FALSE(w.showInfoAct->isChecked());
   EXPECT_TRUE(w.m_pInfoDockWidget->isHidden());
   EXPECT_FALSE(w.frameColorAct->isChecked());
-  EXPECT_TRUE(w.m_pWelcomeWindow->showAlways());
+  EXPECT_TRUE(w.m_pWelcomeWindow->isShowAlways());
+  EXPECT_TRUE(QSettings(w.dataFolderPath() + QStringLiteral("welcome.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("ShowAlways"), false)
+                  .toBool());
   EXPECT_TRUE(codes.contains(QStringLiteral("0511_ResetWindowPosition")));
   EXPECT_EQ(Counter("m_iWindowsResetted"), 1);
 }

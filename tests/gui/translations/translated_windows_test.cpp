@@ -36,6 +36,7 @@
 #include "modules/raw/raw_development_window.h"
 #include "gui/panels/options_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/translations/translation_check.h"
 
