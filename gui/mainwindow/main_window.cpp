@@ -44,6 +44,8 @@
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
+#include "modules/viewers/texture_chooser.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"

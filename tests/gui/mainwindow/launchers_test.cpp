@@ -17,6 +17,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -20,6 +20,7 @@
 
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/history_view.h"
