@@ -90,7 +90,7 @@ CSePlBottomControls::CSePlBottomControls(CSequencePlayer *player)
   m_pDefaultButton->setToolTip(ReferencePage::ToolTip(tr("tooltip Sequence Player Window Defaults")));
   row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
   m_pCloseButton = new QPushButton(tr("Schließen"), this);
-  m_pCloseButton->setObjectName(QStringLiteral("sequence_close_button"));
+  m_pCloseButton->setObjectName(QStringLiteral("close_button"));
   m_pCloseButton->setAutoDefault(false);
   m_pCloseButton->setFixedSize(size);
   m_pCloseButton->setToolTip(ReferencePage::ToolTip(tr("tooltip Sequence Player Window Close")));
