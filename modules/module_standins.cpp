@@ -90,12 +90,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent) {
-  setWindowTitle(tr("Sequence Player"));
-  auto *layout = new QHBoxLayout(this);
-  AddStandInBody(this, layout, tr("Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab."),
-                 tr("Schließen"));
-}
 CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   QVBoxLayout *column = AddStandInBody(this, layout, QString(), tr("Schließen"));
@@ -140,7 +134,6 @@ bool CSRCompareWindow::Show(const SSRCompareShow &record) {
   return exec() == QDialog::Accepted;
 }
 
-LMV_STANDIN_CTOR(CTextureSelector, QDialog)
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
@@ -206,7 +199,6 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool CSequencePlayer::IsAvailable() { return g_pExposureSeries != nullptr && g_pExposureSeries->Exposures.size() > 1; }
 
 #define LMV_STANDIN_SHORTCUTS(Name)                       \
   void Name::createShortcuts(ShortcutSettings *settings) { \

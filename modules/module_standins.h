@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the auxiliary viewers and dialogs (sequence player,
-// super-resolution compare, textures), the
+// built yet: the auxiliary viewers and dialogs (super-resolution compare), the
 // stencil and geometry painters, the crop, batch, benchmark and stacking
 // windows. The crop window is a project participant.
 
@@ -14,7 +13,6 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/dock_dialog_base.h"
 #include "model/exposure_series.h"
-#include "modules/sequence_player_settings.h"
 #include "modules/stand_in_calls.h"
 
 class QLabel;
@@ -96,22 +94,6 @@ class CStencilPainter : public GUI::CDialog {
   LMV_STANDIN_SHORTCUT_GROUP("StencilPainter")
 };
 
-class CSequencePlayer : public GUI::CDialog {
-  Q_OBJECT
- public:
-  explicit CSequencePlayer(QWidget *parent);
-  // True when the loaded series holds more than one image.
-  static bool IsAvailable();
-  SSequencePlayerSettings settings() const { return m_Settings; }
-  void setSettings(const SSequencePlayerSettings &settings) { m_Settings = settings; }
-  void resetSettings() {
-    m_Settings = SSequencePlayerSettings();
-    RecordStandInCall("CSequencePlayer::resetSettings");
-  }
-
- private:
-  SSequencePlayerSettings m_Settings;
-};
 
 // What the compare window is shown: its title (zero-terminated UTF-16; null
 // gives "Compare view"), two RGB48 images (a null image of 0 x 0 is allowed)
@@ -147,11 +129,6 @@ class CSRCompareWindow : public GUI::CDialog {
   QLabel *m_pImageLabels[2] = {};
 };
 
-class CTextureSelector : public QDialog {
-  Q_OBJECT
- public:
-  explicit CTextureSelector(QWidget *parent);
-};
 
 class HDRBenchmarkWindow : public HDRInfoDialog {
   Q_OBJECT

@@ -26,6 +26,7 @@
 #include "model/exposure_pixmaps.h"
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
 
 namespace {
 

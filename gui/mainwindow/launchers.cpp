@@ -23,6 +23,7 @@
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 

@@ -49,6 +49,8 @@
 #include "modules/viewers/tm_style_window.h"
 #include "modules/viewers/welcome_window.h"
 #include "modules/viewers/statistic_window.h"
+#include "modules/viewers/sequence_player.h"
+#include "modules/viewers/texture_chooser.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"

@@ -31,6 +31,7 @@
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
 
 namespace {
 

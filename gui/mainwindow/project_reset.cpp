@@ -23,6 +23,7 @@
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
@@ -194,7 +195,7 @@ bool HDRMainWindow::resetProject() {
   if (m_pCompareDock != nullptr) m_pCompareDock->reset();
   if (m_pTimelineDock != nullptr) m_pTimelineDock->clearEntries();
   if (m_pStencilPainter != nullptr) m_pStencilPainter->Clear();
-  if (m_pSequencePlayer != nullptr) m_pSequencePlayer->resetSettings();
+  if (m_pSequencePlayer != nullptr) m_pSequencePlayer->Reset();
   if (m_pSelectivePainter != nullptr) m_pSelectivePainter->Clear();
   if (m_pColorModule != nullptr) m_pColorModule->Clear();
   if (m_pRawModule != nullptr) m_pRawModule->Clear();

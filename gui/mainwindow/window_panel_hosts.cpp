@@ -56,6 +56,7 @@ class WindowPanelHosts final : public PanelHost,
     if (m_window.m_pImagePreview != nullptr) m_window.m_pImagePreview->scrollToRelativePosition(x, y);
   }
   CStencilPainter *stencilPainter() const override { return m_window.m_pStencilPainter; }
+  CTextureSelector *textureSelector() const override { return m_window.m_pTextureSelector; }
   bool postProcessingModeOn() const override {
     return m_window.postProcessingAct != nullptr && m_window.postProcessingAct->isChecked();
   }

@@ -4197,6 +4197,36 @@
     </message>
 </context>
 <context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Sequenz-Player schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Benachbarte Bilder überblenden (aus: das nähere Bild wird ganz gezeigt)</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Wie stark die Gewichte der Zusammenführung die Bilder abdunkeln oder aufhellen</translation>
+    </message>
+</context>
+<context>
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
@@ -4226,12 +4256,28 @@
         <translation>Sequenz-Player</translation>
     </message>
     <message>
-        <source>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</source>
-        <translation>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</translation>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Ping-Pong: spielt abwechselnd vorwärts und rückwärts</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts: spielt vom ersten bis zum letzten Bild und beginnt dann von vorn</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts: spielt vom letzten bis zum ersten Bild und beginnt dann von vorn</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Sequenz abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
     </message>
 </context>
 <context>
@@ -4258,6 +4304,13 @@
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
     </message>
 </context>
 <context>

@@ -4197,6 +4197,36 @@
     </message>
 </context>
 <context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fade neighboring images (off: the nearer image is shown whole)</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>How strongly the merge weights darken or brighten the images</translation>
+    </message>
+</context>
+<context>
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
@@ -4226,12 +4256,28 @@
         <translation>Sequence Player</translation>
     </message>
     <message>
-        <source>Der Sequenz-Player spielt die Bilder der Belichtungsreihe nacheinander ab.</source>
-        <translation>The sequence player plays the images of the exposure series one after another.</translation>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Ping-pong: plays forward and backward in turn</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Forward: plays from the first image to the last, then starts over</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Backward: plays from the last image to the first, then starts over</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause the sequence</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
     </message>
 </context>
 <context>
@@ -4258,6 +4304,13 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture Selector</translation>
     </message>
 </context>
 <context>

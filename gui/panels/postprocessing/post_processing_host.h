@@ -1,7 +1,7 @@
 #pragma once
 // What the post-processing panel asks of the main window: the pictures of the
 // current project, the compare window, the view's position, the clone stencils
-// of the project, whether the post-processing stage is on, and the open states
+// of the project, the texture chooser, whether the post-processing stage is on, and the open states
 // of its sections kept across runs. The main window implements it
 // (gui/mainwindow/window_panel_hosts.cpp) and installs it while it is the
 // current window; without one the panel goes without.
@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 
 class CStencilPainter;
+class CTextureSelector;
 struct SSRCompareShow;
 
 class PostProcessingHost {
@@ -29,6 +30,8 @@ class PostProcessingHost {
   virtual void centrePreview(float x, float y) = 0;
   // The project's clone stencils; null without the stencil painter.
   virtual CStencilPainter *stencilPainter() const = 0;
+  // The texture chooser of texture-based operators; null without one.
+  virtual CTextureSelector *textureSelector() const = 0;
   // The post-processing stage is switched on.
   virtual bool postProcessingModeOn() const = 0;
 

@@ -20,6 +20,8 @@
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
+#include "modules/viewers/texture_chooser.h"
 
 namespace {
 QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
@@ -78,4 +80,9 @@ void HDRPostProcessingPanel::InitializeEditingMode() {
   m_pMainLayout->addLayout(row);
 }
 
-int HDRPostProcessingPanel::selectTextureForSlider(HDRSlider *slider) { return slider->value(); }
+int HDRPostProcessingPanel::selectTextureForSlider(HDRSlider *slider) {
+  const PostProcessingHost *host = CurrentPostProcessingHost();
+  CTextureSelector *chooser = host != nullptr ? host->textureSelector() : nullptr;
+  if (chooser == nullptr) return slider->value();
+  return chooser->SelectTexture(slider);
+}

@@ -19,6 +19,7 @@
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -23,6 +23,7 @@
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"
 #include "modules/viewers/style_select_window.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/history_view.h"

@@ -26,6 +26,7 @@
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/sequence_player.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using namespace ProjectTest;
@@ -92,7 +93,7 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
   player.fDir = -1.0f;
   player.fSequencePosRel = 0.25f;
   player.fWeightBlendRel = 0.5f;
-  player.fPlayPosition = 0.9f;  // not stored: back to its default after a load
+  player.fSpeedMax = 9.0f;  // not stored: back to its default after a load
   window->m_pSequencePlayer->setSettings(player);
   MP_UI_SetVideoFrameNr(12);
   MP_UI_SetVideoDuration(3.5f);
@@ -128,7 +129,7 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
   }
 
   // Another window state, then the project again.
-  window->m_pSequencePlayer->resetSettings();
+  window->m_pSequencePlayer->Reset();
   MP_UI_SetVideoFrameNr(0);
   MP_UI_SetVideoDuration(0.0f);
   window->openProject(project);
@@ -149,7 +150,7 @@ TEST_F(ProjectFixture, SaveAsAndOpenRoundTripKeepsKeysInOrderAndEveryParticipant
   EXPECT_FLOAT_EQ(back.fDir, -1.0f);
   EXPECT_FLOAT_EQ(back.fSequencePosRel, 0.25f);
   EXPECT_FLOAT_EQ(back.fWeightBlendRel, 0.5f);
-  EXPECT_FLOAT_EQ(back.fPlayPosition, SSequencePlayerSettings().fPlayPosition);
+  EXPECT_FLOAT_EQ(back.fSpeedMax, SSequencePlayerSettings().fSpeedMax);
   EXPECT_EQ(window->saveMode(), 1);
   EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
 }

@@ -22,6 +22,7 @@
 #include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
+#include "modules/viewers/sequence_player.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -58,6 +59,14 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   window->m_pImagePreview->m_pLuminanceMapButton->click();
   window->m_pImagePreview->hideLuminanceMapButton();
   window->m_pImagePreview->setPreviewModeButtonVisible(false);
+  SSequencePlayerSettings played;
+  played.ePlayMode = ePM_BACKWARD;
+  played.bImageBlend = false;
+  played.fSpeed = 3.0f;
+  played.fDir = -1.0f;
+  played.fSequencePosRel = 0.6f;
+  played.fWeightBlendRel = 0.2f;
+  window->m_pSequencePlayer->setSettings(played);
   ASSERT_TRUE(window->newProject());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   EXPECT_TRUE(window->projectPath().isEmpty());
@@ -86,7 +95,17 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_EQ(preview->m_pLuminanceMapAction->isVisible(), true);
   EXPECT_FALSE(preview->m_pLuminanceMapButton->isChecked());
   EXPECT_EQ(MP_UI_GetShowHeatmap(), 0);
-  EXPECT_TRUE(StandInResetCalls().contains(QStringLiteral("CSequencePlayer::resetSettings")));
+  // The sequence player is back at its start settings, paused, with no frame set up.
+  const SSequencePlayerSettings player = window->m_pSequencePlayer->settings();
+  const SSequencePlayerSettings start;
+  EXPECT_EQ(player.ePlayMode, start.ePlayMode);
+  EXPECT_EQ(player.bImageBlend, start.bImageBlend);
+  EXPECT_FLOAT_EQ(player.fSpeed, start.fSpeed);
+  EXPECT_FLOAT_EQ(player.fDir, start.fDir);
+  EXPECT_FLOAT_EQ(player.fSequencePosRel, start.fSequencePosRel);
+  EXPECT_FLOAT_EQ(player.fWeightBlendRel, start.fWeightBlendRel);
+  EXPECT_FALSE(window->m_pSequencePlayer->isPlaying());
+  EXPECT_EQ(window->m_pSequencePlayer->frame().uiSteps, 0u);
   EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
   EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));
 }

@@ -31,6 +31,10 @@
 #include <functional>
 #include <memory>
 
+#include "gui/kit/hdr_slider.h"
+#include "gui/kit/push_buttons.h"
+#include "modules/viewers/sequence_player.h"
+#include "modules/viewers/texture_chooser.h"
 #include "services/global_options.h"
 #include "gui/windows/about_window.h"
 #include "modules/raw/raw_development_window.h"
@@ -215,6 +219,17 @@ TEST_P(TranslatedWindowsTest, TheFirstWindowsShowOnlyTheLanguageOfTheSystem) {
   EXPECT_TRUE(texts.contains(startPage));
   EXPECT_EQ(QCoreApplication::translate("HDRMainWindow", "Abbrechen"), cancel);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+TEST_P(TranslatedWindowsTest, TheSequencePlayerAndTheTextureChooserShowOnlyTheLanguageOfTheSystem) {
+  Build();
+  CSequencePlayer player(window.get());
+  check(&player, "sequence_player");
+  EXPECT_EQ(player.speedSlider()->name(), english ? QStringLiteral("Speed") : QStringLiteral("Geschwindigkeit"));
+  EXPECT_FALSE(player.playButton()->toolTip().contains(QStringLiteral("tooltip")));
+  CTextureSelector chooser(window.get());
+  check(&chooser, "texture_chooser");
+  EXPECT_EQ(chooser.windowTitle(), english ? QStringLiteral("Texture Selector") : QStringLiteral("Texturauswahl"));
 }
 
 TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {

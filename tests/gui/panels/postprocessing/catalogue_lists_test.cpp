@@ -2,15 +2,19 @@
 // heights, the search, type, panorama and importance filters, the tooltips
 // and the layer-state captions of the applied list, and the texture button.
 
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 
+#include "engine/core/slots.h"
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/line_edit.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "gui/panels/postprocessing/post_processing_host.h"
+#include "modules/viewers/texture_chooser.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {
@@ -282,6 +286,62 @@ TEST_F(ListsTest, TextureButtonSetsTheSliderOfTheCurrentOperator) {
   button->click();
   EXPECT_EQ(panel->chooserCalls, 2);
   EXPECT_EQ(updates.count(), 1);
+}
+
+// The panel's own chooser: the one the post-processing host holds, opened with
+// the slider's slot range and value; its answer is set silently and then
+// reported, also when the dialog was closed without a choice.
+class ChooserHost : public PostProcessingHost {
+ public:
+  ChooserHost() { SetPostProcessingHost(this); }
+  ~ChooserHost() override { SetPostProcessingHost(nullptr); }
+  const unsigned short *seriesImage(int &w, int &h) const override { return w = h = 0, nullptr; }
+  const unsigned short *postProcessingResult(int &w, int &h) const override { return w = h = 0, nullptr; }
+  void showCompareWindow(const SSRCompareShow &) override {}
+  void centrePreview(float, float) override {}
+  CStencilPainter *stencilPainter() const override { return nullptr; }
+  CTextureSelector *textureSelector() const override { return chooser.get(); }
+  bool postProcessingModeOn() const override { return true; }
+  bool hasCollapsibleState(const QString &) const override { return false; }
+  bool collapsibleState(const QString &) const override { return true; }
+  void setCollapsibleState(const QString &, bool) override {}
+  std::unique_ptr<CTextureSelector> chooser = std::make_unique<CTextureSelector>(nullptr);
+};
+
+TEST_F(ListsTest, TextureButtonOpensTheChooserWithTheSlotRangeAndValue) {
+  for (int slot = 900; slot <= 917; ++slot) MP_UI_AllocTexture(slot, 4, 4, 6, 2);
+  const QString texture = QStringLiteral("<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"900\" max=\"917\"/>");
+  read(Operator("MP_calcPixelA", "a", "artwork", texture));
+  HDRSlider *slider = panel->m_operatorPages[0].sliders[0];
+  slider->setValueSilently(902);
+  QSignalSpy updates(slider, &HDRSlider::valueUpdated);
+  GUI::CPushButton *button = panel->m_operatorPages[0].sliderButtons[0];
+  AddStackEntry(panel, "MP_calcPixelA", true);
+  panel->m_pStackList->setCurrentRow(0);
+  panel->realChooser = true;
+  ChooserHost host;
+  CTextureSelector *chooser = host.chooser.get();
+
+  int shownCount = -1;
+  QTimer::singleShot(0, chooser, [&] {
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->layoutIndex(), 7);  // 18 textures: 6 x 3
+    EXPECT_EQ(chooser->selected(), 902);
+    shownCount = 0;
+    for (int c = 0; c < 6; ++c) shownCount += chooser->button(2, c)->isEnabled() ? 1 : 0;
+    chooser->button(1, 1)->click();  // the eighth slot
+  });
+  button->click();
+  EXPECT_EQ(shownCount, 6);  // the third row holds slots 912..917
+  EXPECT_EQ(slider->value(), 907);
+  EXPECT_EQ(updates.count(), 1);
+
+  // Closed without a choice: the value stays and the operator is recomputed.
+  QTimer::singleShot(0, chooser, [&] { chooser->reject(); });
+  button->click();
+  EXPECT_EQ(slider->value(), 907);
+  EXPECT_EQ(updates.count(), 2);
+  for (int slot = 900; slot <= 917; ++slot) MP_UI_ReleaseTexture(slot);
 }
 
 }  // namespace

@@ -26,13 +26,16 @@ class CountingPanel : public HDRPostProcessingPanel {
   int expertInfoCalls = 0;
   int chooserCalls = 0;
   int chooserAnswer = -1;
+  // Ask the panel's own chooser (through the post-processing host) instead.
+  bool realChooser = false;
 
  protected:
   void SetupDockWidgetByMode() override { ++setupCalls; }
   void ApplyToolbarState() override { ++toolbarCalls; }
   void RecalcExpertInfoArea() override { ++expertInfoCalls; }
-  int selectTextureForSlider(HDRSlider *) override {
+  int selectTextureForSlider(HDRSlider *slider) override {
     ++chooserCalls;
+    if (realChooser) return HDRPostProcessingPanel::selectTextureForSlider(slider);
     return chooserAnswer;
   }
 };
