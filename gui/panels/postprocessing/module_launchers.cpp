@@ -28,7 +28,7 @@
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/geometry/geometry_painter.h"
-#include "modules/geometry/geometry_sets.h"
+#include "gui/panels/postprocessing/picker_geometry_sets.h"
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
@@ -287,25 +287,6 @@ int HDRPostProcessingDockPanel::runGeometryPainter(HDRPositionPicker *picker, co
 }
 
 int HDRPostProcessingDockPanel::runGradientChooser() { return m_pDock->runGradientChooser(); }
-
-namespace {
-// An operator page's geometry picker as the geometry painter edits it.
-class PickerGeometrySets : public IGeometrySets {
- public:
-  explicit PickerGeometrySets(HDRPositionPicker *picker) : m_pPicker(picker) {}
-  void readSet(unsigned n, float v[8]) const override {
-    m_pPicker->getQuad(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], n);
-  }
-  void writeSet(unsigned n, const float v[8]) override {
-    m_pPicker->setQuad(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], n);
-  }
-  void restoreDefaults() override { m_pPicker->refreshControls(true); }
-  void reportChange() override { m_pPicker->emitValueUpdated(); }
-
- private:
-  HDRPositionPicker *m_pPicker;
-};
-}  // namespace
 
 int HDRPostProcessingDockWidget::runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pGeometryPainter == nullptr) return 0;
