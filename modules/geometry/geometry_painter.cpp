@@ -156,7 +156,7 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter, CGeometryLis
   inner->addSpacing(10);
   plain(eINVERT, "GeometryInvert", "\u00b1", tr("tooltip Geometry Window Invert Selected"),
         &CGePaBottomControls::OnInvertSelected);
-  plain(eDUPLICATE, "GeometryDuplicate", "\u29c9", tr("tooltip Geometry Window Duplicate Selected"),
+  plain(eDUPLICATE, "GeometryDuplicate", "\u229e", tr("tooltip Geometry Window Duplicate Selected"),
         &CGePaBottomControls::OnDuplicateSelected);
   plain(eDELETE, "GeometrySingleDelete", "\u2715", tr("tooltip Geometry Window Delete Selected"),
         &CGePaBottomControls::OnDeleteSelected);
