@@ -44,32 +44,6 @@ QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &te
   return column;
 }
 
-LMV_STANDIN_CTOR(CGeometryPainter, GUI::CDialog)
-
-int CGeometryPainter::Show(const IGeometrySets *sets, const QString &operatorName) {
-  if (sets == nullptr) return 0;
-  int inUse = 0;
-  for (int set = 0; set < sets->count(); ++set) {
-    float values[8];
-    sets->corners(static_cast<unsigned>(set), values);
-    if (values[0] != 0.0f) ++inUse;
-  }
-  delete layout();
-  qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-  setWindowTitle(operatorName);
-  auto *layout = new QHBoxLayout(this);
-  QVBoxLayout *column = AddStandInBody(this, layout, tr("Geometrien in Verwendung: %1").arg(inUse), tr("Schließen"));
-  auto *accept = new QPushButton(tr("Übernehmen"), this);
-  accept->setAutoDefault(false);
-  accept->setMinimumSize(126, 34);
-  connect(accept, &QPushButton::clicked, this, &QDialog::accept);
-  // Beside the close button, in the body's last row.
-  if (auto *row = qobject_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout()))
-    row->insertWidget(1, accept);
-  else
-    column->addWidget(accept);
-  return GUI::CDialog::Show() == GUI::CDialog::eACCEPTED ? 1 : 0;
-}
 LMV_STANDIN_CTOR(CStencilPainter, GUI::CDialog)
 
 namespace {
@@ -205,7 +179,6 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
     ++createShortcutsCalls;                                \
     if (settings != nullptr) settings->setGroup(shortcutGroup()); \
   }
-LMV_STANDIN_SHORTCUTS(CGeometryPainter)
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
 LMV_STANDIN_SHORTCUTS(CSRCompareWindow)

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
 // built yet: the auxiliary viewers and dialogs (super-resolution compare), the
-// stencil and geometry painters, the crop, batch, benchmark and stacking
+// stencil painter, the crop, batch, benchmark and stacking
 // windows. The crop window is a project participant.
 
 #include <QtCore/QList>
@@ -37,30 +37,6 @@ QVBoxLayout *AddStandInBody(QDialog *dialog, QBoxLayout *into, const QString &te
   void createShortcuts(ShortcutSettings *settings);             \
   static QString shortcutGroup() { return QStringLiteral(group); } \
   int createShortcutsCalls = 0;
-
-// The geometry sets the geometry painter works on (a position picker's):
-// sets of four corners, each corner's x and y as fractions of the image.
-class IGeometrySets {
- public:
-  virtual ~IGeometrySets() = default;
-  virtual int count() const = 0;
-  // The corners x1, y1, ..., x4, y4 of set n.
-  virtual void corners(unsigned n, float corners[8]) const = 0;
-};
-
-class CGeometryPainter : public GUI::CDialog {
-  Q_OBJECT
- public:
-  explicit CGeometryPainter(QWidget *parent);
-  // Runs the painter modally on the geometry sets; 1 when the user accepted
-  // (the painter reports its changes to the sets' owner). Until the
-  // painter is built it shows the sets in use and changes nothing; 0 without
-  // sets.
-  int Show(const IGeometrySets *sets, const QString &operatorName);
-  // Redraws when shown.
-  void UpdateIfVisible() {}
-  LMV_STANDIN_SHORTCUT_GROUP("GeometryPainter")
-};
 
 // One clone stencil: source and destination centres and the radius as
 // fractions of the image.

@@ -38,6 +38,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
+#include "modules/geometry/geometry_painter.h"
 #include "modules/module_standins.h"
 
 namespace {

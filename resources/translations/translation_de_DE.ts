@@ -753,18 +753,152 @@
     </message>
 </context>
 <context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Darstellung stark</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Darstellung normal</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Darstellung schwach</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Geometrie hinzufügen, in der der Operator wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Geometrie hinzufügen, die aus dem Wirkbereich ausgespart wird</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Hinzufügen und Aussparen der gewählten Geometrie tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Gewählte Geometrie duplizieren</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Gewählte Geometrie löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Hinzufügen und Aussparen aller Geometrien tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Vorschau ohne Geometrien</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Vorschau der gewählten und der berührten Geometrie (Rechtsklick: Stärke)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Vorschau aller Geometrien (Rechtsklick: Stärke)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Nächste Geometrie wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Vorherige Geometrie wählen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Geometrie-Painter schließen; alle Änderungen sind bereits gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der gewählten Geometrie: Raute, Ellipse oder Rechteck</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Wie hart der Rand der gewählten Geometrie ist</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Gering</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Wie stark die gewählte Geometrie hinzufügt oder ausspart</translation>
+    </message>
+</context>
+<context>
     <name>CGeometryPainter</name>
     <message>
-        <source>Geometrien in Verwendung: %1</source>
-        <translation>Geometrien in Verwendung: %1</translation>
+        <source>Geometry Painter</source>
+        <translation>Geometrie-Painter</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
-        <source>Übernehmen</source>
-        <translation>Übernehmen</translation>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Sollen alle Geometrien wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

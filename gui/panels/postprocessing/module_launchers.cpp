@@ -27,6 +27,8 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
+#include "modules/geometry/geometry_painter.h"
+#include "gui/panels/postprocessing/picker_geometry_sets.h"
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
@@ -286,25 +288,10 @@ int HDRPostProcessingDockPanel::runGeometryPainter(HDRPositionPicker *picker, co
 
 int HDRPostProcessingDockPanel::runGradientChooser() { return m_pDock->runGradientChooser(); }
 
-namespace {
-// The picker's geometry sets as the geometry painter reads them.
-class PickerGeometrySets : public IGeometrySets {
- public:
-  explicit PickerGeometrySets(const HDRPositionPicker *picker) : m_pPicker(picker) {}
-  int count() const override { return HDRPositionPicker::kValues / 8; }
-  void corners(unsigned n, float c[8]) const override {
-    m_pPicker->getQuad(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], n);
-  }
-
- private:
-  const HDRPositionPicker *m_pPicker;
-};
-}  // namespace
-
 int HDRPostProcessingDockWidget::runGeometryPainter(HDRPositionPicker *picker, const QString &operatorName) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pGeometryPainter == nullptr) return 0;
   if (picker == nullptr) return g_pMainWindow->m_pGeometryPainter->Show(nullptr, operatorName);
-  const PickerGeometrySets sets(picker);
+  PickerGeometrySets sets(picker);
   return g_pMainWindow->m_pGeometryPainter->Show(&sets, operatorName);
 }
 

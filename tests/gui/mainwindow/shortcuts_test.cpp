@@ -16,6 +16,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
+#include "modules/geometry/geometry_painter.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
@@ -240,7 +241,12 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_EQ(radarToolTip(), PPOperators::tooltipFrame(QStringLiteral("lock with Ctrl+M")));
 
   // Every module window was lent the configuration once.
-  EXPECT_EQ(w.m_pGeometryPainter->createShortcutsCalls, 1);
+  // The geometry painter took its group: the file's moveLeft as written,
+  // with Shift and with Ctrl, and nothing of the actions it leaves out.
+  QList<QKeySequence> geometryKeys;
+  for (const QShortcut *shortcut : w.m_pGeometryPainter->findChildren<QShortcut *>()) geometryKeys.append(shortcut->key());
+  EXPECT_EQ(geometryKeys, (QList<QKeySequence>{QKeySequence(Qt::Key_Left), QKeySequence(Qt::SHIFT | Qt::Key_Left),
+                                               QKeySequence(Qt::CTRL | Qt::Key_Left)}));
   EXPECT_EQ(w.m_pStencilPainter->createShortcutsCalls, 1);
   // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
   EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());

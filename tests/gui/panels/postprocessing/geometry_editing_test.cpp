@@ -3,6 +3,7 @@
 // table checked against the presets written out row by row.
 
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtCore/QVector>
 
 #include <array>
@@ -10,6 +11,9 @@
 
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/postprocessing/picker_geometry_sets.h"
+#include "gui/kit/slider.h"
+#include "modules/geometry/geometry_painter.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
@@ -228,6 +232,29 @@ TEST_F(GeometryEditing, ThePainterRunsInPreviewModeAndAnAcceptGivesItBack) {
     EXPECT_EQ(entry(0)->icon().name().isEmpty(), c.answer != 1);
   }
   EXPECT_EQ(slotSet(0), kC);
+}
+
+// The real painter on the page's picker: the user adds a subtractive shape,
+// moves it with the key and finishes; the operator's geometry slot holds the
+// sets the painter left, the earlier set rewritten with an exact direction.
+TEST_F(GeometryEditing, ThePainterStoresItsShapesInTheOperatorsGeometrySlot) {
+  giveSets({{1.4f, 0.3f, 0.2f, 0.4f, 0.5f, 0.9f, 0.25f, 0.75f}, kOff});
+  panel->geometryPainter = [&](HDRPositionPicker *p, const QString &operatorName) {
+    CGeometryPainter painter(nullptr);
+    PickerGeometrySets sets(p);
+    QTimer::singleShot(0, &painter, [&painter] {
+      painter.BottomControls()->Button(CGePaBottomControls::eINVERT_ALL)->click();
+      painter.BottomControls()->Button(CGePaBottomControls::eADD_POS)->click();
+      painter.TopControls()->StrengthSlider()->SetValueRel(0.6f);
+      painter.OnFinish();
+    });
+    return painter.Show(&sets, operatorName);
+  };
+  alpha().geometryEditButtons[0]->click();
+  EXPECT_EQ(slotSet(0), (Set{2, 0.3f, 0.2f, 0.4f, 0.5f, 0.9f, 0.25f, 0.75f}));
+  // The new shape took the free slot, with the strength set on its slider.
+  EXPECT_EQ(slotSet(1), (Set{1, 0.25f, 0.25f, 0.5f, 0.5f, 0.6f, 0.5f, 0.5f}));
+  for (int set = 2; set < kSets; ++set) EXPECT_EQ(slotSet(set), kZero) << set;
 }
 
 // The presets, four to a row as the chooser shows them: direction, half
