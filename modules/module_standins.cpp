@@ -17,6 +17,7 @@
 #include "services/hdr_statistic.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_subtitle.h"
 #include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -239,13 +240,7 @@ void CCropWindow::Show(SCropResult *result, int) {
   result->status = 0;
 }
 
-void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) {
-  if (data.text.isEmpty() || painter.device() == nullptr) return;
-  const int w = painter.device()->width(), h = painter.device()->height();
-  const int bw = std::max(1, w / 3), bh = std::max(1, h / 12);
-  const int top = data.subtitlePosition == 0 ? h / 20 : h - h / 20 - bh;
-  painter.fillRect((w - bw) / 2, top, bw, bh, Qt::white);
-}
+void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) { PaintCropSubtitleOnDevice(painter, data); }
 
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Select a TMStyle Preset"));
