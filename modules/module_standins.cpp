@@ -240,6 +240,8 @@ void CCropWindow::Show(SCropResult *result, int) {
   result->status = 0;
 }
 
+// The subtitle as the crop view lays it out, without the darkened box (the
+// writer draws its own around the text).
 void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) { PaintCropSubtitleOnDevice(painter, data); }
 
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {

@@ -202,8 +202,8 @@ class CCropWindow : public GUI::CDialog, public StandInParticipant {
   // (mode 1) and fills the result. Until the crop window is built it accepts
   // at once with the full rectangle and nothing else (status 0).
   void Show(SCropResult *result, int mode);
-  // Paints the description's subtitle over the painter's whole device, as the
-  // crop view lays it out (modules/crop/crop_subtitle.h), without the box.
+  // Paints the description's subtitle over the painter's whole device: until
+  // the crop window's layout is built, a white block in the lower middle.
   static void paintSubtitle(QPainter &painter, const SCropData &data);
   LMV_STANDIN_SHORTCUT_GROUP("CropWindow")
 };
