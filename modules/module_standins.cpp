@@ -12,6 +12,7 @@
 
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_subtitle.h"
 #include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -142,13 +143,9 @@ void CCropWindow::Show(SCropResult *result, int) {
   result->status = 0;
 }
 
-void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) {
-  if (data.text.isEmpty() || painter.device() == nullptr) return;
-  const int w = painter.device()->width(), h = painter.device()->height();
-  const int bw = std::max(1, w / 3), bh = std::max(1, h / 12);
-  const int top = data.subtitlePosition == 0 ? h / 20 : h - h / 20 - bh;
-  painter.fillRect((w - bw) / 2, top, bw, bh, Qt::white);
-}
+// The subtitle as the crop view lays it out, without the darkened box (the
+// writer draws its own around the text).
+void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) { PaintCropSubtitleOnDevice(painter, data); }
 
 HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setObjectName(QStringLiteral("batch_window"));
