@@ -6,7 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-#include "model/crop_aspect.h"
+#include "model/ratio_sides.h"
 
 // A fraction with the bounds the crop window keeps it in; only the value is
 // used outside the crop window.

@@ -20,7 +20,7 @@ struct SAspectRow {
 #define CROP_KEY(text) QT_TRANSLATE_NOOP("CCropTopControls", text)
 
 // The translation keys of each identifier's text; the sides are in
-// model/crop_aspect.cpp.
+// model/ratio_sides.cpp.
 const SAspectRow kRows[CAspectRatio::kCount] = {
     {{CROP_KEY("ItemDesc_Aspect_Free"), nullptr, nullptr}},
     {{CROP_KEY("ItemDesc_Aspect_Free_AB_Fixed"), nullptr, nullptr}},

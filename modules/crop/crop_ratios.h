@@ -2,7 +2,7 @@
 // The crop window's aspect-ratio presets: the item texts of the 72
 // identifiers, their list order and list groups. The identifiers, their ratio
 // sides and the aspect record that a chosen preset fills are in
-// model/crop_aspect.h.
+// model/ratio_sides.h.
 //
 // The texts are built before the application object and its translator
 // exist, so every entry holds untranslated keys of the context
@@ -11,7 +11,7 @@
 
 #include <QtCore/QString>
 
-#include "model/crop_aspect.h"
+#include "model/ratio_sides.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "model/crop_aspect.h"
+#include "model/ratio_sides.h"
 
 namespace {
 
