@@ -4,7 +4,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRect>
-#include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QDialog>
@@ -13,6 +12,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextBrowser>
 
+#include "engine/core/checked_save_file.h"
 #include "gui/kit/screen_scale.h"
 #include "lmv_version.h"
 #include "modules/module_host.h"
@@ -87,10 +87,7 @@ QString FileHead() {
 
 bool WriteAndOpen(const QString &path, const QString &page) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write((FileHead() + page + QLatin1Char('\n')).toUtf8());
-  if (!file.commit()) return false;
+  if (!WriteFileAtomically(path, (FileHead() + page + QLatin1Char('\n')).toUtf8())) return false;
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   return true;
 }
