@@ -32,5 +32,9 @@ void DrawDiagonalCrossWithShadow(QPainter &painter, QPointF pos, float size, int
 void DrawRectOutline(QPainter &painter, QRect rect, QColor colour);
 // Right and bottom edges in bottomRight, then top and left edges in topLeft.
 void DrawBevelFrame(QPainter &painter, QRect rect, QColor topLeft, QColor bottomRight);
+// The same frame under the name the compare and measure views use.
+inline void DrawShadedFrame(QPainter &painter, QRect rect, QColor topLeft, QColor bottomRight) {
+  DrawBevelFrame(painter, rect, topLeft, bottomRight);
+}
 
 }  // namespace GUI
