@@ -167,6 +167,12 @@ bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char
 
 }  // namespace
 
+bool SeriesProjectHoldsExposures(const QSettings &settings) {
+  qint64 count = 0;
+  return settings.contains(QStringLiteral("ExposureSeries/Size")) &&
+         readInteger(settings, QStringLiteral("ExposureSeries/Size"), &count) && count >= 1;
+}
+
 bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder, QString *reason) {
   ProjectSizes sizes;
   const char *why = nullptr;

@@ -32,3 +32,7 @@ int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
 // for each exposure data files whose parts hold exactly the bytes its size
 // asks for (DataFileHolds). False with a short English reason otherwise.
 bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder, QString *reason = nullptr);
+
+// Whether a project file names at least one exposure: an empty file, random
+// bytes or "ExposureSeries/Size=0" are no project to open.
+bool SeriesProjectHoldsExposures(const QSettings &settings);

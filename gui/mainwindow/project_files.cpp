@@ -389,8 +389,9 @@ bool HDRMainWindow::readProjectFile() {
   // The series' data files must hold what the project file claims, checked
   // before anything is allocated for it.
   const auto dataComplete = [&path, &dataFolder] {
-    QString reason;
-    if (SeriesProjectDataComplete(QSettings(path, QSettings::IniFormat), dataFolder, &reason)) return true;
+    QString reason = QStringLiteral("the file names no exposures");
+    const QSettings project(path, QSettings::IniFormat);
+    if (SeriesProjectHoldsExposures(project) && SeriesProjectDataComplete(project, dataFolder, &reason)) return true;
     std::cout << "Project data incomplete: " << reason.toLatin1().constData() << std::endl;
     return false;
   };

@@ -572,3 +572,31 @@ TEST_F(ProjectFixture, ASavedProjectIsReadableByOthersUnderTheUsualUmask) {
   }
   EXPECT_GT(files, 3);
 }
+
+// Files that are no project at all, beside a data folder of their own, are
+// reported as incomplete instead of opening as an empty project.
+TEST_F(ProjectFixture, AFileThatIsNoProjectIsReportedNotOpenedEmpty) {
+  QByteArray noise(3000, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"empty", QByteArray()},
+      {"random bytes", noise},
+      {"no exposures", "[General]\nVersion=200\n[ExposureSeries]\nSize=0\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString project = scratch(QString::fromLatin1(c.name) + QStringLiteral(".lmvProject"));
+    writeFile(project, c.bytes);
+    QDir().mkpath(scratch(QString::fromLatin1(c.name) + QStringLiteral(".data")));
+    QString shown;
+    ClickInNextBox(QStringLiteral("Cancel"), &shown);
+    window->openProject(project);
+    EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
+    EXPECT_TRUE(window->projectPath().isEmpty());
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  }
+}
