@@ -330,10 +330,9 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
     ++failures;
     ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
   }
-  if (failures == 0) {
-    m_bLastProjectSaveOk = true;
-    ProgressText(kSaveStep, seriesText("Projekt gespeichert"), 0);
-  }
+  // "Projekt gespeichert" is the project's to say, once every file of it is
+  // in place; the series only reports its own success.
+  if (failures == 0) m_bLastProjectSaveOk = true;
   printTime(stamp, "Save Project time");
 }
 

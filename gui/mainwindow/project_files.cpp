@@ -362,6 +362,7 @@ bool HDRMainWindow::writeProjectFile() {
       ok = false;
     }
   }
+  if (ok) ProgressText(kSaveStep, tr("Projekt gespeichert"), 0);
   ProgressFinish(&progress);
   if (!ok) return false;
   if (saveProjectAct != nullptr) saveProjectAct->setEnabled(false);

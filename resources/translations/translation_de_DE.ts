@@ -436,10 +436,6 @@
         <translation>Bitte Geduld</translation>
     </message>
     <message>
-        <source>Projekt gespeichert</source>
-        <translation>Projekt gespeichert</translation>
-    </message>
-    <message>
         <source>Lade Projektdatei.</source>
         <translation>Lade Projektdatei.</translation>
     </message>
@@ -6647,6 +6643,10 @@
     <message>
         <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
         <translation>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
     </message>
 </context>
 <context>

@@ -436,10 +436,6 @@
         <translation>Please wait</translation>
     </message>
     <message>
-        <source>Projekt gespeichert</source>
-        <translation>Project saved</translation>
-    </message>
-    <message>
         <source>Lade Projektdatei.</source>
         <translation>Loading project file.</translation>
     </message>
@@ -6647,6 +6643,10 @@
     <message>
         <source>HDR-Berechnung abgebrochen: Bild und Operator bleiben wie zuvor.</source>
         <translation>HDR merge canceled: the image and the operator stay as they were.</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
     </message>
 </context>
 <context>

@@ -189,8 +189,7 @@ TEST_F(SeriesProjectTest, KeysFilesAndAnExactRoundTrip) {
   EXPECT_EQ(messagesOf(9), (QStringList{"9|0|Speichere Projektdatei.",
                                         "9|0|Belichtungsreihenbild wird komprimiert ... 1/3",
                                         "9|0|Belichtungsreihenbild wird komprimiert ... 2/3",
-                                        "9|0|Belichtungsreihenbild wird komprimiert ... 3/3", "9|1|Bitte Geduld",
-                                        "9|0|Projekt gespeichert"}));
+                                        "9|0|Belichtungsreihenbild wird komprimiert ... 3/3", "9|1|Bitte Geduld"}));
   // Saving leaves the series as it was.
   for (int i = 0; i < 3; ++i) {
     const Snapshot now = snapshot(series.Exposures[i]);
@@ -686,7 +685,8 @@ TEST_F(SeriesProjectTest, OnlyTheCurrentSeriesWritesTheSeriesKeys) {
   EXPECT_TRUE(series.LastProjectSaveOk());
   EXPECT_EQ(settings->value("ExposureSeries/Width").toInt(), kW);
   EXPECT_EQ(settings->value("ExposureSeries/Size").toInt(), 3);
-  EXPECT_EQ(messagesOf(9).count("9|0|Projekt gespeichert"), 1);
+  // Only the project as a whole says it is saved.
+  EXPECT_FALSE(messagesOf(9).contains("9|0|Projekt gespeichert"));
 }
 
 }  // namespace

@@ -105,11 +105,17 @@ TEST_F(MainWindowFixture, RecoveryProjectIsKeptUnlessItLoaded) {
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Recover.lmvProject")));
   window.reset();
 
-  // "Ja" but the project could not be read: nothing is deleted.
-  MainWindowTest::AnswerNextModal([](QWidget *box) {
+  // "Ja" but the file holds no project: the refusal is shown and nothing is
+  // deleted.
+  QString refusal;
+  MainWindowTest::AnswerNextModal([&refusal](QWidget *box) {
     if (auto *message = qobject_cast<QMessageBox *>(box)) message->buttons().first()->click();
+    MainWindowTest::AnswerNextModal([&refusal](QWidget *next) {
+      if (auto *message = qobject_cast<QMessageBox *>(next)) refusal = message->text();
+    });
   });
   Build();
+  EXPECT_EQ(refusal, QStringLiteral("Projektdateien unvollständig."));
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Recover.lmvProject")));
   window.reset();
 

@@ -30,6 +30,12 @@ QMap<QString, QByteArray> snapshot(const QString &folder) {
   return files;
 }
 
+bool savedMessage(const std::vector<Posted> &posted) {
+  for (const Posted &p : posted)
+    if (p.text == QStringLiteral("Projekt gespeichert")) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
@@ -68,6 +74,7 @@ TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
     posted.clear();
     EXPECT_FALSE(window->writeProjectFile());
     EXPECT_FALSE(errors().isEmpty());
+    EXPECT_FALSE(savedMessage(posted)) << "no success message before or after a failure";
     disk.release();
     EXPECT_EQ(snapshot(disk.folder()), earlier);
     window->setUndoLevel(2);
@@ -76,4 +83,5 @@ TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
   posted.clear();
   EXPECT_TRUE(window->writeProjectFile());
   EXPECT_TRUE(errors().isEmpty());
+  EXPECT_TRUE(savedMessage(posted));
 }
