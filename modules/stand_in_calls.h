@@ -1,7 +1,6 @@
 #pragma once
-// What the stand-in panels (gui/panels/dock_standins.h) and the stand-in
-// module windows (modules/module_standins.h) share until their owners
-// replace them.
+// What the stand-in module windows (modules/module_standins.h) share until
+// their owners replace them.
 
 #include <QtCore/QSettings>
 #include <QtCore/QString>
@@ -17,8 +16,8 @@ class StandInParticipant : public IProject {
   void LoadProject(QSettings &, const QString &) override {}
 };
 
-// The reset and clear operations of the stand-in panels and module windows
-// report their names ("CCompareDockWidget::reset") to an observer, so the
+// The reset and clear operations of the stand-in module windows report
+// their names ("CCropWindow::Reset") to an observer, so the
 // order in which the project reset calls them can be followed. Without an
 // observer nothing is kept. Returns the observer it replaces.
 using StandInCallObserver = void (*)(const char *name);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfreeimage-dev zlib1g-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ocl-icd-libopencl1 opencl-c-headers pocl-opencl-icd
-  ffmpeg xvfb poppler-utils
+  ffmpeg xvfb poppler-utils libimage-exiftool-perl
   desktop-file-utils appstream dpkg-dev
 )
 

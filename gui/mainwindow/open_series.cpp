@@ -162,6 +162,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewPr
     ProgressFinish(&progress);
   }
   if (m_pCurrentSeries->Exposures.isEmpty()) {
+    if (m_pExifDock != nullptr) m_pExifDock->clearImageInfo();
     DeleteSeries(m_pCurrentSeries);
     m_pCurrentSeries = nullptr;
     return;

@@ -456,6 +456,8 @@ bool HDRMainWindow::readProjectFile() {
     m_pSequencePlayer->setSettings(player);
   }
   // 7
+  // The EXIF dock lets go of the old series' metadata with it.
+  if (m_pExifDock != nullptr) m_pExifDock->clearImageInfo();
   if (m_pCurrentSeries != nullptr) DeleteSeries(m_pCurrentSeries);
   m_pCurrentSeries = new CExposureSeries();
   // 8

@@ -8,10 +8,13 @@
 #include "gui/panels/merge_panel_host.h"
 #include "gui/panels/options/options_host.h"
 #include "gui/panels/panel_host.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/panels/postprocessing/result_export_host.h"
 #include "gui/panels/presets/presets_host.h"
+#include "gui/panels/viewer_dock_host.h"
 #include "gui/preview/image_preview.h"
+#include "model/exposure_series.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 
@@ -22,7 +25,8 @@ class WindowPanelHosts final : public PanelHost,
                                public PostProcessingHost,
                                public ResultExportHost,
                                public PresetsHost,
-                               public MergePanelHost {
+                               public MergePanelHost,
+                               public ViewerDockHost {
  public:
   explicit WindowPanelHosts(HDRMainWindow &window) : m_window(window) {}
 
@@ -98,6 +102,17 @@ class WindowPanelHosts final : public PanelHost,
   }
   void weightColorSelected(bool startPainting) override { m_window.weightColorSelected(startPainting); }
 
+  // ---- ViewerDockHost (seriesImage and postProcessingResult above) ----
+  const unsigned short *masterImage(int &width, int &height) const override {
+    return m_window.getMasterImage(width, height);
+  }
+  bool postProcessingDockVisible() const override {
+    return m_window.m_pPostProcessingDockWidget != nullptr && m_window.m_pPostProcessingDockWidget->isVisible();
+  }
+  CExposure *masterExposure() const override {
+    return m_window.m_pCurrentSeries != nullptr ? m_window.m_pCurrentSeries->MasterExposure : nullptr;
+  }
+
  private:
   HDRMainWindow &m_window;
 };
@@ -115,4 +130,5 @@ void InstallPanelHosts(PanelHost *hosts) {
   SetResultExportHost(all);
   SetPresetsHost(all);
   SetMergePanelHost(all);
+  SetViewerDockHost(all);
 }

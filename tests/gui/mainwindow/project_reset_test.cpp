@@ -12,9 +12,12 @@
 #include "gui/kit/hdr_slider.h"
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
+#include "gui/kit/collapsible.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/panels/compare_view.h"
 #include "gui/panels/dock_standins.h"
+#include "gui/panels/luminance_label.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -67,7 +70,21 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   played.fSequencePosRel = 0.6f;
   played.fWeightBlendRel = 0.2f;
   window->m_pSequencePlayer->setSettings(played);
-  ASSERT_TRUE(window->newProject());
+  // The compare and EXIF docks away from their start states.
+  window->m_pCompareDock->OnOrientationChanged(2);
+  window->m_pCompareDock->OnFlipSide(true);
+  window->m_pCompareDock->Thresholds()->SetHigh(0.5f);
+  window->m_pExifDock->showImageInfo(window->m_pCurrentSeries->MasterExposure);
+  window->m_pExifDock->Section(0)->SetOpened(false);
+  window->m_pExifDock->Section(5)->SetOpened(true);
+  // With the step log on, the whole reset runs under the compare dock's
+  // update lock: locked before its first line, released after its last.
+  MP_UI_SetLogOutput(1);
+  testing::internal::CaptureStdout();
+  const bool reset = window->newProject();
+  const std::string log = testing::internal::GetCapturedStdout();
+  MP_UI_SetLogOutput(0);
+  ASSERT_TRUE(reset);
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   EXPECT_TRUE(window->projectPath().isEmpty());
   EXPECT_EQ(window->undoLevel(), -1);
@@ -106,8 +123,26 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_FLOAT_EQ(player.fWeightBlendRel, start.fWeightBlendRel);
   EXPECT_FALSE(window->m_pSequencePlayer->isPlaying());
   EXPECT_EQ(window->m_pSequencePlayer->frame().uiSteps, 0u);
-  EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
-  EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));
+  const std::vector<std::string> logged = lines(log);
+  ASSERT_GE(logged.size(), 3u);
+  EXPECT_EQ(logged.front(), "CCompareDockWidget::SetUpdateLocked(): 1");
+  EXPECT_EQ(logged.back(), "CCompareDockWidget::SetUpdateLocked(): 0");
+  EXPECT_EQ(logged[1], "--------------------------------------------------");
+  EXPECT_FALSE(window->m_pCompareDock->UpdateLocked());
+  // The compare dock is back at its start: vertical split at the middle,
+  // default thresholds, sides not swapped.
+  const SCompareSplit &split = window->m_pCompareDock->View()->Split();
+  EXPECT_EQ(split.orientation, SCompareSplit::eVertical);
+  EXPECT_FLOAT_EQ(split.position.value, 0.5f);
+  EXPECT_FALSE(window->m_pCompareDock->Flipped());
+  EXPECT_TRUE(window->m_pCompareDock->OrientationButton(0)->isChecked());
+  EXPECT_EQ(window->m_pCompareDock->Thresholds()->High(), CLuminanceLabel::kDefaultHigh);
+  // The EXIF dock let go of the gone series' metadata and opened its first two sections.
+  EXPECT_FALSE(window->m_pExifDock->HasImageInfo());
+  for (int i = 0; i < HDRExifDockwidget::kSections; ++i) {
+    EXPECT_EQ(window->m_pExifDock->Section(i)->IsOpened(), i < 2) << i;
+    EXPECT_TRUE(window->m_pExifDock->Section(i)->isHidden()) << i;
+  }
 }
 
 // The post-processing panel's own start states come back with a reset:
@@ -152,12 +187,17 @@ TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {
   window->setUndoLevel(2);
   window->m_pPanoramaView->show();
   window->m_pRawModule->show();
+  window->m_pCompareDock->OnOrientationChanged(1);
+  window->m_pExifDock->Section(4)->SetOpened(true);
   ASSERT_TRUE(window->resetProject());
   EXPECT_FALSE(window->m_pPanoramaView->isVisible());
   EXPECT_FALSE(window->m_pRawModule->isVisible());
   EXPECT_EQ(window->projectPath(), scratch(QStringLiteral("kept.lmvProject")));
   EXPECT_EQ(window->undoLevel(), 2);
   EXPECT_TRUE(StandInResetCalls().isEmpty());
+  // The docks are not reset either.
+  EXPECT_EQ(window->m_pCompareDock->View()->Split().orientation, SCompareSplit::eHorizontal);
+  EXPECT_TRUE(window->m_pExifDock->Section(4)->IsOpened());
 }
 
 TEST_F(ProjectFixture, UnsavedChangesAreAskedAboutOnlyWhenEverySwitchAllows) {
