@@ -12,6 +12,7 @@
 #include "gui/panels/postprocessing/result_export_host.h"
 #include "gui/panels/presets/presets_host.h"
 #include "gui/preview/image_preview.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 
