@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/kit/file_scope_constants.h"
 #include "gui/kit/geometry_helpers.h"
 
 namespace {
@@ -30,8 +31,8 @@ void CCompareGeometry::Reset() {
   m_LoupeSize = QRect();
   m_LoupeRect = QRect();
   m_LoupeFraction = SCompareFraction();
-  m_dCenterX = 0.5;
-  m_dCenterY = 0.5;
+  m_dCenterX = SRCompareConstants::DefaultViewCentre.x();
+  m_dCenterY = SRCompareConstants::DefaultViewCentre.y();
   ResetGeometry();
   m_LoupeFrame = QRect();
   m_bLoupeShown = false;

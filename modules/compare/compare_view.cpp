@@ -11,6 +11,7 @@
 #include "engine/display/display_conversion.h"
 #include "engine/primitives/resample.h"
 #include "gui/kit/exceptions.h"
+#include "gui/kit/file_scope_constants.h"
 #include "gui/kit/kit_log.h"
 #include "gui/kit/painting_helpers.h"
 #include "modules/compare/compare_record.h"
@@ -299,7 +300,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent *event) {
   m_LastMousePos = pos;
   const bool onRadar = m_Geometry.RadarShown(RadarWanted()) && m_Geometry.radarFrame().contains(pos, true);
   if (m_Geometry.imageArea().contains(pos, true) && !onRadar) {
-    m_Geometry.SetCenter(0.5, 0.5);
+    m_Geometry.SetCenter(SRCompareConstants::DefaultViewCentre.x(), SRCompareConstants::DefaultViewCentre.y());
     Update(eSRU_COMPARE);
   }
   // Not passed on: the widget's default handling would take the double click
