@@ -65,50 +65,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent) {
-  auto *layout = new QVBoxLayout(this);
-  QVBoxLayout *column = AddStandInBody(this, layout, QString(), tr("Schließen"));
-  auto *row = new QHBoxLayout();
-  for (QLabel *&label : m_pImageLabels) {
-    label = new QLabel(this);
-    label->setFixedSize(400, 300);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background-color: #1e1e1e;"));
-    row->addWidget(label);
-  }
-  column->insertLayout(0, row);
-}
-
-namespace {
-// The high bytes of an RGB48 image fitted into the label; an empty picture
-// for a null or empty image.
-QPixmap comparePicture(const unsigned short *image, int width, int height, QSize box) {
-  if (image == nullptr || width <= 0 || height <= 0) return QPixmap();
-  QImage rgb(width, height, QImage::Format_RGB888);
-  if (rgb.isNull()) return QPixmap();
-  for (int y = 0; y < height; ++y) {
-    uchar *out = rgb.scanLine(y);
-    const unsigned short *in = image + static_cast<size_t>(y) * static_cast<size_t>(width) * 3;
-    for (int i = 0; i < width * 3; ++i) out[i] = static_cast<uchar>(in[i] >> 8);
-  }
-  return QPixmap::fromImage(rgb.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-}  // namespace
-
-void CSRCompareWindow::prepare(const SSRCompareShow &record) {
-  m_Shown = record;
-  // The title is needed only while the window starts; it is copied here.
-  setWindowTitle(record.title != nullptr ? QString::fromUtf16(record.title) : tr("Compare view"));
-  m_Shown.title = nullptr;
-  m_pImageLabels[0]->setPixmap(comparePicture(record.image1, record.width1, record.height1, m_pImageLabels[0]->size()));
-  m_pImageLabels[1]->setPixmap(comparePicture(record.image2, record.width2, record.height2, m_pImageLabels[1]->size()));
-}
-
-bool CSRCompareWindow::Show(const SSRCompareShow &record) {
-  prepare(record);
-  return exec() == QDialog::Accepted;
-}
-
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
@@ -178,5 +134,4 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
   }
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
 LMV_STANDIN_SHORTCUTS(CCropWindow)
-LMV_STANDIN_SHORTCUTS(CSRCompareWindow)
 #undef LMV_STANDIN_SHORTCUTS

@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the auxiliary viewers and dialogs (super-resolution compare), the
-// stencil painter, the crop, batch, benchmark and stacking
+// built yet: the stencil painter, the crop, batch, benchmark and stacking
 // windows. The crop window is a project participant.
 
 #include <QtCore/QList>
@@ -68,41 +67,6 @@ class CStencilPainter : public GUI::CDialog {
  private:
   QList<SStencilData> m_Stencils;
   LMV_STANDIN_SHORTCUT_GROUP("StencilPainter")
-};
-
-
-// What the compare window is shown: its title (zero-terminated UTF-16; null
-// gives "Compare view"), two RGB48 images (a null image of 0 x 0 is allowed)
-// and a start position; the other fields stay zero.
-struct SSRCompareShow {
-  const char16_t *title = nullptr;
-  void *reserved0 = nullptr;
-  void *reserved1 = nullptr;
-  const unsigned short *image1 = nullptr;
-  int width1 = 0, height1 = 0;
-  const unsigned short *image2 = nullptr;
-  int width2 = 0, height2 = 0;
-  int reserved2[4] = {};
-  float x = 0.0f, y = 0.0f;
-};
-
-// The compare window shows the two images side by side, each fitted into
-// its half; until its own view exists it does not zoom or pan.
-class CSRCompareWindow : public GUI::CDialog {
-  Q_OBJECT
- public:
-  explicit CSRCompareWindow(QWidget *parent);
-  void resetView() { RecordStandInCall("CSRCompareWindow::resetView"); }
-  // Copies the record into the window and shows it modally; true when accepted.
-  bool Show(const SSRCompareShow &record);
-  // The window as Show presents it, without running it.
-  void prepare(const SSRCompareShow &record);
-  const SSRCompareShow &shown() const { return m_Shown; }
-  LMV_STANDIN_SHORTCUT_GROUP("SRCompareWindow")
-
- private:
-  SSRCompareShow m_Shown;
-  QLabel *m_pImageLabels[2] = {};
 };
 
 

@@ -21,6 +21,7 @@
 #include "model/hosts/panel_hosts.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/geometry/geometry_painter.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"

@@ -13,6 +13,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
 #include "modules/geometry/geometry_painter.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"

@@ -15,6 +15,7 @@
 #include "gui/panels/viewer_dock_host.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 

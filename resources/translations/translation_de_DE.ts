@@ -2987,17 +2987,6 @@
     </message>
 </context>
 <context>
-    <name>CSRCompareWindow</name>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Compare view</source>
-        <translation>Vergleichsansicht</translation>
-    </message>
-</context>
-<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>ScalePresetNone</source>
@@ -4481,6 +4470,118 @@
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_Image</name>
+    <message>
+        <source>Kein Bild zum Vergleichen</source>
+        <translation>Kein Bild zum Vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Processed Image FAMILY_HDR</source>
+        <translation>Bearbeitetes Bild</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image FAMILY_HDR</source>
+        <translation>Originalbild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Vergleichsansicht schließen, ohne zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Vergleichsansicht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: links das Original, rechts das bearbeitete Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: links das bearbeitete Bild, rechts das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: links das Original, rechts das bearbeitete Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: links das bearbeitete Bild, rechts das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht über das ganze Bild: Klicken oder Ziehen darin verschiebt die Ansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe: vergrößert beide Bilder um den Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Vergrößerung der Lupe</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>Vergrößerung 2×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>Vergrößerung 3×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>Vergrößerung 4×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>Vergrößerung 5×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>Vergrößerung 6×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>Vergrößerung 7×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>Vergrößerung 8×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>Vergrößerung 9×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>Vergrößerung 10×</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe mittig unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
 </context>
 <context>

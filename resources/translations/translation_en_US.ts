@@ -2987,17 +2987,6 @@
     </message>
 </context>
 <context>
-    <name>CSRCompareWindow</name>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Compare view</source>
-        <translation>Compare view</translation>
-    </message>
-</context>
-<context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>ScalePresetNone</source>
@@ -4481,6 +4470,118 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_Image</name>
+    <message>
+        <source>Kein Bild zum Vergleichen</source>
+        <translation>No image to compare</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Processed Image FAMILY_HDR</source>
+        <translation>Processed image</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image FAMILY_HDR</source>
+        <translation>Original image</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Close the compare view without accepting</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Close the compare view</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: original on the left, processed image on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: processed image on the left, original on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: original on the left, processed image on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: processed image on the left, original on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Overview of the whole image: click or drag in it to move the view</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe: magnifies both images around the mouse pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Magnification of the loupe</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>Magnification 2×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>Magnification 3×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>Magnification 4×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>Magnification 5×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>Magnification 6×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>Magnification 7×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>Magnification 8×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>Magnification 9×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>Magnification 10×</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centered on the mouse pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe beside the mouse pointer</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/main_window_hooks.h"
-#include "modules/module_standins.h"
+#include "modules/compare/compare_record.h"
 
 namespace {
 

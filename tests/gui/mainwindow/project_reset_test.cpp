@@ -2,6 +2,7 @@
 // unsaved changes and the options that decide what is reset.
 
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
@@ -23,6 +24,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
@@ -198,6 +200,34 @@ TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {
   // The docks are not reset either.
   EXPECT_EQ(window->m_pCompareDock->View()->Split().orientation, SCompareSplit::eHorizontal);
   EXPECT_TRUE(window->m_pExifDock->Section(4)->IsOpened());
+}
+
+// The reset closes an open compare window under control and returns its
+// settings to their defaults for the next opening.
+TEST_F(ProjectFixture, ResetClosesTheCompareWindowAndReturnsItsSettings) {
+  AddSeries();
+  window->saveProjectAct->setEnabled(false);  // nothing to ask about
+  CSRCompareWindow *compare = window->m_pSRCompareWindow;
+  CSuRe_TopControls *controls = compare->Controls();
+  controls->m_iDisplayMode = 2;
+  controls->m_bRadar = false;
+  controls->m_iZoomStrength = 9;
+  controls->m_iZoomMode = 1;
+  const std::vector<unsigned short> pixels(40 * 30 * 3, 0x8000);
+  SSRCompareShow record;
+  record.image1 = record.image2 = pixels.data();
+  record.width1 = record.width2 = 40;
+  record.height1 = record.height2 = 30;
+  bool reset = false;
+  QTimer::singleShot(0, [&] { reset = window->newProject(); });
+  EXPECT_EQ(compare->Show(record), GUI::CDialog::eCONTROLLED_CLOSED);
+  EXPECT_TRUE(reset);
+  EXPECT_FALSE(compare->isVisible());
+  EXPECT_EQ(controls->m_iDisplayMode, 1);
+  EXPECT_TRUE(controls->m_bRadar);
+  EXPECT_EQ(controls->m_iZoomStrength, 4);
+  EXPECT_EQ(controls->m_iZoomMode, 0);
+  EXPECT_FALSE(controls->m_bZoom);
 }
 
 TEST_F(ProjectFixture, UnsavedChangesAreAskedAboutOnlyWhenEverySwitchAllows) {

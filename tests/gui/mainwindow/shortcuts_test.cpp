@@ -17,6 +17,7 @@
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/geometry/geometry_painter.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
@@ -261,7 +262,12 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   // So did the history viewer.
   EXPECT_TRUE(w.m_pHistoryView->findChildren<QShortcut *>().isEmpty());
   EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
-  EXPECT_EQ(w.m_pSRCompareWindow->createShortcutsCalls, 1);
+  // The compare window took its own group: the loupe key clicks its zoom button.
+  QShortcut *toggleZoom = w.m_pSRCompareWindow->Controls()->zoomShortcut();
+  ASSERT_NE(toggleZoom, nullptr);
+  EXPECT_EQ(toggleZoom->key(), QKeySequence(Qt::Key_Z));
+  EXPECT_EQ(toggleZoom->parent(), w.m_pSRCompareWindow->Controls());
+  EXPECT_EQ(w.m_pSRCompareWindow->findChildren<QShortcut *>(), QList<QShortcut *>{toggleZoom});
   // The reference lists what was configured, the menu first.
   const QString page = w.m_pShortcutWindow->page();
   const QString menuHeading = QStringLiteral("<u>Category [Menu]</u></font></p></center>");
