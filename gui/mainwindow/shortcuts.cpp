@@ -13,6 +13,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/preview/image_preview.h"
 #include "modules/geometry/geometry_painter.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
@@ -93,7 +94,7 @@ void HDRMainWindow::createShortCuts() {
   if (m_pSelectivePainter != nullptr) m_pSelectivePainter->SetShortcuts(m_pShortcutSettings);
   if (m_pColorModule != nullptr) m_pColorModule->InitShortcuts(m_pShortcutSettings);
   if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->setupShortcuts(m_pShortcutSettings);
-  if (m_pCropWindow != nullptr) m_pCropWindow->createShortcuts(m_pShortcutSettings);
+  if (m_pCropWindow != nullptr) m_pCropWindow->SetupShortcuts(m_pShortcutSettings);
   if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->createShortcuts(m_pShortcutSettings);
   if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutList(m_pShortcutSettings);
 

@@ -20,6 +20,8 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_top_controls.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
@@ -67,6 +69,11 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   played.fSequencePosRel = 0.6f;
   played.fWeightBlendRel = 0.2f;
   window->m_pSequencePlayer->setSettings(played);
+  SCropData &crop = window->m_pCropWindow->Data();
+  crop.bCropUsed = 1;
+  crop.left.value = 0.3f;
+  crop.text = QStringLiteral("Abend");
+  crop.helperType = 2;
   ASSERT_TRUE(window->newProject());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   EXPECT_TRUE(window->projectPath().isEmpty());
@@ -106,6 +113,13 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_FLOAT_EQ(player.fWeightBlendRel, start.fWeightBlendRel);
   EXPECT_FALSE(window->m_pSequencePlayer->isPlaying());
   EXPECT_EQ(window->m_pSequencePlayer->frame().uiSteps, 0u);
+  // The crop window starts again from the whole image, without subtitle or help lines.
+  const SCropData &cropAfter = window->m_pCropWindow->Data();
+  EXPECT_EQ(cropAfter.bCropUsed, 0);
+  EXPECT_EQ(cropAfter.left.value, 0.0f);
+  EXPECT_TRUE(cropAfter.text.isEmpty());
+  EXPECT_EQ(cropAfter.helperType, 0);
+  EXPECT_TRUE(window->m_pCropWindow->TopControls()->HelperButton(CCropTopControls::eHELPER_NONE)->isChecked());
   EXPECT_EQ(StandInResetCalls().first(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(true)"));
   EXPECT_EQ(StandInResetCalls().last(), QStringLiteral("CCompareDockWidget::SetUpdateLocked(false)"));
 }
