@@ -48,7 +48,9 @@ CCropTopControls::CCropTopControls(CCropWindow *window) : GUI::CGlobalSectionFra
 
   m_pAspectBox = new GUI::CComboBox(this, false);
   m_pAspectBox->setToolTip(ToolTip(tr("tooltip Crop Window Aspect Ratio")));
-  m_pAspectBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+  // The full list arrives only after the first show (with the first image
+  // large enough): the box follows its contents instead of its first entry.
+  m_pAspectBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   m_pAspectBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_pAspectBox->setMaxVisibleItems(30);
   connect(m_pAspectBox, &QComboBox::currentIndexChanged, this, &CCropTopControls::OnAspectSelected);

@@ -34,6 +34,9 @@
 #include "modules/viewers/shortcut_settings.h"
 #include "services/helper_services.h"
 
+// The icons of the control bars; outside any namespace, as Qt asks.
+static void InitCropWindowResources() { Q_INIT_RESOURCE(crop_icons); }
+
 namespace {
 
 const char kStatusSheet[] =
@@ -68,6 +71,8 @@ float Megapixels(int width, int height) {
 }  // namespace
 
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent) {
+  InitCropWindowResources();
+  GUI::InitIconTheme();
   const QRect screen = Helper::ScreenGeometry();
   m_iWidth = static_cast<int>(screen.width() * 0.8);
   m_iHeight = static_cast<int>(screen.height() * 0.8);
@@ -271,7 +276,14 @@ void CCropWindow::Reset(bool resetData, bool creation) {
 
   int w = 0, h = 0;
   CurrentImage(w, h);
-  m_Data.aspectRatio.SetImageSize(w, h);
+  CAspectRatio &record = m_Data.aspectRatio;
+  record.SetImageSize(w, h);
+  // The image's own ratio follows the image: another image since the last
+  // opening must not be cropped to the old one's ratio.
+  if (record.eRatio == CAspectRatio::eIMAGE) {
+    record.SetRatio(CAspectRatio::eIMAGE);
+    m_Data.aspect = record.fValueA / record.fValueB;
+  }
   const int smallest = m_iUnit * 24 + 8;
   m_pLabel->Selection().bEnabled = w >= smallest && h >= smallest;
   m_pTop->SetUpAspectRatios();

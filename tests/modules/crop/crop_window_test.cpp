@@ -102,6 +102,17 @@ TEST_F(CropWindowTest, ShownWithAnImageItListsEveryPresetAndStartsFromTheImagesR
   EXPECT_TRUE(window.Label()->pixmap().isNull());
 }
 
+TEST_F(CropWindowTest, TheImagesOwnRatioFollowsTheNextImage) {
+  const SCropResult landscape = Run(0, [&] { window.OnAccept(); });
+  ASSERT_EQ(landscape.data.aspectRatio.eRatio, CAspectRatio::eIMAGE);
+  EXPECT_FLOAT_EQ(landscape.data.aspect, 1.5f);
+  host.currentWidth = 200;
+  host.currentHeight = 300;
+  const SCropResult portrait = Run(0, [&] { window.OnAccept(); });
+  EXPECT_EQ(portrait.data.aspectRatio.eRatio, CAspectRatio::eIMAGE);
+  EXPECT_FLOAT_EQ(portrait.data.aspect, 200.0f / 300.0f);
+}
+
 TEST_F(CropWindowTest, StatusLineFallsBackToMoreDecimalsForATinyCrop) {
   host.seriesWidth = 200;
   host.seriesHeight = 20;
