@@ -48,6 +48,10 @@ class ModuleHost {
   // The post-processing result with its own size, only while the exposure
   // panel is hidden and a stack is current.
   virtual unsigned short *postProcessingResult(int &width, int &height) const = 0;
+  // The full size of the current series' images (the size its crops are cut
+  // from, also while the series is merged at preview size); false and 0 x 0
+  // without a series.
+  virtual bool seriesFullSize(int &width, int &height) const = 0;
 
   // ---- masks and composing images ----
   // Asks for a file and writes the 16-bit mask there.

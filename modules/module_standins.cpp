@@ -8,11 +8,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
-#include <QtGui/QPainter>
 
-#include "model/crop_data.h"
 #include "model/exposure_series.h"
-#include "modules/crop/crop_subtitle.h"
 #include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
@@ -65,8 +62,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
-
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setWindowTitle(tr("Benchmark Window Title"));
   if (const ModuleHost *main = ModuleHostOf(parent))
@@ -92,16 +87,6 @@ void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
   m_pSystemLabel->setText(shown);
   HDRInfoDialog::showEvent(event);
 }
-
-void CCropWindow::Show(SCropResult *result, int) {
-  if (result == nullptr) return;
-  result->data.Reset();
-  result->status = 0;
-}
-
-// The subtitle as the crop view lays it out, without the darkened box (the
-// writer draws its own around the text).
-void CCropWindow::paintSubtitle(QPainter &painter, const SCropData &data) { PaintCropSubtitleOnDevice(painter, data); }
 
 HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {
   setObjectName(QStringLiteral("batch_window"));
@@ -133,5 +118,4 @@ CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
     if (settings != nullptr) settings->setGroup(shortcutGroup()); \
   }
 LMV_STANDIN_SHORTCUTS(CStencilPainter)
-LMV_STANDIN_SHORTCUTS(CCropWindow)
 #undef LMV_STANDIN_SHORTCUTS

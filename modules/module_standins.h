@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the stencil painter, the crop, batch, benchmark and stacking
-// windows. The crop window is a project participant.
+// built yet: the stencil painter, the batch, benchmark and stacking windows.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -15,9 +14,6 @@
 #include "modules/stand_in_calls.h"
 
 class QLabel;
-class QPainter;
-struct SCropData;
-struct SCropResult;
 class QPushButton;
 class ShortcutSettings;
 
@@ -84,22 +80,6 @@ class HDRBenchmarkWindow : public HDRInfoDialog {
  private:
   QString m_sSystemText;
   QLabel *m_pSystemLabel = nullptr;
-};
-
-class CCropWindow : public GUI::CDialog, public StandInParticipant {
-  Q_OBJECT
- public:
-  explicit CCropWindow(QWidget *parent);
-  void closeControlled() { CloseControlled(); }
-  void Reset(bool, bool) { RecordStandInCall("CCropWindow::Reset"); }
-  // Runs the crop window for the savers (mode 0) or the source images
-  // (mode 1) and fills the result. Until the crop window is built it accepts
-  // at once with the full rectangle and nothing else (status 0).
-  void Show(SCropResult *result, int mode);
-  // Paints the description's subtitle over the painter's whole device: until
-  // the crop window's layout is built, a white block in the lower middle.
-  static void paintSubtitle(QPainter &painter, const SCropData &data);
-  LMV_STANDIN_SHORTCUT_GROUP("CropWindow")
 };
 
 // The batch and browser window: run modally; afterwards it holds the series

@@ -29,6 +29,7 @@
 #include "model/exposure_series.h"
 #include "model/quicktime_movie.h"
 #include "model/web_animation_page.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 
 namespace {

@@ -2,9 +2,12 @@
 
 #include <QtWidgets/QCheckBox>
 
+#include <algorithm>
+
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
+#include "model/exposure_series.h"
 #include "modules/module_host.h"
 
 namespace {
@@ -39,6 +42,12 @@ class MainWindowModuleHost : public ModuleHost {
   }
   unsigned short *postProcessingResult(int &width, int &height) const override {
     return m_pWindow->getPostProcessingResult(width, height);
+  }
+  bool seriesFullSize(int &width, int &height) const override {
+    const CExposureSeries *series = m_pWindow->m_pCurrentSeries;
+    width = series != nullptr ? std::max(0, series->Width) : 0;
+    height = series != nullptr ? std::max(0, series->Height) : 0;
+    return width > 0 && height > 0;
   }
 
   void saveMask(int width, int height, const unsigned short *mask) override {

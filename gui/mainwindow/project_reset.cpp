@@ -22,6 +22,7 @@
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"
@@ -68,7 +69,7 @@ bool HDRMainWindow::resetProject() {
   for (GUI::CDialog *dialog : std::initializer_list<GUI::CDialog *>{m_pRawModule, m_pSequencePlayer,
                                                                     m_pSRCompareWindow, m_pSelectivePainter})
     if (dialog != nullptr) dialog->CloseControlled();
-  if (m_pCropWindow != nullptr) m_pCropWindow->closeControlled();
+  if (m_pCropWindow != nullptr) m_pCropWindow->CloseControlled();
   if (m_pStencilPainter != nullptr) m_pStencilPainter->CloseControlled();
   if (m_pGeometryPainter != nullptr) m_pGeometryPainter->CloseControlled();
   if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();

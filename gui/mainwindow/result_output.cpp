@@ -13,6 +13,7 @@
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 
 namespace {
@@ -67,7 +68,7 @@ void RunCropWindow(CCropWindow *window, SCropResult &result, int mode) {
   if (s_CropRun)
     s_CropRun(result, mode);
   else if (window != nullptr)
-    window->Show(&result, mode);
+    result = window->Show(mode);
 }
 
 unsigned HDRMainWindow::lastSavedFormat() const {

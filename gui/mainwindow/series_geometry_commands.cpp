@@ -20,6 +20,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 

@@ -14,6 +14,7 @@
 #include "gui/preview/image_preview.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
@@ -94,7 +95,7 @@ void HDRMainWindow::createShortCuts() {
   if (m_pSelectivePainter != nullptr) m_pSelectivePainter->SetShortcuts(m_pShortcutSettings);
   if (m_pColorModule != nullptr) m_pColorModule->InitShortcuts(m_pShortcutSettings);
   if (m_pAlgorithmBrowser != nullptr) m_pAlgorithmBrowser->setupShortcuts(m_pShortcutSettings);
-  if (m_pCropWindow != nullptr) m_pCropWindow->createShortcuts(m_pShortcutSettings);
+  if (m_pCropWindow != nullptr) m_pCropWindow->SetupShortcuts(m_pShortcutSettings);
   if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->createShortcuts(m_pShortcutSettings);
   if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutList(m_pShortcutSettings);
 

@@ -36,6 +36,11 @@ class FakeModuleHost : public ModuleHost {
     return current;
   }
   unsigned short *postProcessingResult(int &width, int &height) const override { return noImage(width, height); }
+  bool seriesFullSize(int &width, int &height) const override {
+    width = seriesWidth;
+    height = seriesHeight;
+    return width > 0 && height > 0;
+  }
 
   void saveMask(int, int, const unsigned short *) override { ++savedMasks; }
   int calcAISkyMask(int, int, unsigned short *) override { return MP_ZEROPOINTER; }
@@ -85,6 +90,9 @@ class FakeModuleHost : public ModuleHost {
   unsigned short *current = nullptr;
   int currentWidth = 0;
   int currentHeight = 0;
+  // The series' full size; no series while either side is 0.
+  int seriesWidth = 0;
+  int seriesHeight = 0;
   HDRStatistic *statistic = nullptr;
   int savedMasks = 0;
   int historyReads = 0;

@@ -18,6 +18,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/colormodule/color_module.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/selectivepainter/selective_painter.h"

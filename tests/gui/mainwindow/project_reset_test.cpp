@@ -25,6 +25,8 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/compare/sr_compare_window.h"
+#include "modules/crop/crop_top_controls.h"
+#include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
@@ -72,6 +74,11 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   played.fSequencePosRel = 0.6f;
   played.fWeightBlendRel = 0.2f;
   window->m_pSequencePlayer->setSettings(played);
+  SCropData &crop = window->m_pCropWindow->Data();
+  crop.bCropUsed = 1;
+  crop.left.value = 0.3f;
+  crop.text = QStringLiteral("Abend");
+  crop.helperType = 2;
   // The compare and EXIF docks away from their start states.
   window->m_pCompareDock->OnOrientationChanged(2);
   window->m_pCompareDock->OnFlipSide(true);
@@ -145,6 +152,13 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
     EXPECT_EQ(window->m_pExifDock->Section(i)->IsOpened(), i < 2) << i;
     EXPECT_TRUE(window->m_pExifDock->Section(i)->isHidden()) << i;
   }
+  // The crop window starts again from the whole image, without subtitle or help lines.
+  const SCropData &cropAfter = window->m_pCropWindow->Data();
+  EXPECT_EQ(cropAfter.bCropUsed, 0);
+  EXPECT_EQ(cropAfter.left.value, 0.0f);
+  EXPECT_TRUE(cropAfter.text.isEmpty());
+  EXPECT_EQ(cropAfter.helperType, 0);
+  EXPECT_TRUE(window->m_pCropWindow->TopControls()->HelperButton(CCropTopControls::eHELPER_NONE)->isChecked());
 }
 
 // The post-processing panel's own start states come back with a reset:

@@ -13,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -334,6 +335,32 @@ TEST_F(SaveResultTest, AWorkerThreadWritesWithTheValuesCopiedOnTheGuiThread) {
   g_pOptionsWindow->m_pFFjpgQualitySlider->setValue(95);
   // The worker used quality 20, not the slider's 100 of the moment.
   EXPECT_LT(QFileInfo(scratch("batch.jpg")).size() * 2, QFileInfo(scratch("gui.jpg")).size());
+}
+
+// The crop window's subtitle burnt into a saved JPEG through the main
+// window's writer: white text in the bottom band of the grey picture, nothing
+// in the top half.
+TEST_F(SaveResultTest, ASubtitleIsBurntIntoTheBottomBandOfTheSavedImage) {
+  const int w = 600, h = 400;
+  std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3, 0x4000);
+  SCropData crop;
+  crop.text = QStringLiteral("Lumivane Abend");
+  crop.subtitleSize = 2;
+  crop.subtitlePosition = 1;
+  ASSERT_TRUE(window->writeResultImage(scratch("subtitle.jpg"), image.data(), 100, false, nullptr, w, h, QString(),
+                                       &crop));
+  const QImage saved(scratch("subtitle.jpg"));
+  ASSERT_EQ(saved.size(), QSize(w, h));
+  auto brightIn = [&](int top, int bottom) {
+    int bright = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < w; ++x) bright += qGray(saved.pixel(x, y)) > 200 ? 1 : 0;
+    return bright;
+  };
+  EXPECT_EQ(brightIn(0, h / 2), 0);
+  EXPECT_GT(brightIn(h * 3 / 4, h), 100);
+  if (qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+    saved.save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/subtitle_written.png"));
 }
 
 // A save into a folder that cannot take the file (missing, or a file in

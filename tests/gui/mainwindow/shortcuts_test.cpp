@@ -6,6 +6,7 @@
 #include <QtGui/QAction>
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
+#include <QtCore/QSignalMapper>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -16,6 +17,8 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "modules/colormodule/color_module.h"
+#include "modules/crop/crop_label.h"
+#include "modules/crop/crop_window.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
@@ -261,7 +264,8 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   EXPECT_TRUE(w.m_pAlgorithmBrowser->findChildren<QShortcut *>().isEmpty());
   // So did the history viewer.
   EXPECT_TRUE(w.m_pHistoryView->findChildren<QShortcut *>().isEmpty());
-  EXPECT_EQ(w.m_pCropWindow->createShortcutsCalls, 1);
+  // The crop window took its own group, which this file leaves empty.
+  EXPECT_TRUE(w.m_pCropWindow->findChildren<QShortcut *>().isEmpty());
   // The compare window took its own group: the loupe key clicks its zoom button.
   QShortcut *toggleZoom = w.m_pSRCompareWindow->Controls()->zoomShortcut();
   ASSERT_NE(toggleZoom, nullptr);
@@ -414,4 +418,33 @@ TEST_F(Shortcuts, TheShippedFileGivesTheUsualKeysAndNoKeyTwiceInAWindow) {
     }
     file.endGroup();
   }
+}
+
+TEST_F(Shortcuts, TheCropWindowMovesItsViewOnItsOwnGroup) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("settings")));
+  {
+    QFile file(folder.filePath(QStringLiteral("settings/shortcuts.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CropWindow]\nmoveLeft=Qt::Key_Left\nmoveDown=Qt::Key_Down\n[GeometryPainter]\nmoveUp=Qt::Key_Up\n");
+  }
+  HDRMainWindow::setShortcutFolder(folder.path());
+  Build();
+  // Every configured move as written, with Shift and with Ctrl, on the crop
+  // view, none repeating; the action left out gives none.
+  QList<QKeySequence> keys;
+  for (const QShortcut *shortcut : window->m_pCropWindow->Label()->findChildren<QShortcut *>()) {
+    keys.append(shortcut->key());
+    EXPECT_FALSE(shortcut->autoRepeat());
+  }
+  EXPECT_EQ(keys, (QList<QKeySequence>{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Down),
+                                       QKeySequence(Qt::SHIFT | Qt::Key_Left), QKeySequence(Qt::SHIFT | Qt::Key_Down),
+                                       QKeySequence(Qt::CTRL | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_Down)}));
+  // Each reaches the view's move with its id: 4 x variant + action.
+  const QList<QShortcut *> shortcuts = window->m_pCropWindow->Label()->findChildren<QShortcut *>();
+  auto *mapper = window->m_pCropWindow->Label()->findChild<QSignalMapper *>();
+  ASSERT_NE(mapper, nullptr);
+  ASSERT_EQ(shortcuts.size(), 6);
+  const int ids[6] = {0, 3, 4, 7, 8, 11};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(mapper->mapping(ids[i]), shortcuts[i]) << ids[i];
 }
