@@ -68,7 +68,8 @@
         <source>HDR Compare Window Exposure Series</source>
         <translation>Exposure / HDR</translation>
     </message>
-    <message>
+</context>
+<context>
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
