@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
 // built yet: the auxiliary viewers and dialogs (super-resolution compare), the
-// stencil painter, the crop, batch, benchmark and stacking
-// windows. The crop window is a project participant.
+// stencil painter, the crop, batch and benchmark windows. The crop window is a project participant.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -153,15 +152,6 @@ class HDRBatchWindow : public HDRInfoDialog {
   QString droppedFolder;
   VecSExp chosenSeries;
   QStringList selectedFiles;
-};
-
-// The image-stacking dialog: resultPath names the stacked image once the
-// stacking produced one (empty otherwise).
-class CStackingWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit CStackingWindow(QWidget *parent);
-  QString resultPath;
 };
 
 
