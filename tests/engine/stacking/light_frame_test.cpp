@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -123,12 +124,30 @@ TEST_F(StackLightFrameScene, TheFirstFrameIsMeasuredAndKeptUpToRounding) {
 
 TEST_F(StackLightFrameScene, AFrameTurnedBy180DegreesIsTurnedBack) {
   std::vector<unsigned short> frame = Turned(reference);
+  testing::internal::CaptureStdout();
   EXPECT_TRUE(MP_PrepareLightFrame(&state, frame.data(), kWidth, kHeight, "turned", -1.0f, false, 1, &times));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("turned: 180 Congruence: "), std::string::npos);
   EXPECT_LE(MaxDifference(frame, reference), 2 * 65535 / 1000);
 
   std::vector<unsigned short> same = reference;
+  testing::internal::CaptureStdout();
   EXPECT_TRUE(MP_PrepareLightFrame(&state, same.data(), kWidth, kHeight, "same", -1.0f, false, 1, &times));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(" - not flipped -> "), std::string::npos);
   EXPECT_LE(MaxDifference(same, reference), 2 * 65535 / 1000);
+}
+
+TEST_F(StackLightFrameScene, EqualFractionsDoNotTurn) {
+  EXPECT_FALSE(MP_StackTurnFitsBetter(0.5f, 0.5f));
+  EXPECT_TRUE(MP_StackTurnFitsBetter(0.5f, 0.5001f));
+  // A new reference of one grey fits itself turned as well as unturned.
+  MP_FreeLightFrameReference(&state);
+  std::vector<unsigned short> grey(static_cast<size_t>(kWidth) * kHeight * 3, 30000);
+  MP_PrepareLightFrame(&state, grey.data(), kWidth, kHeight, "grey", -1.0f, false, 0, &times);
+  std::vector<unsigned short> frame = grey;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(MP_PrepareLightFrame(&state, frame.data(), kWidth, kHeight, "grey2", -1.0f, false, 1, &times));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find(": 180 Congruence: 1 - 1 - not flipped"), std::string::npos) << out;
 }
 
 TEST_F(StackLightFrameScene, ADarkerFrameIsMatchedToTheFirst) {

@@ -94,8 +94,10 @@ class ImageStackingRunTest : public ProjectTest::ProjectFixture {
                          auto *box = qobject_cast<QMessageBox *>(dialog);
                          if (box == nullptr) return;
                          asked << box->text();
-                         if (box->text() == QStringLiteral("Schärfegrenze festlegen"))
+                         if (box->text() == QStringLiteral("Schärfegrenze festlegen")) {
                            limitText = box->informativeText();
+                           for (QAbstractButton *button : box->buttons()) limitButtons << button->text();
+                         }
                          MainWindowTest::ClickButton(answers.value(box->text()))(dialog);
                        });
     return result;
@@ -104,6 +106,7 @@ class ImageStackingRunTest : public ProjectTest::ProjectFixture {
   QStringList chosen, asked, saveAnswers, saveStarts, saveFilters;
   QList<float> weightsWhileSaving;
   QString limitText;
+  QStringList limitButtons;
   int fileDialogs = 0;
   float weights[3] = {};
 };
@@ -170,7 +173,7 @@ TEST_F(ImageStackingRunTest, BiasFramesAreSavedInSeveralFormats) {
   text.close();
   MP_UI_SetLuminanceWeights(0.2f, 0.7f, 0.1f);
   saveAnswers = {scratch(QStringLiteral("out.tiff")), scratch(QStringLiteral("out.TIF")), QString(),
-                 scratch(QStringLiteral("missing/out.png")), scratch(QStringLiteral("out.tif32"))};
+                 scratch(QStringLiteral("missing/out.bmp")), scratch(QStringLiteral("out.tif32"))};
   int round = 0;
   QMap<QString, QString> answers{{kKind, QStringLiteral("Biasframes")}};
   QString result;
@@ -188,7 +191,7 @@ TEST_F(ImageStackingRunTest, BiasFramesAreSavedInSeveralFormats) {
   ASSERT_EQ(saveStarts.size(), 5);
   EXPECT_TRUE(saveStarts[0].endsWith(QStringLiteral("/stk00_plus_1_Masterbias"))) << saveStarts[0].toStdString();
   EXPECT_EQ(saveFilters, (QStringList{"TIFF 16-Bit (*.tiff)", "TIFF 16-Bit (*.tiff)", "TIF 8-Bit (*.tif)",
-                                      "TIF 8-Bit (*.tif)", "PNG 16-Bit (*.png)"}));
+                                      "TIF 8-Bit (*.tif)", "TIF 8-Bit (*.tif)"}));
   const QSettings formats(Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
   EXPECT_EQ(formats.value(QStringLiteral("lastSavedStackFormat")).toInt(), 5);
   // One third each while the run goes on, the old weights afterwards.
@@ -276,6 +279,8 @@ TEST_F(SharpnessRunTest, TheLimitQuestionCountsTheKeptFramesAndCanCancel) {
   EXPECT_TRUE(limitText.contains(QStringLiteral("von 3"))) << limitText.toStdString();
   EXPECT_TRUE(limitText.contains(Helper::UserDataFolder() + QStringLiteral("Stacking_log.txt")));
   EXPECT_FALSE(limitText.contains(QStringLiteral("%1")));
+  limitButtons.sort();
+  EXPECT_EQ(limitButtons, (QStringList{"10%", "50%", "90%", "Abbrechen", "Sigma", "nicht entfernen"}));
   EXPECT_TRUE(saveStarts.isEmpty());
   EXPECT_EQ(storedKeys(), (QStringList{"darkflatlightmode=4", "sharpnesscheckMode=1"}));
 }
