@@ -45,7 +45,7 @@ bool writeFrame(const QString &path, int w, int h, int dx, int dy, uint32_t seed
     auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, h - 1 - y));
     for (int x = 0; x < w; ++x) {
       const int sx = x - dx + 64, sy = y - dy + 64;
-      const unsigned hash = static_cast<unsigned>((sx / 48) * 73856093) ^ static_cast<unsigned>((sy / 48) * 19349663);
+      const unsigned hash = static_cast<unsigned>(sx / 48) * 73856093u ^ static_cast<unsigned>(sy / 48) * 19349663u;
       s = s * 1664525u + 1013904223u;
       const int base = 9000 + static_cast<int>(hash % 11) * 4500 + static_cast<int>((s >> 16) & 1023);
       row[x].red = static_cast<uint16_t>(base);

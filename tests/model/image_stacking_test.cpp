@@ -36,7 +36,7 @@ using TestSupport::WriteGreyTiff16;
 // position, so that a shifted copy has real content at its edges.
 uint16_t Blocks(int x, int y) {
   const int bx = (x + 800) / 8, by = (y + 800) / 8;
-  const unsigned hash = static_cast<unsigned>(bx * 73856093) ^ static_cast<unsigned>(by * 19349663);
+  const unsigned hash = static_cast<unsigned>(bx) * 73856093u ^ static_cast<unsigned>(by) * 19349663u;
   return static_cast<uint16_t>(13107 + (hash % 7) * 6553);
 }
 

@@ -30,7 +30,7 @@ namespace {
 // Blocks of 8 x 8 pixels with scattered levels; `soft` spreads every level
 // change over four pixels.
 uint16_t Blocks(int x, int y) {
-  const unsigned hash = static_cast<unsigned>((x / 8) * 73856093) ^ static_cast<unsigned>((y / 8) * 19349663);
+  const unsigned hash = static_cast<unsigned>(x / 8) * 73856093u ^ static_cast<unsigned>(y / 8) * 19349663u;
   return static_cast<uint16_t>(13107 + (hash % 7) * 6553);
 }
 uint16_t SoftBlocks(int x, int y) {
