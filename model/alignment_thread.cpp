@@ -16,6 +16,8 @@
 #include "model/alignment_engine_tasks.h"
 #include "model/data_file.h"
 #include "model/exposure.h"
+#include "model/image_io.h"
+#include "model/image_loader.h"
 #include "model/series_persistence.h"
 
 namespace {
@@ -43,6 +45,29 @@ void brushPositions(const CAlignmentThread &t, Call call) {
     call(t.m_fBrushX - static_cast<float>(t.m_iWidth));
     call(t.m_fBrushX + static_cast<float>(t.m_iWidth));
   }
+}
+
+// Task 29: decodes the file m_sFilePath into m_pBitmap (null when it is no
+// image FreeImage can read) without turning it by its EXIF orientation; with
+// m_iFlag set, a RAW file's embedded preview luminance goes to
+// m_fAverageLuminance (-1 otherwise).
+void loadBitmap(CAlignmentThread &t) {
+  t.m_pBitmap = nullptr;
+  t.m_fAverageLuminance = -1.0f;
+  const int format = freeImageReadableFormat(t.m_sFilePath);
+  if (format < 0) {
+    t.m_iResult = MP_NOPATH;
+    return;
+  }
+  int flags = 0;
+  if (format == FIF_JPEG) {
+    flags = JPEG_ACCURATE;
+  } else if (format == FIF_RAW) {
+    flags = RAW_DEFAULT;
+    if (t.m_iFlag != 0) t.m_fAverageLuminance = MeasureRawPreviewLuminance(t.m_sFilePath);
+  }
+  t.m_pBitmap = freeImageLoad(format, t.m_sFilePath, flags, &t.m_sError);
+  t.m_iResult = t.m_pBitmap ? MP_SUCCESS : MP_NOPATH;
 }
 
 }  // namespace
@@ -179,13 +204,19 @@ void CAlignmentThread::RunTask() {
         m_iResult = ReadDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
       break;
     }
+    case eAT_LOAD_BITMAP:
+      if (GetAlignmentTaskHook(task))
+        runHook(*this, task);
+      else
+        loadBitmap(*this);
+      break;
     case eAT_WRITE_JPEG:
       if (m_sImagePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
         WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
       break;
     default:
       // Work of other subsystems (deghost planes, luminance matching,
-      // bitmap loading, the alignment searches above).
+      // the alignment searches above).
       runHook(*this, task);
       break;
   }

@@ -69,11 +69,14 @@ constexpr int kAlignNoImprovement = -5;
 class CAlignmentThread;
 
 // Work of another subsystem reached through a task (alignment searches,
-// deghost blur and deghost, luminance matching, bitmap loading,
-// the diagnostic routine). The owning subsystem installs its function for
-// its task id; a task without an installed function does nothing, except the
-// alignment searches (tasks 1, 2, 3, 25, 26, 30, 31), which then run the
-// alignment engine (alignment_engine_tasks.h).
+// deghost blur and deghost, luminance matching, the diagnostic routine).
+// The owning subsystem installs its function for its task id; a task without
+// an installed function does nothing, except the alignment searches (tasks
+// 1, 2, 3, 25, 26, 30, 31), which then run the alignment engine
+// (alignment_engine_tasks.h), and the bitmap load (task 29), which then
+// decodes m_sFilePath into m_pBitmap (the caller unloads it), with a RAW
+// file's preview luminance in m_fAverageLuminance when m_iFlag is set (-1
+// otherwise); an unreadable file gives no bitmap and MP_NOPATH.
 using AlignmentTaskHook = void (*)(CAlignmentThread &thread);
 void SetAlignmentTaskHook(int task, AlignmentTaskHook hook);
 AlignmentTaskHook GetAlignmentTaskHook(int task);

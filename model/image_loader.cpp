@@ -24,11 +24,13 @@ namespace {
 
 QString loaderText(const char *key) { return QCoreApplication::translate("CImageLoader", key); }
 
+}  // namespace
+
 // Luminance of a RAW file's embedded preview (or of FreeImage's 24-bit
 // rendering when the file has none); -1 when it cannot be had. The
 // measurement runs single-threaded on the loader thread: several loader
 // threads must not share the engine's worker pool.
-float measureRawPreview(const QString &path) {
+float MeasureRawPreviewLuminance(const QString &path) {
   FIBITMAP *preview = freeImageLoad(FIF_RAW, path, RAW_PREVIEW);
   if (!preview) return -1.0f;
   const int width = static_cast<int>(FreeImage_GetWidth(preview));
@@ -44,8 +46,6 @@ float measureRawPreview(const QString &path) {
   FreeImage_Unload(preview);
   return luminance;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ void CLoadThread::run() {
     bitmap = freeImageLoad(FIF_JPEG, FilePath, JPEG_ACCURATE, &refusal);
   } else if (format == FIF_RAW) {
     if (m_bMatchRawPreview) {
-      PreviewLuminance = measureRawPreview(FilePath);
+      PreviewLuminance = MeasureRawPreviewLuminance(FilePath);
       if (MP_UI_GetLogOutput())
         std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(stamp), name.constData(),
                     PreviewLuminance);

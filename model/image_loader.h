@@ -18,6 +18,11 @@
 
 struct FIBITMAP;
 
+// Luminance of a RAW file's embedded preview (or of FreeImage's 24-bit
+// rendering when the file has none); -1 when it cannot be had. Runs on the
+// calling thread without the engine's worker pool.
+float MeasureRawPreviewLuminance(const QString &path);
+
 class CLoadThread : public QThread {
   Q_OBJECT
  public:

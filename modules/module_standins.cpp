@@ -102,15 +102,6 @@ void HDRBatchWindow::setBrowserMode(int on) {
   setWindowTitle(on != 0 ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
 }
 
-CStackingWindow::CStackingWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setObjectName(QStringLiteral("stacking_window"));
-  setWindowTitle(tr("Bildsequenz stapeln"));
-  setMinimumSize(480, 320);
-  auto *close = new QPushButton(tr("Schließen"), this);
-  mainLayout()->addWidget(close, 0, Qt::AlignBottom | Qt::AlignRight);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-}
-
 
 #define LMV_STANDIN_SHORTCUTS(Name)                       \
   void Name::createShortcuts(ShortcutSettings *settings) { \

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the stencil painter, the batch, benchmark and stacking windows.
+// built yet: the stencil painter, the batch and benchmark windows.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -97,15 +97,6 @@ class HDRBatchWindow : public HDRInfoDialog {
   QString droppedFolder;
   VecSExp chosenSeries;
   QStringList selectedFiles;
-};
-
-// The image-stacking dialog: resultPath names the stacked image once the
-// stacking produced one (empty otherwise).
-class CStackingWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  explicit CStackingWindow(QWidget *parent);
-  QString resultPath;
 };
 
 

@@ -1,7 +1,6 @@
-// Stand-ins (least forms) for the add-ons, asset files and stacking services
-// that opening images calls: the built-in texture library, add-on packages,
-// image stacking and loading a file into an RGB48 buffer. Their owners
-// replace them.
+// Stand-ins (least forms) for the add-ons and asset file services that
+// opening images calls: the built-in texture library, add-on packages and
+// loading a file into an RGB48 buffer. Their owners replace them.
 
 #include <FreeImage.h>
 
@@ -43,12 +42,6 @@ void HDRMainWindow::loadSystemTextures() {
 
 void HDRMainWindow::installAddonPackage(const QString &path) {
   std::cout << "installAddonPackage: " << path.toStdString() << std::endl;
-}
-
-QString HDRMainWindow::stackImageSequence() {
-  CStackingWindow window(this);
-  window.exec();
-  return window.resultPath;
 }
 
 bool HDRMainWindow::loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool) {

@@ -943,6 +943,104 @@
         <source>Sehr weich</source>
         <translation>Sehr weich</translation>
     </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Letzte Einstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Letzte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>Neue Einstellungen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Biasframes</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Schärfe-Prüfung berechnen?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Möchten Sie eine Schärfeprüfung berechnen lassen?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Schärfe prüfen</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>keine Prüfung</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?
+
+Sigma: %1 von %2 Bildern
+90%: %3 von %4 Bildern
+50%: %5 von %6 Bildern
+10%: %7 von %8 Bildern
+
+Bericht: %9</source>
+        <translation>Welche Schärfegrenze möchten Sie festlegen?
+
+Sigma: %1 von %2 Bildern
+90%: %3 von %4 Bildern
+50%: %5 von %6 Bildern
+10%: %7 von %8 Bildern
+
+Bericht: %9</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Schärfegrenze festlegen</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>nicht entfernen</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -4596,17 +4694,6 @@
     </message>
 </context>
 <context>
-    <name>CStackingWindow</name>
-    <message>
-        <source>Bildsequenz stapeln</source>
-        <translation>Bildsequenz stapeln</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>CStencilPainter</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -6978,6 +7065,46 @@
     <message>
         <source>Projekt gespeichert</source>
         <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <source>Kein Bild konnte gestapelt werden</source>
+        <translation>Kein Bild konnte gestapelt werden</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Erneut speichern?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
     </message>
 </context>
 <context>
@@ -22450,6 +22577,18 @@
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Druck wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Schärfeprüfung der Bildsequenz</translation>
     </message>
 </context>
 <context>

@@ -943,6 +943,104 @@
         <source>Sehr weich</source>
         <translation>Very soft</translation>
     </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Use last settings</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Do you want to use the last settings of the stacking module again?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Last settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>New settings</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of images do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Calculate sharpness check?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Do you want a sharpness check to be calculated?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Check sharpness</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>no check</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?
+
+Sigma: %1 von %2 Bildern
+90%: %3 von %4 Bildern
+50%: %5 von %6 Bildern
+10%: %7 von %8 Bildern
+
+Bericht: %9</source>
+        <translation>Which sharpness limit do you want to set?
+
+Sigma: %1 of %2 images
+90%: %3 of %4 images
+50%: %5 of %6 images
+10%: %7 of %8 images
+
+Report: %9</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Set sharpness limit</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>do not remove</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -4596,17 +4694,6 @@
     </message>
 </context>
 <context>
-    <name>CStackingWindow</name>
-    <message>
-        <source>Bildsequenz stapeln</source>
-        <translation>Stack image sequence</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
     <name>CStencilPainter</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -6978,6 +7065,46 @@
     <message>
         <source>Projekt gespeichert</source>
         <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory for the image calculation</translation>
+    </message>
+    <message>
+        <source>Kein Bild konnte gestapelt werden</source>
+        <translation>No image could be stacked</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>save stacked image</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Save again?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Do you want to save the stacking result in another format?</translation>
     </message>
 </context>
 <context>
@@ -22450,6 +22577,18 @@
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Preparing the print</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked image...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking image sequence</translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Sharpness check of the image sequence</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 #include "services/progress.h"
 #include "services/single_instance.h"
 #include "modules/raw/raw_development_window.h"
@@ -27,6 +28,7 @@
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
@@ -353,24 +355,36 @@ TEST_F(OpenImagesTest, TheBatchInformationComesOnlyOnTheFirstCall) {
 }
 
 TEST_F(OpenImagesTest, StackingRestoresTheAlignmentSizeAndOffersTheResult) {
-  const QStringList one = pictures(1, QStringLiteral("stacked"));
+  const QStringList frames = pictures(2, QStringLiteral("stacked"));
+  const QString saved = scratch(QStringLiteral("stacked_result.tiff"));
+  // No stored stacking settings: the kind question comes first.
+  QFile::remove(Helper::UserDataFolder() + QStringLiteral("laststackingoptions.ini"));
+  nextChoice = frames;
+  SetResultFileDialog([&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+    return saved;
+  });
   MP_UI_SetAlignMTBSize(2);
   QStringList boxes;
   RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadAndStackImages"); },
                      [&](QWidget *dialog) {
-                       if (auto *stacking = qobject_cast<CStackingWindow *>(dialog)) {
+                       auto *box = qobject_cast<QMessageBox *>(dialog);
+                       if (box != nullptr && box->text() == QStringLiteral("Bildsequenz stapeln")) {
                          // The stacking aligns with its own bitmap size.
                          MP_UI_SetAlignMTBSize(6);
-                         stacking->resultPath = one[0];
-                         stacking->close();
+                         MainWindowTest::ClickButton(QStringLiteral("Biasframes"))(dialog);
+                         return;
+                       }
+                       if (dialog->windowTitle() == QStringLiteral("Erneut speichern?")) {
+                         MainWindowTest::ClickButton(QStringLiteral("Nein"))(dialog);
                          return;
                        }
                        boxes << dialog->windowTitle();
                        MainWindowTest::ClickButton(QStringLiteral("Ja"))(dialog);
                      });
+  SetResultFileDialog(nullptr);
   EXPECT_EQ(MP_UI_GetAlignMTBSize(), 2);
   EXPECT_EQ(boxes, QStringList{QStringLiteral("Gestapeltes Bild einladen")});
-  EXPECT_EQ(loadedPaths(), one);
+  EXPECT_EQ(loadedPaths(), QStringList{saved});
   MP_UI_SetAlignMTBSize(4);
 }
 
