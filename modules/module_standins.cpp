@@ -13,7 +13,6 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_subtitle.h"
-#include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
@@ -110,32 +109,6 @@ bool CSRCompareWindow::Show(const SSRCompareShow &record) {
 }
 
 CCropWindow::CCropWindow(QWidget *parent) : GUI::CDialog(parent), StandInParticipant("CCropWindow") {}
-
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Benchmark Window Title"));
-  if (const ModuleHost *main = ModuleHostOf(parent))
-    m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Benchmark Exit"));
-  m_pSystemLabel = new QLabel(this);
-  m_pSystemLabel->setWordWrap(true);
-  column->insertWidget(0, m_pSystemLabel);
-  // The close button ends the window as the exit does.
-  auto *close = findChild<QPushButton *>(QStringLiteral("close_button"));
-  disconnect(close, &QPushButton::clicked, this, &QDialog::reject);
-  connect(close, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
-}
-
-void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
-  // The main window learns its system texts after it built this window.
-  QString shown = tr("Benchmark");
-  if (const ModuleHost *main = ModuleHostOf(parentWidget())) {
-    m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
-    shown += QStringLiteral("\n") + main->operatingSystemName();
-    if (!main->openCLVersionText().isEmpty()) shown += QStringLiteral(" - ") + main->openCLVersionText();
-  }
-  m_pSystemLabel->setText(shown);
-  HDRInfoDialog::showEvent(event);
-}
 
 void CCropWindow::Show(SCropResult *result, int) {
   if (result == nullptr) return;

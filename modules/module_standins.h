@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
 // built yet: the auxiliary viewers and dialogs (super-resolution compare), the
-// stencil painter, the crop, batch, benchmark and stacking
-// windows. The crop window is a project participant.
+// stencil painter, the crop, batch and stacking windows. The crop window is a project participant.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -105,22 +104,6 @@ class CSRCompareWindow : public GUI::CDialog {
   QLabel *m_pImageLabels[2] = {};
 };
 
-
-class HDRBenchmarkWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  // Shows the main window's operating-system name and OpenCL version text.
-  explicit HDRBenchmarkWindow(QWidget *parent);
-  QString systemText() const { return m_sSystemText; }
-  void exitClicked() { close(); }
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
-  QString m_sSystemText;
-  QLabel *m_pSystemLabel = nullptr;
-};
 
 class CCropWindow : public GUI::CDialog, public StandInParticipant {
   Q_OBJECT

@@ -22,6 +22,7 @@
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"
 #include "modules/viewers/sequence_player.h"
