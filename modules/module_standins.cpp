@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "model/exposure_series.h"
-#include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"
 
 #define LMV_STANDIN_CTOR(Name, Base) \
@@ -60,32 +59,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
   if (image == nullptr || width <= 0 || height <= 0) return false;
   return RunModuleStandIn(this, tr("Kratzer/Sensorverunreinigungen"),
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
-}
-
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setWindowTitle(tr("Benchmark Window Title"));
-  if (const ModuleHost *main = ModuleHostOf(parent))
-    m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
-  QVBoxLayout *column = AddStandInBody(this, mainLayout(), QString(), tr("Benchmark Exit"));
-  m_pSystemLabel = new QLabel(this);
-  m_pSystemLabel->setWordWrap(true);
-  column->insertWidget(0, m_pSystemLabel);
-  // The close button ends the window as the exit does.
-  auto *close = findChild<QPushButton *>(QStringLiteral("close_button"));
-  disconnect(close, &QPushButton::clicked, this, &QDialog::reject);
-  connect(close, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
-}
-
-void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
-  // The main window learns its system texts after it built this window.
-  QString shown = tr("Benchmark");
-  if (const ModuleHost *main = ModuleHostOf(parentWidget())) {
-    m_sSystemText = main->operatingSystemName() + QStringLiteral(" / ") + main->openCLVersionText();
-    shown += QStringLiteral("\n") + main->operatingSystemName();
-    if (!main->openCLVersionText().isEmpty()) shown += QStringLiteral(" - ") + main->openCLVersionText();
-  }
-  m_pSystemLabel->setText(shown);
-  HDRInfoDialog::showEvent(event);
 }
 
 HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins, with the interface the main window uses, for module windows not
-// built yet: the stencil painter, the batch and benchmark windows.
+// built yet: the stencil painter and the batch window.
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -63,23 +63,6 @@ class CStencilPainter : public GUI::CDialog {
  private:
   QList<SStencilData> m_Stencils;
   LMV_STANDIN_SHORTCUT_GROUP("StencilPainter")
-};
-
-
-class HDRBenchmarkWindow : public HDRInfoDialog {
-  Q_OBJECT
- public:
-  // Shows the main window's operating-system name and OpenCL version text.
-  explicit HDRBenchmarkWindow(QWidget *parent);
-  QString systemText() const { return m_sSystemText; }
-  void exitClicked() { close(); }
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
-  QString m_sSystemText;
-  QLabel *m_pSystemLabel = nullptr;
 };
 
 // The batch and browser window: run modally; afterwards it holds the series

@@ -22,6 +22,7 @@
 #include "model/project_registry.h"
 #include "gui/panels/presets/preset_combine_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/viewers/rawformat_window.h"

@@ -24,6 +24,7 @@
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"
 #include "modules/viewers/sequence_player.h"

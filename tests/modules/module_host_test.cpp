@@ -5,10 +5,13 @@
 
 #include <QtWidgets/QWidget>
 
+#include "engine/core/state.h"
+#include "engine/core/types.h"
 #include "gui/kit/style_sheets.h"
 #include "modules/module_host.h"
 #include "modules/module_standins.h"
 #include "modules/settings_dialogs.h"
+#include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/history_view.h"
 #include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/modules/fake_module_host.h"
@@ -60,10 +63,19 @@ TEST(ModuleHost, TheBenchmarkWindowNamesTheSystemOfItsMainWindow) {
   host.systemName = QStringLiteral("Linux");
   host.openCLVersion = QStringLiteral("OpenCL 3.0");
   QWidget other;
-  const HDRBenchmarkWindow elsewhere(&other);
-  EXPECT_TRUE(elsewhere.systemText().isEmpty());
-  const auto *window = new HDRBenchmarkWindow(&host.mainWindow);
-  EXPECT_EQ(window->systemText(), QStringLiteral("Linux / OpenCL 3.0"));
+  HDRBenchmarkWindow elsewhere(&other);
+  elsewhere.updateReport();
+  EXPECT_FALSE(elsewhere.reportHtml().contains(QStringLiteral("Linux")));
+  auto *window = new HDRBenchmarkWindow(&host.mainWindow);
+  // The device's version is named while the kernels run on the GPU.
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 1 << 30);
+  MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+  window->updateReport();
+  EXPECT_TRUE(window->reportHtml().contains(QStringLiteral("Linux - OpenCL 3.0"))) << window->reportHtml().toStdString();
+  MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+  window->updateReport();
+  EXPECT_TRUE(window->reportHtml().contains(QStringLiteral("Linux - 2 logical cores"))) << window->reportHtml().toStdString();
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0);
 }
 
 TEST(ModuleHost, TheHistoryViewerReadsAndClearsTheStoreOfItsMainWindow) {

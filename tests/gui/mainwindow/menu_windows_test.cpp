@@ -20,6 +20,7 @@
 
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/module_standins.h"
+#include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"
 #include "modules/viewers/style_select_window.h"
@@ -175,8 +176,9 @@ TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
 TEST_F(MenuWindows, BenchmarkWindowShowsTheSystemItRunsOn) {
   QString label;
   RunRecordingModals([&] { window->benchmark(); }, [&](QWidget *dialog) {
-    for (QLabel *l : dialog->findChildren<QLabel *>())
-      if (l->text().contains(QStringLiteral("Debian 12"))) label = l->text();
+    // The result text names the machine.
+    for (QTextBrowser *text : dialog->findChildren<QTextBrowser *>())
+      if (text->toPlainText().contains(QStringLiteral("Debian 12"))) label = text->toPlainText();
   });
   EXPECT_TRUE(label.contains(window->operatingSystemName())) << label.toStdString();
 }
