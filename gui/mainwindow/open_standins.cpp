@@ -1,7 +1,6 @@
 // Stand-ins (least forms) for the add-ons, asset files and stacking services
-// that opening images calls: the built-in texture library, add-on packages,
-// image stacking and loading a file into an RGB48 buffer. Their owners
-// replace them.
+// that opening images calls: the built-in texture library, image stacking
+// and loading a file into an RGB48 buffer. Their owners replace them.
 
 #include <FreeImage.h>
 
@@ -39,10 +38,6 @@ FIBITMAP *loadAnyImage(const QString &path, int flags) {
 void HDRMainWindow::loadSystemTextures() {
   m_bSystemTexturesLoaded = true;
   reloadTextureDatabase();
-}
-
-void HDRMainWindow::installAddonPackage(const QString &path) {
-  std::cout << "installAddonPackage: " << path.toStdString() << std::endl;
 }
 
 QString HDRMainWindow::stackImageSequence() {
