@@ -61,6 +61,8 @@ class AddonWindowTest : public MainWindowTest::EventCodeFixture {
  protected:
   void SetUp() override {
     EventCodeFixture::SetUp();
+    // The data folder as an earlier run of the program left it.
+    QDir().mkpath(Helper::UserDataFolder());
     addons = Helper::UserDataFolder() + QStringLiteral("Addons/");
     QDir(addons).removeRecursively();
   }
