@@ -8,7 +8,8 @@
 //
 // Files: main_window.cpp (construction and lifetime), actions.cpp,
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
-// close_events.cpp, hooks.cpp (commands of other parts not built yet),
+// close_events.cpp, addons.cpp (the add-on table, menu, import, information
+// and removal),
 // series_queries.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
 // and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
 
