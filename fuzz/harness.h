@@ -45,6 +45,8 @@ int PresetFile(const std::uint8_t *data, std::size_t size);
 void PresetFileSeeds(const QString &folder);
 int TextureDatabase(const std::uint8_t *data, std::size_t size);
 void TextureDatabaseSeeds(const QString &folder);
+int AddonDescriptor(const std::uint8_t *data, std::size_t size);
+void AddonDescriptorSeeds(const QString &folder);
 
 // Reader harnesses of the widget layers.
 int WindowState(const std::uint8_t *data, std::size_t size);

@@ -24,6 +24,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"statistics", Fuzz::Statistics, Fuzz::StatisticsSeeds},
     {"preset_file", Fuzz::PresetFile, Fuzz::PresetFileSeeds},
     {"texture_database", Fuzz::TextureDatabase, Fuzz::TextureDatabaseSeeds},
+    {"addon_descriptor", Fuzz::AddonDescriptor, Fuzz::AddonDescriptorSeeds},
 #ifdef LMV_FUZZ_WIDGETS
     {"window_state", Fuzz::WindowState, Fuzz::WindowStateSeeds},
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},

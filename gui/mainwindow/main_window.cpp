@@ -43,6 +43,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
@@ -191,8 +192,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LoadAllLinkIniInformation();
   logStep(stamp, " ms - LoadAllLinkIniInformation");
   stamp = MP_GetTimeStamp();
-  m_slAddonNames.clear();
-  m_slAddonFiles.clear();
+  m_slActivatedAddons.clear();
+  m_slDeactivatedAddons.clear();
   removeUnusedAddonFiles();
   loadAddons();
   logStep(stamp, " ms - AddonLoadAllInformation");
@@ -277,6 +278,10 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   logStep(stamp, " ms - createPostProcessingDock");
 
   stamp = MP_GetTimeStamp();
+  // The presets dock reads the add-on presets of this window's table.
+  HDRPresetsDockWidget::addonSource() = {[this](int slot) { return isAddonLoaded(slot); },
+                                         [this](int slot) { return addonPresets(slot); },
+                                         [this](int slot) { return addonName(slot); }};
   m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
   m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
   m_pPresetsDockWidget->hide();
@@ -475,6 +480,7 @@ HDRMainWindow::~HDRMainWindow() {
     m_pCurrentSeries = nullptr;
   }
   if (g_pMainWindow == this) InstallSeriesLoadingHooks(nullptr);
+  HDRPresetsDockWidget::addonSource() = SPresetAddonSource();
   delete m_pHDRStatistic;
   m_pHDRStatistic = nullptr;
   // Parentless companions that never reached a tool bar or menu.

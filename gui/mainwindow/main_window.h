@@ -8,7 +8,8 @@
 //
 // Files: main_window.cpp (construction and lifetime), actions.cpp,
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
-// close_events.cpp, hooks.cpp (commands of other parts not built yet),
+// close_events.cpp, addons.cpp (the add-on table, menu, import, information
+// and removal),
 // series_queries.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
 // and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
 
@@ -28,6 +29,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "model/addons.h"
 
 struct FIBITMAP;
 class QAction;
@@ -98,15 +101,6 @@ namespace GUI {
 class CPushButton;
 class CComboBox;
 }  // namespace GUI
-
-// One add-on slot (the add-on subsystem fills it).
-struct AddonRecord {
-  bool loaded = false;
-  QString name, info, files, folder, version, category;
-  QString ppxml;  // "Addon/ppxml": file name of its post-processing operator definitions
-  int textureCategories = 0;
-  int versionNumber = 0;
-};
 
 // A pixmap of an image, built on the GUI thread for whichever thread asks
 // (Qt makes pixmaps only there). On the GUI thread it is built at once; a
@@ -565,11 +559,20 @@ class HDRMainWindow : public QMainWindow {
   void LoadAllProductSeriesIniInformation();
   void removeUnusedAddonFiles();
   void loadAddons();
-  // Add-on table: slot 0..127 holds a loaded add-on; its definitions file name
-  // (empty for other slots).
-  bool isAddonLoaded(int slot) const { return slot >= 0 && slot < 128 && m_Addons[slot].loaded; }
-  QString addonName(int slot) const { return slot >= 0 && slot < 128 ? m_Addons[slot].ppxml : QString(); }
+  // The add-on table (filled once at start-up by loadAddons): whether slot
+  // 0..127 was accepted, and its texts; false or empty for any other index.
+  bool isAddonLoaded(int slot) const { return slot >= 0 && slot < kAddonSlots && m_Addons[slot].loaded; }
+  QString addonPpxml(int slot) const { return slot >= 0 && slot < kAddonSlots ? m_Addons[slot].ppxml : QString(); }
+  QString addonPresets(int slot) const {
+    return slot >= 0 && slot < kAddonSlots ? m_Addons[slot].presets : QString();
+  }
+  QString addonName(int slot) const { return slot >= 0 && slot < kAddonSlots ? m_Addons[slot].name : QString(); }
+  // The add-on folder: the data folder's "Addons/".
+  QString addonFolderPath() const;
+  // One menu entry per accepted add-on, after a separator.
   void createAddonMenuActions();
+  // The text of the add-on information (HTML).
+  QString addonInformationText() const;
   void createPaintActions();
   void createPaintToolBar();
   void createShortCuts();
@@ -861,8 +864,9 @@ class HDRMainWindow : public QMainWindow {
   QString m_sHomePath;
   bool m_bPendingFit = true;
   bool m_bExampleProject = false;
-  std::array<AddonRecord, 128> m_Addons{};
-  QStringList m_slAddonNames, m_slAddonFiles;
+  AddonTable m_Addons{};
+  // Descriptor file names imported and removed during this run.
+  QStringList m_slActivatedAddons, m_slDeactivatedAddons;
   QString m_sOSName;
   QString m_sOpenCLVersion;
   quint32 m_uStartTime = 0;

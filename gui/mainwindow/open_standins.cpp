@@ -1,6 +1,6 @@
-// Stand-ins (least forms) for the add-ons and asset file services that
-// opening images calls: the built-in texture library, add-on packages and
-// loading a file into an RGB48 buffer. Their owners replace them.
+// Stand-ins (least forms) for the asset file services that opening images
+// calls: the built-in texture library and loading a file into an RGB48
+// buffer. Their owners replace them.
 
 #include <FreeImage.h>
 
@@ -38,10 +38,6 @@ FIBITMAP *loadAnyImage(const QString &path, int flags) {
 void HDRMainWindow::loadSystemTextures() {
   m_bSystemTexturesLoaded = true;
   reloadTextureDatabase();
-}
-
-void HDRMainWindow::installAddonPackage(const QString &path) {
-  std::cout << "installAddonPackage: " << path.toStdString() << std::endl;
 }
 
 bool HDRMainWindow::loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool) {

@@ -7165,6 +7165,138 @@ Bericht: %9</translation>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
     </message>
+    <message>
+        <source>Addon Menu Aufruf</source>
+        <translation>Addon Menu Aufruf</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
+        <translation>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Name</source>
+        <translation>Unzulässiger Name</translation>
+    </message>
+    <message>
+        <source>Verweist aus dem Paketordner hinaus</source>
+        <translation>Verweist aus dem Paketordner hinaus</translation>
+    </message>
+    <message>
+        <source>Symbolische Verknüpfung</source>
+        <translation>Symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Zu groß oder zu viele Dateien</source>
+        <translation>Zu groß oder zu viele Dateien</translation>
+    </message>
+    <message>
+        <source>Unsicheres Ziel im Addon-Ordner</source>
+        <translation>Unsicheres Ziel im Addon-Ordner</translation>
+    </message>
+    <message>
+        <source>Das Paket liegt im Addon-Ordner</source>
+        <translation>Das Paket liegt im Addon-Ordner</translation>
+    </message>
+    <message>
+        <source>Dieses Addon-Paket wurde abgelehnt; es wurde nichts installiert.</source>
+        <translation>Dieses Addon-Paket wurde abgelehnt; es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Bereits installierte Addons bleiben unverändert.</source>
+        <translation>Das Addon konnte nicht importiert werden. Bereits installierte Addons bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts entfernt: für dieses Addon gibt es keine Installationsliste.</source>
+        <translation>Es wurde nichts entfernt: für dieses Addon gibt es keine Installationsliste.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -7165,6 +7165,138 @@ Report: %9</translation>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
         <translation>Do you want to save the stacking result in another format?</translation>
     </message>
+    <message>
+        <source>Addon Menu Aufruf</source>
+        <translation>Add-on menu call</translation>
+    </message>
+    <message>
+        <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
+        <translation>The add-on menu can only be used when an image is loaded.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on requires at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Name</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Verweist aus dem Paketordner hinaus</source>
+        <translation>Points outside the package folder</translation>
+    </message>
+    <message>
+        <source>Symbolische Verknüpfung</source>
+        <translation>Symbolic link</translation>
+    </message>
+    <message>
+        <source>Zu groß oder zu viele Dateien</source>
+        <translation>Too large or too many files</translation>
+    </message>
+    <message>
+        <source>Unsicheres Ziel im Addon-Ordner</source>
+        <translation>Unsafe target in the add-on folder</translation>
+    </message>
+    <message>
+        <source>Das Paket liegt im Addon-Ordner</source>
+        <translation>The package lies in the add-on folder</translation>
+    </message>
+    <message>
+        <source>Dieses Addon-Paket wurde abgelehnt; es wurde nichts installiert.</source>
+        <translation>This add-on package was refused; nothing was installed.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Bereits installierte Addons bleiben unverändert.</source>
+        <translation>The add-on could not be imported. Add-ons already installed remain unchanged.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons could be found.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts entfernt: für dieses Addon gibt es keine Installationsliste.</source>
+        <translation>Nothing was removed: there is no installation list for this add-on.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This extension takes effect the next time the main application starts.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -156,7 +156,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     for (int slot = 0; slot < PPOperators::kAddonSlots; ++slot) {
       if (!window->isAddonLoaded(slot)) continue;
       QDomDocument document;
-      if (PPOperators::addonDocument(window->dataFolderPath(), window->addonName(slot), {}, &document))
+      if (PPOperators::addonDocument(window->dataFolderPath(), window->addonPpxml(slot), {}, &document))
         m_pPanel->AddEffectsToStackedWidget(document, true);
     }
   }

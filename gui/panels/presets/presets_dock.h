@@ -44,7 +44,7 @@ class _QPushButton : public QPushButton {
 
 // The loaded add-ons as the dock asks for them: whether a slot (0..127) is
 // loaded, its preset file-name prefix ("Addon/presets") and its name for the
-// log ("Addon/ppxml"). Without answers no add-on is loaded.
+// log ("Addon/name"). Without answers no add-on is loaded.
 struct SPresetAddonSource {
   std::function<bool(int)> isAddonLoaded;
   std::function<QString(int)> addonPresetPrefix;

@@ -658,6 +658,14 @@ TEST_F(OpenImagesTest, DropsAreSortedByKind) {
   QList<ModalRecord> boxes = RunRecordingModals([&] { drop({addon}); }, MainWindowTest::ClickButton(QStringLiteral("Nein")));
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Add-on installieren"));
+  EXPECT_FALSE(codes.contains(QStringLiteral("0601_AddonImport")));
+  // Accepted, the import reads the package: an empty descriptor is no
+  // package of this program.
+  boxes = RunRecordingModals([&] { drop({addon}); }, MainWindowTest::ClickButton(QStringLiteral("Ja")));
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[1].title, QStringLiteral("Warnung"));
+  EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Dieses Addon ist nicht kompatibel zu"))) << boxes[1].text.toStdString();
+  EXPECT_TRUE(codes.contains(QStringLiteral("0601_AddonImport")));
 
   // A folder opens the browser on it 10 ms later.
   window->saveProjectAct->setEnabled(false);
