@@ -15,6 +15,8 @@ namespace SingleInstance {
 namespace {
 // The program's fixed suffix; the same in every build that shares one instance.
 const char kKeySuffix[] = "7C41E9A3";
+// The longest file name (one path element) the file systems take.
+constexpr qsizetype kMaxFileNameBytes = 255;
 }  // namespace
 
 QString key(const QString &homePath) {
@@ -41,12 +43,18 @@ QStringList checkedMessagePaths(const QString &text, const QStringList &accepted
   QStringList paths;
   for (qsizetype i = 0; i < words.size(); ++i) {
     if (words[i].startsWith(QLatin1Char('-'))) continue;
-    // The longest run of words from here that names an existing file.
+    // The longest run of words from here that names an existing file. A run
+    // stops growing once no longer one can name a file: its last name is
+    // longer than a file name may be, or its folder is not there. Without
+    // that, a text of a few thousand short words costs billions of steps.
     qsizetype bestEnd = -1;
     QString candidate;
     QString best;
     for (qsizetype j = i; j < words.size(); ++j) {
       candidate = j == i ? words[j] : candidate + QLatin1Char(' ') + words[j];
+      const qsizetype slash = candidate.lastIndexOf(QLatin1Char('/'));
+      if (QStringView(candidate).mid(slash + 1).toUtf8().size() > kMaxFileNameBytes) break;
+      if (slash > 0 && !QFileInfo(candidate.left(slash)).isDir()) break;
       if (QFileInfo(candidate).isFile()) {
         bestEnd = j;
         best = candidate;
