@@ -13,6 +13,9 @@
 #include "fuzz/harness.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/exposure_series.h"
+#include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/mask_description.h"
+#include "modules/selectivepainter/selective_painter.h"
 
 namespace Fuzz {
 
@@ -59,6 +62,19 @@ QString WriteSmallProject(const QString &path, int compression) {
     window->m_pCurrentSeries = series;
     window->setupLoadedSeries(false, false);
     if (window->undoLevel() < 0) window->saveUndoSnapshot();
+    // One painted standard mask, so that the painter's folder carries a
+    // buffer file.
+    if (CSelectivePainter *painter = window->m_pSelectivePainter; painter != nullptr && painter->Show(15, CSePa_MaskDescription())) {
+      const CSePa_MaskDescription slot(CSePa_MaskDescription::eSTANDARD,
+                                       CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eSTANDARD, 0));
+      if (painter->Masks()->IsCreated()) {
+        TSePa_MaskBuffer &mask = painter->Masks()->GetMaskBuffer(slot);
+        quint16 *pixels = mask.Pixels();
+        for (size_t i = 0; pixels != nullptr && i < mask.ElementCount(); ++i) pixels[i] = static_cast<quint16>(i * 11 + 7);
+        mask.Param().bOccupied = true;
+        mask.Param().bActive = true;
+      }
+    }
   }
   const int kept = MP_UI_GetProjectCompression();
   MP_UI_SetProjectCompression(compression);
