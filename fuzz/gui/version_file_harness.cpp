@@ -2,15 +2,15 @@
 // stored by the main window in the per-user data folder and read back for
 // the update message, the news and the menu links.
 //
-// Input: a first byte choosing the way in (even: the text arrives as a
-// download and is stored first; odd: the stored file of an earlier run is
-// read), then the text.
+// The file is read as a later start reads what an earlier run stored, below
+// the boxes that may follow: no update box (nothing was downloaded in this
+// run) and no forced-news box (marked as shown); a box's first showing over
+// the whole window takes seconds in the sanitizer build.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 
-#include "engine/core/state.h"
 #include "fuzz/gui/main_window_fuzz.h"
 #include "fuzz/harness.h"
 #include "gui/mainwindow/main_window.h"
@@ -23,20 +23,10 @@ QString versionFile() { return MainWindow()->dataFolderPath() + QStringLiteral("
 }  // namespace
 
 int VersionFile(const std::uint8_t *data, std::size_t size) {
-  if (size < 1) return 0;
   HDRMainWindow *window = MainWindow();
-  const QByteArray text(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
-  // The forced news would wait for its interval after the first input.
-  QFile::remove(window->dataFolderPath() + QStringLiteral("newstimer.ini"));
-  window->m_bForcedNewsShown = false;
-  window->m_dConstructionEndStamp = MP_GetTimeStamp();
-  if (data[0] & 1) {
-    if (!WriteFile(versionFile(), text)) return 0;
-    window->handleDownloadedVersionText(QByteArray());
-  } else {
-    QFile::remove(versionFile());
-    window->handleDownloadedVersionText(text);
-  }
+  if (!WriteFile(versionFile(), data, size)) return 0;
+  window->m_bForcedNewsShown = true;
+  window->handleDownloadedVersionText(QByteArray());
   return 0;
 }
 
@@ -63,8 +53,7 @@ void VersionFileSeeds(const QString &folder) {
   QFile file(scratch);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray text = file.readAll();
-  WriteFile(QDir(folder).filePath(QStringLiteral("downloaded")), QByteArray(1, '\0') + text);
-  WriteFile(QDir(folder).filePath(QStringLiteral("stored")), QByteArray(1, '\1') + text);
+  WriteFile(QDir(folder).filePath(QStringLiteral("versiondownload.ini")), text);
 }
 
 }  // namespace Fuzz
