@@ -47,6 +47,10 @@ int TextureDatabase(const std::uint8_t *data, std::size_t size);
 void TextureDatabaseSeeds(const QString &folder);
 int AddonDescriptor(const std::uint8_t *data, std::size_t size);
 void AddonDescriptorSeeds(const QString &folder);
+int KernelIni(const std::uint8_t *data, std::size_t size);
+void KernelIniSeeds(const QString &folder);
+int InstanceMessage(const std::uint8_t *data, std::size_t size);
+void InstanceMessageSeeds(const QString &folder);
 
 // Reader harnesses of the widget layers.
 int WindowState(const std::uint8_t *data, std::size_t size);
@@ -63,11 +67,22 @@ int BrushFile(const std::uint8_t *data, std::size_t size);
 void BrushFileSeeds(const QString &folder);
 int EditorPaths(const std::uint8_t *data, std::size_t size);
 void EditorPathsSeeds(const QString &folder);
+int ProjectWindow(const std::uint8_t *data, std::size_t size);
+void ProjectWindowSeeds(const QString &folder);
+int UndoHistory(const std::uint8_t *data, std::size_t size);
+void UndoHistorySeeds(const QString &folder);
+int DownloadEndpoints(const std::uint8_t *data, std::size_t size);
+void DownloadEndpointsSeeds(const QString &folder);
+int VersionFile(const std::uint8_t *data, std::size_t size);
+void VersionFileSeeds(const QString &folder);
+int StyleCode(const std::uint8_t *data, std::size_t size);
+void StyleCodeSeeds(const QString &folder);
 
 // The project-file harness's input: a first byte of flags (bit 0: project
 // compression, bits 1-4: the save mode), then the project file and the data
 // files of the series in the order CMap0000, MWMap0000, CMap0001, ...,
-// separated by kProjectSeparator.
+// separated by kProjectSeparator. The main window's project and undo
+// history harnesses use the same separator between the files of a folder.
 extern const char kProjectSeparator[];
 
 }  // namespace Fuzz

@@ -8,14 +8,46 @@
 #include "model/series_loading.h"
 
 #ifdef LMV_FUZZ_WIDGETS
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMessageBox>
 #endif
 
 namespace Fuzz {
 
 namespace {
 QTemporaryDir *s_Home = nullptr;
+
+#ifdef LMV_FUZZ_WIDGETS
+// A reader that opens a modal box would stop the fuzzer: whatever box opens
+// is answered as the tests answer it, with its refusing button (or closed),
+// as soon as its own event loop runs.
+void answerModalBoxes() {
+  auto *timer = new QTimer(QCoreApplication::instance());
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, [] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+      QAbstractButton *refusal = box->escapeButton();
+      const QList<QAbstractButton *> buttons = box->buttons();
+      for (QAbstractButton *button : buttons) {
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        if (refusal == nullptr && (role == QMessageBox::RejectRole || role == QMessageBox::NoRole)) refusal = button;
+      }
+      if (refusal == nullptr && !buttons.isEmpty()) refusal = buttons.last();
+      if (refusal != nullptr) refusal->click();
+    } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+      dialog->reject();
+    }
+    if (modal->isVisible()) modal->close();
+  });
+  timer->start();
 }
+#endif
+}  // namespace
 
 void Start(int *argc, char ***argv, bool widgets) {
   if (s_Home) return;
@@ -25,7 +57,10 @@ void Start(int *argc, char ***argv, bool widgets) {
   QDir().mkpath(s_Home->path() + QStringLiteral("/scratch"));
   QDir().mkpath(s_Home->path() + QStringLiteral("/textures"));
 #ifdef LMV_FUZZ_WIDGETS
-  if (widgets) new QApplication(*argc, *argv);
+  if (widgets) {
+    new QApplication(*argc, *argv);
+    answerModalBoxes();
+  }
 #endif
   if (!QCoreApplication::instance()) new QCoreApplication(*argc, *argv);
   const QByteArray textures = QFile::encodeName(s_Home->path() + QStringLiteral("/textures/"));

@@ -25,6 +25,8 @@ const Fuzz::Harness kHarnesses[] = {
     {"preset_file", Fuzz::PresetFile, Fuzz::PresetFileSeeds},
     {"texture_database", Fuzz::TextureDatabase, Fuzz::TextureDatabaseSeeds},
     {"addon_descriptor", Fuzz::AddonDescriptor, Fuzz::AddonDescriptorSeeds},
+    {"kernel_ini", Fuzz::KernelIni, Fuzz::KernelIniSeeds},
+    {"instance_message", Fuzz::InstanceMessage, Fuzz::InstanceMessageSeeds},
 #ifdef LMV_FUZZ_WIDGETS
     {"window_state", Fuzz::WindowState, Fuzz::WindowStateSeeds},
     {"raw_development_ini", Fuzz::RawDevelopmentIni, Fuzz::RawDevelopmentIniSeeds},
@@ -33,6 +35,11 @@ const Fuzz::Harness kHarnesses[] = {
     {"color_layer_set", Fuzz::ColorLayerSet, Fuzz::ColorLayerSetSeeds},
     {"brush_file", Fuzz::BrushFile, Fuzz::BrushFileSeeds},
     {"editor_paths", Fuzz::EditorPaths, Fuzz::EditorPathsSeeds},
+    {"project_window", Fuzz::ProjectWindow, Fuzz::ProjectWindowSeeds},
+    {"undo_history", Fuzz::UndoHistory, Fuzz::UndoHistorySeeds},
+    {"download_endpoints", Fuzz::DownloadEndpoints, Fuzz::DownloadEndpointsSeeds},
+    {"version_file", Fuzz::VersionFile, Fuzz::VersionFileSeeds},
+    {"style_code", Fuzz::StyleCode, Fuzz::StyleCodeSeeds},
 #endif
 };
 

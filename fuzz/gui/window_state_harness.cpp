@@ -6,24 +6,14 @@
 
 #include <memory>
 
+#include "fuzz/gui/main_window_fuzz.h"
 #include "fuzz/harness.h"
 #include "gui/mainwindow/main_window.h"
 
 namespace Fuzz {
 
-namespace {
-HDRMainWindow *mainWindow() {
-  static HDRMainWindow *window = [] {
-    auto *w = new HDRMainWindow(true, QString(), QStringLiteral("Debian 12"));
-    w->setDefaultTonemappingStyleMode();
-    return w;
-  }();
-  return window;
-}
-}  // namespace
-
 int WindowState(const std::uint8_t *data, std::size_t size) {
-  HDRMainWindow *window = mainWindow();
+  HDRMainWindow *window = MainWindow();
   if (!WriteFile(window->windowStatePath(), data, size)) return 0;
   // A layout blob without its own checksum is handed to Qt's own reader
   // once, as it is (the one start that accepts that risk); what is fuzzed
@@ -42,7 +32,7 @@ int WindowState(const std::uint8_t *data, std::size_t size) {
 }
 
 void WindowStateSeeds(const QString &folder) {
-  HDRMainWindow *window = mainWindow();
+  HDRMainWindow *window = MainWindow();
   window->storeWindowState(true);
   QFile::copy(window->windowStatePath(), QDir(folder).filePath(QStringLiteral("window.ini")));
 }

@@ -548,26 +548,34 @@ void HDRMainWindow::finishRecoveryProject(bool asked, bool accepted) {
   if (QFileInfo::exists(recoveryData)) QDir().rename(recoveryData, backupData);
 }
 
+HDRMainWindow::SDownloadAddresses HDRMainWindow::downloadAddresses(const QString &endpointsFile) {
+  const Helper::DownloadEndpoints endpoints = Helper::LoadDownloadEndpoints(endpointsFile);
+  SDownloadAddresses addresses;
+  addresses.versionInfo = versionDownloadUrl(endpoints.versionInfo);
+  if (!endpoints.statusText.isEmpty()) {
+    QString suffix = QStringLiteral("_Linux 64-Bit");
+    if (QFileInfo::exists(endpointsFile)) {
+      const QSettings settings(endpointsFile, QSettings::IniFormat);
+      suffix = settings.value(QStringLiteral("PlatformSuffix"), suffix).toString();
+    }
+    addresses.statusText = statusDownloadUrl(endpoints.statusText, suffix);
+  }
+  return addresses;
+}
+
 void HDRMainWindow::startDownloads() {
   m_sUpdateMessage.clear();
   const QString file = g_endpointsFileOverride.isEmpty() ? Helper::DownloadEndpointsFile() : g_endpointsFileOverride;
-  const Helper::DownloadEndpoints endpoints = Helper::LoadDownloadEndpoints(file);
+  const SDownloadAddresses addresses = downloadAddresses(file);
   // Nothing reaches the network unless the installation names the endpoints.
-  if (!endpoints.versionInfo.isEmpty()) {
-    const QString address = versionDownloadUrl(endpoints.versionInfo);
-    m_pVersionDownloader = new FileDownloader(QUrl(address), this);
-    logText(QStringLiteral("Starting Download: ") + address);
+  if (!addresses.versionInfo.isEmpty()) {
+    m_pVersionDownloader = new FileDownloader(QUrl(addresses.versionInfo), this);
+    logText(QStringLiteral("Starting Download: ") + addresses.versionInfo);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
   }
-  if (!endpoints.statusText.isEmpty()) {
-    QString suffix = QStringLiteral("_Linux 64-Bit");
-    if (QFileInfo::exists(file)) {
-      const QSettings settings(file, QSettings::IniFormat);
-      suffix = settings.value(QStringLiteral("PlatformSuffix"), suffix).toString();
-    }
-    const QString address = statusDownloadUrl(endpoints.statusText, suffix);
-    m_pStatTextDownloader = new FileDownloader(QUrl(address), this);
-    logText(QStringLiteral("Starting Download: ") + address);
+  if (!addresses.statusText.isEmpty()) {
+    m_pStatTextDownloader = new FileDownloader(QUrl(addresses.statusText), this);
+    logText(QStringLiteral("Starting Download: ") + addresses.statusText);
     connect(m_pStatTextDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
   }
 }

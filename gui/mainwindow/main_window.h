@@ -320,6 +320,13 @@ class HDRMainWindow : public QMainWindow {
   static int pickerMarkerSizeFor(int screenWidth);
   static QString versionDownloadUrl(const QString &base);
   static QString statusDownloadUrl(const QString &base, const QString &platformSuffix);
+  // The two addresses the start-up downloads fetch, as the endpoint file
+  // names them; an empty address is not downloaded.
+  struct SDownloadAddresses {
+    QString versionInfo;
+    QString statusText;
+  };
+  static SDownloadAddresses downloadAddresses(const QString &endpointsFile);
   // The endpoint file read at construction; empty restores the installation's.
   static void setDownloadEndpointsFile(const QString &path);
 
@@ -342,6 +349,10 @@ class HDRMainWindow : public QMainWindow {
   bool writeProjectFile();
   // Reads the project named by the project path; false when it was refused.
   bool readProjectFile();
+  // Restores the undo history a project's data folder carries ("timeline.ini"
+  // and its "temp<n>" folders) into the per-user undo folders and the
+  // timeline; part of readProjectFile.
+  bool restoreUndoHistory(const QString &dataFolder);
   // Folder utilities. Symbolic links are never followed: removing takes the
   // link itself away, copying skips it.
   static bool copyDir(const QString &source, const QString &destination, bool overwrite);
@@ -1087,7 +1098,6 @@ class HDRMainWindow : public QMainWindow {
   // Project saves that report whether the file was written.
   bool saveProjectWritten(bool showExampleRefusal);
   bool saveProjectAsWritten();
-  bool restoreUndoHistory(const QString &dataFolder);
   // Both parts of the undo point exist and its file passes the version test.
   bool undoPointUsable(int level) const;
   void showProjectMessage(QMessageBox::Icon icon, const QString &title, const QString &text);

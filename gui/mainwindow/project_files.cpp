@@ -512,7 +512,9 @@ bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
   int present = 0;
   while (present < kMaxUndoFolders && isRealFolder(dataFolder + QStringLiteral("/temp%1").arg(present))) ++present;
   const int limit = m_pOptionsWindow != nullptr ? m_pOptionsWindow->undoMaxAmount() : kMaxUndoFolders;
-  const int available = static_cast<int>(std::clamp<qint64>(stored + 1, 0, present));
+  // Clamped before it is counted up: the largest number a file may hold
+  // must not wrap round to none.
+  const int available = static_cast<int>(std::clamp<qint64>(stored, -1, present - 1) + 1);
   const int count = std::min(available, std::max(limit, 1));
   const int offset = available - count;
   const int level = count - 1;

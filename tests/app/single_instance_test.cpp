@@ -132,6 +132,28 @@ TEST(SingleInstanceMessagePaths, OnlyExistingFilesOfAcceptedTypesAreTaken) {
   }
 }
 
+// A message is at most 4,094 bytes; one of two thousand one-letter words
+// once took billions of steps (every run of words from every word on was
+// tried as a path). Runs that cannot name a file are no longer grown; paths
+// with blanks, also in their folders, are still found.
+TEST(SingleInstanceMessagePaths, AFullMessageOfShortWordsStillFindsItsFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("my folder")));
+  const QString spaced = dir.filePath(QStringLiteral("my folder/my photo.jpg"));
+  {
+    QFile file(spaced);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QStringList accepted = {QStringLiteral("jpg")};
+  QString words;
+  while (words.size() + 2 + spaced.size() <= SingleInstance::kMaxMessageBytes) words += QStringLiteral("a ");
+  EXPECT_EQ(SingleInstance::checkedMessagePaths(words + spaced, accepted), QStringList{spaced});
+  EXPECT_EQ(SingleInstance::checkedMessagePaths(spaced + QLatin1Char(' ') + words, accepted), QStringList{spaced});
+  const QString slashed = QString(QStringLiteral("/x ")).repeated(SingleInstance::kMaxMessageBytes / 3);
+  EXPECT_TRUE(SingleInstance::checkedMessagePaths(slashed, accepted).isEmpty());
+}
+
 TEST(SingleInstanceArguments, AListTravelsWhole) {
   const QStringList lists[] = {
       {QStringLiteral("/my photos/a b.tif"), QStringLiteral("c.lmvProject")},

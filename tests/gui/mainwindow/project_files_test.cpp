@@ -531,6 +531,31 @@ TEST_F(ProjectFixture, RestoredUndoHistoryIsClampedAndShortThumbnailsArePlacehol
   window->m_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(2);
 }
 
+// The largest level "timeline.ini" can hold once wrapped round when it was
+// counted up, and the history of a damaged file was lost instead of clamped.
+TEST_F(ProjectFixture, TheLargestStoredUndoLevelRestoresEveryPresentLevel) {
+  AddSeries();
+  window->m_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(5);  // "beliebig"
+  const QString project = scratch(QStringLiteral("largest.lmvProject"));
+  const QString data = scratch(QStringLiteral("largest.data"));
+  window->setProjectPath(project);
+  ASSERT_TRUE(window->writeProjectFile());
+  for (int level = 0; level < 2; ++level)
+    writeFile(data + QStringLiteral("/temp%1/undo.dat").arg(level), QByteArray(HDRMainWindow::kUndoThumbBytes, '\x20'));
+  for (const char *stored : {"9223372036854775807", "-9223372036854775808"}) {
+    SCOPED_TRACE(stored);
+    QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat)
+        .setValue("undolevel", QString::fromLatin1(stored));
+    window->openProject(project);
+    ASSERT_NE(window->m_pCurrentSeries, nullptr);
+    const int expected = stored[0] == '-' ? -1 : 1;
+    EXPECT_EQ(window->undoLevel(), expected);
+    EXPECT_EQ(window->m_pTimelineDock->entryCount(), expected + 1);
+    window->saveProjectAct->setEnabled(false);
+  }
+  window->m_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(2);
+}
+
 TEST_F(ProjectFixture, CancelledOpenDialogLeavesAnEmptyWindow) {
   AddSeries();
   window->saveProjectAct->setEnabled(false);
