@@ -262,6 +262,8 @@ CMeasureControls::CMeasureControls(CMeasureModule *owner) : CScrollArea(owner), 
   layout->addWidget(new QLabel(tr("Messelemente"), content));
   for (int id = 0; id < kElementCount; ++id) {
     m_apElements[id] = new CHeadlineButton(tr("Messlinie %1 hinzufügen").arg(id + 1), content);
+    // The buttons take the width of the area, whatever the scroll bar leaves.
+    m_apElements[id]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(m_apElements[id]);
     connect(m_apElements[id], &QAbstractButton::clicked, this, [this, id] { OnElement(id); });
   }

@@ -44,6 +44,20 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 QPointF ClampRel(QPointF p) { return {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)}; }
 
+// Makes `buffer` a black picture of `size`; false (and the buffer empty) when
+// the size cannot be held, as a damaged file's header may claim.
+bool CreateBlack(Helper::CRGB48Buffer &buffer, QSize size) {
+  try {
+    buffer.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  } catch (const std::exception &) {
+    buffer.Destroy();
+    return false;
+  }
+  quint16 *pixels = buffer.HandleClearPolicy();
+  std::fill(pixels, pixels + static_cast<size_t>(size.width()) * size.height() * 3, quint16(0));
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -236,7 +250,15 @@ Helper::SImageRef CImage::SourceImage() {
 bool CImage::UpdateDisplayImage() {
   const Helper::SImageRef source = SourceImage();
   if (!source.IsValid()) return false;
-  m_Display.Create(source.size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  // The buffer may move: the picture must not point into the old one.
+  m_DisplayImage = QImage();
+  try {
+    m_Display.Create(source.size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  } catch (const std::exception &) {
+    m_Display.Destroy();
+    UpdateLayout();
+    return false;
+  }
   quint32 *argb = m_Display.HandleClearPolicy();
   const int w = source.size.width(), h = source.size.height();
   MP_UI_ConvertRGB48ToARGB(w, h, source.pixels, argb);
@@ -303,20 +325,13 @@ bool CImage::LoadReferenceImageOfProfile(const QString &path) {
   if (Helper::FileExists(path)) {
     int w = -1, h = -1;
     ReadImageSize(path, &w, &h);
-    if (w < 1 || h < 1) return false;
-    m_Reference.Create(QSize(w, h), Helper::CGrowingBufferBase::eCP_ON_CREATE);
-    quint16 *pixels = m_Reference.HandleClearPolicy();
-    std::fill(pixels, pixels + static_cast<size_t>(w) * h * 3, quint16(0));
-    return LoadImageToRGB48(path, w, h, pixels) == 0;
+    if (w < 1 || h < 1 || !CreateBlack(m_Reference, QSize(w, h))) return false;
+    return LoadImageToRGB48(path, w, h, m_Reference.HandleClearPolicy()) == 0;
   }
   // No file yet: a black picture of the series' size stands for it.
   const CMeasureModule *module = Module();
   const QSize size = module != nullptr ? module->Host().SeriesImageSize() : QSize();
-  if (size.width() < 1 || size.height() < 1) return false;
-  m_Reference.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
-  quint16 *pixels = m_Reference.HandleClearPolicy();
-  std::fill(pixels, pixels + static_cast<size_t>(size.width()) * size.height() * 3, quint16(0));
-  return true;
+  return size.width() >= 1 && size.height() >= 1 && CreateBlack(m_Reference, size);
 }
 
 bool CImage::LoadReferenceImage() {
@@ -331,10 +346,8 @@ bool CImage::LoadReferenceImage(const QString &path, bool) {
   if (path.isEmpty() || !Helper::FileExists(path)) return false;
   int w = -1, h = -1;
   ReadImageSize(path, &w, &h);
-  if (w < 1 || h < 1) return false;
-  m_Reference.Create(QSize(w, h), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  if (w < 1 || h < 1 || !CreateBlack(m_Reference, QSize(w, h))) return false;
   quint16 *pixels = m_Reference.HandleClearPolicy();
-  std::fill(pixels, pixels + static_cast<size_t>(w) * h * 3, quint16(0));
   if (LoadImageToRGB48(path, w, h, pixels) != 0) return false;
   CMeasureModule *module = Module();
   if (module == nullptr) return false;
@@ -527,6 +540,7 @@ bool CRadarImage::UpdateImage() {
   if (target.width() < 1 || target.height() < 1) return false;
   const int w = target.width(), h = target.height();
   const int sw = source.size.width(), sh = source.size.height();
+  m_Image = QImage();
   {
     Helper::CRGB48Buffer scaled;
     scaled.Create(target, Helper::CGrowingBufferBase::eCP_ON_CREATE);

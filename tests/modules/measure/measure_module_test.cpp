@@ -282,6 +282,47 @@ TEST_F(MeasureDialog, ALoadedReferenceImageIsStoredAsASmallJpegOfTheProfileAndSh
   EXPECT_EQ(QImage(file).size(), QSize(64, 48));
 }
 
+TEST_F(MeasureDialog, AProfileFolderThatCannotBeMadeFailsTheLoadAndLeavesTheBlockingFileAlone) {
+  Open(400, 200);
+  // A file named like the profiles' root stands where the folder would go.
+  QFile blocker(data.path() + QStringLiteral("/Measure Profiles"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.write("keep");
+  blocker.close();
+  EXPECT_EQ(dialog->ProfileFolder(1), data.path() + QStringLiteral("/Measure Profiles/Profile1"));
+  host.chosenFile = WritePicture(data.path());
+  EXPECT_FALSE(View()->LoadReferenceImage());
+  ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+  EXPECT_EQ(blocker.readAll(), QByteArray("keep"));
+  EXPECT_EQ(UpdateFlags(Traces([this] { Top()->OnLoadReferenceImage(); })), std::vector<int>{15});
+}
+
+TEST_F(MeasureDialog, APictureWhoseHeaderClaimsTooManyPixelsIsRefusedWithoutACrash) {
+  Open(400, 200);
+  // A PNG header of 70000 x 70000 pixels (14.7 billion samples) and a few bytes of data.
+  static const char header[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x11\x70\x00\x01\x11\x70\x08\x02"
+      "\x00\x00\x00\xb0\x5c\xa3\x9c\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00\x01"
+      "\x39\xbd\x8f\x65\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+  const QString huge = data.path() + QStringLiteral("/huge.png");
+  QFile file(huge);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(header, sizeof(header) - 1);
+  file.close();
+  int w = -1, h = -1;
+  MeasureModule::ReadImageSize(huge, &w, &h);
+  ASSERT_EQ(w, 70000);
+
+  host.chosenFile = huge;
+  EXPECT_FALSE(View()->LoadReferenceImage());
+  EXPECT_FALSE(View()->LoadReferenceImageOfProfile(huge));
+  // As a profile's stored reference image: the reference view keeps its picture.
+  Top()->OnProfileSelected(4);
+  ASSERT_TRUE(QFile::copy(huge, dialog->ProfileFolder(4) + QStringLiteral("/ReferenceImage.jpg")));
+  Top()->ShowReferenceSwitch()->click();
+  EXPECT_EQ(View()->DisplayImage().size(), QSize(400, 200));
+}
+
 TEST_F(MeasureDialog, AMissingReferenceFileIsABlackPictureOfTheSeriesSizeOrNothingWithoutASeries) {
   Open(400, 200);
   Top()->OnProfileSelected(3);
