@@ -162,7 +162,10 @@ CRadarControls::CRadarControls(CMeasureModule *owner) : GUI::CGlobalSectionFrame
   layout->addWidget(m_pOverview);
   m_pOneToOne = new GUI::CPushButton(QStringLiteral("1:1"), this);
   layout->addWidget(m_pOneToOne);
-  m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), QString(), QString());
+  // The slider titles are labels of their own: in this narrow column the
+  // slider's centred title is cut short ("Zoom" lost its last letter).
+  layout->addWidget(new QLabel(tr("Zoom"), this));
+  m_pZoomSlider = new GUI::CSlider(this, QString(), QStringLiteral("-"), QStringLiteral("+"));
   layout->addWidget(m_pZoomSlider);
   auto *typeRow = new QHBoxLayout();
   typeRow->addWidget(new QLabel(tr("Rastertyp:"), this));
@@ -173,7 +176,8 @@ CRadarControls::CRadarControls(CMeasureModule *owner) : GUI::CGlobalSectionFrame
   m_pGridType->setCurrentIndex(m_iGridType);
   typeRow->addWidget(m_pGridType, 1);
   layout->addLayout(typeRow);
-  m_pGridSizeSlider = new GUI::CSlider(this, tr("Rastergröße"), QString(), QString());
+  layout->addWidget(new QLabel(tr("Rastergröße"), this));
+  m_pGridSizeSlider = new GUI::CSlider(this, QString(), QStringLiteral("-"), QStringLiteral("+"));
   m_pGridSizeSlider->SetValueRel(m_fGridSize, true);
   layout->addWidget(m_pGridSizeSlider);
   m_pGridOnly = new GUI::CCheckBox(tr("Nur Raster"), this);
