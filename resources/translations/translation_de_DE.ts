@@ -1296,6 +1296,13 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messmodul</source>
+        <translation>Messmodul</translation>
+    </message>
+</context>
+<context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
@@ -14877,6 +14884,86 @@ Bericht: %9</translation>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CMeasureControls</name>
+    <message>
+        <source>Messelemente</source>
+        <translation>Messelemente</translation>
+    </message>
+    <message>
+        <source>Messlinie %1 hinzufügen</source>
+        <translation>Messlinie %1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CRadarControls</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rastertyp:</source>
+        <translation>Rastertyp:</translation>
+    </message>
+    <message>
+        <source>Gridtype None</source>
+        <translation>Kein Raster</translation>
+    </message>
+    <message>
+        <source>Gridtype Rectangle</source>
+        <translation>Rechteckraster</translation>
+    </message>
+    <message>
+        <source>Gridtype Circle</source>
+        <translation>Kreisraster</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Nur Raster</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CTopControls</name>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Referenzbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden...</source>
+        <translation>Referenzbild laden...</translation>
+    </message>
+    <message>
+        <source>Profil:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Referenzlänge:</source>
+        <translation>Referenzlänge:</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge:</source>
+        <translation>Gemessene Länge:</translation>
     </message>
 </context>
 <context>

@@ -1296,6 +1296,13 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CMeasureModule</name>
+    <message>
+        <source>Messmodul</source>
+        <translation>Measure Module</translation>
+    </message>
+</context>
+<context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
@@ -14877,6 +14884,86 @@ Report: %9</translation>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CMeasureControls</name>
+    <message>
+        <source>Messelemente</source>
+        <translation>Measuring elements</translation>
+    </message>
+    <message>
+        <source>Messlinie %1 hinzufügen</source>
+        <translation>Add measuring line %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CRadarControls</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rastertyp:</source>
+        <translation>Grid type:</translation>
+    </message>
+    <message>
+        <source>Gridtype None</source>
+        <translation>No grid</translation>
+    </message>
+    <message>
+        <source>Gridtype Rectangle</source>
+        <translation>Rectangular grid</translation>
+    </message>
+    <message>
+        <source>Gridtype Circle</source>
+        <translation>Circular grid</translation>
+    </message>
+    <message>
+        <source>Rastergröße</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grid only</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CTopControls</name>
+    <message>
+        <source>Profil %1</source>
+        <translation>Profile %1</translation>
+    </message>
+    <message>
+        <source>Referenzbild anzeigen</source>
+        <translation>Show reference image</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden...</source>
+        <translation>Load reference image...</translation>
+    </message>
+    <message>
+        <source>Profil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Referenzlänge:</source>
+        <translation>Reference length:</translation>
+    </message>
+    <message>
+        <source>Gemessene Länge:</source>
+        <translation>Measured length:</translation>
     </message>
 </context>
 <context>

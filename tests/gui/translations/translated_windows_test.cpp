@@ -33,6 +33,7 @@
 
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/push_buttons.h"
+#include "modules/measure/measure_module.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/viewers/texture_chooser.h"
 #include "services/global_options.h"
@@ -230,6 +231,13 @@ TEST_P(TranslatedWindowsTest, TheSequencePlayerAndTheTextureChooserShowOnlyTheLa
   CTextureSelector chooser(window.get());
   check(&chooser, "texture_chooser");
   EXPECT_EQ(chooser.windowTitle(), english ? QStringLiteral("Texture Selector") : QStringLiteral("Texturauswahl"));
+}
+
+TEST_P(TranslatedWindowsTest, TheMeasureModuleShowsOnlyTheLanguageOfTheSystem) {
+  Build();
+  CMeasureModule measure(window.get());
+  check(&measure, "measure_module");
+  EXPECT_EQ(measure.windowTitle(), english ? QStringLiteral("Measure Module") : QStringLiteral("Messmodul"));
 }
 
 TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {
