@@ -70,7 +70,7 @@ void HDRPostProcessingPanel::textureButtonPressed() {
   if (!entry) return;
   const int k = findOperatorIndex(hashOf(entry));
   if (k < 0) return;
-  const SOperatorPage &page = m_operatorPages.at(k);
+  const SOperatorPage &page = operatorPage(k);
   const int position = page.sliderButtons.indexOf(qobject_cast<GUI::CPushButton *>(sender()));
   if (position < 0) return;
   HDRSlider *slider = page.sliders.at(position);

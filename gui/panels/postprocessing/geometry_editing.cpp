@@ -111,7 +111,7 @@ void HDRPostProcessingPanel::geometryButtonPressed() {
   const int row = m_pStackList->currentRow();
   const int pageIndex = row >= 0 ? pageOfRow(row) : -1;
   if (pageIndex < 0) return;
-  const SOperatorPage &page = m_operatorPages.at(pageIndex);
+  const SOperatorPage &page = operatorPage(pageIndex);
   const QObject *source = sender();
   enum EAction { eEDIT, ePRESET, eCOPY, ePASTE, eCLEAR, eNONE } action = eNONE;
   HDRPositionPicker *picker = nullptr;
@@ -192,7 +192,8 @@ void HDRPostProcessingPanel::geometryButtonPressed() {
 }
 
 void HDRPostProcessingPanel::copyGeometrySets(HDRPositionPicker *picker) {
-  // From the first copy on, every page can paste.
+  // From the first copy on, every page can paste (pages built later too).
+  m_bGeometrySetsCopied = true;
   for (const SOperatorPage &page : m_operatorPages)
     for (GUI::CPushButton *paste : page.geometryPasteButtons)
       if (paste != nullptr) paste->setEnabled(true);

@@ -30,8 +30,8 @@ unsigned char *HDRPostProcessingPanel::eightBitCopy(const unsigned short *image,
 void HDRPostProcessingPanel::layermodeTypBrowserButtonClicked() {
   const int row = m_pStackList->currentRow();
   const int pageIndex = row >= 0 ? pageOfRow(row) : -1;
-  if (pageIndex < 0 || m_operatorPages.at(pageIndex).comboBoxes.isEmpty()) return;
-  GUI::CComboBox *combo = m_operatorPages.at(pageIndex).comboBoxes.first();
+  if (pageIndex < 0 || operatorPage(pageIndex).comboBoxes.isEmpty()) return;
+  GUI::CComboBox *combo = operatorPage(pageIndex).comboBoxes.first();
   recordEventCode(QStringLiteral("0706_LayermodeBrowser"));
 
   const bool previewBefore = previewModeOn();

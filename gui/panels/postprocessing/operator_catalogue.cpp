@@ -43,6 +43,24 @@ QList<QDomElement> elementsOf(const QDomElement &parent, const char *tag) {
   return elements;
 }
 
+// A parameter page that gets its controls just before it is first shown.
+class COperatorPageBox : public QGroupBox {
+ public:
+  COperatorPageBox(const QString &title, std::function<void()> build, QWidget *parent)
+      : QGroupBox(title, parent), m_build(std::move(build)) {}
+  void setVisible(bool visible) override {
+    if (visible && m_build) {
+      const std::function<void()> build = std::move(m_build);
+      m_build = nullptr;
+      build();
+    }
+    QGroupBox::setVisible(visible);
+  }
+
+ private:
+  std::function<void()> m_build;
+};
+
 GUI::CPushButton *iconButton(const char *icon, const QString &tooltip, QWidget *parent) {
   auto *button = new GUI::CPushButton(parent);
   button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
@@ -110,10 +128,6 @@ void HDRPostProcessingPanel::AddEffectsToStackedWidget(QDomDocument document, bo
 
 void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs,
                                          int *phaseCount) {
-  const int tier = screenTier();
-  const bool large = MP_UI_GetScreenWidth() >= 3840;
-  const int screenWidth = MP_UI_GetScreenWidth();
-
   double start = MP_GetTimeStamp();
   const QString kernel = element.attribute(QStringLiteral("kernel"));
   const QString name = translatedAttribute(element, QStringLiteral("name"));
@@ -146,26 +160,70 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
   record.bPano = flagAttribute(element, QStringLiteral("pano"));
   m_catalogueOperators.append(record);
 
-  // Page.
-  auto *page = new QGroupBox(name, this);
+  // Page: the box now, its controls when it is first shown or asked for
+  // (building every page's controls at start-up costs over a second).
+  const int k = static_cast<int>(m_operatorPages.size());
+  auto *page = new COperatorPageBox(name, [this, k] { operatorPage(k); }, this);
+  SOperatorPage pageRecord;
+  pageRecord.build = [this, k, page, element, fromAddon] { buildOperatorPage(k, page, element, fromAddon); };
+  m_operatorPages.append(pageRecord);
+  // The record first: the first page added becomes the current one and is
+  // built right away.
+  m_pParameterPages->addWidget(page);
+  phaseMs[eBASE] += MP_GetElapsedMs(start);
+  ++phaseCount[eBASE];
+
+  // The controls are counted per kind; the texture slots a slider names are
+  // wanted from the start, whether its page was built or not.
+  const struct {
+    EPhase phase;
+    const char *tag;
+  } kinds[] = {{ePH_COMBO, "combo"}, {ePH_GEO, "geometry"}, {ePH_SLIDER, "slider"}, {ePH_LINE, "line"},
+               {ePH_POS, "position"}, {ePH_SPLINE, "spline"}, {ePH_COLOR, "color"}};
+  for (const auto &kind : kinds) {
+    start = MP_GetTimeStamp();
+    const QList<QDomElement> elements = elementsOf(element, kind.tag);
+    phaseCount[kind.phase] += static_cast<int>(elements.size());
+    if (kind.phase == ePH_SLIDER) {
+      for (const QDomElement &slider : elements) {
+        if (!flagAttribute(slider, QStringLiteral("hastexture"))) continue;
+        // Only engine texture slots can be wanted, whatever range a document names.
+        const int first = std::max(integerAttribute(slider, QStringLiteral("min")), 0);
+        const int last = std::min(integerAttribute(slider, QStringLiteral("max")), kTextureSlotLast);
+        for (int slot = first; slot <= last; ++slot) MP_UI_SetTextureNeeded(slot, 1);
+      }
+    }
+    phaseMs[kind.phase] += MP_GetElapsedMs(start);
+  }
+}
+
+SOperatorPage &HDRPostProcessingPanel::operatorPage(int k) {
+  SOperatorPage &page = m_operatorPages[k];
+  if (page.build) {
+    const std::function<void()> build = std::move(page.build);
+    page.build = nullptr;
+    build();
+  }
+  return m_operatorPages[k];
+}
+
+void HDRPostProcessingPanel::buildOperatorPage(int k, QGroupBox *page, const QDomElement &element, bool fromAddon) {
+  const int tier = screenTier();
+  const bool large = MP_UI_GetScreenWidth() >= 3840;
+  const int screenWidth = MP_UI_GetScreenWidth();
   auto *layout = new QVBoxLayout(page);
   layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(9, 4 * ((screenWidth >= 2560) + (screenWidth >= 3840)), 10, 11);
   layout->addSpacing(5);
-  m_pParameterPages->addWidget(page);
-  SOperatorPage pageRecord;
-  phaseMs[eBASE] += MP_GetElapsedMs(start);
-  ++phaseCount[eBASE];
+  SOperatorPage &pageRecord = m_operatorPages[k];
 
   const int pickerWidth = tier + 230;
   const int rowHeight = large ? 32 : 24;
   bool anyShownComboOrGeometry = false;
 
   // Blend-mode and opacity rows.
-  start = MP_GetTimeStamp();
   for (const QDomElement &combo : elementsOf(element, "combo")) {
-    ++phaseCount[ePH_COMBO];
     const bool shown = isShown(combo);
     anyShownComboOrGeometry |= shown;
     auto *row = new QHBoxLayout();
@@ -209,12 +267,9 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     pageRecord.comboBoxes.append(comboBox);
     pageRecord.opacitySpinBoxes.append(spinBox);
   }
-  phaseMs[ePH_COMBO] += MP_GetElapsedMs(start);
 
   // Geometry sets: the picker stays hidden, its buttons are the page's part.
-  start = MP_GetTimeStamp();
   for (const QDomElement &geometry : elementsOf(element, "geometry")) {
-    ++phaseCount[ePH_GEO];
     const bool shown = isShown(geometry);
     anyShownComboOrGeometry |= shown;
     auto *picker = new HDRPositionPicker(ePickerGeometry, translatedAttribute(geometry, QStringLiteral("name")), page);
@@ -265,17 +320,13 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
       connect(button, &QPushButton::clicked, this, &HDRPostProcessingPanel::geometryButtonPressed);
       entry.list->append(button);
     }
-    pageRecord.geometryPasteButtons.last()->setEnabled(false);
     layout->addLayout(row);
   }
-  phaseMs[ePH_GEO] += MP_GetElapsedMs(start);
 
   // Sliders, each with its texture or real-time preview button.
-  start = MP_GetTimeStamp();
   const int e = large ? 22 : 14;
   const QList<QDomElement> sliderElements = elementsOf(element, "slider");
   for (const QDomElement &slider : sliderElements) {
-    ++phaseCount[ePH_SLIDER];
     const bool shown = isShown(slider);
     const bool hasTexture = flagAttribute(slider, QStringLiteral("hastexture"));
     const int minimum = integerAttribute(slider, QStringLiteral("min"));
@@ -283,10 +334,6 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     auto *row = new QHBoxLayout();
     GUI::CPushButton *button = nullptr;
     if (hasTexture) {
-      // Only engine texture slots can be wanted, whatever range a document names.
-      const int first = std::max(minimum, 0);
-      const int last = std::min(maximum, kTextureSlotLast);
-      for (int slot = first; slot <= last; ++slot) MP_UI_SetTextureNeeded(slot, 1);
       const char *icon = tier >= 150 ? "TextureSelect_150" : tier >= 100 ? "TextureSelect_100"
                                                             : tier >= 50  ? "TextureSelect_050"
                                                                           : "TextureSelect";
@@ -318,7 +365,6 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     pageRecord.sliders.append(control);
     pageRecord.sliderButtons.append(button);
   }
-  phaseMs[ePH_SLIDER] += MP_GetElapsedMs(start);
 
   // Pickers of the other kinds: hidden and disabled unless shown.
   auto addPicker = [&](int kind, const QDomElement &source, int flags) {
@@ -336,34 +382,26 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     return static_cast<float>(decimalAttribute(source, QLatin1String(name)));
   };
 
-  start = MP_GetTimeStamp();
   const QList<QDomElement> lineElements = elementsOf(element, "line");
   for (const QDomElement &line : lineElements) {
-    ++phaseCount[ePH_LINE];
     HDRPositionPicker *picker = addPicker(ePickerLine, line, 0);
     picker->setDefaultPosition(decimal(line, "x1"), decimal(line, "y1"), 0);
     picker->setDefaultPosition(decimal(line, "x2"), decimal(line, "y2"), 1);
     picker->refreshControls(false);
     pageRecord.linePickers.append(picker);
   }
-  phaseMs[ePH_LINE] += MP_GetElapsedMs(start);
 
-  start = MP_GetTimeStamp();
   const QList<QDomElement> positionElements = elementsOf(element, "position");
   for (const QDomElement &position : positionElements) {
-    ++phaseCount[ePH_POS];
     HDRPositionPicker *picker = addPicker(ePickerPosition, position, 0);
     picker->setPositionType(unsignedAttribute(position, QStringLiteral("type")));
     picker->setDefaultPosition(decimal(position, "x"), decimal(position, "y"), 0);
     picker->refreshControls(false);
     pageRecord.positionPickers.append(picker);
   }
-  phaseMs[ePH_POS] += MP_GetElapsedMs(start);
 
-  start = MP_GetTimeStamp();
   const QList<QDomElement> splineElements = elementsOf(element, "spline");
   for (const QDomElement &spline : splineElements) {
-    ++phaseCount[ePH_SPLINE];
     const unsigned category = unsignedAttribute(spline, QStringLiteral("category"));
     HDRPositionPicker *picker = addPicker(ePickerSpline, spline, static_cast<int>(category));
     {
@@ -374,18 +412,14 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     picker->setCurveColor(unsignedAttribute(spline, QStringLiteral("color")));
     pageRecord.splinePickers.append(picker);
   }
-  phaseMs[ePH_SPLINE] += MP_GetElapsedMs(start);
 
-  start = MP_GetTimeStamp();
   const QList<QDomElement> colorElements = elementsOf(element, "color");
   for (const QDomElement &color : colorElements) {
-    ++phaseCount[ePH_COLOR];
     HDRPositionPicker *picker = addPicker(ePickerColor, color, 0);
     picker->setDefaultColor(decimal(color, "r"), decimal(color, "g"), decimal(color, "b"));
     picker->refreshControls(false);
     pageRecord.colorPickers.append(picker);
   }
-  phaseMs[ePH_COLOR] += MP_GetElapsedMs(start);
 
   const bool anyOtherControl = !sliderElements.isEmpty() || !lineElements.isEmpty() || !positionElements.isEmpty() ||
                                !splineElements.isEmpty() || !colorElements.isEmpty();
@@ -396,7 +430,19 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     label->setFixedSize(tier + 233, 15);
     layout->addWidget(label);
   }
-  m_operatorPages.append(pageRecord);
+  // A page built after the first copy of geometry sets can paste them, and
+  // its pickers work on the stack attached before it was built.
+  for (GUI::CPushButton *paste : pageRecord.geometryPasteButtons)
+    if (paste != nullptr) paste->setEnabled(m_bGeometrySetsCopied);
+  if (m_pPickerStack != nullptr) {
+    for (const QList<HDRPositionPicker *> *pickers : {&pageRecord.positionPickers, &pageRecord.linePickers,
+                                                      &pageRecord.splinePickers, &pageRecord.geometryPickers}) {
+      for (HDRPositionPicker *picker : *pickers) {
+        picker->adaptToImage();
+        picker->setPostProcessing(m_pPickerStack);
+      }
+    }
+  }
 }
 
 void HDRPostProcessingPanel::AddEffectsToListWidgets() {
@@ -410,10 +456,10 @@ void HDRPostProcessingPanel::AddEffectsToListWidgets() {
   }
 }
 
-COperatorParameters HDRPostProcessingPanel::templateSlots(int k) const {
+COperatorParameters HDRPostProcessingPanel::templateSlots(int k) {
   COperatorParameters values;
   if (k < 0 || k >= m_operatorPages.size()) return values;
-  const SOperatorPage &page = m_operatorPages.at(k);
+  const SOperatorPage &page = operatorPage(k);
   auto append = [&values](EParameterKind kind) -> SOperatorParameter & {
     values.append(SOperatorParameter());
     values.last().eType = kind;

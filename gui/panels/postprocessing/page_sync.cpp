@@ -88,7 +88,7 @@ int HDRPostProcessingPanel::pageOfRow(int row) const {
 }
 
 void HDRPostProcessingPanel::loadPage(int pageIndex, const SPostProcessingOperator &op, bool *hasRadius) {
-  const SOperatorPage &page = m_operatorPages.at(pageIndex);
+  const SOperatorPage &page = operatorPage(pageIndex);
   int used[7] = {};
   for (const SOperatorParameter &slot : op.pfValues) {
     const int kind = slot.eType;
@@ -142,7 +142,7 @@ void HDRPostProcessingPanel::resetOperator(QListWidgetItem *item) {
   if (row < 0 || row >= m_pPostProcessing->m_vOperators.size()) return;
   const int pageIndex = isUnavailableEntry(item) ? -1 : findOperatorIndex(item->data(Qt::UserRole).toUInt());
   if (pageIndex < 0) return;
-  const SOperatorPage &page = m_operatorPages.at(pageIndex);
+  const SOperatorPage &page = operatorPage(pageIndex);
   int used[7] = {};
   for (SOperatorParameter &slot : m_pPostProcessing->m_vOperators[row].pfValues) {
     const int kind = slot.eType;
@@ -182,7 +182,7 @@ void HDRPostProcessingPanel::parameterValueChanged() {
   if (row < 0 || row >= m_pPostProcessing->m_vOperators.size()) return;
   const int pageIndex = pageOfRow(row);
   if (pageIndex < 0) return;
-  const SOperatorPage &page = m_operatorPages.at(pageIndex);
+  const SOperatorPage &page = operatorPage(pageIndex);
   const bool ticked = m_pStackList->item(row)->checkState() == Qt::Checked;
   QObject *source = sender();
   COperatorParameters &operatorSlots = m_pPostProcessing->m_vOperators[row].pfValues;

@@ -72,6 +72,9 @@ struct SOperatorPage {
   QList<GUI::CPushButton *> geometryPasteButtons;
   QList<GUI::CPushButton *> geometryClearButtons;
   QList<GUI::CPushButton *> geometryPresetButtons;
+  // Set until the page's controls exist: they are made the first time the
+  // page is shown or asked for (HDRPostProcessingPanel::operatorPage).
+  std::function<void()> build;
 };
 
 // The radar image: a label that reports a mouse press after its own handling.
@@ -129,7 +132,7 @@ class HDRPostProcessingPanel : public QWidget {
 
   // The slots a new stack operator of catalogue index k starts with (kind in
   // element 0, then the page's defaults); empty for an index out of range.
-  COperatorParameters templateSlots(int k) const;
+  COperatorParameters templateSlots(int k);
 
   // ---- Lookup, headers, texture button (catalogue_lists.cpp) ----
   // Catalogue index of the first item carrying the kernel hash; -1 when no
@@ -177,6 +180,10 @@ class HDRPostProcessingPanel : public QWidget {
   // ---- Members the rest of the panel works with ----
   QList<QListWidgetItem *> m_catalogueItems;
   QList<SPostProcessingOperator> m_catalogueOperators;
+  // The page record of catalogue index k, its controls made first if they
+  // do not exist yet. Every reader of a page goes through here.
+  SOperatorPage &operatorPage(int k);
+  int operatorPageCount() const { return static_cast<int>(m_operatorPages.size()); }
   QList<SOperatorPage> m_operatorPages;
   QStackedWidget *m_pParameterPages = nullptr;
   QStringList m_kernelNames;
@@ -370,12 +377,16 @@ class HDRPostProcessingPanel : public QWidget {
   // Connects signal of source to the main window's highlight slot, when it has one.
   void connectHighlight(QObject *source, const char *signal);
   void addOperator(const QDomElement &element, int type, bool fromAddon, double *phaseMs, int *phaseCount);
+  void buildOperatorPage(int k, QGroupBox *page, const QDomElement &element, bool fromAddon);
   QString tooltip(const QDomElement &element, bool fromAddon) const;
   bool catalogueTooltip(unsigned hash, QString *text) const;
   int screenTier() const;
   // Every page's paste buttons enabled, then the picker's sets into the clipboard.
   void copyGeometrySets(HDRPositionPicker *picker);
   float m_panelGeometryClipboard[256] = {};
+  bool m_bGeometrySetsCopied = false;
+  // The stack the pickers of the built pages work on (attachStack).
+  CPostProcessing *m_pPickerStack = nullptr;
 
   QVBoxLayout *m_pMainLayout = nullptr;
   QObject *m_pMainWindow = nullptr;

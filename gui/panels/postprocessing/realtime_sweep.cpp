@@ -72,7 +72,7 @@ void HDRPostProcessingPanel::sliderButtonPressed() {
   if (row < 0 || row >= m_pPostProcessing->m_vOperators.size()) return;
   const int pageIndex = pageOfRow(row);
   if (pageIndex < 0) return;
-  const SOperatorPage &page = m_operatorPages.at(pageIndex);
+  const SOperatorPage &page = operatorPage(pageIndex);
   const int k = page.sliderButtons.indexOf(qobject_cast<GUI::CPushButton *>(sender()));
   if (k < 0 || k >= page.sliders.size()) return;
   HDRSlider *slider = page.sliders.at(k);

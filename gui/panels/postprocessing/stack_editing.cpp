@@ -253,6 +253,7 @@ void HDRPostProcessingPanel::choosenFilterButtonClicked() {
 
 void HDRPostProcessingPanel::attachStack(CPostProcessing *stack, CExposureSeries *series) {
   m_pPostProcessing = stack;
+  m_pPickerStack = stack;
   {
     const QSignalBlocker block(m_pStackList);
     m_pStackList->clear();

@@ -67,7 +67,7 @@ TEST_F(DockInWindow, AnOperatorAddedInTheDockChangesTheResultAndRendersToPng) {
   ASSERT_EQ(stack.m_vOperators.size(), 1);
   EXPECT_EQ(panel->m_pStackList->count(), 1);
   // Moving the first slider far enough reruns the stack with the new value.
-  const SOperatorPage &page = panel->m_operatorPages[k];
+  const SOperatorPage &page = panel->operatorPage(k);
   ASSERT_FALSE(page.sliders.isEmpty());
   page.sliders[0]->setValueRel(page.sliders[0]->valueRel() > 0.5f ? 0.05f : 0.95f);
   emit page.sliders[0]->valueUpdated();

@@ -66,8 +66,8 @@ TEST_F(BlendModeTest, AppendsWithoutClearingAndIgnoresANullBox) {
 
 TEST_F(BlendModeTest, PagesOfferTheListForEveryShownBlendParameter) {
   read(Operator("MP_calcPixelA", "a", "color", ComboAndGeometry()));
-  ASSERT_EQ(panel->m_operatorPages[0].comboBoxes.size(), 1);
-  EXPECT_EQ(panel->m_operatorPages[0].comboBoxes[0]->count(), 109);
+  ASSERT_EQ(panel->operatorPage(0).comboBoxes.size(), 1);
+  EXPECT_EQ(panel->operatorPage(0).comboBoxes[0]->count(), 109);
 }
 
 }  // namespace

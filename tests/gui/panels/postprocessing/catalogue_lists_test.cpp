@@ -255,10 +255,10 @@ TEST_F(ListsTest, LayerStateCaptions) {
 TEST_F(ListsTest, TextureButtonSetsTheSliderOfTheCurrentOperator) {
   const QString texture = QStringLiteral("<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"900\" max=\"917\"/>");
   read(Operator("MP_calcPixelA", "a", "artwork", Slider("plain") + texture) + Operator("MP_calcPixelB", "b", "artwork", texture));
-  HDRSlider *slider = panel->m_operatorPages[0].sliders[1];
+  HDRSlider *slider = panel->operatorPage(0).sliders[1];
   QSignalSpy updates(slider, &HDRSlider::valueUpdated);
   QSignalSpy moves(slider, &QAbstractSlider::valueChanged);
-  GUI::CPushButton *button = panel->m_operatorPages[0].sliderButtons[1];
+  GUI::CPushButton *button = panel->operatorPage(0).sliderButtons[1];
 
   // Not the current operator's page: nothing happens.
   AddStackEntry(panel, "MP_calcPixelB", true);
@@ -312,10 +312,10 @@ TEST_F(ListsTest, TextureButtonOpensTheChooserWithTheSlotRangeAndValue) {
   for (int slot = 900; slot <= 917; ++slot) MP_UI_AllocTexture(slot, 4, 4, 6, 2);
   const QString texture = QStringLiteral("<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"900\" max=\"917\"/>");
   read(Operator("MP_calcPixelA", "a", "artwork", texture));
-  HDRSlider *slider = panel->m_operatorPages[0].sliders[0];
+  HDRSlider *slider = panel->operatorPage(0).sliders[0];
   slider->setValueSilently(902);
   QSignalSpy updates(slider, &HDRSlider::valueUpdated);
-  GUI::CPushButton *button = panel->m_operatorPages[0].sliderButtons[0];
+  GUI::CPushButton *button = panel->operatorPage(0).sliderButtons[0];
   AddStackEntry(panel, "MP_calcPixelA", true);
   panel->m_pStackList->setCurrentRow(0);
   panel->realChooser = true;

@@ -133,10 +133,10 @@ TEST_F(DocumentsTest, AddonTextsAreEscapedInTooltips) {
       "<combo visible=\"1\" version=\"0\" tooltip=\"&lt;b&gt;fett&lt;/b&gt;\"/>");
   read(Operator("MP_calcPixelEmbedded", "e", "color", controls));
   read(Operator("MP_calcPixelAddon", "a", "color", controls), true);
-  EXPECT_EQ(panel->m_operatorPages[0].sliders[0]->toolTip(), QStringLiteral("<H4><p><img src=x></p></H4><p></p>"));
-  EXPECT_EQ(panel->m_operatorPages[1].sliders[0]->toolTip(),
+  EXPECT_EQ(panel->operatorPage(0).sliders[0]->toolTip(), QStringLiteral("<H4><p><img src=x></p></H4><p></p>"));
+  EXPECT_EQ(panel->operatorPage(1).sliders[0]->toolTip(),
             QStringLiteral("<H4><p>&lt;img src=x&gt;</p></H4><p></p>"));
-  EXPECT_EQ(panel->m_operatorPages[1].comboBoxes[0]->toolTip(),
+  EXPECT_EQ(panel->operatorPage(1).comboBoxes[0]->toolTip(),
             QStringLiteral("<H4><p>&lt;b&gt;fett&lt;/b&gt;</p></H4><p></p>"));
 }
 

@@ -80,7 +80,7 @@ TEST(ShippedDefinitions, ToneMappingRadiusIsAHiddenFirstSlotAtZero) {
   panel->AddEffectsToStackedWidget(PPOperators::embeddedDocument(nullptr));
   const int k = panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelTMfattal"));
   ASSERT_EQ(k, 0);
-  const SOperatorPage &page = panel->m_operatorPages.at(k);
+  const SOperatorPage &page = panel->operatorPage(k);
   ASSERT_EQ(page.sliders.size(), 5);
   EXPECT_EQ(page.sliders.at(0)->name(), QStringLiteral("Radius"));
   EXPECT_TRUE(page.sliders.at(0)->isHidden());
@@ -106,7 +106,7 @@ TEST(ShippedDefinitions, BloomTemperatureShowsTheKelvinItApplies) {
   panel->AddEffectsToStackedWidget(PPOperators::embeddedDocument(nullptr));
   const int k = panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelImageBloom"));
   ASSERT_GE(k, 0);
-  const SOperatorPage &page = panel->m_operatorPages.at(k);
+  const SOperatorPage &page = panel->operatorPage(k);
   ASSERT_EQ(page.sliders.size(), 3);
   HDRSlider *temperature = page.sliders.at(2);
   EXPECT_EQ(temperature->name(), QStringLiteral("Temperatur"));
@@ -135,7 +135,7 @@ TEST_F(ReaderTest, SelectionByVisibilityVersionAndKernel) {
   EXPECT_EQ(panel->m_catalogueOperators[0].name, QStringLiteral("v2"));
   EXPECT_EQ(panel->m_catalogueOperators[0].eType, eOP_COLOR);
   EXPECT_EQ(panel->m_catalogueItems.size(), 3);
-  EXPECT_EQ(panel->m_operatorPages.size(), 3);
+  EXPECT_EQ(panel->operatorPageCount(), 3);
   EXPECT_EQ(panel->m_pParameterPages->count(), 3);
 }
 
@@ -161,7 +161,7 @@ TEST_F(ReaderTest, AbsentAttributesGiveEmptyFalseAndZero) {
   EXPECT_EQ(op.eType, eOP_TONEMAPPING);
   EXPECT_EQ(op.iprecalcSmooth, 0);
   EXPECT_FALSE(op.bReadBWPoint || op.bCalcBW || op.bCalcGradation || op.bPano);
-  const SOperatorPage &page = panel->m_operatorPages[0];
+  const SOperatorPage &page = panel->operatorPage(0);
   EXPECT_EQ(page.sliders[0]->minimum(), 0);
   EXPECT_EQ(page.sliders[0]->maximum(), 0);
   EXPECT_FALSE(page.sliders[0]->isRadius);
@@ -172,8 +172,8 @@ TEST_F(ReaderTest, AbsentAttributesGiveEmptyFalseAndZero) {
   const QDomDocument hiddenSlider = Definitions(QStringLiteral(
       "<operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelH\"><slider version=\"0\" name=\"s\"/></operator>"));
   panel->AddEffectsToStackedWidget(hiddenSlider);
-  EXPECT_TRUE(panel->m_operatorPages[1].sliders[0]->isHidden());
-  EXPECT_TRUE(panel->m_operatorPages[1].sliderButtons[0]->isHidden());
+  EXPECT_TRUE(panel->operatorPage(1).sliders[0]->isHidden());
+  EXPECT_TRUE(panel->operatorPage(1).sliderButtons[0]->isHidden());
 }
 
 // Where a document carries the declaration, the parser supplies its declared
@@ -190,15 +190,15 @@ TEST_F(ReaderTest, DeclaredDefaultsAreSuppliedByTheParser) {
       "<operator version=\"0\" kernel=\"MP_calcPixelNoVisible\"/></operators>")));
   panel->AddEffectsToStackedWidget(document);
   ASSERT_EQ(panel->m_kernelNames, QStringList({"MP_calcPixelD", "MP_calcPixelNoVisible"}));
-  EXPECT_FALSE(panel->m_operatorPages[0].sliders[0]->isHidden());
-  EXPECT_FALSE(panel->m_operatorPages[0].sliders[0]->isRadius);
+  EXPECT_FALSE(panel->operatorPage(0).sliders[0]->isHidden());
+  EXPECT_FALSE(panel->operatorPage(0).sliders[0]->isRadius);
 }
 
 TEST_F(ReaderTest, ColourComponentsAreTruncatedToBytes) {
   read(Operator("MP_calcPixelC", "c", "color",
                 QStringLiteral("<color visible=\"1\" version=\"0\" name=\"Farbe\" r=\"0.43\" g=\"1.0\" b=\"0.999\"/>") +
                     ComboAndGeometry()));
-  const HDRPositionPicker *picker = panel->m_operatorPages[0].colorPickers[0];
+  const HDRPositionPicker *picker = panel->operatorPage(0).colorPickers[0];
   EXPECT_FLOAT_EQ(PickerDefaults(picker)[2] * 255.0f, 109.0f);
   EXPECT_FLOAT_EQ(PickerDefaults(picker)[3] * 255.0f, 255.0f);
   EXPECT_FLOAT_EQ(PickerDefaults(picker)[4] * 255.0f, 254.0f);
@@ -226,9 +226,9 @@ TEST_F(ReaderTest, SlotsAreOrderedByKind) {
     std::memcpy(&word, &first[i], sizeof(word));  // element 0 is the kind as a 32-bit integer
     EXPECT_EQ(word, kinds[i]);
   }
-  EXPECT_FLOAT_EQ(first[0].fValues[0], panel->m_operatorPages[0].sliders[0]->defaultValueRel());
+  EXPECT_FLOAT_EQ(first[0].fValues[0], panel->operatorPage(0).sliders[0]->defaultValueRel());
   EXPECT_NEAR(first[0].fValues[0], 0.25f, 0.01f);
-  EXPECT_FLOAT_EQ(first[1].fValues[0], panel->m_operatorPages[0].sliders[1]->defaultValueRel());
+  EXPECT_FLOAT_EQ(first[1].fValues[0], panel->operatorPage(0).sliders[1]->defaultValueRel());
   EXPECT_FLOAT_EQ(first[2].fValues[0], 0.1f);
   EXPECT_FLOAT_EQ(first[2].fValues[3], 0.4f);
   EXPECT_FLOAT_EQ(first[4].fValues[0], 0.0f);
@@ -239,7 +239,7 @@ TEST_F(ReaderTest, SlotsAreOrderedByKind) {
   ASSERT_EQ(second.size(), 2);
   EXPECT_EQ(second[0].eType, ePOS);
   EXPECT_FLOAT_EQ(second[0].fValues[1], 0.75f);
-  EXPECT_EQ(panel->m_operatorPages[1].positionPickers[0]->positionType(), 2u);
+  EXPECT_EQ(panel->operatorPage(1).positionPickers[0]->positionType(), 2u);
   EXPECT_EQ(second[1].eType, eCOLOR);
   EXPECT_FLOAT_EQ(second[1].fValues[2], 1.0f);
   EXPECT_TRUE(panel->templateSlots(2).isEmpty());

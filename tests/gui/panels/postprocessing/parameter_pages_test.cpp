@@ -42,7 +42,7 @@ TEST_P(PageSizeTest, WidgetSizesFollowTheScreenTier) {
                 Slider("s") + QStringLiteral("<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"900\" max=\"901\"/>"
                                              "<position visible=\"1\" version=\"0\" name=\"p\"/>") +
                     ComboAndGeometry()));
-  const SOperatorPage &page = panel->m_operatorPages[0];
+  const SOperatorPage &page = panel->operatorPage(0);
   EXPECT_EQ(page.comboBoxes[0]->width(), b * 45 / 60 + 136);
   EXPECT_EQ(page.comboBoxes[0]->height(), large ? 32 : 24);
   EXPECT_EQ(page.opacitySpinBoxes[0]->width(), b * 13 / 60 + 55);
@@ -66,7 +66,7 @@ class PagesTest : public PanelTest {};
 
 TEST_F(PagesTest, HiddenComboKeepsItsWidgetsAndSlotWithoutBrowser) {
   read(Operator("MP_calcPixelA", "a", "mask", Slider("s") + ComboAndGeometry(QStringLiteral("0"))));
-  const SOperatorPage &page = panel->m_operatorPages[0];
+  const SOperatorPage &page = panel->operatorPage(0);
   ASSERT_EQ(page.comboBoxes.size(), 1);
   EXPECT_TRUE(page.comboBoxes[0]->isHidden());
   EXPECT_EQ(page.comboBoxes[0]->count(), 0);
@@ -80,7 +80,7 @@ TEST_F(PagesTest, HiddenComboKeepsItsWidgetsAndSlotWithoutBrowser) {
   EXPECT_FALSE(page.geometryPickers[0]->isEnabled());
   // A shown combo is filled with the blend modes, "Blendmode Normal" first.
   read(Operator("MP_calcPixelB", "b", "color", ComboAndGeometry()));
-  const GUI::CComboBox *combo = panel->m_operatorPages[1].comboBoxes[0];
+  const GUI::CComboBox *combo = panel->operatorPage(1).comboBoxes[0];
   ASSERT_GT(combo->count(), 1);
   EXPECT_EQ(combo->itemText(0), QStringLiteral("Blendmode Normal"));
   EXPECT_EQ(combo->itemData(0).toInt(), 0);
@@ -91,7 +91,7 @@ TEST_F(PagesTest, GeometryPickerStaysHiddenBehindItsFiveButtons) {
   read(Operator("MP_calcPixelA", "a", "color", ComboAndGeometry()));
   host.show();
   panel->m_pParameterPages->setCurrentIndex(0);
-  const SOperatorPage &page = panel->m_operatorPages[0];
+  const SOperatorPage &page = panel->operatorPage(0);
   EXPECT_FALSE(page.geometryPickers[0]->isVisible());
   EXPECT_TRUE(page.geometryPickers[0]->isEnabled());
   // The copy button carries the icon named "GeometryPaste" and the paste
@@ -122,7 +122,7 @@ TEST_F(PagesTest, TextureSlidersMarkTheirSlotsAndNeverShow) {
                                "<slider visible=\"1\" version=\"0\" hastexture=\"1\" min=\"1270\" max=\"2000000000\"/>") +
                     ComboAndGeometry()));
   host.show();
-  const SOperatorPage &page = panel->m_operatorPages[0];
+  const SOperatorPage &page = panel->operatorPage(0);
   for (int slot = 895; slot <= 920; ++slot)
     EXPECT_EQ(MP_UI_GetTextureNeeded(slot) != 0, slot >= 900 && slot <= 917) << slot;
   // A range beyond the engine's slots is cut at the last slot.
@@ -154,6 +154,7 @@ TEST_F(PagesTest, NoParameterLabelOnlyWithoutAnyControl) {
   host.show();
   for (int i = 0; i < int(std::size(cases)); ++i) {
     SCOPED_TRACE(cases[i].kernel);
+    panel->operatorPage(i);  // its controls are made on first use
     QWidget *page = panel->m_pParameterPages->widget(i);
     EXPECT_EQ(HasNoParameterLabel(page), cases[i].label);
   }

@@ -117,7 +117,7 @@ class StackFixture : public ::testing::Test {
   QListWidgetItem *add(const char *kernel) { return panel->addNewOperator(catalogue(kernel)); }
   _QListWidget *list() const { return panel->m_pStackList; }
   QListWidgetItem *entry(int row) const { return list()->item(row); }
-  const SOperatorPage &page(const char *kernel) const { return panel->m_operatorPages.at(catalogueIndex(kernel)); }
+  const SOperatorPage &page(const char *kernel) const { return panel->operatorPage(catalogueIndex(kernel)); }
   void resetCounts() {
     recomputes = reruns = liveRuns = 0;
     codes.clear();
