@@ -255,18 +255,27 @@ void ReadAddonIni(const QString &path, AddonRecord *record) {
       {"textures_an", &AddonRecord::textures_an},   {"textures_li", &AddonRecord::textures_li},
       {"textures_nat", &AddonRecord::textures_nat}, {"textures_cd0", &AddonRecord::textures_cd0},
       {"textures_cd2", &AddonRecord::textures_cd2}};
-  for (const auto &[key, field] : flags) read(key, [&](const QVariant &v) { record->*field = boolValue(v); });
+  for (const auto &entry : flags) {
+    const auto field = entry.second;  // clang 14 cannot capture a structured binding
+    read(entry.first, [&](const QVariant &v) { record->*field = boolValue(v); });
+  }
   const std::pair<const char *, QString AddonRecord::*> texts[] = {{"ppxml", &AddonRecord::ppxml},
                                                                    {"settings", &AddonRecord::settings},
                                                                    {"textures", &AddonRecord::textures},
                                                                    {"xml", &AddonRecord::xml},
                                                                    {"presets", &AddonRecord::presets}};
-  for (const auto &[key, field] : texts) read(key, [&](const QVariant &v) { record->*field = textValue(v); });
+  for (const auto &entry : texts) {
+    const auto field = entry.second;
+    read(entry.first, [&](const QVariant &v) { record->*field = textValue(v); });
+  }
   const std::pair<const char *, qint32 AddonRecord::*> numbers[] = {
       {"hash", &AddonRecord::hash},           {"addonversion", &AddonRecord::addonversion},
       {"family", &AddonRecord::family},       {"majorversion", &AddonRecord::majorversion},
       {"minorversion", &AddonRecord::minorversion}, {"buildversion", &AddonRecord::buildversion}};
-  for (const auto &[key, field] : numbers) read(key, [&](const QVariant &v) { record->*field = intValue(v); });
+  for (const auto &entry : numbers) {
+    const auto field = entry.second;
+    read(entry.first, [&](const QVariant &v) { record->*field = intValue(v); });
+  }
 }
 
 bool AddonVersionSupported(const AddonRecord &record) {
