@@ -5,7 +5,9 @@
 // data folder. The window is built once; every input starts from a new
 // project.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
 
@@ -27,6 +29,9 @@ void startOver(HDRMainWindow *window) {
   window->newProject();
   MP_UI_SetAskForSave(ask);
   window->setProjectPath(QString());
+  // What the reset hands to deleteLater() goes now: there is no event loop
+  // between inputs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }  // namespace
 

@@ -6,7 +6,9 @@
 // Input: "timeline.ini", then the folders' files as named parts
 // (fuzz/gui/main_window_fuzz.h).
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 
@@ -28,6 +30,9 @@ int UndoHistory(const std::uint8_t *data, std::size_t size) {
   window->clearUndo();
   window->setUndoLevel(-1);
   if (window->m_pTimelineDock != nullptr) window->m_pTimelineDock->clearEntries();
+  // The timeline's entry boxes go with deleteLater(): without an event loop
+  // between inputs they would pile up (each holds its thumbnail).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }
 
