@@ -48,6 +48,7 @@
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/style_select_window.h"

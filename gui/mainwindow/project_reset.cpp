@@ -23,7 +23,7 @@
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/tm_style_window.h"

@@ -15,7 +15,7 @@
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/history_view.h"

@@ -16,7 +16,7 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/compare/sr_compare_window.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/tm_style_window.h"
 
 namespace {

@@ -2,12 +2,14 @@
 #include "modules/stencil/stencil_painter.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -19,7 +21,8 @@
 
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"
-#include "engine/stencil/stencil_match.h"
+#include "engine/stencil/stencil_copy.h"
+#include "engine/stencil/stencil_variation.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/kit_log.h"
@@ -30,6 +33,9 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
 #include "gui/kit/theme_icons.h"
+#include "modules/module_host.h"
+#include "modules/settings_dialogs.h"
+#include "modules/stencil/stencil_file.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "services/progress.h"
 
@@ -648,9 +654,52 @@ void CStencilPainter::OnDeleteSelected() {
   UpdateAll();
 }
 
-void CStencilPainter::OnExport() {}
+QString CStencilPainter::AskFile(bool save, const QString &caption, const QString &start) {
+  const QString filter = QStringLiteral("*.%1").arg(StencilFile::Extension());
+  if (fileDialog) return fileDialog(save, caption, start, filter);
+  return save ? QFileDialog::getSaveFileName(this, caption, start, filter)
+              : QFileDialog::getOpenFileName(this, caption, start, filter);
+}
 
-void CStencilPainter::OnImport() {}
+void CStencilPainter::OnExport() {
+  GUI::LogLine(QStringLiteral("CStencilPainter::OnExport()"));
+  try {
+    QString folder;
+    GetSettingsDialogPath(folder);
+    const QString path = AskFile(true, tr("Korrekturen speichern"), folder + QStringLiteral("/") + tr("Meine Korrekturen"));
+    if (path.isEmpty()) return;
+    if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+    QString error;
+    if (!StencilFile::Export(*m_pStencilLabel, path, &error))
+      GUI::Critical(this, tr("Korrekturen speichern"),
+                    tr("Die Korrekturen konnten nicht nach \"%1\" geschrieben werden.").arg(QDir::toNativeSeparators(path)) +
+                        (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
+                    tr("Ok"), true);
+  } catch (const std::exception &e) {
+    ShowCriticalError(e);
+  }
+}
+
+void CStencilPainter::OnImport() {
+  GUI::LogLine(QStringLiteral("CStencilPainter::OnImport()"));
+  try {
+    if (m_pStencilLabel->GetStencilCount() > 0 &&
+        !GUI::SecurityQuery(this, tr("Korrekturen laden"), tr("Sollen bestehende Korrekturen wirklich überschrieben werden?"),
+                            tr("Ja"), tr("Nein"), AskConfirmations()))
+      return;
+    QString folder;
+    GetSettingsDialogPath(folder);
+    const QString path = AskFile(false, tr("Korrekturen laden"), folder);
+    if (path.isEmpty()) return;
+    if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+    // A file that is no stencil file changes nothing and says nothing.
+    StencilFile::Import(*m_pStencilLabel, path);
+    m_bRecreatePixmap = true;
+    UpdateAll();
+  } catch (const std::exception &e) {
+    ShowCriticalError(e);
+  }
+}
 
 void CStencilPainter::OnFinish() { accept(); }
 

@@ -17,6 +17,7 @@
 #include <QtGui/QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,9 @@ class CStencilPainter : public GUI::CDialog, public IStencilViewOwner, public IS
   // Shift, 2 Ctrl for the move keys); null when it was not created.
   QShortcut *Shortcut(const QString &name, int variant = 0) const;
   void SetMouseInside(bool inside);
+  // Asks for the export or import file (the file dialog when unset):
+  // save, caption, start path, filter; an empty answer cancels.
+  std::function<QString(bool, const QString &, const QString &, const QString &)> fileDialog;
 
  public slots:
   void OnUpdate();
@@ -161,6 +165,7 @@ class CStencilPainter : public GUI::CDialog, public IStencilViewOwner, public IS
   void ApplySelectedSize(bool finished);
   void SetSelectedBestMatch(bool toggle);
   bool AskConfirmations() const;
+  QString AskFile(bool save, const QString &caption, const QString &start);
 
   QSize m_WindowSize;
   float m_fVariationIntensity = 0.5f;

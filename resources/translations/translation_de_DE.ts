@@ -4742,16 +4742,180 @@ Bericht: %9</translation>
 <context>
     <name>CStencilPainter</name>
     <message>
-        <source>Kratzer/Sensorverunreinigungen</source>
-        <translation>Kratzer/Sensorverunreinigungen</translation>
+        <source>StencilQualityFast</source>
+        <translation>Schnelle Suche</translation>
     </message>
     <message>
-        <source>Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis.</source>
-        <translation>Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis.</translation>
+        <source>StencilQualityGood</source>
+        <translation>Gute Suche</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
+        <source>StencilQualityExcellent</source>
+        <translation>Sehr gute Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiträumige Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr weiträumige Suche</translation>
+    </message>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Sensorflecken und Kratzer entfernen</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der großen Ansicht. Der Rahmen in der Übersicht zeigt den sichtbaren Ausschnitt; in der Übersicht ziehen, um ihn zu verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Variationsansicht: zeigt örtliche Helligkeitsänderungen als Graubild, in dem Sensorflecken und Kratzer hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Variationsansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Bild mit oder ohne die Korrekturen anzeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Die Quellkreise aller Korrekturen anzeigen, nicht nur den der ausgewählten.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Wie gründlich die beste Quelle gesucht wird. Weiträumigere Suchen dauern länger; bestehende Korrekturen behalten ihre Quelle, bis sie neu gesucht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Neue Korrektur setzen: auf die zu reparierende Stelle klicken. Die beste Quelle wird automatisch gesucht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Die Quellen aller Korrekturen mit der aktuellen Suchqualität neu suchen (von Hand gesetzte Quellen bleiben).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur; ihre Quelle wird neu gesucht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Die beste Quelle für die ausgewählte Korrektur wieder automatisch suchen (nachdem ihre Quelle von Hand gesetzt wurde).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Die ausgewählte Korrektur löschen.</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Datenaustausch</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Alle Korrekturen in einer Datei speichern, um sie auf andere Bilder anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Korrekturen aus einer Datei laden; sie ersetzen die bestehenden.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fenster schließen und die Korrekturen auf das Ergebnis anwenden.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Korrekturen speichern</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>Meine Korrekturen</translation>
+    </message>
+    <message>
+        <source>Die Korrekturen konnten nicht nach &quot;%1&quot; geschrieben werden.</source>
+        <translation>Die Korrekturen konnten nicht nach &quot;%1&quot; geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Korrekturen laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Korrekturen wirklich überschrieben werden?</translation>
     </message>
 </context>
 <context>
@@ -22867,6 +23031,10 @@ Bericht: %9</translation>
     <message>
         <source>Schärfeprüfung der Bildsequenz</source>
         <translation>Schärfeprüfung der Bildsequenz</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/selectivepainter/selective_painter.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/result_export_host.h"
-#include "modules/module_standins.h"
 
 namespace {
 

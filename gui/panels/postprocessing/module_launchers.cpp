@@ -29,7 +29,7 @@
 #include "modules/colormodule/color_module.h"
 #include "modules/geometry/geometry_painter.h"
 #include "gui/panels/postprocessing/picker_geometry_sets.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
 

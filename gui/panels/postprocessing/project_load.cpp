@@ -24,12 +24,12 @@
 #include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "engine/pipeline/post_processing.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 
 namespace {
 
 // The stencil painter keeps at most this many clone stencils.
-constexpr int kMaxStencils = 500;
+constexpr int kMaxStencils = eMAX_STENCILS;
 
 // Start values of the assistants the loader puts back when a project holds
 // none of their keys, or a value that is not one.
@@ -256,8 +256,12 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
   keys.readChecked("SplittedModeFinishChecked", panel->m_pFinishButton);
   SetupDockWidgetByMode();
 
-  // Clone stencils. The count comes from the file: it is bounded by what the
-  // painter can hold before any group is read.
+  // Clone stencils, into slots 0..n-1 in order. The count comes from the
+  // file: it is bounded by what the painter can hold before any group is
+  // read. Positions and opacity are held to 0..1 and the radius to its
+  // range (a value that is no number takes the default), so a forged file
+  // never reaches the copy with a point off the image; the painter's next
+  // refresh fits the source circles to the image.
   const PostProcessingHost *host = CurrentPostProcessingHost();
   CStencilPainter *painter = host != nullptr ? host->stencilPainter() : nullptr;
   if (painter != nullptr) {
@@ -265,21 +269,18 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &settings, const QString
     const int count = std::clamp(keys.number("StencilAmount"), 0, kMaxStencils);
     for (int i = 0; i < count; ++i) {
       const QString group = numbered("Stencil", i, "/");
-      SStencilData stencil;
-      stencil.bFindBestMatch = true;
-      stencil.fRadiusRel = 0.025f;
-      stencil.fOpacity = 1.0f;
-      double srcX = 0.5, srcY = 0.5, dstX = 0.5, dstY = 0.5;
-      if (keys.has(group + QStringLiteral("srcx"))) srcX = keys.fraction(group + QStringLiteral("srcx"));
-      if (keys.has(group + QStringLiteral("srcy"))) srcY = keys.fraction(group + QStringLiteral("srcy"));
-      keys.readFraction(group + QStringLiteral("radius"), stencil.fRadiusRel);
-      keys.readFraction(group + QStringLiteral("opacity"), stencil.fOpacity);
+      const SStencil defaults;
+      SStencil stencil;
+      const auto position = [&](const char *name, double fallback) {
+        return static_cast<double>(keys.fractionOr(group + QLatin1String(name), static_cast<float>(fallback)));
+      };
+      stencil.fPntSrcPosRel = QPointF(position("srcx", defaults.fPntSrcPosRel.x()), position("srcy", defaults.fPntSrcPosRel.y()));
+      stencil.fPntDstPosRel = QPointF(position("dstx", defaults.fPntDstPosRel.x()), position("dsty", defaults.fPntDstPosRel.y()));
+      stencil.fRadiusRel = std::clamp(keys.fractionOr(group + QStringLiteral("radius"), defaults.fRadiusRel),
+                                      CStencilPainter::kMinRadius, CStencilPainter::kMaxRadius);
+      stencil.fOpacity = keys.fractionOr(group + QStringLiteral("opacity"), defaults.fOpacity);
       keys.readFlag(group + QStringLiteral("findbestmatch"), stencil.bFindBestMatch);
-      if (keys.has(group + QStringLiteral("dstx"))) dstX = keys.fraction(group + QStringLiteral("dstx"));
-      if (keys.has(group + QStringLiteral("dsty"))) dstY = keys.fraction(group + QStringLiteral("dsty"));
-      stencil.fPntSrcPosRel = QPointF(srcX, srcY);
-      stencil.fPntDstPosRel = QPointF(dstX, dstY);
-      painter->addStencil(stencil);
+      painter->SetStencil(static_cast<unsigned>(i), stencil);
     }
   }
 

@@ -15,7 +15,7 @@
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 
 namespace {
 
@@ -81,10 +81,10 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &settings, const QString
 
   const PostProcessingHost *host = CurrentPostProcessingHost();
   const CStencilPainter *stencils = host != nullptr ? host->stencilPainter() : nullptr;
-  const unsigned count = stencils != nullptr ? stencils->stencilCount() : 0u;
+  const unsigned count = stencils != nullptr ? stencils->GetStencilCount() : 0u;
   settings.setValue(key("StencilAmount"), count);
   for (unsigned i = 0; i < count; ++i) {
-    const SStencilData stencil = stencils->stencilAt(i);
+    const SStencil stencil = stencils->GetStencil(static_cast<int>(i));
     const QString group = key("Stencil") + QString::number(i) + QLatin1Char('/');
     settings.setValue(group + QStringLiteral("srcx"), stencil.fPntSrcPosRel.x());
     settings.setValue(group + QStringLiteral("srcy"), stencil.fPntSrcPosRel.y());

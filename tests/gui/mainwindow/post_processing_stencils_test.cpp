@@ -1,11 +1,12 @@
 // The clone stencils in a project file: written from the main window's
-// stencil painter and read back into it, in order, with the record's
-// defaults for missing keys and a bounded count for forged files.
+// stencil painter and read back into its list, in order, with the record's
+// defaults for missing keys, values held to their ranges and a bounded count
+// for forged files.
 
 #include <QtCore/QSettings>
 
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using namespace ProjectTest;
@@ -28,7 +29,7 @@ class ProjectStencils : public ProjectFixture {
 };
 
 TEST_F(ProjectStencils, StencilsComeBackInOrderWithTheRecordDefaults) {
-  painter()->addStencil(SStencilData());  // replaced by the load
+  painter()->SetStencil(painter()->GetStencilCount(), SStencil());  // replaced by the load
   load({{"StencilAmount", 3},
         {"Stencil0/srcx", 0.1},
         {"Stencil0/srcy", 0.2},
@@ -39,8 +40,8 @@ TEST_F(ProjectStencils, StencilsComeBackInOrderWithTheRecordDefaults) {
         {"Stencil0/findbestmatch", false},
         {"Stencil1/srcx", 0.3},
         {"Stencil2/radius", 0.01}});
-  ASSERT_EQ(painter()->stencilCount(), 3u);
-  const SStencilData first = painter()->stencilAt(0);
+  ASSERT_EQ(painter()->GetStencilCount(), 3u);
+  const SStencil first = painter()->GetStencil(0);
   EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.x(), 0.1f);
   EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.y(), 0.2f);
   EXPECT_FLOAT_EQ(first.fRadiusRel, 0.05f);
@@ -49,14 +50,14 @@ TEST_F(ProjectStencils, StencilsComeBackInOrderWithTheRecordDefaults) {
   EXPECT_DOUBLE_EQ(first.fPntDstPosRel.y(), 0.8f);
   EXPECT_FALSE(first.bFindBestMatch);
   // A group without "radius" and the rest: the new record's values.
-  const SStencilData second = painter()->stencilAt(1);
+  const SStencil second = painter()->GetStencil(1);
   EXPECT_DOUBLE_EQ(second.fPntSrcPosRel.x(), 0.3f);
   EXPECT_DOUBLE_EQ(second.fPntSrcPosRel.y(), 0.5);
   EXPECT_FLOAT_EQ(second.fRadiusRel, 0.025f);
   EXPECT_FLOAT_EQ(second.fOpacity, 1.0f);
   EXPECT_DOUBLE_EQ(second.fPntDstPosRel.x(), 0.5);
   EXPECT_TRUE(second.bFindBestMatch);
-  EXPECT_FLOAT_EQ(painter()->stencilAt(2).fRadiusRel, 0.01f);
+  EXPECT_FLOAT_EQ(painter()->GetStencil(2).fRadiusRel, 0.01f);
 
   // Saved and loaded again: the same three.
   const QString path = scratch(QStringLiteral("saved.ini"));
@@ -69,9 +70,9 @@ TEST_F(ProjectStencils, StencilsComeBackInOrderWithTheRecordDefaults) {
     QSettings file(path, QSettings::IniFormat);
     window->m_pPostProcessingDockWidget->LoadProject(file, dir.path());
   }
-  ASSERT_EQ(painter()->stencilCount(), 3u);
-  EXPECT_DOUBLE_EQ(painter()->stencilAt(0).fPntDstPosRel.y(), 0.8f);
-  EXPECT_FLOAT_EQ(painter()->stencilAt(1).fRadiusRel, 0.025f);
+  ASSERT_EQ(painter()->GetStencilCount(), 3u);
+  EXPECT_DOUBLE_EQ(painter()->GetStencil(0).fPntDstPosRel.y(), 0.8f);
+  EXPECT_FLOAT_EQ(painter()->GetStencil(1).fRadiusRel, 0.025f);
 }
 
 // Forged counts: a count from the file never drives more reads than the
@@ -83,13 +84,48 @@ TEST_F(ProjectStencils, ForgedCountsAreBounded) {
   } cases[] = {{2147483647, 500u}, {501, 500u}, {-5, 0u}, {QStringLiteral("many"), 0u}, {QVariant(), 0u}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.amount.toString().toStdString());
-    painter()->addStencil(SStencilData());
+    painter()->SetStencil(painter()->GetStencilCount(), SStencil());
     if (c.amount.isValid())
       load({{"StencilAmount", c.amount}});
     else
       load({});
-    EXPECT_EQ(painter()->stencilCount(), c.expected);
+    EXPECT_EQ(painter()->GetStencilCount(), c.expected);
   }
+}
+
+// Forged values: positions and opacity outside 0..1 are held to it, the
+// radius to 0.009..0.05, and a value that is no number takes the default;
+// the list stays without gaps, so a stencil added later takes the next slot.
+TEST_F(ProjectStencils, ForgedValuesAreHeldToTheirRanges) {
+  load({{"StencilAmount", 2},
+        {"Stencil0/srcx", -3.0},
+        {"Stencil0/srcy", 7.5},
+        {"Stencil0/radius", 0.2},
+        {"Stencil0/opacity", 4.0},
+        {"Stencil0/dstx", QStringLiteral("nan")},
+        {"Stencil0/dsty", 1.5},
+        {"Stencil1/radius", 0.0001},
+        {"Stencil2/radius", 0.03}});  // beyond the count: not read
+  ASSERT_EQ(painter()->GetStencilCount(), 2u);
+  const SStencil first = painter()->GetStencil(0);
+  EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.x(), 0.0);
+  EXPECT_DOUBLE_EQ(first.fPntSrcPosRel.y(), 1.0);
+  EXPECT_FLOAT_EQ(first.fRadiusRel, 0.05f);
+  EXPECT_FLOAT_EQ(first.fOpacity, 1.0f);
+  EXPECT_DOUBLE_EQ(first.fPntDstPosRel.x(), 0.5);
+  EXPECT_DOUBLE_EQ(first.fPntDstPosRel.y(), 1.0);
+  EXPECT_FLOAT_EQ(painter()->GetStencil(1).fRadiusRel, 0.009f);
+  // The copy list the processing run takes: two entries, all on the image.
+  const SStencilCopyList &copies = painter()->BuildCopyList();
+  ASSERT_EQ(copies.count, 2u);
+  for (unsigned i = 0; i < copies.count; ++i) {
+    for (float v : {copies.destX[i], copies.destY[i], copies.srcX[i], copies.srcY[i]}) {
+      EXPECT_GE(v, 0.0f);
+      EXPECT_LE(v, 1.0f);
+    }
+  }
+  painter()->SetStencil(painter()->GetStencilCount(), SStencil());
+  EXPECT_EQ(painter()->GetStencilCount(), 3u);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "modules/crop/crop_top_controls.h"
 #include "modules/crop/crop_window.h"
 #include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -59,6 +60,8 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   window->m_bExampleProject = true;
   window->m_bVideoLoaded = true;
   window->m_sModeText = QStringLiteral("EXPORT");
+  window->m_pStencilPainter->SetStencil(0, SStencil());
+  window->m_pStencilPainter->SetStencil(1, SStencil());
   window->m_pImagePreview->m_pFitToScreenButton->setChecked(true);
   window->m_pImagePreview->m_pDisplayQualityButton->setChecked(false);
   window->m_pImagePreview->showShowLimitsButton();
@@ -159,6 +162,8 @@ TEST_F(ProjectFixture, ResetReturnsToTheStartState) {
   EXPECT_TRUE(cropAfter.text.isEmpty());
   EXPECT_EQ(cropAfter.helperType, 0);
   EXPECT_TRUE(window->m_pCropWindow->TopControls()->HelperButton(CCropTopControls::eHELPER_NONE)->isChecked());
+  // The stencil painter was cleared.
+  EXPECT_EQ(window->m_pStencilPainter->GetStencilCount(), 0u);
 }
 
 // The post-processing panel's own start states come back with a reset:
@@ -205,12 +210,15 @@ TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {
   window->m_pRawModule->show();
   window->m_pCompareDock->OnOrientationChanged(1);
   window->m_pExifDock->Section(4)->SetOpened(true);
+  window->m_pStencilPainter->SetStencil(0, SStencil());
   ASSERT_TRUE(window->resetProject());
   EXPECT_FALSE(window->m_pPanoramaView->isVisible());
   EXPECT_FALSE(window->m_pRawModule->isVisible());
   EXPECT_EQ(window->projectPath(), scratch(QStringLiteral("kept.lmvProject")));
   EXPECT_EQ(window->undoLevel(), 2);
   EXPECT_TRUE(StandInResetCalls().isEmpty());
+  // The stencil painter is not cleared.
+  EXPECT_EQ(window->m_pStencilPainter->GetStencilCount(), 1u);
   // The docks are not reset either.
   EXPECT_EQ(window->m_pCompareDock->View()->Split().orientation, SCompareSplit::eHorizontal);
   EXPECT_TRUE(window->m_pExifDock->Section(4)->IsOpened());

@@ -22,6 +22,7 @@
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/module_standins.h"
+#include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/history_view.h"
@@ -251,7 +252,9 @@ TEST_F(Shortcuts, TheInstalledFileGivesActionsViewShortcutsAndModuleGroups) {
   for (const QShortcut *shortcut : w.m_pGeometryPainter->findChildren<QShortcut *>()) geometryKeys.append(shortcut->key());
   EXPECT_EQ(geometryKeys, (QList<QKeySequence>{QKeySequence(Qt::Key_Left), QKeySequence(Qt::SHIFT | Qt::Key_Left),
                                                QKeySequence(Qt::CTRL | Qt::Key_Left)}));
-  EXPECT_EQ(w.m_pStencilPainter->createShortcutsCalls, 1);
+  // The stencil painter took its own group, which this file leaves empty.
+  EXPECT_TRUE(w.m_pStencilPainter->ShortcutsCreated());
+  EXPECT_TRUE(w.m_pStencilPainter->findChildren<QShortcut *>().isEmpty());
   // The file has no "RawModule" group: the RAW window's preview has no shortcuts.
   EXPECT_TRUE(w.m_pRawModule->Image()->findChildren<QShortcut *>().isEmpty());
   // The painter took its own group, which this file leaves empty: it holds
