@@ -177,8 +177,9 @@ void MP_StencilMatchWorker(TaskFuncParams params) {
         for (int s = 0; s < job.spokes; ++s)
           if (job.destInside[s] && Inside(column + job.outerDx[s], row + job.outerDy[s], w, h)) ++spokes;
       }
-      // At least half of the spokes; a candidate without samples never wins.
-      if (spokes == 0 || 2 * spokes < job.spokes) continue;
+      // At least half of the spokes the destination offers; a candidate
+      // without samples never wins.
+      if (spokes == 0 || 2 * spokes < job.destSpokes) continue;
       const int64_t samples = static_cast<int64_t>(spokes) * n;
       // Abandoned as soon as its mean can no longer be below the best mean.
       const int64_t limit_scaled = best.sum * samples;

@@ -19,7 +19,8 @@
 // Candidates are compared by their mean cost per sample, not by the sum: a
 // candidate near the border, with fewer spokes inside the image, would
 // otherwise win by its smaller sum. A candidate needs at least half of the
-// spokes; one without samples never wins. Equal means: the candidate met
+// spokes that take part around the destination; one without samples never
+// wins. Equal means: the candidate met
 // first in row order (rows ascending, then columns) wins, so the result does
 // not depend on the number of workers.
 //

@@ -23,6 +23,10 @@ class CStencilList;
 
 enum { eMAX_STENCILS = 500 };
 
+// The range of a stencil's radius (fraction of the shorter image side).
+constexpr float kStencilMinRadius = 0.009f;
+constexpr float kStencilMaxRadius = 0.05f;
+
 // One stencil: copies a soft circle from the source centre to the destination
 // centre. Positions are fractions of the image width and height, the radius a
 // fraction of the shorter image side.
