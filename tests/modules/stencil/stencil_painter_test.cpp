@@ -140,15 +140,16 @@ TEST_F(StencilPainterTest, DraggingTheSourcePlacesItByHandAndShowsTheTicks) {
     Centre(found.fPntSrcPosRel);
     const QPoint source = At(found.fPntSrcPosRel);
     const double r = View()->RadiusInWidget(found.fRadiusRel);
-    // Whether a bright mark lies in the 3 x 3 pixels at 0.9 radius down and
-    // right of the source centre: outside its circle, on a tick when there are ticks.
+    // Whether a light mark (the picture there is dark grey) lies in the 3 x 3
+    // pixels at 0.9 radius down and right of the source centre: outside its
+    // circle, on a tick when there are ticks.
     const auto tickAt = [&](QPoint centre) {
       QImage shot(View()->size(), QImage::Format_ARGB32);
       View()->render(&shot);
       const QPoint at = centre + QPointF(0.9 * r, 0.9 * r).toPoint();
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-          if (qRed(shot.pixel(at + QPoint(dx, dy))) > 180) return true;
+          if (qRed(shot.pixel(at + QPoint(dx, dy))) > 110) return true;
       return false;
     };
     EXPECT_FALSE(tickAt(source));

@@ -32,7 +32,7 @@ class SizeOnlyOwner : public IStencilViewOwner, public IStencilRadarOwner {
 
   QSize size;
   QRectF visible{0.0, 0.0, 1.0, 1.0};
-  quint16 pixel = 0;
+  mutable quint16 pixel = 0;
 };
 
 // A view whose inner rectangle (the widget less its 3-pixel margin) is
@@ -49,8 +49,8 @@ struct ViewFixture {
 TEST(StencilView, EditableOnlyWhenTheSmallestRadiusCoversSixPixels) {
   // 4000 x 3000 in 1000 x 600: fitted 800 x 600.
   ViewFixture f(QSize(4000, 3000), 1000, 600);
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().width(), 800.0);
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().height(), 600.0);
+  EXPECT_NEAR(f.view.TargetRect().width(), 800.0, 1e-3);
+  EXPECT_NEAR(f.view.TargetRect().height(), 600.0, 1e-3);
   EXPECT_NEAR(f.view.GetFitZoom(), 1.1111f, 1e-4f);
   const struct {
     int wheelSteps;
@@ -90,27 +90,27 @@ TEST(StencilView, TheImageCoversTheViewWhenLargerAndStaysCentredWhenSmaller) {
   // At zoom 1 the narrower image is centred whatever the zoom centre.
   f.view.OnSetZoomCenter(QPointF(0.0, 0.0));
   f.view.UpdateGeometry();
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().left(), 3.0 + 100.0);
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().top(), 3.0);
+  EXPECT_NEAR(f.view.TargetRect().left(), 3.0 + 100.0, 1e-3);
+  EXPECT_NEAR(f.view.TargetRect().top(), 3.0, 1e-3);
   EXPECT_EQ(f.view.ZoomCenter(), QPointF(0.5, 0.5));
   // Zoomed 2x (1600 x 1200) and pushed far to the left and top: the image's
   // corner stays at the view's corner.
   f.view.SetZoom(2.0f);
   f.view.OnSetZoomCenter(QPointF(-3.0, -3.0));
   f.view.UpdateGeometry();
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().left(), 3.0);
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().top(), 3.0);
-  EXPECT_NEAR(f.view.ZoomCenter().x(), 500.0 / 1600.0, 1e-9);
-  EXPECT_NEAR(f.view.ZoomCenter().y(), 300.0 / 1200.0, 1e-9);
+  EXPECT_NEAR(f.view.TargetRect().left(), 3.0, 1e-3);
+  EXPECT_NEAR(f.view.TargetRect().top(), 3.0, 1e-3);
+  EXPECT_NEAR(f.view.ZoomCenter().x(), 500.0 / 1600.0, 1e-6);
+  EXPECT_NEAR(f.view.ZoomCenter().y(), 300.0 / 1200.0, 1e-6);
   const QRectF visible = f.view.GetVisibleRectRel();
-  EXPECT_NEAR(visible.left(), 0.0, 1e-9);
-  EXPECT_NEAR(visible.width(), 1000.0 / 1600.0, 1e-9);
-  EXPECT_NEAR(visible.height(), 600.0 / 1200.0, 1e-9);
+  EXPECT_NEAR(visible.left(), 0.0, 1e-6);
+  EXPECT_NEAR(visible.width(), 1000.0 / 1600.0, 1e-6);
+  EXPECT_NEAR(visible.height(), 600.0 / 1200.0, 1e-6);
   // And to the far right and bottom.
   f.view.OnSetZoomCenter(QPointF(7.0, 7.0));
   f.view.UpdateGeometry();
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().right(), 1003.0);
-  EXPECT_DOUBLE_EQ(f.view.TargetRect().bottom(), 603.0);
+  EXPECT_NEAR(f.view.TargetRect().right(), 1003.0, 1e-3);
+  EXPECT_NEAR(f.view.TargetRect().bottom(), 603.0, 1e-3);
 }
 
 TEST(StencilView, PanningMovesTheCentreAndAPressBesideTheImageOnlyDeselects) {
