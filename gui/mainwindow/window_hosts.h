@@ -8,13 +8,14 @@
 #include <memory>
 
 class HDRMainWindow;
+class IPostProcessingRunHost;
 class PanelHost;
 class PreviewHost;
 
 // The host the window hands to its image preview.
 PreviewHost *PreviewHostOf(HDRMainWindow *window);
 // Installs the window's hosts as the current ones (SetPreviewHost,
-// SetPanelHost, ...); null removes them.
+// SetPanelHost, PP_SetRunHost, ...); null removes them.
 void InstallWindowHosts(HDRMainWindow *window);
 
 // ---- the single hosts ----
@@ -24,3 +25,5 @@ std::unique_ptr<PreviewHost> MakePreviewHost(HDRMainWindow &window);
 // InstallPanelHosts takes what MakePanelHosts made, or null.
 std::unique_ptr<PanelHost> MakePanelHosts(HDRMainWindow &window);
 void InstallPanelHosts(PanelHost *hosts);
+// window_run_host.cpp: the processing run's host.
+std::unique_ptr<IPostProcessingRunHost> MakeRunHost(HDRMainWindow &window);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QSettings>
 
+#include "engine/pipeline/processing_run_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/stencil/stencil_painter.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -126,6 +127,25 @@ TEST_F(ProjectStencils, ForgedValuesAreHeldToTheirRanges) {
   }
   painter()->SetStencil(painter()->GetStencilCount(), SStencil());
   EXPECT_EQ(painter()->GetStencilCount(), 3u);
+}
+
+// The processing run takes the painter's stencils through the main
+// window's run host, in slot order.
+TEST_F(ProjectStencils, TheProcessingRunGetsThePaintersCopyList) {
+  load({{"StencilAmount", 2},
+        {"Stencil0/dstx", 0.25},
+        {"Stencil0/srcx", 0.75},
+        {"Stencil0/radius", 0.04},
+        {"Stencil1/dsty", 0.125}});
+  const PP_StencilCopies copies = PP_RunHost()->stencilCopies();
+  ASSERT_EQ(copies.count, 2);
+  EXPECT_FLOAT_EQ(copies.destX[0], 0.25f);
+  EXPECT_FLOAT_EQ(copies.srcX[0], 0.75f);
+  EXPECT_FLOAT_EQ(copies.radius[0], 0.04f);
+  EXPECT_FLOAT_EQ(copies.destY[1], 0.125f);
+  EXPECT_FLOAT_EQ(copies.radius[1], 0.025f);
+  painter()->Clear();
+  EXPECT_EQ(PP_RunHost()->stencilCopies().count, 0);
 }
 
 }  // namespace
