@@ -106,7 +106,8 @@ struct SearchJob {
   int reach = 0;    // largest |offset| of an outer sample
   const int *outerDx = nullptr;  // per spoke
   const int *outerDy = nullptr;
-  const int *relative = nullptr;         // per spoke and sample: element offset from the outer sample
+  const uint32_t *chroma = nullptr;      // per pixel: its g_StencilChromaTable entry
+  const int *relative = nullptr;         // per spoke and sample: pixel offset from the outer sample
   const uint8_t *destInside = nullptr;   // per spoke: the outer sample around the destination is inside
   const RingSample *dest = nullptr;      // per spoke and sample
   int destSpokes = 0;                    // spokes with destInside
@@ -138,8 +139,11 @@ bool Beats(const WorkerBest &a, const WorkerBest &b) {
   return a.row < b.row || (a.row == b.row && a.column < b.column);
 }
 
-inline int Cost(const RingSample &p, const uint16_t *q) {
-  const uint32_t c = g_StencilChromaTable[(q[0] >> 11) * 1024 + (q[1] >> 11) * 32 + (q[2] >> 11)];
+inline uint32_t Chroma(const uint16_t *q) {
+  return g_StencilChromaTable[(q[0] >> 11) * 1024 + (q[1] >> 11) * 32 + (q[2] >> 11)];
+}
+
+inline int Cost(const RingSample &p, const uint16_t *q, uint32_t c) {
   const int chroma = std::abs(p.cr - static_cast<int>(c >> 16 & 255)) +
                      std::abs(p.cg - static_cast<int>(c >> 8 & 255)) + std::abs(p.cb - static_cast<int>(c & 255));
   return 256 * chroma + std::abs(p.r - q[0]) + std::abs(p.g - q[1]) + std::abs(p.b - q[2]);
@@ -189,11 +193,14 @@ void MP_StencilMatchWorker(TaskFuncParams params) {
         if (!job.destInside[s]) continue;
         const int ox = column + job.outerDx[s], oy = row + job.outerDy[s];
         if (!ring_inside && !Inside(ox, oy, w, h)) continue;
-        const uint16_t *q0 = job.image + (static_cast<size_t>(oy) * w + ox) * 3;
+        const ptrdiff_t base = static_cast<ptrdiff_t>(oy) * w + ox;
         const int *rel = job.relative + static_cast<size_t>(s) * n;
         const RingSample *p = job.dest + static_cast<size_t>(s) * n;
         int spoke_total = 0;
-        for (int j = 0; j < n; ++j) spoke_total += Cost(p[j], q0 + rel[j]);
+        for (int j = 0; j < n; ++j) {
+          const ptrdiff_t at = base + rel[j];
+          spoke_total += Cost(p[j], job.image + at * 3, job.chroma[at]);
+        }
         sum += spoke_total;
         if (sum * best.samples >= limit_scaled) {
           abandoned = true;
@@ -222,12 +229,14 @@ namespace {
 struct SearchBuffers {
   uint16_t *image = nullptr;
   uint8_t *mask = nullptr;
+  uint32_t *chroma = nullptr;
   int *offsets = nullptr;  // outer dx, outer dy, relative offsets
   uint8_t *inside = nullptr;
   RingSample *dest = nullptr;
   ~SearchBuffers() {
     std::free(image);
     std::free(mask);
+    std::free(chroma);
     std::free(offsets);
     std::free(inside);
     std::free(dest);
@@ -235,6 +244,16 @@ struct SearchBuffers {
 };
 
 bool InsideUnit(float v) { return v >= 0.0f && v <= 1.0f; }
+
+// The colour direction of every pixel of the search image, in row bands.
+void ChromaRows(TaskFuncParams params) {
+  SearchJob &job = *static_cast<SearchJob *>(params.context);
+  uint32_t *chroma = const_cast<uint32_t *>(job.chroma);
+  for (int y = params.firstRow; y < params.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * job.width;
+    for (int x = 0; x < job.width; ++x) chroma[row + x] = Chroma(job.image + (row + x) * 3);
+  }
+}
 
 }  // namespace
 
@@ -297,7 +316,8 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float *dest
     buffers.inside = static_cast<uint8_t *>(MP_FrameworkAllocArray(static_cast<uint64_t>(spokes), 1));
     buffers.dest = static_cast<RingSample *>(
         MP_FrameworkAllocArray(static_cast<uint64_t>(spokes) * n, sizeof(RingSample)));
-    if (!buffers.offsets || !buffers.inside || !buffers.dest) return fail(MP_OUTOFMEMORY);
+    buffers.chroma = static_cast<uint32_t *>(MP_FrameworkAllocArray(static_cast<uint64_t>(w) * h, 4));
+    if (!buffers.offsets || !buffers.inside || !buffers.dest || !buffers.chroma) return fail(MP_OUTOFMEMORY);
     int *outer_dx = buffers.offsets, *outer_dy = buffers.offsets + spokes, *relative = buffers.offsets + 2 * spokes;
     // The destination centre lies on a pixel of the search image (a
     // destination of exactly 1 would lie one past the last).
@@ -316,7 +336,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float *dest
           dx0 = dx;
           dy0 = dy;
         }
-        relative[s * n + j] = ((dy - dy0) * w + (dx - dx0)) * 3;
+        relative[s * n + j] = (dy - dy0) * w + (dx - dx0);
       }
       outer_dx[s] = dx0;
       outer_dy[s] = dy0;
@@ -325,10 +345,10 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float *dest
       buffers.inside[s] = inside ? 1 : 0;
       if (!inside) continue;
       ++job.destSpokes;
-      const uint16_t *q0 = buffers.image + (static_cast<size_t>(py + dy0) * w + px + dx0) * 3;
+      const ptrdiff_t base = static_cast<ptrdiff_t>(py + dy0) * w + px + dx0;
       for (int j = 0; j < n; ++j) {
-        const uint16_t *q = q0 + relative[s * n + j];
-        const uint32_t c = g_StencilChromaTable[(q[0] >> 11) * 1024 + (q[1] >> 11) * 32 + (q[2] >> 11)];
+        const uint16_t *q = buffers.image + (base + relative[s * n + j]) * 3;
+        const uint32_t c = Chroma(q);
         buffers.dest[s * n + j] = {q[0], q[1], q[2], static_cast<int>(c >> 16 & 255),
                                    static_cast<int>(c >> 8 & 255), static_cast<int>(c & 255)};
       }
@@ -346,11 +366,15 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float *dest
     job.outerDx = outer_dx;
     job.outerDy = outer_dy;
     job.relative = relative;
+    job.chroma = buffers.chroma;
     job.destInside = buffers.inside;
     job.dest = buffers.dest;
 
     for (int k = 0; k < jobs; ++k) g_WorkerBest[k] = {0, 0, -1, -1};
     if (job.destSpokes > 0) {
+      TaskFuncParams base{};
+      base.context = &job;
+      MP_RunBands(ChromaRows, base, h, jobs);
       for (int k = 0; k < jobs; ++k) {
         TaskFuncParams p{};
         p.firstRow = 0;

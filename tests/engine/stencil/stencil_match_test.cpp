@@ -238,11 +238,20 @@ TEST_F(StencilMatch, BadInputGetsAClearResult) {
 
 TEST_F(StencilMatch, AReducedSearchStillFindsTheCopyNearby) {
   constexpr int W = 200, H = 120;
-  Samples pic = TestPictures::Noise(W, H, 13, 20000, 40000);
-  // Smooth the copy's surroundings so that the reduced picture keeps them.
-  for (int y = 30; y < 60; ++y)
-    for (int x = 20; x < 60; ++x)
-      for (int c = 0; c < 3; ++c) pic[(y * W + x) * 3 + c] = static_cast<uint16_t>(1000 * ((x / 4 + y / 4 + c) % 7));
+  // Smoothed noise (two 5 x 5 box passes), so that the reduced picture keeps
+  // the surroundings of the destination.
+  Samples pic = TestPictures::Noise(W, H, 13, 10000, 50000);
+  for (int pass = 0; pass < 2; ++pass) {
+    const Samples in = pic;
+    for (int y = 2; y < H - 2; ++y)
+      for (int x = 2; x < W - 2; ++x)
+        for (int c = 0; c < 3; ++c) {
+          int sum = 0;
+          for (int j = -2; j <= 2; ++j)
+            for (int i = -2; i <= 2; ++i) sum += in[((y + j) * W + x + i) * 3 + c];
+          pic[(y * W + x) * 3 + c] = static_cast<uint16_t>(sum / 25);
+        }
+  }
   CopyBlock(pic, W, 40, 45, 150, 70, 15);
   MP_StencilSetQuality(1);
   float dx[] = {At(40, W)}, dy[] = {At(45, H)}, r[] = {0.08f};

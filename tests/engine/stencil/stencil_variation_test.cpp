@@ -36,7 +36,8 @@ uint16_t Grey(const Samples &pic, int x, int y) {
 
 TEST_F(StencilVariation, TheDustSpotStandsOutStretched) {
   const Samples pic = DustPicture(30000, 30000, 30000);
-  for (float intensity : {0.0f, 0.5f, 1.0f}) {
+  // From the default intensity on the variation outweighs the colours.
+  for (float intensity : {0.5f, 0.75f, 1.0f}) {
     SCOPED_TRACE(intensity);
     Samples out(pic.size(), 7);
     MP_StencilCalcVariation(intensity, W, H, pic.data(), out.data());

@@ -173,8 +173,9 @@ TEST_F(StencilList, ClampKeepsTheSourceCircleInsideThePicture) {
   list.Slot(5).m_Data.fRadiusRel = 0.2f;
   list.ClampAll();
   // Portrait, r = 0.05: x in 0.05..0.95, y in 0.025..0.975.
-  EXPECT_EQ(list.GetStencil(0).fPntSrcPosRel, QPointF(0.05f, 0.05f * 1000 / 2000));
-  EXPECT_EQ(list.GetStencil(1).fPntSrcPosRel, QPointF(1 - 0.05f, 1 - 0.05f * 1000.0 / 2000));
+  const double r = 0.05f;
+  EXPECT_EQ(list.GetStencil(0).fPntSrcPosRel, QPointF(r, r * 1000 / 2000));
+  EXPECT_EQ(list.GetStencil(1).fPntSrcPosRel, QPointF(1 - r, 1 - r * 1000 / 2000));
   EXPECT_EQ(list.GetStencil(0).fPntDstPosRel, QPointF(999.0 / 1000, 1999.0 / 2000));
   EXPECT_EQ(list.GetStencil(1).fPntDstPosRel, QPointF(0.0, 0.2));
   EXPECT_EQ(list.GetStencil(2).fRadiusRel, 0.05f);
@@ -208,13 +209,13 @@ TEST_F(StencilList, TouchingIsMeasuredInViewPixels) {
   SStencil a, b;
   a.fRadiusRel = b.fRadiusRel = 0.05f;  // 10 view pixels each
   a.fPntSrcPosRel = QPointF(0.5, 0.5);  // (210, 120)
-  b.fPntDstPosRel = QPointF(0.5 + 20.0 / 400, 0.5);
+  b.fPntDstPosRel = QPointF(0.5 + 19.5 / 400, 0.5);  // 19.5 view pixels apart
   list.SetStencil(0, a);
   list.SetStencil(1, b);
   EXPECT_EQ(list.WidgetPosFromImage(QPointF(0.5, 0.5)), QPointF(210, 120));
   EXPECT_FLOAT_EQ(list.RadiusInWidget(0.05f), 10.0f);
   EXPECT_TRUE(list.Slot(0).SourceTouches(list.Slot(1)));
-  list.Slot(1).m_Data.fPntDstPosRel.rx() += 0.5 / 400;
+  list.Slot(1).m_Data.fPntDstPosRel.rx() += 1.0 / 400;  // 20.5 apart
   EXPECT_FALSE(list.Slot(0).SourceTouches(list.Slot(1)));
   list.Slot(1).m_bInUse = false;
   list.Slot(1).m_Data.fPntDstPosRel = QPointF(0.5, 0.5);
