@@ -32,12 +32,17 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/slider.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/kit/theme_icons.h"
 #include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/stencil/stencil_file.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/helper_services.h"
 #include "services/progress.h"
+
+// The window's icons live in this library's resource file.
+static void InitStencilPainterResources() { Q_INIT_RESOURCE(stencil_icons); }
 
 namespace {
 QString Tip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
@@ -72,8 +77,11 @@ float CStencilPainter::FractionFromRadius(float radius) {
 }
 
 CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent) {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  const QRect geometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
+  InitStencilPainterResources();
+  GUI::InitIconTheme();
+  // Without a screen (a headless session) the window takes a usable size.
+  QRect geometry = Helper::ScreenGeometry();
+  if (geometry.isEmpty()) geometry = QRect(0, 0, 1280, 1024);
   m_WindowSize = QSize(static_cast<int>(geometry.width() * 0.85), static_cast<int>(geometry.height() * 0.85));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -237,7 +245,7 @@ void CStencilPainter::BuildControls(QBoxLayout *column, int columnWidth) {
   connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
   connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
   auto *selectedRow = new QHBoxLayout();
-  auto *bestMatch = button(new GUI::COpacityPushButton(m_pSelectionBox), eBEST_MATCH, "StencilBestMatch", "\u2316",
+  auto *bestMatch = button(new GUI::COpacityPushButton(m_pSelectionBox), eBEST_MATCH, "StencilBestMatch", "\u25ce",
                            QT_TR_NOOP("tooltip Stencil Window Best Match"), QSize(wide, square));
   auto *remove = button(new GUI::COpacityPushButton(m_pSelectionBox), eDELETE, "StencilDelete", "\u2715",
                         QT_TR_NOOP("tooltip Stencil Window Delete"), QSize(wide, square));
