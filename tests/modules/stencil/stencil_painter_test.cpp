@@ -174,6 +174,30 @@ TEST_F(StencilPainterTest, DraggingTheSourcePlacesItByHandAndShowsTheTicks) {
   });
 }
 
+// A full list offers no new stencil; an empty one nothing that needs stencils.
+TEST_F(StencilPainterTest, TheButtonsFollowTheNumberOfStencils) {
+  for (unsigned i = 0; i < 500; ++i) {
+    SStencil stencil;
+    stencil.fPntDstPosRel = QPointF((i % 25 + 0.5) / 25.0, (i / 25 + 0.5) / 20.0);
+    painter->SetStencil(i, stencil);
+  }
+  RunShown([&] {
+    EXPECT_EQ(painter->CountBox()->title(), QStringLiteral("Korrektureinheiten  ( 500/500 )"));
+    EXPECT_FALSE(painter->Button(CStencilPainter::eNEW_STENCIL)->isEnabled());
+    for (auto which : {CStencilPainter::eRECALC_ALL, CStencilPainter::eDELETE_ALL, CStencilPainter::eEXPORT})
+      EXPECT_TRUE(painter->Button(which)->isEnabled()) << which;
+  });
+  painter->Clear();
+  RunShown([&] {
+    EXPECT_EQ(painter->CountBox()->title(), QStringLiteral("Korrektureinheiten  ( 0/500 )"));
+    EXPECT_TRUE(painter->Button(CStencilPainter::eNEW_STENCIL)->isEnabled());
+    for (auto which : {CStencilPainter::eRECALC_ALL, CStencilPainter::eDELETE_ALL, CStencilPainter::eEXPORT})
+      EXPECT_FALSE(painter->Button(which)->isEnabled()) << which;
+    for (auto which : {CStencilPainter::eIMPORT, CStencilPainter::eFINISH})
+      EXPECT_TRUE(painter->Button(which)->isEnabled()) << which;
+  });
+}
+
 TEST_F(StencilPainterTest, ClearRestoresTheDefaultsButKeepsTheQuality) {
   painter->QualityComboBox()->setCurrentIndex(CStencilPainter::eULTRAWIDERANGE);
   painter->Button(CStencilPainter::eVARIATION)->click();
