@@ -77,6 +77,8 @@ int VersionFile(const std::uint8_t *data, std::size_t size);
 void VersionFileSeeds(const QString &folder);
 int StyleCode(const std::uint8_t *data, std::size_t size);
 void StyleCodeSeeds(const QString &folder);
+int StencilFile(const std::uint8_t *data, std::size_t size);
+void StencilFileSeeds(const QString &folder);
 
 // The project-file harness's input: a first byte of flags (bit 0: project
 // compression, bits 1-4: the save mode), then the project file and the data

@@ -40,6 +40,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"download_endpoints", Fuzz::DownloadEndpoints, Fuzz::DownloadEndpointsSeeds},
     {"version_file", Fuzz::VersionFile, Fuzz::VersionFileSeeds},
     {"style_code", Fuzz::StyleCode, Fuzz::StyleCodeSeeds},
+    {"stencil_file", Fuzz::StencilFile, Fuzz::StencilFileSeeds},
 #endif
 };
 

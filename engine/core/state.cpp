@@ -15,7 +15,7 @@
 #include "engine/core/seams/neural_seam.h"
 #include "engine/display/preview_stamps.h"
 #include "engine/selectivepainter/work_buffers.h"
-#include "engine/core/seams/stencil_seam.h"
+#include "engine/stencil/stencil_match.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/state_internal.h"

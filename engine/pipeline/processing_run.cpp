@@ -29,7 +29,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/pipeline/processing_run_host.h"
-#include "engine/pipeline/seams/stencil_copies_seam.h"
+#include "engine/stencil/stencil_copy.h"
 
 namespace {
 
@@ -515,8 +515,8 @@ void Run::applyStencilCopies() {
   const PP_StencilCopies copies = m_host->stencilCopies();
   const int count = std::min(copies.count, PP_StencilCopies::kMaxCopies);
   if (count > 0)
-    MP_StencilApplyCopies(count, copies.firstX, copies.firstY, copies.radius, copies.secondX,
-                          copies.secondY, m_width, m_height, m_image, m_image);
+    MP_StencilApplyCopies(count, copies.destX, copies.destY, copies.radius, copies.srcX, copies.srcY, m_width,
+                          m_height, m_image, m_image);
   if (logging()) printTime(MP_GetElapsedMs(stamp), "StencilPainter()");
 }
 

@@ -16,15 +16,16 @@
 
 class CExposureSeries;
 
-// The stencil painter's copy list: up to 500 copies, each from a first point
-// to a second point (fractions of the image) with a radius.
+// The stencil painter's copy list: up to 500 copies, each a feathered circle
+// from a source centre to a destination centre (fractions of the image
+// width and height) with a radius (a fraction of the shorter side).
 struct PP_StencilCopies {
   static constexpr int kMaxCopies = 500;
   int count = 0;
-  const float *firstX = nullptr;
-  const float *firstY = nullptr;
-  const float *secondX = nullptr;
-  const float *secondY = nullptr;
+  const float *destX = nullptr;
+  const float *destY = nullptr;
+  const float *srcX = nullptr;
+  const float *srcY = nullptr;
   const float *radius = nullptr;
 };
 

@@ -23298,6 +23298,17 @@ Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Abstur
     </message>
 </context>
 <context>
+    <name>StencilFile</name>
+    <message>
+        <source>Die Korrekturen konnten nicht in %1 gespeichert werden: %2</source>
+        <translation>Die Korrekturen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>Schreibfehler</translation>
+    </message>
+</context>
+<context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Lumivane Projektdatei</source>

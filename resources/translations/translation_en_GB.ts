@@ -23298,6 +23298,17 @@ Settings, undo steps and crash recovery therefore cannot be saved. The program c
     </message>
 </context>
 <context>
+    <name>StencilFile</name>
+    <message>
+        <source>Die Korrekturen konnten nicht in %1 gespeichert werden: %2</source>
+        <translation>The corrections could not be saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+</context>
+<context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Lumivane Projektdatei</source>

@@ -12,7 +12,7 @@
 #include "engine/core/seams/neural_seam.h"
 #include "engine/display/preview_stamps.h"
 #include "engine/selectivepainter/work_buffers.h"
-#include "engine/core/seams/stencil_seam.h"
+#include "engine/stencil/stencil_match.h"
 #include "engine/core/state_internal.h"
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"

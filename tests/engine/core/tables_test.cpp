@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/display/color_wheel.h"
-#include "engine/core/seams/stencil_seam.h"
+#include "engine/stencil/stencil_match.h"
 #include "engine/engine.h"
 #include "tests/support/fixtures/engine_fixture.h"
 

@@ -132,10 +132,10 @@ class FakeHost : public IPostProcessingRunHost {
     note("stencil");
     PP_StencilCopies copies;
     copies.count = stencilCount;
-    copies.firstX = fx;
-    copies.firstY = fy;
-    copies.secondX = sx;
-    copies.secondY = sy;
+    copies.srcX = fx;
+    copies.srcY = fy;
+    copies.destX = sx;
+    copies.destY = sy;
     copies.radius = radius;
     return copies;
   }
@@ -537,11 +537,29 @@ TEST_F(Run, StencilCopiesPatchTheImage) {
   CPostProcessing stack;
   stack.Process(W, H, false);
   const Image after = slotImage();
-  // The pixel at the second point now shows the first point's pixel.
-  const int sx = static_cast<int>(0.9f * (W - 1)), sy = static_cast<int>(0.9f * (H - 1));
-  const int fx = static_cast<int>(0.1f * (W - 1)), fy = static_cast<int>(0.1f * (H - 1));
-  for (int c = 0; c < 3; ++c)
-    EXPECT_EQ(after[(sy * W + sx) * 3 + c], before[(fy * W + fx) * 3 + c]);
+  // The destination (0.9, 0.9) takes a feathered circle of radius
+  // 0.05 * 48 = 2.4 px from the source (0.1, 0.1): its centre pixel shows the
+  // source's centre pixel, a pixel two columns off the centre mixes the two
+  // with w = trunc(4096 * (1 - (4 / 5.76)^2)), and pixels at d^2 >= R^2 keep
+  // their own values.
+  const int dx = static_cast<int>(0.9f * W), dy = static_cast<int>(0.9f * H);
+  const int sx = static_cast<int>(0.1f * W), sy = static_cast<int>(0.1f * H);
+  const auto at = [](const Image &image, int x, int y, int c) { return image[(y * W + x) * 3 + c]; };
+  const float t = 4.0f / (2.4f * 2.4f);
+  const unsigned w = static_cast<unsigned>(4096.0f * (1.0f - t * t));
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(at(after, dx, dy, c), at(before, sx, sy, c));
+    EXPECT_EQ(at(after, dx + 2, dy, c),
+              (at(before, sx + 2, sy, c) * w + at(before, dx + 2, dy, c) * (4096 - w)) >> 12);
+    EXPECT_EQ(at(after, dx + 3, dy, c), at(before, dx + 3, dy, c));
+    EXPECT_EQ(at(after, dx + 2, dy + 2, c), at(before, dx + 2, dy + 2, c));
+  }
+  // Only the destination circle changes.
+  int changed = 0;
+  for (size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+  EXPECT_GT(changed, 0);
+  EXPECT_LE(changed, 21 * 3);
   EXPECT_EQ(after[0], before[0]);
   // Switched off: nothing.
   MP_UI_SetStencilActive(0);
