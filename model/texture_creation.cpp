@@ -9,6 +9,8 @@
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
 #include "engine/opencl/opencl_manager.h"
+#include "engine/stencil/stencil_copy.h"
+#include "engine/stencil/stencil_match.h"
 
 namespace {
 
@@ -107,6 +109,52 @@ SStencilLayout StencilCopyLayout(float o) {
     layout.radius.push_back(o);
   }
   return layout;
+}
+
+namespace {
+
+// The stencil texture creation searches at.
+constexpr int kTextureStencilQuality = 100;
+
+// One stencil at the centre of `work`, found and copied there.
+void copyCentreStencil(std::uint16_t *work, float radius) {
+  const float x = 0.5f, y = 0.5f;
+  float sx = -1.0f, sy = -1.0f;
+  MP_StencilSetQuality(kTextureStencilQuality);
+  MP_StencilFindBestMatch(1.0f, 1, 0, &x, &y, &radius, kSide, kSide, work, &sx, &sy);
+  MP_StencilApplyCopies(1, &x, &y, &radius, &sx, &sy, kSide, kSide, work, work);
+}
+
+}  // namespace
+
+void MatchEdgesByStencilCopy(std::uint16_t *texture, std::uint16_t *work, float o,
+                             const std::function<void(float)> &progress) {
+  auto report = [&](float value) {
+    if (progress) progress(value);
+  };
+  report(0.5f);
+  ShiftTextureHalf(texture, work, true, true);
+  const SStencilLayout layout = StencilCopyLayout(o);
+  const int count = static_cast<int>(layout.x.size());
+  std::vector<float> sourceX(layout.x.size(), -1.0f), sourceY(layout.x.size(), -1.0f);
+  for (int k = 0; k < count; ++k) {
+    MP_StencilSetQuality(kTextureStencilQuality);
+    MP_StencilFindBestMatch(1.0f, count, k, layout.x.data(), layout.y.data(), layout.radius.data(), kSide, kSide, work,
+                            &sourceX[static_cast<size_t>(k)], &sourceY[static_cast<size_t>(k)]);
+    report(0.5f + static_cast<float>(k + 1) * 0.28f / static_cast<float>(count));
+  }
+  MP_StencilApplyCopies(count, layout.x.data(), layout.y.data(), layout.radius.data(), sourceX.data(), sourceY.data(),
+                        kSide, kSide, work, work);
+  ShiftTextureHalf(work, texture, true, true);
+  // The middles of the seams lay on the border of the shifted picture.
+  ShiftTextureHalf(texture, work, false, true);
+  copyCentreStencil(work, o);
+  report(0.79f);
+  ShiftTextureHalf(work, texture, false, true);
+  ShiftTextureHalf(texture, work, true, false);
+  copyCentreStencil(work, o);
+  report(0.8f);
+  ShiftTextureHalf(work, texture, true, false);
 }
 
 int EvenTextureBrightness(std::uint16_t *texture) {

@@ -51,6 +51,16 @@ struct SStencilLayout {
 };
 SStencilLayout StencilCopyLayout(float structureSize);
 
+// Stencil copy: in the picture shifted in both directions, the 2n stencils
+// of StencilCopyLayout get their sources by the stencil engine's best-match
+// search (quality level 100, sources kept off every listed stencil) and are
+// copied over the seams; then one stencil each covers the middle of the top
+// and bottom seam and of the left and right seam, which lie on the border of
+// the shifted picture. A stencil without a source is skipped. `progress`
+// receives 0.5 .. 0.8.
+void MatchEdgesByStencilCopy(std::uint16_t *texture, std::uint16_t *work, float structureSize,
+                             const std::function<void(float)> &progress = {});
+
 // Five passes of "Weicher Kontrast" over the picture in place with panorama
 // mode on (restored afterwards); the first failing pass's result, else 0.
 int EvenTextureBrightness(std::uint16_t *texture);

@@ -56,13 +56,13 @@ SSeriesQuestion textureQuestion(const char *text, const QString &informative, st
 }  // namespace
 
 bool HDRMainWindow::askTextureCreation(STextureCreationChoice *choice) {
-  const std::vector<const char *> methods = {QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
-                                             QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"),
-                                             QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")};
-  const std::vector<int> methodOf = {eEDGE_RADIAL, eEDGE_SYMMETRY, eEDGE_NONE};
+  const std::vector<const char *> methods = {
+      QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy"), QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
+      QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"), QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")};
+  const std::vector<int> methodOf = {eEDGE_STENCIL_COPY, eEDGE_RADIAL, eEDGE_SYMMETRY, eEDGE_NONE};
   const QString info = seriesText("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
-                       seriesText("Kantenngleich Radial") + seriesText("Kantenngleich Symmetrie") +
-                       seriesText("Kantenngleich Kein");
+                       seriesText("Kantenngleich StencilCopy") + seriesText("Kantenngleich Radial") +
+                       seriesText("Kantenngleich Symmetrie") + seriesText("Kantenngleich Kein");
   const int method = AskSeriesQuestion(this, textureQuestion("Automatischer Kantenangleich", info, methods));
   if (method == kQuestionCancelled) return false;
   choice->method = method >= 0 ? methodOf[static_cast<size_t>(method)] : eEDGE_NONE;
@@ -138,6 +138,10 @@ int HDRMainWindow::loadTextureWithEdgeMatching(QString path, int slot, int *erro
       break;
     case eEDGE_RADIAL:
       MatchEdgesRadially(texture.get(), work.get());
+      break;
+    case eEDGE_STENCIL_COPY:
+      MatchEdgesByStencilCopy(texture.get(), work.get(), choice.structureSize,
+                              [](float value) { ProgressValue(kTextureProgressStep, value); });
       break;
     default:
       break;

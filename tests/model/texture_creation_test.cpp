@@ -126,6 +126,31 @@ TEST(TextureCreation, TheStencilCopyCoversBothCentreLinesWithPairsByStructureSiz
   EXPECT_EQ(StencilPairCount(0.001f), 100);
 }
 
+TEST(TextureCreation, StencilCopyPatchesTheWrapSeamsAndLeavesTheMiddleAlone) {
+  // A horizontal ramp with a fine vertical pattern: repeated side by side it
+  // jumps from bright to dark at the left and right edges.
+  std::vector<std::uint16_t> texture = Picture([](int x, int y, int k) {
+    return static_cast<std::uint16_t>(2000 + x * 55 + ((y / 3) % 2) * 3000 + k * 100);
+  });
+  const std::vector<std::uint16_t> before = texture;
+  std::vector<std::uint16_t> work(texture.size());
+  auto seam = [](const std::vector<std::uint16_t> &p) {
+    double sum = 0;
+    for (int y = 0; y < kSide; ++y) sum += std::abs(int(p[at(0, y)]) - int(p[at(kSide - 1, y)]));
+    return sum / kSide;
+  };
+  std::vector<float> progress;
+  MatchEdgesByStencilCopy(texture.data(), work.data(), kStructureCoarse, [&](float v) { progress.push_back(v); });
+  // 14 searched stencils and the two seam middles.
+  ASSERT_EQ(progress.size(), 1u + 14u + 2u);
+  EXPECT_FLOAT_EQ(progress[14], 0.78f);
+  EXPECT_FLOAT_EQ(progress.back(), 0.8f);
+  EXPECT_LT(seam(texture), seam(before) / 2);
+  // Stencils reach only 0.1 of the side (plus the feather) from the edges.
+  for (int y : {200, 512, 800})
+    for (int x : {200, 512, 800}) EXPECT_EQ(texture[at(x, y)], before[at(x, y)]) << x << "," << y;
+}
+
 TEST(TextureCreation, EvenBrightnessRestoresThePanoramaModeAndFlattensAGradient) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);

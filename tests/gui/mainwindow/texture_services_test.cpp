@@ -76,15 +76,20 @@ TEST_F(TextureServices, EveryMethodMakesAFullSizeUserTextureAndLoadsItsSlot) {
   const struct {
     const char *method;
     const char *brightness;
-  } cases[] = {{"Radial", "nicht angleichen"},
+  } cases[] = {{"StencilCopy", "nicht angleichen"},
+               {"Radial", "nicht angleichen"},
                {"Symmetrie", "nicht angleichen"},
                {"Kein Kantenangleich", "Helligkeit angleichen"}};
   int slot = 805;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.method);
     QStringList seen;
-    EXPECT_EQ(make(picture, slot, {c.method, c.brightness}, &seen), 0);
-    EXPECT_EQ(seen, (QStringList{"Automatischer Kantenangleich", "Helligkeitsangleich"}));
+    const bool stencil = QLatin1String(c.method) == QLatin1String("StencilCopy");
+    const QStringList answers = stencil ? QStringList{c.method, "grobe Strukturen", c.brightness}
+                                        : QStringList{c.method, c.brightness};
+    EXPECT_EQ(make(picture, slot, answers, &seen), 0);
+    EXPECT_EQ(seen, stencil ? (QStringList{"Automatischer Kantenangleich", "Strukturgröße", "Helligkeitsangleich"})
+                            : (QStringList{"Automatischer Kantenangleich", "Helligkeitsangleich"}));
     EXPECT_EQ(QFileInfo(userFile(slot)).size(), kUserTextureFileBytes);
     EXPECT_EQ(MP_UI_GetTextureWidth(slot), 1024);
     EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
@@ -114,6 +119,7 @@ TEST_F(TextureServices, EveryWayOutWritesNothing) {
       {"slot 864", picture, 864, {}, -10, 0},
       {"cancel at the method", picture, 820, {"Abbrechen"}, -11, 1},
       {"cancel at the brightness", picture, 820, {"Radial", "Abbrechen"}, -11, 2},
+      {"cancel at the structure size", picture, 820, {"StencilCopy", "Abbrechen"}, -11, 2},
       {"not a picture", scratch(QStringLiteral("nothing.tif")), 820, {"Radial", "nicht angleichen"}, -1, 2},
   };
   for (const auto &c : cases) {
