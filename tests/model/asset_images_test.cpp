@@ -111,7 +111,8 @@ TEST_F(AssetImages, AnUndecodableOrOverlargePictureIsRefusedAndTheTargetStaysUnt
   {
     QFile f(garbage);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\xFF\xD8\xFF this is not a picture", 27));
+    static const char kBytes[] = "\xFF\xD8\xFF this is not a picture";
+    f.write(kBytes, sizeof kBytes - 1);
   }
   const QString huge = path("huge.png");
   ASSERT_TRUE(WriteClaimingPng(huge, 15000, 15000));  // 225 megapixels
