@@ -10,8 +10,10 @@
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
 // close_events.cpp, addons.cpp (the add-on table, menu, import, information
 // and removal),
-// series_queries.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
-// and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
+// series_queries.cpp, open_series.cpp, open_single.cpp and instance_messages.cpp
+// (opening images), asset_services.cpp, texture_library_load.cpp,
+// texture_creation.cpp and user_texture_services.cpp (pictures, masks and
+// textures); the style sheets live in gui/kit/style_sheets.cpp.
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
