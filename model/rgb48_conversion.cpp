@@ -81,7 +81,10 @@ void convertBitmap8(FIBITMAP *bitmap, int width, int height, bool parallel, unsi
 
 }  // namespace
 
-bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel) {
+namespace {
+
+// The pixels alone; `isFloat` tells whether the bitmap held floats.
+bool convertPixels(FIBITMAP *bitmap, unsigned short *destination, bool parallel, bool *isFloatOut) {
   if (!bitmap || !destination || !FreeImage_HasPixels(bitmap)) return false;
   const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
   switch (type) {
@@ -172,6 +175,22 @@ bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool pa
     default:
       break;
   }
+  *isFloatOut = isFloat;
+  return true;
+}
+
+}  // namespace
+
+bool ConvertBitmapPixelsToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel) {
+  bool isFloat = false;
+  return convertPixels(bitmap, destination, parallel, &isFloat);
+}
+
+bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel) {
+  bool isFloat = false;
+  if (!convertPixels(bitmap, destination, parallel, &isFloat)) return false;
+  const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
+  const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
 
   // The closing step writes process-wide engine state and reads the options
   // window: only the GUI thread does it.

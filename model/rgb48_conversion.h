@@ -24,3 +24,8 @@ struct FIBITMAP;
 // threads convert only for measurements and leave that process-wide state to
 // the GUI thread, which converts the exposure itself afterwards.
 bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel);
+
+// The pixels alone, without the closing step: the engine's float-source flag
+// and luminance weights stay as they are (pictures that are not the series,
+// such as textures and masks).
+bool ConvertBitmapPixelsToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel);

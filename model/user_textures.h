@@ -107,9 +107,3 @@ int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETexture
 // 64 on do not exist: the count is at most 64) and reloads the user slots.
 // A database that fails the check changes nothing.
 int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error = nullptr);
-
-// Fills every slot without a user texture file from the slots whose files
-// can be read, each weighted by the inverse square of its distance in the
-// 8 x 8 grid, writes the new files and reloads the user slots. The number of
-// files written; 0 with eTFE_NOTHING_TO_USE when no texture can be read.
-int GenerateUserTextures(const QString &dataFolder, ETextureFileError *error = nullptr);

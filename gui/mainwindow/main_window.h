@@ -10,8 +10,10 @@
 // menus_toolbars.cpp, style_settings.cpp, user_stores.cpp, title_help.cpp,
 // close_events.cpp, addons.cpp (the add-on table, menu, import, information
 // and removal),
-// series_queries.cpp, open_series.cpp, open_single.cpp, instance_messages.cpp
-// and open_standins.cpp (opening images); the style sheets live in gui/kit/style_sheets.cpp.
+// series_queries.cpp, open_series.cpp, open_single.cpp and instance_messages.cpp
+// (opening images), asset_services.cpp, texture_library_load.cpp,
+// texture_creation.cpp and user_texture_services.cpp (pictures, masks and
+// textures); the style sheets live in gui/kit/style_sheets.cpp.
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
@@ -510,15 +512,52 @@ class HDRMainWindow : public QMainWindow {
   void deleteAllTextureDataFiles();
   // The names of the files that exist but could not be loaded (their slots stay empty).
   QStringList reloadTextureDatabase();
-  QString selectImageFileToLoad();
-  // An image scaled to 1024 x 1024 as the slot's texture; -1 when it cannot be loaded or written.
+  // ---- texture creation (texture_creation.cpp; pixels: model/texture_creation.h) ----
+  // A picture made the slot's texture after three questions (edge-matching
+  // method, structure size for stencil copy, brightness): 0 done, -1 the
+  // picture cannot be decoded or the file cannot be written (with a
+  // message; the old file stays), MP_ZEROPOINTER (-2) no memory for the two
+  // working pictures, -8 no path, -10 another slot, kTextureCancelled (-11)
+  // cancelled in a question (nothing written).
+  static constexpr int kTextureCancelled = -11;
   int loadTextureWithEdgeMatching(QString path, int slot, int *error = nullptr);
+  struct STextureCreationChoice {
+    int method = 0;  // ETextureEdgeMethod
+    float structureSize = 0.05f;
+    bool evenBrightness = false;
+  };
+  // The three questions; false when one was cancelled.
+  bool askTextureCreation(STextureCreationChoice *choice);
   QString selectTextureDatabaseToLoad();
   QString askTextureDatabaseFile();
   int loadTextureDatabaseFile(QString path, int *error = nullptr);
   int saveTextureDatabase(QString path, int *error = nullptr);
-  // The number of textures made.
+  // New textures for the places of the grid without a file, blended from
+  // the present ones; the number of textures made.
   int generateTextures(int *error = nullptr);
+  // ---- asset files (asset_services.cpp; pixels: model/asset_images.h) ----
+  // Result codes 0, -1 not decodable (or refused), -2 no target, -7 a size
+  // below 1, -8 no path; the target is written only on success. No message.
+  void readImageSize(const QString &path, int *width, int *height);
+  int loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, int *decodedWidth,
+                       int *decodedHeight, bool showProgress);
+  int loadImageToGrey16(const QString &path, int width, int height, unsigned short *target);
+  // Gradient 1..88 of the icon theme into a mask: mode 0 replace, 1 maximum, 2 minimum.
+  void addGradientToGrey16(int number, unsigned short *target, int width, int height, int mode);
+  static QImage gradientPicture(int number);
+  QString selectImageFileToLoad();
+  QString selectImageFileToLoadFrom(const QString &startFolder, bool useLastPath);
+  QString selectCurveFileToLoad();
+  QString selectCurveFileToSave();
+  // ---- the texture library (texture_library_load.cpp; model/texture_library.h) ----
+  // Fills a needed slot from the first folder holding its file (an empty
+  // slot, logged, when there is none).
+  void loadTextureFile(const QString &fileName, int slot, int width, int height, int bytesPerPixel, int tag,
+                       bool convertTo24Bit);
+  // Slots 800..863 from the user texture files.
+  void loadUserTexture(int slot);
+  // The add-on, user and program texture folders.
+  QStringList textureFolders() const;
   static int computeCropRect(const SCropData &data, int width, int height, int *x1, int *x2, int *y1, int *y2,
                              int *cropWidth, int *cropHeight);
   void cropSizeForSeries(const SCropData &data, int *width, int *height) const;
@@ -556,10 +595,10 @@ class HDRMainWindow : public QMainWindow {
   void reportUnopenedArguments(const QStringList &paths);
   // Least forms of services of other parts that the opening needs.
   QStringList createAutomaticExposures(const QString &path, int count, int range, int method);
+  // Loaded once per run, while m_bSystemTexturesLoaded is clear.
   void loadSystemTextures();
   void installAddonPackage(const QString &path);
   QString stackImageSequence();
-  bool loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool progress);
   void updateDockWidgets(int mode);
   int getProgressDelay() const;
   void restoreDefaultWindowState();

@@ -18,6 +18,7 @@
 #include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/types.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
@@ -144,7 +145,8 @@ void HDRMainWindow::loadReplaceImageFromAction() {
     ProgressFinish(&progress);
   }
   if (fileWidth > 0 && fileHeight > 0 && target != nullptr && width > 0 && height > 0) {
-    if (loadImageToRGB48(path, width, height, target, true)) series->RebuildExposurePreviews();
+    if (loadImageToRGB48(path, width, height, target, nullptr, nullptr, true) == MP_SUCCESS)
+      series->RebuildExposurePreviews();
   }
   if (previewWasOn) options->previewMode = true;
   geometryClicked();

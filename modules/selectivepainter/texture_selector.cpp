@@ -18,6 +18,7 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/screen_scale.h"
+#include "model/texture_creation.h"
 #include "model/user_textures.h"
 #include "modules/module_host.h"
 #include "modules/selectivepainter/painter_widgets.h"

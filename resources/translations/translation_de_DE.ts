@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>AssetImages</name>
+    <message>
+        <source>%1 ist keine lesbare Bilddatei.</source>
+        <translation>%1 ist keine lesbare Bilddatei.</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 x %3 Pixeln zu groß.</source>
+        <translation>%1 ist mit %2 x %3 Pixeln zu groß.</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
@@ -1079,6 +1090,114 @@ Bericht: %9</translation>
     <message>
         <source>nicht entfernen</source>
         <translation>nicht entfernen</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Stencil-Kopie</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Kein Kantenangleich</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>sehr feine Strukturen</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>feine Strukturen</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>grobe Strukturen</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Helligkeit angleichen</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>nicht angleichen</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+Stencil-Kopie: Teile des Bildes selbst werden über die Nahtstellen kopiert. Am besten für unregelmäßige Strukturen wie Stein, Rinde oder Laub.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: Die Bildmitte bleibt erhalten und geht zu den Rändern hin in eine um die halbe Größe verschobene Kopie über.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetrie: Das Bild wird mit seinem eigenen Spiegelbild überblendet, so dass gegenüberliegende Ränder genau zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Kein Kantenangleich: Das Bild wird nur auf 1024 x 1024 Pixel skaliert.</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Sehr feine Strukturen: viele kleine Flicken, für Sand, Körnung oder feinen Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Feine Strukturen: mittelgroße Flicken, für Kies, Blätter oder Papier.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Grobe Strukturen: wenige große Flicken, für Steine, Ziegel oder Wolken.</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettierung oder ungleichmäßiges Licht, die sich sonst beim Wiederholen der Textur als Muster zeigen würden.</translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatischer Kantenangleich</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Strukturgröße</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Helligkeitsangleich</translation>
     </message>
 </context>
 <context>
@@ -7241,10 +7360,6 @@ Bericht: %9</translation>
         <translation>Bild einladen</translation>
     </message>
     <message>
-        <source>Bilder</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
     </message>
@@ -7467,6 +7582,34 @@ Bericht: %9</translation>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
         <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kurvendatei</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>Die Textur konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -23035,6 +23178,22 @@ Bericht: %9</translation>
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Texturen erzeugen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AssetImages</name>
+    <message>
+        <source>%1 ist keine lesbare Bilddatei.</source>
+        <translation>%1 is not a readable image file.</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 x %3 Pixeln zu groß.</source>
+        <translation>%1 is too large at %2 x %3 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
@@ -1079,6 +1090,114 @@ Report: %9</translation>
     <message>
         <source>nicht entfernen</source>
         <translation>do not remove</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Stencil copy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Keep brightness</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges so that the texture repeats without seams?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+Stencil copy: patches of the picture itself are copied over the seams. Best for irregular structures such as stone, bark or foliage.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: the centre of the picture is kept and fades into a copy shifted by half its size towards the edges.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: the picture is blended with its own mirror image, so opposite edges match exactly.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture is only scaled to 1024 x 1024 pixels.</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>What kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: many small patches, for sand, grain or fine fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: medium patches, for gravel, leaves or paper.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: few large patches, for stones, bricks or clouds.</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Evening out removes gradual changes of brightness across the picture, such as vignetting or uneven light, which would otherwise show as a pattern when the texture repeats.</translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
     </message>
 </context>
 <context>
@@ -7241,10 +7360,6 @@ Report: %9</translation>
         <translation>Load image</translation>
     </message>
     <message>
-        <source>Bilder</source>
-        <translation>Images</translation>
-    </message>
-    <message>
         <source>Texturdatenbank einladen</source>
         <translation>Load texture database</translation>
     </message>
@@ -7467,6 +7582,34 @@ Report: %9</translation>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
         <translation>This extension takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Create texture</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>The texture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -23035,6 +23178,22 @@ Report: %9</translation>
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Create texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Create textures</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
     </message>
 </context>
 <context>

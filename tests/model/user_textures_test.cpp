@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "engine/core/slots.h"
+#include "model/texture_creation.h"
 #include "model/user_textures.h"
 #include "tests/model/user_texture_fixture.h"
 
@@ -226,12 +227,16 @@ TEST_F(UserTextures, NewTexturesBlendTheReadableOnesByTheirGridDistance) {
   EXPECT_EQ(error, eTFE_NONE);
   EXPECT_EQ(PresentFiles(data).size(), 64);
   EXPECT_EQ(QFileInfo(file(820)).size(), 10);
-  // Weights 1 / d^2: slot 7 (row 0, column 7) lies 49 from both corners, so
-  // it takes the mean; slot 1 lies 1 from slot 0 and 85 from slot 63.
+  // Weights (1 - d / 7)^p with d the grid distance (at most 7 counted); the
+  // two sources lie a whole grid side apart, so p = 1. Slot 7 (row 0,
+  // column 7) lies 7 from both and takes their mean; slot 1 lies 1 from
+  // slot 0 and more than 7 from slot 63; slot 27 (row 3, column 3) lies
+  // sqrt(18) from slot 0 and sqrt(32) from slot 63.
+  const double u0 = 1 - std::sqrt(18.0) / 7, u63 = 1 - std::sqrt(32.0) / 7;
   const struct {
     int slot;
     double red;
-  } cases[] = {{807, 51400.0 / 2}, {801, 51400.0 * (1.0 / 85) / (1.0 + 1.0 / 85)}, {856, 51400.0 / 2}};
+  } cases[] = {{807, 51400.0 / 2}, {801, 0.0}, {856, 51400.0 / 2}, {827, 51400.0 * u63 / (u0 + u63)}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.slot);
     std::vector<std::uint16_t> pixels;

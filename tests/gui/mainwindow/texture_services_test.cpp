@@ -1,0 +1,284 @@
+// The main window's texture and asset services as its windows call them:
+// a picture made a user texture through the three questions, every way out
+// of them, a failed write that keeps the old file; the library loaded once
+// from the data folder's textures and the user slots; the image and curve
+// dialogs with their start folders; pictures and gradients into masks.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtWidgets/QMessageBox>
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "engine/core/slots.h"
+#include "engine/core/types.h"
+#include "gui/kit/line_edit.h"
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "model/user_textures.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/model/asset_picture_files.h"
+#include "tests/support/fixtures/full_disk.h"
+#include "tests/support/modal_recorder.h"
+
+using MainWindowTest::ClickButton;
+using MainWindowTest::RunRecordingModals;
+
+namespace {
+
+class TextureServices : public ProjectTest::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    clearTextures();
+    picture = scratch(QStringLiteral("photo.tif"));
+    ASSERT_TRUE(AssetPictureTest::WriteRgbTiff16(picture, 60, 30, [](int x, int y, std::uint16_t rgb[3]) {
+      rgb[0] = static_cast<std::uint16_t>(x * 1000);
+      rgb[1] = static_cast<std::uint16_t>(y * 2000);
+      rgb[2] = 30000;
+    }));
+  }
+  void TearDown() override {
+    SetImageFileDialog(nullptr);
+    SetResultFileDialog(nullptr);
+    clearTextures();
+    ProjectFixture::TearDown();
+  }
+  // No texture file and no texture in memory from an earlier test.
+  void clearTextures() {
+    QDir(UserTextureFolder(window->dataFolderPath())).removeRecursively();
+    MP_UI_ReleaseAllTextures();
+  }
+  QString userFile(int slot) const { return UserTextureFilePath(window->dataFolderPath(), slot); }
+  // Makes a texture answering the boxes in turn; the texts of the boxes seen.
+  int make(const QString &path, int slot, const QStringList &answers, QStringList *seen = nullptr) {
+    QStringList boxes;
+    int result = 0;
+    RunRecordingModals([&] { result = window->loadTextureWithEdgeMatching(path, slot); },
+                       [&](QWidget *dialog) {
+                         auto *box = qobject_cast<QMessageBox *>(dialog);
+                         if (box == nullptr || !box->isVisible()) return;
+                         boxes << box->text();
+                         if (boxes.size() <= answers.size()) ClickButton(answers[boxes.size() - 1])(dialog);
+                       });
+    if (seen != nullptr) *seen = boxes;
+    return result;
+  }
+  QString picture;
+};
+
+TEST_F(TextureServices, EveryMethodMakesAFullSizeUserTextureAndLoadsItsSlot) {
+  const struct {
+    const char *method;
+    const char *brightness;
+  } cases[] = {{"StencilCopy", "nicht angleichen"},
+               {"Radial", "nicht angleichen"},
+               {"Symmetrie", "nicht angleichen"},
+               {"Kein Kantenangleich", "Helligkeit angleichen"}};
+  int slot = 805;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.method);
+    QStringList seen;
+    const bool stencil = QLatin1String(c.method) == QLatin1String("StencilCopy");
+    const QStringList answers = stencil ? QStringList{c.method, "grobe Strukturen", c.brightness}
+                                        : QStringList{c.method, c.brightness};
+    EXPECT_EQ(make(picture, slot, answers, &seen), 0);
+    EXPECT_EQ(seen, stencil ? (QStringList{"Automatischer Kantenangleich", "Strukturgröße", "Helligkeitsangleich"})
+                            : (QStringList{"Automatischer Kantenangleich", "Helligkeitsangleich"}));
+    EXPECT_EQ(QFileInfo(userFile(slot)).size(), kUserTextureFileBytes);
+    EXPECT_EQ(MP_UI_GetTextureWidth(slot), 1024);
+    EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(slot), 3);
+    ++slot;
+  }
+  // Without matching or brightness the picture is only stretched: its left
+  // column is black in red, its bottom row bright in green.
+  std::vector<std::uint16_t> plain;
+  ASSERT_EQ(make(picture, 810, {"Kein Kantenangleich", "nicht angleichen"}), 0);
+  ASSERT_TRUE(ReadUserTextureFile(window->dataFolderPath(), 810, &plain));
+  EXPECT_LT(plain[0], 1000);
+  EXPECT_EQ(plain[2], 30000);
+  EXPECT_GT(plain[(1023 * 1024) * 3 + 1], 55000);
+}
+
+TEST_F(TextureServices, EveryWayOutWritesNothing) {
+  ASSERT_TRUE(QDir().mkpath(UserTextureFolder(window->dataFolderPath())));
+  const struct {
+    const char *name;
+    QString path;
+    int slot;
+    QStringList answers;
+    int result;
+    int boxes;
+  } cases[] = {
+      {"slot 799", picture, 799, {}, -10, 0},
+      {"slot 864", picture, 864, {}, -10, 0},
+      {"cancel at the method", picture, 820, {"Abbrechen"}, -11, 1},
+      {"cancel at the brightness", picture, 820, {"Radial", "Abbrechen"}, -11, 2},
+      {"cancel at the structure size", picture, 820, {"StencilCopy", "Abbrechen"}, -11, 2},
+      {"not a picture", scratch(QStringLiteral("nothing.tif")), 820, {"Radial", "nicht angleichen"}, -1, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList seen;
+    EXPECT_EQ(make(c.path, c.slot, c.answers, &seen), c.result);
+    EXPECT_EQ(seen.size(), c.boxes);
+    EXPECT_TRUE(QDir(UserTextureFolder(window->dataFolderPath())).entryList(QDir::Files).isEmpty())
+        << QDir(UserTextureFolder(window->dataFolderPath())).entryList(QDir::Files).join(" ").toStdString();
+  }
+  // No path and the dialog cancelled.
+  SetImageFileDialog([](QWidget *, const QString &, const QString &, const QString &, const QString &, bool) {
+    return SImageFileChoice();
+  });
+  EXPECT_EQ(window->loadTextureWithEdgeMatching(QString(), 820), MP_NOPATH);
+}
+
+TEST_F(TextureServices, ATextureThatCannotBeWrittenIsReportedAndTheOldFileStays) {
+  // The data folder on a disk that is then filled; without the rights to
+  // mount one, a folder without write permission.
+  TestSupport::FullDisk disk(8192);
+  const QString data = window->m_sDataFolder;
+  if (disk.mounted()) window->m_sDataFolder = disk.folder() + QStringLiteral("/");
+  ASSERT_EQ(make(picture, 800, {"Kein Kantenangleich", "nicht angleichen"}), 0);
+  const QString folder = UserTextureFolder(window->dataFolderPath());
+  QFile old(userFile(800));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const QByteArray before = old.readAll();
+  old.close();
+  bool blocked = true;
+  if (disk.mounted()) {
+    disk.fill();
+  } else {
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + QStringLiteral("probe"));
+    blocked = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+  }
+  QStringList seen;
+  const int result = blocked ? make(picture, 800, {"Symmetrie", "nicht angleichen", "OK"}, &seen) : -1;
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const bool loaded = MP_UI_GetTextureBytesPerPixel(800) == 3;
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const bool kept = old.readAll() == before;
+  old.close();
+  if (disk.mounted()) disk.release();
+  window->m_sDataFolder = data;
+  if (!blocked) GTEST_SKIP() << "neither a full disk nor a closed folder to be had here";
+  EXPECT_EQ(result, -1);
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_TRUE(seen[2].contains(QStringLiteral("sp_000.dat"))) << seen[2].toStdString();
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(loaded);
+}
+
+TEST_F(TextureServices, TheLibraryLoadsTheAlwaysRowsAndTheUserSlotsAndLogsItsMemory) {
+  const QString textures = window->dataFolderPath() + QStringLiteral("textures/");
+  ASSERT_TRUE(QDir().mkpath(textures));
+  ASSERT_TRUE(AssetPictureTest::WriteFlatTiff16(textures + QStringLiteral("gr_grain05.tif"), 8, 8, 256, 512, 768));
+  ASSERT_EQ(
+      WriteUserTextureFile(window->dataFolderPath(), 805, std::vector<std::uint16_t>(1024 * 1024 * 3, 0x4142).data()),
+      eUTX_OK);
+  MP_UI_SetLogOutput(1);
+  ::testing::internal::CaptureStdout();
+  window->m_bSystemTexturesLoaded = false;
+  window->loadSystemTextures();
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  MP_UI_SetLogOutput(0);
+  EXPECT_TRUE(window->m_bSystemTexturesLoaded);
+  EXPECT_NE(log.find(" ms - LoadAllTextures - Texture Memory: "), std::string::npos) << log;
+  EXPECT_NE(log.find("gr_grain01.dat"), std::string::npos) << log;
+  EXPECT_EQ(MP_UI_GetTextureWidth(904), 64);
+  EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(904), 6);
+  EXPECT_EQ(static_cast<const unsigned short *>(MP_UI_GetTextureData(904))[2], 768);
+  EXPECT_EQ(MP_UI_GetTextureData(900), nullptr);
+  EXPECT_EQ(MP_UI_GetTextureWidth(805), 1024);
+  EXPECT_EQ(MP_UI_GetTextureBytesPerPixel(805), 3);
+  EXPECT_EQ(static_cast<const unsigned char *>(MP_UI_GetTextureData(805))[0], 0x41);
+  EXPECT_EQ(MP_UI_GetTextureData(806), nullptr);
+  // A single user slot; slots outside the set are left alone.
+  MP_UI_ReleaseTexture(805);
+  window->loadUserTexture(805);
+  EXPECT_EQ(MP_UI_GetTextureHeight(805), 1024);
+  for (int slot : {799, 864}) {
+    window->loadUserTexture(slot);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(slot), 0) << slot;
+  }
+}
+
+TEST_F(TextureServices, ImageDialogsStartInTheRememberedTheOptionOrTheHandOverFolder) {
+  QString start, caption, filter;
+  QString answer = picture;
+  SetImageFileDialog([&](QWidget *, const QString &c, const QString &s, const QString &f, const QString &, bool) {
+    caption = c;
+    start = s;
+    filter = f;
+    SImageFileChoice choice;
+    if (!answer.isEmpty()) choice.files << answer;
+    return choice;
+  });
+  window->setLastDialogPath(dir.path() + QStringLiteral("/x"), QStringLiteral("lastDialogPath"), true);
+  EXPECT_EQ(window->selectImageFileToLoad(), picture);
+  EXPECT_EQ(start, dir.path());
+  EXPECT_EQ(caption, QStringLiteral("Bild einladen"));
+  EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), QFileInfo(picture).path());
+
+  // The single-images option wins and a choice leaves the remembered folder alone.
+  QTemporaryDir option;
+  window->m_pOptionsWindow->m_pPathLineEdits[2]->setText(option.path());
+  window->setLastDialogPath(dir.path() + QStringLiteral("/x"), QStringLiteral("lastDialogPath"), true);
+  EXPECT_EQ(window->selectImageFileToLoad(), picture);
+  EXPECT_EQ(start, option.path());
+  EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), dir.path());
+  // A given folder without the remembered path is used as it is.
+  EXPECT_EQ(window->selectImageFileToLoadFrom(QStringLiteral("/tmp"), false), picture);
+  EXPECT_EQ(start, QStringLiteral("/tmp"));
+  // A host program's hand-over folder wins over everything.
+  window->m_sPluginSourcePath = QStringLiteral("/srv/host");
+  window->selectImageFileToLoad();
+  EXPECT_EQ(start, QStringLiteral("/srv/host"));
+  window->m_sPluginSourcePath.clear();
+  window->m_pOptionsWindow->m_pPathLineEdits[2]->clear();
+
+  // Curve files: their own filter and captions, the data folder when nothing is remembered.
+  window->setLastDialogPath(QString(), QStringLiteral("lastDialogPath"), false);
+  answer = scratch(QStringLiteral("curve.ini"));
+  EXPECT_EQ(window->selectCurveFileToLoad(), answer);
+  EXPECT_EQ(caption, QStringLiteral("Kurvendatei einladen"));
+  EXPECT_EQ(filter, QStringLiteral("Kuvendatei (*.ini)"));
+  EXPECT_EQ(start, window->dataFolderPath());
+  QString saveStart, saveCaption;
+  SetResultFileDialog([&](QWidget *, const QString &c, const QString &s, const QString &, const QString &) {
+    saveCaption = c;
+    saveStart = s;
+    return QString();
+  });
+  EXPECT_EQ(window->selectCurveFileToSave(), QString());
+  EXPECT_EQ(saveCaption, QStringLiteral("Kurvendatei speichern"));
+  EXPECT_EQ(saveStart, dir.path() + QStringLiteral("/My Curve"));
+}
+
+TEST_F(TextureServices, PicturesAndGradientsReachMasksThroughTheWindow) {
+  std::vector<unsigned short> rgb(10 * 10 * 3, 7);
+  int w = 0, h = 0;
+  EXPECT_EQ(window->loadImageToRGB48(picture, 10, 10, rgb.data(), &w, &h, true), MP_SUCCESS);
+  EXPECT_EQ(w, 60);
+  EXPECT_EQ(h, 30);
+  EXPECT_EQ(window->loadImageToRGB48(QString(), 10, 10, nullptr, &w, &h, true), MP_ZEROPOINTER);
+  std::vector<unsigned short> mask(10 * 10, 7);
+  EXPECT_EQ(window->loadImageToGrey16(picture, 10, 10, mask.data()), MP_SUCCESS);
+  EXPECT_NE(mask[0], 7);
+  int sw = -1, sh = -1;
+  window->readImageSize(picture, &sw, &sh);
+  EXPECT_EQ(sw, 60);
+  EXPECT_EQ(sh, 30);
+  // Gradient numbers outside 1..88 change nothing.
+  std::vector<unsigned short> full(20 * 20, 500);
+  for (int number : {0, 89}) window->addGradientToGrey16(number, full.data(), 20, 20, 0);
+  EXPECT_TRUE(std::all_of(full.begin(), full.end(), [](unsigned short v) { return v == 500; }));
+}
+
+}  // namespace
