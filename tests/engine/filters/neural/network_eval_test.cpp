@@ -10,6 +10,7 @@
 
 #include "engine/core/slots.h"
 #include "engine/filters/neural/network_eval.h"
+#include "engine/framework/framework_alloc.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -95,10 +96,12 @@ TEST_F(NetworkEvalTest, DescriptionsThatDoNotFitTheirWeightsAreRefused) {
   EXPECT_FALSE(MP_NN_CalcNetworkRGB(src.data(), dst.data(), 4, 4, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1,
                                     1, net.w1.data(), net.w2.data(), net.w3.data(), net.w4.data(), 2, 2, 3, 1, 1, 3,
                                     3, 2, 2, 2, 3, 0, 0, 0, 0, 0, 3, -1, 0, 1));
-  // A feature plane the evaluator cannot build.
+  // A feature plane that cannot be allocated.
+  MP_ArmFrameworkAllocFailure(0);
   EXPECT_FALSE(MP_NN_CalcNetworkRGB(src.data(), dst.data(), 4, 4, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1,
                                     1, net.w1.data(), net.w2.data(), net.w3.data(), net.w4.data(), 1, 1, 3, 1, 1, 3,
                                     6, 2, 2, 2, 3, 0, 0, 0, 0, 1, 3, -1, 0, 1));
+  MP_ArmFrameworkAllocFailure(-1);
   EXPECT_EQ(dst, Samples(src.size(), 7));
   EXPECT_EQ(MP_NN_InputCount(4, 4, 3, 1, 2, 0x41, (1 << 4) | (1 << 12) | (1 << 20), 1), 48 + 3 + 4 + 2 + 1 + 2 + 2);
 }
