@@ -15,6 +15,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
+#include "engine/core/state.h"
 #include "engine/filters/neural/feature_layers.h"
 #include "engine/filters/neural/network_eval.h"
 #include "engine/framework/framework_alloc.h"
@@ -243,6 +244,34 @@ TEST_F(NetworkEvalTest, InputsComeInTheirOrder) {
         const std::vector<double> in = inputs(x, y);
         ASSERT_NEAR(dst[(y * w + x) * 3], PickNet::expected(in[picked]), 2) << x << "," << y;
       }
+  }
+}
+
+TEST_F(NetworkEvalTest, DetailPlanesFeedTheNetwork) {
+  // The HD sharpening and HD denoise planes (bits 6 and 7) run kernels that
+  // grow the engine scratch buffer while the evaluation holds its planes.
+  const int w = 24, h = 18;
+  const int blur = (1 << 6) | (1 << 7);
+  const Samples src = TestPictures::Noise(w, h, 33);
+  ASSERT_EQ(MP_NN_CalcFeatureLayers(src.data(), w, h, blur), 1);
+  const Samples sharp(MP_NN_FeaturePlane(6), MP_NN_FeaturePlane(6) + src.size());
+  const Samples quiet(MP_NN_FeaturePlane(7), MP_NN_FeaturePlane(7) + src.size());
+  MP_NN_ReleaseFeatureLayers();
+  EXPECT_NE(sharp, src);
+  for (int picked : {1, 5, 8}) {
+    SCOPED_TRACE(picked);
+    ASSERT_NE(MP_UI_GetScratchBuffer(16), nullptr);
+    const PickNet net(9, picked);
+    Samples dst(src.size(), 7);
+    ASSERT_TRUE(MP_NN_CalcNetworkRGB(src.data(), dst.data(), w, h, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1,
+                                     1, net.w1.data(), net.w2.data(), net.w3.data(), net.w4.data(), 1, 1, 3, 1, 1, 3,
+                                     9, 1, 1, 1, 3, 0, 0, 0, 0, blur, 3, -1, 0, 1));
+    EXPECT_EQ(MP_NN_FeaturePlane(6), nullptr);  // freed after the call
+    for (int i = 0; i < w * h; ++i) {
+      const uint16_t v = picked < 3 ? sharp[3 * i + picked] : picked < 6 ? quiet[3 * i + picked - 3]
+                                                                          : src[3 * i + picked - 6];
+      ASSERT_NEAR(dst[3 * i], PickNet::expected(v / 65535.0), 2) << i;
+    }
   }
 }
 
