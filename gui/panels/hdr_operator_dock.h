@@ -94,7 +94,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // current (announced as a choice of the user would be). The main window
   // calls it after registering the model files.
   void updateNetworkOperators();
-  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes.
+  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes;
+  // entry 1 (the plain average) while that operator is hidden.
   void ResetPreset();
   // True when the panel no longer matches the selected preset.
   bool presetDiffers() const;

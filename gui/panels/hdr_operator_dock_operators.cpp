@@ -203,6 +203,13 @@ void HDROperatorDockWidget::comboBoxIndexChanged(int index) {
   const SHDRPreset &preset = HDRPresetFor(ListedPresetIndex(m_pHDRPresetComboBox, index));
   const int row = static_cast<int>(preset.op);
   if (row < 0 || !rowHasBlock(row)) return;
+  if (m_pOperatorList->item(row)->isHidden()) {
+    // A preset of an operator that is not offered is not applied: the box
+    // goes back to the entry that matches the panel.
+    const QSignalBlocker block(m_pHDRPresetComboBox);
+    operatorChanged();
+    return;
+  }
   for (int slot = 0; slot < kPresetSlots; ++slot)
     if (HDRSlider *slider = operatorSlider(row, slot)) slider->setValueRel(preset.fractions[slot]);
   m_pOperatorList->setCurrentRow(row);
@@ -223,7 +230,12 @@ bool HDROperatorDockWidget::presetDiffers() const {
 }
 
 void HDROperatorDockWidget::ResetPreset() {
-  if (m_pHDRPresetComboBox->count() > 4) m_pHDRPresetComboBox->setCurrentIndex(4);
+  // Entry 4 pairs a network operator: without its model the plain average
+  // of entry 1 stands in.
+  const int preferred = 4, fallback = 1;
+  if (m_pHDRPresetComboBox->count() <= preferred) return;
+  const QListWidgetItem *item = m_pOperatorList->item(static_cast<int>(HDRPresetFor(preferred).op));
+  m_pHDRPresetComboBox->setCurrentIndex(item != nullptr && item->isHidden() ? fallback : preferred);
 }
 
 // ---- smoothing ----

@@ -121,6 +121,13 @@ TEST_F(OperatorDock, MergeOperatorsWithoutTheirNetworksAreNotOffered) {
   EXPECT_EQ(updates, 1);
   p.resetAllOperators();
   EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  // The start preset pairs the hidden operator: the plain average's stands
+  // in, and a preset of a hidden operator is not applied.
+  p.ResetPreset();
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
+  p.m_pHDRPresetComboBox->setCurrentIndex(4);
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 0);
 
   // With the balanced network loaded its operator is offered again.
   MP_UI_SetAIBuffer(80, 1, 1, 3, 1, 1, 1, 3, 2, 2, 2, 1, 0, 0, 0, 0, 0, 3);
