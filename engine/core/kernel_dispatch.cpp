@@ -137,6 +137,7 @@
 #include "engine/filters/detail/neural_denoise.h"
 #include "engine/filters/neural/ai_filters.h"
 #include "engine/filters/neural/ai_landscape.h"
+#include "engine/filters/neural/ai_maps.h"
 #include "engine/filters/detail/variance_denoise.h"
 #include "engine/framework/mask_remove.h"
 #include "engine/framework/mask_kernels.h"
@@ -537,8 +538,8 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelAILandscapeSunset", MP_calcPixelAILandscapeSunset},
     {"MP_calcPixelAILandscapeWinter", MP_calcPixelAILandscapeWinter},
     {"MP_calcPixelAIMDSharpen", MP_calcPixelAIMDSharpen},
-    {"MP_calcPixelAIHDR01", MP_IdentityKernel},
-    {"MP_calcPixelAIHDR02", MP_IdentityKernel},
+    {"MP_calcPixelAIHDR01", MP_calcPixelAIHDR01},
+    {"MP_calcPixelAIHDR02", MP_calcPixelAIHDR02},
 };
 
 constexpr int kKernelCount = static_cast<int>(sizeof kKernels / sizeof kKernels[0]);

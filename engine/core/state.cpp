@@ -12,7 +12,7 @@
 #include "engine/align/align_settings.h"
 #include "engine/colormodule/color_module.h"
 #include "engine/framework/geometry.h"
-#include "engine/core/seams/neural_seam.h"
+#include "engine/filters/neural/network_eval.h"
 #include "engine/display/preview_stamps.h"
 #include "engine/selectivepainter/work_buffers.h"
 #include "engine/core/seams/stencil_seam.h"

@@ -12,7 +12,7 @@
 #include "engine/framework/mask_kernel_frame.h"
 #include "engine/framework/mask_kernels.h"
 #include "engine/framework/mask_planes.h"
-#include "engine/framework/seams/ai_mask_seam.h"
+#include "engine/filters/neural/ai_maps.h"
 #include "engine/selectivepainter/mask_operations.h"
 
 namespace {
@@ -181,11 +181,14 @@ int ColourClass(Shape shape, bool protect, int width, int height, unsigned short
 int RunNeural(bool sky, int width, int height, unsigned short *source, unsigned short *destination, MP_Params *params) {
   const MP_MaskPlanes planes = MP_startMaskKernel(width, height, source, destination, params);
   if (!planes.work) return MP_ZEROPOINTER;
-  if (!MP_UI_IsAIBufferLoaded(sky ? 101 : 100)) return MP_NONETWORK;
-  if (sky)
-    MP_calcAISkyMap(params->p[0][0], width, height, source, planes.work, params, 0, 0.0f, 0.0f);
-  else
-    MP_calcAIDepthmap(params->p[0][0], params->p[1][0], width, height, source, planes.work, params, 0, 0.0f, 0.0f);
+  if (!MP_UI_IsAIBufferLoaded(sky ? MP_AI_SKY_SLOT : MP_AI_DEPTH_SLOT)) return MP_NONETWORK;
+  // A map that could not be made leaves the work plane as it was: nothing
+  // of it may reach the mask.
+  const int mapped =
+      sky ? MP_calcAISkyMap(params->p[0][0], width, height, source, planes.work, params, 0, 0.0f, 0.0f)
+          : MP_calcAIDepthmap(params->p[0][0], params->p[1][0], width, height, source, planes.work, params, 0, 0.0f,
+                              0.0f);
+  if (mapped != MP_SUCCESS) return mapped;
   MP_MT_CalcGrey16Median(1, width, height, planes.work);
   MP_blurMaskPlane(planes.work, width, height, MP_maskBlurRadius(params, 1, sky ? 50.0f : 5.0f));
   MP_normalizeMaskPlane(planes.work, width, height, params);

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/slots.h"
+#include "engine/filters/neural/network_eval.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 
 namespace NetworkModels {
@@ -17,16 +18,8 @@ namespace {
 // 12 bytes per pixel).
 constexpr int64_t kMaxLeadingBlock = INT64_C(65536) * 65536 * 12;
 
-void zeroMatrices(int slot) {
-  float *matrices[4] = {MP_UI_GetAIBufferWeights1(slot), MP_UI_GetAIBufferWeights2(slot),
-                        MP_UI_GetAIBufferWeights3(slot), MP_UI_GetAIBufferWeights4(slot)};
-  for (int k = 0; k < 4; ++k) {
-    const int64_t count = MP_UI_GetAIBufferWeightCount(slot, k + 1);
-    if (matrices[k] && count > 0) std::memset(matrices[k], 0, static_cast<size_t>(count) * sizeof(float));
-  }
-}
-
-// Reads the four matrices; false (nothing trusted) unless every byte came.
+// Reads the four matrices; false (nothing trusted) unless the file holds
+// exactly the leading block and the four matrices.
 bool readWeights(const QString &path, const SDescription &d, int slot) {
   if (d.imagewidth < 0 || d.imageheight < 0) return false;
   const int64_t pixels = int64_t{d.imagewidth} * d.imageheight;  // both below 2^31: no overflow
@@ -44,7 +37,7 @@ bool readWeights(const QString &path, const SDescription &d, int slot) {
     bytes[k] = MP_UI_GetAIBufferWeightCount(slot, k + 1) * int64_t{sizeof(float)};
     total += bytes[k];
   }
-  if (file.size() < total || !file.seek(offset)) return false;
+  if (file.size() != total || !file.seek(offset)) return false;
   for (int k = 0; k < 4; ++k) {
     if (bytes[k] == 0) continue;
     if (!matrices[k] || file.read(reinterpret_cast<char *>(matrices[k]), bytes[k]) != bytes[k]) return false;
@@ -103,11 +96,16 @@ void importToSlot(const QString &path, int slot) {
   const QFileInfo info(path);
   if (!info.exists() || info.isDir()) return;
   const SDescription d = readDescription(path);
+  // A description the evaluators cannot run, or weights that do not match
+  // it, leave the slot empty rather than loaded with made-up weights.
+  if (d.dx < 1 || !MP_NN_DescriptionIsUsable(d.sx, d.sy, d.dy, d.s1, d.s2, d.s3, d.s4, d.se)) {
+    MP_UI_ReleaseAIBuffer(slot);
+    return;
+  }
   MP_UI_SetAIBuffer(slot, d.sx, d.sy, d.sourcechannel, d.dx, d.dy, d.destchannel, d.s1, d.s2, d.s3, d.s4, d.se,
                     d.position, d.gridsize, d.averages, d.extended, d.convolutionblur, d.convolutionblurchannel);
   if (!MP_UI_IsAIBufferLoaded(slot)) return;
-  // Matrices not filled from the file hold zeros, never leftover memory.
-  if (d.sx <= 0 || d.sy <= 0 || d.dx <= 0 || d.dy <= 0 || !readWeights(weightsPath(path), d, slot)) zeroMatrices(slot);
+  if (!readWeights(weightsPath(path), d, slot)) MP_UI_ReleaseAIBuffer(slot);
 }
 
 }  // namespace NetworkModels

@@ -44,11 +44,11 @@ QString weightsPath(const QString &descriptionPath);
 
 // Fills engine network slot `slot` (0..255) from the description at path and
 // its weights. A missing description or an out-of-range slot changes nothing.
-// The slot stays loaded with zeroed matrices when the windows (sx, sy, dx,
-// dy) are not all positive, or when the weights file is missing, has a
-// negative or too large leading block, or is shorter than the leading block
-// and the four matrices together; layer sizes the engine refuses leave the
-// slot empty.
+// The slot is left empty when the description is not usable
+// (MP_NN_DescriptionIsUsable: windows sx, sy of 1..64, dy of 1..3, bounded
+// layer sizes; dx must be positive), when the engine refuses its sizes, or
+// when the weights file is missing, has a negative or too large leading
+// block, or does not hold exactly the leading block and the four matrices.
 void importToSlot(const QString &path, int slot);
 
 }  // namespace NetworkModels

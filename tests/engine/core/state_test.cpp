@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/seams/neural_seam.h"
+#include "engine/filters/neural/feature_layers.h"
 #include "engine/display/preview_stamps.h"
 #include "engine/selectivepainter/work_buffers.h"
 #include "engine/core/seams/stencil_seam.h"
@@ -258,7 +258,7 @@ Snapshot Take() {
           MP_UI_GetBufferRGB48() != nullptr,
           MP_BitmapBuffer.buffer != nullptr,
           MP_UI_IsAIBufferLoaded(255) != 0,
-          MP_NN_ScratchBuffer != nullptr};
+          MP_NN_FeaturePlane(0) != nullptr};
 }
 }  // namespace
 
@@ -275,8 +275,9 @@ TEST(EngineLifecycle, ExitReleasesInItsSixStepsAndLeavesNothingAllocated) {
   MP_UI_AllocBuffers(8, 8, 0);
   MP_UI_AllocBitmapBuffer(8, 8, 16);
   MP_UI_SetAIBuffer(255, 3, 3, 0, 1, 1, 0, 27, 8, 8, 8, 3, 0, 0, 0, 0, 0, 0);
-  MP_NN_ScratchBuffer = std::malloc(16);
-  MP_NN_ScratchBufferSize = 16;
+  // Feature planes left by an evaluation that did not finish.
+  const std::vector<uint16_t> picture(8 * 8 * 3, 1000);
+  ASSERT_EQ(MP_NN_CalcFeatureLayers(picture.data(), 8, 8, 1u), 1);
 
   g_snapshots.clear();
   EngineInternal::SetExitStepObserver([](int) { g_snapshots.push_back(Take()); });
@@ -300,7 +301,7 @@ TEST(EngineLifecycle, ExitReleasesInItsSixStepsAndLeavesNothingAllocated) {
   EXPECT_EQ(MP_MaskWorkBufferCount, 0);
   EXPECT_EQ(MP_CreateMaskBufferCount, 0);
   EXPECT_EQ(MP_CreateMaskBufferSource, -1);
-  EXPECT_EQ(MP_NN_ScratchBufferSize, 0u);
+  EXPECT_EQ(MP_NN_FeaturePlane(0), nullptr);
   EXPECT_EQ(MP_UI_GetBufferWidth(), 0);
   EXPECT_EQ(MP_UI_GetTextureWidth(7), -1);
   EXPECT_EQ(MP_UI_GetAIBuffer_s1(255), 0);

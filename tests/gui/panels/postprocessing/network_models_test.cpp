@@ -1,5 +1,6 @@
 // Network model import: which file holds the weights, the defaults of the
-// description, where each matrix starts, and what damaged files do.
+// description, where each matrix starts, and that damaged files leave the
+// slot empty.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -149,20 +150,24 @@ TEST_F(NetworkModelTest, DamagedModelsNeverReadPastTheirData) {
     const char *what;
     QByteArray description;
     QByteArray weights;  // empty: no weights file
-    bool loaded;
   } cases[] = {
-      {"no source window", Description(QString(), false) + "dx=1\ndy=1\n", weights, true},
-      {"negative destination", Description(QStringLiteral("dy=-2\n")), weights, true},
-      {"weights file missing", Description(), QByteArray(), true},
-      {"one byte short", Description(), weights.left(weights.size() - 1), true},
-      {"only the leading block", Description(), weights.left(72), true},
-      {"negative leading block", Description(QStringLiteral("imagewidth=-3\n")), weights, true},
+      {"no source window", Description(QString(), false) + "dx=1\ndy=1\n", weights},
+      {"no destination window", Description(QString(), false) + "sx=5\nsy=4\n", weights},
+      {"negative destination", Description(QStringLiteral("dy=-2\n")), weights},
+      {"block of four", Description(QStringLiteral("dy=4\n")), weights},
+      {"window of 65", Description(QStringLiteral("sx=65\n")), weights},
+      {"window of 0 rows", Description(QStringLiteral("sy=0\n")), weights},
+      {"weights file missing", Description(), QByteArray()},
+      {"one byte short", Description(), weights.left(weights.size() - 1)},
+      {"one byte too many", Description(), weights + QByteArray(1, 'x')},
+      {"only the leading block", Description(), weights.left(72)},
+      {"negative leading block", Description(QStringLiteral("imagewidth=-3\n")), weights},
       {"leading block overflowing 32 bits", Description(QStringLiteral("imagewidth=2147483647\nimageheight=2147483647\n")),
-       weights, true},
-      {"negative layer", Description(QStringLiteral("s2=-3\n")), weights, false},
-      {"layer sizes missing", "sx=5\nsy=4\ndx=1\ndy=1\n", weights, false},
-      {"layer size overflowing 32 bits", Description(QStringLiteral("s1=2147483647\ns2=2147483647\n")), weights, false},
-      {"oversized layer", Description(QStringLiteral("s3=1000000\n")), weights, false},
+       weights},
+      {"negative layer", Description(QStringLiteral("s2=-3\n")), weights},
+      {"layer sizes missing", "sx=5\nsy=4\ndx=1\ndy=1\n", weights},
+      {"layer size overflowing 32 bits", Description(QStringLiteral("s1=2147483647\ns2=2147483647\n")), weights},
+      {"oversized layer", Description(QStringLiteral("s3=1000000\n")), weights},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,8 +179,9 @@ TEST_F(NetworkModelTest, DamagedModelsNeverReadPastTheirData) {
     QFile::remove(folder + QStringLiteral("/bad.dat"));
     if (!c.weights.isEmpty()) write("bad.dat", c.weights);
     NetworkModels::importToSlot(write("bad.ai", c.description), kSlot);
-    EXPECT_EQ(MP_UI_IsAIBufferLoaded(kSlot) != 0, c.loaded);
-    if (c.loaded) expectMatrices(false);
+    // Never loaded with made-up weights: the slot is left empty.
+    EXPECT_FALSE(MP_UI_IsAIBufferLoaded(kSlot));
+    EXPECT_EQ(MP_UI_GetAIBufferWeights1(kSlot), nullptr);
   }
 }
 
