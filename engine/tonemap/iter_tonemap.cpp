@@ -7,7 +7,6 @@
 #include "engine/core/alloc.h"
 #include "engine/core/curve_rows.h"
 #include "engine/core/progress_hook.h"
-#include "engine/core/slots.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
@@ -398,7 +397,7 @@ MP_ITERTM_ENTRY(MP_calcPixelRetinex, 1, 0, MP_ITERTM_MAIN_RETINEX)
            MP_Params* params) {                                                                               \
     const int slot = MP_TMiterAISlot(type);                                                                   \
     if (source && destination && params && width > 0 && height > 0 && sbpp == 6 && dbpp == 6 &&              \
-        MP_UI_IsAIBufferLoaded(slot) == 0) {                                                                  \
+        !MP_NN_SlotIsUsable(slot)) {                                                                          \
       MP_AIReportMissingNetwork(#name, slot);                                                                 \
       MP_AIPassThrough(source, destination, width, height);                                                   \
       return MP_NONETWORK;                                                                                    \

@@ -72,7 +72,7 @@ void MixRows(TaskFuncParams tp) {
 bool RunNetwork(int slot, const uint16_t* source, uint16_t* result, int width, int height, const MP_Params* params,
                 int stepKey, float start, float span) {
   return MP_NN_CalcSlotNetworkRGB(slot, source, result, width, height, MP_NNCurveOfRow(params->p[kCurveRow]),
-                                  stepKey, start, span);
+                                  stepKey, start, span) == MP_SUCCESS;
 }
 
 void ReportMissing(int quality, int slot) {

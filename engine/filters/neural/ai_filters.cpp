@@ -8,7 +8,6 @@
 #include "engine/core/alloc.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
-#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
@@ -80,7 +79,7 @@ int RunFilter(const FilterCall& call, int width, int height, unsigned short* sou
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const bool wanted = call.slot >= 0;
-  if (wanted && MP_UI_IsAIBufferLoaded(call.slot) == 0) {
+  if (wanted && !MP_NN_SlotIsUsable(call.slot)) {
     MP_AIReportMissingNetwork(call.member->kernel, call.slot);
     MP_AIPassThrough(source, destination, width, height);
     return MP_NONETWORK;
@@ -94,13 +93,12 @@ int RunFilter(const FilterCall& call, int width, int height, unsigned short* sou
   float start = 0.0f, span = 1.0f;
   MP_GetProgressTriple(&stepKey, &start, &span);
   MP_MT_CopyRGB48(source, network, width, height);
-  if (wanted && !MP_NN_CalcSlotNetworkRGB(call.slot, source, network, width, height,
-                                          MP_AIDampedCurve(params->p[call.curveRow], call.member->damping),
-                                          stepKey, start, span * 0.5f)) {
+  if (wanted && MP_NN_CalcSlotNetworkRGB(call.slot, source, network, width, height,
+                                         MP_AIDampedCurve(params->p[call.curveRow], call.member->damping), stepKey,
+                                         start, span * 0.5f) != MP_SUCCESS) {
+    // A usable network that could not be evaluated: its memory failed.
     std::free(network);
-    MP_AIReportMissingNetwork(call.member->kernel, call.slot);
-    MP_AIPassThrough(source, destination, width, height);
-    return MP_NONETWORK;
+    return MP_OUTOFMEMORY;
   }
   // After the network: its feature planes run kernels that prepare geometry
   // tables of their own.

@@ -27,12 +27,13 @@
 // Results (width, height, source RGB48, destination RGB48, bytes per pixel
 // (not read), record):
 // - MP_ZEROPOINTER for a null picture or record; MP_SUCCESS for an empty one;
-// - MP_NONETWORK when the slot holds no network or its network cannot be
-//   evaluated: the source is copied to the destination and one line on
-//   stderr names the slot and the model file that belongs there;
+// - MP_NONETWORK when the slot holds no network the evaluator can take: the
+//   source is copied to the destination and one line on stderr names the
+//   slot and the model file that belongs there;
 // - MP_OUTOFMEMORY, destination untouched, when the network image (the
 //   kernel's own heap memory: the network's feature planes run kernels that
-//   take the engine scratch buffer) or the geometry tables cannot be had;
+//   take the engine scratch buffer), the evaluation's memory or the geometry
+//   tables cannot be had;
 // - MP_SUCCESS otherwise.
 // Source and destination may be the same picture. The geometry tables are
 // prepared after the network ran (its feature planes run other kernels).

@@ -8,7 +8,6 @@
 #include "engine/core/params.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
-#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
@@ -84,7 +83,7 @@ int Run(int look, int width, int height, unsigned short* source, unsigned short*
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   const int slot = 90 + look;
   const char* kernel = kKernels[look];
-  if (MP_UI_IsAIBufferLoaded(slot) == 0) {
+  if (!MP_NN_SlotIsUsable(slot)) {
     MP_AIReportMissingNetwork(kernel, slot);
     MP_AIPassThrough(source, destination, width, height);
     return MP_NONETWORK;
@@ -114,13 +113,12 @@ int Run(int look, int width, int height, unsigned short* source, unsigned short*
   float start = 0.0f, span = 1.0f;
   MP_GetProgressTriple(&stepKey, &start, &span);
   MP_MT_CopyRGB48(input, network, width, height);
-  if (!MP_NN_CalcSlotNetworkRGB(slot, input, network, width, height, MP_NNCurveOfRow(params->p[kCurveRow]), stepKey,
-                                start, span * 0.5f)) {
+  if (MP_NN_CalcSlotNetworkRGB(slot, input, network, width, height, MP_NNCurveOfRow(params->p[kCurveRow]), stepKey,
+                               start, span * 0.5f) != MP_SUCCESS) {
+    // A usable network that could not be evaluated: its memory failed.
     std::free(network);
     std::free(unfiltered);
-    MP_AIReportMissingNetwork(kernel, slot);
-    MP_AIPassThrough(source, destination, width, height);
-    return MP_NONETWORK;
+    return MP_OUTOFMEMORY;
   }
   ColourSteps(width, height, network, sbpp, dbpp, l, brightness, colour, contrast);
 

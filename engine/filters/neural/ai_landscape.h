@@ -22,9 +22,10 @@
 // source is never written unless it is also the destination.
 //
 // Results as the AI filters (ai_filters.h): MP_NONETWORK with the source
-// copied to the destination and one line on stderr when the slot is empty or
-// its network cannot be evaluated; MP_OUTOFMEMORY, destination untouched,
-// when the kernel's own buffers or the geometry tables cannot be had.
+// copied to the destination and one line on stderr when the slot holds no
+// network the evaluator can take; MP_OUTOFMEMORY, destination untouched,
+// when the kernel's own buffers, the evaluation's memory or the geometry
+// tables cannot be had.
 
 #define MP_AI_LANDSCAPE_KERNEL(name)                                                                        \
   int name(int width, int height, unsigned short* source, unsigned short* destination, int sourceBytesPerPixel, \

@@ -7,7 +7,6 @@
 #include "engine/core/curve_rows.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
-#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/filters/neural/ai_filters.h"
@@ -96,11 +95,14 @@ int MP_calcTMiterAIStep(int width, int height, unsigned short* source, unsigned 
   MP_calcPixelGradationLagrange(width, height, source, curved, sbpp, dbpp, &l);
 
   MP_MT_CopyRGB48(curved, network, width, height);
-  int result = MP_SUCCESS;
-  if (slot >= 0 && !MP_NN_CalcSlotNetworkRGB(slot, curved, network, width, height,
-                                              MP_AIDampedCurve(params->p[kCurveRow], kDamping), stepKey, start,
-                                              span * 0.5f)) {
-    result = MP_NONETWORK;
+  const int result = slot < 0 ? MP_SUCCESS
+                              : MP_NN_CalcSlotNetworkRGB(slot, curved, network, width, height,
+                                                         MP_AIDampedCurve(params->p[kCurveRow], kDamping), stepKey,
+                                                         start, span * 0.5f);
+  if (result == MP_OUTOFMEMORY) {
+    std::free(curved);
+    std::free(network);
+    return MP_OUTOFMEMORY;
   }
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) {
     std::free(curved);

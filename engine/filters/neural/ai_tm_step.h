@@ -21,10 +21,10 @@
 //
 // Results: MP_ZEROPOINTER for a null picture or record; MP_SUCCESS for an
 // empty picture; MP_OUTOFMEMORY, destination untouched, when the step's two
-// buffers or the geometry tables cannot be had; MP_NONETWORK when the slot
-// (0 or above) holds no network or it cannot be evaluated: the destination
-// then holds the curve-adjusted picture (through the blend); a negative slot
-// skips the network and gives MP_SUCCESS.
+// buffers, the evaluation's memory or the geometry tables cannot be had;
+// MP_NONETWORK when the slot (0 or above) holds no network the evaluator can
+// take: the destination then holds the curve-adjusted picture (through the
+// blend); a negative slot skips the network and gives MP_SUCCESS.
 
 #include "engine/core/params.h"
 #include "engine/core/taskpool.h"

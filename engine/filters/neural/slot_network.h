@@ -17,8 +17,13 @@ struct MP_NNCurve {
 // columns, p[row][0] .. p[row][11]).
 MP_NNCurve MP_NNCurveOfRow(const float* row);
 
-// True when the slot holds a network and it was evaluated from `source` into
-// `destination`; false, with the destination untouched, for a negative or
-// empty slot or when the evaluation refuses the network.
-bool MP_NN_CalcSlotNetworkRGB(int slot, const uint16_t* source, uint16_t* destination, int width, int height,
-                              const MP_NNCurve& curve, int progressStep, float progressStart, float progressSpan);
+// Evaluates the slot's network from `source` into `destination`:
+// MP_SUCCESS; MP_NONETWORK, destination untouched, for a negative or empty
+// slot or a description the evaluator refuses; MP_OUTOFMEMORY, destination
+// untouched, when a usable network could not be evaluated (its feature
+// planes or working memory could not be had).
+int MP_NN_CalcSlotNetworkRGB(int slot, const uint16_t* source, uint16_t* destination, int width, int height,
+                             const MP_NNCurve& curve, int progressStep, float progressStart, float progressSpan);
+
+// True when the slot holds a network whose description the evaluator takes.
+bool MP_NN_SlotIsUsable(int slot);

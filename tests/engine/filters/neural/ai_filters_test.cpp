@@ -227,6 +227,16 @@ TEST_F(AIFiltersTest, BadInputAndMemoryFailure) {
     MP_ArmFrameworkAllocFailure(-1);
     EXPECT_EQ(dst, Samples(src.size(), 7)) << "destination untouched";
   }
+  // A loaded network whose description does not fit its inputs counts as
+  // missing.
+  NeuralTest::Load(36, NeuralTest::MakeTiny(0.2f), 0, 5);
+  ASSERT_EQ(MP_UI_IsAIBufferLoaded(36), 1);
+  int result = 0;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("MP_calcPixelAISharpen", 6, 4, src, p, &result), src);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("slot 36 (FX/Sharpen.ai)"), std::string::npos);
+  EXPECT_EQ(result, MP_NONETWORK);
+  AITest::LoadConstant(36);
   // A 1 x 1 picture.
   Samples one = {1000, 30000, 65535}, oneOut(3, 7);
   EXPECT_EQ(MP_calcPixelAISharpen(1, 1, one.data(), oneOut.data(), 6, 6, &p), MP_SUCCESS);
