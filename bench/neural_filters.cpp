@@ -18,6 +18,7 @@
 #include "bench/support/bench_support.h"
 #include "engine/core/curve_rows.h"
 #include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/filters/neural/ai_filters.h"
