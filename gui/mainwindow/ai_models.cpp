@@ -21,12 +21,13 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
-#include "engine/framework/seams/ai_mask_seam.h"
+#include "engine/filters/neural/ai_maps.h"
 #include "engine/framework/mask_planes.h"
 #include "engine/selectivepainter/mask_operations.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "model/exposure_series.h"
 
@@ -117,6 +118,8 @@ void HDRMainWindow::LoadAllAIFilter() {
     for (const auto &[name, slot] : aiModelTable())
       m_pPostProcessingDockWidget->panel()->ImportNNFromPathToAIBuffer(folder + name, slot);
   }
+  // Merge operators whose model is missing are not offered.
+  if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->updateNetworkOperators();
   if (MP_UI_GetLogOutput() != 0)
     std::cout << static_cast<long long>(MP_GetElapsedMs(stamp)) << " ms - LoadAllAIFilter" << std::endl;
 }
@@ -161,8 +164,12 @@ int HDRMainWindow::runAIMaskCommand(bool sky, int width, int height, unsigned sh
   const int result = sky ? MP_calcAISkyMap(values.first, width, height, source, mask, &params, kAIProgressStep, 0.0f, 1.0f)
                          : MP_calcAIDepthmap(values.first, values.second, width, height, source, mask, &params,
                                              kAIProgressStep, 0.0f, 1.0f);
-  if (result == MP_SUCCESS) MP_normalizeMaskPlane(mask, width, height, &params);
-  if (sky) blendSkyMaskWithDilation(width, height, mask, values.first);
+  // Only a map that was made is stretched and blended: without a model the
+  // mask stays as it was.
+  if (result == MP_SUCCESS) {
+    MP_normalizeMaskPlane(mask, width, height, &params);
+    if (sky) blendSkyMaskWithDilation(width, height, mask, values.first);
+  }
   ProgressPost(kAIProgressStep, QString(), 0, 1.0f);
   ProgressFinish(&progress);
   return result;

@@ -86,9 +86,16 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // Every slider of operator row to its default, silently.
   void resetOperatorParameters(int row);
   // Every operator to its defaults, row 1 (row 0 with fewer than two
-  // operators) current, the dynamic range reset.
+  // operators, or when row 1 is hidden) current, the dynamic range reset.
   void resetAllOperators();
-  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes.
+  // Hides the operators whose trained network is not loaded (the "(AI)"
+  // merge operators without slots 80 and 81) and shows them once it is;
+  // when the current operator becomes hidden, the first shown one becomes
+  // current (announced as a choice of the user would be). The main window
+  // calls it after registering the model files.
+  void updateNetworkOperators();
+  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes;
+  // entry 1 (the plain average) while that operator is hidden.
   void ResetPreset();
   // True when the panel no longer matches the selected preset.
   bool presetDiffers() const;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "engine/core/slots.h"
+#include "engine/filters/neural/ai_maps.h"
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
@@ -78,6 +80,18 @@ void HDROperatorDockWidget::getParameters(float *table) const {
 }
 
 // ---- operator choice and parameters ----
+
+namespace {
+// `preferred` when that row is shown, else the first shown row (0 when
+// none is).
+int FirstShownRow(const QListWidget *list, int preferred) {
+  const QListWidgetItem *item = list->item(preferred);
+  if (item != nullptr && !item->isHidden()) return preferred;
+  for (int row = 0; row < list->count(); ++row)
+    if (!list->item(row)->isHidden()) return row;
+  return 0;
+}
+}  // namespace
 
 void HDROperatorDockWidget::operatorChanged() {
   if (presetDiffers()) m_pHDRPresetComboBox->setCurrentIndex(0);
@@ -151,11 +165,22 @@ void HDROperatorDockWidget::resetOperatorParameters(int row) {
 
 void HDROperatorDockWidget::resetAllOperators() {
   for (unsigned row = 0; row < m_iOperatorCount; ++row) resetOperatorParameters(static_cast<int>(row));
-  m_pOperatorList->setCurrentRow(m_iOperatorCount > 1 ? 1 : 0);
+  m_pOperatorList->setCurrentRow(FirstShownRow(m_pOperatorList, m_iOperatorCount > 1 ? 1 : 0));
   // When the row stays the same the list reports nothing: the smoothing
   // shortcut must still follow the reset slider.
   updateSmoothingComboBox();
   resetSigmoid();
+}
+
+void HDROperatorDockWidget::updateNetworkOperators() {
+  if (m_pOperatorList == nullptr) return;
+  for (int row = 0; row < getOperatorCount(); ++row) {
+    QListWidgetItem *item = m_pOperatorList->item(row);
+    const int slot = MP_AIKernelSlot(item->data(Qt::UserRole).toString().toLatin1().constData());
+    if (slot >= 0) item->setHidden(MP_UI_IsAIBufferLoaded(slot) == 0);
+  }
+  const QListWidgetItem *current = m_pOperatorList->currentItem();
+  if (current != nullptr && current->isHidden()) m_pOperatorList->setCurrentRow(FirstShownRow(m_pOperatorList, 0));
 }
 
 void HDROperatorDockWidget::listItemEntered(QListWidgetItem *item) {
@@ -178,6 +203,13 @@ void HDROperatorDockWidget::comboBoxIndexChanged(int index) {
   const SHDRPreset &preset = HDRPresetFor(ListedPresetIndex(m_pHDRPresetComboBox, index));
   const int row = static_cast<int>(preset.op);
   if (row < 0 || !rowHasBlock(row)) return;
+  if (m_pOperatorList->item(row)->isHidden()) {
+    // A preset of an operator that is not offered is not applied: the box
+    // goes back to the entry that matches the panel.
+    const QSignalBlocker block(m_pHDRPresetComboBox);
+    operatorChanged();
+    return;
+  }
   for (int slot = 0; slot < kPresetSlots; ++slot)
     if (HDRSlider *slider = operatorSlider(row, slot)) slider->setValueRel(preset.fractions[slot]);
   m_pOperatorList->setCurrentRow(row);
@@ -198,7 +230,12 @@ bool HDROperatorDockWidget::presetDiffers() const {
 }
 
 void HDROperatorDockWidget::ResetPreset() {
-  if (m_pHDRPresetComboBox->count() > 4) m_pHDRPresetComboBox->setCurrentIndex(4);
+  // Entry 4 pairs a network operator: without its model the plain average
+  // of entry 1 stands in.
+  const int preferred = 4, fallback = 1;
+  if (m_pHDRPresetComboBox->count() <= preferred) return;
+  const QListWidgetItem *item = m_pOperatorList->item(static_cast<int>(HDRPresetFor(preferred).op));
+  m_pHDRPresetComboBox->setCurrentIndex(item != nullptr && item->isHidden() ? fallback : preferred);
 }
 
 // ---- smoothing ----

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/alloc.h"
 #include "engine/core/curve_rows.h"
@@ -197,6 +198,13 @@ const char* MP_AIMapFile(int slot) {
     case MP_AI_SKY_SLOT: return "Mask/Sky.ai";
     default: return "";
   }
+}
+
+int MP_AIKernelSlot(const char* kernelName) {
+  if (kernelName == nullptr) return -1;
+  if (std::strcmp(kernelName, "MP_calcPixelAIHDR01") == 0) return MP_AI_HDR_BALANCED_SLOT;
+  if (std::strcmp(kernelName, "MP_calcPixelAIHDR02") == 0) return MP_AI_HDR_SOFT_SLOT;
+  return -1;
 }
 
 float MP_AIDepthPower(float softness) { return (1.0f - softness) * 1.9f + 0.05f; }

@@ -56,5 +56,10 @@ int MP_calcPixelAIHDR01(int width, int height, unsigned short* source, unsigned 
 int MP_calcPixelAIHDR02(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
+// The network slot a merge weight kernel needs (80 for
+// "MP_calcPixelAIHDR01", 81 for "MP_calcPixelAIHDR02"), -1 for any other
+// name or null.
+int MP_AIKernelSlot(const char* kernelName);
+
 // The model file that belongs in slot 80, 81, 100 or 101 ("" otherwise).
 const char* MP_AIMapFile(int slot);

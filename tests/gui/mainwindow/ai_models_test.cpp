@@ -19,7 +19,10 @@
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
+#include "gui/panels/_qlistwidget_with_context_menu.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "model/exposure_series.h"
+#include "tests/engine/filters/detail/neural_test_support.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
@@ -87,9 +90,10 @@ class AIModelsTest : public ProjectTest::ProjectFixture {
     ASSERT_TRUE(description.open(QIODevice::WriteOnly));
     description.write("s1=2\ns2=2\ns3=2\ns4=2\nse=2\nsx=3\nsy=3\ndx=1\ndy=1\nimagewidth=0\nimageheight=0\n");
     description.close();
+    // Exactly the four matrices of (2 + 1) x 2 floats.
     QFile weights(path.left(path.size() - 3) + QStringLiteral(".dat"));
     ASSERT_TRUE(weights.open(QIODevice::WriteOnly));
-    weights.write(QByteArray(4096, '\0'));
+    weights.write(QByteArray(4 * 6 * 4, '\0'));
   }
   static QList<int> LoadedSlots() {
     QList<int> loaded;
@@ -124,6 +128,15 @@ TEST_F(AIModelsTest, RegistersEveryModelFileOfTheFolderIntoItsSlot) {
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(LoadedSlots(), (QList<int>{14, 21, 71, 92, 101}));
   EXPECT_NE(log.find(" ms - LoadAllAIFilter"), std::string::npos) << log;
+  // Without their models the "(AI)" merge operators are not offered.
+  HDROperatorDockWidget *dock = window->m_pHDROperatorDock;
+  ASSERT_NE(dock, nullptr);
+  for (int row = 0; row < dock->getOperatorCount(); ++row) {
+    const QString kernel = dock->m_pOperatorList->item(row)->data(Qt::UserRole).toString();
+    EXPECT_EQ(dock->m_pOperatorList->item(row)->isHidden(), kernel.startsWith(QStringLiteral("MP_calcPixelAIHDR")))
+        << kernel.toStdString();
+  }
+  EXPECT_FALSE(dock->m_pOperatorList->currentItem()->isHidden());
 }
 
 class AIMaskCommandTest : public AIModelsTest {
@@ -181,7 +194,21 @@ TEST_F(AIMaskCommandTest, CancelAndMissingSeriesLeaveTheMaskAlone) {
   EXPECT_EQ(mask, std::vector<unsigned short>(80 * 40, 7));
 }
 
+TEST_F(AIMaskCommandTest, WithoutTheirModelsTheCommandsLeaveTheMaskAlone) {
+  AddSeries(3, 80, 40);
+  CGlobalOptions::instance()->previewMode = false;
+  for (bool sky : {true, false}) {
+    SCOPED_TRACE(sky);
+    std::vector<unsigned short> mask(80 * 40, 7);
+    EXPECT_EQ(Run(sky, sky ? QStringLiteral("Intensiv") : QStringLiteral("Weich"), mask, 80, 40), MP_NONETWORK);
+    EXPECT_EQ(mask, std::vector<unsigned short>(80 * 40, 7));
+  }
+}
+
 TEST_F(AIMaskCommandTest, ResultsAreStretchedOverTheWholeRange) {
+  // Tiny networks in the sky and depth slots.
+  NeuralTest::Load(101, NeuralTest::MakeTiny(0.4f));
+  NeuralTest::Load(100, NeuralTest::MakeTiny(0.9f));
   CExposureSeries *series = AddSeries(3, 80, 40);
   // A ramp from dark to bright across the picture.
   for (auto [image, w, h] : {std::tuple{series->Image, 80, 40}, std::tuple{series->ImagePrev, 20, 10}})

@@ -350,6 +350,10 @@ TEST_F(PhotographerRoad, MergeToneMapFinishAndSave) {
   ASSERT_EQ(files.size(), 5);
   const TestSupport::SyntheticSeries truth = TestSupport::RenderSeries(request);
   CGlobalOptions::instance()->realtimeMode = true;
+  // No model is installed, so the "(AI)" merge operators are hidden and the
+  // plain average is current: the series starts with another one.
+  window->m_pHDROperatorDock->m_pOperatorList->setCurrentRow(3);
+  ASSERT_EQ(window->m_pHDROperatorDock->getCurrentKernelName(), QStringLiteral("MP_calcPixelFastHDRentropy"));
   OpenSeries(files);
   CExposureSeries *series = window->m_pCurrentSeries;
   ASSERT_NE(series, nullptr);
@@ -578,6 +582,10 @@ TEST_F(PhotographerRoad, EscapeCancelsARunningMerge) {
   const QStringList files = WriteBracket(scratch(QStringLiteral("bracket")));
   ASSERT_EQ(files.size(), 5);
   CGlobalOptions::instance()->realtimeMode = true;
+  // No model is installed, so the "(AI)" merge operators are hidden and the
+  // plain average is current: the series starts with another one.
+  window->m_pHDROperatorDock->m_pOperatorList->setCurrentRow(3);
+  ASSERT_EQ(window->m_pHDROperatorDock->getCurrentKernelName(), QStringLiteral("MP_calcPixelFastHDRentropy"));
   OpenSeries(files);
   CExposureSeries *series = window->m_pCurrentSeries;
   ASSERT_NE(series, nullptr);

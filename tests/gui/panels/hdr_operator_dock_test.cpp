@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/slots.h"
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
@@ -104,6 +105,40 @@ const char *const kKernels[17] = {
 class OperatorDock : public PanelFixture {};
 
 }  // namespace
+
+TEST_F(OperatorDock, MergeOperatorsWithoutTheirNetworksAreNotOffered) {
+  HDROperatorDockWidget &p = Build();
+  MP_UI_ReleaseAIBuffer(80);
+  MP_UI_ReleaseAIBuffer(81);
+  ASSERT_EQ(p.getCurrentOperatorIndex(), 1);
+  int updates = 0;
+  QObject::connect(&p, &HDROperatorDockWidget::operatorUpdated, [&] { ++updates; });
+  p.updateNetworkOperators();
+  for (int row = 0; row < 17; ++row) EXPECT_EQ(p.m_pOperatorList->item(row)->isHidden(), row == 1 || row == 2) << row;
+  // The current operator was hidden: the first shown one takes its place.
+  EXPECT_EQ(p.getCurrentKernelName(), QStringLiteral("MP_calcPixelHDRaverage"));
+  EXPECT_EQ(p.m_pParameterStack->currentIndex(), 0);
+  EXPECT_EQ(updates, 1);
+  p.resetAllOperators();
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  // The start preset pairs the hidden operator: the plain average's stands
+  // in, and a preset of a hidden operator is not applied.
+  p.ResetPreset();
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
+  p.m_pHDRPresetComboBox->setCurrentIndex(4);
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 0);
+
+  // With the balanced network loaded its operator is offered again.
+  MP_UI_SetAIBuffer(80, 1, 1, 3, 1, 1, 1, 3, 2, 2, 2, 1, 0, 0, 0, 0, 0, 3);
+  p.updateNetworkOperators();
+  EXPECT_FALSE(p.m_pOperatorList->item(1)->isHidden());
+  EXPECT_TRUE(p.m_pOperatorList->item(2)->isHidden());
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  p.resetAllOperators();
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 1);
+  MP_UI_ReleaseAIBuffer(80);
+}
 
 TEST_F(OperatorDock, StartsWithOperatorListPresetAndDefaults) {
   HDROperatorDockWidget &p = Build();
