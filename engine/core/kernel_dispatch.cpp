@@ -135,6 +135,8 @@
 #include "engine/filters/detail/median_denoise.h"
 #include "engine/filters/detail/minmax_denoise.h"
 #include "engine/filters/detail/neural_denoise.h"
+#include "engine/filters/neural/ai_filters.h"
+#include "engine/filters/neural/ai_landscape.h"
 #include "engine/filters/neural/ai_maps.h"
 #include "engine/filters/detail/variance_denoise.h"
 #include "engine/framework/mask_remove.h"
@@ -518,24 +520,24 @@ const KernelEntry kKernels[] = {
     {"MP_calcPixelMaskArtifacts", MP_calcPixelMaskArtifacts},
     {"MP_calcPixelMaskAIDepthmap", MP_calcPixelMaskAIDepthmap},
     {"MP_calcPixelMaskAISky", MP_calcPixelMaskAISky},
-    {"MP_calcPixelAIJpgArtifacts", MP_IdentityKernel},
-    {"MP_calcPixelAIDayToNight", MP_IdentityKernel},
-    {"MP_calcPixelAIOptimize", MP_IdentityKernel},
-    {"MP_calcPixelAISunlight", MP_IdentityKernel},
-    {"MP_calcPixelAICompress", MP_IdentityKernel},
-    {"MP_calcPixelAIMicrodetails", MP_IdentityKernel},
-    {"MP_calcPixelAISharpen", MP_IdentityKernel},
-    {"MP_calcPixelAIDenoise", MP_IdentityKernel},
-    {"MP_calcPixelAIGlamour", MP_IdentityKernel},
-    {"MP_calcPixelAIDetails", MP_IdentityKernel},
-    {"MP_calcPixelAIColorBalance", MP_IdentityKernel},
-    {"MP_calcPixelAIColorAge", MP_IdentityKernel},
-    {"MP_calcPixelAILandscapeAutumn", MP_IdentityKernel},
-    {"MP_calcPixelAILandscapeBW2Col", MP_IdentityKernel},
-    {"MP_calcPixelAILandscapeIRPurple", MP_IdentityKernel},
-    {"MP_calcPixelAILandscapeSunset", MP_IdentityKernel},
-    {"MP_calcPixelAILandscapeWinter", MP_IdentityKernel},
-    {"MP_calcPixelAIMDSharpen", MP_IdentityKernel},
+    {"MP_calcPixelAIJpgArtifacts", MP_calcPixelAIJpgArtifacts},
+    {"MP_calcPixelAIDayToNight", MP_calcPixelAIDayToNight},
+    {"MP_calcPixelAIOptimize", MP_calcPixelAIOptimize},
+    {"MP_calcPixelAISunlight", MP_calcPixelAISunlight},
+    {"MP_calcPixelAICompress", MP_calcPixelAICompress},
+    {"MP_calcPixelAIMicrodetails", MP_calcPixelAIMicrodetails},
+    {"MP_calcPixelAISharpen", MP_calcPixelAISharpen},
+    {"MP_calcPixelAIDenoise", MP_calcPixelAIDenoise},
+    {"MP_calcPixelAIGlamour", MP_calcPixelAIGlamour},
+    {"MP_calcPixelAIDetails", MP_calcPixelAIDetails},
+    {"MP_calcPixelAIColorBalance", MP_calcPixelAIColorBalance},
+    {"MP_calcPixelAIColorAge", MP_calcPixelAIColorAge},
+    {"MP_calcPixelAILandscapeAutumn", MP_calcPixelAILandscapeAutumn},
+    {"MP_calcPixelAILandscapeBW2Col", MP_calcPixelAILandscapeBW2Col},
+    {"MP_calcPixelAILandscapeIRPurple", MP_calcPixelAILandscapeIRPurple},
+    {"MP_calcPixelAILandscapeSunset", MP_calcPixelAILandscapeSunset},
+    {"MP_calcPixelAILandscapeWinter", MP_calcPixelAILandscapeWinter},
+    {"MP_calcPixelAIMDSharpen", MP_calcPixelAIMDSharpen},
     {"MP_calcPixelAIHDR01", MP_calcPixelAIHDR01},
     {"MP_calcPixelAIHDR02", MP_calcPixelAIHDR02},
 };

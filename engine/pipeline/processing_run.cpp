@@ -167,6 +167,9 @@ class Run {
   void runToneMapping(const SPostProcessingOperator &op, const char *kernel, float base,
                       float share, bool upload, bool download);
   bool runDeNoisePair(const char *kernel, float base, float share, bool upload, bool download);
+  // Lists the operator as unavailable when its kernel reported a missing
+  // network or texture (and so passed the picture through); true then.
+  bool noteUnavailable(const SPostProcessingOperator &op, const char *kernel, int result);
   void runIterHD(const char *kernel, float base, float share, bool upload, bool download);
   void finish();
   void applyStencilCopies();
@@ -400,13 +403,17 @@ void Run::runKernel(const SPostProcessingOperator &op, const char *kernel, float
     }
   }
   const int result = call(kernel, record, base, share, upload, download);
-  if (result == MP_NONETWORK || result == MP_NOTEXTURE) {
-    // The kernel passed the picture through: the operator is unavailable,
-    // not applied.
-    m_stack.m_vUnavailableOperators.append(m_index);
-    std::printf("Operator \"%s\" (%s) unavailable: a %s it needs is not installed\n",
-                op.name.toUtf8().constData(), kernel, result == MP_NONETWORK ? "trained network" : "texture");
-  }
+  noteUnavailable(op, kernel, result);
+}
+
+bool Run::noteUnavailable(const SPostProcessingOperator &op, const char *kernel, int result) {
+  if (result != MP_NONETWORK && result != MP_NOTEXTURE) return false;
+  // The kernel passed the picture through: the operator is unavailable,
+  // not applied.
+  m_stack.m_vUnavailableOperators.append(m_index);
+  std::printf("Operator \"%s\" (%s) unavailable: a %s it needs is not installed\n",
+              op.name.toUtf8().constData(), kernel, result == MP_NONETWORK ? "trained network" : "texture");
+  return true;
 }
 
 void Run::runToneMapping(const SPostProcessingOperator &op, const char *kernel, float base,
@@ -421,7 +428,10 @@ void Run::runToneMapping(const SPostProcessingOperator &op, const char *kernel, 
     const float x = record.p[1][0];
     record.p[1][0] = x * std::pow(x, 2.71f) + (1.0f - x) * x;
   }
-  call(kernel, record, base, (20 - M) * U, upload, L == 0 && M == 0 ? download : false);
+  // An operator whose kernel passed the picture through (its network is
+  // not installed) gets no repeated or sharpening passes either.
+  const int result = call(kernel, record, base, (20 - M) * U, upload, L == 0 && M == 0 ? download : false);
+  if (noteUnavailable(op, kernel, result)) return;
 
   const int savedFlags = MP_UI_GetLuminanceAutoPerPixel();
   MP_UI_SetLuminanceAutoPerPixel(0);

@@ -14,6 +14,8 @@
 #include "engine/framework/geometry.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/filters/nature/effect_frame.h"
+#include "engine/filters/neural/ai_filters.h"
+#include "engine/filters/neural/ai_tm_step.h"
 #include "engine/filters/smoothcontrast/gauss_smooth.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
@@ -23,7 +25,6 @@
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
 #include "engine/tonemap/tm_fattal.h"
-#include "engine/tonemap/seams/neural_steps_seam.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_iter_job.h"
 
@@ -387,11 +388,28 @@ MP_ITERTM_ENTRY(MP_calcPixelTMitercontrast, 0, 1, MP_ITERTM_MAIN_FATTAL)
 MP_ITERTM_ENTRY(MP_calcPixelTMiterbrillance, 1, 0, MP_ITERTM_MAIN_FATTAL)
 MP_ITERTM_ENTRY(MP_calcPixelLumRetinex, 1, 0, MP_ITERTM_MAIN_LUMRETINEX)
 MP_ITERTM_ENTRY(MP_calcPixelRetinex, 1, 0, MP_ITERTM_MAIN_RETINEX)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAI01, 1, 0, MP_ITERTM_MAIN_AI01)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAI02, 1, 0, MP_ITERTM_MAIN_AI01 + 1)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAI03, 1, 0, MP_ITERTM_MAIN_AI01 + 2)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAI04, 1, 0, MP_ITERTM_MAIN_AI01 + 3)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAIU01, 1, 0, MP_ITERTM_MAIN_AIU01)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAIU02, 1, 0, MP_ITERTM_MAIN_AIU01 + 1)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAIU03, 1, 0, MP_ITERTM_MAIN_AIU01 + 2)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterAIU04, 1, 0, MP_ITERTM_MAIN_AIU01 + 3)
+
+// The AI operators need their network: without it the picture passes
+// through unchanged and the kernel says so (MP_NONETWORK, one line on
+// stderr), rather than tone-mapping with the network's step left out.
+#define MP_ITERTM_AI_ENTRY(name, type)                                                                        \
+  int name(int width, int height, unsigned short* source, unsigned short* destination, int sbpp, int dbpp,    \
+           MP_Params* params) {                                                                               \
+    const int slot = MP_TMiterAISlot(type);                                                                   \
+    if (source && destination && params && width > 0 && height > 0 && sbpp == 6 && dbpp == 6 &&              \
+        !MP_NN_SlotIsUsable(slot)) {                                                                          \
+      MP_AIReportMissingNetwork(#name, slot);                                                                 \
+      MP_AIPassThrough(source, destination, width, height);                                                   \
+      return MP_NONETWORK;                                                                                    \
+    }                                                                                                         \
+    return MP_calcIterTonemapping(width, height, source, destination, sbpp, dbpp, params, 1, 0, type);       \
+  }
+
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAI01, MP_ITERTM_MAIN_AI01)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAI02, MP_ITERTM_MAIN_AI01 + 1)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAI03, MP_ITERTM_MAIN_AI01 + 2)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAI04, MP_ITERTM_MAIN_AI01 + 3)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAIU01, MP_ITERTM_MAIN_AIU01)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAIU02, MP_ITERTM_MAIN_AIU01 + 1)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAIU03, MP_ITERTM_MAIN_AIU01 + 2)
+MP_ITERTM_AI_ENTRY(MP_calcPixelTMiterAIU04, MP_ITERTM_MAIN_AIU01 + 3)

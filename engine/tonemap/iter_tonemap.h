@@ -27,6 +27,10 @@
 // has no area, a work buffer that cannot be allocated, or geometry tables
 // that cannot be prepared. The stage filters' results are not used: a stage
 // that fails leaves the work image as it found it or as it left it.
+// The AI kernels (MP_calcPixelTMiterAI01 .. AIU04) first ask for their
+// network (slots 60..63, 70..73): without it the source is copied to the
+// destination, one line on stderr names the slot and its model file, and
+// they return MP_NONETWORK.
 
 #include <cstdint>
 

@@ -22887,6 +22887,258 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>tooltip MA KIHimmel Stärke</source>
         <translation>Glättung des Bildes vor der Himmelssuche</translation>
     </message>
+    <message>
+        <source>Iter Tonemapping AIU01</source>
+        <translation>Iteratives Tonemapping AI U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante U1.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU02</source>
+        <translation>Iteratives Tonemapping AI U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante U2.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU03</source>
+        <translation>Iteratives Tonemapping AI U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante U3.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU04</source>
+        <translation>Iteratives Tonemapping AI U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>Iteratives Tonemapping mit erlernten Einstellungen, Variante U4.</translation>
+    </message>
+    <message>
+        <source>AI JpgArtifacts</source>
+        <translation>KI JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>Entfernt JPEG-Kompressionsartefakte mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI JpgArtifacts</source>
+        <translation>Wie viel des Netz-Ergebnisses das Bild ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Maskierung</source>
+        <translation>Wie stark das Netz wirkt, nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>AI DayToNight</source>
+        <translation>KI Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>Macht mit einem trainierten Netz aus einer Tagaufnahme eine Nachtszene.</translation>
+    </message>
+    <message>
+        <source>tooltip AI DayToNight</source>
+        <translation>Stärke der Nachtstimmung</translation>
+    </message>
+    <message>
+        <source>AI Optimize</source>
+        <translation>KI Optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>Verbessert Töne und Farben mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Optimize</source>
+        <translation>Stärke der Optimierung</translation>
+    </message>
+    <message>
+        <source>AI Sunlight</source>
+        <translation>KI Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>Fügt mit einem trainierten Netz warmes Sonnenlicht hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Sunlight</source>
+        <translation>Stärke des Sonnenlichts</translation>
+    </message>
+    <message>
+        <source>AI Compress</source>
+        <translation>KI Komprimieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>Komprimiert den Tonwertumfang mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Compress</source>
+        <translation>Stärke der Komprimierung</translation>
+    </message>
+    <message>
+        <source>AI Microdetails</source>
+        <translation>KI Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>Hebt feine Details mit einem trainierten Netz hervor.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Microdetails</source>
+        <translation>Stärke der Mikrodetails</translation>
+    </message>
+    <message>
+        <source>AI Sharpen</source>
+        <translation>KI Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>Schärft das Bild mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Sharpen</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>AI Denoise</source>
+        <translation>KI Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>Entfernt Rauschen mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Denoise</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>AI Glamour</source>
+        <translation>KI Glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>Erzeugt mit einem trainierten Netz einen weichen Glamour-Look.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Glamour</source>
+        <translation>Stärke des Glamour-Looks</translation>
+    </message>
+    <message>
+        <source>AI Details</source>
+        <translation>KI Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>Verstärkt Details mit einem trainierten Netz.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Details</source>
+        <translation>Stärke der Detailverstärkung</translation>
+    </message>
+    <message>
+        <source>AI ColorBalance</source>
+        <translation>KI Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>Gleicht die Farben mit einem trainierten Netz aus.</translation>
+    </message>
+    <message>
+        <source>tooltip AI ColorBalance</source>
+        <translation>Stärke des Farbausgleichs</translation>
+    </message>
+    <message>
+        <source>AI ColorAge</source>
+        <translation>KI Farbalterung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>Gibt den Farben mit einem trainierten Netz einen gealterten Look.</translation>
+    </message>
+    <message>
+        <source>tooltip AI ColorAge</source>
+        <translation>Stärke der Alterung</translation>
+    </message>
+    <message>
+        <source>AI Landscape Autumn</source>
+        <translation>KI Landschaft Herbst</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>Verwandelt eine Landschaft mit einem trainierten Netz in eine Herbstszene.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Autumn</source>
+        <translation>Stärke des Herbst-Looks</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Luminance</source>
+        <translation>Helligkeitskorrektur des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Farbe</source>
+        <translation>Farbintensität des Looks</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Contrast</source>
+        <translation>Kontrast des Looks</translation>
+    </message>
+    <message>
+        <source>AI Landscape BW2Col</source>
+        <translation>KI Landschaft Schwarzweiß zu Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>Färbt eine Schwarzweiß-Landschaft mit einem trainierten Netz ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape BW2Col</source>
+        <translation>Stärke der Einfärbung</translation>
+    </message>
+    <message>
+        <source>AI Landscape IRPurple</source>
+        <translation>KI Landschaft Infrarot Purpur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>Gibt einer Landschaft mit einem trainierten Netz einen purpurnen Infrarot-Look.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape IRPurple</source>
+        <translation>Stärke des Infrarot-Looks</translation>
+    </message>
+    <message>
+        <source>AI Landscape Sunset</source>
+        <translation>KI Landschaft Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>Verwandelt eine Landschaft mit einem trainierten Netz in eine Sonnenuntergangsszene.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Sunset</source>
+        <translation>Stärke des Sonnenuntergangs-Looks</translation>
+    </message>
+    <message>
+        <source>AI Landscape Winter</source>
+        <translation>KI Landschaft Winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>Verwandelt eine Landschaft mit einem trainierten Netz in eine Winterszene.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Winter</source>
+        <translation>Stärke des Winter-Looks</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -22887,6 +22887,258 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>tooltip MA KIHimmel Stärke</source>
         <translation>Smoothing of the picture before the sky search</translation>
     </message>
+    <message>
+        <source>Iter Tonemapping AIU01</source>
+        <translation>Iterative tone mapping AI U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>Iterative tone mapping with learned settings, variant U1.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU02</source>
+        <translation>Iterative tone mapping AI U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>Iterative tone mapping with learned settings, variant U2.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU03</source>
+        <translation>Iterative tone mapping AI U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>Iterative tone mapping with learned settings, variant U3.</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping AIU04</source>
+        <translation>Iterative tone mapping AI U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>Iterative tone mapping with learned settings, variant U4.</translation>
+    </message>
+    <message>
+        <source>AI JpgArtifacts</source>
+        <translation>AI JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>Removes JPEG compression artefacts with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI JpgArtifacts</source>
+        <translation>How much of the network result replaces the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Maskierung</source>
+        <translation>How strongly the network acts, by the brightness of the picture</translation>
+    </message>
+    <message>
+        <source>AI DayToNight</source>
+        <translation>AI day to night</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>Turns a daytime picture into a night scene with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI DayToNight</source>
+        <translation>Strength of the night look</translation>
+    </message>
+    <message>
+        <source>AI Optimize</source>
+        <translation>AI optimise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>Improves tones and colours with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Optimize</source>
+        <translation>Strength of the optimisation</translation>
+    </message>
+    <message>
+        <source>AI Sunlight</source>
+        <translation>AI sunlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>Adds warm sunlight with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Sunlight</source>
+        <translation>Strength of the sunlight</translation>
+    </message>
+    <message>
+        <source>AI Compress</source>
+        <translation>AI compress</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>Compresses the tonal range with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Compress</source>
+        <translation>Strength of the compression</translation>
+    </message>
+    <message>
+        <source>AI Microdetails</source>
+        <translation>AI micro details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>Brings out fine details with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Microdetails</source>
+        <translation>Strength of the micro details</translation>
+    </message>
+    <message>
+        <source>AI Sharpen</source>
+        <translation>AI sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>Sharpens the picture with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Sharpen</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>AI Denoise</source>
+        <translation>AI denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>Removes noise with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Denoise</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>AI Glamour</source>
+        <translation>AI glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>Gives a soft glamour look with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Glamour</source>
+        <translation>Strength of the glamour look</translation>
+    </message>
+    <message>
+        <source>AI Details</source>
+        <translation>AI details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>Enhances details with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Details</source>
+        <translation>Strength of the detail enhancement</translation>
+    </message>
+    <message>
+        <source>AI ColorBalance</source>
+        <translation>AI colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>Balances the colours with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI ColorBalance</source>
+        <translation>Strength of the colour balance</translation>
+    </message>
+    <message>
+        <source>AI ColorAge</source>
+        <translation>AI colour ageing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>Gives the colours an aged look with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI ColorAge</source>
+        <translation>Strength of the ageing</translation>
+    </message>
+    <message>
+        <source>AI Landscape Autumn</source>
+        <translation>AI landscape autumn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>Turns a landscape into an autumn scene with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Autumn</source>
+        <translation>Strength of the autumn look</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Luminance</source>
+        <translation>Brightness correction of the look</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Farbe</source>
+        <translation>Colour intensity of the look</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Contrast</source>
+        <translation>Contrast of the look</translation>
+    </message>
+    <message>
+        <source>AI Landscape BW2Col</source>
+        <translation>AI landscape black and white to colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>Colours a black-and-white landscape with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape BW2Col</source>
+        <translation>Strength of the colouring</translation>
+    </message>
+    <message>
+        <source>AI Landscape IRPurple</source>
+        <translation>AI landscape infrared purple</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>Gives a landscape a purple infrared look with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape IRPurple</source>
+        <translation>Strength of the infrared look</translation>
+    </message>
+    <message>
+        <source>AI Landscape Sunset</source>
+        <translation>AI landscape sunset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>Turns a landscape into a sunset scene with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Sunset</source>
+        <translation>Strength of the sunset look</translation>
+    </message>
+    <message>
+        <source>AI Landscape Winter</source>
+        <translation>AI landscape winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>Turns a landscape into a winter scene with a trained network.</translation>
+    </message>
+    <message>
+        <source>tooltip AI Landscape Winter</source>
+        <translation>Strength of the winter look</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -8,11 +8,10 @@
 #include "engine/core/alloc.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
-#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
-#include "engine/filters/neural/network_eval.h"
+#include "engine/filters/neural/slot_network.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/geometry.h"
@@ -72,18 +71,8 @@ void MixRows(TaskFuncParams tp) {
 // cannot be evaluated.
 bool RunNetwork(int slot, const uint16_t* source, uint16_t* result, int width, int height, const MP_Params* params,
                 int stepKey, float start, float span) {
-  if (slot < 0 || MP_UI_IsAIBufferLoaded(slot) == 0) return false;
-  const float* c = params->p[kCurveRow];
-  const int block = MP_UI_GetAIBuffer_dy(slot);
-  return MP_NN_CalcNetworkRGB(
-      source, result, width, height, 1.0f, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-      c[11], MP_UI_GetAIBufferWeights1(slot), MP_UI_GetAIBufferWeights2(slot), MP_UI_GetAIBufferWeights3(slot),
-      MP_UI_GetAIBufferWeights4(slot), MP_UI_GetAIBuffer_sx(slot), MP_UI_GetAIBuffer_sy(slot),
-      MP_UI_GetAIBuffer_sourcechannel(slot), block, block, MP_UI_GetAIBuffer_destchannel(slot),
-      MP_UI_GetAIBuffer_s1(slot), MP_UI_GetAIBuffer_s2(slot), MP_UI_GetAIBuffer_s3(slot), MP_UI_GetAIBuffer_s4(slot),
-      MP_UI_GetAIBuffer_se(slot), MP_UI_GetAIBuffer_position(slot), MP_UI_GetAIBuffer_gridsize(slot),
-      MP_UI_GetAIBuffer_averages(slot), MP_UI_GetAIBuffer_extended(slot), MP_UI_GetAIBuffer_convolutionblur(slot),
-      MP_UI_GetAIBuffer_convolutionblurchannel(slot), stepKey, start, span);
+  return MP_NN_CalcSlotNetworkRGB(slot, source, result, width, height, MP_NNCurveOfRow(params->p[kCurveRow]),
+                                  stepKey, start, span) == MP_SUCCESS;
 }
 
 void ReportMissing(int quality, int slot) {

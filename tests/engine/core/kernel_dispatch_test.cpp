@@ -85,21 +85,17 @@ TEST(KernelDispatch, NameWithoutEntryPassesThePictureThroughUnchanged) {
   }
 }
 
-TEST(KernelDispatch, KernelsOfFamiliesNotYetBuiltAreIdentity) {
-  int identities = 0;
+TEST(KernelDispatch, EveryKernelIsBuiltAndTheIdentityPassesThePictureThrough) {
+  // Every family has its kernels now: no entry of the table is the identity.
   for (int i = 0; i < MP_KernelCPUCount(); ++i) {
     const char* name = MP_KernelCPUName(i);
-    if (!MP_KernelCPUIsIdentity(name)) continue;
-    ++identities;
-    Pictures pic;
-    MP_Params rec = zeroRecord();
-    ASSERT_EQ(MP_ExecuteKernelCPU(name, Pictures::W, Pictures::H, pic.src.data(), pic.dst.data(), 6, 6, &rec, -1,
-                                  0.0f, 1.0f),
-              MP_SUCCESS)
-        << name;
-    EXPECT_EQ(pic.dst, pic.src) << name;
+    EXPECT_FALSE(MP_KernelCPUIsIdentity(name)) << name;
   }
-  EXPECT_GT(identities, 0);
+  // The identity itself copies the picture.
+  Pictures pic;
+  MP_Params rec = zeroRecord();
+  ASSERT_EQ(MP_IdentityKernel(Pictures::W, Pictures::H, pic.src.data(), pic.dst.data(), 6, 6, &rec), MP_SUCCESS);
+  EXPECT_EQ(pic.dst, pic.src);
 }
 
 TEST(KernelDispatch, NamedKernelRunsItsOwnFunction) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/engine/filters/detail/neural_test_support.h"
 #include "tests/engine/tonemap/retinex/iter_stage_recorder.h"
 #include "tests/engine/tonemap/tm_test_support.h"
 
@@ -66,10 +67,18 @@ void expectCleared(const float* row, const std::string& what) {
 }
 
 const std::vector<float> kBell = {0, 0.8f, 1, 1, 0.8f, 0};
+constexpr int kAISlots[] = {60, 61, 62, 63, 70, 71, 72, 73};
 
 class IterTonemapTest : public TonemapTest {
  protected:
+  // The AI operators run only with their network installed; the recording
+  // stages stand in for the network steps themselves.
+  void SetUp() override {
+    TonemapTest::SetUp();
+    for (int slot : kAISlots) NeuralTest::Load(slot, NeuralTest::MakeTiny(0.5f));
+  }
   void TearDown() override {
+    for (int slot : kAISlots) MP_UI_ReleaseAIBuffer(slot);
     Style{}.apply();
     MP_SetIterTMStages(nullptr);
     TonemapTest::TearDown();
