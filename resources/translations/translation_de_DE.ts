@@ -5469,7 +5469,7 @@ Bericht: %9</translation>
     </message>
     <message>
         <source>HDR Vorbereitung:</source>
-        <translation>HDR Vorbereitung:</translation>
+        <translation>Vorbereitung:</translation>
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten</source>
@@ -5477,7 +5477,7 @@ Bericht: %9</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>HDR Voreinstellung:</translation>
+        <translation>HDR-Vorgabe:</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>

@@ -5469,7 +5469,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>HDR Vorbereitung:</source>
-        <translation>HDR preparation:</translation>
+        <translation>Preparation:</translation>
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten</source>
