@@ -309,7 +309,7 @@ void HDRBatchExposureWidget::fillContextMenu(QMenu &menu, const QPoint &pos) {
   }
   const int count = std::min(imageCount(), kThumbnails);
   for (int i = 0; i < count; ++i) {
-    if (labels[i]->isVisible() && labels[i]->geometry().contains(labels[i]->parentWidget()->mapFrom(this, pos))) {
+    if (!labels[i]->isHidden() && labels[i]->geometry().contains(labels[i]->parentWidget()->mapFrom(this, pos))) {
       menuLabel = labels[i];
       break;
     }
