@@ -15,10 +15,20 @@
 #include <cstdint>
 
 #include "engine/pipeline/post_processing.h"
+#include "gui/kit/style_sheets.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
 
 namespace BatchTest {
+
+// The first-start style for the style sheets of a test, as the main window
+// sets it.
+struct StyleScope {
+  StyleScope() { GUI::SetCurrentStyle(GUI::SStyleSettings()); }
+  ~StyleScope() { GUI::ClearCurrentStyle(); }
+  StyleScope(const StyleScope &) = delete;
+  StyleScope &operator=(const StyleScope &) = delete;
+};
 
 // A prepared batch exposure of `path` (only its name is used): a grey ramp
 // of the given brightness (0..255) with a bright square, width x height.

@@ -69,6 +69,7 @@ class BatchSeriesListTest : public ::testing::Test {
     return widget != nullptr && widget->isHidden() && !widget->isChecked() && widget->series == nullptr;
   }
 
+  BatchTest::StyleScope style;
   FakeBatchHost host;
   std::unique_ptr<HDRBatchWindow> window;
 };

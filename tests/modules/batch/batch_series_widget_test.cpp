@@ -68,6 +68,7 @@ class BatchSeriesWidgetTest : public ::testing::Test {
     return label->mapTo(row, label->rect().center());
   }
 
+  BatchTest::StyleScope style;
   FakeBatchHost host;
   std::unique_ptr<QLabel> popup;
 };
