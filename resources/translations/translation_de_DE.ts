@@ -5378,6 +5378,45 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe</source>
+        <translation>Gefundene Belichtungsreihe. Das Häkchen nimmt sie in die Stapelverarbeitung auf; ein Rechtsklick bearbeitet die Reihe und ihre Bilder.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe Browser</source>
+        <translation>Gefundene Belichtungsreihe. Klicken Sie Bilder an, um sie auszuwählen; ein Doppelklick auf die Vorschau öffnet die Reihe als Projekt.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Belichtungsreihen-Browser</source>
@@ -5826,6 +5865,46 @@ Bericht: %9</translation>
     <message>
         <source>%1-Bilder Gruppierung</source>
         <translation>%1-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Auflösung: %1 x %2 Pixel&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;b&gt;Belichtungsreihen-Browser&lt;/b&gt;&lt;br/&gt;Wählen Sie einen Ordner: seine Bilder werden zu Belichtungsreihen zusammengefasst und jede mit ihren Bildern und einer Vorschau des Ergebnisses gezeigt. Klicken Sie die gewünschten Bilder an und laden Sie sie mit &lt;i&gt;Selektierte Bilder einladen&lt;/i&gt;, oder öffnen Sie eine ganze Reihe über ihr Kontextmenü oder mit einem Doppelklick auf die Vorschau als Projekt.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br/&gt;Wählen Sie einen Quellordner: seine Bilder werden zu Belichtungsreihen zusammengefasst und mit einer Vorschau des Ergebnisses gezeigt. Bearbeiten Sie die Reihen über ihr Kontextmenü, wählen Sie die HDR-Voreinstellung, die Nachbearbeitung und das Ausgabeformat, dann einen Zielordner, und drücken Sie &lt;i&gt;Starten&lt;/i&gt;. Jede aktive Reihe wird zusammengeführt, bearbeitet und gespeichert; vorhandene Dateien werden nie überschrieben.</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell- &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
