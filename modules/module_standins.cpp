@@ -61,21 +61,6 @@ bool CStencilPainter::Show(const unsigned short *image, int width, int height) {
                           tr("Klon-Stempel entfernen Kratzer und Sensorflecken aus dem Ergebnis."), tr("Schließen"));
 }
 
-HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent) {
-  setObjectName(QStringLiteral("batch_window"));
-  setBrowserMode(0);
-  setMinimumSize(480, 320);
-  auto *close = new QPushButton(tr("Schließen"), this);
-  mainLayout()->addWidget(close, 0, Qt::AlignBottom | Qt::AlignRight);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void HDRBatchWindow::setBrowserMode(int on) {
-  browserMode = on;
-  setWindowTitle(on != 0 ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
-}
-
-
 #define LMV_STANDIN_SHORTCUTS(Name)                       \
   void Name::createShortcuts(ShortcutSettings *settings) { \
     ++createShortcutsCalls;                                \
