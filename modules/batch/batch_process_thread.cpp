@@ -24,8 +24,8 @@ constexpr int kBatchStep = 11;
 
 std::atomic<BatchRunHost *> s_RunHost{nullptr};
 
-QString runText(const char *text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
-QString seriesText(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
+QString batchRunText(const char *text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
+QString batchSeriesText(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
 
 // The finishing panel's values as they stood when the run started. The
 // optimizer's measured values are kept here instead of moving sliders, and
@@ -115,21 +115,21 @@ void TakeBatchJobSettings(SBatchJob &job, int presetIndex) {
 }
 
 QString BatchProgressText(int finished, int active, double spentMs) {
-  QString text = QStringLiteral("%1/%2 ").arg(finished).arg(active) + runText("abgeschlossen");
+  QString text = QStringLiteral("%1/%2 ").arg(finished).arg(active) + batchRunText("abgeschlossen");
   if (finished <= 0) return text;
   const double remaining = static_cast<double>(active - finished) * spentMs / static_cast<double>(finished);
   const long long minutes = static_cast<long long>(remaining / 60000.0);
   const long long seconds = static_cast<long long>(remaining / 1000.0) % 60;
   if (minutes <= 0 && seconds <= 0) return text;
-  text += QStringLiteral(" - ") + runText("geschätze Restzeit") + QStringLiteral(": ");
+  text += QStringLiteral(" - ") + batchRunText("geschätze Restzeit") + QStringLiteral(": ");
   if (minutes > 1)
-    text += QString::number(minutes) + QLatin1Char(' ') + runText("Minuten") + QLatin1Char(' ');
+    text += QString::number(minutes) + QLatin1Char(' ') + batchRunText("Minuten") + QLatin1Char(' ');
   else if (minutes == 1)
-    text += QString::number(minutes) + QLatin1Char(' ') + runText("Minute") + QLatin1Char(' ');
+    text += QString::number(minutes) + QLatin1Char(' ') + batchRunText("Minute") + QLatin1Char(' ');
   if (seconds > 1)
-    text += QString::number(seconds) + QLatin1Char(' ') + runText("Sekunden");
+    text += QString::number(seconds) + QLatin1Char(' ') + batchRunText("Sekunden");
   else if (seconds == 1)
-    text += QString::number(seconds) + QLatin1Char(' ') + runText("Sekunde");
+    text += QString::number(seconds) + QLatin1Char(' ') + batchRunText("Sekunde");
   return text;
 }
 
@@ -222,13 +222,13 @@ std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJ
   if (m_Job.operatorParameters.size() >= cells)
     std::copy(m_Job.operatorParameters.begin(), m_Job.operatorParameters.begin() + static_cast<std::ptrdiff_t>(cells),
               &series->MergeParameters[0][0]);
-  ProgressText(kBatchStep, seriesText("HDR Berechnung") + QStringLiteral(": ") + entry.title, 0);
+  ProgressText(kBatchStep, batchSeriesText("HDR Berechnung") + QStringLiteral(": ") + entry.title, 0);
   VecSExp files = entry.files;
   series->LoadExposures(files);
   for (SLoadEntry &file : files)
     if (file.Bitmap != nullptr) FreeImage_Unload(file.Bitmap);
   if (series->Exposures.isEmpty()) {
-    ProgressText(kBatchStep, seriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
+    ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
     return nullptr;
   }
   return series;
@@ -240,7 +240,7 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
   if (!series) return false;
   FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, series->Width, series->Height);
   if (bitmap == nullptr) {
-    ProgressText(kBatchStep, runText("Zu wenig Arbeitsspeicher"), 2);
+    ProgressText(kBatchStep, batchRunText("Zu wenig Arbeitsspeicher"), 2);
     return false;
   }
   bool fused = false;
@@ -250,10 +250,10 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
   }
   bool written = false;
   if (!fused) {
-    ProgressText(kBatchStep, seriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
+    ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
   } else {
     const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);
-    ProgressText(kBatchStep, runText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+    ProgressText(kBatchStep, batchRunText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
     written = WriteHdrBitmap(path, bitmap, batchWriterHooks());
   }
   FreeImage_Unload(bitmap);
@@ -264,7 +264,7 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   const FullSizeScope fullSize;
   const std::unique_ptr<CExposureSeries> series = loadSeries(entry);
   if (!series) return false;
-  ProgressText(kBatchStep, seriesText("Post Processing") + QStringLiteral(": ") + entry.title, 0);
+  ProgressText(kBatchStep, batchSeriesText("Post Processing") + QStringLiteral(": ") + entry.title, 0);
   // Each series starts from the preset as it was chosen.
   CPostProcessing stack = m_Job.operatorStack;
   MP_EngineRunLock lock;
@@ -273,7 +273,7 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   const QSize size = CPostProcessing::GetResultSize();
   if (result == nullptr || size.isEmpty()) return false;
   const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);
-  ProgressText(kBatchStep, runText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+  ProgressText(kBatchStep, batchRunText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
   SResultWriteRequest request;
   request.path = path;
   request.image = result;

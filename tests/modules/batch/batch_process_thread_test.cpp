@@ -131,7 +131,7 @@ class BatchProcessThreadTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     progress = std::make_unique<HDRProgressThread>(1, 0);
-    ProgressBeginStep(11);
+    ProgressBeginStep(11, true);
     QObject::connect(
         progress.get(), &HDRProgressThread::sendMessage, progress.get(),
         [this](const SMessage &m, f32) {
