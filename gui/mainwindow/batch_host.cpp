@@ -121,6 +121,19 @@ class MainWindowBatchHost : public BatchHost {
     if (!m_window.m_bSystemTexturesLoaded) m_window.loadSystemTextures();
   }
 
+  // ---- the series rows' previews ----
+  QString mergeKernelName() const override {
+    return m_window.m_pHDROperatorDock != nullptr ? m_window.m_pHDROperatorDock->getCurrentKernelName() : QString();
+  }
+  void mergeParameters(float *table) const override {
+    if (m_window.m_pHDROperatorDock != nullptr && table != nullptr) m_window.m_pHDROperatorDock->getParameters(table);
+  }
+  CPostProcessing *postProcessingPreset(int index) const override {
+    if (m_window.m_pPresetsDockWidget == nullptr) return nullptr;
+    const auto &boxes = m_window.m_pPresetsDockWidget->m_PresetBoxes;
+    return index >= 0 && index < boxes.size() ? boxes.at(index)->m_pPostProcessing : nullptr;
+  }
+
  private:
   GUI::CComboBox *hdrPresetBox() const {
     return m_window.m_pHDROperatorDock != nullptr ? m_window.m_pHDROperatorDock->m_pHDRPresetComboBox : nullptr;

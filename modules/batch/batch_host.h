@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class CPostProcessing;
 class QWidget;
 
 class BatchHost {
@@ -76,4 +77,17 @@ class BatchHost {
   virtual void restoreInfoText() = 0;
   // Loads the built-in texture library unless that was done already.
   virtual void loadSystemTextures() = 0;
+
+  // ---- the series rows' previews (series list and previews) ----
+  // The HDR operator dock's merge kernel, and its parameter table written
+  // into `table` (11 x 256 floats). Without a dock: no kernel (the series
+  // keeps its own) and the table untouched.
+  virtual QString mergeKernelName() const { return QString(); }
+  virtual void mergeParameters(float *table) const { (void)table; }
+  // The operator stack of the presets dock's preset box `index`; null when
+  // there is no such box.
+  virtual CPostProcessing *postProcessingPreset(int index) const {
+    (void)index;
+    return nullptr;
+  }
 };
