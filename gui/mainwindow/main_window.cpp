@@ -48,7 +48,6 @@
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
 #include "modules/batch/batch_host.h"
-#include "modules/batch/batch_process_thread.h"
 #include "modules/batch/batch_window.h"
 #include "modules/module_standins.h"
 #include "modules/viewers/benchmark_window.h"
@@ -381,8 +380,6 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LMV_MODULE(m_pBenchmarkWindow, new HDRBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow")
   LMV_MODULE(m_pCropWindow, new CCropWindow(this), "crop_window", " ms - createCropWindow")
   m_pBatchHost = MakeBatchHost(*this);
-  m_pBatchRunHost = MakeBatchRunHost(*this);
-  SetBatchRunHost(m_pBatchRunHost.get());
   LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this, m_pBatchHost.get()), "batch_window", " ms - createBatchWindow")
   LMV_MODULE(m_pPresetCombineWindow, new HDRPresetCombineWindow(this, m_pPresetsDockWidget),
              "preset_combine_window", " ms - createPresetCombineWindow")
@@ -483,7 +480,6 @@ HDRMainWindow::~HDRMainWindow() {
   // use still exist.
   delete m_pBatchWindow;
   m_pBatchWindow = nullptr;
-  if (CurrentBatchRunHost() == m_pBatchRunHost.get()) SetBatchRunHost(nullptr);
   disconnectRunControl();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
   if (m_pCurrentSeries != nullptr) {

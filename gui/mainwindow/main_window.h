@@ -69,7 +69,6 @@ class HDRRAWDevelopmentWindow;
 class HDROptionsWindow;
 class HDRBatchWindow;
 class BatchHost;
-class BatchRunHost;
 class HDRPresetCombineWindow;
 class HDRWelcomeWindow;
 class HDRAboutWindow;
@@ -822,9 +821,7 @@ class HDRMainWindow : public QMainWindow {
   HDRBatchWindow *m_pBatchWindow = nullptr;
   // What the batch window asks of this window and its docks.
   std::unique_ptr<BatchHost> m_pBatchHost;
-  // What a batch run takes from this window's docks and options; installed
-  // while the window exists.
-  std::unique_ptr<BatchRunHost> m_pBatchRunHost;
+
   HDRPresetCombineWindow *m_pPresetCombineWindow = nullptr;
   HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
   HDRAboutWindow *m_pAboutWindow = nullptr;
@@ -1162,8 +1159,6 @@ extern HDRMainWindow *g_pMainWindow;
 
 // The window's host for the batch window (gui/mainwindow/batch_host.cpp).
 std::unique_ptr<BatchHost> MakeBatchHost(HDRMainWindow &window);
-// The source of a batch run's settings (gui/mainwindow/batch_run_host.cpp).
-std::unique_ptr<BatchRunHost> MakeBatchRunHost(HDRMainWindow &window);
 
 // "000100200_" and the current UTC time in milliseconds since 1970.
 QString GetProgramID();

@@ -15,14 +15,14 @@
 #include "engine/pipeline/current_series.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "model/series_float_fusion.h"
+#include "modules/batch/batch_host.h"
+#include "modules/batch/batch_preset_run.h"
 #include "services/global_options.h"
 #include "services/progress.h"
 
 namespace {
 
 constexpr int kBatchStep = 11;
-
-std::atomic<BatchRunHost *> s_RunHost{nullptr};
 
 QString batchRunText(const char *text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
 QString batchSeriesText(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
@@ -95,17 +95,19 @@ SResultWriteHooks batchWriterHooks() {
 
 }  // namespace
 
-void SetBatchRunHost(BatchRunHost *host) { s_RunHost = host; }
-BatchRunHost *CurrentBatchRunHost() { return s_RunHost.load(); }
-
-void TakeBatchJobSettings(SBatchJob &job, int presetIndex) {
+void TakeBatchJobSettings(SBatchJob &job, const BatchHost *host, int presetIndex) {
   job.presetIndex = presetIndex;
-  if (const BatchRunHost *host = CurrentBatchRunHost()) {
-    host->mergeOperator(&job.operatorKernel, &job.operatorParameters);
-    job.operatorParameters.resize(kMergeParameterRows * kMergeParameterColumns, 0.0f);
-    if (!host->postProcessingStack(presetIndex, &job.operatorStack)) job.operatorStack = CPostProcessing();
+  job.operatorKernel.clear();
+  job.operatorParameters.assign(static_cast<size_t>(kMergeParameterRows) * kMergeParameterColumns, 0.0f);
+  job.operatorStack = CPostProcessing();
+  job.writeOptions = SResultWriteOptions();
+  if (host != nullptr) {
+    job.operatorKernel = host->mergeKernelName();
+    host->mergeParameters(job.operatorParameters.data());
+    if (const CPostProcessing *stack = host->postProcessingPreset(presetIndex)) job.operatorStack = *stack;
     job.writeOptions = host->resultWriteOptions();
   }
+  job.operatorStack.m_pExposureSeries = nullptr;
   job.mergeSettings = TakeMergeSettingsSnapshot();
   job.loadingOptions = CurrentLoadingOptions();
   if (const IFinishingPanel *panel = PP_FinishingPanel())
@@ -154,19 +156,6 @@ QString BatchFreeResultPath(const QString &folder, const QString &title, const Q
   return path;
 }
 
-bool BatchApplyPreset(CPostProcessing &stack, CExposureSeries *series) {
-  if (series == nullptr) return false;
-  const bool preview = CGlobalOptions::instance()->previewMode.load();
-  const unsigned short *source = preview ? series->ImagePrev : series->Image;
-  const int width = preview ? series->WidthPrev : series->Width;
-  const int height = preview ? series->HeightPrev : series->Height;
-  if (source == nullptr || width < 1 || height < 1) return false;
-  MP_EngineRunLock lock;
-  stack.setExposureSeries(series);
-  if (!CPostProcessing::SetSourceImage(source, width, height, width, height, preview)) return false;
-  return stack.Process(series->Width, series->Height, preview);
-}
-
 HDRBatchProcessThread::HDRBatchProcessThread(SBatchJob job, QObject *parent)
     : QThread(parent), m_Job(std::move(job)) {}
 
@@ -202,8 +191,10 @@ void HDRBatchProcessThread::run() {
         fuseSeries(entry);
       else
         processSeries(entry);
-      // The series is gone; the post-processing knows the one it knew before.
+      // The series is gone; the post-processing knows the one it knew before,
+      // and the window's title names the run again after the load's steps.
       PP_SetCurrentSeries(shownSeries);
+      ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
       ++finished;
       spentMs += MP_GetElapsedMs(stamp);
       ProgressText(kBatchStep, BatchProgressText(finished, active, spentMs), 1);
@@ -268,7 +259,7 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   // Each series starts from the preset as it was chosen.
   CPostProcessing stack = m_Job.operatorStack;
   MP_EngineRunLock lock;
-  BatchApplyPreset(stack, series.get());
+  BatchRunPreset(&stack, series.get(), false);
   const unsigned short *result = CPostProcessing::GetResultBuffer();
   const QSize size = CPostProcessing::GetResultSize();
   if (result == nullptr || size.isEmpty()) return false;

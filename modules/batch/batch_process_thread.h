@@ -26,6 +26,7 @@
 #include "model/loading_options.h"
 #include "model/result_writer.h"
 
+class BatchHost;
 class IFinishingPanel;
 
 // One entry of the batch window's series list.
@@ -61,28 +62,11 @@ struct SBatchJob {
   std::atomic<bool> *stop = nullptr;
 };
 
-// What the window needs to fill a job that only the main window knows. The
-// main window installs it while it exists; without it a run merges with the
-// series' default operator, runs an empty stack and writes with the
-// writer's default options.
-class BatchRunHost {
- public:
-  virtual ~BatchRunHost() = default;
-  // The HDR operator dock's kernel name and parameter table (11 x 256).
-  virtual void mergeOperator(QString *kernel, std::vector<float> *parameters) const = 0;
-  // A copy of the stack of the presets dock's preset box at `index`; false
-  // when there is none.
-  virtual bool postProcessingStack(int index, CPostProcessing *stack) const = 0;
-  // The options' file-format values.
-  virtual SResultWriteOptions resultWriteOptions() const = 0;
-};
-void SetBatchRunHost(BatchRunHost *host);
-BatchRunHost *CurrentBatchRunHost();
-
 // Fills the settings part of a job (everything but entries, folder,
-// extension, mode and stop flag) from the host, the options and the panels.
-// Call it on the GUI thread.
-void TakeBatchJobSettings(SBatchJob &job, int presetIndex);
+// extension, mode and stop flag) from the batch window's host (may be null:
+// the series' default operator, an empty stack, the writer's defaults), the
+// options and the panels. Call it on the GUI thread.
+void TakeBatchJobSettings(SBatchJob &job, const BatchHost *host, int presetIndex);
 
 // The progress text after k of A series, T milliseconds spent on the k
 // finished ones: "3/10 abgeschlossen - geschätze Restzeit: 2 Minuten 5 Sekunden"
@@ -98,11 +82,6 @@ QString BatchSafeTitle(const QString &title);
 // "<title>_0<ext>", "<title>_1<ext>", ... tested under the name the writer
 // stores (".tif32" is stored as ".tif").
 QString BatchFreeResultPath(const QString &folder, const QString &title, const QString &extension);
-
-// Runs the stack over the series' merged result (preview or full size by
-// the preview switch); the result lies in the pipeline's slot 0. False when
-// the series has no result or the run did not go through.
-bool BatchApplyPreset(CPostProcessing &stack, CExposureSeries *series);
 
 class HDRBatchProcessThread : public QThread {
   Q_OBJECT

@@ -131,7 +131,7 @@ class BatchProcessThreadTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     progress = std::make_unique<HDRProgressThread>(1, 0);
-    ProgressBeginStep(11, true);
+    ProgressBeginStep(11);
     QObject::connect(
         progress.get(), &HDRProgressThread::sendMessage, progress.get(),
         [this](const SMessage &m, f32) {
@@ -159,7 +159,7 @@ class BatchProcessThreadTest : public EngineFixture {
 
   SBatchJob job(const QVector<SBatchJobEntry> &entries, const QString &extension, bool hdr32) {
     SBatchJob j;
-    TakeBatchJobSettings(j, 0);
+    TakeBatchJobSettings(j, nullptr, 0);
     j.entries = entries;
     j.targetFolder = target.path();
     j.extension = extension;
