@@ -134,6 +134,9 @@ class MainWindowBatchHost : public BatchHost {
     return index >= 0 && index < boxes.size() ? boxes.at(index)->m_pPostProcessing : nullptr;
   }
 
+  // ---- run start and end ----
+  SResultWriteOptions resultWriteOptions() const override { return m_window.resultWriteOptions(); }
+
  private:
   GUI::CComboBox *hdrPresetBox() const {
     return m_window.m_pHDROperatorDock != nullptr ? m_window.m_pHDROperatorDock->m_pHDRPresetComboBox : nullptr;

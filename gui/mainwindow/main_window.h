@@ -821,6 +821,7 @@ class HDRMainWindow : public QMainWindow {
   HDRBatchWindow *m_pBatchWindow = nullptr;
   // What the batch window asks of this window and its docks.
   std::unique_ptr<BatchHost> m_pBatchHost;
+
   HDRPresetCombineWindow *m_pPresetCombineWindow = nullptr;
   HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
   HDRAboutWindow *m_pAboutWindow = nullptr;

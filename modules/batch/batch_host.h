@@ -13,6 +13,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "model/result_writer.h"
+
 class CPostProcessing;
 class QWidget;
 
@@ -90,4 +92,9 @@ class BatchHost {
     (void)index;
     return nullptr;
   }
+
+  // ---- run start and end ----
+  // The options' file-format values for the result writer; the writer's
+  // defaults without an options window.
+  virtual SResultWriteOptions resultWriteOptions() const { return SResultWriteOptions(); }
 };

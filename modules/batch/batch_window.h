@@ -35,6 +35,7 @@
 #include "model/exposure_series.h"
 
 class BatchHost;
+struct FIBITMAP;
 class CExposure;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
@@ -118,6 +119,10 @@ class HDRBatchWindow : public HDRInfoDialog {
   bool startLoadWave();
   // The rescan after a change of the sub-folder, file-type or size choice.
   void rescanSourceFolder();
+  // Folder scan and grouping: one decoded image tested against the size
+  // filter and put into a series (or a new one); the caller keeps and frees
+  // the bitmap.
+  void placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue);
 
   // ---- run start and end ----
   // Sets up and starts a run; called with m_Mutex held.
