@@ -120,8 +120,11 @@ void HDRBatchWindow::batchProcessFinished() {
 void HDRBatchWindow::stopProcessThread() {
   if (m_pProcessThread != nullptr) {
     m_bCancelRequested = true;
-    const QSignalBlocker blocker(m_pProcessThread);
-    m_pProcessThread->wait();
+    {
+      // The blocker gives the signals back when it goes: before the thread does.
+      const QSignalBlocker blocker(m_pProcessThread);
+      m_pProcessThread->wait();
+    }
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
   }
