@@ -502,3 +502,28 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
     post(hooks, cause.isEmpty() ? fileError : fileError + QStringLiteral(": ") + cause, 2, -1.0f);
   return written;
 }
+
+bool WriteHdrBitmap(const QString &path, FIBITMAP *bitmap, const SResultWriteHooks &hooks) {
+  MP_ClearBuffer();
+  const EResultFormat format = ResultFormatForPath(path);
+  const FormatRow *row = rowOf(format);
+  if (row == nullptr || row->bits != 32) return false;
+  if (bitmap == nullptr) {
+    post(hooks, windowText("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+    return false;
+  }
+  std::printf("Saving %s\n", QFile::encodeName(path).constData());
+  std::fflush(stdout);
+  post(hooks, path + QLatin1Char(' ') + windowText(row->text), 0, 0.5f);
+  const QString target = ResultPathOnDisk(path);
+  const int flags = format == EResultFormat::eTIF32 ? TIFF_LZW : format == EResultFormat::eEXR ? EXR_NONE : 0;
+  QString cause;
+  if (freeImageSave(row->fif, bitmap, target, flags, nullptr, nullptr, &cause)) {
+    post(hooks, windowText("Speichern erfolgreich"), 0, 1.0f);
+    return true;
+  }
+  const QString text = windowText("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') +
+                       windowText("konnte nicht erstellt werden");
+  post(hooks, cause.isEmpty() ? text : text + QStringLiteral(": ") + cause, 2, -1.0f);
+  return false;
+}

@@ -100,3 +100,11 @@ struct SResultWriteHooks {
 // "Speichern erfolgreich".
 bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOptions &options,
                       const SResultWriteHooks &hooks = {});
+
+// Writes a FIT_RGBF bitmap (the caller keeps it) as ".hdr", ".exr"
+// (uncompressed half floats), ".tif32" (32-bit TIFF with LZW, stored as
+// ".tif") or ".pfm"; any other ending writes and reports nothing. Without a
+// bitmap the shortage of memory is reported. Reports as WriteResultImage:
+// the path with the format text, then success or the file error naming the
+// path on disk. True when the file was written.
+bool WriteHdrBitmap(const QString &path, FIBITMAP *bitmap, const SResultWriteHooks &hooks);

@@ -76,6 +76,13 @@ class ProgressWindowInterface {
   virtual unsigned highestMessageType() const = 0;
   // The continue button, the log and the error line; called at most once per run.
   virtual void showErrorPrompt() = 0;
+  // Batch processing: shows the stop button (and with showLog the message
+  // log) and returns the button, which offers the signal clicked(); null
+  // for a window without one.
+  virtual QObject *enableStopButton(bool showLog) {
+    (void)showLog;
+    return nullptr;
+  }
 };
 using ProgressWindowFactory = ProgressWindowInterface *(*)();
 void SetProgressWindowFactory(ProgressWindowFactory factory);

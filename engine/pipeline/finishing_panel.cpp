@@ -5,6 +5,8 @@
 namespace {
 
 std::atomic<IFinishingPanel *> g_panel{nullptr};
+// The panel pinned on this thread by the innermost PP_FinishingPanelScope.
+thread_local IFinishingPanel *t_pinned = nullptr;
 
 struct SOptimizerType {
   const char *text;
@@ -31,7 +33,10 @@ constexpr int kOptimizerTypeCount = static_cast<int>(sizeof kOptimizerTypes / si
 
 IFinishingPanel *PP_SetFinishingPanel(IFinishingPanel *panel) { return g_panel.exchange(panel); }
 
-IFinishingPanel *PP_FinishingPanel() { return g_panel.load(); }
+IFinishingPanel *PP_FinishingPanel() { return t_pinned != nullptr ? t_pinned : g_panel.load(); }
+
+PP_FinishingPanelScope::PP_FinishingPanelScope(IFinishingPanel *panel) : m_pPrevious(t_pinned) { t_pinned = panel; }
+PP_FinishingPanelScope::~PP_FinishingPanelScope() { t_pinned = m_pPrevious; }
 
 int PP_OptimizerTypeCount() { return kOptimizerTypeCount; }
 

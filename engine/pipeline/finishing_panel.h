@@ -128,8 +128,24 @@ class IFinishingPanel {
 
 // Registers the panel (null unregisters); returns the previous one.
 IFinishingPanel *PP_SetFinishingPanel(IFinishingPanel *panel);
-// The registered panel, null when none.
+// The panel pinned on the calling thread, else the registered one; null
+// when none.
 IFinishingPanel *PP_FinishingPanel();
+
+// Pins a panel on the calling thread for its lifetime (null leaves the
+// registered one in force): a run off the GUI thread (the batch run) reads
+// a copy of the panel's values taken on the GUI thread instead of the
+// widgets. Scopes nest.
+class PP_FinishingPanelScope {
+ public:
+  explicit PP_FinishingPanelScope(IFinishingPanel *panel);
+  ~PP_FinishingPanelScope();
+  PP_FinishingPanelScope(const PP_FinishingPanelScope &) = delete;
+  PP_FinishingPanelScope &operator=(const PP_FinishingPanelScope &) = delete;
+
+ private:
+  IFinishingPanel *m_pPrevious;
+};
 
 // The twelve optimization types in combo order: the item texts ("Optimierungstyp: ...")
 // and the style number each stands for. An index outside 0..11 gives style 0.

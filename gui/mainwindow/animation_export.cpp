@@ -30,7 +30,6 @@
 #include "model/quicktime_movie.h"
 #include "model/web_animation_page.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 
 namespace {
 

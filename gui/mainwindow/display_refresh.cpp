@@ -25,7 +25,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_pixmaps.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 
 namespace {

@@ -21,7 +21,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 
 namespace {
 

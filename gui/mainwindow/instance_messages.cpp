@@ -27,7 +27,7 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "model/handover_file.h"
-#include "modules/module_standins.h"
+#include "modules/batch/batch_window.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/project_registry.h"
 #include "gui/panels/presets/preset_combine_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"

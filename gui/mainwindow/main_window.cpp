@@ -47,7 +47,8 @@
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
+#include "modules/batch/batch_host.h"
+#include "modules/batch/batch_window.h"
 #include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
@@ -378,7 +379,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   LMV_MODULE(m_pStatisticWindow, new HDRStatisticWindow(this), "statistic_window", " ms - createStatisticWindow")
   LMV_MODULE(m_pBenchmarkWindow, new HDRBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow")
   LMV_MODULE(m_pCropWindow, new CCropWindow(this), "crop_window", " ms - createCropWindow")
-  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this), "batch_window", " ms - createBatchWindow")
+  m_pBatchHost = MakeBatchHost(*this);
+  LMV_MODULE(m_pBatchWindow, new HDRBatchWindow(this, m_pBatchHost.get()), "batch_window", " ms - createBatchWindow")
   LMV_MODULE(m_pPresetCombineWindow, new HDRPresetCombineWindow(this, m_pPresetsDockWidget),
              "preset_combine_window", " ms - createPresetCombineWindow")
 #undef LMV_MODULE
@@ -474,6 +476,10 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
 }
 
 HDRMainWindow::~HDRMainWindow() {
+  // The batch window's threads stop while the series, docks and options they
+  // use still exist.
+  delete m_pBatchWindow;
+  m_pBatchWindow = nullptr;
   disconnectRunControl();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
   if (m_pCurrentSeries != nullptr) {

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/addons.h"
@@ -69,6 +70,7 @@ class MergeMainWindowHost;
 class HDRRAWDevelopmentWindow;
 class HDROptionsWindow;
 class HDRBatchWindow;
+class BatchHost;
 class HDRPresetCombineWindow;
 class HDRWelcomeWindow;
 class HDRAboutWindow;
@@ -856,6 +858,9 @@ class HDRMainWindow : public QMainWindow {
   HDRRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
   HDROptionsWindow *m_pOptionsWindow = nullptr;
   HDRBatchWindow *m_pBatchWindow = nullptr;
+  // What the batch window asks of this window and its docks.
+  std::unique_ptr<BatchHost> m_pBatchHost;
+
   HDRPresetCombineWindow *m_pPresetCombineWindow = nullptr;
   HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
   HDRAboutWindow *m_pAboutWindow = nullptr;
@@ -1190,6 +1195,9 @@ class HDRMainWindow : public QMainWindow {
 
 // The single main window; set first thing in its constructor.
 extern HDRMainWindow *g_pMainWindow;
+
+// The window's host for the batch window (gui/mainwindow/batch_host.cpp).
+std::unique_ptr<BatchHost> MakeBatchHost(HDRMainWindow &window);
 
 // "000100200_" and the current UTC time in milliseconds since 1970.
 QString GetProgramID();

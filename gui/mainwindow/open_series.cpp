@@ -30,7 +30,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"
-#include "modules/module_standins.h"
+#include "modules/batch/batch_window.h"
 
 bool HDRMainWindow::s_bReplaceWarning = true;
 bool HDRMainWindow::s_bBatchInfoBox = true;
@@ -156,14 +156,14 @@ void HDRMainWindow::runBatchWindow(bool browser, bool hdr32) {
   if (m_pBatchWindow == nullptr) return;
   m_pBatchWindow->setBrowserMode(browser ? 1 : 0);
   m_pBatchWindow->setHDR32Mode(hdr32 ? 1 : 0);
-  m_pBatchWindow->chosenSeries.clear();
-  m_pBatchWindow->selectedFiles.clear();
+  m_pBatchWindow->m_OpenAsProject.clear();
+  m_pBatchWindow->m_SelectedFiles.clear();
   m_pBatchWindow->exec();
   MP_ClearBuffer();
-  VecSExp chosen = m_pBatchWindow->chosenSeries;
-  const QStringList selected = m_pBatchWindow->selectedFiles;
-  m_pBatchWindow->chosenSeries.clear();
-  m_pBatchWindow->selectedFiles.clear();
+  VecSExp chosen = m_pBatchWindow->m_OpenAsProject;
+  const QStringList selected = m_pBatchWindow->m_SelectedFiles;
+  m_pBatchWindow->m_OpenAsProject.clear();
+  m_pBatchWindow->m_SelectedFiles.clear();
   m_pBatchWindow->setDroppedFolder(QString());
   if (!chosen.isEmpty()) {
     loadExposureLatitudeVecSExp(chosen, true);

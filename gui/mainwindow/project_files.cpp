@@ -33,7 +33,6 @@
 #include "model/project_save.h"
 #include "model/series_persistence.h"
 #include "model/hosts/project_frame_host.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/colormodule/color_module.h"
 #include "lmv_version.h"

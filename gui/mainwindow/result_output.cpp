@@ -14,7 +14,6 @@
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 
 namespace {
 // The values last read on the GUI thread, for writes from worker threads.

@@ -16,24 +16,11 @@
 #include "model/exposure_series.h"
 #include "model/image_io.h"
 #include "model/image_metadata.h"
+#include "model/result_writer.h"
 
 namespace {
 
 constexpr int kSaveStep = 4;
-
-struct SHdrFormat {
-  const char *ending;
-  const char *message;
-  FREE_IMAGE_FORMAT format;
-  int flags;
-};
-
-const SHdrFormat kHdrFormats[] = {
-    {".hdr", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert."), FIF_HDR, 0},
-    {".exr", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert."), FIF_EXR, EXR_NONE},
-    {".tif32", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert."), FIF_TIFF, TIFF_LZW},
-    {".pfm", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."), FIF_PFM, 0},
-};
 
 // The failed file and, where known, why it failed.
 QString fileErrorText(const QString &path, const QString &cause) {
@@ -64,25 +51,9 @@ inline unsigned short exposureAlpha(int index, const unsigned short *weights, co
 }  // namespace
 
 void HDRMainWindow::saveHdrResult(const QString &path, int, int, FIBITMAP *bitmap) {
-  MP_ClearBuffer();
-  const QString lower = path.toLower();
-  const SHdrFormat *format = nullptr;
-  for (const SHdrFormat &f : kHdrFormats)
-    if (lower.endsWith(QLatin1String(f.ending))) format = &f;
-  if (format == nullptr) return;
-  if (bitmap == nullptr) {
-    ProgressPost(kSaveStep, memoryErrorText(), 2, 1.0f);
-    return;
-  }
-  std::cout << "Saving " << path.toLatin1().constData() << std::endl;
-  ProgressPost(kSaveStep, path + QStringLiteral(" ") + tr(format->message), 0, 0.5f);
-  QString target = path;
-  if (format->format == FIF_TIFF) target.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"), Qt::CaseInsensitive);
-  QString cause;
-  if (::freeImageSave(format->format, bitmap, target, format->flags, nullptr, nullptr, &cause))
-    ProgressPost(kSaveStep, tr("Speichern erfolgreich"), 0, 1.0f);
-  else
-    ProgressText(kSaveStep, fileErrorText(target, cause), 2);
+  SResultWriteHooks hooks;
+  hooks.report = [](const QString &text, int type, float progress) { ProgressPost(kSaveStep, text, type, progress); };
+  WriteHdrBitmap(path, bitmap, hooks);
 }
 
 void HDRMainWindow::writeExposureImage(const QString &path, const unsigned short *image, const unsigned short *weights,

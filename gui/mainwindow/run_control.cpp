@@ -39,7 +39,6 @@
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
 #include "modules/geometry/geometry_painter.h"
-#include "modules/module_standins.h"
 
 namespace {
 

@@ -24,7 +24,6 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 
 namespace {
 ResultFileDialog s_FileDialog;

@@ -21,7 +21,6 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 #include "modules/selectivepainter/selective_painter.h"
 
 namespace {

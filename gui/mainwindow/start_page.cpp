@@ -30,7 +30,6 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/version_check.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/welcome_window.h"
 #include "modules/viewers/statistic_window.h"
 

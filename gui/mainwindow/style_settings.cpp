@@ -17,7 +17,6 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/style_select_window.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 
 namespace {

@@ -26,7 +26,6 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/welcome_window.h"
 
 namespace {

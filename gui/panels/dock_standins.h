@@ -9,7 +9,6 @@
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "model/project_registry.h"
-#include "modules/stand_in_calls.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>

@@ -1,47 +1,9 @@
 #pragma once
-// The clickable exposure thumbnail and the narrow weight-colour field beside
-// it. The exposure boxes use both; the presets, timeline and batch windows
-// use the thumbnail too and set its public flags directly.
+// The narrow weight-colour field beside the exposure thumbnail (the
+// thumbnail itself is the kit's HDRExposureLabel). The exposure boxes use
+// both.
 
-#include <QtWidgets/QLabel>
-
-class HDRExposureLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit HDRExposureLabel(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-  ~HDRExposureLabel() override = default;
-
-  // With highlighting enabled: applies the style for `on` and keeps it.
-  void setHighlighted(bool on);
-  // Only the style sheet; m_bHighlighted stays.
-  void applyHighlightStyle(bool on);
-
-  // Fixed thumbnail size for the engine's screen width: 144 x 90 below
-  // 2560, 179 x 116 below 3840, 229 x 153 from 3840.
-  static QSize thumbnailSize(int screenWidth);
-
-  bool m_bHighlighted = false;
-  bool m_bHighlightEnabled = true;
-  // A press on a highlighted label leaves it highlighted.
-  bool m_bKeepHighlight = false;
-  // Presses reach the base class only: no signal, no highlight change.
-  bool m_bIgnoreClicks = false;
-  // The highlighted border is this plus 2 pixels wide.
-  int m_iBorderWidth = 2;
-
- signals:
-  void clicked();
-  void doubleClicked();
-  void entered();
-  void left();
-
- protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseDoubleClickEvent(QMouseEvent *event) override;
-  void enterEvent(QEnterEvent *event) override;
-  void leaveEvent(QEvent *event) override;
-};
+#include "gui/kit/exposure_label.h"
 
 // The weight-colour field: a thumbnail 24 pixels wide that only reports clicks.
 class HDRExposureLabelWeightColor : public HDRExposureLabel {

@@ -54,6 +54,7 @@ class HDRProgressWindow : public QWidget, public ProgressWindowInterface {
   void setBaseTitle(const QString &title) override;
   void setWindowStyleTemplate(const QString &sheet) override;
   unsigned highestMessageType() const override { return m_uHighestType; }
+  QObject *enableStopButton(bool showLog) override { return enableCancel(showLog); }
 
   // Parts, for the owner and for inspection.
   QTextEdit *log() const { return m_pLog; }

@@ -23,6 +23,7 @@ SMergeSettings TakeMergeSettingsSnapshot() {
     s.HasExposurePanel = true;
     s.WeightPreset = exposures->weightPresetIndex();
   }
+  s.MasterMode = ExposurePanelMasterMode();
   s.DeGhostBlend = CurrentLoadingOptions().DeGhostBlendSlider;
   s.Luminance = OptionsLuminanceSnapshot();
   if (const MergeMainWindowHost *window = s_MainWindow.load()) {

@@ -35,6 +35,8 @@ struct SMergeSettings {
   // Exposure panel: whether the main window has one, and its preset index.
   bool HasExposurePanel = false;
   int WeightPreset = 0;
+  // Its master mode (ExposurePanelMasterMode, 2 without a panel).
+  int MasterMode = 2;
 
   // Loading options dialog: m_pDeGhostBlendSlider, relative 0..1.
   float DeGhostBlend = 0.5f;

@@ -3,6 +3,9 @@
 
 #include <atomic>
 
+#include "engine/core/settings.h"
+#include "model/hosts/merge_hosts.h"
+
 namespace {
 std::atomic<ExposurePanelHost *> s_Panel{nullptr};
 std::atomic<OptionsWindowHost *> s_Options{nullptr};
@@ -11,16 +14,23 @@ std::atomic<OptionsWindowHost *> s_Options{nullptr};
 void SetExposurePanelHost(ExposurePanelHost *panel) { s_Panel = panel; }
 ExposurePanelHost *ExposurePanel() { return s_Panel.load(); }
 int ExposurePanelMasterMode() {
+  if (MergeSettingsPinned()) return CurrentMergeSettings().MasterMode;
   const ExposurePanelHost *panel = s_Panel.load();
   return panel ? panel->masterMode() : 2;
 }
 
 void SetOptionsWindowHost(OptionsWindowHost *options) { s_Options = options; }
 bool OptionsLuminanceAuto() {
+  if (MergeSettingsPinned()) return CurrentMergeSettings().Luminance.autoWeights;
   const OptionsWindowHost *options = s_Options.load();
   return options && options->luminanceAuto();
 }
 void OptionsApplyLuminanceWeights() {
+  if (MergeSettingsPinned()) {
+    const SLuminanceOptions pinned = CurrentMergeSettings().Luminance;
+    if (pinned.hasWeights) MP_UI_SetLuminanceWeights(pinned.r, pinned.g, pinned.b);
+    return;
+  }
   if (OptionsWindowHost *options = s_Options.load()) options->applyLuminanceWeights();
 }
 bool OptionsMultithreadCompression() {

@@ -16,7 +16,10 @@ class ExposurePanelHost {
 void SetExposurePanelHost(ExposurePanelHost *panel);
 // Null while the main window has no exposure panel.
 ExposurePanelHost *ExposurePanel();
-// The panel's master mode, 2 without a panel.
+// The panel's master mode, 2 without a panel. While merge settings are
+// pinned on the calling thread (model/hosts/merge_hosts.h) this and the
+// options' luminance functions below answer from the pinned copy and read
+// no widget.
 int ExposurePanelMasterMode();
 
 // What the model reads of the options window (installed by HDROptionsWindow,

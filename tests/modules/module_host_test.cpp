@@ -9,7 +9,6 @@
 #include "engine/core/types.h"
 #include "gui/kit/style_sheets.h"
 #include "modules/module_host.h"
-#include "modules/module_standins.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/history_view.h"

@@ -166,6 +166,9 @@ def icons():
     i["postProcessing"] = (stroke("M3 6h18M3 12h18M3 18h18", DIM, 1.5) + dot(8, 6, 2.2, ACCENT)
                            + dot(15, 12, 2.2, ACCENT) + dot(10, 18, 2.2, ACCENT))
     i["rawdevelopment"] = camera()
+    # The batch window's icon and its prepare button.
+    i["batch"] = series() + filled("M15.5 14.5l6 3.75l-6 3.75z", GREEN)
+    i["rawdevelopmentSmall"] = camera()
     i["RawFormatWindow"] = (stroke("M2.5 5.5h19v13h-19z") + text(12, 15.3, 7.6, "RAW", ACCENT)
                             + stroke("M5 21.5h14", DIM, 1.4))
     i["properties"] = (circle(12, 12, 3.2, ACCENT)

@@ -26,7 +26,6 @@
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/algorithm_browser.h"
 
 namespace {

@@ -27,7 +27,6 @@
 #include "gui/panels/presets/presets_host.h"
 #include "lmv_version.h"
 #include "model/main_window_hooks.h"
-#include "modules/module_standins.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
-#include "modules/module_standins.h"
 #include "tests/gui/kit/kit_widget_support.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 

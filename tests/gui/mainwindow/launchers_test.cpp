@@ -16,7 +16,6 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/panels/presets/preset_combine_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"

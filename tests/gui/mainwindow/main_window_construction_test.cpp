@@ -19,7 +19,6 @@
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"

@@ -19,7 +19,6 @@
 #include <QtWidgets/QTextBrowser>
 
 #include "gui/panels/presets/presets_dock.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"

@@ -33,7 +33,7 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
+#include "modules/batch/batch_window.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
@@ -325,10 +325,10 @@ TEST_F(OpenImagesTest, BatchAndBrowserHandBackTheirChoice) {
                        [&](QWidget *dialog) {
                          auto *batch = qobject_cast<HDRBatchWindow *>(dialog);
                          if (batch == nullptr) return;
-                         browser = batch->browserMode;
-                         hdr32 = batch->hdr32Mode;
-                         batch->chosenSeries = c.chosen;
-                         batch->selectedFiles = c.selected;
+                         browser = batch->m_bBrowserMode;
+                         hdr32 = batch->m_bHDR32Mode;
+                         batch->m_OpenAsProject = c.chosen;
+                         batch->m_SelectedFiles = c.selected;
                        });
     EXPECT_EQ(browser, QLatin1String(c.slot) == QLatin1String("exposureSeriesBrowse") ? 1 : 0);
     EXPECT_EQ(hdr32, QLatin1String(c.slot) == QLatin1String("batchProcessingHDR32") ? 1 : 0);
@@ -671,10 +671,10 @@ TEST_F(OpenImagesTest, DropsAreSortedByKind) {
   window->saveProjectAct->setEnabled(false);
   ASSERT_TRUE(window->newProject());
   drop({dir.path()});
-  EXPECT_EQ(window->m_pBatchWindow->droppedFolder, dir.path());
+  EXPECT_EQ(window->m_pBatchWindow->m_strPendingSourcePath, dir.path());
   int browser = -1;
   RunRecordingModals([&] { QTest::qWait(200); }, [&](QWidget *dialog) {
-    if (auto *batch = qobject_cast<HDRBatchWindow *>(dialog)) browser = batch->browserMode;
+    if (auto *batch = qobject_cast<HDRBatchWindow *>(dialog)) browser = batch->m_bBrowserMode;
   });
   EXPECT_EQ(browser, 1);
   EXPECT_TRUE(codes.contains(QStringLiteral("0114_DragDropLoadFolder")));

@@ -25,7 +25,6 @@
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/sequence_player.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 

@@ -12,7 +12,6 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
-#include "tests/gui/support/stand_in_calls.h"
 
 namespace ProjectTest {
 
@@ -36,7 +35,6 @@ void ProjectFixture::SetUp() {
   MP_UI_SetAskForSave(1);
   MP_UI_SetHistoryRecording(1);
   MP_UI_SetBatchMode(0);
-  StandInResetCalls().clear();
   // Undo, history and recovery files of earlier tests in this process go
   // first (a recovery project would be offered by the new window).
   ClearUserFolders();

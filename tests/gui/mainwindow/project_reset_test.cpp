@@ -27,14 +27,12 @@
 #include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_top_controls.h"
 #include "modules/crop/crop_window.h"
-#include "modules/module_standins.h"
 #include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "tests/gui/mainwindow/project_fixture.h"
-#include "tests/gui/support/stand_in_calls.h"
 
 using namespace ProjectTest;
 
@@ -216,7 +214,6 @@ TEST_F(ProjectFixture, ResetWithoutASeriesOnlyClosesModuleWindows) {
   EXPECT_FALSE(window->m_pRawModule->isVisible());
   EXPECT_EQ(window->projectPath(), scratch(QStringLiteral("kept.lmvProject")));
   EXPECT_EQ(window->undoLevel(), 2);
-  EXPECT_TRUE(StandInResetCalls().isEmpty());
   // The stencil painter is not cleared.
   EXPECT_EQ(window->m_pStencilPainter->GetStencilCount(), 1u);
   // The docks are not reset either.

@@ -45,7 +45,6 @@
 #include "modules/selectivepainter/selective_painter.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
-#include "tests/gui/support/stand_in_calls.h"
 
 namespace {
 

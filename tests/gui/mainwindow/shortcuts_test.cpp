@@ -21,7 +21,6 @@
 #include "modules/crop/crop_window.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/compare/sr_compare_window.h"
-#include "modules/module_standins.h"
 #include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/algorithm_browser.h"

@@ -21,7 +21,6 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/version_check.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/welcome_window.h"
 #include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

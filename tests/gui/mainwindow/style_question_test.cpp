@@ -11,7 +11,6 @@
 #include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/panels/options_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 

@@ -9,7 +9,6 @@
 #include "services/helper_services.h"
 #include "engine/engine.h"
 #include "gui/mainwindow/info_dock.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/style_select_window.h"
 #include <QtWidgets/QCheckBox>
 #include "tests/gui/mainwindow/main_window_fixture.h"

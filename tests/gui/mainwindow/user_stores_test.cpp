@@ -12,7 +12,6 @@
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/options_window.h"
 #include <QtWidgets/QCheckBox>
-#include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 

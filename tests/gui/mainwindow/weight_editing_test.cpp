@@ -19,7 +19,6 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 

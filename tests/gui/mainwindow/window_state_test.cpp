@@ -24,7 +24,6 @@
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/welcome_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"

@@ -40,7 +40,6 @@
 #include "gui/windows/about_window.h"
 #include "modules/raw/raw_development_window.h"
 #include "gui/panels/options_window.h"
-#include "modules/module_standins.h"
 #include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/translations/translation_check.h"

@@ -1,0 +1,133 @@
+// The batch window's run: the start request (folders checked, waiting for
+// the loads and previews), the set-up that copies the series list and every
+// setting into the run's job and starts the process thread, the stop button
+// and the clean-up when the run has ended.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+
+#include "modules/batch/batch_process_thread.h"
+#include "modules/batch/batch_series_widget.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "modules/batch/batch_window.h"
+#include "services/progress.h"
+
+namespace {
+
+constexpr int kBatchStep = 11;
+
+bool isValidFolder(const QString &path) { return !path.isEmpty() && !QDir::isRelativePath(path) && QFileInfo(path).isDir(); }
+
+}  // namespace
+
+void HDRBatchWindow::startClicked() {
+  int listed = 0;
+  if (!m_strSourcePath.isEmpty())
+    for (const HDRBatchExposureWidget *widget : m_SeriesWidgets)
+      if (widget != nullptr) ++listed;
+  // While the folder is still being scanned its series are yet to come:
+  // the start waits for them instead of asking for another folder.
+  if (m_strSourcePath.isEmpty() || (listed == 0 && !m_bLoading)) selectSource();
+  if (m_strSourcePath.isEmpty()) return;
+  if (!isValidFolder(m_pTargetPathLineEdit->text())) {
+    selectTarget();
+    if (!isValidFolder(m_pTargetPathLineEdit->text())) return;
+  }
+  QMutexLocker lock(&m_Mutex);
+  m_bStartRequested = true;
+  if (m_bLoading || !m_bPreviewsFinished) {
+    m_pStartButton->setEnabled(false);
+    m_pStartButton->setText(tr("starte..."));
+    return;
+  }
+  beginBatchRun();
+}
+
+void HDRBatchWindow::previewsThreadFinished() {
+  m_pProgressBar->setValue(m_pProgressBar->maximum());
+  m_iPreviewSeriesA = -1;
+  m_iPreviewSeriesB = -1;
+  m_pStatusLabel->setText(m_bBrowserMode != 0 ? tr("Bildersuche abgeschlossen")
+                                              : tr("Belichtungsreihen anpassen oder Berechnung starten"));
+  QMutexLocker lock(&m_Mutex);
+  m_bPreviewsFinished = true;
+  if (m_bStartRequested && m_pProcessThread == nullptr) beginBatchRun();
+}
+
+void HDRBatchWindow::beginBatchRun() {
+  if (m_pProcessThread != nullptr) return;
+  m_pProgressThread = new HDRProgressThread(1, 0);
+  m_bCancelRequested = false;
+  ProgressBeginStep(kBatchStep);
+  ProgressText(kBatchStep, tr("Progress Stapelverarbeitung starten"));
+  ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+
+  // The previews' memory goes before the run loads every series again.
+  for (HDRBatchExposureWidget *widget : m_SeriesWidgets) {
+    if (widget == nullptr) continue;
+    widget->rebuildFileList();
+    widget->releaseSeries();
+  }
+  if (ProgressWindowInterface *window = m_pProgressThread->window())
+    if (QObject *stop = window->enableStopButton(true))
+      connect(stop, SIGNAL(clicked()), this, SLOT(progressCancelRequested()));
+
+  SBatchJob job;
+  TakeBatchJobSettings(job, m_pHost, chosenPresetIndex);
+  for (const HDRBatchExposureWidget *widget : m_SeriesWidgets) {
+    SBatchJobEntry entry;
+    if (widget != nullptr) {
+      entry.active = widget->isChecked();
+      entry.title = widget->title();
+      entry.files = widget->fileList;
+    }
+    job.entries.append(entry);
+  }
+  job.targetFolder = m_pTargetPathLineEdit->text();
+  job.extension = m_pFormatComboBox->currentData().toString();
+  job.hdr32 = m_bHDR32Mode != 0;
+  job.stop = &m_bCancelRequested;
+
+  m_pProcessThread = new HDRBatchProcessThread(std::move(job));
+  connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
+  connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
+  m_pProcessThread->start(QThread::InheritPriority);
+}
+
+void HDRBatchWindow::progressCancelRequested() {
+  if (!m_bCancelRequested.load())
+    ProgressText(kBatchStep, QCoreApplication::translate("HDRBatchProcessThread", "Wird abgebrochen"), 1);
+  m_bCancelRequested = true;
+}
+
+void HDRBatchWindow::batchProcessFinished() {
+  // A finished() queued before the thread was stopped and deleted elsewhere
+  // finds nothing to do.
+  if (m_pProcessThread == nullptr || !m_pProcessThread->isFinished()) return;
+  delete m_pProgressThread;
+  m_pProgressThread = nullptr;
+  delete m_pProcessThread;
+  m_pProcessThread = nullptr;
+  defaultClicked();
+}
+
+void HDRBatchWindow::stopProcessThread() {
+  if (m_pProcessThread != nullptr) {
+    m_bCancelRequested = true;
+    {
+      // The blocker gives the signals back when it goes: before the thread does.
+      const QSignalBlocker blocker(m_pProcessThread);
+      m_pProcessThread->wait();
+    }
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+  }
+  delete m_pProgressThread;
+  m_pProgressThread = nullptr;
+}

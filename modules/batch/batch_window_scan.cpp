@@ -1,0 +1,224 @@
+// The batch window's folder scan: what starts one, the listing and filters,
+// the load threads in waves and the grouping of each decoded image into a
+// series; the rules themselves are in batch_scan.h.
+#include <FreeImage.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+
+#include <iostream>
+#include <memory>
+
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "engine/measure/luminance_stats.h"
+#include "model/exposure.h"
+#include "model/loading_options.h"
+#include "modules/batch/batch_load_thread.h"
+#include "modules/batch/batch_scan.h"
+#include "modules/batch/batch_series_widget.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "modules/batch/batch_window.h"
+
+namespace {
+
+// Automatic grouping adds to a series while it holds fewer images than this.
+constexpr int kAutomaticSeriesLimit = 19;
+
+bool isValidFolder(const QString &path) { return !path.isEmpty() && !QDir::isRelativePath(path) && QFileInfo(path).isDir(); }
+
+}  // namespace
+
+// ---- what starts a scan ----
+
+void HDRBatchWindow::pathChanged(const QString &) {
+  const QString text = m_pSourcePathLineEdit->text();
+  if (!isValidFolder(text)) {
+    stopLoadThreads();
+    stopPreviews();
+    m_strSourcePath.clear();
+    clearSeriesList();
+    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    return;
+  }
+  if (text == m_strSourcePath) return;
+  m_strSourcePath = text;
+  scanSourceFolder();
+}
+
+void HDRBatchWindow::filterTextChanged() {
+  const QString text = m_pTextFilterLineEdit->text();
+  if (text == m_strTextFilter) return;
+  m_strTextFilter = text;
+  rescanSourceFolder();
+}
+
+void HDRBatchWindow::matchModeSelected(int) {
+  matchMode = m_pMatchModeComboBox->currentData().toInt();
+  rescanSourceFolder();
+}
+
+void HDRBatchWindow::recursiveClicked() { rescanSourceFolder(); }
+void HDRBatchWindow::extensionSelected(int) { rescanSourceFolder(); }
+void HDRBatchWindow::sizeSelected(int) { rescanSourceFolder(); }
+
+void HDRBatchWindow::rescanSourceFolder() {
+  stopLoadThreads();
+  stopPreviews();
+  clearSeriesList();
+  scanSourceFolder();
+}
+
+// ---- listing and loading ----
+
+void HDRBatchWindow::scanSourceFolder() {
+  stopLoadThreads();
+  m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+  repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const bool log = MP_UI_GetLogOutput() != 0;
+  if (log) std::cout << "LoadPath: " << m_strSourcePath.toLatin1().constData() << std::endl;
+  QStringList paths;
+  if (!m_strSourcePath.isEmpty()) paths = BatchScan::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
+  if (log) std::cout << "Batchfiles before Extension Filter: " << paths.size() << std::endl;
+  const QStringList accepted = BatchScan::FilterPaths(paths, m_pExtensionComboBox->currentData().toInt(),
+                                                      m_pTextFilterLineEdit->text());
+  if (log) std::cout << "Batchfiles after Extension Filter: " << accepted.size() << std::endl;
+  if (accepted.isEmpty()) {
+    m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+    return;
+  }
+  // The automatic rotation of the loading options, taken here on the GUI thread.
+  const bool autoRotate = CurrentLoadingOptions().OrientationCheckBox;
+  for (const QString &path : accepted) {
+    auto *thread = new HDRBatchLoadThread(path, autoRotate);
+    connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
+    m_LoadThreads.append(thread);
+  }
+  m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
+  m_bLoading = startLoadWave();
+  if (m_bLoading) {
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(true);
+  }
+}
+
+bool HDRBatchWindow::startLoadWave() {
+  QMutexLocker lock(&m_Mutex);
+  const int wave = BatchScan::LoadWaveSize(m_pMatchModeComboBox->currentData().toInt(), MP_UI_GetThreadCount());
+  int started = 0;
+  for (HDRBatchLoadThread *thread : m_LoadThreads) {
+    if (started >= wave) break;
+    if (thread->isRunning() || thread->isFinished()) continue;
+    thread->start(QThread::IdlePriority);
+    ++started;
+  }
+  m_iLoadThreadsRunning += started;
+  return started > 0;
+}
+
+void HDRBatchWindow::loadThreadFinished() {
+  QMutexLocker lock(&m_Mutex);
+  if (!m_bLoading) return;
+  // The sender is compared as a pointer before it is used: a signal queued
+  // before the loads were stopped may name a thread that is gone.
+  HDRBatchLoadThread *thread = nullptr;
+  for (HDRBatchLoadThread *candidate : m_LoadThreads)
+    if (candidate == sender()) thread = candidate;
+  if (thread != nullptr && thread->isFinished() && !thread->handled) {
+    thread->handled = true;
+    FIBITMAP *bitmap = thread->takeBitmap();
+    placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue);
+    for (HDRBatchExposureWidget *widget : m_SeriesWidgets)
+      if (widget != nullptr && widget->series != nullptr) widget->series->DropFullImage();
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    ++m_iLoadThreadsFinished;
+    const double share = static_cast<double>(m_iLoadThreadsFinished) / static_cast<double>(m_LoadThreads.size());
+    m_pProgressBar->setValue(static_cast<int>(m_pProgressBar->maximum() * 0.8 * share));
+    --m_iLoadThreadsRunning;
+  }
+  if (m_iLoadThreadsRunning > 0 || startLoadWave()) return;
+  // Every file is handled: the list is complete.
+  for (HDRBatchExposureWidget *widget : m_SeriesWidgets)
+    if (widget != nullptr) widget->refreshThumbnails(true);
+  m_pProgressBar->setValue(static_cast<int>(m_pProgressBar->maximum() * 0.8));
+  m_bLoading = false;
+  for (HDRBatchExposureWidget *widget : m_SeriesWidgets) connectSeriesWidget(widget);
+  startPreviews(-1, -1, true);
+}
+
+void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue) {
+  if (bitmap == nullptr) return;
+  auto exposure = std::make_unique<CExposureBatch>();
+  if (!exposure->Load(path, bitmap)) return;
+  if (!BatchScan::SizeFilterPasses(m_pSizeFilterComboBox->currentData().toInt(), exposure->Width,
+                                   exposure->Height))
+    return;
+  if (!exposure->Prepare(bitmap, exposureValue)) return;
+  const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
+  const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
+  const int mode = m_pMatchModeComboBox->currentData().toInt();
+  int picked = -1;
+  if (mode != 0) {
+    QVector<BatchScan::SSeriesShape> shapes;
+    for (const HDRBatchExposureWidget *widget : m_SeriesWidgets) {
+      BatchScan::SSeriesShape shape;
+      shape.present = widget != nullptr && widget->series != nullptr;
+      if (shape.present) {
+        shape.count = widget->imageCount();
+        shape.width = widget->series->Width;
+        shape.height = widget->series->Height;
+      }
+      shapes.append(shape);
+    }
+    picked = BatchScan::PickFixedSeries(shapes, mode, width, height);
+  } else {
+    exposure->ReadCaptureTime(bitmap);
+    const float mean = MP_CalcMeanLuminance(static_cast<float>(exposure->WidthPrev),
+                                            static_cast<float>(exposure->HeightPrev), exposure->ImagePrev);
+    if (BatchScan::AutomaticGroupingRejects(mean)) return;
+    const float threshold = BatchScan::AutomaticGroupingThreshold(mean, MP_UI_GetAlignMTBSize());
+    // Scores are asked from the last series to the first, and not beyond a
+    // sure match, as the pick visits them.
+    QVector<float> scores(static_cast<int>(m_SeriesWidgets.size()), -1.0f);
+    for (qsizetype i = m_SeriesWidgets.size() - 1; i >= 0; --i) {
+      const HDRBatchExposureWidget *widget = m_SeriesWidgets[i];
+      if (widget == nullptr || widget->series == nullptr || widget->imageCount() >= kAutomaticSeriesLimit) continue;
+      scores[static_cast<int>(i)] = widget->matchScore(exposure.get());
+      if (scores[static_cast<int>(i)] >= 0.99f) break;
+    }
+    picked = BatchScan::PickAutomaticSeries(scores, threshold);
+  }
+  if (picked >= 0) {
+    if (m_SeriesWidgets[picked]->addExposure(exposure.get())) exposure.release();
+  } else if (addSeriesWidget(exposure.get()) != nullptr) {
+    exposure.release();
+  }
+}
+
+void HDRBatchWindow::stopLoadThreads() {
+  {
+    QMutexLocker lock(&m_Mutex);
+    for (HDRBatchLoadThread *thread : m_LoadThreads) {
+      // A thread not yet started never starts now; a running decode ends
+      // first, without its end reaching the window. The destructor frees a
+      // bitmap nobody took.
+      thread->blockSignals(true);
+      thread->wait();
+      delete thread;
+    }
+    m_LoadThreads.clear();
+  }
+  m_iLoadThreadsFinished = 0;
+  m_iLoadThreadsRunning = 0;
+  m_bLoading = false;
+  m_pProgressBar->setValue(0);
+  m_pProgressBar->setEnabled(false);
+}

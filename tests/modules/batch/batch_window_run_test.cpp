@@ -1,0 +1,238 @@
+// The batch window end to end on a generated folder: three brackets of
+// three camera JPEGs taken an hour apart, one single picture of another
+// size, one picture below 500 x 500, a damaged JPEG and a text file. The
+// scan groups them automatically and in groups of three, the filters and an
+// invalid folder behave, a start while the folder is still being scanned
+// waits for the previews, and the run writes one result per active series
+// and resets the window.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+
+#include "gui/kit/combo_box.h"
+#include "gui/kit/line_edit.h"
+#include "modules/batch/batch_series_widget.h"
+#include "modules/batch/batch_window.h"
+#include "model/loading_options.h"
+#include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/fixtures/series_files.h"
+
+namespace {
+
+class BatchWindowRunTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LoadingOptions o;
+    o.AlignmentGroupBox = false;
+    o.DeGhostGroupBox = false;
+    loading = std::make_unique<LoadingOptionsScope>(o);
+    window = std::make_unique<HDRBatchWindow>(nullptr, nullptr);
+  }
+  void TearDown() override {
+    window.reset();
+    loading.reset();
+    EngineFixture::TearDown();
+  }
+
+  // Three brackets (names a*, b*, c*), an hour apart. The scenes differ
+  // where the threshold bitmaps see it: b's brightness ramp runs the other
+  // way, c is wider (a series of fewer than three images has no time range
+  // yet, so only the picture keeps two brackets apart while they load).
+  void writeBrackets(const QString &folder) {
+    const char *names[] = {"a", "b", "c"};
+    const char *dates[] = {"2026:05:17 10:00:00", "2026:05:17 11:00:00", "2026:05:17 12:00:00"};
+    for (int i = 0; i < 3; ++i) {
+      TestSupport::SeriesRequest request;
+      request.width = i == 2 ? 540 : 520;
+      request.height = 500;
+      if (i == 1) {
+        request.rampLowStops = 4.0;
+        request.rampHighStops = -4.0;
+      }
+      request.count = 3;
+      request.evStep = 1.0;
+      request.seed = static_cast<uint32_t>(20 + i);
+      TestSupport::CameraExif camera;
+      camera.dateTaken = dates[i];
+      ASSERT_EQ(TestSupport::WriteCameraBracket(request, folder, camera, QString::fromLatin1(names[i])).size(), 3);
+    }
+  }
+
+  // The brackets and the odd files beside them.
+  void writeFolder(const QString &folder) {
+    writeBrackets(folder);
+    TestSupport::SeriesRequest single;
+    single.width = 560;
+    single.height = 500;
+    single.count = 3;
+    single.evStep = 0.5;
+    single.seed = 40;
+    TestSupport::CameraExif camera;
+    camera.dateTaken = "2026:05:17 15:00:00";
+    const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(single);
+    ASSERT_TRUE(TestSupport::WriteCameraJpeg(rendered.exposures[1], folder + "/d_single.jpg", 1.0 / 60.0, camera));
+    single.width = 400;
+    single.height = 300;
+    const TestSupport::SyntheticSeries small = TestSupport::RenderSeries(single);
+    ASSERT_TRUE(TestSupport::WriteExposureFile(small.exposures[1], TestSupport::FileKind::kJpeg8, folder + "/e_small.jpg"));
+    QFile damaged(folder + "/f_damaged.jpg");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8\xFF\xE0 not a picture");
+    damaged.close();
+    QFile notes(folder + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("a text");
+  }
+
+  void selectMatchMode(int data) {
+    const int index = window->m_pMatchModeComboBox->findData(data);
+    ASSERT_GE(index, 0);
+    window->m_pMatchModeComboBox->setCurrentIndex(index);
+    window->matchModeSelected(index);
+  }
+
+  // Lets the loads and previews run until the list is complete.
+  bool waitForList(int ms = 120000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (!window->m_bLoading && window->m_bPreviewsFinished) return true;
+    }
+    return false;
+  }
+
+  bool waitForRun(int ms = 300000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (window->m_pProcessThread == nullptr && !window->m_bStartRequested) return true;
+    }
+    return false;
+  }
+
+  // The listed series as the sorted file names of each, sorted.
+  QStringList seriesContents() const {
+    QStringList all;
+    for (const HDRBatchExposureWidget *widget : window->m_SeriesWidgets) {
+      if (widget == nullptr || widget->series == nullptr) continue;
+      QStringList names;
+      for (const CExposure *e : widget->series->Exposures) names << e->GetFileName();
+      names.sort();
+      all << names.join(QLatin1Char(','));
+    }
+    all.sort();
+    return all;
+  }
+
+  std::unique_ptr<LoadingOptionsScope> loading;
+  std::unique_ptr<HDRBatchWindow> window;
+  QTemporaryDir source{QDir::home().filePath(QStringLiteral("batch-scan-XXXXXX"))};
+  QTemporaryDir target{QDir::home().filePath(QStringLiteral("batch-out-XXXXXX"))};
+};
+
+TEST_F(BatchWindowRunTest, AutomaticGroupingFindsTheBracketsAndTheSingle) {
+  writeFolder(source.path());
+  selectMatchMode(0);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"a0.jpg,a1.jpg,a2.jpg", "b0.jpg,b1.jpg,b2.jpg", "c0.jpg,c1.jpg,c2.jpg",
+                                           "d_single.jpg"}));
+  EXPECT_EQ(window->m_pProgressBar->value(), window->m_pProgressBar->maximum());
+}
+
+TEST_F(BatchWindowRunTest, GroupsOfThreeFillSeriesInLoadOrder) {
+  writeBrackets(source.path());
+  selectMatchMode(3);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"a0.jpg,a1.jpg,a2.jpg", "b0.jpg,b1.jpg,b2.jpg", "c0.jpg,c1.jpg,c2.jpg"}));
+  // The list is built from the last file name to the first.
+  ASSERT_EQ(window->m_SeriesWidgets.size(), 3);
+  EXPECT_EQ(window->m_SeriesWidgets[0]->series->Exposures.size(), 3);
+  QStringList first;
+  for (const CExposure *e : window->m_SeriesWidgets[0]->series->Exposures) first << e->GetFileName();
+  first.sort();
+  EXPECT_EQ(first, (QStringList{"c0.jpg", "c1.jpg", "c2.jpg"}));
+}
+
+TEST_F(BatchWindowRunTest, FiltersAndInvalidFolders) {
+  writeFolder(source.path());
+  selectMatchMode(1);  // every picture its own series
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  // Nine bracket pictures and the single; the small, damaged and text files are skipped.
+  EXPECT_EQ(seriesContents().size(), 10);
+
+  // "/c" keeps the names that begin with c; editing back to it does not rescan.
+  window->m_pTextFilterLineEdit->setText(QStringLiteral("/C"));
+  window->filterTextChanged();
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"c0.jpg", "c1.jpg", "c2.jpg"}));
+  HDRBatchExposureWidget *kept = window->m_SeriesWidgets[0];
+  window->filterTextChanged();
+  EXPECT_EQ(window->m_SeriesWidgets[0], kept);
+
+  // A filter nothing matches.
+  window->m_pTextFilterLineEdit->setText(QStringLiteral("/zzz"));
+  window->filterTextChanged();
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_FALSE(window->m_bLoading);
+
+  // A relative folder empties the list and asks for valid folders.
+  window->m_pSourcePathLineEdit->setText(QStringLiteral("relative/folder"));
+  EXPECT_TRUE(window->m_strSourcePath.isEmpty());
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
+}
+
+TEST_F(BatchWindowRunTest, AStartDuringTheScanWaitsAndTheRunWritesEveryActiveSeries) {
+  writeFolder(source.path());
+  selectMatchMode(0);
+  window->m_pTargetPathLineEdit->setText(target.path());
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(window->m_bLoading);
+  window->startClicked();
+  EXPECT_FALSE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("starte..."));
+  ASSERT_TRUE(waitForList());
+  ASSERT_TRUE(waitForRun());
+  // One result per series, named after its title (with "_jpg" in automatic grouping).
+  const QStringList written = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(written.size(), 4) << written.join(QLatin1Char(' ')).toStdString();
+  const char *prefixes[] = {"a0", "b0", "c0", "d_single"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(written[i].toStdString());
+    EXPECT_TRUE(written[i].startsWith(QLatin1String(prefixes[i])));
+    EXPECT_TRUE(written[i].endsWith(QStringLiteral("_jpg.jpg")));
+    FIBITMAP *result = FreeImage_Load(FIF_JPEG, QFile::encodeName(target.filePath(written[i])).constData(), 0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_GE(FreeImage_GetWidth(result), 520u);
+    FreeImage_Unload(result);
+  }
+  // Back to the defaults.
+  EXPECT_TRUE(window->m_pSourcePathLineEdit->text().isEmpty());
+  EXPECT_TRUE(window->m_pTargetPathLineEdit->text().isEmpty());
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_TRUE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("Starten"));
+  EXPECT_EQ(window->m_pProgressThread, nullptr);
+}
+
+}  // namespace
