@@ -5,6 +5,10 @@
 // resident memory after each series; the run fails when the memory after
 // the last series lies more than 64 MiB above the memory after the first
 // (each series must be released before the next is loaded).
+//
+// On 8 processor threads at a load average of about 25 (other builds
+// running): 8.8 s for the three series, peak resident 989 MiB, resident
+// after each series 467, 473 and 473 MiB.
 
 #include <benchmark/benchmark.h>
 

@@ -24,11 +24,14 @@
 
 #include "gui/kit/combo_box.h"
 #include "gui/kit/line_edit.h"
+#include "modules/batch/batch_load_thread.h"
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"
 #include "model/loading_options.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "services/progress.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 
@@ -233,6 +236,55 @@ TEST_F(BatchWindowRunTest, AStartDuringTheScanWaitsAndTheRunWritesEveryActiveSer
   EXPECT_TRUE(window->m_pStartButton->isEnabled());
   EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("Starten"));
   EXPECT_EQ(window->m_pProgressThread, nullptr);
+}
+
+TEST_F(BatchWindowRunTest, AStartWithoutTargetAsksForItAndACancelDropsTheStart) {
+  writeBrackets(source.path());
+  selectMatchMode(3);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  const QString startText = window->m_pStartButton->text();
+  const QList<MainWindowTest::ModalRecord> dialogs = MainWindowTest::RunRecordingModals([this] { window->startClicked(); });
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].title, QStringLiteral("Zielpfad auswählen"));
+  EXPECT_FALSE(window->m_bStartRequested);
+  EXPECT_EQ(window->m_pProcessThread, nullptr);
+  // The button is left as it was: no "starte...".
+  EXPECT_TRUE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStartButton->text(), startText);
+  EXPECT_EQ(window->m_SeriesWidgets.size(), 3);
+}
+
+TEST_F(BatchWindowRunTest, TheStopButtonAsksOnceAndSetsTheFlag) {
+  HDRProgressThread progress(1, 0);
+  ProgressBeginStep(11);
+  QStringList texts;
+  QObject::connect(
+      &progress, &HDRProgressThread::sendMessage, &progress,
+      [&texts](const SMessage &m, f32) {
+        if (m.key == 11 && !m.text.isEmpty()) texts << QStringLiteral("%1|%2").arg(m.type).arg(m.text);
+      },
+      Qt::DirectConnection);
+  window->progressCancelRequested();
+  window->progressCancelRequested();
+  EXPECT_TRUE(window->m_bCancelRequested.load());
+  EXPECT_EQ(texts, QStringList{QStringLiteral("1|Wird abgebrochen")});
+}
+
+TEST_F(BatchWindowRunTest, SingleImagesLoadInWavesOf32) {
+  for (int i = 0; i < 40; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("g%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                                          500, 500, 40 + 3 * i));
+  selectMatchMode(1);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_EQ(window->m_LoadThreads.size(), 40);
+  int started = 0;
+  for (const HDRBatchLoadThread *thread : window->m_LoadThreads)
+    if (thread->isRunning() || thread->isFinished()) ++started;
+  EXPECT_EQ(started, 32);
+  EXPECT_EQ(window->m_iLoadThreadsRunning, 32);
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents().size(), 40);
 }
 
 }  // namespace
