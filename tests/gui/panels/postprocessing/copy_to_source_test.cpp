@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kW = 8, kH = 6, kWPrev = 4, kHPrev = 3;
 
-// Where the stand-ins' clear and reset calls go during a test.
-QStringList *s_calls = nullptr;
-
 // An exposure of the series' size with every sample `grey`.
 CExposure *exposure(unsigned short grey) {
   auto *e = new CExposure();
@@ -173,10 +170,6 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   attach();
   dock->preview = true;
   dock->realtime = true;
-  const StandInCallObserver before = SetStandInCallObserver([](const char *name) {
-    if (auto *sink = s_calls) *sink << QLatin1String(name);
-  });
-  s_calls = &dock->calls;
   for (auto &step : dock->m_OptimizerSteps) step.button->setChecked(false);
   dock->m_OptimizerSteps[2].button->setChecked(true);
   dock->virtualDetailCategoryButton(4)->setChecked(true);
@@ -189,8 +182,6 @@ TEST_F(CopyToSource, RunsInItsOrderAndPutsPreviewAndRealtimeBack) {
   merge->m_pSigmoidSlider->setValueRel(0.9f);
 
   dock->copyToOriginalClicked();
-  SetStandInCallObserver(before);
-  s_calls = nullptr;
   const QStringList expected = {
       QStringLiteral("setUndo"),
       QStringLiteral("save view"),
