@@ -292,7 +292,10 @@ bool CExposureSeries::CreateHDR(bool force) {
   MP_UI_SetHDRWeightType(settings.FusionMetric);
   MP_UI_SetHDRWeightFloor(settings.LightProtect ? 0.1f : 0.0f);
 
-  if (MergeMainWindowHost *window = MergeMainWindow()) {
+  // The batch window's own series are no result of the main window: they
+  // neither count nor change its actions, title, preview or compare dock.
+  MergeMainWindowHost *mainWindow = m_eRole == eMAIN_SERIES ? MergeMainWindow() : nullptr;
+  if (MergeMainWindowHost *window = mainWindow) {
     window->enableSaveProjectAction();
     if (window->countResult() > 2) window->clearTimelineHighlights();
     window->refreshWindowTitle();
@@ -302,7 +305,7 @@ bool CExposureSeries::CreateHDR(bool force) {
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));
 
   RebuildPreviews(settings.ViewWidth, settings.ViewHeight);
-  if (MergeMainWindowHost *window = MergeMainWindow()) window->fitPreviewAfterFirstResult();
+  if (MergeMainWindowHost *window = mainWindow) window->fitPreviewAfterFirstResult();
   MP_calcSignedCurveTable(settings.DeGhostBlend);
 
   const float savedKernelExponent = MP_UI_GetKernelExponent();
@@ -653,6 +656,6 @@ bool CExposureSeries::CreateHDR(bool force) {
   }
 
   if (!settings.PostProcessingDockVisible)
-    if (MergeMainWindowHost *window = MergeMainWindow()) window->refreshCompareDock();
+    if (MergeMainWindowHost *window = mainWindow) window->refreshCompareDock();
   return true;
 }

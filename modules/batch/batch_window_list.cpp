@@ -16,6 +16,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 #include "gui/kit/combo_box.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
@@ -74,7 +76,11 @@ HDRBatchExposureWidget *HDRBatchWindow::addSeriesWidget(CExposure *exposure) {
   widget->host = m_pHost;
   m_pSeriesLayout->addWidget(widget);
   m_SeriesWidgets.append(widget);
-  widget->setFixedWidth(width() - 110);
+  // The window's width less the margins, but never wider than the series
+  // area (the info panel beside it widens the window, not the area).
+  int rowWidth = width() - 110;
+  if (m_pSeriesScrollArea->width() > 0) rowWidth = std::min(rowWidth, m_pSeriesScrollArea->width() - 30);
+  widget->setFixedWidth(rowWidth);
   widget->addExposure(exposure);
   if (widget->series != nullptr && widget->imageCount() > 0) {
     widget->setToolTip(Tip(tr("Auflösung: %1 x %2 Pixel<br/>").arg(widget->series->Width).arg(widget->series->Height) +

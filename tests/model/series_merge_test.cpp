@@ -669,3 +669,29 @@ TEST_F(SeriesMergeTest, AverageMergeOfTheMarkedRegionsFollowsTheFusionMetric) {
 }
 
 }  // namespace
+
+namespace {
+
+// The batch window's series merge for their previews; they are no result of
+// the main window and must leave its counter, actions, title, preview and
+// compare dock alone (the counter's third result cleared the timeline).
+TEST_F(SeriesMergeTest, BatchSeriesMergesLeaveTheMainWindowAlone) {
+  CExposureSeries series(CExposureSeries::eBATCH_SERIES);
+  SetSize(series, 48, 32);
+  for (int k = 0; k < 3; ++k) {
+    std::vector<uint16_t> rgb(static_cast<size_t>(48) * 32 * 3, static_cast<uint16_t>(8000 + 15000 * k));
+    series.Exposures << ExposureFrom(rgb, 48, 32);
+  }
+  series.UpdateMaster();
+  series.MergeKernel = "MP_calcPixelHDRaverage";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(series.CreateHDR(true));
+  EXPECT_NE(series.ImagePrev, nullptr);
+  EXPECT_EQ(mainWindow.results, 0);
+  EXPECT_EQ(mainWindow.saveEnabled, 0);
+  EXPECT_EQ(mainWindow.highlightsCleared, 0);
+  EXPECT_EQ(mainWindow.titles, 0);
+  EXPECT_EQ(mainWindow.fits, 0);
+  EXPECT_EQ(mainWindow.compareRefreshes, 0);
+}
+
+}  // namespace
