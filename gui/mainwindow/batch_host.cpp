@@ -37,10 +37,10 @@ class MainWindowBatchHost : public BatchHost {
     GUI::CComboBox *box = hdrPresetBox();
     const int index = box != nullptr ? box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (index < 0) return false;
+    // The box's own change applies the preset to the dock; the dock's
+    // signals stay blocked, so the main window does not merge again.
     const bool blocked = m_window.m_pHDROperatorDock->blockSignals(true);
-    const bool boxBlocked = box->blockSignals(true);
     box->setCurrentIndex(index);
-    box->blockSignals(boxBlocked);
     m_window.m_pHDROperatorDock->blockSignals(blocked);
     return true;
   }

@@ -14,7 +14,9 @@
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <set>
 
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
@@ -31,8 +33,10 @@
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/dock_standins.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
+#include "modules/batch/batch_host.h"
 #include "modules/batch/batch_window.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -299,6 +303,35 @@ TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) 
   EXPECT_EQ(master->Image[0], 1234);
   EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
   HDRMainWindow::s_bReplaceWarning = true;
+}
+
+// The batch window's HDR preset choice applies the preset to the merge dock
+// (its operator and sliders follow) without asking the main window to merge.
+TEST_F(OpenImagesTest, TheBatchWindowsPresetChoiceAppliesThePresetWithoutAMerge) {
+  HDRMainWindow &window = *this->window;
+  ASSERT_NE(window.m_pBatchHost, nullptr);
+  HDROperatorDockWidget *dock = window.m_pHDROperatorDock;
+  QSignalSpy updated(dock, SIGNAL(operatorUpdated()));
+  QSignalSpy forced(dock, SIGNAL(operatorUpdatedForced()));
+  const QStringList entries = window.m_pBatchHost->hdrPresetEntries();
+  ASSERT_GT(entries.size(), 2);
+  std::set<int> rows;
+  for (const QString &entry : entries) {
+    SCOPED_TRACE(entry.toStdString());
+    ASSERT_TRUE(window.m_pBatchHost->selectHdrPreset(entry));
+    if (entry.startsWith(QStringLiteral("HDR Preset AI"))) {
+      // No model is installed: a preset of a hidden "(AI)" operator is not
+      // applied, and the box goes back to what the panel shows.
+      EXPECT_NE(window.m_pBatchHost->currentHdrPreset(), entry);
+      continue;
+    }
+    EXPECT_EQ(window.m_pBatchHost->currentHdrPreset(), entry);
+    rows.insert(dock->getCurrentOperatorIndex());
+  }
+  EXPECT_GT(rows.size(), 1u);
+  EXPECT_EQ(updated.count(), 0);
+  EXPECT_EQ(forced.count(), 0);
+  EXPECT_FALSE(window.m_pBatchHost->selectHdrPreset(QStringLiteral("no such preset")));
 }
 
 TEST_F(OpenImagesTest, BatchAndBrowserHandBackTheirChoice) {

@@ -368,8 +368,10 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     EXPECT_EQ(window->m_pExposureSeriesDock->weightPresetIndex(), c.algorithms ? 7 : 3);
     EXPECT_EQ(hdr->m_pFusionComboBox->currentIndex(), c.algorithms ? 0 : 1);
     EXPECT_EQ(hdr->m_pHDRMode1Button->isChecked(), c.algorithms);
-    EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 4 : 10);
-    EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 1 : 3);
+    // No model is installed: the start preset's "(AI)" operator is hidden,
+    // so the plain average's preset (entry 1, operator 0) stands in for it.
+    EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 1 : 10);
+    EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 0 : 3);
     EXPECT_EQ(finish->m_pGrainFraktalButton->isChecked(), !c.grain);
     EXPECT_EQ(finish->m_pGrainAnalogISOSlider->value(), c.grain ? 100 : 3200);
     EXPECT_EQ(finish->isVirtualDetailActive(), !c.detail);
