@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 
 void HDRMainWindow::recordEventCode(QString code) {

@@ -18,7 +18,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/status_bar_option.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"

@@ -16,7 +16,7 @@
 #include "modules/raw/raw_development_window.h"
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"

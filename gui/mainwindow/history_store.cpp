@@ -25,7 +25,7 @@
 #include "engine/primitives/resample.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/project_queries.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"

@@ -37,7 +37,7 @@
 #include "gui/mainwindow/window_hosts.h"
 #include "gui/mainwindow/module_host.h"
 #include "gui/panels/assistants/preset_choosers.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/mainwindow/status_bar_option.h"
 #include "gui/panels/options_window.h"

@@ -22,7 +22,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"

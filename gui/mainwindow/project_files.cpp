@@ -25,7 +25,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "gui/mainwindow/project_queries.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"

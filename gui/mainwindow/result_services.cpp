@@ -13,7 +13,7 @@
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"
 

@@ -29,7 +29,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/merge_cancel_watch.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"

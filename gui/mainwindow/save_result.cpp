@@ -18,7 +18,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "model/crop_data.h"

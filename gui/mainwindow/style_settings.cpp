@@ -14,7 +14,7 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/preview/image_preview.h"
 #include "modules/viewers/style_select_window.h"

@@ -26,7 +26,7 @@
 #include "engine/primitives/resample.h"
 #include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "lmv_version.h"
 #include "model/project_save.h"

@@ -15,7 +15,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "modules/viewers/tm_style_window.h"
 

@@ -19,7 +19,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/exposure_panel.h"
 #include "model/exposure_series.h"

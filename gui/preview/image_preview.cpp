@@ -15,7 +15,7 @@
 #include "gui/kit/screen_scale.h"
 #include "gui/kit/style_sheets.h"
 #include "gui/kit/theme_icons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"

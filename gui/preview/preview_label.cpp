@@ -14,7 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/display/preview_stamps.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_scroll_area.h"

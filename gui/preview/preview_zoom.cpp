@@ -8,7 +8,7 @@
 
 #include "services/global_options.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"

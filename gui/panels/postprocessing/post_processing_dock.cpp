@@ -17,7 +17,7 @@
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 

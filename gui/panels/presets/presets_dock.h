@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "gui/kit/dock_dialog_base.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "model/project_registry.h"
 
 class CPostProcessing;

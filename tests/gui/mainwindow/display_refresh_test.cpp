@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <QtWidgets/QToolBar>
 
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"

@@ -11,7 +11,7 @@
 #include "services/hdr_statistic.h"
 #include "gui/windows/about_window.h"
 #include "gui/mainwindow/info_dock.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"

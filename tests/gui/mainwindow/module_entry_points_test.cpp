@@ -16,7 +16,7 @@
 #include "services/global_options.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"

@@ -31,7 +31,7 @@
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/result_dialogs.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"

@@ -16,7 +16,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/_qlistwidget.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "model/exposure_series.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 

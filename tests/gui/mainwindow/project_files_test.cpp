@@ -20,7 +20,7 @@
 #include "gui/kit/line_edit.h"
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/project_queries.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"

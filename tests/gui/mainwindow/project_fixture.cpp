@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/project_queries.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
 

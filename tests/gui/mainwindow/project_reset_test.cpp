@@ -17,7 +17,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/compare_view.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/luminance_label.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"

@@ -15,7 +15,7 @@
 #include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/exposure_panel.h"

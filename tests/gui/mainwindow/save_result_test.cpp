@@ -35,7 +35,7 @@
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "model/crop_data.h"

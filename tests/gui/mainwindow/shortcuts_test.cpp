@@ -12,7 +12,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "gui/kit/collapsible.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"

@@ -9,7 +9,7 @@
 #include "gui/kit/push_buttons.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "engine/engine.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include <QtWidgets/QCheckBox>
 #include "modules/viewers/tm_style_window.h"

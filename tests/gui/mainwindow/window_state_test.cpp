@@ -19,7 +19,7 @@
 #include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/assistants/optimizer_trends.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"

@@ -16,7 +16,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "gui/kit/combo_box.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/display/preview_stamps.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "model/exposure_series.h"
 #include "tests/gui/preview/preview_fixture.h"
 

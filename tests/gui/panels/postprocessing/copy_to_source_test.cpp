@@ -12,7 +12,7 @@
 #include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "gui/kit/push_buttons.h"
-#include "gui/panels/dock_standins.h"
+#include "gui/panels/main_window_docks.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"

@@ -3,15 +3,14 @@
 // histogram and compare docks and the presets, post-processing and timeline
 // panels.
 
+#include <QtCore/QSettings>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QDockWidget>
 
 #include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "model/project_registry.h"
-
-#include <QtCore/QSettings>
-#include <QtCore/QStringList>
 
 #include "gui/panels/compare_dock.h"
 #include "gui/panels/exif_dock.h"
