@@ -61,6 +61,9 @@ class PrintClipboardTest : public ProjectTest::ProjectFixture {
   struct PrintRun {
     QList<ModalRecord> modals;
     bool dialogShown = false;
+    // Whether the window had left preview mode (full size) while the dialog
+    // was open.
+    bool fullSizeWhileOpen = false;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int resolution = 0;
   };
@@ -78,6 +81,7 @@ class PrintClipboardTest : public ProjectTest::ProjectFixture {
                                         return;
                                       }
                                       run.dialogShown = true;
+                                      run.fullSizeWhileOpen = !CGlobalOptions::instance()->previewMode.load();
                                       run.orientation = printDialog->printer()->pageLayout().orientation();
                                       run.resolution = printDialog->printer()->resolution();
                                       if (!accept) {
@@ -109,20 +113,10 @@ TEST_F(PrintClipboardTest, PrintsTheFullSizeResultAndRestoresTheView) {
   preview->m_pZoomSlider->setValueRel(0.7f);
   const float zoom = preview->m_pZoomSlider->valueRel();
 
-  bool fullSizeWhilePrinting = false;
-  const PrintRun run = [&] {
-    // The dialog opens after the switch to full size.
-    QTimer probe;
-    probe.setInterval(2);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-      if (qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
-        fullSizeWhilePrinting = !CGlobalOptions::instance()->previewMode.load();
-    });
-    probe.start();
-    return print(true);
-  }();
+  // The dialog opens after the switch to full size.
+  const PrintRun run = print(true);
   ASSERT_TRUE(run.dialogShown);
-  EXPECT_TRUE(fullSizeWhilePrinting);
+  EXPECT_TRUE(run.fullSizeWhileOpen);
   // A landscape picture turns the page; the viewport counts in 2 dots per inch.
   EXPECT_EQ(run.orientation, QPageLayout::Landscape);
   EXPECT_EQ(run.resolution, 2);
