@@ -93,7 +93,8 @@ bool Export(const CStencilList &list, const QString &path, QString *error) {
   }
   const QByteArray bytes = InWrittenOrder(written.readAll());
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+      !out.commit()) {
     if (error) *error = WriteError(path, out.errorString());
     return false;
   }

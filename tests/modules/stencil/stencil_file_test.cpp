@@ -7,6 +7,7 @@
 
 #include "modules/stencil/stencil_file.h"
 #include "modules/stencil/stencil_list.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -109,6 +110,21 @@ TEST_F(StencilFileTest, ExportReplacesAnOldFileWhole) {
   QString error;
   EXPECT_FALSE(StencilFile::Export(list, dir.filePath("missing/x.sec"), &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(StencilFileTest, AnExportToAFullDiskFailsAndKeepsThePreviousFile) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const QByteArray previous = TestSupport::PreviousBytes(2000);
+  ASSERT_TRUE(disk.put(QStringLiteral("stencils.sec"), previous));
+  disk.fill();
+  CStencilList list;
+  fillThree(list);
+  QString error;
+  EXPECT_FALSE(StencilFile::Export(list, disk.path(QStringLiteral("stencils.sec")), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(read(disk.path(QStringLiteral("stencils.sec"))), previous);
+  EXPECT_EQ(disk.files(), QStringList{QStringLiteral("stencils.sec")});
 }
 
 TEST_F(StencilFileTest, ImportRefusesOtherVersionsAndCapacities) {
