@@ -10,6 +10,7 @@
 #include "engine/core/curve_rows.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
+#include "engine/filters/neural/feature_layers.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
@@ -94,12 +95,7 @@ bool Evaluate(int slot, const uint16_t* source, uint16_t* network, int width, in
 // The edge-preserving smoothing in front of the depth network.
 int Smooth(float smoothing, int width, int height, const uint16_t* source, uint16_t* smoothed) {
   MP_Params rec{};
-  rec.loopstep = MP_UI_GetLoopstep();
-  MP_UI_GetLuminanceWeights(&rec.lumr, &rec.lumg, &rec.lumb);
-  rec.lummin = 0.1f;
-  rec.lummax = 0.9f;
-  rec.previewscalingfactor = 1.0f;
-  rec.kernel_exponent = MP_UI_GetKernelExponent();
+  MP_NN_StartKernelRecord(&rec);
   rec.cpu_loopstep_mulitplier =
       MP_UI_GetSampleRate() * MP_kernelRadiusFactor("MP_calcPixelImageSmooth") * 500.0f * 0.035f;
   rec.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();

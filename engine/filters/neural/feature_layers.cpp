@@ -124,12 +124,7 @@ void RunPlaneJob(TaskFunc func, PlaneJob& job) {
 // order (values set for one stay for the next).
 void DetailPlanes(const uint16_t* source, int width, int height) {
   MP_Params rec{};
-  rec.loopstep = MP_UI_GetLoopstep();
-  MP_UI_GetLuminanceWeights(&rec.lumr, &rec.lumg, &rec.lumb);
-  rec.lummin = 0.1f;
-  rec.lummax = 0.9f;
-  rec.previewscalingfactor = 1.0f;
-  rec.kernel_exponent = MP_UI_GetKernelExponent();
+  MP_NN_StartKernelRecord(&rec);
   auto* src = const_cast<unsigned short*>(source);
   if (uint16_t* plane = g_image[4]) {
     MP_MT_CopyRGB48(src, plane, width, height);
@@ -350,4 +345,13 @@ int MP_NN_CalcFeatureLayers(const uint16_t* source, int width, int height, unsig
   std::free(blurred);
   std::free(temporary);
   return 1;
+}
+
+void MP_NN_StartKernelRecord(MP_Params* rec) {
+  rec->loopstep = MP_UI_GetLoopstep();
+  MP_UI_GetLuminanceWeights(&rec->lumr, &rec->lumg, &rec->lumb);
+  rec->lummin = 0.1f;
+  rec->lummax = 0.9f;
+  rec->previewscalingfactor = 1.0f;
+  rec->kernel_exponent = MP_UI_GetKernelExponent();
 }

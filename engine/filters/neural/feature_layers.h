@@ -27,6 +27,8 @@
 
 #include <cstdint>
 
+struct MP_Params;
+
 // Releases the planes of the last computation, then builds the planes of
 // `selection` from the RGB48 source. 1 when they are ready; 0, with no
 // plane left, for a null source, an empty size or a buffer that cannot be
@@ -48,3 +50,8 @@ const uint16_t* MP_NN_TexturePlane(int bit, int half);
 // The blur radius of bit 0..3 and 21..23 for a picture whose longer side is
 // `longerSide` (0 for other bits).
 int MP_NN_FeatureBlurRadius(int bit, int longerSide);
+
+// A kernel record with the engine's current settings (loop step, luminance
+// weights, kernel exponent), luminance limits 0.1..0.9 and full scale: the
+// start of every record the planes and maps fill for the kernels they run.
+void MP_NN_StartKernelRecord(MP_Params* rec);
