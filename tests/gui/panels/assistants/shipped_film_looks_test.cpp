@@ -13,6 +13,9 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QMainWindow>
 #include <QtXml/QDomDocument>
 
 #include <cmath>
@@ -20,7 +23,12 @@
 #include <vector>
 
 #include "engine/pipeline/post_processing.h"
+#include "gui/kit/combo_box.h"
+#include "gui/kit/hdr_slider.h"
+#include "gui/kit/style_sheets.h"
 #include "gui/panels/assistants/film_types.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
 
 namespace {
@@ -236,3 +244,73 @@ TEST(ShippedFilmLooks, EveryLookTurnsThePictureIntoOneOfItsOwn) {
   QDir().mkpath(folder);
   EXPECT_TRUE(sheet.save(folder + QStringLiteral("/film_looks.png")));
 }
+
+// The panel built beside the shipped list, as the program starts it: the
+// combo offers every look by its name in the chosen language, the groups
+// divided by lines, and a chosen look sets the graining slider to its own
+// grain strength. The area with a look chosen is drawn (LMV_RENDER_DIR).
+class ShippedFilmList : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(ShippedFilmList, TheComboOffersEveryLookInTheChosenLanguage) {
+  const QString locale = QString::fromLatin1(GetParam());
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
+  QCoreApplication::installTranslator(&translator);
+  const FilmTypes::SList list = FilmTypes::Read(ShippedFile());
+  {
+    ScreenWidthScope screen(1920);
+    GUI::InitKitResources();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    QMainWindow host;
+    ::testing::internal::CaptureStdout();
+    HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), &host, Qt::WindowFlags());
+    ::testing::internal::GetCapturedStdout();
+    QDir::setCurrent(before);
+    GUI::CComboBox *combo = dock.m_pFilmTypComboBox;
+    ASSERT_EQ(combo->count(), list.rows.size());
+    int separators = 0;
+    for (int row = 0; row < combo->count(); ++row) {
+      const FilmTypes::SRow &entry = list.rows.at(row);
+      SCOPED_TRACE(entry.name.toStdString());
+      if (entry.film < 0) {
+        ++separators;
+        EXPECT_TRUE(combo->itemText(row).isEmpty());
+        continue;
+      }
+      EXPECT_EQ(combo->itemText(row), FilmTypes::DisplayName(entry.name));
+      EXPECT_EQ(combo->itemData(row, Qt::UserRole).toInt(), entry.film);
+    }
+    // "kein Fotofilm", then four groups each below a line.
+    EXPECT_EQ(separators, 4);
+    const bool german = locale == QLatin1String("de_DE");
+    EXPECT_EQ(combo->itemText(0), german ? QStringLiteral("kein Fotofilm") : QStringLiteral("No film type"));
+
+    const int classic = FilmTypes::ShippedNames().indexOf(QStringLiteral("Schwarzweiß klassisch"));
+    ASSERT_GT(classic, 0);
+    combo->setCurrentIndex(dock.filmTypeRow(classic));
+    EXPECT_EQ(dock.filmTypeIndex(), classic);
+    EXPECT_NEAR(dock.m_pFilmTypGrainingSlider->valueRel(), list.films.at(classic).grainstrength, 0.01);
+
+    const int vivid = FilmTypes::ShippedNames().indexOf(QStringLiteral("Diafilm brillant"));
+    combo->setCurrentIndex(dock.filmTypeRow(vivid));
+    EXPECT_EQ(combo->currentText(), german ? QStringLiteral("Diafilm brillant") : QStringLiteral("Slide film, vivid"));
+    dock.m_pFilmTypGroupBox->show();
+    dock.m_pFilmTypIntensitySlider->show();
+    dock.m_pFilmTypGrainingSlider->show();
+    host.setCentralWidget(&dock);
+    host.resize(dock.panel()->sizeHint().width() + 40, 1600);
+    host.show();
+    QTest::qWait(50);
+    QTemporaryDir temporary;
+    QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+    if (folder.isEmpty()) folder = temporary.path();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(dock.m_pFilmTypGroupBox->grab().toImage().save(folder + QStringLiteral("/shipped_film_list_%1.png").arg(locale)));
+    host.takeCentralWidget();
+  }
+  QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFilmList, ::testing::Values("de_DE", "en_GB"));
