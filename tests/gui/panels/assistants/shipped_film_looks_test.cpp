@@ -205,7 +205,8 @@ TEST(ShippedFilmLooks, EveryLookTurnsThePictureIntoOneOfItsOwn) {
   EXPECT_EQ(ThroughLook(list, 0), original);
 
   QTranslator english;
-  ASSERT_TRUE(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/translation_en_GB.qm")));
+  ASSERT_TRUE(
+      english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/translation_en_GB.qm")));
   QCoreApplication::installTranslator(&english);
   const QStringList names = FilmNames(list);
   constexpr int kColumns = 4, kTileW = kW * 2, kTileH = kH * 2 + 18;
@@ -233,7 +234,8 @@ TEST(ShippedFilmLooks, EveryLookTurnsThePictureIntoOneOfItsOwn) {
       }
     const QRect tile((i % kColumns) * kTileW, (i / kColumns) * kTileH, kTileW, kTileH);
     painter.drawImage(QRect(tile.topLeft(), QSize(kW * 2, kH * 2)), ToImage(picture));
-    painter.drawText(tile.adjusted(4, kH * 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, FilmTypes::DisplayName(names.at(i)));
+    painter.drawText(tile.adjusted(4, kH * 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     FilmTypes::DisplayName(names.at(i)));
     results.push_back(std::move(picture));
   }
   painter.end();
@@ -307,7 +309,8 @@ TEST_P(ShippedFilmList, TheComboOffersEveryLookInTheChosenLanguage) {
     QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
     if (folder.isEmpty()) folder = temporary.path();
     QDir().mkpath(folder);
-    EXPECT_TRUE(dock.m_pFilmTypGroupBox->grab().toImage().save(folder + QStringLiteral("/shipped_film_list_%1.png").arg(locale)));
+    const QString path = folder + QStringLiteral("/shipped_film_list_%1.png").arg(locale);
+    EXPECT_TRUE(dock.m_pFilmTypGroupBox->grab().toImage().save(path)) << path.toStdString();
     host.takeCentralWidget();
   }
   QCoreApplication::removeTranslator(&translator);
