@@ -48,8 +48,10 @@ void DrawFilmFrame(Canvas &c, int n, uint32_t seed) {
         break;
       }
     }
-    const float tone = 1.0f - 0.05f * float(n % 3);
-    return Rgb{Clamp01(inside), Clamp01(inside * tone), Clamp01(inside * tone * tone)};
+    // The frame itself is near black, warm or cool; the inside stays white,
+    // so the picture shows there unchanged.
+    const Rgb frame = n % 3 == 0 ? Rgb{0.08f, 0.06f, 0.04f} : (n % 3 == 1 ? Grey(0.03f) : Rgb{0.04f, 0.05f, 0.07f});
+    return Mix(frame, Grey(1.0f), Clamp01(inside));
   });
 }
 
@@ -125,8 +127,8 @@ void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
         const int i = int(col);
         const float lx = std::fabs(col - float(i) - 0.5f);
         const float top = 0.15f + 0.45f * table[size_t(i) % 64];
-        const float crown = (v - top) * 0.5f;
-        dark = (v > top && lx < crown) || (lx < 0.06f && v > top) ? 1.0f : 0.0f;
+        const float crown = std::min((v - top) * 1.1f, 0.48f);
+        dark = (v > top && lx < crown && v < top + 0.6f) || (lx < 0.07f && v > top) ? 1.0f : 0.0f;
         break;
       }
       case 1: {  // mountain ridges in layers

@@ -6,7 +6,7 @@ namespace TexGen {
 
 void DrawStone(Canvas &c, int n, uint32_t seed) {
   const int kind = (n - 1) % 7;
-  const int scale = 1 << ((n - 1) / 7);  // four sizes of each kind
+  const int scale = 1 + (n - 1) / 7;  // four sizes of each kind
   c.paint([&](float u, float v) {
     float g = 0.5f;
     switch (kind) {
@@ -44,7 +44,7 @@ void DrawStone(Canvas &c, int n, uint32_t seed) {
       }
       default: {  // pebbles in a smaller cellular pattern
         const Cells cells = Cellular(u, v, 10 * scale, seed + 8, 0.7f);
-        g = SmoothStep(0.45f, 0.1f, cells.f1) * (0.5f + 0.4f * float((cells.id >> 8) & 255) / 255.0f);
+        g = 0.3f + SmoothStep(0.45f, 0.1f, cells.f1) * (0.25f + 0.4f * float((cells.id >> 8) & 255) / 255.0f);
         break;
       }
     }
