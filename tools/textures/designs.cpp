@@ -81,7 +81,7 @@ void DrawFlag(Canvas &c, int n, uint32_t seed) {
       }
     }
     if (star && Star(u * aspect, v, layout == 7 ? 0.2f * aspect : 0.5f * aspect, layout == 7 ? 0.27f : 0.5f, 0.16f) > 0.5f)
-      p = pick[1] == 1 ? kFlagColours[4] : kFlagColours[1];
+      p = p.r + p.g + p.b > 2.2f ? kFlagColours[2] : kFlagColours[1];
     if (u > 0.93f) p = col[2];
     // Cloth waving: gentle light and shade bands.
     const float wave = 0.9f + 0.1f * std::sin((u * 2.5f + v * 0.8f) * 2.0f * kPi);
