@@ -14,6 +14,7 @@ const Rgb kFlagColours[] = {{0.8f, 0.1f, 0.15f}, {1.0f, 1.0f, 1.0f}, {0.05f, 0.2
 
 // 1 inside a five-pointed star of radius r around (cx, cy).
 float Star(float x, float y, float cx, float cy, float r) {
+  if (std::fabs(x - cx) > r || std::fabs(y - cy) > r) return 0.0f;
   const float d = std::hypot(x - cx, y - cy), a = std::atan2(y - cy, x - cx) + kPi / 2.0f;
   const float reach = r * (0.45f + 0.55f * std::pow(std::fabs(std::cos(2.5f * a)), 4.0f));
   return Inside(d - reach, 0.004f);

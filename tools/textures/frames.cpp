@@ -80,7 +80,7 @@ void DrawProjectionWall(Canvas &c, int n, uint32_t seed) {
     float wall = 0.5f, depth = 0.0f;
     switch (kind) {
       case 0:  // plaster wall, flat
-        wall = 0.55f + 0.2f * Fbm(u, v, 8, 5, seed);
+        wall = 0.55f + 0.2f * Fbm(u, v, 8, 4, seed);
         break;
       case 1:  // a room corner: depth grows towards the middle line
         wall = 0.45f + 0.1f * Fbm(u, v, 8, 4, seed);
@@ -114,6 +114,14 @@ void DrawProjectionWall(Canvas &c, int n, uint32_t seed) {
 void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
   const int kind = (n - 1) % 6;
   Rng rng(seed);
+  // The mountain ridges: three layers, one height per column.
+  std::vector<float> ridges;
+  if (kind == 1)
+    for (int l = 0; l < 3; ++l)
+      for (int x = 0; x < c.width(); ++x) {
+        const float u = (float(x) + 0.5f) / float(c.width());
+        ridges.push_back(0.35f + 0.15f * float(l) + 0.36f * (Fbm(u, float(l) * 0.3f, 4, 5, seed + uint32_t(l)) - 0.5f));
+      }
   const Rgb sky = Mix(Grey(1.0f), Hsv(rng.range(0.0f, 1.0f), 0.3f, 1.0f), float(n % 2));
   const Rgb ink = Hsv(rng.range(0.0f, 1.0f), 0.35f * float(n % 3), 0.15f);
   // Random heights for skylines and trees.
@@ -132,10 +140,9 @@ void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
         break;
       }
       case 1: {  // mountain ridges in layers
-        for (int l = 0; l < 3; ++l) {
-          const float ridge = 0.35f + 0.15f * float(l) + 0.18f * (Fbm(u, float(l) * 0.3f, 4, 5, seed + uint32_t(l)) - 0.5f) * 2.0f;
-          if (v > ridge) dark = std::max(dark, 0.4f + 0.3f * float(l));
-        }
+        const size_t column = std::min(size_t(u * float(c.width())), size_t(c.width() - 1));
+        for (int l = 0; l < 3; ++l)
+          if (v > ridges[size_t(l) * size_t(c.width()) + column]) dark = std::max(dark, 0.4f + 0.3f * float(l));
         break;
       }
       case 2: {  // city skyline
@@ -146,7 +153,7 @@ void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
         break;
       }
       case 3:  // clouds
-        dark = SmoothStep(0.45f, 0.7f, Fbm(u, v, 4, 6, seed));
+        dark = SmoothStep(0.45f, 0.7f, Fbm(u, v, 4, 5, seed));
         break;
       case 4:  // sea waves
         dark = v > 0.5f + 0.05f * std::sin(u * 9.0f * kPi + v * 20.0f) ? 0.8f - 0.4f * Fbm(u, v, 16, 3, seed) : 0.0f;

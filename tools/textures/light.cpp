@@ -119,7 +119,7 @@ void DrawLightBorder(Canvas &c, int n, uint32_t seed) {
     const float along = (u + v) * 0.5f;
     // Where along the edge nearest to the pixel it lies.
     const float edge = std::min(u, 1.0f - u) < std::min(v, 1.0f - v) ? v : u;
-    float light = std::exp(-d / width);
+    float light = d < width * 9.0f ? std::exp(-d / width) : 0.0f;
     if (kind == 1) light *= 0.5f + 0.5f * std::sin(edge * 24.0f * kPi);  // pulsing bands
     if (kind == 2 && light > 0.004f) light *= Clamp01(SmoothStep(0.3f, 0.7f, Fbm(u, v, 6, 3, seed)) * 1.6f);  // flickering
     return Mix(a, b, along) * light;

@@ -57,8 +57,8 @@ void DrawCracks(Canvas &c, int n, uint32_t seed) {
   const float width = 0.02f + 0.01f * float((n - 1) % 3);
   c.paint([&](float u, float v) {
     // Bent coordinates make the crack lines crooked.
-    const float bu = u + 0.04f * (Fbm(u, v, 8, 3, seed) - 0.5f);
-    const float bv = v + 0.04f * (Fbm(u, v, 8, 3, seed + 1) - 0.5f);
+    const float bu = u + 0.04f * (Fbm(u, v, 8, 2, seed) - 0.5f);
+    const float bv = v + 0.04f * (Fbm(u, v, 8, 2, seed + 1) - 0.5f);
     const Cells big = Cellular(bu, bv, period, seed + 2);
     const Cells small = Cellular(bu, bv, period * 3, seed + 3);
     const float crack = 1.0f - SmoothStep(0.0f, width, big.f2 - big.f1);

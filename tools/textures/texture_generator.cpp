@@ -78,8 +78,6 @@ struct MemoryDeleter {
   void operator()(FIMEMORY *m) const { FreeImage_CloseMemory(m); }
 };
 
-inline unsigned Quantise(float v, float top) { return unsigned(std::lround(Clamp01(v) * top)); }
-
 }  // namespace
 
 QString GeneratedFileName(const STextureRow &row) { return BaseName(row) + QStringLiteral(".tif"); }
@@ -124,14 +122,14 @@ bool EncodeTexture(const Canvas &canvas, bool eightBit, QByteArray *bytes, QStri
       const Rgb &p = canvas.at(x, y);
       if (eightBit) {
         BYTE *px = line + size_t(x) * 3;
-        px[FI_RGBA_RED] = BYTE(Quantise(p.r, 255.0f));
-        px[FI_RGBA_GREEN] = BYTE(Quantise(p.g, 255.0f));
-        px[FI_RGBA_BLUE] = BYTE(Quantise(p.b, 255.0f));
+        px[FI_RGBA_RED] = BYTE(ToSample(p.r, true));
+        px[FI_RGBA_GREEN] = BYTE(ToSample(p.g, true));
+        px[FI_RGBA_BLUE] = BYTE(ToSample(p.b, true));
       } else {
         FIRGB16 *px = reinterpret_cast<FIRGB16 *>(line) + x;
-        px->red = WORD(Quantise(p.r, 65535.0f));
-        px->green = WORD(Quantise(p.g, 65535.0f));
-        px->blue = WORD(Quantise(p.b, 65535.0f));
+        px->red = WORD(ToSample(p.r, false));
+        px->green = WORD(ToSample(p.g, false));
+        px->blue = WORD(ToSample(p.b, false));
       }
     }
   }

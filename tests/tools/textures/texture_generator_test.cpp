@@ -154,7 +154,7 @@ TEST(TextureGenerator, TheLibraryLoadsTheFilesExactly) {
         const float want[3] = {p.r, p.g, p.b};
         const size_t i = (size_t(y) * row.width + x) * 3;
         for (int k = 0; k < 3; ++k) {
-          const long expected = std::lround(Clamp01(want[k]) * (row.convertTo24Bit ? 255.0f : 65535.0f));
+          const long expected = long(ToSample(want[k], row.convertTo24Bit));
           const long got = row.convertTo24Bit ? static_cast<const uint8_t *>(data)[i + k]
                                               : static_cast<const uint16_t *>(data)[i + k];
           wrong += got != expected ? 1 : 0;
@@ -315,7 +315,7 @@ TEST(TextureGenerator, EveryApertureMakesABokehMask) {
       for (int x = 0; x < tw; ++x)
         for (int k = 0; k < 3; ++k) {
           const Rgb &p = c.at(tw - 1 - x, th - 1 - y);
-          turned[(size_t(y) * tw + x) * 3 + k] = static_cast<unsigned short>(std::lround(Clamp01(p.g) * 65535.0f));
+          turned[(size_t(y) * tw + x) * 3 + k] = static_cast<unsigned short>(ToSample(p.g, false));
         }
     std::vector<uint8_t> mask(size_t(tw) * (th + 2), 0xEE);
     MP_calcBokehShapeMask(turned.data(), mask.data(), tw, th);
