@@ -12,6 +12,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -43,6 +45,20 @@ STextureRow Resized(const STextureRow &row, int width, int height) {
   copy.width = width;
   copy.height = height;
   return copy;
+}
+
+// Leaves freed heap blocks of many sizes full of a pattern, so bytes a
+// writer takes from fresh memory without setting them differ between runs.
+void DirtyTheHeap() {
+  static uint8_t pattern = 0x11;
+  pattern = uint8_t(pattern * 7 + 3);
+  std::vector<void *> blocks;
+  for (size_t size = 64; size <= (size_t(8) << 20); size *= 2) {
+    void *block = std::malloc(size);
+    if (block) std::memset(block, pattern, size);
+    blocks.push_back(block);
+  }
+  for (void *block : blocks) std::free(block);
 }
 
 float Mean(const Canvas &c, float Rgb::*channel) {
@@ -111,6 +127,7 @@ TEST(TextureGenerator, SameBytesOnEveryRunAndOtherBytesForAnotherRow) {
     const STextureRow &row = Row(name);
     QString error;
     ASSERT_TRUE(GenerateTexture(row, first.path(), &error)) << qPrintable(error);
+    DirtyTheHeap();
     ASSERT_TRUE(GenerateTexture(row, second.path(), &error)) << qPrintable(error);
     QFile a(QDir(first.path()).filePath(GeneratedFileName(row))), b(QDir(second.path()).filePath(GeneratedFileName(row)));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
