@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -92,6 +94,18 @@ class TexturesInOperators : public EngineFixture {
     const Picture out = FilterTest::RunKernel(kernel, kW, kH, source, record, false, &result);
     EXPECT_EQ(result, MP_SUCCESS);
     EXPECT_GT(Change(source, out), 0.002);
+    // For looking at: the result as a PNG in $LMV_RENDER_DIR when set.
+    const QByteArray folder = qgetenv("LMV_RENDER_DIR");
+    if (!folder.isEmpty()) {
+      QImage picture(kW, kH, QImage::Format_RGB32);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const uint16_t *p = out.data() + (size_t(y) * kW + x) * 3;
+          picture.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
+        }
+      QDir().mkpath(QString::fromLocal8Bit(folder));
+      picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("operator_%1.png").arg(QString::fromUtf8(name))));
+    }
   }
   QTemporaryDir dir;
   QStringList folders;
@@ -153,6 +167,9 @@ TEST_F(TexturesInOperators, LightsScenesPaintingAndSprites) {
     for (int row : c.positionRows) p.p[row][0] = p.p[row][1] = 0.5f;
     for (int row : c.colourRows) p.p[row][2] = p.p[row][3] = p.p[row][4] = 1.0f;
     if (c.curveRow >= 0) FilterTest::SetFlatCurve(p, c.curveRow, 1.0f);
+    // Few flakes and bubbles, so the small picture is not simply white.
+    if (c.kernel == MP_calcPixelSnow || c.kernel == MP_calcPixelAirBubbles || c.kernel == MP_calcPixelSoapBubbles)
+      p.p[0][0] = 0.01f;
     if (c.kernel == MP_calcPixelTiltFog) {  // the fog line across the middle
       p.p[4][0] = 0.0f, p.p[4][1] = 0.5f, p.p[4][2] = 1.0f, p.p[4][3] = 0.5f;
     }
