@@ -89,7 +89,7 @@ constexpr NumberedNames kNumberedNames[] = {
     {"Gradient%1", 1, 88},        // the gradient presets of the painter and the gradient chooser
     {"DeGhostGradient%1", 1, 8},  // the deghost gradient buttons of the RAW window and the operator dock
     {"Farbtonung%1", 1, 8},       // the colour tone buttons
-    {"graindefault_%1", 1, 4},    // the grain default window's styles
+    {"graindefault_%1", 1, 2},    // the grain default question: without and with grain
     {"FontSize%1", 1, 5},         // the font size menu, sizes 0..4
     {"StyleSheet%1", 1, 7},       // the style sheet menu
     {"UndoLaden%1", 1, 10},       // the undo button, levels 0..9 (above: "UndoLaden10p")
