@@ -16,6 +16,7 @@
 static void InitKitResourcesOnce() {
   static const bool done = [] {
     Q_INIT_RESOURCE(kit_resources);
+    Q_INIT_RESOURCE(gradients);
     return true;
   }();
   (void)done;
