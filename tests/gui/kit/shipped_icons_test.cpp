@@ -11,11 +11,13 @@
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 
 #include <algorithm>
 #include <iterator>
 
+#include "gui/kit/style_sheets.h"
 #include "gui/kit/theme_icons.h"
 #include "tests/gui/kit/icon_name_scan.h"
 
@@ -43,8 +45,10 @@ QMap<QString, QString> programSources() {
 }
 
 struct ThemePicture {
-  QString size;  // the theme folder: "16x16", ..., "pictures"
-  QString file;  // the file in the source tree
+  QString size;      // the theme folder: "16x16", ..., "pictures"
+  QString file;      // the file in the source tree
+  QString resource;  // its path in the program's resources
+  QString qrc;       // the resource file listing it
 };
 
 // The pictures of the icon theme that the resource files of the program list,
@@ -70,8 +74,9 @@ QMultiMap<QString, ThemePicture> shippedPictures() {
           static const QRegularExpression themed(QStringLiteral(R"(^/icons/silk/([^/]+)/([^/]+)\.png$)"));
           const auto m = themed.match(alias);
           if (!m.hasMatch()) continue;
-          pictures.insert(m.captured(2),
-                          {m.captured(1), QFileInfo(qrc).absolutePath() + QLatin1Char('/') + file.captured(2).trimmed()});
+          pictures.insert(m.captured(2), {m.captured(1),
+                                          QFileInfo(qrc).absolutePath() + QLatin1Char('/') + file.captured(2).trimmed(),
+                                          QLatin1Char(':') + alias, qrc.mid(sourceFolder().size() + 1)});
         }
       }
     }
@@ -261,6 +266,16 @@ TEST(ShippedIcons, EveryIconNameTheProgramAsksForHasAPicture) {
     ADD_FAILURE() << "icon name put together at " << use.where.toStdString() << ": " << use.name.toStdString()
                   << " (name it with a literal or a numbered pattern)";
   }
+  // Names of every kind of look-up: a literal, a table, a helper, a lambda,
+  // a numbered name, a variable, a value returned by a function.
+  QSet<QString> asked;
+  for (const IconNameScan::Use &use : scan.names) asked.insert(use.name);
+  for (const IconNameScan::Use &pattern : scan.patterns)
+    for (const QString &name : expand(pattern)) asked.insert(name);
+  for (const char *name : {"SetDefault", "SP_MaskActive", "SP_paint_add", "CM_NewLayer", "VD_mat01_Portrait",
+                           "GrainForm6", "graindefault_02", "Gradient88", "UndoLaden10p", "TextureSelect_150",
+                           "StyleSheet7", "saveProject"})
+    EXPECT_TRUE(asked.contains(QLatin1String(name))) << name << " was not found by the scan";
   for (auto it = missing.constBegin(); it != missing.constEnd(); ++it)
     ADD_FAILURE() << "no picture for icon " << it.key().toStdString() << " asked for at "
                   << it.value().join(QStringLiteral(", ")).toStdString();
@@ -276,4 +291,20 @@ TEST(ShippedIcons, EveryPictureLoadsAtTheSizeOfItsFolder) {
     const int side = it.value().size.section(QLatin1Char('x'), 0, 0).toInt();
     EXPECT_EQ(image.size(), QSize(side, side));
   }
+}
+
+// The resource files of resources/ are compiled into the widget kit, whose
+// icon theme set-up registers them: each of their pictures is there.
+TEST(ShippedIcons, TheKitsPicturesAreInTheProgramsResources) {
+  GUI::InitIconTheme();
+  const QMultiMap<QString, ThemePicture> pictures = shippedPictures();
+  int checked = 0;
+  for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
+    if (!it.value().qrc.startsWith(QLatin1String("resources/"))) continue;
+    EXPECT_TRUE(QFile::exists(it.value().resource)) << it.value().resource.toStdString() << " of " << it.value().qrc.toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_FALSE(QIcon::fromTheme(QStringLiteral("SP_MaskActive")).isNull());
+  EXPECT_FALSE(QIcon::fromTheme(QStringLiteral("Gradient88")).isNull());
 }
