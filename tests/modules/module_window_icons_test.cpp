@@ -1,5 +1,6 @@
-// The selective painter and the colour module open with a picture on every
-// button that has no text (a button with neither shows an empty square), and
+// The selective painter and the colour module open with a picture of the
+// icon theme on every button that has no text (a button with neither shows an
+// empty square or a stand-in letter), and
 // render to PNG (into LMV_RENDER_DIR when set) for a look.
 
 #include <gtest/gtest.h>
@@ -9,22 +10,35 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
+#include "gui/kit/collapsible.h"
+#include "modules/colormodule/color_controls.h"
+#include "modules/colormodule/display_controls.h"
+#include "modules/colormodule/radar_view.h"
+
 #include "tests/modules/colormodule/color_module_fixture.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
 
 namespace {
 
-// The buttons of `window` that show neither a text nor a picture.
-QStringList BlankButtons(const QWidget *window) {
+// The buttons of `window` that show no text and no picture of the icon
+// theme (nothing, or a stand-in drawn from a sign); `pictured` counts the
+// others without a text.
+QStringList BlankButtons(const QWidget *window, int *pictured) {
   QStringList blank;
+  *pictured = 0;
   for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-    if (!button->isVisibleTo(window) || !button->text().trimmed().isEmpty()) continue;
+    // Check boxes and radio buttons show their mark.
+    if (!button->isVisibleTo(window) || !button->text().trimmed().isEmpty() || button->inherits("QCheckBox") ||
+        button->inherits("QRadioButton"))
+      continue;
     const QIcon icon = button->icon();
-    if (icon.isNull() || icon.pixmap(QSize(16, 16)).isNull())
+    ++*pictured;
+    if (icon.isNull() || icon.pixmap(QSize(16, 16)).isNull() || icon.name().isEmpty())
       blank << (button->objectName().isEmpty() ? QString::fromLatin1(button->metaObject()->className())
                                                : button->objectName()) +
                    QStringLiteral(" (") + button->toolTip().left(60) + QLatin1Char(')');
   }
+  *pictured -= int(blank.size());
   return blank;
 }
 
@@ -44,15 +58,23 @@ TEST_F(PainterWindow, EveryButtonWithoutATextShowsAPicture) {
   bool result = false;
   ShowAndRun(-1, [&] {
     QTest::qWait(50);
-    EXPECT_EQ(BlankButtons(window.get()), QStringList());
+    int pictured = 0;
+    EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_GT(pictured, 30);
     SaveLook(window.get(), QStringLiteral("selective_painter_buttons.png"));
   }, &result);
 }
 
 TEST_F(ColorModuleWindow, EveryButtonWithoutATextShowsAPicture) {
   ShowAndRun([&] {
+    // A layer, opened, and the display and radar sections unfolded.
+    List()->OnAddLayer();
+    window->DisplayControls()->Section()->SetOpened(true);
+    window->RadarControls()->Section()->SetOpened(true);
     QTest::qWait(50);
-    EXPECT_EQ(BlankButtons(window.get()), QStringList());
+    int pictured = 0;
+    EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_GT(pictured, 10);
     SaveLook(window.get(), QStringLiteral("color_module_buttons.png"));
   });
 }
