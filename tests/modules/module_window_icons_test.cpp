@@ -11,6 +11,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "gui/kit/collapsible.h"
+#include "gui/kit/style_sheets.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/display_controls.h"
 #include "modules/colormodule/radar_view.h"
@@ -51,10 +52,18 @@ void SaveLook(QWidget *window, const QString &name) {
   EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
 }
 
-using ColorModuleTest::ColorModuleWindow;
-using SePaWindowTest::PainterWindow;
+// The windows are built after the icon theme is set up, as at the program's
+// start.
+class PainterIcons : public SePaWindowTest::PainterWindow {
+ public:
+  static void SetUpTestSuite() { GUI::InitIconTheme(); }
+};
+class ColorModuleIcons : public ColorModuleTest::ColorModuleWindow {
+ public:
+  static void SetUpTestSuite() { GUI::InitIconTheme(); }
+};
 
-TEST_F(PainterWindow, EveryButtonWithoutATextShowsAPicture) {
+TEST_F(PainterIcons, EveryButtonWithoutATextShowsAPicture) {
   bool result = false;
   ShowAndRun(-1, [&] {
     QTest::qWait(50);
@@ -65,7 +74,7 @@ TEST_F(PainterWindow, EveryButtonWithoutATextShowsAPicture) {
   }, &result);
 }
 
-TEST_F(ColorModuleWindow, EveryButtonWithoutATextShowsAPicture) {
+TEST_F(ColorModuleIcons, EveryButtonWithoutATextShowsAPicture) {
   ShowAndRun([&] {
     // A layer, opened, and the display and radar sections unfolded.
     List()->OnAddLayer();
