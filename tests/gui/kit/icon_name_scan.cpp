@@ -34,6 +34,7 @@ struct Definition {
   Span body;
   QStringList parameters;   // parameter names, empty where a parameter holds no text
   QSet<int> iconParameters;  // indices of the parameters handed on to a look-up
+  QList<QPair<QString, QString>> initialisers;  // a constructor's `member(value)`
 };
 
 struct SourceFile {
@@ -401,7 +402,9 @@ class Scanner {
         if (start >= 2 && text.at(start - 1) == QLatin1Char(':') && text.at(start - 2) == QLatin1Char(':'))
           qualifier = identifierBefore(text, start - 2, nullptr);
       }
-      const qsizetype body = bodyAfter(text, close);
+      QList<QPair<QString, QString>> initialisers;
+      qsizetype body = bodyAfter(text, close);
+      if (body < 0 && !lambda) body = initialiserListBody(text, close, &initialisers);
       if (body >= 0) {
         const qsizetype bodyEnd = matching(text, body);
         if (bodyEnd < 0) continue;
@@ -411,6 +414,7 @@ class Scanner {
         definition.lambda = lambda;
         definition.file = f;
         definition.body = {body, bodyEnd + 1};
+        definition.initialisers = initialisers;
         for (const QString &parameter : splitTopLevel(text, open + 1, close)) definition.parameters << textParameterName(parameter);
         m_DefinitionsAt.insert(qMakePair(f, open), int(m_Definitions.size()));
         m_DefinitionsOf[f] << int(m_Definitions.size());
@@ -418,6 +422,34 @@ class Scanner {
         if (!qualifier.isEmpty()) file.ownClasses.insert(qualifier);
       }
       if (!lambda) file.calls << Call{name, qualifier, open, close};
+    }
+  }
+
+  // After a constructor's parameter list closing at `close`: the opening
+  // brace of its body behind `: member(value), ...`, or -1.
+  static qsizetype initialiserListBody(const QString &text, qsizetype close,
+                                       QList<QPair<QString, QString>> *initialisers) {
+    qsizetype i = close + 1;
+    while (i < text.size() && text.at(i).isSpace()) ++i;
+    if (i + 1 >= text.size() || text.at(i) != QLatin1Char(':') || text.at(i + 1) == QLatin1Char(':')) return -1;
+    ++i;
+    for (;;) {
+      while (i < text.size() && text.at(i).isSpace()) ++i;
+      const qsizetype start = i;
+      while (i < text.size() && (isIdentifierChar(text.at(i)) || text.at(i) == QLatin1Char(':'))) ++i;
+      const QString member = text.mid(start, i - start);
+      while (i < text.size() && text.at(i).isSpace()) ++i;
+      if (member.isEmpty() || i >= text.size() || (text.at(i) != QLatin1Char('(') && text.at(i) != QLatin1Char('{')))
+        return -1;
+      const qsizetype end = matching(text, i);
+      if (end < 0) return -1;
+      initialisers->append({member, text.mid(i + 1, end - i - 1)});
+      i = end + 1;
+      while (i < text.size() && text.at(i).isSpace()) ++i;
+      if (i >= text.size()) return -1;
+      if (text.at(i) == QLatin1Char('{')) return i;
+      if (text.at(i) != QLatin1Char(',')) return -1;
+      ++i;
     }
   }
 
@@ -485,7 +517,7 @@ class Scanner {
     QList<const Definition *> chosen;
     if (!call.qualifier.isEmpty()) {
       chosen = narrowed([&](const Definition &d) { return d.owner == call.qualifier; });
-      if (chosen.isEmpty()) chosen = narrowed([](const Definition &d) { return d.owner.isEmpty(); });
+      if (chosen.isEmpty()) chosen = narrowed([](const Definition &d) { return d.owner.isEmpty() || d.owner == d.name; });
     } else {
       const SourceFile &file = m_Files.at(f);
       chosen = narrowed([&](const Definition &d) { return d.file == f; });
@@ -499,9 +531,39 @@ class Scanner {
 
   // Functions and lambdas handing a text parameter on to a look-up, until no
   // more are found.
+  // The plain names (members, variables) files hand to a look-up.
+  QSet<QString> lookedUpNames(int f) const {
+    QSet<QString> names;
+    const SourceFile &file = m_Files.at(f);
+    for (const Call &call : file.calls) {
+      const QSet<int> indices = resolve(call, f);
+      if (indices.isEmpty() || isDefinitionAt(f, call.open)) continue;
+      const QStringList arguments = splitTopLevel(file.text, call.open + 1, call.close);
+      for (const int index : indices)
+        if (index < arguments.size()) names.insert(unwrap(arguments.at(index)));
+    }
+    return names;
+  }
+
   void findLookUpHelpers() {
     for (bool changed = true; changed;) {
       changed = false;
+      // A constructor keeping a text parameter in a member that its class
+      // hands to a look-up.
+      QHash<int, QSet<QString>> lookedUp;
+      for (int d = 0; d < m_Definitions.size(); ++d) {
+        Definition &definition = m_Definitions[d];
+        if (definition.initialisers.isEmpty()) continue;
+        for (const auto &[member, value] : definition.initialisers) {
+          const qsizetype p = definition.parameters.indexOf(unwrap(value));
+          if (p < 0 || definition.parameters.at(p).isEmpty() || definition.iconParameters.contains(int(p))) continue;
+          if (!lookedUp.contains(definition.file)) lookedUp.insert(definition.file, lookedUpNames(definition.file));
+          if (!lookedUp.value(definition.file).contains(member)) continue;
+          definition.iconParameters.insert(int(p));
+          if (!m_HelpersByName.value(definition.name).contains(d)) m_HelpersByName[definition.name] << d;
+          changed = true;
+        }
+      }
       for (int d = 0; d < m_Definitions.size(); ++d) {
         Definition &definition = m_Definitions[d];
         if (std::all_of(definition.parameters.begin(), definition.parameters.end(),
@@ -633,9 +695,11 @@ class Scanner {
         const qsizetype close = open < 0 ? -1 : matching(text, open);
         if (close < 0) continue;
         for (const QString &element : splitTopLevel(text, open + 1, close)) {
-          if (!element.startsWith(QLatin1Char('{'))) continue;
-          const qsizetype end = matching(element, 0);
-          if (end > 0) analyse(f, splitTopLevel(element, 1, end).value(index), at, depth + 1);
+          // `{...}` or `std::tuple{...}`
+          const qsizetype brace = element.indexOf(QLatin1Char('{'));
+          if (brace < 0) continue;
+          const qsizetype end = matching(element, brace);
+          if (end > 0) analyse(f, splitTopLevel(element, brace + 1, end).value(index), at, depth + 1);
         }
       }
       const QRegularExpression given(

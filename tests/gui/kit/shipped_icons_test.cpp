@@ -188,6 +188,15 @@ TEST(IconNameScan, FindsEveryWayOfNamingAnIcon) {
        "void f(int level) { const char *icon = level > 1 ? \"Deep\" : \"Flat\"; b->setIcon(QIcon::fromTheme(icon));\n"
        "a->setIcon(QIcon::fromTheme(undoName(level))); }",
        {"Deep", "Flat", "Undo", "UndoMany"}, {}, {}},
+      {"structured binding over tuples",
+       "void f() { for (auto [member, icon] : {std::tuple{&a, \"Import\"}, std::tuple{&b, \"Remove\"}})\n"
+       "  (*member)->setIcon(QIcon::fromTheme(QLatin1String(icon))); }",
+       {"Import", "Remove"}, {}, {}},
+      {"constructor keeping the name in a member",
+       "Edit::Edit(int mode, const QString &iconName, QWidget *parent) : QLineEdit(parent), m_sIcon(iconName) {}\n"
+       "void Edit::paint() { label->setPixmap(QIcon::fromTheme(m_sIcon).pixmap(20, 20)); }\n"
+       "void f() { new GUI::Edit(1, QStringLiteral(\"Search\"), this); }",
+       {"Search"}, {}, {}},
       {"numbered",
        R"(void f(int n) { b->setIcon(QIcon::fromTheme(QStringLiteral("Grad%1").arg(n, 2, 10, QLatin1Char('0')))); })", {},
        {"Grad%1"}, {}},
@@ -273,6 +282,7 @@ TEST(ShippedIcons, EveryIconNameTheProgramAsksForHasAPicture) {
   for (const IconNameScan::Use &pattern : scan.patterns)
     for (const QString &name : expand(pattern)) asked.insert(name);
   for (const char *name : {"SetDefault", "SP_MaskActive", "SP_paint_add", "CM_NewLayer", "VD_mat01_Portrait",
+                           "AddonInfo", "LineeditSearch",
                            "GrainForm6", "graindefault_02", "Gradient88", "UndoLaden10p", "TextureSelect_150",
                            "StyleSheet7", "saveProject"})
     EXPECT_TRUE(asked.contains(QLatin1String(name))) << name << " was not found by the scan";
