@@ -26,6 +26,14 @@ def tone_swatch(colour):
             + dot(17, 8.5, 2, "#ffffffa0") + stroke("M3 4h18v16H3z", LINE, 1.2))
 
 
+def hue_ring():
+    """Six arcs of the colour circle."""
+    out = ""
+    for k, colour in enumerate(("#e0443c", "#f0d840", "#58b858", "#40c8d8", "#4a7ee8", "#c050c8")):
+        out += (f'<path d="M12 12L12 3A9 9 0 0 1 19.8 7.5z" fill="{colour}" transform="rotate({k * 60} 12 12)"/>')
+    return out
+
+
 def grains(points, r, colour=LINE):
     return "".join(dot(x, y, r, colour) for x, y in points)
 
@@ -142,9 +150,10 @@ def assistant_icons():
         i[f"GrainQuality{n}"] = grains(scatter(count, n), r)
     i["GrainRandom"] = (stroke("M4 4h16v16H4z", LINE, 1.6) + dot(8, 8, 1.6, ACCENT) + dot(16, 8, 1.6, ACCENT)
                         + dot(12, 12, 1.6, ACCENT) + dot(8, 16, 1.6, ACCENT) + dot(16, 16, 1.6, ACCENT))
-    for name, letters, colours in (("RGB", "RGB", ("#e0443c", "#58b858", "#4a7ee8")),
-                                   ("HSV", "HSV", (ACCENT, LINE, DIM)), ("HSL", "HSL", (ACCENT, LINE, "#f4f4f4"))):
-        i[f"Space_{name}"] = "".join(text(5 + 7 * k, 16, 9, c, col) for k, (c, col) in enumerate(zip(letters, colours)))
+    # Colour spaces: three primaries; a hue ring around black (value) or white (lightness).
+    i["Space_RGB"] = dot(9, 9.5, 5, "#e0443cc0") + dot(15, 9.5, 5, "#58b858c0") + dot(12, 15, 5, "#4a7ee8c0")
+    i["Space_HSV"] = hue_ring() + dot(12, 12, 4, "#101010")
+    i["Space_HSL"] = hue_ring() + dot(12, 12, 4, "#f4f4f4")
     # Structure types.
     i["StrukturTyp_01_Wiese"] = stroke("M2 20h20", GREEN) + "".join(
         stroke(f"M{x} 20c0-4 {1 + (x % 3)}-8 {2 + (x % 2)}-11", GREEN, 1.3) for x in range(3, 21, 3))
