@@ -5557,6 +5557,97 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
 </context>
 <context>
+    <name>FilmTypes</name>
+    <message>
+        <source>kein Fotofilm</source>
+        <translation>kein Fotofilm</translation>
+    </message>
+    <message>
+        <source>Farbnegativ warm</source>
+        <translation>Farbnegativ warm</translation>
+    </message>
+    <message>
+        <source>Farbnegativ neutral</source>
+        <translation>Farbnegativ neutral</translation>
+    </message>
+    <message>
+        <source>Farbnegativ kühl</source>
+        <translation>Farbnegativ kühl</translation>
+    </message>
+    <message>
+        <source>Porträtnegativ sanft</source>
+        <translation>Porträtnegativ sanft</translation>
+    </message>
+    <message>
+        <source>Hochempfindlicher Farbfilm</source>
+        <translation>Hochempfindlicher Farbfilm</translation>
+    </message>
+    <message>
+        <source>Diafilm brillant</source>
+        <translation>Diafilm brillant</translation>
+    </message>
+    <message>
+        <source>Diafilm gedämpft</source>
+        <translation>Diafilm gedämpft</translation>
+    </message>
+    <message>
+        <source>Diafilm Landschaft</source>
+        <translation>Diafilm Landschaft</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Schwarzweiß klassisch</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß hart</source>
+        <translation>Schwarzweiß hart</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß weich</source>
+        <translation>Schwarzweiß weich</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiß</source>
+        <translation>Infrarot Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Sepia getönt</source>
+        <translation>Sepia getönt</translation>
+    </message>
+    <message>
+        <source>Selen getönt</source>
+        <translation>Selen getönt</translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation>Infrarot Farbe</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Crossentwicklung</translation>
+    </message>
+    <message>
+        <source>Verblasster Abzug</source>
+        <translation>Verblasster Abzug</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Kinofilm Orange und Blaugrün</source>
+        <translation>Kinofilm Orange und Blaugrün</translation>
+    </message>
+    <message>
+        <source>Vergilbter Farbabzug</source>
+        <translation>Vergilbter Farbabzug</translation>
+    </message>
+    <message>
+        <source>Weicher Traumfilm</source>
+        <translation>Weicher Traumfilm</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

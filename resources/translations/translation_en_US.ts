@@ -5557,6 +5557,97 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
 </context>
 <context>
+    <name>FilmTypes</name>
+    <message>
+        <source>kein Fotofilm</source>
+        <translation>No film type</translation>
+    </message>
+    <message>
+        <source>Farbnegativ warm</source>
+        <translation>Color negative, warm</translation>
+    </message>
+    <message>
+        <source>Farbnegativ neutral</source>
+        <translation>Color negative, neutral</translation>
+    </message>
+    <message>
+        <source>Farbnegativ kühl</source>
+        <translation>Color negative, cool</translation>
+    </message>
+    <message>
+        <source>Porträtnegativ sanft</source>
+        <translation>Portrait negative, soft</translation>
+    </message>
+    <message>
+        <source>Hochempfindlicher Farbfilm</source>
+        <translation>High-speed color film</translation>
+    </message>
+    <message>
+        <source>Diafilm brillant</source>
+        <translation>Slide film, vivid</translation>
+    </message>
+    <message>
+        <source>Diafilm gedämpft</source>
+        <translation>Slide film, muted</translation>
+    </message>
+    <message>
+        <source>Diafilm Landschaft</source>
+        <translation>Slide film, landscape</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Black and white, classic</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß hart</source>
+        <translation>Black and white, high contrast</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß weich</source>
+        <translation>Black and white, soft</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiß</source>
+        <translation>Infrared, black and white</translation>
+    </message>
+    <message>
+        <source>Sepia getönt</source>
+        <translation>Sepia toned</translation>
+    </message>
+    <message>
+        <source>Selen getönt</source>
+        <translation>Selenium toned</translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation>Infrared, color</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross-processed</translation>
+    </message>
+    <message>
+        <source>Verblasster Abzug</source>
+        <translation>Faded print</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Instant print</translation>
+    </message>
+    <message>
+        <source>Kinofilm Orange und Blaugrün</source>
+        <translation>Cinema, orange and teal</translation>
+    </message>
+    <message>
+        <source>Vergilbter Farbabzug</source>
+        <translation>Yellowed color print</translation>
+    </message>
+    <message>
+        <source>Weicher Traumfilm</source>
+        <translation>Dreamy soft focus</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

@@ -140,7 +140,7 @@ void HDRPostProcessingDockWidget::setFilmTypes(const FilmTypes::SList &list) {
       if (row.film < 0)
         m_pFilmTypComboBox->insertSeparator(m_pFilmTypComboBox->count());
       else
-        m_pFilmTypComboBox->addItem(row.name, row.film);
+        m_pFilmTypComboBox->addItem(FilmTypes::DisplayName(row.name), row.film);
     }
     m_FilmTypes = list.films;
   }

@@ -2,6 +2,7 @@
 
 #include "gui/panels/assistants/film_types.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
@@ -42,6 +43,33 @@ const SAttribute kAttributes[kValueCount] = {
     {"colorize_r", 0.0f, 1.0f},   {"colorize_g", 0.0f, 1.0f}, {"colorize_b", 0.0f, 1.0f},
     {"aura", 0.0f, 1.0f},         {"vignette", -1.0f, 1.0f},  {"blackpoint", 0.0f, 1.0f},
     {"whitepoint", 0.0f, 1.0f},
+};
+
+// The shipped list's names; marked here so that their translations are kept
+// with the program's other texts.
+const char *const kShippedNames[] = {
+    QT_TRANSLATE_NOOP("FilmTypes", "kein Fotofilm"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Farbnegativ warm"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Farbnegativ neutral"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Farbnegativ kühl"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Porträtnegativ sanft"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Hochempfindlicher Farbfilm"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Diafilm brillant"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Diafilm gedämpft"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Diafilm Landschaft"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Schwarzweiß klassisch"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Schwarzweiß hart"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Schwarzweiß weich"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Infrarot Schwarzweiß"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Sepia getönt"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Selen getönt"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Infrarot Farbe"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Crossentwicklung"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Verblasster Abzug"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Sofortbild"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Kinofilm Orange und Blaugrün"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Vergilbter Farbabzug"),
+    QT_TRANSLATE_NOOP("FilmTypes", "Weicher Traumfilm"),
 };
 
 }  // namespace
@@ -102,5 +130,16 @@ SList Read(const QString &path) {
 }
 
 QString FilePath() { return QDir::currentPath() + QStringLiteral("/settings/filmtypes.xml"); }
+
+QString DisplayName(const QString &name) {
+  if (name.isEmpty()) return name;
+  return QCoreApplication::translate("FilmTypes", name.toUtf8().constData());
+}
+
+QStringList ShippedNames() {
+  QStringList names;
+  for (const char *name : kShippedNames) names.append(QString::fromUtf8(name));
+  return names;
+}
 
 }  // namespace FilmTypes

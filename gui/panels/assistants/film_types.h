@@ -7,6 +7,10 @@
 // film type with the 25 values of SFilmTypeValues from the attributes of
 // the same names. The first film type (index 0) stands for no film.
 //
+// Names are shown through DisplayName: the shipped looks carry German names
+// with their English texts in the translation files; a name added by hand
+// shows as it is written.
+//
 // The file is outside input. A value that is missing, not a number or not
 // finite reads as its neutral value; every value is held to its range:
 // gradation, denoisesharp and vignette -1..1, all others 0..1.
@@ -14,6 +18,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "engine/pipeline/finishing_panel.h"
 
@@ -52,5 +57,13 @@ SList Parse(const QByteArray &xml);
 SList Read(const QString &path);
 // QDir::currentPath() + "/settings/filmtypes.xml".
 QString FilePath();
+
+// The text a film type's name shows in the list and the film-type browser:
+// its translation in the context "FilmTypes" where there is one, else the
+// name itself.
+QString DisplayName(const QString &name);
+// The names of the film types the program ships in "filmtypes.xml", in file
+// order, the film type that stands for no film first.
+QStringList ShippedNames();
 
 }  // namespace FilmTypes

@@ -20,6 +20,7 @@
 #include "gui/kit/line_edit.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "model/asset_images.h"
 #include "model/user_textures.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/model/asset_picture_files.h"
@@ -279,6 +280,22 @@ TEST_F(TextureServices, PicturesAndGradientsReachMasksThroughTheWindow) {
   std::vector<unsigned short> full(20 * 20, 500);
   for (int number : {0, 89}) window->addGradientToGrey16(number, full.data(), 20, 20, 0);
   EXPECT_TRUE(std::all_of(full.begin(), full.end(), [](unsigned short v) { return v == 500; }));
+}
+
+TEST_F(TextureServices, ShippedGradientPicturesDrawIntoMasksByTheirMode) {
+  // Gradient 3: white at the right; gradient 7: white at the left.
+  ASSERT_EQ(HDRMainWindow::gradientPicture(3).size(), QSize(80, 80));
+  std::vector<unsigned short> mask(60 * 20, 0);
+  const auto at = [&mask](int x) { return mask[10 * 60 + x]; };
+  window->addGradientToGrey16(3, mask.data(), 60, 20, eGRADIENT_REPLACE);
+  EXPECT_LT(at(2), 8000);
+  EXPECT_GT(at(57), 57000);
+  for (int x = 1; x < 60; ++x) EXPECT_GE(at(x), at(x - 1)) << x;
+  // The minimum with the mirrored ramp leaves a ridge in the middle.
+  window->addGradientToGrey16(7, mask.data(), 60, 20, eGRADIENT_MINIMUM);
+  EXPECT_LT(at(2), 8000);
+  EXPECT_LT(at(57), 8000);
+  EXPECT_GT(at(30), 26000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QtCore/QMetaObject>
@@ -72,6 +73,30 @@ TEST(GradientChooser, ModalRunEndsRejectedWithTheChoiceInTheSelection) {
   QTimer::singleShot(0, &window, [&window] { window.reject(); });
   window.exec();
   EXPECT_EQ(window.m_iSelection, -1);
+}
+
+TEST(GradientChooser, EveryButtonShowsItsShippedGradientPicture) {
+  GUI::InitKitResources();
+  GUI::InitIconTheme();
+  ScreenWidthScope screen(1920);
+  HDRGradientWindow window(nullptr);
+  for (int n = 0; n < 88; ++n) {
+    SCOPED_TRACE(n);
+    const QIcon icon = window.m_pGradientButtons[n]->icon();
+    ASSERT_TRUE(icon.availableSizes().contains(QSize(80, 80)));
+    const QImage picture = icon.pixmap(80, 80).toImage();
+    // Opaque grey from (nearly) black to (nearly) white.
+    int low = 255, high = 0;
+    for (int y = 0; y < 80; y += 3)
+      for (int x = 0; x < 80; x += 3) {
+        const QRgb p = picture.pixel(x, y);
+        EXPECT_EQ(qAlpha(p), 255);
+        low = std::min(low, qGreen(p));
+        high = std::max(high, qGreen(p));
+      }
+    EXPECT_LE(low, 30);
+    EXPECT_GE(high, 225);
+  }
 }
 
 TEST(PresetChoosers, ButtonSizesFollowTheScreenClassWhereTheyShould) {
