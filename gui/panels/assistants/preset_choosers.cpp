@@ -112,6 +112,8 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget *parent) : HDRInfoDialog(pa
     auto *button = new GUI::CPushButton(this);
     styleColumn->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
     button->setFixedSize(504, 384);
+    // The style's picture fills the button, as on the tone-mapping style question.
+    button->setIconSize(QSize(480, 360));
     button->setToolTip(toolTipText(tips[i]));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &HDRGrainDefaultWindow::graindefaultButtonClicked);

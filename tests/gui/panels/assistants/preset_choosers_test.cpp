@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QtCore/QMetaObject>
-#include <QtGui/QImage>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -119,6 +120,26 @@ TEST(PresetChoosers, ButtonSizesFollowTheScreenClassWhereTheyShould) {
       EXPECT_EQ(button->size(), QSize(504, 384));
     }
   }
+}
+
+// Each style shows its picture at the button's size: the plain one smooth,
+// the grainy one with a noisy sky.
+TEST(GrainDefaultChooser, EachStyleShowsItsPictureFillingTheButton) {
+  ScreenWidthScope screen(1920);
+  GUI::InitIconTheme();
+  HDRGrainDefaultWindow window(nullptr);
+  double spread[2] = {0.0, 0.0};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    GUI::CPushButton *button = window.m_pStyleButtons[i];
+    EXPECT_EQ(button->iconSize(), QSize(480, 360));
+    const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+    ASSERT_EQ(picture.size(), QSize(480, 360));
+    // Neighbouring pixels of the sky differ only with grain.
+    for (int x = 20; x < 200; ++x) spread[i] += std::abs(qGray(picture.pixel(x, 40)) - qGray(picture.pixel(x + 1, 40)));
+  }
+  EXPECT_LT(spread[0], 60.0);
+  EXPECT_GT(spread[1], 4 * 180.0);
 }
 
 TEST(GrainDefaultChooser, SecondStyleGivesOneAndClosingWithoutAClickLeavesMinusOne) {

@@ -1,0 +1,91 @@
+// The selective painter and the colour module open with a picture of the
+// icon theme on every button that has no text (a button with neither shows an
+// empty square or a stand-in letter), and
+// render to PNG (into LMV_RENDER_DIR when set) for a look.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+
+#include "gui/kit/collapsible.h"
+#include "gui/kit/style_sheets.h"
+#include "modules/colormodule/color_controls.h"
+#include "modules/colormodule/display_controls.h"
+#include "modules/colormodule/radar_view.h"
+
+#include "tests/modules/colormodule/color_module_fixture.h"
+#include "tests/modules/selectivepainter/painter_window_fixture.h"
+
+namespace {
+
+// The buttons of `window` that show no text and no picture of the icon
+// theme (nothing, or a stand-in drawn from a sign); `pictured` counts the
+// others without a text.
+QStringList BlankButtons(const QWidget *window, int *pictured) {
+  QStringList blank;
+  *pictured = 0;
+  for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+    // Check boxes and radio buttons show their mark.
+    if (!button->isVisibleTo(window) || !button->text().trimmed().isEmpty() || button->inherits("QCheckBox") ||
+        button->inherits("QRadioButton"))
+      continue;
+    const QIcon icon = button->icon();
+    ++*pictured;
+    if (icon.isNull() || icon.pixmap(QSize(16, 16)).isNull() || icon.name().isEmpty())
+      blank << (button->objectName().isEmpty() ? QString::fromLatin1(button->metaObject()->className())
+                                               : button->objectName()) +
+                   QStringLiteral(" (") + button->toolTip().left(60) + QLatin1Char(')');
+  }
+  *pictured -= int(blank.size());
+  return blank;
+}
+
+void SaveLook(QWidget *window, const QString &name) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  QDir().mkpath(folder);
+  const QString path = folder + QLatin1Char('/') + name;
+  EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+// The windows are built after the icon theme is set up, as at the program's
+// start.
+class PainterIcons : public SePaWindowTest::PainterWindow {
+ public:
+  static void SetUpTestSuite() { GUI::InitIconTheme(); }
+};
+class ColorModuleIcons : public ColorModuleTest::ColorModuleWindow {
+ public:
+  static void SetUpTestSuite() { GUI::InitIconTheme(); }
+};
+
+TEST_F(PainterIcons, EveryButtonWithoutATextShowsAPicture) {
+  bool result = false;
+  ShowAndRun(-1, [&] {
+    QTest::qWait(50);
+    int pictured = 0;
+    EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_GT(pictured, 30);
+    SaveLook(window.get(), QStringLiteral("selective_painter_buttons.png"));
+  }, &result);
+}
+
+TEST_F(ColorModuleIcons, EveryButtonWithoutATextShowsAPicture) {
+  ShowAndRun([&] {
+    // A layer, opened, and the display and radar sections unfolded.
+    List()->OnAddLayer();
+    window->DisplayControls()->Section()->SetOpened(true);
+    window->RadarControls()->Section()->SetOpened(true);
+    QTest::qWait(50);
+    int pictured = 0;
+    EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_GT(pictured, 10);
+    SaveLook(window.get(), QStringLiteral("color_module_buttons.png"));
+  });
+}
+
+}  // namespace
