@@ -22,9 +22,14 @@ install(DIRECTORY "${PROJECT_BINARY_DIR}/translations/" DESTINATION "${LMV_PROGR
         FILES_MATCHING PATTERN "*.qm")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/images/back.png" "${PROJECT_SOURCE_DIR}/resources/images/startup.png"
         DESTINATION "${LMV_PROGRAM_DIR}/images")
-# The program's own content: its add-on descriptor and the texture folder.
+# The program's own content: its add-on descriptor and the texture folder
+# with the textures the build draws (tools/textures).
 install(FILES "${PROJECT_SOURCE_DIR}/resources/addons/base.praddon" DESTINATION "${LMV_PROGRAM_DIR}/addons")
 install(DIRECTORY DESTINATION "${LMV_PROGRAM_DIR}/textures")
+if(TARGET lmv_textures)
+  install(DIRECTORY "${PROJECT_BINARY_DIR}/textures/" DESTINATION "${LMV_PROGRAM_DIR}/textures"
+          FILES_MATCHING PATTERN "*.tif")
+endif()
 # The command in the search path; the program finds its folder through the
 # link's target.
 file(RELATIVE_PATH lmv_link_target "/root/${CMAKE_INSTALL_BINDIR}" "/root/${LMV_PROGRAM_DIR}/lumivane")
