@@ -3,7 +3,8 @@
 // groups the program's own content declares into the slots a shown
 // operator's texture slider marks, turn bright points into copies of their
 // shape under "Bokeh" and "Licht-Bokeh" at the defaults of the operator
-// file. With LMV_RENDER_DIR set, the pictures are written there as PNG.
+// file; the same for every aperture the build draws beside the program.
+// With LMV_RENDER_DIR set, the pictures are written there as PNG.
 
 #include <gtest/gtest.h>
 
@@ -231,5 +232,57 @@ TEST_F(BokehFromLibrary, WithoutAShapeFileTheOperatorsAreUnavailable) {
     EXPECT_EQ(out, Picture(lights.size(), 7)) << name;
   }
 }
+
+#ifdef LMV_PROGRAM_DIR
+// Built where the build draws the textures (the program's build).
+TEST_F(BokehFromLibrary, EveryDrawnApertureTurnsALightIntoItsShape) {
+  // The shapes the build draws beside the program, loaded from there as on
+  // a fresh installation; each through its operator at the defaults but for
+  // "Typ", which picks it.
+  folders = TextureFolders(dir.path() + QStringLiteral("/data/"), QStringLiteral(LMV_PROGRAM_DIR));
+  load();
+  const int side = 200, centre = 100;
+  const Picture light = Lights(side, side, {{centre, centre}});
+  const struct {
+    const char *name;
+    Kernel run;
+    int first, count;
+  } operators[] = {{"Bokeh", MP_calcPixelBokehBlur, 68, 32}, {"Licht-Bokeh", MP_calcPixelBokehLight, 660, 18}};
+  std::vector<Picture> rendered;
+  for (const auto &op : operators)
+    for (int k = 0; k < op.count; ++k) {
+      const int slot = op.first + k;
+      SCOPED_TRACE(std::string(op.name) + " with the shape of slot " + std::to_string(slot));
+      ASSERT_NE(MP_UI_GetTextureData(slot), nullptr);
+      EXPECT_LE(MP_UI_GetTextureWidth(slot), MP_BOKEH_MAX_SHAPE);
+      EXPECT_LE(MP_UI_GetTextureHeight(slot), MP_UI_GetTextureWidth(slot));
+      auto params = DefaultRecord(QString::fromUtf8(op.name));
+      params->p[0][0] = static_cast<float>(k) / static_cast<float>(op.count - 1);
+      ASSERT_EQ(MP_bokehShapeSlot(params.get(), op.first != 68), slot);
+      Picture in = light, out(light.size(), 7);
+      ASSERT_EQ(op.run(side, side, in.data(), out.data(), 6, 6, params.get()), MP_SUCCESS);
+      rendered.push_back(out);
+      const std::vector<double> reach = Reach(out, side, side, centre, centre);
+      // The light spreads well beyond its 7 x 7 pixels in every direction.
+      EXPECT_GT(*std::min_element(reach.begin(), reach.end()), 8.0);
+    }
+  // A contact sheet of ten columns.
+  const QByteArray folder = qgetenv("LMV_RENDER_DIR");
+  if (folder.isEmpty()) return;
+  const int columns = 10, rows = (static_cast<int>(rendered.size()) + columns - 1) / columns;
+  std::vector<Picture> lines;
+  for (int r = 0; r < rows; ++r) {
+    Picture line(static_cast<size_t>(side) * columns * side * 3, 0);
+    for (int c = 0; c < columns && r * columns + c < static_cast<int>(rendered.size()); ++c)
+      for (int y = 0; y < side; ++y)
+        std::copy_n(&rendered[r * columns + c][static_cast<size_t>(y) * side * 3], side * 3,
+                    &line[(static_cast<size_t>(y) * side * columns + c * side) * 3]);
+    lines.push_back(std::move(line));
+  }
+  Picture sheet;
+  for (const Picture &line : lines) sheet.insert(sheet.end(), line.begin(), line.end());
+  Render("bokeh_drawn_apertures", side * columns, side * rows, {sheet});
+}
+#endif
 
 }  // namespace
