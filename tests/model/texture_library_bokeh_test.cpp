@@ -262,9 +262,22 @@ TEST_F(BokehFromLibrary, EveryDrawnApertureTurnsALightIntoItsShape) {
       Picture in = light, out(light.size(), 7);
       ASSERT_EQ(op.run(side, side, in.data(), out.data(), 6, 6, params.get()), MP_SUCCESS);
       rendered.push_back(out);
-      const std::vector<double> reach = Reach(out, side, side, centre, centre);
-      // The light spreads well beyond its 7 x 7 pixels in every direction.
-      EXPECT_GT(*std::min_element(reach.begin(), reach.end()), 8.0);
+      // The light spreads into a lit area many times its 7 x 7 pixels (a
+      // ring or a cat's eye is no wider than it in every direction, so the
+      // area is counted): above a quarter of the way from the background to
+      // the brightest pixel outside the light itself.
+      const auto green = [&](int x, int y) { return out[(static_cast<size_t>(y) * side + x) * 3 + 1]; };
+      const auto core = [&](int x, int y) { return std::abs(x - centre) <= 3 && std::abs(y - centre) <= 3; };
+      int peak = 0, background = green(0, 0);
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+          if (!core(x, y)) peak = std::max<int>(peak, green(x, y));
+      int lit = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+          if (!core(x, y) && green(x, y) > background + (peak - background) / 4) ++lit;
+      EXPECT_GT(peak - background, 300) << "no visible light around the point";
+      EXPECT_GT(lit, 4 * 49);
     }
   // A contact sheet of ten columns.
   const QByteArray folder = qgetenv("LMV_RENDER_DIR");

@@ -64,6 +64,7 @@ TEST_F(FreshInstall, LoadingASeriesFillsEverySlotOfTheTableFromTheProgramsTextur
     MP_UI_SetTextureNeeded(row.slot, 1);
   }
   EXPECT_FALSE(wantedByCatalogue.empty());
+  RecordProperty("rows_wanted_by_the_catalogue", static_cast<int>(wantedByCatalogue.size()));
   const QStringList before = Files(data + QStringLiteral("textures")) + Files(data + QStringLiteral("Addons"));
 
   const QString picture = scratch(QStringLiteral("street.png"));
