@@ -35,10 +35,10 @@ float ShapeDistance(const Aperture &s, float x, float y) {
     case Shape::Polygon: return r / PolygonRadius(a, s.blades, s.turn - kPi / 2.0f) - 1.0f;
     case Shape::Rounded: return r / (0.5f * PolygonRadius(a, s.blades, s.turn) + 0.5f) - 1.0f;
     case Shape::Circle: return r - 1.0f;
-    case Shape::CatsEye: {  // two discs overlapping: the vignetted pupil near the picture's edge
+    case Shape::CatsEye: {  // the disc cut by a second, offset one: the vignetted pupil near the picture's edge
       const float ca = std::cos(s.turn), sa = std::sin(s.turn);
       const float u = x * ca + y * sa, v = -x * sa + y * ca;
-      return std::max(std::hypot(u - 0.45f, v) - 1.0f, std::hypot(u + 0.45f, v) - 1.0f) + 0.4f;
+      return std::max(std::hypot(u, v) - 1.0f, std::hypot(u - 0.85f, v) - 1.25f);
     }
     case Shape::Ring: return std::fabs(r - (s.blades ? 0.8f : 0.75f)) - (s.blades ? 0.2f : 0.25f);
     case Shape::Star: {

@@ -14,6 +14,7 @@ const Rgb kFlagColours[] = {{0.8f, 0.1f, 0.15f}, {1.0f, 1.0f, 1.0f}, {0.05f, 0.2
 
 // 1 inside a five-pointed star of radius r around (cx, cy).
 float Star(float x, float y, float cx, float cy, float r) {
+  if (std::fabs(x - cx) > r || std::fabs(y - cy) > r) return 0.0f;
   const float d = std::hypot(x - cx, y - cy), a = std::atan2(y - cy, x - cx) + kPi / 2.0f;
   const float reach = r * (0.45f + 0.55f * std::pow(std::fabs(std::cos(2.5f * a)), 4.0f));
   return Inside(d - reach, 0.004f);
@@ -27,7 +28,7 @@ Rgb Football(float x, float y, float cx, float cy, float r, uint32_t seed, Rgb a
   // A sphere mapping squeezes the patches towards the edge.
   const float z = std::sqrt(std::max(0.0f, 1.0f - d * d));
   const float u = 0.5f + (x - cx) / r / (1.0f + z) * 0.5f, v = 0.5f + (y - cy) / r / (1.0f + z) * 0.5f;
-  const Cells cells = Cellular(u, v, 3, seed, 0.5f);
+  const Cells cells = Cellular(u, v, 5, seed, 0.4f);
   const bool black = (cells.id % 3) == 0;
   const float seam = SmoothStep(0.0f, 0.06f, cells.f2 - cells.f1);
   const float shade = 0.55f + 0.45f * z;
@@ -46,7 +47,9 @@ void DrawFlag(Canvas &c, int n, uint32_t seed) {
   for (int k = 0; k < 3; ++k) col[k] = kFlagColours[pick[k]];
   const int layout = (n - 1) % 8;
   const float aspect = float(c.width()) / float(c.height());
-  const bool star = n % 3 == 0;
+  // Every flag carries a star and a narrow band at the fly in a third
+  // colour, so none is the plain stripes of a real flag.
+  const bool star = true;
   c.paint([&](float u, float v) {
     Rgb p;
     switch (layout) {
@@ -79,7 +82,8 @@ void DrawFlag(Canvas &c, int n, uint32_t seed) {
       }
     }
     if (star && Star(u * aspect, v, layout == 7 ? 0.2f * aspect : 0.5f * aspect, layout == 7 ? 0.27f : 0.5f, 0.16f) > 0.5f)
-      p = pick[1] == 1 ? kFlagColours[4] : kFlagColours[1];
+      p = p.r + p.g + p.b > 2.2f ? kFlagColours[2] : kFlagColours[1];
+    if (u > 0.93f) p = col[2];
     // Cloth waving: gentle light and shade bands.
     const float wave = 0.9f + 0.1f * std::sin((u * 2.5f + v * 0.8f) * 2.0f * kPi);
     return p * wave;
@@ -140,7 +144,7 @@ void DrawHalloweenMotif(Canvas &c, int n, uint32_t seed) {
     if (moon < 0.12f) p = Mix(Rgb{1.0f, 0.95f, 0.7f}, Grey(0.8f), Fbm(u, v, 8, 3, seed) * 0.4f);
     switch (kind) {
       case 0: case 3: {  // a pumpkin with a carved face
-        const float cx = 0.45f, cy = 0.65f;
+        const float cx = 0.3f + 0.25f * float(n % 3), cy = 0.6f + 0.05f * float(n % 2);
         const float px = (u - cx) / 0.3f, py = (v - cy) / 0.22f;
         const float r = std::hypot(px, py);
         if (r < 1.0f) {
@@ -156,7 +160,7 @@ void DrawHalloweenMotif(Canvas &c, int n, uint32_t seed) {
       case 1: case 4: {  // bats in the sky
         for (int k = 0; k < 7; ++k) {
           Rng r(seed + uint32_t(k));
-          const float bx = r.range(0.1f, 0.9f), by = r.range(0.1f, 0.6f), s = r.range(0.03f, 0.07f);
+          const float bx = r.range(0.1f, 0.9f), by = r.range(0.1f, 0.6f), s = r.range(0.04f, 0.1f);
           const float px = (u - bx) / s, py = (v - by) / s;
           const float wing = std::fabs(px) < 2.0f && py > -0.6f + 0.3f * std::fabs(px) && py < 0.4f - 0.5f * std::fabs(std::sin(std::fabs(px) * 4.0f));
           if (wing || std::hypot(px, py) < 0.45f) p = Grey(0.02f);
@@ -237,11 +241,11 @@ void DrawMicroStructure(Canvas &c, int group, int n, uint32_t seed) {
       }
       case 5: {  // flower: veined cells
         const Cells cells = Cellular(u, v, int(20 * scale), seed + 3);
-        d = 0.35f + 0.4f * SmoothStep(0.0f, 0.15f, cells.f2 - cells.f1) + 0.15f * Noise(u, v, int(160 * scale), seed);
+        d = 0.05f + 0.4f * SmoothStep(0.0f, 0.15f, cells.f2 - cells.f1) + 0.15f * Noise(u, v, int(160 * scale), seed);
         break;
       }
       case 6:  // mountain: ridged rock
-        d = 1.0f - std::fabs(Fbm(u, v, int(12 * scale), 5, seed + 4) - 0.5f) * 2.0f;
+        d = 0.75f - std::fabs(Fbm(u, v, int(12 * scale), 5, seed + 4) - 0.5f) * 2.0f;
         break;
       default: {  // paper: fibres and grain
         d = Fbm(u, v, int(64 * scale), 3, seed + 5) + 0.3f * (NoiseXY(u, v, int(24 * scale), int(256 * scale), seed) - 0.5f);

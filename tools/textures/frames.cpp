@@ -48,8 +48,10 @@ void DrawFilmFrame(Canvas &c, int n, uint32_t seed) {
         break;
       }
     }
-    const float tone = 1.0f - 0.05f * float(n % 3);
-    return Rgb{Clamp01(inside), Clamp01(inside * tone), Clamp01(inside * tone * tone)};
+    // The frame itself is near black, warm or cool; the inside stays white,
+    // so the picture shows there unchanged.
+    const Rgb frame = n % 3 == 0 ? Rgb{0.08f, 0.06f, 0.04f} : (n % 3 == 1 ? Grey(0.03f) : Rgb{0.04f, 0.05f, 0.07f});
+    return Mix(frame, Grey(1.0f), Clamp01(inside));
   });
 }
 
@@ -78,7 +80,7 @@ void DrawProjectionWall(Canvas &c, int n, uint32_t seed) {
     float wall = 0.5f, depth = 0.0f;
     switch (kind) {
       case 0:  // plaster wall, flat
-        wall = 0.55f + 0.2f * Fbm(u, v, 8, 5, seed);
+        wall = 0.55f + 0.2f * Fbm(u, v, 8, 4, seed);
         break;
       case 1:  // a room corner: depth grows towards the middle line
         wall = 0.45f + 0.1f * Fbm(u, v, 8, 4, seed);
@@ -112,6 +114,14 @@ void DrawProjectionWall(Canvas &c, int n, uint32_t seed) {
 void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
   const int kind = (n - 1) % 6;
   Rng rng(seed);
+  // The mountain ridges: three layers, one height per column.
+  std::vector<float> ridges;
+  if (kind == 1)
+    for (int l = 0; l < 3; ++l)
+      for (int x = 0; x < c.width(); ++x) {
+        const float u = (float(x) + 0.5f) / float(c.width());
+        ridges.push_back(0.35f + 0.15f * float(l) + 0.36f * (Fbm(u, float(l) * 0.3f, 4, 5, seed + uint32_t(l)) - 0.5f));
+      }
   const Rgb sky = Mix(Grey(1.0f), Hsv(rng.range(0.0f, 1.0f), 0.3f, 1.0f), float(n % 2));
   const Rgb ink = Hsv(rng.range(0.0f, 1.0f), 0.35f * float(n % 3), 0.15f);
   // Random heights for skylines and trees.
@@ -125,15 +135,14 @@ void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
         const int i = int(col);
         const float lx = std::fabs(col - float(i) - 0.5f);
         const float top = 0.15f + 0.45f * table[size_t(i) % 64];
-        const float crown = (v - top) * 0.5f;
-        dark = (v > top && lx < crown) || (lx < 0.06f && v > top) ? 1.0f : 0.0f;
+        const float crown = std::min((v - top) * 1.1f, 0.48f);
+        dark = (v > top && lx < crown && v < top + 0.6f) || (lx < 0.07f && v > top) ? 1.0f : 0.0f;
         break;
       }
       case 1: {  // mountain ridges in layers
-        for (int l = 0; l < 3; ++l) {
-          const float ridge = 0.35f + 0.15f * float(l) + 0.18f * (Fbm(u, float(l) * 0.3f, 4, 5, seed + uint32_t(l)) - 0.5f) * 2.0f;
-          if (v > ridge) dark = std::max(dark, 0.4f + 0.3f * float(l));
-        }
+        const size_t column = std::min(size_t(u * float(c.width())), size_t(c.width() - 1));
+        for (int l = 0; l < 3; ++l)
+          if (v > ridges[size_t(l) * size_t(c.width()) + column]) dark = std::max(dark, 0.4f + 0.3f * float(l));
         break;
       }
       case 2: {  // city skyline
@@ -144,7 +153,7 @@ void DrawDoubleExposure(Canvas &c, int n, uint32_t seed) {
         break;
       }
       case 3:  // clouds
-        dark = SmoothStep(0.45f, 0.7f, Fbm(u, v, 4, 6, seed));
+        dark = SmoothStep(0.45f, 0.7f, Fbm(u, v, 4, 5, seed));
         break;
       case 4:  // sea waves
         dark = v > 0.5f + 0.05f * std::sin(u * 9.0f * kPi + v * 20.0f) ? 0.8f - 0.4f * Fbm(u, v, 16, 3, seed) : 0.0f;

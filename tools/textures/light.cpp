@@ -117,9 +117,11 @@ void DrawLightBorder(Canvas &c, int n, uint32_t seed) {
   c.paint([&](float u, float v) {
     const float d = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) * float(w);
     const float along = (u + v) * 0.5f;
-    float light = std::exp(-d / width);
-    if (kind == 1) light *= 0.5f + 0.5f * std::sin(along * 40.0f * kPi);  // pulsing bands
-    if (kind == 2 && light > 0.004f) light *= Fbm(u, v, 6, 3, seed);     // flickering
+    // Where along the edge nearest to the pixel it lies.
+    const float edge = std::min(u, 1.0f - u) < std::min(v, 1.0f - v) ? v : u;
+    float light = d < width * 9.0f ? std::exp(-d / width) : 0.0f;
+    if (kind == 1) light *= 0.5f + 0.5f * std::sin(edge * 24.0f * kPi);  // pulsing bands
+    if (kind == 2 && light > 0.004f) light *= Clamp01(SmoothStep(0.3f, 0.7f, Fbm(u, v, 6, 3, seed)) * 1.6f);  // flickering
     return Mix(a, b, along) * light;
   });
   if (kind == 0) {  // a string of lights along the edges
@@ -173,10 +175,10 @@ void DrawSpot(Canvas &c, int n, uint32_t seed) {
     const float r = std::hypot(dx, dy);
     float light = Inside(r - 0.42f, soft * 2.0f) * (1.0f - 0.4f * r);
     switch (gobo) {
-      case 1: light *= Inside(std::fabs(std::fmod(u * 6.0f, 1.0f) - 0.5f) - 0.38f, 0.05f) < 0.5f ? 1.0f : 0.0f; break;  // bars
+      case 1: light *= Inside(std::fabs(std::fmod(u * 6.0f, 1.0f) - 0.5f) - 0.4f, 0.03f); break;  // bars
       case 2: {  // leaves
         const Cells cells = Cellular(u, v, 7, seed);
-        light *= SmoothStep(0.05f, 0.15f, cells.f2 - cells.f1) < 0.5f ? 1.0f : 0.1f;
+        light *= (cells.id & 3) != 0 ? SmoothStep(0.02f, 0.12f, cells.f2 - cells.f1) : 0.05f;
         break;
       }
       case 3: light *= Inside(r / (0.3f + 0.1f * std::cos(5.0f * std::atan2(dy, dx))) - 1.0f, 0.15f); break;  // star

@@ -31,7 +31,7 @@ void DrawCubeSheet(Canvas &c, int, uint32_t) {
 
 void DrawBubble(Canvas &c, int n, uint32_t seed) {
   // A thin shining skin: a bright rim with a shimmer of colours, a window
-  // reflection at the upper left and an almost clear inside.
+  // reflection at the upper left and a clear inside.
   Rng rng(seed);
   const float hue = rng.range(0.0f, 1.0f);
   const float rimWidth = 0.08f + 0.03f * float(n % 3);
@@ -41,7 +41,8 @@ void DrawBubble(Canvas &c, int n, uint32_t seed) {
     if (r > 0.98f) return Rgb{};
     const float rim = SmoothStep(0.98f - rimWidth * 3.0f, 0.96f, r) * SmoothStep(0.99f, 0.95f, r);
     const float shimmer = hue + 0.5f * r + 0.15f * std::atan2(y, x) + 0.2f * Fbm(u, v, 4, 2, seed);
-    const Rgb skin = Hsv(shimmer, 0.55f, 1.0f) * (0.15f + 0.85f * rim);
+    // Clear (black) inside: only the skin at the rim and the reflections light.
+    const Rgb skin = Hsv(shimmer, 0.55f, 1.0f) * rim;
     const float spot = std::exp(-(std::pow(x + 0.4f, 2.0f) + std::pow(y + 0.4f, 2.0f)) * 30.0f);
     const float arc = Inside(std::fabs(std::hypot(x - 0.1f, y - 0.1f) - 0.7f) - 0.03f, 0.03f) * (x > 0.3f && y > 0.3f ? 0.5f : 0.0f);
     return skin + Grey(spot + arc);

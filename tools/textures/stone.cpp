@@ -6,7 +6,7 @@ namespace TexGen {
 
 void DrawStone(Canvas &c, int n, uint32_t seed) {
   const int kind = (n - 1) % 7;
-  const int scale = 1 << ((n - 1) / 7);  // four sizes of each kind
+  const int scale = 1 + (n - 1) / 7;  // four sizes of each kind
   c.paint([&](float u, float v) {
     float g = 0.5f;
     switch (kind) {
@@ -44,7 +44,7 @@ void DrawStone(Canvas &c, int n, uint32_t seed) {
       }
       default: {  // pebbles in a smaller cellular pattern
         const Cells cells = Cellular(u, v, 10 * scale, seed + 8, 0.7f);
-        g = SmoothStep(0.45f, 0.1f, cells.f1) * (0.5f + 0.4f * float((cells.id >> 8) & 255) / 255.0f);
+        g = 0.3f + SmoothStep(0.45f, 0.1f, cells.f1) * (0.25f + 0.4f * float((cells.id >> 8) & 255) / 255.0f);
         break;
       }
     }
@@ -57,8 +57,8 @@ void DrawCracks(Canvas &c, int n, uint32_t seed) {
   const float width = 0.02f + 0.01f * float((n - 1) % 3);
   c.paint([&](float u, float v) {
     // Bent coordinates make the crack lines crooked.
-    const float bu = u + 0.04f * (Fbm(u, v, 8, 3, seed) - 0.5f);
-    const float bv = v + 0.04f * (Fbm(u, v, 8, 3, seed + 1) - 0.5f);
+    const float bu = u + 0.04f * (Fbm(u, v, 8, 2, seed) - 0.5f);
+    const float bv = v + 0.04f * (Fbm(u, v, 8, 2, seed + 1) - 0.5f);
     const Cells big = Cellular(bu, bv, period, seed + 2);
     const Cells small = Cellular(bu, bv, period * 3, seed + 3);
     const float crack = 1.0f - SmoothStep(0.0f, width, big.f2 - big.f1);

@@ -41,8 +41,8 @@ inline int Wrap(int i, int period) {
   return i < 0 ? i + period : i;
 }
 
-inline float Lattice(int x, int y, int periodX, int periodY, uint32_t seed) {
-  return float(Hash(uint32_t(Wrap(x, periodX)), uint32_t(Wrap(y, periodY)), seed) >> 8) * (1.0f / 16777216.0f);
+inline float Lattice(int x, int y, uint32_t seed) {
+  return float(Hash(uint32_t(x), uint32_t(y), seed) >> 8) * (1.0f / 16777216.0f);
 }
 
 }  // namespace
@@ -52,12 +52,14 @@ float NoiseXY(float u, float v, int periodX, int periodY, uint32_t seed) {
   periodY = std::max(periodY, 1);
   const float x = u * float(periodX), y = v * float(periodY);
   const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = int(fx), iy = int(fy);
+  // The lattice corners, wrapped once each.
+  const int x0 = Wrap(int(fx), periodX), y0 = Wrap(int(fy), periodY);
+  const int x1 = x0 + 1 == periodX ? 0 : x0 + 1, y1 = y0 + 1 == periodY ? 0 : y0 + 1;
   float tx = x - fx, ty = y - fy;
   tx = tx * tx * (3.0f - 2.0f * tx);
   ty = ty * ty * (3.0f - 2.0f * ty);
-  const float a = Lattice(ix, iy, periodX, periodY, seed), b = Lattice(ix + 1, iy, periodX, periodY, seed);
-  const float c = Lattice(ix, iy + 1, periodX, periodY, seed), d = Lattice(ix + 1, iy + 1, periodX, periodY, seed);
+  const float a = Lattice(x0, y0, seed), b = Lattice(x1, y0, seed);
+  const float c = Lattice(x0, y1, seed), d = Lattice(x1, y1, seed);
   const float top = a + (b - a) * tx;
   return top + ((c + (d - c) * tx) - top) * ty;
 }
@@ -78,16 +80,21 @@ Cells Cellular(float u, float v, int period, uint32_t seed, float jitter) {
   period = std::max(period, 1);
   const float x = u * float(period), y = v * float(period);
   const int ix = int(std::floor(x)), iy = int(std::floor(y));
+  const int wx = Wrap(ix, period), wy = Wrap(iy, period);
   Cells c;
   c.f1 = c.f2 = 1e9f;
-  for (int j = -1; j <= 1; ++j)
+  for (int j = -1; j <= 1; ++j) {
+    int hy = wy + j;
+    hy = hy < 0 ? hy + period : (hy >= period ? hy - period : hy);
     for (int i = -1; i <= 1; ++i) {
+      int hx = wx + i;
+      hx = hx < 0 ? hx + period : (hx >= period ? hx - period : hx);
       const int cx = ix + i, cy = iy + j;
-      const uint32_t h = Hash(uint32_t(Wrap(cx, period)), uint32_t(Wrap(cy, period)), seed);
+      const uint32_t h = Hash(uint32_t(hx), uint32_t(hy), seed);
       const float jx = 0.5f + (float(h & 0xFFFF) / 65535.0f - 0.5f) * jitter;
       const float jy = 0.5f + (float(h >> 16) / 65535.0f - 0.5f) * jitter;
       const float dx = float(cx) + jx - x, dy = float(cy) + jy - y;
-      const float d = std::sqrt(dx * dx + dy * dy);
+      const float d = dx * dx + dy * dy;  // squared until the end
       if (d < c.f1) {
         c.f2 = c.f1;
         c.f1 = d;
@@ -98,6 +105,9 @@ Cells Cellular(float u, float v, int period, uint32_t seed, float jitter) {
         c.f2 = d;
       }
     }
+  }
+  c.f1 = std::sqrt(c.f1);
+  c.f2 = std::sqrt(c.f2);
   return c;
 }
 

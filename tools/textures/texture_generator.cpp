@@ -4,6 +4,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -74,11 +76,45 @@ int TrailingNumber(const QString &base) {
 struct BitmapDeleter {
   void operator()(FIBITMAP *b) const { FreeImage_Unload(b); }
 };
-struct MemoryDeleter {
-  void operator()(FIMEMORY *m) const { FreeImage_CloseMemory(m); }
+
+// A file in memory for FreeImage's writer. Bytes it skips over (the TIFF
+// writer leaves a pad byte before a directory it places on an even offset)
+// are zero, so the same picture always gives the same bytes; FreeImage's
+// own memory stream leaves them as whatever the heap held.
+struct MemoryFile {
+  QByteArray bytes;
+  qint64 position = 0;
 };
 
-inline unsigned Quantise(float v, float top) { return unsigned(std::lround(Clamp01(v) * top)); }
+unsigned DLL_CALLCONV MemoryRead(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto *file = static_cast<MemoryFile *>(handle);
+  const qint64 wanted = qint64(size) * count;
+  const qint64 available = std::max<qint64>(0, std::min<qint64>(wanted, file->bytes.size() - file->position));
+  if (available > 0) std::memcpy(buffer, file->bytes.constData() + file->position, size_t(available));
+  file->position += available;
+  return size == 0 ? 0 : unsigned(available / size);
+}
+
+unsigned DLL_CALLCONV MemoryWrite(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto *file = static_cast<MemoryFile *>(handle);
+  const qint64 length = qint64(size) * count;
+  const qint64 end = file->position + length;
+  if (file->position > file->bytes.size()) file->bytes.append(QByteArray(int(file->position - file->bytes.size()), '\0'));
+  if (end > file->bytes.size()) file->bytes.resize(int(end));
+  std::memcpy(file->bytes.data() + file->position, buffer, size_t(length));
+  file->position = end;
+  return count;
+}
+
+int DLL_CALLCONV MemorySeek(fi_handle handle, long offset, int origin) {
+  auto *file = static_cast<MemoryFile *>(handle);
+  const qint64 base = origin == SEEK_SET ? 0 : (origin == SEEK_CUR ? file->position : file->bytes.size());
+  if (base + offset < 0) return -1;
+  file->position = base + offset;
+  return 0;
+}
+
+long DLL_CALLCONV MemoryTell(fi_handle handle) { return long(static_cast<MemoryFile *>(handle)->position); }
 
 }  // namespace
 
@@ -124,25 +160,22 @@ bool EncodeTexture(const Canvas &canvas, bool eightBit, QByteArray *bytes, QStri
       const Rgb &p = canvas.at(x, y);
       if (eightBit) {
         BYTE *px = line + size_t(x) * 3;
-        px[FI_RGBA_RED] = BYTE(Quantise(p.r, 255.0f));
-        px[FI_RGBA_GREEN] = BYTE(Quantise(p.g, 255.0f));
-        px[FI_RGBA_BLUE] = BYTE(Quantise(p.b, 255.0f));
+        px[FI_RGBA_RED] = BYTE(ToSample(p.r, true));
+        px[FI_RGBA_GREEN] = BYTE(ToSample(p.g, true));
+        px[FI_RGBA_BLUE] = BYTE(ToSample(p.b, true));
       } else {
         FIRGB16 *px = reinterpret_cast<FIRGB16 *>(line) + x;
-        px->red = WORD(Quantise(p.r, 65535.0f));
-        px->green = WORD(Quantise(p.g, 65535.0f));
-        px->blue = WORD(Quantise(p.b, 65535.0f));
+        px->red = WORD(ToSample(p.r, false));
+        px->green = WORD(ToSample(p.g, false));
+        px->blue = WORD(ToSample(p.b, false));
       }
     }
   }
-  std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory());
-  if (!memory || !FreeImage_SaveToMemory(FIF_TIFF, bitmap.get(), memory.get(), TIFF_LZW))
+  FreeImageIO io{MemoryRead, MemoryWrite, MemorySeek, MemoryTell};
+  MemoryFile file;
+  if (!FreeImage_SaveToHandle(FIF_TIFF, bitmap.get(), &io, &file, TIFF_LZW) || file.bytes.isEmpty())
     return fail(QStringLiteral("the TIFF encoder failed"));
-  BYTE *data = nullptr;
-  DWORD size = 0;
-  if (!FreeImage_AcquireMemory(memory.get(), &data, &size) || data == nullptr)
-    return fail(QStringLiteral("the TIFF encoder gave no bytes"));
-  *bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+  *bytes = file.bytes;
   return true;
 }
 

@@ -19,6 +19,13 @@ namespace TexGen {
 // Largest side a row may ask for.
 constexpr int kMaxTextureSide = 4096;
 
+// The stored sample of a canvas value (held to 0..1): 0..255 at 8 bits,
+// 0..65535 at 16, rounded to the nearest.
+inline unsigned ToSample(float v, bool eightBit) {
+  const float top = eightBit ? 255.0f : 65535.0f;
+  return unsigned(Clamp01(v) * top + 0.5f);
+}
+
 // "2d_paper01.tif" for "2d_paper01.dat".
 QString GeneratedFileName(const STextureRow &row);
 

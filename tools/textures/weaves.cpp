@@ -67,7 +67,7 @@ void DrawPuzzle(Canvas &c, int n, uint32_t seed) {
   const int w = c.width(), h = c.height();
   const int cols = std::max(2, w / (96 + 16 * (n % 3))), rows = std::max(2, h / (96 + 16 * (n % 3)));
   const float cw = float(w) / float(cols), ch = float(h) / float(rows);
-  const float knob = 0.2f * std::min(cw, ch);
+  const float knob = 0.22f * std::min(cw, ch);
   // Which piece owns a pixel: its grid cell, unless a knob of a neighbour
   // reaches into it.
   std::vector<int> owner(size_t(w) * h);
@@ -80,11 +80,11 @@ void DrawPuzzle(Canvas &c, int n, uint32_t seed) {
       // Vertical edge nearest: at lx = 0 (with the left piece) or lx = 1.
       const int ei = lx < 0.5f ? i : i + 1;
       const float sv = tabSign(ei % cols, j, 0);
-      const float kx = float(ei) * cw + sv * knob * 0.75f, ky = (float(j) + 0.5f) * ch;
+      const float kx = float(ei) * cw - sv * knob * 0.8f, ky = (float(j) + 0.5f) * ch;
       const float dv = std::hypot(float(x) + 0.5f - kx, float(y) + 0.5f - ky);
       const int eh = ly < 0.5f ? j : j + 1;
       const float sh = tabSign(i, eh % rows, 1);
-      const float hx = (float(i) + 0.5f) * cw, hy = float(eh) * ch + sh * knob * 0.75f;
+      const float hx = (float(i) + 0.5f) * cw, hy = float(eh) * ch - sh * knob * 0.8f;
       const float dh = std::hypot(float(x) + 0.5f - hx, float(y) + 0.5f - hy);
       if (dv < knob) i = sv > 0.0f ? ei : ei - 1;
       else if (dh < knob) j = sh > 0.0f ? eh : eh - 1;

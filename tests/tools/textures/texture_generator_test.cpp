@@ -12,6 +12,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -43,6 +45,20 @@ STextureRow Resized(const STextureRow &row, int width, int height) {
   copy.width = width;
   copy.height = height;
   return copy;
+}
+
+// Leaves freed heap blocks of many sizes full of a pattern, so bytes a
+// writer takes from fresh memory without setting them differ between runs.
+void DirtyTheHeap() {
+  static uint8_t pattern = 0x11;
+  pattern = uint8_t(pattern * 7 + 3);
+  std::vector<void *> blocks;
+  for (size_t size = 64; size <= (size_t(8) << 20); size *= 2) {
+    void *block = std::malloc(size);
+    if (block) std::memset(block, pattern, size);
+    blocks.push_back(block);
+  }
+  for (void *block : blocks) std::free(block);
 }
 
 float Mean(const Canvas &c, float Rgb::*channel) {
@@ -111,6 +127,7 @@ TEST(TextureGenerator, SameBytesOnEveryRunAndOtherBytesForAnotherRow) {
     const STextureRow &row = Row(name);
     QString error;
     ASSERT_TRUE(GenerateTexture(row, first.path(), &error)) << qPrintable(error);
+    DirtyTheHeap();
     ASSERT_TRUE(GenerateTexture(row, second.path(), &error)) << qPrintable(error);
     QFile a(QDir(first.path()).filePath(GeneratedFileName(row))), b(QDir(second.path()).filePath(GeneratedFileName(row)));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -154,7 +171,7 @@ TEST(TextureGenerator, TheLibraryLoadsTheFilesExactly) {
         const float want[3] = {p.r, p.g, p.b};
         const size_t i = (size_t(y) * row.width + x) * 3;
         for (int k = 0; k < 3; ++k) {
-          const long expected = std::lround(Clamp01(want[k]) * (row.convertTo24Bit ? 255.0f : 65535.0f));
+          const long expected = long(ToSample(want[k], row.convertTo24Bit));
           const long got = row.convertTo24Bit ? static_cast<const uint8_t *>(data)[i + k]
                                               : static_cast<const uint16_t *>(data)[i + k];
           wrong += got != expected ? 1 : 0;
@@ -315,7 +332,7 @@ TEST(TextureGenerator, EveryApertureMakesABokehMask) {
       for (int x = 0; x < tw; ++x)
         for (int k = 0; k < 3; ++k) {
           const Rgb &p = c.at(tw - 1 - x, th - 1 - y);
-          turned[(size_t(y) * tw + x) * 3 + k] = static_cast<unsigned short>(std::lround(Clamp01(p.g) * 65535.0f));
+          turned[(size_t(y) * tw + x) * 3 + k] = static_cast<unsigned short>(ToSample(p.g, false));
         }
     std::vector<uint8_t> mask(size_t(tw) * (th + 2), 0xEE);
     MP_calcBokehShapeMask(turned.data(), mask.data(), tw, th);
