@@ -2,7 +2,7 @@
 #
 # The program lives in one self-contained folder, <prefix>/lib/lumivane-10,
 # with the folders it reads beside itself ("settings", "translations",
-# "images", "textures"); <prefix>/bin/lumivane-10 links to it. The desktop
+# "images", "addons", "textures"); <prefix>/bin/lumivane-10 links to it. The desktop
 # entry, the project file's MIME type, the icons and the AppStream metainfo
 # go to their places under <prefix>/share.
 #
@@ -22,8 +22,14 @@ install(DIRECTORY "${PROJECT_BINARY_DIR}/translations/" DESTINATION "${LMV_PROGR
         FILES_MATCHING PATTERN "*.qm")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/images/back.png" "${PROJECT_SOURCE_DIR}/resources/images/startup.png"
         DESTINATION "${LMV_PROGRAM_DIR}/images")
-# The engine's texture folder: empty until textures ship.
+# The program's own content: its add-on descriptor and the texture folder
+# with the textures the build draws (tools/textures).
+install(FILES "${PROJECT_SOURCE_DIR}/resources/addons/base.praddon" DESTINATION "${LMV_PROGRAM_DIR}/addons")
 install(DIRECTORY DESTINATION "${LMV_PROGRAM_DIR}/textures")
+if(TARGET lmv_textures)
+  install(DIRECTORY "${PROJECT_BINARY_DIR}/textures/" DESTINATION "${LMV_PROGRAM_DIR}/textures"
+          FILES_MATCHING PATTERN "*.tif")
+endif()
 # The command in the search path; the program finds its folder through the
 # link's target.
 file(RELATIVE_PATH lmv_link_target "/root/${CMAKE_INSTALL_BINDIR}" "/root/${LMV_PROGRAM_DIR}/lumivane")

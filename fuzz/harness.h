@@ -45,6 +45,8 @@ int PresetFile(const std::uint8_t *data, std::size_t size);
 void PresetFileSeeds(const QString &folder);
 int TextureDatabase(const std::uint8_t *data, std::size_t size);
 void TextureDatabaseSeeds(const QString &folder);
+int TextureFile(const std::uint8_t *data, std::size_t size);
+void TextureFileSeeds(const QString &folder);
 int AddonDescriptor(const std::uint8_t *data, std::size_t size);
 void AddonDescriptorSeeds(const QString &folder);
 int KernelIni(const std::uint8_t *data, std::size_t size);

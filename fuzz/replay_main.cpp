@@ -24,6 +24,7 @@ const Fuzz::Harness kHarnesses[] = {
     {"statistics", Fuzz::Statistics, Fuzz::StatisticsSeeds},
     {"preset_file", Fuzz::PresetFile, Fuzz::PresetFileSeeds},
     {"texture_database", Fuzz::TextureDatabase, Fuzz::TextureDatabaseSeeds},
+    {"texture_file", Fuzz::TextureFile, Fuzz::TextureFileSeeds},
     {"addon_descriptor", Fuzz::AddonDescriptor, Fuzz::AddonDescriptorSeeds},
     {"kernel_ini", Fuzz::KernelIni, Fuzz::KernelIniSeeds},
     {"instance_message", Fuzz::InstanceMessage, Fuzz::InstanceMessageSeeds},

@@ -20,6 +20,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "model/addons.h"
+#include "model/base_content.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ QString HDRMainWindow::addonFolderPath() const { return m_sDataFolder + QStringL
 
 void HDRMainWindow::removeUnusedAddonFiles() { RemoveUnusedAddonFiles(addonFolderPath(), print); }
 
-void HDRMainWindow::loadAddons() { LoadAddons(addonFolderPath(), &m_Addons, print); }
+void HDRMainWindow::loadAddons() {
+  LoadAddons(addonFolderPath(), &m_Addons, print);
+  ReadBaseContent(QDir::currentPath(), &m_BaseContent, print);
+}
 
 void HDRMainWindow::createAddonMenuActions() {
   if (addonsMenu == nullptr) return;

@@ -920,6 +920,9 @@ class HDRMainWindow : public QMainWindow {
   bool m_bPendingFit = true;
   bool m_bExampleProject = false;
   AddonTable m_Addons{};
+  // The program's own content ("addons/base.praddon" of the program folder,
+  // read by loadAddons): its texture groups load like an add-on's.
+  AddonRecord m_BaseContent{};
   // Descriptor file names imported and removed during this run.
   QStringList m_slActivatedAddons, m_slDeactivatedAddons;
   QString m_sOSName;

@@ -1,5 +1,6 @@
 // The system texture library, loaded once per run the first time a loaded
-// series or project is shown: the groups that the loaded add-ons declare,
+// series or project is shown: the groups that the loaded add-ons and the
+// program's own content declare,
 // the film grain and structure textures, then the user's own textures
 // (model/texture_library.h, model/user_textures.h).
 
@@ -12,6 +13,7 @@
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/base_content.h"
 #include "model/texture_library.h"
 #include "model/user_textures.h"
 #include "services/progress.h"
@@ -61,16 +63,7 @@ void HDRMainWindow::loadSystemTextures() {
   ProgressValue(kTextureProgressStep, 0.0f);
   const double start = MP_GetTimeStamp();
 
-  STextureGroups groups;
-  for (const AddonRecord &addon : m_Addons) {
-    if (!addon.loaded) continue;
-    groups.present[eTEXGROUP_2D] |= addon.textures_2d;
-    groups.present[eTEXGROUP_CD0] |= addon.textures_cd0;
-    groups.present[eTEXGROUP_CD2] |= addon.textures_cd2;
-    groups.present[eTEXGROUP_AN] |= addon.textures_an;
-    groups.present[eTEXGROUP_NAT] |= addon.textures_nat;
-    groups.present[eTEXGROUP_LI] |= addon.textures_li;
-  }
+  const STextureGroups groups = PresentTextureGroups(m_Addons, m_BaseContent);
   const STextureLibraryReport report = LoadSystemTextureLibrary(textureFolders(), groups, [](float value) {
     ProgressValue(kTextureProgressStep, value);
     QCoreApplication::processEvents();

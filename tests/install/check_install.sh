@@ -19,7 +19,7 @@ for path in \
   "$program/lumivane" "$program/OpenCLCheck" \
   "$program/settings/shortcuts.ini" "$program/settings/pp_v2_natural_01.ini" "$program/settings/filmtypes.xml" \
   "$program/translations/translation_de_DE.qm" "$program/translations/translation_en_GB.qm" \
-  "$program/images/startup.png" "$program/images/back.png" \
+  "$program/images/startup.png" "$program/images/back.png" "$program/addons/base.praddon" \
   "$stage/usr/share/applications/$id.desktop" \
   "$stage/usr/share/mime/packages/$id.xml" \
   "$stage/usr/share/metainfo/$id.metainfo.xml" \
@@ -30,6 +30,9 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "missing ${size}x${size} icon"
 done
 [ -d "$program/textures" ] || fail "missing the textures folder"
+# One drawn texture for every row of the system texture table.
+textures=$(find "$program/textures" -maxdepth 1 -type f -name '*.tif' | wc -l)
+[ "$textures" -eq 639 ] || fail "$textures textures installed instead of 639"
 [ -x "$program/lumivane" ] || fail "the program is not executable"
 [ "$(readlink "$stage/usr/bin/lumivane-10")" = "../lib/lumivane-10/lumivane" ] || fail "bin/lumivane-10 is not the link"
 
