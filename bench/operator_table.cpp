@@ -15,7 +15,9 @@
 // MP/s, the peak resident memory while the operator ran and how far it rose
 // above the resident memory before the run. An operator whose texture or
 // network is not installed passes the picture through and is marked
-// "unavailable"; the texture slots hold no pictures here.
+// "unavailable"; no network is installed here, and of the texture slots only
+// the first grain shape (slot 900, what "Analoges_Korn" takes at its
+// default) holds a picture: a 64 x 64 round grain.
 //
 // A run longer than the limit (--limit_s=N, default 300 s) is cancelled
 // through the engine cancel flag and shown as "> limit". Pick operators with
@@ -48,6 +50,7 @@
 #include "bench/support/bench_support.h"
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/settings.h"
+#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/pipeline/post_processing.h"
@@ -176,6 +179,19 @@ QDomDocument watchedHiddenDocument() {
   return document;
 }
 
+// A 64 x 64 round grain in the grain shape slot 900.
+void installGrainShape() {
+  constexpr int kSlot = 900, kSide = 64;
+  MP_UI_AllocTexture(kSlot, kSide, kSide, 6, 0);
+  auto *shape = static_cast<uint16_t *>(MP_UI_GetTextureData(kSlot));
+  if (!shape) return;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide - kSide / 2, y = i / kSide - kSide / 2;
+    const int d = x * x + y * y;
+    shape[3 * i] = shape[3 * i + 1] = shape[3 * i + 2] = static_cast<uint16_t>(d >= 1024 ? 0 : 65535 - d * 64);
+  }
+}
+
 // Registers one benchmark per real operator of the panel's catalogue at its
 // defaults; returns how many were left out for want of a CPU kernel.
 int registerOperators(HDRPostProcessingPanel &panel, bool hidden) {
@@ -245,6 +261,7 @@ int main(int argc, char **argv) {
   BenchSupport::EnsureEngine(false);
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   GUI::InitKitResources();
+  installGrainShape();
 
   auto host = std::make_unique<QMainWindow>();
   auto *panel = new HDRPostProcessingPanel(host.get());
