@@ -12,8 +12,9 @@
 // Each operator is one Google Benchmark (one iteration: the source picture is
 // put into the result slot before the timer starts). After the runs a plain
 // table follows on standard output, slowest first: operator, kernel, ms,
-// MP/s, the peak resident memory while the operator ran and how far it rose
-// above the resident memory before the run. An operator whose texture or
+// MP/s, the peak resident memory while the operator ran, how far it rose
+// above the resident memory before the run, and a 64-bit FNV-1a hash of the
+// result picture (to compare the pictures of two builds). An operator whose texture or
 // network is not installed passes the picture through and is marked
 // "unavailable"; no network is installed here, and of the texture slots only
 // the first grain shape (slot 900, what "Analoges_Korn" takes at its
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +73,21 @@ struct Row {
   bool unavailable = false;
   bool cancelled = false;
   bool hidden = false;
+  uint64_t hash = 0;
 };
+
+// FNV-1a over the samples of the result slot.
+uint64_t resultHash(int width, int height) {
+  const unsigned short *image = CPostProcessing::GetSlotBuffer(false);
+  if (!image) return 0;
+  uint64_t h = 1469598103934665603ull;
+  const size_t samples = static_cast<size_t>(width) * height * 3;
+  for (size_t i = 0; i < samples; ++i) {
+    h = (h ^ (image[i] & 0xFFu)) * 1099511628211ull;
+    h = (h ^ (image[i] >> 8)) * 1099511628211ull;
+  }
+  return h;
+}
 
 // Hidden operators measured all the same.
 const char *const kWatchedHidden[] = {"MP_calcPixelKernelSharpen", "MP_calcPixelKernelRGBSharpen",
@@ -144,6 +160,7 @@ void runOperator(benchmark::State &state, SPostProcessingOperator op, bool hidde
     row.peakMiB = BenchSupport::HighWaterMiB();
     row.addedMiB = std::max(0.0, row.peakMiB - before);
     row.unavailable = !stack.m_vUnavailableOperators.isEmpty();
+    row.hash = resultHash(kW, kH);
     MP_UI_SetAbort(0);
     state.ResumeTiming();
   }
@@ -225,13 +242,14 @@ void printTable(int identityCount) {
   std::stable_sort(table.begin(), table.end(), [](const Row &a, const Row &b) { return a.ms > b.ms; });
   std::printf("\nAll operators at their defaults, %d x %d (%.0f MP), %d threads; %d operators without a CPU kernel left out\n",
               kW, kH, kMegapixels, MP_UI_GetThreadCount(), identityCount);
-  std::printf("%s %s %11s %9s %9s %9s  %s\n", padded("operator", 44).c_str(), padded("kernel", 40).c_str(), "ms",
-              "MP/s", "peak MiB", "+MiB", "note");
+  std::printf("%s %s %11s %9s %9s %9s  %-16s  %s\n", padded("operator", 44).c_str(), padded("kernel", 40).c_str(),
+              "ms", "MP/s", "peak MiB", "+MiB", "result hash", "note");
   for (const Row &row : table) {
     std::string note = row.cancelled ? "> limit, cancelled" : row.unavailable ? "unavailable" : "";
     if (row.hidden) note += note.empty() ? "hidden" : ", hidden";
-    std::printf("%s %s %11.0f %9.2f %9.0f %9.0f  %s\n", padded(row.name, 44).c_str(), padded(row.kernel, 40).c_str(), row.ms,
-                row.ms > 0.0 ? kMegapixels / (row.ms / 1000.0) : 0.0, row.peakMiB, row.addedMiB, note.c_str());
+    std::printf("%s %s %11.0f %9.2f %9.0f %9.0f  %016llx  %s\n", padded(row.name, 44).c_str(),
+                padded(row.kernel, 40).c_str(), row.ms, row.ms > 0.0 ? kMegapixels / (row.ms / 1000.0) : 0.0,
+                row.peakMiB, row.addedMiB, static_cast<unsigned long long>(row.hash), note.c_str());
   }
   std::fflush(stdout);
 }
