@@ -12,7 +12,8 @@
 // Each operator is one Google Benchmark (one iteration: the source picture is
 // put into the result slot before the timer starts). After the runs a plain
 // table follows on standard output, slowest first: operator, kernel, ms,
-// MP/s, the peak resident memory while the operator ran, how far it rose
+// MP/s, the processor time of all threads (on a busy machine the time per
+// run grows with the load, this much less), the peak resident memory while the operator ran, how far it rose
 // above the resident memory before the run, and a 64-bit FNV-1a hash of the
 // result picture (to compare the pictures of two builds). An operator whose texture or
 // network is not installed passes the picture through and is marked
@@ -27,6 +28,8 @@
 //   nice -n 5 build/release/bench/bench_operator_table [--limit_s=300] [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -74,7 +77,16 @@ struct Row {
   bool cancelled = false;
   bool hidden = false;
   uint64_t hash = 0;
+  double cpuSeconds = 0.0;
 };
+
+// User and system time of every thread of the process so far, in seconds.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
 
 // FNV-1a over the samples of the result slot.
 uint64_t resultHash(int width, int height) {
@@ -152,10 +164,12 @@ void runOperator(benchmark::State &state, SPostProcessingOperator op, bool hidde
     BenchSupport::ResetHighWater();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
     Watchdog watchdog(g_limitSeconds);
     stack.Process(kW, kH, false);
     row.cancelled = watchdog.stop();
     row.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    row.cpuSeconds = processCpuSeconds() - cpuStart;
     state.PauseTiming();
     row.peakMiB = BenchSupport::HighWaterMiB();
     row.addedMiB = std::max(0.0, row.peakMiB - before);
@@ -242,14 +256,14 @@ void printTable(int identityCount) {
   std::stable_sort(table.begin(), table.end(), [](const Row &a, const Row &b) { return a.ms > b.ms; });
   std::printf("\nAll operators at their defaults, %d x %d (%.0f MP), %d threads; %d operators without a CPU kernel left out\n",
               kW, kH, kMegapixels, MP_UI_GetThreadCount(), identityCount);
-  std::printf("%s %s %11s %9s %9s %9s  %-16s  %s\n", padded("operator", 44).c_str(), padded("kernel", 40).c_str(),
-              "ms", "MP/s", "peak MiB", "+MiB", "result hash", "note");
+  std::printf("%s %s %11s %9s %9s %9s %9s  %-16s  %s\n", padded("operator", 44).c_str(),
+              padded("kernel", 40).c_str(), "ms", "MP/s", "CPU s", "peak MiB", "+MiB", "result hash", "note");
   for (const Row &row : table) {
     std::string note = row.cancelled ? "> limit, cancelled" : row.unavailable ? "unavailable" : "";
     if (row.hidden) note += note.empty() ? "hidden" : ", hidden";
-    std::printf("%s %s %11.0f %9.2f %9.0f %9.0f  %016llx  %s\n", padded(row.name, 44).c_str(),
+    std::printf("%s %s %11.0f %9.2f %9.1f %9.0f %9.0f  %016llx  %s\n", padded(row.name, 44).c_str(),
                 padded(row.kernel, 40).c_str(), row.ms, row.ms > 0.0 ? kMegapixels / (row.ms / 1000.0) : 0.0,
-                row.peakMiB, row.addedMiB, static_cast<unsigned long long>(row.hash), note.c_str());
+                row.cpuSeconds, row.peakMiB, row.addedMiB, static_cast<unsigned long long>(row.hash), note.c_str());
   }
   std::fflush(stdout);
 }
