@@ -33,7 +33,7 @@ struct WarpJob {
 // neighbouring pixels (whose sample counts differ by a step or two) fill
 // those waits. Each ray takes exactly its own steps in its own order, and the
 // sums are integers, so the colours are those of one ray at a time.
-constexpr int kRayBlock = 8;
+constexpr int kRayBlock = 16;
 
 // The sums of the samples on the rays of pixels x .. x + count - 1 of row y
 // (count at most kRayBlock), the pixel itself included, and their counts.
