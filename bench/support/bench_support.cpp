@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -15,6 +19,38 @@ double PeakMemoryKiB() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
 }
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status, in KiB; 0 when missing.
+double statusKiB(const char *name) {
+  FILE *file = std::fopen("/proc/self/status", "r");
+  if (!file) return 0.0;
+  char line[256];
+  double kib = 0.0;
+  const size_t length = std::strlen(name);
+  while (std::fgets(line, sizeof line, file)) {
+    if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+      kib = std::atof(line + length + 1);
+      break;
+    }
+  }
+  std::fclose(file);
+  return kib;
+}
+
+}  // namespace
+
+double ResidentMemoryMiB() { return statusKiB("VmRSS") / 1024.0; }
+
+bool ResetHighWater() {
+  FILE *file = std::fopen("/proc/self/clear_refs", "w");
+  if (!file) return false;
+  const bool written = std::fputs("5", file) >= 0;
+  return std::fclose(file) == 0 && written;
+}
+
+double HighWaterMiB() { return statusKiB("VmHWM") / 1024.0; }
 
 void EnsureEngine(bool logOutput) {
   static bool started = false;

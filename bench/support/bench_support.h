@@ -14,6 +14,16 @@ double PeakMemoryKiB();
 // The same in MiB.
 inline double PeakMemoryMiB() { return PeakMemoryKiB() / 1024.0; }
 
+// Resident set of the process now, in MiB (VmRSS; 0 where it cannot be read).
+double ResidentMemoryMiB();
+// Sets the high-water mark of the resident set back to the resident set now
+// (Linux /proc/self/clear_refs), so that HighWaterMiB() tells the peak of
+// what follows. False where the system cannot.
+bool ResetHighWater();
+// The high-water mark of the resident set since the process start or the
+// last ResetHighWater(), in MiB (VmHWM; 0 where it cannot be read).
+double HighWaterMiB();
+
 // Starts the engine once per process: a temporary textures folder (kept for
 // the process), the ideal thread count, a 1920 x 1080 screen, CPU mode; with
 // logOutput false the engine's log lines are off. Later calls do nothing.

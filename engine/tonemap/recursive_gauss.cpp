@@ -1,6 +1,7 @@
 #include "engine/tonemap/recursive_gauss.h"
 
 #include <cmath>
+#include <cstddef>
 
 float MP_RecursiveGaussQ(float sigma) {
   if (sigma >= 2.5f) return 0.98711f * sigma - 0.9633f;
@@ -79,12 +80,66 @@ void MP_RecursiveGaussLineStrided(const float* in, float* out, float* w, float* 
   filterLine([in, s](int i) { return in[i * s]; }, [out, s](int k, float v) { out[k * s] = v; }, w, o, n, *c);
 }
 
+namespace {
+
+// Lines filtered side by side: the recursions of different lines do not
+// depend on each other, so running kBlockLines of them together keeps the
+// floating-point units busy where one line waits on its own feedback, and the
+// column pass reads whole cache lines instead of one sample from each. Every
+// line goes through exactly the steps of filterLine, in the same order and
+// precision, so the result is the same to the bit. The forward results are
+// kept in the output plane itself (the backward step reads sample k's forward
+// value just before it writes its result there), so no line buffers are
+// needed.
+constexpr int kBlockLines = 16;
+
+void filterBlock(const float* in, float* out, std::ptrdiff_t lineStep, std::ptrdiff_t stride, int n,
+                 const RecursiveGaussCoefficients& c) {
+  const double B = c.B, b1 = c.b1, b2 = c.b2, b3 = c.b3;
+  const double inv = 1.0 / static_cast<double>(c.b0);
+  auto step = [&](float p1, float p2, float p3, float x) {
+    return static_cast<float>((b1 * p1 + b2 * p2 + b3 * p3) * inv + B * x);
+  };
+  // p1, p2, p3: the three previous results of each line, the latest first.
+  float p1[kBlockLines], p2[kBlockLines], p3[kBlockLines];
+  for (int j = 0; j < kBlockLines; ++j) p1[j] = p2[j] = p3[j] = in[j * lineStep];
+  for (int i = 0; i < n; ++i) {
+    const float* x = in + i * stride;
+    float* y = out + i * stride;
+    for (int j = 0; j < kBlockLines; ++j) {
+      const float v = step(p1[j], p2[j], p3[j], x[j * lineStep]);
+      y[j * lineStep] = v;
+      p3[j] = p2[j];
+      p2[j] = p1[j];
+      p1[j] = v;
+    }
+  }
+  // The backward recursion starts from the last forward result (in p1).
+  for (int j = 0; j < kBlockLines; ++j) p2[j] = p3[j] = p1[j];
+  for (int k = n - 1; k >= 0; --k) {
+    float* y = out + k * stride;
+    for (int j = 0; j < kBlockLines; ++j) {
+      const float v = step(p1[j], p2[j], p3[j], y[j * lineStep]);
+      y[j * lineStep] = v;
+      p3[j] = p2[j];
+      p2[j] = p1[j];
+      p1[j] = v;
+    }
+  }
+}
+
+}  // namespace
+
 void MP_MT_RecursiveGaussLines(TaskFuncParams tp) {
   const auto& f = *static_cast<const MP_RecursiveGaussPassFields*>(tp.context);
   float* w = static_cast<float*>(tp.value3.ptr);
   float* o = static_cast<float*>(tp.value4.ptr);
   const std::ptrdiff_t step = f.lineStep;
-  for (int l = tp.firstRow; l < tp.endRow; ++l) {
+  int l = tp.firstRow;
+  if (f.lineLength >= 1 && f.input != f.output)
+    for (; l + kBlockLines <= tp.endRow; l += kBlockLines)
+      filterBlock(f.input + l * step, f.output + l * step, step, f.stride, f.lineLength, f.coefficients);
+  for (; l < tp.endRow; ++l) {
     const float* in = f.input + l * step;
     float* out = f.output + l * step;
     if (f.stride == 1) MP_RecursiveGaussLine(in, out, w, o, f.lineLength, &f.coefficients);

@@ -208,3 +208,33 @@ TEST_F(TonemapTest, BandCuttingGivesTheSameBlurForAnyJobCount) {
     EXPECT_EQ(one.a, many.a) << w << "x" << h;
   }
 }
+
+TEST_F(TonemapTest, PlaneBlurEqualsTheLineFilterOnEveryRowAndColumn) {
+  // The passes filter many lines side by side; every sample must still be
+  // exactly what the single-line filter gives, rows first, then columns,
+  // for planes with whole blocks of lines, remainders and fewer lines than
+  // a block, in one or several bands.
+  struct Case {
+    int w, h, jobs;
+    float sigma;
+  };
+  for (const Case c : {Case{16, 16, 1, 4.0f}, Case{17, 33, 1, 1.0f}, Case{97, 61, 3, 6.0f}, Case{40, 3, 2, 2.5f},
+                       Case{3, 40, 2, 0.3f}, Case{130, 70, 8, 127.0f}, Case{64, 48, 4, 30.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " jobs " << c.jobs << " sigma " << c.sigma);
+    Plane p(c.w, c.h);
+    std::vector<float> expected = p.a, rows(p.a.size());
+    for (int y = 0; y < c.h; ++y) {
+      const std::vector<float> line(expected.begin() + size_t(y) * c.w, expected.begin() + size_t(y + 1) * c.w);
+      const std::vector<float> r = filterLine(line, c.sigma);
+      std::copy(r.begin(), r.end(), rows.begin() + size_t(y) * c.w);
+    }
+    for (int x = 0; x < c.w; ++x) {
+      std::vector<float> column(c.h);
+      for (int y = 0; y < c.h; ++y) column[y] = rows[size_t(y) * c.w + x];
+      const std::vector<float> r = filterLine(column, c.sigma);
+      for (int y = 0; y < c.h; ++y) expected[size_t(y) * c.w + x] = r[y];
+    }
+    p.blur(c.sigma, c.jobs);
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(p.a[i], expected[i]) << "sample " << i;
+  }
+}
