@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/alloc.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
@@ -147,6 +149,11 @@ void applyRows(TaskFuncParams task) {
 
 // The green channel of the grain texture as a plane, or null for an empty
 // slot, a texture that is not RGB48 or missing memory.
+bool grainTextureLoaded(int slot) {
+  return MP_UI_GetTextureData(slot) != nullptr && MP_UI_GetTextureWidth(slot) > 0 &&
+         MP_UI_GetTextureHeight(slot) > 0 && MP_UI_GetTextureBytesPerPixel(slot) == 6;
+}
+
 uint16_t* shapePlane(int slot, int* tw, int* th) {
   const uint16_t* pixels = static_cast<const uint16_t*>(MP_UI_GetTextureData(slot));
   *tw = MP_UI_GetTextureWidth(slot);
@@ -163,6 +170,14 @@ template <Space S>
 int analogGrain(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params) {
   if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
   const MP_AnalogGrainRun run = MP_analogGrainRun(params);
+  if (!grainTextureLoaded(run.slot)) {
+    // No grain shape: the picture passes unchanged and the run lists the
+    // operator as unavailable.
+    std::fprintf(stderr, "analog grain: the texture of slot %d (gr_grain%02d.dat) is not available\n",
+                 run.slot, run.slot - 899);
+    MP_MT_CopyRGB48(source, destination, width, height);
+    return MP_NOTEXTURE;
+  }
   int tw = 0, th = 0;
   uint16_t* shape = shapePlane(run.slot, &tw, &th);
   size_t bytes = 0;

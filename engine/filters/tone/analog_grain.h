@@ -16,8 +16,9 @@
 // jobs, job k writing layer k from its own random stream, so the grain is
 // the same for every thread count; the generator and streams 0..6 stay in
 // their seeded states. Source and destination may be the same buffer.
-// Result MP_SUCCESS, or MP_OUTOFMEMORY for an empty texture slot or missing
-// working memory (nothing written).
+// Result MP_SUCCESS; MP_NOTEXTURE for an empty texture slot (the source
+// copied into the destination, one line on stderr); MP_OUTOFMEMORY for
+// missing working memory (nothing written).
 
 #include "engine/core/params.h"
 

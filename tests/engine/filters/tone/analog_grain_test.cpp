@@ -227,18 +227,24 @@ TEST_F(AnalogGrain, ValueAndLightnessVariantsKeepHueAndGreyStaysGrey) {
   }
 }
 
-TEST_F(AnalogGrain, EmptySlotOrMissingScratchWritesNothing) {
+TEST_F(AnalogGrain, EmptySlotPassesThePictureAndMissingScratchWritesNothing) {
   const int w = 30, h = 20;
   const Picture src = TestPictures::Noise(w, h, 8);
   MP_UI_ReleaseTexture(905);
-  for (bool scratchFails : {false, true}) {
-    SCOPED_TRACE(scratchFails ? "scratch" : "empty slot");
-    MP_Params p = Grain(scratchFails ? 0.0f : 5.0f / 17.0f, 0.5f, 0.5f, 0.5f);
-    if (scratchFails) MP_ArmScratchBufferFailure(0);
+  struct Case {
+    const char* name;
+    bool scratchFails;
+    int result;
+    bool copied;
+  };
+  for (const Case& c : {Case{"empty slot", false, MP_NOTEXTURE, true}, Case{"scratch", true, MP_OUTOFMEMORY, false}}) {
+    SCOPED_TRACE(c.name);
+    MP_Params p = Grain(c.scratchFails ? 0.0f : 5.0f / 17.0f, 0.5f, 0.5f, 0.5f);
+    if (c.scratchFails) MP_ArmScratchBufferFailure(0);
     Picture in = src, dst(src.size(), 7);
-    EXPECT_EQ(MP_calcPixelAnalogHSVGrain(w, h, in.data(), dst.data(), 6, 6, &p), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelAnalogHSVGrain(w, h, in.data(), dst.data(), 6, 6, &p), c.result);
     MP_ArmScratchBufferFailure(-1);
-    EXPECT_EQ(dst, Picture(src.size(), 7));
+    EXPECT_EQ(dst, c.copied ? src : Picture(src.size(), 7));
     EXPECT_EQ(in, src);
   }
 }
