@@ -26,6 +26,7 @@
 #include "engine/primitives/resample.h"
 #include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
+#include "model/raw_apply_backup.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/selective_painter_effects.h"
@@ -309,6 +310,31 @@ float RawDetailStrength(float v) {
   return 0.25f + (v - 0.25f) * (5.0f / 3.0f);
 }
 
+void RawPreviewDevelopmentSize(int sourceWidth, int sourceHeight, int viewWidth, int viewHeight, int *width,
+                               int *height) {
+  int w = sourceWidth;
+  int h = sourceHeight;
+  const long long pixels = static_cast<long long>(std::max(0, w)) * std::max(0, h);
+  const bool fits = w <= viewWidth && h <= viewHeight;
+  if (pixels > kRawPreviewDirectPixels && !fits && viewWidth > 0 && viewHeight > 0) {
+    const double scale = std::min(static_cast<double>(viewWidth) / sourceWidth,
+                                  static_cast<double>(viewHeight) / sourceHeight);
+    w = std::clamp(static_cast<int>(std::lround(sourceWidth * scale)), 1, viewWidth);
+    h = std::clamp(static_cast<int>(std::lround(sourceHeight * scale)), 1, viewHeight);
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
+void RawPreviewReduce(const unsigned short *source, int sourceWidth, int sourceHeight, unsigned short *target,
+                      int targetWidth, int targetHeight) {
+  if (!source || !target || sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0) return;
+  MP_MT_ResampleRGB48(static_cast<float>(targetWidth), static_cast<float>(targetHeight),
+                      static_cast<float>(targetWidth), static_cast<float>(sourceWidth),
+                      static_cast<float>(sourceHeight), 0.0f, 0.0f, static_cast<float>(sourceWidth),
+                      static_cast<float>(sourceHeight), source, target);
+}
+
 bool CExposureSeries::IsRAWGeometryActive(const SRawModuleData &values) {
   auto moved = [&values](int id, float tolerance) { return std::fabs(values.Value(id) - 0.5f) >= tolerance; };
   if (moved(V::eDISTORTION_LENS, 0.0001f) || moved(V::eDISTORTION_ROTATE, 0.0001f)) return true;
@@ -323,6 +349,13 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
                                             unsigned short *source, unsigned short *destination,
                                             int progressStep, float progressOffset, float progressShare,
                                             const SLuminanceOptions *luminance) {
+  return developRAWBuffer(values, width, height, source, destination, progressStep, progressOffset, progressShare,
+                          luminance, true);
+}
+
+bool CExposureSeries::developRAWBuffer(const SRawModuleData &values, int width, int height, unsigned short *source,
+                                       unsigned short *destination, int progressStep, float progressOffset,
+                                       float progressShare, const SLuminanceOptions *luminance, bool workingCopy) {
   MP_UI_ResetProgress();
   if (!source || !destination) return false;
   size_t bytes = 0;
@@ -340,7 +373,8 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
   // The development runs on a working copy that reaches the destination only
   // when no kernel was cancelled; without memory for the copy it runs in the
   // destination itself.
-  std::unique_ptr<unsigned short, void (*)(void *)> work(static_cast<unsigned short *>(std::malloc(bytes)), std::free);
+  std::unique_ptr<unsigned short, void (*)(void *)> work(
+      static_cast<unsigned short *>(workingCopy ? std::malloc(bytes) : nullptr), std::free);
   unsigned short *img = work ? work.get() : destination;
   if (source != img) std::memcpy(img, source, bytes);
   bool chainCancelled = false;
@@ -796,8 +830,15 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
   MP_UI_SetProgress(0.0f);
   const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung");
   // A cancel puts back the exposures developed before it: the series is
-  // never left half developed.
+  // never left half developed. The full-size pictures wait in a temporary
+  // file (in memory only when the file cannot take them); a picture kept
+  // aside there is developed in place, without a second working copy.
+  CRawApplyBackup backup;
   CCancelSnapshot snapshot;
+  auto putBack = [&]() {
+    snapshot.restore();
+    if (!backup.restore()) std::printf("RAW-Adjust: a picture could not be read back after the cancel\n");
+  };
   int i = 0;
   for (CExposure *e : Exposures) {
     if (e->Synthetic || e->Dark || e->Flat) continue;
@@ -806,14 +847,19 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
     const QString stepTitle = title + QString::asprintf(" %d/%d", i, count);
     ProgressSetTitle(stepTitle);
     if (e->Image) {
-      snapshot.add(e->Image, static_cast<size_t>(std::max(0, e->Width)) * static_cast<size_t>(std::max(0, e->Height)) * 6);
+      const size_t imageBytes =
+          static_cast<size_t>(std::max(0, e->Width)) * static_cast<size_t>(std::max(0, e->Height)) * 6;
+      // The development covers the series' size: only a picture of exactly
+      // that size is developed without a working copy.
+      const bool inPlace = e->Width == Width && e->Height == Height && backup.keep(e->Image, imageBytes);
+      if (!inPlace) snapshot.add(e->Image, imageBytes);
       if (e->ImagePrev)
         snapshot.add(e->ImagePrev,
                      static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6);
-      if (!CalcRAWAdjustOnBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
-                                 static_cast<float>(i - 1) * a / static_cast<float>(count),
-                                 a / static_cast<float>(count))) {
-        snapshot.restore();
+      if (!developRAWBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
+                            static_cast<float>(i - 1) * a / static_cast<float>(count), a / static_cast<float>(count),
+                            nullptr, !inPlace)) {
+        putBack();
         TakeKernelCancel();
         return false;
       }
@@ -823,7 +869,7 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
                             0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height), e->Image,
                             e->ImagePrev);
       if (TakeKernelCancel()) {
-        snapshot.restore();
+        putBack();
         return false;
       }
     }

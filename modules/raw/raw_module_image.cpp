@@ -44,6 +44,13 @@ CRawModuleImage::~CRawModuleImage() {
 
 Helper::CGrowingBuffer<unsigned short> &CRawModuleImage::ResultBuffer() { return s_PreviewBuffer; }
 
+QSize CRawModuleImage::DevelopmentViewSize() const {
+  const QRectF inner = InnerRectF();
+  if (inner.isEmpty()) return QSize();
+  const double ratio = devicePixelRatioF();
+  return QSize(static_cast<int>(std::ceil(inner.width() * ratio)), static_cast<int>(std::ceil(inner.height() * ratio)));
+}
+
 CRawModuleControls *CRawModuleImage::Controls() const {
   CRawModule *window = CRawModule::Instance();
   return window != nullptr ? window->Controls() : nullptr;

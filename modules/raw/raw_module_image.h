@@ -109,6 +109,7 @@ class CRawModuleImage : public CRawModuleLabel {
   void leaveEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   Helper::CGrowingBuffer<unsigned short> &ResultBuffer() override;
+  QSize DevelopmentViewSize() const override;
   void OnImageShown(const SRawModuleBufferRef &ref) override;
 
  private:

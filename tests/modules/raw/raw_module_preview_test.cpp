@@ -25,7 +25,10 @@
 #include "gui/kit/cursors.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/slider.h"
+#include "engine/display/display_conversion.h"
+#include "model/hosts/panel_hosts.h"
 #include "model/raw_content_lists.h"
+#include "model/raw_development.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
@@ -248,6 +251,103 @@ TEST_F(RawModulePreview, PreviewModeChoosesThePreviewOrTheFullSizeImage) {
   EXPECT_EQ(fullSize, QSize(600, 500));
   EXPECT_NEAR(zoomAfterFull, 1.0f, 1e-4f);
   EXPECT_EQ(backSize, QSize(300, 250));
+}
+
+TEST_F(RawModulePreview, ALargePictureIsDevelopedAtTheSizeTheViewShows) {
+  // 2400 x 2000 (4.8 MP) with the preview mode off: larger than any view of
+  // the offscreen screen.
+  series = makeSeries(2400, 2000);
+  QSize viewSize, developedSize, undevelopedSize;
+  QImage developed, undeveloped, expectedDeveloped, expectedUndeveloped;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eEXPOSE_EV, 0.7f);
+    window->OnUpdate(5);
+    waitIdle();
+    const double ratio = image->devicePixelRatioF();
+    viewSize = QSize(static_cast<int>(std::ceil(image->InnerRectF().width() * ratio)),
+                     static_cast<int>(std::ceil(image->InnerRectF().height() * ratio)));
+    developed = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    developedSize = developed.size();
+    const QPointF at = imageCentre();
+    sendMouse(image, QEvent::MouseButtonPress, at, Qt::RightButton);
+    undeveloped = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    undevelopedSize = undeveloped.size();
+    sendMouse(image, QEvent::MouseButtonRelease, at, Qt::RightButton);
+
+    // The same picture made by hand: the master reduced to that size, then
+    // developed with the window's values.
+    const int w = developedSize.width(), h = developedSize.height();
+    if (w <= 0 || h <= 0) return;
+    CExposure *master = series->Exposures[window->SelectedSeriesIndex()];
+    std::vector<unsigned short> reduced(static_cast<size_t>(w) * h * 3), result(reduced.size());
+    RawPreviewReduce(master->Image, master->Width, master->Height, reduced.data(), w, h);
+    const SLuminanceOptions luminance = OptionsLuminanceSnapshot();
+    {
+      MP_EngineRunLock engine;
+      ASSERT_TRUE(series->CalcRAWAdjustOnBuffer(window->WorkingData(), w, h, reduced.data(), result.data(), -1,
+                                                0.0f, 1.0f, &luminance));
+    }
+    auto toImage = [w, h](const std::vector<unsigned short> &pixels) {
+      QImage out(w, h, QImage::Format_ARGB32);
+      MP_UI_ConvertRGB48ToARGB(w, h, pixels.data(), reinterpret_cast<uint32_t *>(out.bits()));
+      return out;
+    };
+    expectedUndeveloped = toImage(reduced);
+    expectedDeveloped = toImage(result);
+  });
+  ASSERT_FALSE(viewSize.isEmpty());
+  // The picture fitted into the view, its aspect 6:5 kept.
+  EXPECT_LE(developedSize.width(), viewSize.width());
+  EXPECT_LE(developedSize.height(), viewSize.height());
+  EXPECT_TRUE(developedSize.width() == viewSize.width() || developedSize.height() == viewSize.height());
+  EXPECT_NEAR(developedSize.width() * 5.0 / 6.0, developedSize.height(), 1.0);
+  EXPECT_EQ(undevelopedSize, developedSize);
+  EXPECT_EQ(developed, expectedDeveloped);
+  EXPECT_EQ(undeveloped, expectedUndeveloped);
+  EXPECT_NE(developed, undeveloped);
+}
+
+TEST_F(RawModulePreview, TheWindowAnswersWhileAPreviewIsDeveloped) {
+  // A development that takes a while: strong noise reduction on 1.9 MP.
+  series = makeSeries(1600, 1200);
+  int ticksWhileRunning = 0;
+  qint64 longestGapMs = 0;
+  bool ranLong = false;
+  run([&] {
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eDENOISE_NOISE, 0.8f);
+    window->WorkingData().SetValue(V::eDENOISE_QUALITY, 1.0f);
+    window->WorkingData().SetValue(V::eDETAIL_CLARITY, 0.6f);
+    // A timer posted to the GUI thread while the preview runs: the gap
+    // between two of its calls is how long the event loop was away.
+    QEventLoop loop;
+    QElapsedTimer clock, running;
+    QTimer ticker;
+    ticker.setInterval(5);
+    qint64 last = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+      const qint64 now = clock.elapsed();
+      if (!window->Image()->IsRunning()) {
+        loop.quit();
+        return;
+      }
+      if (ticksWhileRunning > 0) longestGapMs = std::max(longestGapMs, now - last);
+      ++ticksWhileRunning;
+      last = now;
+    });
+    window->OnUpdate(7);
+    ASSERT_TRUE(window->Image()->IsRunning());
+    clock.start();
+    running.start();
+    ticker.start();
+    loop.exec();
+    ranLong = running.elapsed() >= 100;
+  });
+  EXPECT_TRUE(ranLong) << "the development was too quick to show anything";
+  EXPECT_GE(ticksWhileRunning, 5);
+  EXPECT_LT(longestGapMs, 50);
 }
 
 TEST_F(RawModulePreview, AFailedDevelopmentKeepsThePictureAndEndsTheBusyPhase) {
