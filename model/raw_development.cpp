@@ -853,9 +853,11 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
       // that size is developed without a working copy.
       const bool inPlace = e->Width == Width && e->Height == Height && backup.keep(e->Image, imageBytes);
       if (!inPlace) snapshot.add(e->Image, imageBytes);
-      if (e->ImagePrev)
-        snapshot.add(e->ImagePrev,
-                     static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6);
+      if (e->ImagePrev) {
+        const size_t previewBytes =
+            static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6;
+        if (!backup.keep(e->ImagePrev, previewBytes)) snapshot.add(e->ImagePrev, previewBytes);
+      }
       if (!developRAWBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
                             static_cast<float>(i - 1) * a / static_cast<float>(count), a / static_cast<float>(count),
                             nullptr, !inPlace)) {
