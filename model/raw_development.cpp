@@ -262,9 +262,13 @@ StepPlan planSteps(const SRawModuleData &v) {
 // One call of the chain: the record, the image and the progress split.
 class Chain {
  public:
-  Chain(unsigned short *image, int width, int height, int step, float offset, float share, float total)
+  // With releaseScratch the engine's scratch buffer goes after every kernel:
+  // the next kernel takes only what it needs, instead of the largest block
+  // any kernel before it asked for staying beside its own buffers.
+  Chain(unsigned short *image, int width, int height, int step, float offset, float share, float total,
+        bool releaseScratch)
       : m_image(image), m_width(width), m_height(height), m_step(step), m_offset(offset), m_share(share),
-        m_total(total) {}
+        m_total(total), m_releaseScratch(releaseScratch) {}
 
   MP_Params rec;
 
@@ -278,6 +282,7 @@ class Chain {
                                              static_cast<unsigned>(m_height), m_image, m_image, 6, 6, &rec,
                                              m_step, progressOffset, progressScale, true, true);
     m_done += weight;
+    if (m_releaseScratch) MP_ClearBuffer();
     if (MP_KernelRunWasCancelled()) m_cancelled = true;
   }
   void run(const char *kernel, float weight) { run(kernel, weight, weight); }
@@ -293,6 +298,7 @@ class Chain {
   float m_share;
   float m_total;
   float m_done = 0.0f;  // H
+  bool m_releaseScratch;
   bool m_cancelled = false;
 };
 
@@ -388,7 +394,7 @@ bool CExposureSeries::developRAWBuffer(const SRawModuleData &values, int width, 
 
   if (!show) {
     const StepPlan plan = planSteps(values);
-    Chain chain(img, width, height, progressStep, progressOffset, progressShare, plan.total);
+    Chain chain(img, width, height, progressStep, progressOffset, progressShare, plan.total, !workingCopy);
     MP_Params &rec = chain.rec;
     baseRecord(rec, scaleAgainst(Width, Height, width, height));
     const float s = rec.previewscalingfactor;
