@@ -262,9 +262,10 @@ StepPlan planSteps(const SRawModuleData &v) {
 // One call of the chain: the record, the image and the progress split.
 class Chain {
  public:
-  // With releaseScratch the engine's scratch buffer goes after every kernel:
-  // the next kernel takes only what it needs, instead of the largest block
-  // any kernel before it asked for staying beside its own buffers.
+  // With releaseScratch the engine's scratch buffer goes before a local
+  // contrast step: that kernel keeps two picture-sized planes of its own
+  // beside the scratch, and the block the denoise left there (16 bytes a
+  // pixel) would stay on top of them. Every other kernel reuses the block.
   Chain(unsigned short *image, int width, int height, int step, float offset, float share, float total,
         bool releaseScratch)
       : m_image(image), m_width(width), m_height(height), m_step(step), m_offset(offset), m_share(share),
@@ -278,11 +279,11 @@ class Chain {
     if (m_cancelled) return;
     const float progressOffset = m_offset + m_share * m_done / m_total;
     const float progressScale = m_share * scaleWeight / m_total;
+    if (m_releaseScratch && std::strcmp(kernel, "MP_calcPixelLocalContrast") == 0) MP_ClearBuffer();
     OpenCLManager::instance()->executeKernel(kernel, static_cast<unsigned>(m_width),
                                              static_cast<unsigned>(m_height), m_image, m_image, 6, 6, &rec,
                                              m_step, progressOffset, progressScale, true, true);
     m_done += weight;
-    if (m_releaseScratch) MP_ClearBuffer();
     if (MP_KernelRunWasCancelled()) m_cancelled = true;
   }
   void run(const char *kernel, float weight) { run(kernel, weight, weight); }
