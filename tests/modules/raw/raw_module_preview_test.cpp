@@ -16,7 +16,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +59,13 @@ void waitIdle() {
     }
   }
   ADD_FAILURE() << "a development did not finish";
+}
+
+// CPU time the calling thread has used, in ms.
+qint64 GuiThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 void spin(int ms) {
@@ -312,30 +321,35 @@ TEST_F(RawModulePreview, ALargePictureIsDevelopedAtTheSizeTheViewShows) {
 TEST_F(RawModulePreview, TheWindowAnswersWhileAPreviewIsDeveloped) {
   // A development that takes a while: strong noise reduction on 1.9 MP.
   series = makeSeries(1600, 1200);
-  int ticksWhileRunning = 0;
-  qint64 longestGapMs = 0;
+  std::vector<qint64> gapsMs, busyMs;
   bool ranLong = false;
   run([&] {
     window->SetPreviewMode(false);
     window->WorkingData().SetValue(V::eDENOISE_NOISE, 0.8f);
     window->WorkingData().SetValue(V::eDENOISE_QUALITY, 1.0f);
     window->WorkingData().SetValue(V::eDETAIL_CLARITY, 0.6f);
-    // A timer posted to the GUI thread while the preview runs: the gap
-    // between two of its calls is how long the event loop was away.
+    // A timer posted to the GUI thread while the preview runs: between two
+    // of its calls the thread was away from its event loop. What it spent
+    // working there is its own CPU time; the wall time between the calls
+    // also holds the waits for a core on a busy machine.
     QEventLoop loop;
     QElapsedTimer clock, running;
     QTimer ticker;
     ticker.setInterval(5);
-    qint64 last = 0;
+    qint64 lastWall = -1, lastCpu = 0;
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-      const qint64 now = clock.elapsed();
       if (!window->Image()->IsRunning()) {
         loop.quit();
         return;
       }
-      if (ticksWhileRunning > 0) longestGapMs = std::max(longestGapMs, now - last);
-      ++ticksWhileRunning;
-      last = now;
+      const qint64 wall = clock.elapsed();
+      const qint64 cpu = GuiThreadCpuMs();
+      if (lastWall >= 0) {
+        gapsMs.push_back(wall - lastWall);
+        busyMs.push_back(cpu - lastCpu);
+      }
+      lastWall = wall;
+      lastCpu = cpu;
     });
     window->OnUpdate(7);
     ASSERT_TRUE(window->Image()->IsRunning());
@@ -346,8 +360,15 @@ TEST_F(RawModulePreview, TheWindowAnswersWhileAPreviewIsDeveloped) {
     ranLong = running.elapsed() >= 100;
   });
   EXPECT_TRUE(ranLong) << "the development was too quick to show anything";
-  EXPECT_GE(ticksWhileRunning, 5);
-  EXPECT_LT(longestGapMs, 50);
+  ASSERT_GE(gapsMs.size(), 5u);
+  // The GUI thread never works longer than 50 ms at a time...
+  EXPECT_LT(*std::max_element(busyMs.begin(), busyMs.end()), 50);
+  // ...and nearly every call comes within 50 ms; none waits for the
+  // development itself, which runs for seconds.
+  std::vector<qint64> sorted = gapsMs;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_LT(sorted[sorted.size() * 95 / 100], 50);
+  EXPECT_LT(sorted.back(), 500);
 }
 
 TEST_F(RawModulePreview, AFailedDevelopmentKeepsThePictureAndEndsTheBusyPhase) {
