@@ -98,6 +98,7 @@ void CRawModuleLabel::ResetCalculation() {
   m_bResultValid = false;
   m_Source = SRawModuleBufferRef();
   m_Result = SRawModuleBufferRef();
+  m_Picture = SRawModuleBufferRef();
   m_BusyDelayTimer.stop();
   m_BusyTickTimer.stop();
 }
@@ -137,8 +138,8 @@ void CRawModuleLabel::StartCalculation(int seriesIndex, const SRawModuleData &wo
       if (pixels == nullptr || w <= 0 || h <= 0) return;
       const quint64 count = static_cast<quint64>(w) * static_cast<quint64>(h) * 3u;
       if (count > 0xffffffffull) return;
-      // A large picture is developed at the size the view shows it: the
-      // thread reduces it first.
+      // A large picture is developed at the size the view shows it at the
+      // current zoom: the thread reduces it first.
       const QSize view = DevelopmentViewSize();
       int dw = w, dh = h;
       RawPreviewDevelopmentSize(w, h, view.width(), view.height(), &dw, &dh);
@@ -181,6 +182,7 @@ void CRawModuleLabel::StartCalcThread(const SRawModuleCalcData &data) {
   m_bResultValid = false;
   m_Source = data.source;
   m_Result = data.result;
+  m_Picture = data.picture.IsValid() ? data.picture : data.source;
   MP_UI_ResetProgress();
   auto *thread = new CRawModuleCalcThread(this, data);
   s_pRunningThread = thread;

@@ -318,6 +318,118 @@ TEST_F(RawModulePreview, ALargePictureIsDevelopedAtTheSizeTheViewShows) {
   EXPECT_NE(developed, undeveloped);
 }
 
+TEST_F(RawModulePreview, ZoomedToOneToOneTheFullPictureIsDeveloped) {
+  // 2400 x 2000 with the preview mode off: at fit it is developed smaller.
+  series = makeSeries(2400, 2000);
+  QSize fitSize, oneToOneSize;
+  float zoomRatio = 0.0f;
+  bool startedByDoubleClick = false, startedBeyondOneToOne = true;
+  int finishedBeyond = -1;
+  QImage developed, expected;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eEXPOSE_EV, 0.7f);
+    window->OnUpdate(5);
+    waitIdle();
+    fitSize = image->pixmap().size();
+    // A double click zooms to 1:1 on the clicked pixel.
+    const QPointF at = imageCentre();
+    sendMouse(image, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    sendMouse(image, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    startedByDoubleClick = image->IsRunning();
+    waitIdle();
+    zoomRatio = image->Zoom() / image->OneToOneZoom();
+    developed = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    oneToOneSize = developed.size();
+    // Beyond 1:1 the full picture already holds every pixel.
+    const int finished = image->FinishedCount();
+    image->OnZoomIn();
+    startedBeyondOneToOne = image->IsPending() || image->IsRunning();
+    waitIdle();
+    finishedBeyond = image->FinishedCount() - finished;
+
+    // The full-size picture developed by hand with the window's values.
+    CExposure *master = series->Exposures[window->SelectedSeriesIndex()];
+    const int w = master->Width, h = master->Height;
+    std::vector<unsigned short> result(static_cast<size_t>(w) * h * 3);
+    const SLuminanceOptions luminance = OptionsLuminanceSnapshot();
+    {
+      MP_EngineRunLock engine;
+      ASSERT_TRUE(series->CalcRAWAdjustOnBuffer(window->WorkingData(), w, h, master->Image, result.data(), -1, 0.0f,
+                                                1.0f, &luminance));
+    }
+    expected = QImage(w, h, QImage::Format_ARGB32);
+    MP_UI_ConvertRGB48ToARGB(w, h, result.data(), reinterpret_cast<uint32_t *>(expected.bits()));
+  });
+  EXPECT_LT(fitSize.width(), 2400);
+  EXPECT_TRUE(startedByDoubleClick);
+  EXPECT_NEAR(zoomRatio, 1.0f, 1e-4f);
+  EXPECT_EQ(oneToOneSize, QSize(2400, 2000));
+  EXPECT_TRUE(developed == expected) << "the 1:1 result differs from the full-size development";
+  EXPECT_FALSE(startedBeyondOneToOne);
+  EXPECT_EQ(finishedBeyond, 0);
+}
+
+TEST_F(RawModulePreview, ZoomingInDevelopsALargerResultAndZoomingOutNone) {
+  series = makeSeries(2400, 2000);
+  QSize fitSize, shownWhileRunning, zoomedSize, afterZoomOut, afterZoomInAgain;
+  QRectF fitRect, drawnWhileRunning;
+  QImage fitCanvas, canvasWhileRunning;
+  bool startedOnZoomIn = false, startedOnZoomOut = true, startedOnZoomInAgain = true;
+  int finishedOnZoomIn = -1, finishedOnZoomOut = -1;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->OnUpdate(5);
+    waitIdle();
+    image->repaint();
+    fitSize = image->pixmap().size();
+    fitRect = image->DrawnRect();
+    fitCanvas = image->Canvas().copy();
+
+    int finished = image->FinishedCount();
+    image->OnZoomIn();
+    startedOnZoomIn = image->IsRunning();
+    // Meanwhile the fit result is shown, magnified.
+    image->repaint();
+    shownWhileRunning = image->pixmap().size();
+    drawnWhileRunning = image->DrawnRect();
+    canvasWhileRunning = image->Canvas().copy();
+    waitIdle();
+    finishedOnZoomIn = image->FinishedCount() - finished;
+    zoomedSize = image->pixmap().size();
+
+    // Zooming out shows the larger result smaller.
+    finished = image->FinishedCount();
+    image->OnZoomOut();
+    startedOnZoomOut = image->IsPending() || image->IsRunning();
+    waitIdle();
+    finishedOnZoomOut = image->FinishedCount() - finished;
+    afterZoomOut = image->pixmap().size();
+    // Back in to the zoom the result was developed for: nothing new.
+    image->OnZoomIn();
+    startedOnZoomInAgain = image->IsPending() || image->IsRunning();
+    waitIdle();
+    afterZoomInAgain = image->pixmap().size();
+  });
+  ASSERT_FALSE(fitSize.isEmpty());
+  EXPECT_TRUE(startedOnZoomIn);
+  EXPECT_EQ(shownWhileRunning, fitSize);
+  EXPECT_NEAR(drawnWhileRunning.width(), fitRect.width() * 1.1, 1.0);
+  EXPECT_NEAR(drawnWhileRunning.height(), fitRect.height() * 1.1, 1.0);
+  EXPECT_NE(canvasWhileRunning, fitCanvas);
+  EXPECT_EQ(finishedOnZoomIn, 1);
+  // The picture at the zoomed size, its aspect 6:5 kept.
+  EXPECT_NEAR(zoomedSize.width(), fitSize.width() * 1.1, 2.0);
+  EXPECT_NEAR(zoomedSize.width() * 5.0 / 6.0, zoomedSize.height(), 1.0);
+  EXPECT_FALSE(startedOnZoomOut);
+  EXPECT_EQ(finishedOnZoomOut, 0);
+  EXPECT_EQ(afterZoomOut, zoomedSize);
+  EXPECT_FALSE(startedOnZoomInAgain);
+  EXPECT_EQ(afterZoomInAgain, zoomedSize);
+}
+
 TEST_F(RawModulePreview, TheWindowAnswersWhileAPreviewIsDeveloped) {
   // A development that takes a while: strong noise reduction on 1.9 MP.
   series = makeSeries(1600, 1200);
