@@ -2,11 +2,14 @@
 // with the window's value block. Seven exposures of 24 MP (6000 x 4000)
 // with a typical setting (white balance, exposure, clarity, denoise) go
 // through the series' RAW development as the main window's apply service
-// runs it; wall time per exposure and the peak resident memory.
+// runs it; wall time per exposure, the peak resident memory and a
+// fingerprint of the developed pictures.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "bench/support/bench_support.h"
 #include "engine/engine.h"
@@ -69,6 +72,16 @@ void BM_ApplySevenExposures(benchmark::State &state) {
     series.CalcRAWAdjust(values);
     ms += MP_GetElapsedMs(start);
   }
+  // A fingerprint of every developed picture, to compare builds.
+  uint64_t hash = 1469598103934665603ull;
+  auto add = [&hash](const unsigned short *pixels, size_t count) {
+    for (size_t i = 0; i < count; ++i) hash = (hash ^ pixels[i]) * 1099511628211ull;
+  };
+  for (const CExposure *e : series.Exposures) {
+    add(e->Image, static_cast<size_t>(e->Width) * e->Height * 3);
+    add(e->ImagePrev, static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 3);
+  }
+  std::printf("developed pictures: fingerprint %016llx\n", static_cast<unsigned long long>(hash));
   const double perRun = ms / static_cast<double>(state.iterations());
   state.counters["ms_per_exposure"] = perRun / kCount;
   state.counters["MPixel_per_s"] = kCount * 24.0 / (perRun / 1000.0);

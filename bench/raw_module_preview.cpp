@@ -1,9 +1,11 @@
 // The live preview of the RAW module window: one development of the
 // selected image with a typical setting into the preview's result buffer,
 // as the calculation thread runs it, followed by the display conversion the
-// GUI thread makes of the result. At preview size (about 2 MP, the figure to
-// watch: every preview locks the application while it runs) and at 24 MP
-// (preview mode off); wall time and peak resident memory.
+// GUI thread makes of the result. BM_PreviewDevelopment develops a picture
+// as it is: about 2 MP and 24 MP. BM_PreviewUpdate is what a slider change
+// costs in the window: the 24 MP picture (preview mode off) or its 2 MP
+// preview image reduced to the size the view shows, developed and converted.
+// Wall time and peak resident memory.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "engine/display/display_conversion.h"
 #include "engine/engine.h"
 #include "model/exposure_series.h"
+#include "model/raw_development.h"
 
 namespace {
 
@@ -67,6 +70,49 @@ void BM_PreviewDevelopment(benchmark::State &state) {
 BENCHMARK(BM_PreviewDevelopment)
     ->Args({1732, 1155})
     ->Args({6000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// range(0) x range(1): the picture; range(2) x range(3): the view.
+void BM_PreviewUpdate(benchmark::State &state) {
+  const int w = static_cast<int>(state.range(0));
+  const int h = static_cast<int>(state.range(1));
+  CExposureSeries series(CExposureSeries::eBATCH_SERIES);
+  series.Width = 6000;
+  series.Height = 4000;
+  series.WidthPrev = w;
+  series.HeightPrev = h;
+  int dw = 0, dh = 0;
+  RawPreviewDevelopmentSize(w, h, static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), &dw, &dh);
+  const std::vector<uint16_t> picture = BenchSupport::NoisyRamp(w, h, 8000, 7, 1023);
+  std::vector<uint16_t> reduced(static_cast<size_t>(dw) * dh * 3);
+  std::vector<uint16_t> result(reduced.size());
+  std::vector<uint32_t> display(static_cast<size_t>(dw) * dh);
+  const SRawModuleData values = typicalSetting();
+  const SLuminanceOptions luminance;
+  double developMs = 0.0, displayMs = 0.0;
+  for (auto _ : state) {
+    const double start = MP_GetTimeStamp();
+    {
+      MP_EngineRunLock engine;
+      RawPreviewReduce(picture.data(), w, h, reduced.data(), dw, dh);
+      series.CalcRAWAdjustOnBuffer(values, dw, dh, reduced.data(), result.data(), -1, 0.0f, 1.0f, &luminance);
+    }
+    developMs += MP_GetElapsedMs(start);
+    const double converting = MP_GetTimeStamp();
+    MP_UI_ConvertRGB48ToARGB(dw, dh, result.data(), display.data());
+    displayMs += MP_GetElapsedMs(converting);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["develop_ms"] = developMs / n;
+  state.counters["display_ms"] = displayMs / n;
+  state.counters["MPixel"] = dw * static_cast<double>(dh) / 1.0e6;
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_PreviewUpdate)
+    ->Args({6000, 4000, 1600, 1067})
+    ->Args({1732, 1155, 1600, 1067})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

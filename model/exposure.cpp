@@ -120,6 +120,9 @@ CExposure::~CExposure() {
 }
 
 bool CExposure::Allocate() {
+  // Manual planes made here come zeroed: clearing them once more would only
+  // bring every page of them into memory (48 MB for each 24 MP exposure).
+  const bool freshManualPlanes = !ManualWeightMap && !ManualWeightMapPrev;
   if (!WeightMap) WeightMap = allocPlane<unsigned short>(Width, Height, 1);
   if (!ManualWeightMap) ManualWeightMap = allocPlane<short>(Width, Height, 1);
   if (!WeightMapPrev) WeightMapPrev = allocPlane<unsigned short>(WidthPrev, HeightPrev, 1);
@@ -128,6 +131,7 @@ bool CExposure::Allocate() {
     ReportOutOfMemory();
     return false;
   }
+  if (freshManualPlanes) WeightsCleared = true;
   return IExposure::Allocate();
 }
 

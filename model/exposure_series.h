@@ -351,6 +351,12 @@ class CExposureSeries : public IExposure, public IProject {
   // Mirror, flip and the rotations: task 20..23 on every exposure.
   int runGeometry(int task, const char *name);
   void weightsByCongruence(bool withLuminance);
+  // CalcRAWAdjustOnBuffer; without a working copy the adjustments run in the
+  // destination itself (the caller keeps what a cancel puts back) and the
+  // engine's scratch buffer is given back before a local contrast step.
+  bool developRAWBuffer(const SRawModuleData &values, int width, int height, unsigned short *source,
+                        unsigned short *destination, int progressStep, float progressOffset, float progressShare,
+                        const SLuminanceOptions *luminance, bool workingCopy);
 
   ERole m_eRole;
   bool m_bLastProjectSaveOk = true;

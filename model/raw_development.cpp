@@ -26,6 +26,7 @@
 #include "engine/primitives/resample.h"
 #include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
+#include "model/raw_apply_backup.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/selective_painter_effects.h"
@@ -261,9 +262,14 @@ StepPlan planSteps(const SRawModuleData &v) {
 // One call of the chain: the record, the image and the progress split.
 class Chain {
  public:
-  Chain(unsigned short *image, int width, int height, int step, float offset, float share, float total)
+  // With releaseScratch the engine's scratch buffer goes before a local
+  // contrast step: that kernel keeps two picture-sized planes of its own
+  // beside the scratch, and the block the denoise left there (16 bytes a
+  // pixel) would stay on top of them. Every other kernel reuses the block.
+  Chain(unsigned short *image, int width, int height, int step, float offset, float share, float total,
+        bool releaseScratch)
       : m_image(image), m_width(width), m_height(height), m_step(step), m_offset(offset), m_share(share),
-        m_total(total) {}
+        m_total(total), m_releaseScratch(releaseScratch) {}
 
   MP_Params rec;
 
@@ -273,6 +279,7 @@ class Chain {
     if (m_cancelled) return;
     const float progressOffset = m_offset + m_share * m_done / m_total;
     const float progressScale = m_share * scaleWeight / m_total;
+    if (m_releaseScratch && std::strcmp(kernel, "MP_calcPixelLocalContrast") == 0) MP_ClearBuffer();
     OpenCLManager::instance()->executeKernel(kernel, static_cast<unsigned>(m_width),
                                              static_cast<unsigned>(m_height), m_image, m_image, 6, 6, &rec,
                                              m_step, progressOffset, progressScale, true, true);
@@ -292,6 +299,7 @@ class Chain {
   float m_share;
   float m_total;
   float m_done = 0.0f;  // H
+  bool m_releaseScratch;
   bool m_cancelled = false;
 };
 
@@ -309,6 +317,31 @@ float RawDetailStrength(float v) {
   return 0.25f + (v - 0.25f) * (5.0f / 3.0f);
 }
 
+void RawPreviewDevelopmentSize(int sourceWidth, int sourceHeight, int viewWidth, int viewHeight, int *width,
+                               int *height) {
+  int w = sourceWidth;
+  int h = sourceHeight;
+  const long long pixels = static_cast<long long>(std::max(0, w)) * std::max(0, h);
+  const bool fits = w <= viewWidth && h <= viewHeight;
+  if (pixels > kRawPreviewDirectPixels && !fits && viewWidth > 0 && viewHeight > 0) {
+    const double scale = std::min(static_cast<double>(viewWidth) / sourceWidth,
+                                  static_cast<double>(viewHeight) / sourceHeight);
+    w = std::clamp(static_cast<int>(std::lround(sourceWidth * scale)), 1, viewWidth);
+    h = std::clamp(static_cast<int>(std::lround(sourceHeight * scale)), 1, viewHeight);
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
+void RawPreviewReduce(const unsigned short *source, int sourceWidth, int sourceHeight, unsigned short *target,
+                      int targetWidth, int targetHeight) {
+  if (!source || !target || sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0) return;
+  MP_MT_ResampleRGB48(static_cast<float>(targetWidth), static_cast<float>(targetHeight),
+                      static_cast<float>(targetWidth), static_cast<float>(sourceWidth),
+                      static_cast<float>(sourceHeight), 0.0f, 0.0f, static_cast<float>(sourceWidth),
+                      static_cast<float>(sourceHeight), source, target);
+}
+
 bool CExposureSeries::IsRAWGeometryActive(const SRawModuleData &values) {
   auto moved = [&values](int id, float tolerance) { return std::fabs(values.Value(id) - 0.5f) >= tolerance; };
   if (moved(V::eDISTORTION_LENS, 0.0001f) || moved(V::eDISTORTION_ROTATE, 0.0001f)) return true;
@@ -323,6 +356,13 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
                                             unsigned short *source, unsigned short *destination,
                                             int progressStep, float progressOffset, float progressShare,
                                             const SLuminanceOptions *luminance) {
+  return developRAWBuffer(values, width, height, source, destination, progressStep, progressOffset, progressShare,
+                          luminance, true);
+}
+
+bool CExposureSeries::developRAWBuffer(const SRawModuleData &values, int width, int height, unsigned short *source,
+                                       unsigned short *destination, int progressStep, float progressOffset,
+                                       float progressShare, const SLuminanceOptions *luminance, bool workingCopy) {
   MP_UI_ResetProgress();
   if (!source || !destination) return false;
   size_t bytes = 0;
@@ -340,7 +380,8 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
   // The development runs on a working copy that reaches the destination only
   // when no kernel was cancelled; without memory for the copy it runs in the
   // destination itself.
-  std::unique_ptr<unsigned short, void (*)(void *)> work(static_cast<unsigned short *>(std::malloc(bytes)), std::free);
+  std::unique_ptr<unsigned short, void (*)(void *)> work(
+      static_cast<unsigned short *>(workingCopy ? std::malloc(bytes) : nullptr), std::free);
   unsigned short *img = work ? work.get() : destination;
   if (source != img) std::memcpy(img, source, bytes);
   bool chainCancelled = false;
@@ -354,7 +395,7 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData values, int width, in
 
   if (!show) {
     const StepPlan plan = planSteps(values);
-    Chain chain(img, width, height, progressStep, progressOffset, progressShare, plan.total);
+    Chain chain(img, width, height, progressStep, progressOffset, progressShare, plan.total, !workingCopy);
     MP_Params &rec = chain.rec;
     baseRecord(rec, scaleAgainst(Width, Height, width, height));
     const float s = rec.previewscalingfactor;
@@ -796,8 +837,15 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
   MP_UI_SetProgress(0.0f);
   const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung");
   // A cancel puts back the exposures developed before it: the series is
-  // never left half developed.
+  // never left half developed. The full-size pictures wait in a temporary
+  // file (in memory only when the file cannot take them); a picture kept
+  // aside there is developed in place, without a second working copy.
+  CRawApplyBackup backup;
   CCancelSnapshot snapshot;
+  auto putBack = [&]() {
+    snapshot.restore();
+    if (!backup.restore()) std::printf("RAW-Adjust: a picture could not be read back after the cancel\n");
+  };
   int i = 0;
   for (CExposure *e : Exposures) {
     if (e->Synthetic || e->Dark || e->Flat) continue;
@@ -806,14 +854,21 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
     const QString stepTitle = title + QString::asprintf(" %d/%d", i, count);
     ProgressSetTitle(stepTitle);
     if (e->Image) {
-      snapshot.add(e->Image, static_cast<size_t>(std::max(0, e->Width)) * static_cast<size_t>(std::max(0, e->Height)) * 6);
-      if (e->ImagePrev)
-        snapshot.add(e->ImagePrev,
-                     static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6);
-      if (!CalcRAWAdjustOnBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
-                                 static_cast<float>(i - 1) * a / static_cast<float>(count),
-                                 a / static_cast<float>(count))) {
-        snapshot.restore();
+      const size_t imageBytes =
+          static_cast<size_t>(std::max(0, e->Width)) * static_cast<size_t>(std::max(0, e->Height)) * 6;
+      // The development covers the series' size: only a picture of exactly
+      // that size is developed without a working copy.
+      const bool inPlace = e->Width == Width && e->Height == Height && backup.keep(e->Image, imageBytes);
+      if (!inPlace) snapshot.add(e->Image, imageBytes);
+      if (e->ImagePrev) {
+        const size_t previewBytes =
+            static_cast<size_t>(std::max(0, e->WidthPrev)) * static_cast<size_t>(std::max(0, e->HeightPrev)) * 6;
+        if (!backup.keep(e->ImagePrev, previewBytes)) snapshot.add(e->ImagePrev, previewBytes);
+      }
+      if (!developRAWBuffer(values, Width, Height, e->Image, e->Image, kRawProgressStep,
+                            static_cast<float>(i - 1) * a / static_cast<float>(count), a / static_cast<float>(count),
+                            nullptr, !inPlace)) {
+        putBack();
         TakeKernelCancel();
         return false;
       }
@@ -823,7 +878,7 @@ bool CExposureSeries::CalcRAWAdjust(SRawModuleData values) {
                             0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height), e->Image,
                             e->ImagePrev);
       if (TakeKernelCancel()) {
-        snapshot.restore();
+        putBack();
         return false;
       }
     }

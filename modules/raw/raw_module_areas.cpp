@@ -144,7 +144,8 @@ void CRawModuleOptionsAera::UpdateControls() {
   if (image == nullptr) return;
   m_pZoom->SetValueRel(image->ZoomRel(), true);
   const QRectF inner = image->InnerRectF();
-  const QRectF shown = image->PixmapRectF();
+  // The picture's own size: its result may be developed smaller.
+  const QSizeF shown = image->PixmapRectF().isEmpty() ? QSizeF() : QSizeF(image->PictureSize());
   bool zoomable = inner.width() > 0.0 && inner.height() > 0.0 && shown.width() > 0.0 && shown.height() > 0.0;
   if (zoomable) {
     const float fit = std::min(static_cast<float>(inner.width() / shown.width()),

@@ -16,6 +16,7 @@
 #include "gui/kit/kit_log.h"
 #include "gui/kit/numeric_helpers.h"
 #include "gui/kit/screen_scale.h"
+#include "model/raw_development.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
@@ -25,6 +26,8 @@ namespace {
 Helper::CGrowingBuffer<unsigned short> s_PreviewBuffer;
 
 constexpr float kZoomStep = 1.1f;
+// Larger than any picture's side: a deep zoom's view box stays an int.
+constexpr int kMaxDevelopmentViewSide = 1 << 30;
 constexpr int kRotationSliderItem = 75;
 
 }  // namespace
@@ -44,6 +47,42 @@ CRawModuleImage::~CRawModuleImage() {
 
 Helper::CGrowingBuffer<unsigned short> &CRawModuleImage::ResultBuffer() { return s_PreviewBuffer; }
 
+QSize CRawModuleImage::DevelopmentViewSize() const {
+  const QRectF inner = InnerRectF();
+  if (inner.isEmpty()) return QSize();
+  float zoom = m_fZoom;
+  if (m_bResetZoomPending) {
+    // The result arrives with the zoom reset (OnImageShown): 1:1 on the
+    // full-size picture, which is then developed as it is, fitted on the
+    // preview.
+    CRawModule *window = CRawModule::Instance();
+    if (window != nullptr && !window->IsPreviewMode()) return QSize();
+    zoom = GUI::ZoomFactorMin();
+  }
+  // The whole picture at this zoom covers the view's inner rectangle times
+  // the zoom (the picture fitted into it keeps its aspect).
+  const double scale = devicePixelRatioF() * std::max(static_cast<double>(zoom), 1.0);
+  auto side = [scale](double length) {
+    return static_cast<int>(std::min(std::ceil(length * scale), static_cast<double>(kMaxDevelopmentViewSide)));
+  };
+  return QSize(side(inner.width()), side(inner.height()));
+}
+
+QSize CRawModuleImage::PictureSize() const {
+  if (m_Picture.IsValid()) return QSize(m_Picture.width, m_Picture.height);
+  return pixmap().size();
+}
+
+bool CRawModuleImage::NeedsLargerDevelopment() const {
+  // Only a finished result of the picture is enlarged; after a failed
+  // development the next request comes from the photographer.
+  if (IsPending() || IsRunning() || !m_bResultValid || !m_Picture.IsValid() || !m_Result.IsValid()) return false;
+  const QSize view = DevelopmentViewSize();
+  int width = m_Result.width, height = m_Result.height;
+  RawPreviewDevelopmentSize(m_Picture.width, m_Picture.height, view.width(), view.height(), &width, &height);
+  return width > m_Result.width || height > m_Result.height;
+}
+
 CRawModuleControls *CRawModuleImage::Controls() const {
   CRawModule *window = CRawModule::Instance();
   return window != nullptr ? window->Controls() : nullptr;
@@ -57,6 +96,7 @@ void CRawModuleImage::Reset() {
   m_eMode = eNORMAL;
   m_bMouseInImage = false;
   m_bResetZoomPending = false;
+  m_bEnlarging = false;
   m_bGridShown = false;
   m_fZoom = GUI::ZoomFactorMin();
   m_fBrightness = 1.0f;
@@ -88,10 +128,16 @@ void CRawModuleImage::ClearImages() {
 // Requests
 
 void CRawModuleImage::UpdatePreview(bool recalc, int seriesIndex, const SRawModuleData &working) {
-  if (recalc)
+  if (recalc) {
+    m_bEnlarging = false;
     MarkPending();
-  else if (!IsPending())
+  } else if (!IsPending()) {
+    // A zoom beyond what the result holds: the picture is developed anew at
+    // the larger size, the result shown meanwhile magnified.
+    m_bEnlarging = NeedsLargerDevelopment();
+    if (m_bEnlarging) MarkPending();
     repaint();
+  }
   if (IsPending()) {
     StartCalculation(seriesIndex, working);
   } else if (QGuiApplication::overrideCursor() != nullptr) {
@@ -129,9 +175,9 @@ void CRawModuleImage::EmitMouseColor() {
 
 float CRawModuleImage::OneToOneZoom() const {
   const QRectF inner = InnerRectF();
-  const QPixmap shown = pixmap();
-  if (inner.isEmpty() || shown.isNull() || shown.width() <= 0 || shown.height() <= 0) return 0.0f;
-  return static_cast<float>(std::max(shown.width() / inner.width(), shown.height() / inner.height()));
+  const QSize picture = PictureSize();
+  if (inner.isEmpty() || pixmap().isNull() || picture.width() <= 0 || picture.height() <= 0) return 0.0f;
+  return static_cast<float>(std::max(picture.width() / inner.width(), picture.height() / inner.height()));
 }
 
 float CRawModuleImage::MaxZoom() const {
@@ -497,7 +543,7 @@ void CRawModuleImage::paintEvent(QPaintEvent *event) {
     QPainter painter(&m_Canvas);
     painter.translate(-contents.topLeft());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!IsPending()) {
+    if (!IsPending() || m_bEnlarging) {
       painter.fillRect(contents, BackgroundColor());
       PaintBorder(&painter);
       DrawImage(painter);

@@ -5,7 +5,11 @@
 // colour picking for the white balance and a horizon line that sets the
 // rotation. Over the image it draws the grid and, while the horizon is drawn,
 // the line and its angle wedge. Nearest-neighbour drawing is deliberate: the
-// photographer judges single pixels when zoomed in.
+// photographer judges single pixels when zoomed in. The zoom is relative to
+// the picture fitted into the view, whatever size its result was developed
+// at; zooming in beyond what the result holds develops the picture anew at
+// the larger size (up to the full picture at 1:1) while the current result
+// stays shown magnified, zooming out develops nothing.
 
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
@@ -42,6 +46,11 @@ class CRawModuleImage : public CRawModuleLabel {
   float Zoom() const { return m_fZoom; }
   // The zoom at which one image pixel covers one screen pixel.
   float OneToOneZoom() const;
+  // The size of the picture shown (its full size, whatever size its result
+  // was developed at; without a development the pixmap's size).
+  QSize PictureSize() const;
+  // The current zoom asks for a larger development than the result shown.
+  bool NeedsLargerDevelopment() const;
   QPointF Centre() const { return {m_dCentreX, m_dCentreY}; }
 
   void SetBrightness(float brightness) { m_fBrightness = brightness; }
@@ -109,6 +118,7 @@ class CRawModuleImage : public CRawModuleLabel {
   void leaveEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   Helper::CGrowingBuffer<unsigned short> &ResultBuffer() override;
+  QSize DevelopmentViewSize() const override;
   void OnImageShown(const SRawModuleBufferRef &ref) override;
 
  private:
@@ -125,6 +135,9 @@ class CRawModuleImage : public CRawModuleLabel {
   int m_eMode = eNORMAL;
   bool m_bMouseInImage = false;
   bool m_bResetZoomPending = false;
+  // The pending development only enlarges the result for the zoom: the
+  // current result is drawn (magnified) until it arrives.
+  bool m_bEnlarging = false;
   bool m_bGridShown = false;
   float m_fZoom = 1.0f;
   float m_fBrightness = 1.0f;

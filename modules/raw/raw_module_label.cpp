@@ -17,6 +17,7 @@
 #include "gui/kit/numeric_helpers.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
+#include "model/raw_development.h"
 #include "modules/raw/raw_module.h"
 
 namespace {
@@ -25,6 +26,8 @@ namespace {
 // result buffers until its finished() has been delivered.
 CRawModuleCalcThread *s_pRunningThread = nullptr;
 Helper::CGrowingBuffer<uint32_t> s_DisplayBuffer;
+// The preview's picture reduced to the size the view shows.
+Helper::CGrowingBuffer<unsigned short> s_ReducedBuffer;
 
 constexpr int kBusyDelayMs = 500;
 constexpr int kBusyTickMs = 100;
@@ -44,6 +47,9 @@ void CRawModuleCalcThread::run() {
   // The engine computes one thing at a time: the main window's run or a
   // batch waits for this development, and it for them.
   MP_EngineRunLock runLock;
+  if (m_Data.picture.IsValid())
+    RawPreviewReduce(m_Data.picture.pixels, m_Data.picture.width, m_Data.picture.height, source.pixels,
+                     source.width, source.height);
   m_bSucceeded = m_Data.series->CalcRAWAdjustOnBuffer(values, source.width, source.height, source.pixels,
                                                       result.pixels, -1, 0.0f, 1.0f, &m_Data.luminance);
 }
@@ -92,6 +98,7 @@ void CRawModuleLabel::ResetCalculation() {
   m_bResultValid = false;
   m_Source = SRawModuleBufferRef();
   m_Result = SRawModuleBufferRef();
+  m_Picture = SRawModuleBufferRef();
   m_BusyDelayTimer.stop();
   m_BusyTickTimer.stop();
 }
@@ -131,12 +138,26 @@ void CRawModuleLabel::StartCalculation(int seriesIndex, const SRawModuleData &wo
       if (pixels == nullptr || w <= 0 || h <= 0) return;
       const quint64 count = static_cast<quint64>(w) * static_cast<quint64>(h) * 3u;
       if (count > 0xffffffffull) return;
+      // A large picture is developed at the size the view shows it at the
+      // current zoom: the thread reduces it first.
+      const QSize view = DevelopmentViewSize();
+      int dw = w, dh = h;
+      RawPreviewDevelopmentSize(w, h, view.width(), view.height(), &dw, &dh);
+      const quint64 developed = static_cast<quint64>(dw) * static_cast<quint64>(dh) * 3u;
       Helper::CGrowingBuffer<unsigned short> &buffer = ResultBuffer();
-      buffer.tCreate(static_cast<quint32>(count), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+      buffer.tCreate(static_cast<quint32>(developed), Helper::CGrowingBufferBase::eCP_ON_CREATE);
       unsigned short *result = buffer.HandleClearPolicy();
       if (result == nullptr) return;
-      data.source = {pixels, w, h};
-      data.result = {result, w, h};
+      if (dw == w && dh == h) {
+        data.source = {pixels, w, h};
+      } else {
+        s_ReducedBuffer.tCreate(static_cast<quint32>(developed), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+        unsigned short *reduced = s_ReducedBuffer.HandleClearPolicy();
+        if (reduced == nullptr) return;
+        data.source = {reduced, dw, dh};
+        data.picture = {pixels, w, h};
+      }
+      data.result = {result, dw, dh};
     }
   } catch (const std::bad_alloc &) {
     // Nothing can be developed at this size: the request ends, the picture
@@ -161,6 +182,7 @@ void CRawModuleLabel::StartCalcThread(const SRawModuleCalcData &data) {
   m_bResultValid = false;
   m_Source = data.source;
   m_Result = data.result;
+  m_Picture = data.picture.IsValid() ? data.picture : data.source;
   MP_UI_ResetProgress();
   auto *thread = new CRawModuleCalcThread(this, data);
   s_pRunningThread = thread;

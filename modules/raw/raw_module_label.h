@@ -5,7 +5,11 @@
 // working record while the window's busy phase keeps input away; the result
 // comes back to the GUI thread and becomes the label's pixmap. A label that
 // could not start keeps its request and tries again in the next update pass
-// of the window.
+// of the window. The large preview develops a large picture at the size its
+// view shows it at the current zoom (RawPreviewDevelopmentSize), never
+// larger than the picture itself: the thread reduces the picture first, so a
+// slider answers in well under a second even for a camera picture with the
+// preview mode off, and at 1:1 the full picture is developed.
 
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -27,9 +31,12 @@ struct SRawModuleBufferRef {
 };
 
 // The input of one calculation, copied into the thread before it starts.
+// With a valid `picture` the thread first reduces it into source (the size
+// the view shows) and develops that.
 struct SRawModuleCalcData {
   SRawModuleBufferRef source;
   SRawModuleBufferRef result;  // same size; for thumbnails the same pixels
+  SRawModuleBufferRef picture;
   SRawModuleData data;
   CExposureSeries *series = nullptr;
   SLuminanceOptions luminance;  // copied on the GUI thread
@@ -88,6 +95,9 @@ class CRawModuleLabel : public GUI::CBaseLabel {
  protected:
   // The growing buffer this label's results are written to.
   virtual Helper::CGrowingBuffer<unsigned short> &ResultBuffer() = 0;
+  // The box (device pixels) the whole picture is shown in at the current
+  // zoom; an empty size develops the picture as it is.
+  virtual QSize DevelopmentViewSize() const { return QSize(); }
   virtual void OnImageShown(const SRawModuleBufferRef &ref);
   // A new request: pending, spinner reset and its timers started.
   void MarkPending();
@@ -99,6 +109,9 @@ class CRawModuleLabel : public GUI::CBaseLabel {
 
   SRawModuleBufferRef m_Source;
   SRawModuleBufferRef m_Result;
+  // The picture m_Source was made from, at its own size (the same as
+  // m_Source when it is developed as it is).
+  SRawModuleBufferRef m_Picture;
   int m_iShownState = 0;  // 0 nothing, 1 the source, 2 the developed result
   bool m_bResultValid = false;  // m_Result holds a finished development
 

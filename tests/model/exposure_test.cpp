@@ -72,6 +72,26 @@ TEST_F(ExposureTest, PrepareConvertsBuildsThePreviewAndMeasuresLuminance) {
   EXPECT_TRUE(posted.empty());
 }
 
+TEST_F(ExposureTest, NewManualPlanesAreZeroAndPaintedOnesAreClearedByTheNextAllocate) {
+  CExposure e;
+  e.Width = 64;
+  e.Height = 48;
+  e.WidthPrev = 32;
+  e.HeightPrev = 24;
+  ASSERT_TRUE(e.Allocate());
+  EXPECT_TRUE(e.WeightsCleared);
+  EXPECT_TRUE(std::all_of(e.ManualWeightMap, e.ManualWeightMap + 64 * 48, [](short v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(e.ManualWeightMapPrev, e.ManualWeightMapPrev + 32 * 24, [](short v) { return v == 0; }));
+  // Painted planes that already exist are cleared.
+  e.ManualWeightMap[5] = 100;
+  e.ManualWeightMapPrev[7] = -3;
+  e.WeightsCleared = false;
+  ASSERT_TRUE(e.Allocate());
+  EXPECT_TRUE(e.WeightsCleared);
+  EXPECT_EQ(e.ManualWeightMap[5], 0);
+  EXPECT_EQ(e.ManualWeightMapPrev[7], 0);
+}
+
 TEST_F(ExposureTest, UnsupportedPixelTypeIsRefusedAsUnreadable) {
   CExposure e;
   FIBITMAP *bitmap = FreeImage_AllocateT(FIT_DOUBLE, 500, 500);

@@ -933,3 +933,135 @@ TEST_F(RawDevelopmentTest, CancelInALaterExposurePutsBackTheEarlierOnes) {
               before[k]);
   }
 }
+
+// Three exposures of kW x kH made from ramps; `before` gets their pictures.
+void FillThree(CExposureSeries &series, std::vector<std::vector<unsigned short>> *before) {
+  series.Width = series.WidthPrev = kW;
+  series.Height = series.HeightPrev = kH;
+  for (int k = 0; k < 3; ++k) {
+    auto *e = new CExposure();
+    e->Width = e->WidthPrev = kW;
+    e->Height = e->HeightPrev = kH;
+    ASSERT_TRUE(e->Allocate());
+    const std::vector<unsigned short> image = Ramp(static_cast<unsigned short>(1000 + 5000 * k));
+    std::memcpy(e->Image, image.data(), image.size() * 2);
+    std::memcpy(e->ImagePrev, image.data(), image.size() * 2);
+    series.Exposures << e;
+    before->push_back(image);
+  }
+}
+
+TEST_F(RawDevelopmentTest, TheSeriesIsDevelopedAsEachPictureAloneAndACancelAnywherePutsAllBack) {
+  // Each picture developed on its own, with a working copy.
+  int perExposure = 0;
+  std::vector<std::vector<unsigned short>> alone;
+  {
+    RecordingExecutor counter(CancelAtKernel(0, &perExposure));
+    for (int k = 0; k < 3; ++k) {
+      std::vector<unsigned short> image = Ramp(static_cast<unsigned short>(1000 + 5000 * k));
+      ASSERT_TRUE(series.CalcRAWAdjustOnBuffer(SeveralSteps(), kW, kH, image.data(), image.data(), 22, 0.0f, 1.0f));
+      alone.push_back(image);
+    }
+  }
+  perExposure /= 3;
+  ASSERT_GE(perExposure, 3);
+
+  // The pictures wait in a temporary file, or in memory where no file can
+  // be made.
+  const QByteArray savedTemp = qgetenv("TMPDIR");
+  for (const bool fileAside : {true, false}) {
+    if (!fileAside) qputenv("TMPDIR", "/nonexistent/lumivane-no-such-folder");
+    {
+      SCOPED_TRACE(fileAside ? "file" : "memory");
+      CExposureSeries developed;
+      std::vector<std::vector<unsigned short>> before;
+      FillThree(developed, &before);
+      EXPECT_TRUE(developed.CalcRAWAdjust(SeveralSteps()));
+      const size_t values = before[0].size();
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(std::vector<unsigned short>(developed.Exposures[k]->Image, developed.Exposures[k]->Image + values),
+                  alone[k])
+            << k;
+      for (int at = 1; at <= 3 * perExposure; ++at) {
+        SCOPED_TRACE("cancel after kernel " + std::to_string(at));
+        CExposureSeries cancelled;
+        std::vector<std::vector<unsigned short>> original;
+        FillThree(cancelled, &original);
+        int count = 0;
+        RecordingExecutor cancel(CancelAtKernel(at, &count));
+        EXPECT_FALSE(cancelled.CalcRAWAdjust(SeveralSteps()));
+        EXPECT_EQ(MP_UI_GetAbort(), 0);
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_EQ(std::vector<unsigned short>(cancelled.Exposures[k]->Image, cancelled.Exposures[k]->Image + values),
+                    original[k])
+              << k;
+          EXPECT_EQ(std::vector<unsigned short>(cancelled.Exposures[k]->ImagePrev,
+                                                cancelled.Exposures[k]->ImagePrev + values),
+                    original[k])
+              << k;
+        }
+      }
+    }
+    if (savedTemp.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", savedTemp);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The size a preview develops a picture at
+
+TEST(RawPreviewDevelopmentSize, LargePicturesFitTheViewSmallOnesStayAsTheyAre) {
+  struct Case {
+    const char *label;
+    int sw, sh, vw, vh;
+    int w, h;
+  };
+  const Case cases[] = {
+      {"24 MP into a landscape view", 6000, 4000, 1600, 1067, 1600, 1067},
+      {"24 MP, the height limits", 6000, 4000, 1600, 900, 1350, 900},
+      {"portrait picture", 4000, 6000, 1600, 1000, 667, 1000},
+      {"under 2 MP, larger than the view", 1600, 1200, 800, 600, 1600, 1200},
+      {"2 MP preview image of a 24 MP picture", 1732, 1155, 800, 600, 800, 533},
+      {"just over 2 MP", 2000, 1001, 1000, 1000, 1000, 501},
+      {"larger than 2 MP but fits the view", 2560, 1440, 2600, 1500, 2560, 1440},
+      {"view without a size yet", 6000, 4000, 0, 0, 6000, 4000},
+      {"negative view", 6000, 4000, -5, 800, 6000, 4000},
+      {"a sliver keeps one row", 100000, 21, 1000, 1000, 1000, 1},
+      {"empty picture", 0, 0, 800, 600, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    int w = -1, h = -1;
+    RawPreviewDevelopmentSize(c.sw, c.sh, c.vw, c.vh, &w, &h);
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(h, c.h);
+  }
+  RawPreviewDevelopmentSize(6000, 4000, 1600, 1067, nullptr, nullptr);  // no outputs: nothing to write
+}
+
+TEST(RawPreviewReduce, AreaReductionOfAFlatAndARampPicture) {
+  const int sw = 400, sh = 300, tw = 100, th = 75;
+  std::vector<unsigned short> flat(sw * sh * 3), target(tw * th * 3, 7);
+  for (size_t i = 0; i < flat.size(); ++i) flat[i] = static_cast<unsigned short>(1000 + 1000 * (i % 3));
+  RawPreviewReduce(flat.data(), sw, sh, target.data(), tw, th);
+  for (size_t i = 0; i < target.size(); ++i) ASSERT_EQ(target[i], 1000 + 1000 * (i % 3)) << i;
+
+  // A ramp stays a ramp: every row rises from left to right.
+  std::vector<unsigned short> ramp(sw * sh * 3);
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x)
+      for (int c = 0; c < 3; ++c) ramp[(static_cast<size_t>(y) * sw + x) * 3 + c] = static_cast<unsigned short>(x * 100);
+  RawPreviewReduce(ramp.data(), sw, sh, target.data(), tw, th);
+  for (int y = 0; y < th; ++y)
+    for (int x = 1; x < tw; ++x) ASSERT_GT(target[(y * tw + x) * 3], target[(y * tw + x - 1) * 3]);
+
+  // Missing buffers or sizes: the target is not touched.
+  std::fill(target.begin(), target.end(), 7);
+  RawPreviewReduce(nullptr, sw, sh, target.data(), tw, th);
+  RawPreviewReduce(ramp.data(), 0, sh, target.data(), tw, th);
+  RawPreviewReduce(ramp.data(), sw, sh, target.data(), tw, -1);
+  EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 7; }));
+  RawPreviewReduce(ramp.data(), sw, sh, nullptr, tw, th);
+}

@@ -16,7 +16,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +27,10 @@
 #include "gui/kit/cursors.h"
 #include "gui/kit/push_buttons.h"
 #include "gui/kit/slider.h"
+#include "engine/display/display_conversion.h"
+#include "model/hosts/panel_hosts.h"
 #include "model/raw_content_lists.h"
+#include "model/raw_development.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
@@ -54,6 +59,13 @@ void waitIdle() {
     }
   }
   ADD_FAILURE() << "a development did not finish";
+}
+
+// CPU time the calling thread has used, in ms.
+qint64 GuiThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 void spin(int ms) {
@@ -248,6 +260,227 @@ TEST_F(RawModulePreview, PreviewModeChoosesThePreviewOrTheFullSizeImage) {
   EXPECT_EQ(fullSize, QSize(600, 500));
   EXPECT_NEAR(zoomAfterFull, 1.0f, 1e-4f);
   EXPECT_EQ(backSize, QSize(300, 250));
+}
+
+TEST_F(RawModulePreview, ALargePictureIsDevelopedAtTheSizeTheViewShows) {
+  // 2400 x 2000 (4.8 MP) with the preview mode off: larger than any view of
+  // the offscreen screen.
+  series = makeSeries(2400, 2000);
+  QSize viewSize, developedSize, undevelopedSize;
+  QImage developed, undeveloped, expectedDeveloped, expectedUndeveloped;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eEXPOSE_EV, 0.7f);
+    window->OnUpdate(5);
+    waitIdle();
+    const double ratio = image->devicePixelRatioF();
+    viewSize = QSize(static_cast<int>(std::ceil(image->InnerRectF().width() * ratio)),
+                     static_cast<int>(std::ceil(image->InnerRectF().height() * ratio)));
+    developed = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    developedSize = developed.size();
+    const QPointF at = imageCentre();
+    sendMouse(image, QEvent::MouseButtonPress, at, Qt::RightButton);
+    undeveloped = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    undevelopedSize = undeveloped.size();
+    sendMouse(image, QEvent::MouseButtonRelease, at, Qt::RightButton);
+
+    // The same picture made by hand: the master reduced to that size, then
+    // developed with the window's values.
+    const int w = developedSize.width(), h = developedSize.height();
+    if (w <= 0 || h <= 0) return;
+    CExposure *master = series->Exposures[window->SelectedSeriesIndex()];
+    std::vector<unsigned short> reduced(static_cast<size_t>(w) * h * 3), result(reduced.size());
+    RawPreviewReduce(master->Image, master->Width, master->Height, reduced.data(), w, h);
+    const SLuminanceOptions luminance = OptionsLuminanceSnapshot();
+    {
+      MP_EngineRunLock engine;
+      ASSERT_TRUE(series->CalcRAWAdjustOnBuffer(window->WorkingData(), w, h, reduced.data(), result.data(), -1,
+                                                0.0f, 1.0f, &luminance));
+    }
+    auto toImage = [w, h](const std::vector<unsigned short> &pixels) {
+      QImage out(w, h, QImage::Format_ARGB32);
+      MP_UI_ConvertRGB48ToARGB(w, h, pixels.data(), reinterpret_cast<uint32_t *>(out.bits()));
+      return out;
+    };
+    expectedUndeveloped = toImage(reduced);
+    expectedDeveloped = toImage(result);
+  });
+  ASSERT_FALSE(viewSize.isEmpty());
+  // The picture fitted into the view, its aspect 6:5 kept.
+  EXPECT_LE(developedSize.width(), viewSize.width());
+  EXPECT_LE(developedSize.height(), viewSize.height());
+  EXPECT_TRUE(developedSize.width() == viewSize.width() || developedSize.height() == viewSize.height());
+  EXPECT_NEAR(developedSize.width() * 5.0 / 6.0, developedSize.height(), 1.0);
+  EXPECT_EQ(undevelopedSize, developedSize);
+  EXPECT_EQ(developed, expectedDeveloped);
+  EXPECT_EQ(undeveloped, expectedUndeveloped);
+  EXPECT_NE(developed, undeveloped);
+}
+
+TEST_F(RawModulePreview, ZoomedToOneToOneTheFullPictureIsDeveloped) {
+  // 2400 x 2000 with the preview mode off: at fit it is developed smaller.
+  series = makeSeries(2400, 2000);
+  QSize fitSize, oneToOneSize;
+  float zoomRatio = 0.0f;
+  bool startedByDoubleClick = false, startedBeyondOneToOne = true;
+  int finishedBeyond = -1;
+  QImage developed, expected;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eEXPOSE_EV, 0.7f);
+    window->OnUpdate(5);
+    waitIdle();
+    fitSize = image->pixmap().size();
+    // A double click zooms to 1:1 on the clicked pixel.
+    const QPointF at = imageCentre();
+    sendMouse(image, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    sendMouse(image, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    startedByDoubleClick = image->IsRunning();
+    waitIdle();
+    zoomRatio = image->Zoom() / image->OneToOneZoom();
+    developed = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    oneToOneSize = developed.size();
+    // Beyond 1:1 the full picture already holds every pixel.
+    const int finished = image->FinishedCount();
+    image->OnZoomIn();
+    startedBeyondOneToOne = image->IsPending() || image->IsRunning();
+    waitIdle();
+    finishedBeyond = image->FinishedCount() - finished;
+
+    // The full-size picture developed by hand with the window's values.
+    CExposure *master = series->Exposures[window->SelectedSeriesIndex()];
+    const int w = master->Width, h = master->Height;
+    std::vector<unsigned short> result(static_cast<size_t>(w) * h * 3);
+    const SLuminanceOptions luminance = OptionsLuminanceSnapshot();
+    {
+      MP_EngineRunLock engine;
+      ASSERT_TRUE(series->CalcRAWAdjustOnBuffer(window->WorkingData(), w, h, master->Image, result.data(), -1, 0.0f,
+                                                1.0f, &luminance));
+    }
+    expected = QImage(w, h, QImage::Format_ARGB32);
+    MP_UI_ConvertRGB48ToARGB(w, h, result.data(), reinterpret_cast<uint32_t *>(expected.bits()));
+  });
+  EXPECT_LT(fitSize.width(), 2400);
+  EXPECT_TRUE(startedByDoubleClick);
+  EXPECT_NEAR(zoomRatio, 1.0f, 1e-4f);
+  EXPECT_EQ(oneToOneSize, QSize(2400, 2000));
+  EXPECT_TRUE(developed == expected) << "the 1:1 result differs from the full-size development";
+  EXPECT_FALSE(startedBeyondOneToOne);
+  EXPECT_EQ(finishedBeyond, 0);
+}
+
+TEST_F(RawModulePreview, ZoomingInDevelopsALargerResultAndZoomingOutNone) {
+  series = makeSeries(2400, 2000);
+  QSize fitSize, shownWhileRunning, zoomedSize, afterZoomOut, afterZoomInAgain;
+  QRectF fitRect, drawnWhileRunning;
+  QImage fitCanvas, canvasWhileRunning;
+  bool startedOnZoomIn = false, startedOnZoomOut = true, startedOnZoomInAgain = true;
+  int finishedOnZoomIn = -1, finishedOnZoomOut = -1;
+  run([&] {
+    CRawModuleImage *image = window->Image();
+    window->SetPreviewMode(false);
+    window->OnUpdate(5);
+    waitIdle();
+    image->repaint();
+    fitSize = image->pixmap().size();
+    fitRect = image->DrawnRect();
+    fitCanvas = image->Canvas().copy();
+
+    int finished = image->FinishedCount();
+    image->OnZoomIn();
+    startedOnZoomIn = image->IsRunning();
+    // Meanwhile the fit result is shown, magnified.
+    image->repaint();
+    shownWhileRunning = image->pixmap().size();
+    drawnWhileRunning = image->DrawnRect();
+    canvasWhileRunning = image->Canvas().copy();
+    waitIdle();
+    finishedOnZoomIn = image->FinishedCount() - finished;
+    zoomedSize = image->pixmap().size();
+
+    // Zooming out shows the larger result smaller.
+    finished = image->FinishedCount();
+    image->OnZoomOut();
+    startedOnZoomOut = image->IsPending() || image->IsRunning();
+    waitIdle();
+    finishedOnZoomOut = image->FinishedCount() - finished;
+    afterZoomOut = image->pixmap().size();
+    // Back in to the zoom the result was developed for: nothing new.
+    image->OnZoomIn();
+    startedOnZoomInAgain = image->IsPending() || image->IsRunning();
+    waitIdle();
+    afterZoomInAgain = image->pixmap().size();
+  });
+  ASSERT_FALSE(fitSize.isEmpty());
+  EXPECT_TRUE(startedOnZoomIn);
+  EXPECT_EQ(shownWhileRunning, fitSize);
+  EXPECT_NEAR(drawnWhileRunning.width(), fitRect.width() * 1.1, 1.0);
+  EXPECT_NEAR(drawnWhileRunning.height(), fitRect.height() * 1.1, 1.0);
+  EXPECT_NE(canvasWhileRunning, fitCanvas);
+  EXPECT_EQ(finishedOnZoomIn, 1);
+  // The picture at the zoomed size, its aspect 6:5 kept.
+  EXPECT_NEAR(zoomedSize.width(), fitSize.width() * 1.1, 2.0);
+  EXPECT_NEAR(zoomedSize.width() * 5.0 / 6.0, zoomedSize.height(), 1.0);
+  EXPECT_FALSE(startedOnZoomOut);
+  EXPECT_EQ(finishedOnZoomOut, 0);
+  EXPECT_EQ(afterZoomOut, zoomedSize);
+  EXPECT_FALSE(startedOnZoomInAgain);
+  EXPECT_EQ(afterZoomInAgain, zoomedSize);
+}
+
+TEST_F(RawModulePreview, TheWindowAnswersWhileAPreviewIsDeveloped) {
+  // A development that takes a while: strong noise reduction on 1.9 MP.
+  series = makeSeries(1600, 1200);
+  std::vector<qint64> gapsMs, busyMs;
+  bool ranLong = false;
+  run([&] {
+    window->SetPreviewMode(false);
+    window->WorkingData().SetValue(V::eDENOISE_NOISE, 0.8f);
+    window->WorkingData().SetValue(V::eDENOISE_QUALITY, 1.0f);
+    window->WorkingData().SetValue(V::eDETAIL_CLARITY, 0.6f);
+    // A timer posted to the GUI thread while the preview runs: between two
+    // of its calls the thread was away from its event loop. What it spent
+    // working there is its own CPU time; the wall time between the calls
+    // also holds the waits for a core on a busy machine.
+    QEventLoop loop;
+    QElapsedTimer clock, running;
+    QTimer ticker;
+    ticker.setInterval(5);
+    qint64 lastWall = -1, lastCpu = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+      if (!window->Image()->IsRunning()) {
+        loop.quit();
+        return;
+      }
+      const qint64 wall = clock.elapsed();
+      const qint64 cpu = GuiThreadCpuMs();
+      if (lastWall >= 0) {
+        gapsMs.push_back(wall - lastWall);
+        busyMs.push_back(cpu - lastCpu);
+      }
+      lastWall = wall;
+      lastCpu = cpu;
+    });
+    window->OnUpdate(7);
+    ASSERT_TRUE(window->Image()->IsRunning());
+    clock.start();
+    running.start();
+    ticker.start();
+    loop.exec();
+    ranLong = running.elapsed() >= 100;
+  });
+  EXPECT_TRUE(ranLong) << "the development was too quick to show anything";
+  ASSERT_GE(gapsMs.size(), 5u);
+  // The GUI thread never works longer than 50 ms at a time...
+  EXPECT_LT(*std::max_element(busyMs.begin(), busyMs.end()), 50);
+  // ...and nearly every call comes within 50 ms; none waits for the
+  // development itself, which runs for seconds.
+  std::vector<qint64> sorted = gapsMs;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_LT(sorted[sorted.size() * 95 / 100], 50);
+  EXPECT_LT(sorted.back(), 500);
 }
 
 TEST_F(RawModulePreview, AFailedDevelopmentKeepsThePictureAndEndsTheBusyPhase) {
