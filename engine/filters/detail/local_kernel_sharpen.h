@@ -8,10 +8,10 @@
 // deconvolution factor; the result is blended into an unchanged copy of the
 // source by the layer method, opacity and geometry.
 //
-// Cost: the window (2t + 1)^2 offsets a pixel. The 3 x 3 patches of t = 1 are
-// summed directly in float; larger patches from running integer sums (exact),
-// so a patch costs a few operations whatever its size, not (2t + 1)^2. Work goes in chunks of at most 64 x 192 pixels, each passing
-// every offset over its sums.
+// Cost: the window's (2t + 1)^2 offsets a pixel. The 3 x 3 patches of t = 1
+// are summed directly in float; larger patches from running integer sums
+// (exact), so a patch costs a few operations whatever its size. Work goes in
+// chunks of at most 64 x 192 pixels, each passing every offset over its sums.
 //
 // Rows: p[0][0] "Verwacklung" (local radius t = trunc(min(127, p 15 psf +
 // 1.05)), at most 16), p[1][0] "Stärke", p[2][0] "Artefakte" (damping),
