@@ -120,6 +120,9 @@ CExposure::~CExposure() {
 }
 
 bool CExposure::Allocate() {
+  // Painted weights made here come zeroed from calloc: clearing them again
+  // would only touch (and so commit) every page of a plane nobody paints on.
+  const bool freshManualWeights = !ManualWeightMap && !ManualWeightMapPrev;
   if (!WeightMap) WeightMap = allocPlane<unsigned short>(Width, Height, 1);
   if (!ManualWeightMap) ManualWeightMap = allocPlane<short>(Width, Height, 1);
   if (!WeightMapPrev) WeightMapPrev = allocPlane<unsigned short>(WidthPrev, HeightPrev, 1);
@@ -128,6 +131,7 @@ bool CExposure::Allocate() {
     ReportOutOfMemory();
     return false;
   }
+  if (freshManualWeights) WeightsCleared = true;
   return IExposure::Allocate();
 }
 
