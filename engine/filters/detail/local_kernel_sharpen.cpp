@@ -36,9 +36,11 @@ constexpr int kChunkColumns = 192;
 float Slider(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 // Weight of a patch pair whose squared differences of one channel sum to
-// ssd over `count` pixel pairs: (1 - ssd / (65535^2 count))^16.
-inline float PatchPairWeight(float ssd, float count) {
-  float g = 1.0f - ssd / (65535.0f * 65535.0f * count);
+// ssd over `count` pixel pairs: (1 - ssd / (65535^2 count))^16, the
+// denominator given as PairDenominator(count).
+inline float PairDenominator(float count) { return 65535.0f * 65535.0f * count; }
+inline float PatchPairWeight(float ssd, float denominator) {
+  float g = 1.0f - ssd / denominator;
   g *= g;
   g *= g;
   g *= g;
@@ -79,7 +81,7 @@ void PatchWeight(const MP_DeblurJob& job, int x, int y, int dy, int dx, int u, f
         ssd[c] += d * d;
       }
   }
-  for (int c = 0; c < 3; ++c) out[c] = PatchPairWeight(ssd[c], count);
+  for (int c = 0; c < 3; ++c) out[c] = PatchPairWeight(ssd[c], PairDenominator(count));
 }
 
 // Working memory of one job: the weighted sums S and weight sums W of a
@@ -92,13 +94,17 @@ struct ChunkScratch {
   float* sum;       // kChunkRows x kChunkColumns x 3
   float* weightSum;
   float* weights;         // kChunkColumns x 3
+  float* corners;         // the patch sums and denominators of a row's corners
   unsigned char* active;  // kChunkRows x kChunkColumns
 };
+constexpr int kCornerValues = (kChunkColumns / 2 + 1) * 3;
 constexpr size_t kColumnsBytes = (kChunkColumns + 2 * kMaxWindow) * 3 * sizeof(uint64_t);
 constexpr size_t kSumBytes = static_cast<size_t>(kChunkRows) * kChunkColumns * 3 * sizeof(float);
 constexpr size_t kWeightsBytes = kChunkColumns * 3 * sizeof(float);
+constexpr size_t kCornerBytes = 2 * kCornerValues * sizeof(float);
 constexpr size_t kActiveBytes = static_cast<size_t>(kChunkRows) * kChunkColumns;
-constexpr size_t kScratchStride = (kColumnsBytes + 2 * kSumBytes + kWeightsBytes + kActiveBytes + 63) / 64 * 64;
+constexpr size_t kScratchStride =
+    (kColumnsBytes + 2 * kSumBytes + kWeightsBytes + kCornerBytes + kActiveBytes + 63) / 64 * 64;
 
 ChunkScratch ScratchOf(unsigned char* base, int job) {
   unsigned char* p = base + static_cast<size_t>(job) * kScratchStride;
@@ -107,7 +113,8 @@ ChunkScratch ScratchOf(unsigned char* base, int job) {
   s.sum = reinterpret_cast<float*>(p + kColumnsBytes);
   s.weightSum = reinterpret_cast<float*>(p + kColumnsBytes + kSumBytes);
   s.weights = reinterpret_cast<float*>(p + kColumnsBytes + 2 * kSumBytes);
-  s.active = p + kColumnsBytes + 2 * kSumBytes + kWeightsBytes;
+  s.corners = reinterpret_cast<float*>(p + kColumnsBytes + 2 * kSumBytes + kWeightsBytes);
+  s.active = p + kColumnsBytes + 2 * kSumBytes + kWeightsBytes + kCornerBytes;
   return s;
 }
 // One scratch per job of a band, allocated for the call.
@@ -194,7 +201,7 @@ class OffsetPass {
       for (int c = 0; c < 3; ++c) H[c] += V[k * 3 + c];
   }
   void weightsOf(const uint64_t* H, float count, float* out) const {
-    for (int c = 0; c < 3; ++c) out[c] = PatchPairWeight(static_cast<float>(H[c]), count);
+    for (int c = 0; c < 3; ++c) out[c] = PatchPairWeight(static_cast<float>(H[c]), PairDenominator(count));
   }
 
   void ownWeight(int x, int y, float* out) const {
@@ -235,18 +242,33 @@ class OffsetPass {
       }
       return;
     }
+    if (first >= xb) return;
+    // The patch sums move along the row (integers), then the weights of all
+    // corners are taken at once.
     const int rows = SharedSpan(y, m_dy, m_u, m_h);
     const uint64_t* V = m_s.columns - (m_cx0 - m_u) * 3;
+    float* ssd = m_s.corners;
+    float* denominator = m_s.corners + kCornerValues;
     uint64_t H[3];
-    if (first < xb) patchSums(first, H);
-    for (int bx = first; bx < xb; bx += 2) {
+    patchSums(first, H);
+    int n = 0;
+    for (int bx = first; bx < xb; bx += 2, n += 3) {
       if (bx > first)
         for (int c = 0; c < 3; ++c)
           H[c] += (V[(bx + m_u - 1) * 3 + c] + V[(bx + m_u) * 3 + c]) -
                   (V[(bx - m_u - 2) * 3 + c] + V[(bx - m_u - 1) * 3 + c]);
+      const float d = PairDenominator(PairCount(rows, SharedSpan(bx, m_dx, m_u, m_w)));
+      for (int c = 0; c < 3; ++c) {
+        ssd[n + c] = static_cast<float>(H[c]);
+        denominator[n + c] = d;
+      }
+    }
+    for (int i = 0; i < n; ++i) ssd[i] = PatchPairWeight(ssd[i], denominator[i]);
+    n = 0;
+    for (int bx = first; bx < xb; bx += 2, n += 3) {
       float* wt = m_s.weights + (bx - m_cx0) * 3;
-      weightsOf(H, PairCount(rows, SharedSpan(bx, m_dx, m_u, m_w)), wt);
-      if (bx + 1 < xb) wt[3] = wt[0], wt[4] = wt[1], wt[5] = wt[2];
+      wt[0] = ssd[n], wt[1] = ssd[n + 1], wt[2] = ssd[n + 2];
+      if (bx + 1 < xb) wt[3] = ssd[n], wt[4] = ssd[n + 1], wt[5] = ssd[n + 2];
     }
   }
 
