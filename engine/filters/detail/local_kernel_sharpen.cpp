@@ -172,25 +172,46 @@ class OffsetPass {
     std::fill(m_s.columns, m_s.columns + (m_cx1 - m_cx0 + 2 * m_u) * 3, uint64_t{0});
     for (int r = y - m_u; r <= y + m_u; ++r) addRow<true>(r);
   }
+  // Row y - 1 - u leaves the patch rows, row y + u enters them: both in one
+  // pass over the column sums where both pair rows lie inside.
   void slideColumns(int y) {
-    addRow<true>(y + m_u);
-    addRow<false>(y - 1 - m_u);
+    const int entering = y + m_u, leaving = y - 1 - m_u;
+    if (pairRow(entering) && pairRow(leaving)) {
+      int q0 = 0, n = 0;
+      if (!pairColumns(&q0, &n)) return;
+      const uint16_t *a = pairStart(entering, q0), *b = pairStart(entering + m_dy, q0 + m_dx);
+      const uint16_t *c = pairStart(leaving, q0), *d = pairStart(leaving + m_dy, q0 + m_dx);
+      uint64_t* V = m_s.columns + (q0 - (m_cx0 - m_u)) * 3;
+      for (int i = 0; i < n; ++i) V[i] += static_cast<uint64_t>(Squared(a[i], b[i])) - Squared(c[i], d[i]);
+      return;
+    }
+    addRow<true>(entering);
+    addRow<false>(leaving);
   }
+  static uint32_t Squared(uint16_t x, uint16_t y) {
+    const uint16_t d = static_cast<uint16_t>(x > y ? x - y : y - x);
+    return static_cast<uint32_t>(d) * static_cast<uint32_t>(d);
+  }
+  // Row r and its neighbour row lie inside the picture.
+  bool pairRow(int r) const { return r >= 0 && r < m_h && r + m_dy >= 0 && r + m_dy < m_h; }
+  // The columns of the column sums where a pixel and its neighbour lie
+  // inside: from q0, n values (three a column).
+  bool pairColumns(int* q0, int* n) const {
+    const int first = std::max({m_cx0 - m_u, 0, -m_dx}), end = std::min({m_cx1 + m_u, m_w, m_w - m_dx});
+    *q0 = first;
+    *n = (end - first) * 3;
+    return end > first;
+  }
+  const uint16_t* pairStart(int r, int q) const { return m_job.source + (static_cast<size_t>(r) * m_w + q) * 3; }
   template <bool Add>
   void addRow(int r) {
-    if (r < 0 || r >= m_h || r + m_dy < 0 || r + m_dy >= m_h) return;
-    const int q0 = std::max({m_cx0 - m_u, 0, -m_dx}), q1 = std::min({m_cx1 + m_u, m_w, m_w - m_dx});
-    if (q1 <= q0) return;
-    const uint16_t* a = m_job.source + (static_cast<size_t>(r) * m_w + q0) * 3;
-    const uint16_t* b = m_job.source + (static_cast<size_t>(r + m_dy) * m_w + q0 + m_dx) * 3;
+    int q0 = 0, n = 0;
+    if (!pairRow(r) || !pairColumns(&q0, &n)) return;
+    const uint16_t *a = pairStart(r, q0), *b = pairStart(r + m_dy, q0 + m_dx);
     uint64_t* V = m_s.columns + (q0 - (m_cx0 - m_u)) * 3;
-    const int n = (q1 - q0) * 3;
     for (int i = 0; i < n; ++i) {
-      const uint16_t x = a[i], y = b[i];
-      const uint16_t d = static_cast<uint16_t>(x > y ? x - y : y - x);
-      const uint32_t dd = static_cast<uint32_t>(d) * static_cast<uint32_t>(d);
-      if (Add) V[i] += dd;
-      else V[i] -= dd;
+      if (Add) V[i] += Squared(a[i], b[i]);
+      else V[i] -= Squared(a[i], b[i]);
     }
   }
   // Column sums of patch columns x - u..x + u, from the running column sums.
