@@ -30,7 +30,7 @@ constexpr int kMaxWindow = 16;
 // columns (both even, so that a 2 x 2 block never straddles two chunks): the
 // sums of a chunk stay in the core's cache while every offset of the window
 // passes over it.
-constexpr int kChunkRows = 64;
+constexpr int kChunkRows = 128;
 constexpr int kChunkColumns = 192;
 
 float Slider(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
@@ -270,6 +270,7 @@ class OffsetPass {
     const uint64_t* V = m_s.columns - (m_cx0 - m_u) * 3;
     float* ssd = m_s.corners;
     float* denominator = m_s.corners + kCornerValues;
+    const float innerDenominator = PairDenominator(PairCount(rows, 2 * m_u + 1));
     uint64_t H[3];
     patchSums(first, H);
     int n = 0;
@@ -278,9 +279,11 @@ class OffsetPass {
         for (int c = 0; c < 3; ++c)
           H[c] += (V[(bx + m_u - 1) * 3 + c] + V[(bx + m_u) * 3 + c]) -
                   (V[(bx - m_u - 2) * 3 + c] + V[(bx - m_u - 1) * 3 + c]);
-      const float d = PairDenominator(PairCount(rows, SharedSpan(bx, m_dx, m_u, m_w)));
+      const bool inner = bx - m_u >= 0 && bx - m_u + m_dx >= 0 && bx + m_u < m_w && bx + m_u + m_dx < m_w;
+      const float d = inner ? innerDenominator : PairDenominator(PairCount(rows, SharedSpan(bx, m_dx, m_u, m_w)));
       for (int c = 0; c < 3; ++c) {
-        ssd[n + c] = static_cast<float>(H[c]);
+        // Below 2^43: the signed conversion rounds as the unsigned one would.
+        ssd[n + c] = static_cast<float>(static_cast<int64_t>(H[c]));
         denominator[n + c] = d;
       }
     }
