@@ -329,8 +329,9 @@ void BM_KernelRGBSharpen_Default(benchmark::State& state) {
   runDeblur(state, MP_calcPixelKernelRGBSharpen, deblurRecord(0.5f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f), false);
 }
 
-// The local shake reduction at "Verwacklung" 0 (3 x 3 window) and 1 (33 x 33
-// window, about 3e5 operations a pixel: a very long run, recorded, never a failure).
+// The local shake reduction at "Verwacklung" 0 (3 x 3 window and patches) and
+// 1 (33 x 33 window and patches from running sums: about 1,100 offsets a
+// pixel at a few operations each).
 void runLocal(benchmark::State& state, float shake) {
   BenchSupport::EnsureEngine(false);
   std::vector<uint16_t> img = shakenPicture();

@@ -46,10 +46,13 @@ bool readAll(QFile &file, unsigned char *out, std::uint64_t count) {
 // stores blocks of at most 64 KiB with 5 bytes each), with room to spare.
 std::uint64_t compressedBound(std::uint64_t plain) { return plain + plain / 256 + 1024; }
 
-// Inflates the zlib stream into exactly `length` bytes at `out`. False when
-// the stream is corrupt, ends early or holds more than `length` bytes; never
-// writes beyond `length` bytes.
-bool inflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsigned char *out,
+void failure(QString *error, const QString &part, const char *reason) {
+  if (error) *error = QFileInfo(part).fileName() + QStringLiteral(": ") + QString::fromLatin1(reason);
+}
+
+}  // namespace
+
+bool InflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsigned char *out,
                     std::uint64_t length) {
   if (streamBytes > UINT_MAX || length > UINT_MAX) return false;
   z_stream zs;
@@ -64,12 +67,6 @@ bool inflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsi
   inflateEnd(&zs);
   return ok;
 }
-
-void failure(QString *error, const QString &part, const char *reason) {
-  if (error) *error = QFileInfo(part).fileName() + QStringLiteral(": ") + QString::fromLatin1(reason);
-}
-
-}  // namespace
 
 std::uint64_t DataBufferByteCount(int width, int height, int bytesPerPixel) {
   if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
@@ -206,7 +203,7 @@ int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QSt
         failure(error, name, "the part cannot be read completely");
         return 1;
       }
-      if (!inflateExactly(reinterpret_cast<const unsigned char *>(stream.constData()), streamBytes, out, length)) {
+      if (!InflateExactly(reinterpret_cast<const unsigned char *>(stream.constData()), streamBytes, out, length)) {
         failure(error, name, "the compressed data is damaged or does not match its length header");
         return 1;
       }

@@ -57,6 +57,12 @@ int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString
 // which case the file that was there before is left as it was.
 int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path);
 
+// Inflates the zlib stream into exactly `length` bytes at `out`. False when
+// the stream is corrupt, ends early or holds more than `length` bytes; never
+// writes beyond `length` bytes.
+bool InflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsigned char *out,
+                    std::uint64_t length);
+
 // Fills the first byteCount bytes of the buffer from the part files of
 // `path`. Stops with 1 at the first part that is missing, unreadable, empty,
 // holds more bytes than remain to be filled, or (compressed) whose length

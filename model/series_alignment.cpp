@@ -15,6 +15,8 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QVector>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "services/progress.h"
@@ -37,6 +40,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "model/alignment_thread.h"
 #include "model/cancel_snapshot.h"
+#include "model/data_file.h"
 #include "model/exposure_pixmaps.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
@@ -107,8 +111,11 @@ struct FreeDeleter {
 // allocated again at the recorded size before the copy goes back.
 //
 // A buffer whose bytes are all alike (the painted weights of an exposure
-// nobody painted on) is kept as that byte, not copied; the copies are made
-// in bands on the engine's threads.
+// nobody painted on) is kept as that byte, not copied; every other buffer is
+// kept compressed (zlib, fastest level) in bands of kPackBand bytes, packed
+// on the engine's threads: a cancel is rare, and the copy of a series of
+// photographs takes a fraction of the pixels' memory while the alignment
+// needs its own.
 class AlignmentSnapshot {
  public:
   AlignmentSnapshot() = default;
@@ -134,12 +141,12 @@ class AlignmentSnapshot {
            addPlane(reinterpret_cast<void **>(&e->WeightMapPrev), ep * 2, false) &&
            addPlane(reinterpret_cast<void **>(&e->ManualWeightMapPrev), ep * 2, false);
     }
+    if (ok) ok = packPlanes();
     if (!ok) {
       m_planes.clear();
       m_sizes.clear();
       return false;
     }
-    copyPlanes();
     return true;
   }
 
@@ -152,17 +159,20 @@ class AlignmentSnapshot {
       *s.heightPrev = s.values[3];
     }
     for (Plane &plane : m_planes) {
-      if (plane.original == nullptr || (!plane.copy && !plane.uniform)) continue;
+      if (plane.original == nullptr || (plane.bands.empty() && !plane.uniform)) continue;
       if (*plane.slot != plane.original || (plane.replacedByCrop && cropped)) {
         void *fresh = std::malloc(plane.bytes);
         if (fresh == nullptr) continue;  // the run's buffer stays; nothing better is at hand
         std::free(*plane.slot);
         *plane.slot = fresh;
       }
-      if (plane.uniform)
+      if (plane.uniform) {
         std::memset(*plane.slot, plane.fill, plane.bytes);
-      else
-        std::memcpy(*plane.slot, plane.copy.get(), plane.bytes);
+        continue;
+      }
+      auto *out = static_cast<unsigned char *>(*plane.slot);
+      for (const PackedBand &band : plane.bands)
+        InflateExactly(band.data.get(), band.packedBytes, out + band.offset, band.length);
     }
     if (cropped && !m_sizes.empty()) {
       QMutexLocker lock(&DisplayScratchMutex());
@@ -172,13 +182,19 @@ class AlignmentSnapshot {
   }
 
  private:
+  // One band of a plane, compressed.
+  struct PackedBand {
+    size_t offset = 0, length = 0;  // the plane's bytes it holds
+    std::unique_ptr<unsigned char, FreeDeleter> data;
+    size_t packedBytes = 0;
+  };
   struct Plane {
     void **slot;
     void *original;
     size_t bytes;
     bool replacedByCrop;
-    std::unique_ptr<char, FreeDeleter> copy;  // made by copyPlanes
-    bool uniform = false;                     // every byte is `fill`: nothing copied
+    std::vector<PackedBand> bands;  // filled by packPlanes
+    bool uniform = false;           // every byte is `fill`: nothing kept
     unsigned char fill = 0;
   };
   struct Sizes {
@@ -187,88 +203,83 @@ class AlignmentSnapshot {
   };
   static size_t pixels(int w, int h) { return static_cast<size_t>(std::max(0, w)) * std::max(0, h); }
   bool addPlane(void **slot, size_t bytes, bool replacedByCrop) {
-    Plane plane{slot, *slot, bytes, replacedByCrop, nullptr};
+    Plane plane{slot, *slot, bytes, replacedByCrop, {}};
     if (plane.original != nullptr && bytes > 0) {
       const auto *b = static_cast<const unsigned char *>(plane.original);
       if (bytes == 1 || std::memcmp(b, b + 1, bytes - 1) == 0) {
         plane.uniform = true;
         plane.fill = b[0];
       } else {
-        plane.copy.reset(static_cast<char *>(std::malloc(bytes)));
-        if (!plane.copy) return false;
+        for (size_t offset = 0; offset < bytes; offset += kPackBand) {
+          PackedBand band;
+          band.offset = offset;
+          band.length = std::min(kPackBand, bytes - offset);
+          plane.bands.push_back(std::move(band));
+        }
       }
     }
     m_planes.push_back(std::move(plane));
     return true;
   }
 
-  // One band of a plane's copy, in blocks of kCopyBlock bytes.
-  static constexpr size_t kCopyBlock = 64 * 1024;
-  struct CopyJob {
-    const char *source;
-    char *destination;
-    size_t bytes;
-    std::unique_ptr<std::atomic<bool>[]> done;  // per band
+  static constexpr size_t kPackBand = size_t(4) << 20;
+  struct PackJob {
+    const unsigned char *source;
+    PackedBand *band;
+    std::atomic<int> state{0};  // 0 not run, 1 packed, -1 no memory
   };
-  static void copyBand(TaskFuncParams p) {
-    CopyJob &job = *static_cast<CopyJob *>(p.context);
-    const size_t first = static_cast<size_t>(p.firstRow) * kCopyBlock;
-    const size_t end = std::min(job.bytes, static_cast<size_t>(p.endRow) * kCopyBlock);
-    if (end > first) std::memcpy(job.destination + first, job.source + first, end - first);
-    job.done[p.jobIndex].store(true, std::memory_order_release);
+  static void packBand(TaskFuncParams p) {
+    PackJob &job = static_cast<PackJob *>(p.context)[p.jobIndex];
+    PackedBand &band = *job.band;
+    uLongf packed = compressBound(static_cast<uLong>(band.length));
+    std::unique_ptr<unsigned char, FreeDeleter> scratch(static_cast<unsigned char *>(std::malloc(packed)));
+    int state = -1;
+    if (scratch && compress2(scratch.get(), &packed, job.source + band.offset, static_cast<uLong>(band.length),
+                             Z_BEST_SPEED) == Z_OK) {
+      band.data.reset(static_cast<unsigned char *>(std::malloc(packed)));
+      if (band.data) {
+        std::memcpy(band.data.get(), scratch.get(), packed);
+        band.packedBytes = packed;
+        state = 1;
+      }
+    }
+    job.state.store(state, std::memory_order_release);
   }
 
-  // Fills every copy: the bands of all planes run at once on the engine's
-  // threads; a band that did not run (a cancel stops new tasks) is copied
-  // here.
-  void copyPlanes() {
-    const int threads = std::max(1, MP_UI_GetThreadCount());
-    std::vector<CopyJob> jobs;
-    std::vector<int> bands;
-    jobs.reserve(m_planes.size());
-    for (Plane &plane : m_planes) {
-      if (!plane.copy) continue;
-      const size_t blocks = (plane.bytes + kCopyBlock - 1) / kCopyBlock;
-      if (blocks > static_cast<size_t>(std::numeric_limits<std::int32_t>::max())) {
-        std::memcpy(plane.copy.get(), plane.original, plane.bytes);
-        continue;
+  // Packs every band of every plane, all at once on the engine's threads; a
+  // band that did not run (a cancel stops new tasks) is packed here. False
+  // when a band found no memory.
+  bool packPlanes() {
+    size_t count = 0;
+    for (const Plane &plane : m_planes) count += plane.bands.size();
+    if (count == 0) return true;
+    if (count > static_cast<size_t>(std::numeric_limits<std::int32_t>::max())) return false;
+    std::unique_ptr<PackJob[]> jobs(new (std::nothrow) PackJob[count]);
+    if (!jobs) return false;
+    size_t k = 0;
+    for (Plane &plane : m_planes)
+      for (PackedBand &band : plane.bands) {
+        jobs[k].source = static_cast<const unsigned char *>(plane.original);
+        jobs[k].band = &band;
+        ++k;
       }
-      const int n = static_cast<int>(std::min<size_t>(blocks, static_cast<size_t>(threads)));
-      jobs.push_back({static_cast<const char *>(plane.original), plane.copy.get(), plane.bytes,
-                      std::make_unique<std::atomic<bool>[]>(static_cast<size_t>(n))});
-      bands.push_back(n);
-    }
-    for (size_t j = 0; j < jobs.size(); ++j) {
-      const int n = bands[j];
-      const int blocks = static_cast<int>((jobs[j].bytes + kCopyBlock - 1) / kCopyBlock);
-      TaskFuncParams p{};
-      p.context = &jobs[j];
-      p.jobCount = n;
-      int begin = 0;
-      for (int k = 1; k <= n; ++k) {
-        p.firstRow = begin;
-        p.endRow = MP_BandEnd(k, n, blocks);
-        p.jobIndex = k - 1;
-        if (p.endRow > begin) RunTask(copyBand, p);
-        else jobs[j].done[k - 1].store(true);
-        begin = std::max(begin, p.endRow);
-      }
+    TaskFuncParams p{};
+    p.context = jobs.get();
+    p.jobCount = static_cast<std::int32_t>(count);
+    for (size_t j = 0; j < count; ++j) {
+      p.jobIndex = static_cast<std::int32_t>(j);
+      RunTask(packBand, p);
     }
     WaitForTasks();
-    for (size_t j = 0; j < jobs.size(); ++j) {
-      const int n = bands[j];
-      const int blocks = static_cast<int>((jobs[j].bytes + kCopyBlock - 1) / kCopyBlock);
-      int begin = 0;
-      for (int k = 1; k <= n; ++k) {
-        TaskFuncParams p{};
-        p.context = &jobs[j];
-        p.firstRow = begin;
-        p.endRow = MP_BandEnd(k, n, blocks);
-        p.jobIndex = k - 1;
-        if (!jobs[j].done[k - 1].load(std::memory_order_acquire)) copyBand(p);
-        begin = std::max(begin, p.endRow);
+    bool ok = true;
+    for (size_t j = 0; j < count; ++j) {
+      if (jobs[j].state.load(std::memory_order_acquire) == 0) {
+        p.jobIndex = static_cast<std::int32_t>(j);
+        packBand(p);
       }
+      ok = ok && jobs[j].state.load(std::memory_order_acquire) == 1;
     }
+    return ok;
   }
   std::vector<Plane> m_planes;
   std::vector<Sizes> m_sizes;

@@ -90,6 +90,14 @@
 // whole run's processor time is about 15 % higher, partly in the newer
 // loading. The extra 400 MB of peak memory are the copy that a cancelled
 // alignment puts back (every exposure's pixels and previews).
+// That copy is now kept compressed (68 of 406 MB on this series) and the
+// painted-weight planes are no longer cleared twice at loading; one run
+// each, alternating, at a load average of 15: before load 6.2 s (793 MB),
+// align 5.5 s (1522 MB), 14.7 s in all; after load 5.0 s (678 MB), align
+// 5.7 s (1247 MB), 13.2 s in all; the merged file byte for byte the same.
+// What remains at the peak: the exposures (360 MB), the alignment's work
+// buffers (96 MB for each exposure being aligned), the weight planes the
+// copy reads for its uniform test, and the compressed copy.
 
 #include <FreeImage.h>
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -90,6 +91,29 @@ TEST_F(ExposureTest, NewManualPlanesAreZeroAndPaintedOnesAreClearedByTheNextAllo
   EXPECT_TRUE(e.WeightsCleared);
   EXPECT_EQ(e.ManualWeightMap[5], 0);
   EXPECT_EQ(e.ManualWeightMapPrev[7], 0);
+}
+
+// Painted weights start at 0: planes the preparation makes come zeroed,
+// planes that were there before it (with values in them) are cleared.
+TEST_F(ExposureTest, PreparationStartsWithClearPaintedWeights) {
+  const LoadingOptionsScope options(AllStepsOff());
+  for (const bool paintedBefore : {false, true}) {
+    SCOPED_TRACE(paintedBefore);
+    CExposure e;
+    FIBITMAP *bitmap = MakeGreyBitmap(300, 200, 90);
+    ASSERT_TRUE(e.Load("a.tif", bitmap));
+    if (paintedBefore) {
+      e.ManualWeightMap = static_cast<short *>(std::malloc(300 * 200 * sizeof(short)));
+      e.ManualWeightMapPrev = static_cast<short *>(std::malloc(static_cast<size_t>(e.WidthPrev) * e.HeightPrev * sizeof(short)));
+      std::fill(e.ManualWeightMap, e.ManualWeightMap + 300 * 200, short(-7));
+      std::fill(e.ManualWeightMapPrev, e.ManualWeightMapPrev + e.WidthPrev * e.HeightPrev, short(5));
+    }
+    ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+    EXPECT_TRUE(e.WeightsCleared);
+    EXPECT_TRUE(std::all_of(e.ManualWeightMap, e.ManualWeightMap + 300 * 200, [](short v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(e.ManualWeightMapPrev, e.ManualWeightMapPrev + e.WidthPrev * e.HeightPrev,
+                            [](short v) { return v == 0; }));
+  }
 }
 
 TEST_F(ExposureTest, UnsupportedPixelTypeIsRefusedAsUnreadable) {

@@ -907,14 +907,19 @@ void movedSeries(CExposureSeries &series, int w, int h) {
 }  // namespace
 
 TEST_F(SeriesAlignmentTest, ACancelledAlignmentLeavesExposuresSizesAndResultBitForBit) {
-  // Large enough that the common area (at least 500 x 500) is a real crop.
-  const int w = 520, h = 510;
+  // Large enough that the common area (at least 500 x 500) is a real crop;
+  // at 1100 x 760 an exposure's pixels are kept in more than one compressed
+  // band.
   struct Case {
     const char *name;
     bool rotate, zoom, iterative;
-  } cases[] = {{"shift, one pass", false, false, false}, {"shift, rotation and zoom, iterative", true, true, true}};
+    int w, h;
+  } cases[] = {{"shift, one pass", false, false, false, 520, 510},
+               {"shift, rotation and zoom, iterative", true, true, true, 520, 510},
+               {"shift, one pass, pixels in several bands", false, false, false, 1100, 760}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
+    const int w = c.w, h = c.h;
     auto align = [&](CExposureSeries &s) {
       return s.Align(1, true, c.rotate, c.zoom, false, false, 0.5f, 0.5f, true, 1, c.iterative, nullptr);
     };

@@ -1,10 +1,12 @@
 // Local camera-shake reduction: its radius and tiling rules, a known smear
 // made sharper, flat pictures, odd sizes, the geometry gate, strength 0, in
-// place equal to separate buffers, a preview scale above 1 and the failure
-// paths.
+// place equal to separate buffers, a preview scale above 1, the result
+// against a direct evaluation of every pixel and the failure paths.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/kernel_dispatch.h"
@@ -126,6 +128,92 @@ TEST_F(LocalKernelSharpenTest, PreviewScaleAboveOneKeepsTheWindowInItsArray) {
   const Samples out = run(kName, w, h, pic, big);
   EXPECT_NE(out, pic);
   EXPECT_EQ(out, run(kName, w, h, pic, big, true));
+}
+
+// The kernel evaluated pixel by pixel, with "Rauschreduktion" 0 (every noise
+// weight 1), layer method 0 at 100 % and no geometry: each 2 x 2 block weighs
+// the neighbour at an offset by the squared differences of the patches
+// around its top-left pixel and around that pixel's neighbour, summed
+// exactly over the pairs inside the picture; a pixel whose block corner has
+// no neighbour at the offset while it has one uses its own patches.
+Samples DirectEvaluation(const Samples& P, int w, int h, int t, float strength, float damping) {
+  const int u = std::max(t, 1);
+  const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+  const auto sample = [&](int x, int y, int c) { return static_cast<int64_t>(P[(static_cast<size_t>(y) * w + x) * 3 + c]); };
+  const auto weight = [&](int x, int y, int dy, int dx, int c) {
+    int64_t ssd = 0;
+    int count = 0;
+    for (int my = -u; my <= u; ++my)
+      for (int mx = -u; mx <= u; ++mx)
+        if (inside(x + mx, y + my) && inside(x + dx + mx, y + dy + my)) {
+          const int64_t d = sample(x + mx, y + my, c) - sample(x + dx + mx, y + dy + my, c);
+          ssd += d * d;
+          ++count;
+        }
+    float g = 1.0f - static_cast<float>(ssd) / (65535.0f * 65535.0f * static_cast<float>(std::max(count, 1)));
+    for (int k = 0; k < 4; ++k) g *= g;
+    return g;
+  };
+  Samples out(P.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const int bx = x & ~1, by = y & ~1;
+        float S = 0.0f, W = 0.0f;
+        for (int dy = -t; dy <= t; ++dy)
+          for (int dx = -t; dx <= t; ++dx) {
+            if ((dx == 0 && dy == 0) || !inside(x + dx, y + dy)) continue;
+            const float wt = inside(bx + dx, by + dy) ? weight(bx, by, dy, dx, c) : weight(x, y, dy, dx, c);
+            S += wt * static_cast<float>(sample(x + dx, y + dy, c));
+            W += wt;
+          }
+        const float P0 = static_cast<float>(sample(x, y, c));
+        const float v = 1.0f - (S / (P0 * W + 1.0f) - 1.0f) * strength;
+        float g = 1.0f - std::fabs((v - 1.0f) * P0 / 65535.0f);
+        for (int k = 0; k < 4; ++k) g *= g;
+        g = g * damping + (1.0f - damping);
+        const float r = (v * g + (1.0f - g)) * P0;
+        out[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<uint16_t>(std::clamp(r, 0.0f, 65535.0f));
+      }
+  return out;
+}
+
+// Patches larger than 3 x 3 are summed exactly, so the kernel equals the
+// direct evaluation on every pixel: at the borders (a window and patches
+// wider than the picture included), where blocks borrow their corner's
+// weights or estimate their own, and across the seams of the kernel's
+// strips and row chunks. The 3 x 3 patches of the smallest window are summed
+// in float and stay within one step of it.
+TEST_F(LocalKernelSharpenTest, EqualsTheDirectEvaluationOfEveryPixel) {
+  struct Case {
+    const char* name;
+    int w, h;
+    float shake;
+    int window;
+  };
+  const Case cases[] = {{"window 1", 45, 38, 0.0f, 1},        {"window 2", 45, 38, 0.07f, 2},
+                        {"window 3, odd sizes", 45, 37, 0.14f, 3}, {"window 5", 31, 44, 0.27f, 5},
+                        {"row chunks", 22, 150, 0.14f, 3},    {"window 16, wider than the picture", 21, 19, 1.0f, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Samples pic = TestPictures::Noise(c.w, c.h, 17, 500, 65000);
+    MP_Params r = rec(c.shake, 0.8f);
+    r.p[3][0] = 0.0f;
+    ASSERT_EQ(MP_localDeblurWindow(MP_localDeblurRadius(&r)), c.window);
+    const Samples out = run(kName, c.w, c.h, pic, r);
+    const Samples direct = DirectEvaluation(pic, c.w, c.h, c.window, 0.8f, 0.5f);
+    int most = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      most = std::max(most, std::abs(static_cast<int>(out[i]) - static_cast<int>(direct[i])));
+      differing += out[i] != direct[i];
+    }
+    EXPECT_NE(out, pic);
+    if (c.window > 1)
+      EXPECT_EQ(differing, 0u);
+    else
+      EXPECT_LE(most, 1);
+  }
 }
 
 TEST_F(LocalKernelSharpenTest, NullPicturesAndMissingMemory) {
