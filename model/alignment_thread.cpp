@@ -40,11 +40,19 @@ void runHook(CAlignmentThread &thread, int task) {
 // image width to the left and to the right, so a stroke near an edge wraps.
 template <typename Call>
 void brushPositions(const CAlignmentThread &t, Call call) {
-  call(t.m_fBrushX);
-  if (MP_UI_GetPaintPanoramaMode() == 1) {
-    call(t.m_fBrushX - static_cast<float>(t.m_iWidth));
-    call(t.m_fBrushX + static_cast<float>(t.m_iWidth));
+  const bool panorama = MP_UI_GetPaintPanoramaMode() == 1;
+  const auto at = [&](float x, float y) {
+    call(x, y);
+    if (panorama) {
+      call(x - static_cast<float>(t.m_iWidth), y);
+      call(x + static_cast<float>(t.m_iWidth), y);
+    }
+  };
+  if (t.m_BrushPath.empty()) {
+    at(t.m_fBrushX, t.m_fBrushY);
+    return;
   }
+  for (size_t i = 0; i + 1 < t.m_BrushPath.size(); i += 2) at(t.m_BrushPath[i], t.m_BrushPath[i + 1]);
 }
 
 // Task 29: decodes the file m_sFilePath into m_pBitmap (null when it is no
@@ -139,7 +147,12 @@ void CAlignmentThread::RunTask() {
       if (m_pExposure) m_pExposure->UpdatePreview();
       break;
     case eAT_UPDATE_WEIGHT_PREVIEW:
-      if (m_pExposure) m_pExposure->UpdateWeightPreview();
+      // A rectangle given (m_iRight > m_iLeft): only the preview pixels that
+      // read it.
+      if (m_pExposure && m_iRight > m_iLeft)
+        m_pExposure->UpdateWeightPreview(m_iLeft, m_iTop, m_iRight, m_iBottom);
+      else if (m_pExposure)
+        m_pExposure->UpdateWeightPreview();
       break;
     case eAT_ROTATE_LEFT:
     case eAT_ROTATE_RIGHT:
@@ -173,15 +186,21 @@ void CAlignmentThread::RunTask() {
       if (m_pFusion)
         MP_FusionIndexMapBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow, m_iFlag);
       break;
-    case eAT_SMOOTH_BRUSH:
-      // The plane is a signed manual weight map.
-      brushPositions(*this, [&](float x) {
-        MP_SmoothWeightmapBrush(m_iWidth, m_iHeight, x, m_fBrushY, reinterpret_cast<short *>(m_pPlane), m_fBrushRadius);
+    case eAT_SMOOTH_BRUSH: {
+      // The plane is a signed manual weight map; all dabs of the task share
+      // one work memory.
+      std::vector<float> positions;
+      brushPositions(*this, [&](float x, float y) {
+        positions.push_back(x);
+        positions.push_back(y);
       });
+      MP_SmoothWeightmapStroke(m_iWidth, m_iHeight, positions.data(), static_cast<int>(positions.size() / 2),
+                               reinterpret_cast<short *>(m_pPlane), m_fBrushRadius);
       break;
+    }
     case eAT_PAINT_BRUSH:
-      brushPositions(*this, [&](float x) {
-        MP_PaintWeightmapBrush(m_iWidth, m_iHeight, x, m_fBrushY, reinterpret_cast<short *>(m_pPlane), m_fBrushRadius,
+      brushPositions(*this, [&](float x, float y) {
+        MP_PaintWeightmapBrush(m_iWidth, m_iHeight, x, y, reinterpret_cast<short *>(m_pPlane), m_fBrushRadius,
                                m_fBrushStrength);
       });
       break;

@@ -13,6 +13,7 @@
 #include <QtCore/QThread>
 
 #include <cstdint>
+#include <vector>
 
 struct FIBITMAP;
 struct MP_Params;
@@ -137,6 +138,9 @@ class CAlignmentThread : public QThread {
   float m_fBrushRadius = 1.0f;
   float m_fBrushX = 0.0f;
   float m_fBrushY = 0.0f;
+  // The brush and soften tasks (13, 14) dab these positions (x, y pairs) in
+  // order when there are any, else the one position m_fBrushX, m_fBrushY.
+  std::vector<float> m_BrushPath;
   QString m_sImagePath;
   QString m_sWeightPath;
   float m_fBrushStrength = 0.0f;

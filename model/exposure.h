@@ -143,6 +143,9 @@ class CExposure : public IExposure {
   void UpdatePreview();
   // ManualWeightMapPrev resampled from ManualWeightMap.
   void UpdateWeightPreview();
+  // The same for the preview pixels that read ManualWeightMap's columns
+  // left..right - 1 and rows top..bottom - 1 (where a stroke changed it).
+  void UpdateWeightPreview(int left, int top, int right, int bottom);
 
   // The temporary buffer of the geometry operations for a width x height
   // image, from the geometry allocator (null when it cannot be had).

@@ -188,3 +188,12 @@ void CExposure::UpdateWeightPreview() {
   MP_ResampleGrey16Area(wp, hp, wp, w, h, 0.0f, 0.0f, w, h, reinterpret_cast<unsigned short *>(ManualWeightMap),
                         reinterpret_cast<unsigned short *>(ManualWeightMapPrev));
 }
+
+void CExposure::UpdateWeightPreview(int left, int top, int right, int bottom) {
+  if (!ManualWeightMap || !ManualWeightMapPrev) return;
+  const float w = static_cast<float>(Width), h = static_cast<float>(Height);
+  const float wp = static_cast<float>(WidthPrev), hp = static_cast<float>(HeightPrev);
+  MP_ResampleGrey16AreaRegion(wp, hp, wp, w, h, 0.0f, 0.0f, w, h,
+                              reinterpret_cast<unsigned short *>(ManualWeightMap),
+                              reinterpret_cast<unsigned short *>(ManualWeightMapPrev), left, top, right, bottom);
+}

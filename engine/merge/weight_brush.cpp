@@ -184,21 +184,23 @@ void MP_FlattenWeightmapBrush(int width, int height, float x, float y, short *ma
            [&](int col, int row, int, int) { map[static_cast<long long>(row) * width + col] = 0; });
 }
 
-void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map, float radius) {
-  if (!map || width <= 0 || height <= 0) return;
-  Brush b;
-  if (!MakeBrush(MP_brush_type, x, y, radius, b) || Outside(b, width, height)) return;
+namespace {
 
-  // A window too large for the blur's int sizes counts as missing memory.
+// Side of the soften brush's work window (the brush square and the blur's
+// reach on each side), or 0 when it is too large for the blur's int sizes
+// (which counts as missing memory).
+long long SmoothWindowSide(const Brush &b) {
   const long long n = 2LL * b.r + 2 * kSmoothMargin;
-  if (n > 46000) return;
-  const uint64_t samples = static_cast<uint64_t>(n) * static_cast<uint64_t>(n);
-  auto *window = static_cast<short *>(HeapAlloc(samples * sizeof(short)));
-  if (!window) return;
+  return n > 46000 ? 0 : n;
+}
 
+// One soften dab: the window around the brush (n x n samples) is copied out,
+// blurred with `temp` (as large) as the blur's work plane, and the shape's
+// pixels are blended towards it.
+void SmoothDab(const Brush &b, int width, int height, short *map, long long n, bool wrap, short *window,
+               short *temp) {
   const long long left = static_cast<long long>(b.x) - b.r - kSmoothMargin;
   const long long top = static_cast<long long>(b.y) - b.r - kSmoothMargin;
-  const bool wrap = MP_UI_GetPaintPanoramaMode() == 1;
   const bool inside = left >= 0 && top >= 0 && left + n <= width && top + n <= height;
   for (long long i = 0; i < n; ++i) {
     short *out = window + i * n;
@@ -213,11 +215,11 @@ void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map
     }
   }
 
-  auto params = std::make_unique<MP_Params>();
-  params->p[0][0] = static_cast<float>(kSmoothMargin);
-  params->p[1][0] = 1.0f;
+  MP_Params params{};
+  params.p[0][0] = static_cast<float>(kSmoothMargin);
+  params.p[1][0] = 1.0f;
   const int side = static_cast<int>(n);
-  MP_BlurShortBuffer(side, side, window, window, 2, 2, params.get());
+  MP_BlurShortBufferTemp(side, side, window, window, &params, temp);
 
   const long long r2 = static_cast<long long>(b.r) * b.r;
   const float rf2 = b.rf * b.rf;
@@ -258,5 +260,33 @@ void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map
     const float v = (1.0f - a) * static_cast<float>(px) + a * static_cast<float>(blurred);
     px = ClampWeight(static_cast<int>(v));
   });
-  HeapFree(window);
+}
+
+}  // namespace
+
+void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map, float radius) {
+  const float position[2] = {x, y};
+  MP_SmoothWeightmapStroke(width, height, position, 1, map, radius);
+}
+
+void MP_SmoothWeightmapStroke(int width, int height, const float *positions, int count, short *map, float radius) {
+  if (!map || !positions || width <= 0 || height <= 0) return;
+  const int type = MP_brush_type;
+  const bool wrap = MP_UI_GetPaintPanoramaMode() == 1;
+  // The window's side depends on the radius only: one block serves every dab.
+  short *work = nullptr;
+  long long side = 0;
+  for (int i = 0; i < count; ++i) {
+    Brush b;
+    if (!MakeBrush(type, positions[2 * i], positions[2 * i + 1], radius, b) || Outside(b, width, height)) continue;
+    if (!work) {
+      side = SmoothWindowSide(b);
+      if (side == 0) return;
+      const uint64_t samples = static_cast<uint64_t>(side) * static_cast<uint64_t>(side);
+      work = static_cast<short *>(HeapAlloc(2 * samples * sizeof(short)));
+      if (!work) return;
+    }
+    SmoothDab(b, width, height, map, side, wrap, work, work + side * side);
+  }
+  HeapFree(work);
 }

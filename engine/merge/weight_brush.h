@@ -31,3 +31,6 @@ void MP_FlattenWeightmapBrush(int width, int height, float x, float y, short *ma
 // radius 35 around the brush (columns wrap around the picture's sides in
 // paint-panorama mode). Missing work memory: nothing happens.
 void MP_SmoothWeightmapBrush(int width, int height, float x, float y, short *map, float radius);
+// Soften dabs at count positions (x, y pairs) in order, as many calls of
+// MP_SmoothWeightmapBrush would make them, with one work memory for all.
+void MP_SmoothWeightmapStroke(int width, int height, const float *positions, int count, short *map, float radius);

@@ -159,7 +159,22 @@ void horizontalRows(const typename L::T *src, typename L::T *dst, int w, int r, 
       } else {
         A sum = (A)r * (A)s[o];
         for (int i = 0; i < r; ++i) sum += s[clampIdx(i, w) * st + o];
-        for (int x = 0; x < w; ++x) {
+        // Columns r .. w - 1 - r read inside the row and need no clamping;
+        // the sums are the same as those of the clamped loop.
+        const int innerBegin = r < w ? r : w;
+        const int innerEnd = w - r > innerBegin ? w - r : innerBegin;
+        int x = 0;
+        for (; x < innerBegin; ++x) {
+          sum += s[clampIdx(x + r, w) * st + o];
+          d[x * st + o] = norm.h(sum);
+          sum -= s[clampIdx(x - r, w) * st + o];
+        }
+        for (; x < innerEnd; ++x) {
+          sum += s[(x + r) * st + o];
+          d[x * st + o] = norm.h(sum);
+          sum -= s[(x - r) * st + o];
+        }
+        for (; x < w; ++x) {
           sum += s[clampIdx(x + r, w) * st + o];
           d[x * st + o] = norm.h(sum);
           sum -= s[clampIdx(x - r, w) * st + o];
@@ -467,6 +482,13 @@ int MP_BlurShortBuffer(int width, int height, void *source, void *destination, i
   if (!params) return MP_ZEROPOINTER;
   return blurInPlace<SignedPlane>(kernelEvenSplit(params, width), width, height, source, destination,
                                   destinationBytesPerPixel, nullptr, false, false, false);
+}
+
+int MP_BlurShortBufferTemp(int width, int height, void *source, void *destination, MP_Params *params,
+                           void *temporary) {
+  if (!params) return MP_ZEROPOINTER;
+  return blurInPlace<SignedPlane>(kernelEvenSplit(params, width), width, height, source, destination, 2, temporary,
+                                  true, false, false);
 }
 
 int MP_BlurShortBufferWrap(int width, int height, void *source, void *destination, int,

@@ -247,22 +247,20 @@ void MP_MT_ResampleRGB48(float targetWidth, float targetHeight, float targetRowL
   delete[] columns;
 }
 
-void MP_ResampleGrey16Area(float targetWidth, float targetHeight, float targetRowLength, float sourceWidth,
-                           float sourceHeight, float x0, float y0, float x1, float y1, const unsigned short *source,
-                           unsigned short *target) {
-  Geometry g;
-  if (!makeGeometry(g, targetWidth, targetHeight, targetRowLength, sourceWidth, sourceHeight, x0, y0, x1, y1,
-                    source, target))
-    return;
+namespace {
+
+// The area reduction of target rows j0..j1 - 1 and columns i0..i1 - 1.
+void areaReduceGrey16(const Geometry &g, const unsigned short *source, unsigned short *target, int j0, int j1, int i0,
+                      int i1) {
   const int hy = (int)(g.sy * 0.5f);
   const int hx = (int)(g.sx * 0.5f);
   const short *src = reinterpret_cast<const short *>(source);
-  for (int j = 0; j < g.th; ++j) {
+  for (int j = j0; j < j1; ++j) {
     const int cy = (int)g.y0 + (int)((float)j * g.sy);
     const int r0 = cy - hy < 0 ? 0 : cy - hy;
     const int r1 = cy + hy > g.sh - 1 ? g.sh - 1 : cy + hy;
     unsigned short *d = target + (size_t)j * g.rowLen;
-    for (int i = 0; i < g.tw; ++i) {
+    for (int i = i0; i < i1; ++i) {
       const int cx = (int)g.x0 + (int)((float)i * g.sx);
       const int c0 = cx - hx < 0 ? 0 : cx - hx;
       const int c1 = cx + hx > g.sw - 1 ? g.sw - 1 : cx + hx;
@@ -283,6 +281,52 @@ void MP_ResampleGrey16Area(float targetWidth, float targetHeight, float targetRo
       d[i] = (unsigned short)(int)(sum / n);
     }
   }
+}
+
+// The first and one past the last target index (of count, start origin,
+// step) whose window of half width half reaches into lo..hi - 1 of a
+// source axis of size n; first == end when none does. The window centres
+// never decrease along the axis, so the indices that reach form one run.
+void reachingRun(int count, float origin, float step, int half, int n, int lo, int hi, int &first, int &end) {
+  first = end = 0;
+  bool found = false;
+  for (int i = 0; i < count; ++i) {
+    const int c = (int)origin + (int)((float)i * step);
+    const int a = c - half < 0 ? 0 : c - half;
+    const int b = c + half > n - 1 ? n - 1 : c + half;
+    if (a < hi && b >= lo) {
+      if (!found) first = i;
+      found = true;
+      end = i + 1;
+    }
+  }
+}
+
+}  // namespace
+
+void MP_ResampleGrey16Area(float targetWidth, float targetHeight, float targetRowLength, float sourceWidth,
+                           float sourceHeight, float x0, float y0, float x1, float y1, const unsigned short *source,
+                           unsigned short *target) {
+  Geometry g;
+  if (!makeGeometry(g, targetWidth, targetHeight, targetRowLength, sourceWidth, sourceHeight, x0, y0, x1, y1,
+                    source, target))
+    return;
+  areaReduceGrey16(g, source, target, 0, g.th, 0, g.tw);
+}
+
+void MP_ResampleGrey16AreaRegion(float targetWidth, float targetHeight, float targetRowLength, float sourceWidth,
+                                 float sourceHeight, float x0, float y0, float x1, float y1,
+                                 const unsigned short *source, unsigned short *target, int left, int top, int right,
+                                 int bottom) {
+  Geometry g;
+  if (!makeGeometry(g, targetWidth, targetHeight, targetRowLength, sourceWidth, sourceHeight, x0, y0, x1, y1,
+                    source, target))
+    return;
+  if (right <= left || bottom <= top) return;
+  int j0, j1, i0, i1;
+  reachingRun(g.th, g.y0, g.sy, (int)(g.sy * 0.5f), g.sh, top, bottom, j0, j1);
+  reachingRun(g.tw, g.x0, g.sx, (int)(g.sx * 0.5f), g.sw, left, right, i0, i1);
+  if (j1 > j0 && i1 > i0) areaReduceGrey16(g, source, target, j0, j1, i0, i1);
 }
 
 void MP_UI_FitToMegapixels(float width, float height, float megapixels, float *outWidth, float *outHeight,

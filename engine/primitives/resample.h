@@ -24,6 +24,14 @@ void MP_MT_ResampleRGB48(float targetWidth, float targetHeight, float targetRowL
 void MP_ResampleGrey16Area(float targetWidth, float targetHeight, float targetRowLength, float sourceWidth,
                            float sourceHeight, float x0, float y0, float x1, float y1, const unsigned short *source,
                            unsigned short *target);
+// The same for only the target pixels whose windows reach into the source
+// rectangle left..right - 1, top..bottom - 1: after a change inside that
+// rectangle the whole target equals a full reduction again. An empty
+// rectangle writes nothing.
+void MP_ResampleGrey16AreaRegion(float targetWidth, float targetHeight, float targetRowLength, float sourceWidth,
+                                 float sourceHeight, float x0, float y0, float x1, float y1,
+                                 const unsigned short *source, unsigned short *target, int left, int top, int right,
+                                 int bottom);
 
 // Fits width x height into a budget of megapixels (factor steps of 0.0001)
 // and sets the engine's preview scaling factor to the scale.

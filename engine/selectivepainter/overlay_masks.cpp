@@ -14,6 +14,7 @@
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/primitives/bilinear.h"
+#include "engine/primitives/bilinear_taps.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/selectivepainter/relief_maps.h"
 #include "engine/selectivepainter/sp_bands.h"
@@ -181,6 +182,9 @@ SamplePattern PatternOf(int quality) {
   }
 }
 
+// Offsets of a sample pattern's columns (o) and rows (l) run from -2 to 2.
+constexpr int kSampleOffsets = 5;
+
 struct TextureJob {
   const SSePa_EffectParams *params;
   const unsigned short *mask;
@@ -189,12 +193,17 @@ struct TextureJob {
   const unsigned short *relief;
   const unsigned char *texture;
   const unsigned char *uv;
-  const float *columnProfile;
-  const float *rowProfile;
+  // Per column x0..x1 - 1 (row y0..y1 - 1) and sample offset, laid out as
+  // [offset][x - x0]: (xs - W / 2) * sx and the perspective profile at xs,
+  // xs = x + o * step (the same for rows with y, l, sy and H / 2).
+  const float *columnPlace;
+  const float *columnDepth;
+  const float *rowPlace;
+  const float *rowDepth;
   int x0, y0, x1, y1;
   int tw, th;
   SamplePattern pattern;
-  float sx, sy, ox, oy, dx, dy;
+  float dx, dy, ox, oy;
   float contrast;
   float ls, rf, bf, sa;
   float colorSource;
@@ -210,8 +219,28 @@ inline float Profile(const float *profile, int count, float at) {
   return profile[i] + (profile[next] - profile[i]) * f;
 }
 
+// Fills the place and depth tables of one axis (columns or rows) for the
+// sample offsets of the pattern: what every pixel of a column (row) would
+// otherwise work out again for each of its samples.
+void FillSampleTables(const SamplePattern &pat, const float *profile, int count, int first, int end, float scale,
+                      float *place, float *depth) {
+  const float half = static_cast<float>(count) / 2.0f;
+  const size_t n = static_cast<size_t>(end - first);
+  for (int k = 0; k < kSampleOffsets; ++k) {
+    const float o = static_cast<float>(k - 2);
+    for (int i = first; i < end; ++i) {
+      const float at = static_cast<float>(i) + o * pat.step;
+      place[k * n + (i - first)] = (at - half) * scale;
+      depth[k * n + (i - first)] = pat.samples == 1 ? profile[i] : Profile(profile, count, at);
+    }
+  }
+}
+
+// One job's rows (every jobCount-th row of the region, so that the jobs
+// share the work evenly and never write the same cache line).
 template <bool Layer>
-void TextureColumns(TaskFuncParams tp) {
+void TextureRows(TaskFuncParams tp) {
+  using lmv::bilinear::addWrapBytes;
   const TextureJob &job = *static_cast<const TextureJob *>(tp.context);
   const SSePa_EffectParams &p = *job.params;
   const int W = static_cast<int>(p.Width), H = static_cast<int>(p.Height);
@@ -220,10 +249,18 @@ void TextureColumns(TaskFuncParams tp) {
   const float *gamma[3] = {MP_SPGammaTable(0), MP_SPGammaTable(1), MP_SPGammaTable(2)};
   const SamplePattern &pat = job.pattern;
   const float norm = 1.0f / (static_cast<float>(pat.samples) * 65535.0f);
-  const float halfW = static_cast<float>(W) / 2.0f, halfH = static_cast<float>(H) / 2.0f;
-  for (int x = job.x0 + tp.jobIndex; x < job.x1; x += tp.jobCount) {
-    for (int y = job.y0; y < job.y1; ++y) {
-      const int m = job.mask[static_cast<size_t>(job.rows[y]) * p.MaskWidth + job.columns[x]];
+  const size_t columnCount = static_cast<size_t>(job.x1 - job.x0);
+  const size_t rowCount = static_cast<size_t>(job.y1 - job.y0);
+  for (int y = job.y0 + tp.jobIndex; y < job.y1; y += tp.jobCount) {
+    const unsigned short *maskRow = job.mask + static_cast<size_t>(job.rows[y]) * p.MaskWidth;
+    // The row's terms of each sample row l.
+    float rowPlace[kSampleOffsets], rowDepth[kSampleOffsets];
+    for (int k = 0; k < kSampleOffsets; ++k) {
+      rowPlace[k] = job.rowPlace[k * rowCount + (y - job.y0)];
+      rowDepth[k] = job.rowDepth[k * rowCount + (y - job.y0)];
+    }
+    for (int x = job.x0; x < job.x1; ++x) {
+      const int m = maskRow[job.columns[x]];
       if (m == 0) continue;
       const size_t at = static_cast<size_t>(y) * W + x;
       unsigned short *px = p.Destination + at * 3;
@@ -232,18 +269,19 @@ void TextureColumns(TaskFuncParams tp) {
       const float lb = static_cast<float>(job.relief[at]);
       const float gx = static_cast<float>(job.relief[plane + 2 * at]);
       const float gy = static_cast<float>(job.relief[plane + 2 * at + 1]);
+      const float shiftU = lb * job.dx, shiftV = lb * job.dy;
+      const size_t column = static_cast<size_t>(x - job.x0);
       MP_WrapBytesSum sum{};
       for (int l = -pat.radius; l <= pat.radius; ++l) {
         const int half = pat.halfWidths[l + pat.radius];
+        const float pr = rowDepth[l + 2], placeV = rowPlace[l + 2];
         for (int o = -half; o <= half; ++o) {
-          const float xs = static_cast<float>(x) + static_cast<float>(o) * pat.step;
-          const float ys = static_cast<float>(y) + static_cast<float>(l) * pat.step;
-          const float pc = pat.samples == 1 ? job.columnProfile[x] : Profile(job.columnProfile, W, xs);
-          const float pr = pat.samples == 1 ? job.rowProfile[y] : Profile(job.rowProfile, H, ys);
+          const size_t k = static_cast<size_t>(o + 2) * columnCount + column;
+          const float pc = job.columnDepth[k];
           const float d = 1.0f / (1.0f - pc - pr + 0.001f);
-          const float u = (xs - halfW) * job.sx * d - lb * job.dx - job.ox;
-          const float v = (ys - halfH) * job.sy * d - lb * job.dy - job.oy;
-          MP_getBilinearPixel8WrapBytes(u, v, job.tw, job.th, job.texture, job.uv, &sum);
+          const float u = job.columnPlace[k] * d - shiftU - job.ox;
+          const float v = placeV * d - shiftV - job.oy;
+          addWrapBytes(u, v, job.tw, job.th, job.texture, job.uv, sum);
         }
       }
       const int acc[3] = {sum.a1, sum.a2, sum.a3};
@@ -401,8 +439,14 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(index) != 3) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0 || x1 <= x0 || y1 <= y0) return MP_SUCCESS;
 
-  float *columnProfile = static_cast<float *>(MP_FrameworkAllocArray(static_cast<uint64_t>(width), sizeof(float)));
-  float *rowProfile = static_cast<float *>(MP_FrameworkAllocArray(static_cast<uint64_t>(height), sizeof(float)));
+  // Each profile is followed by the place and depth tables of its axis.
+  const int W = static_cast<int>(p.Width), H = static_cast<int>(p.Height);
+  const uint64_t columnTable = static_cast<uint64_t>(x1 - x0) * kSampleOffsets;
+  const uint64_t rowTable = static_cast<uint64_t>(y1 - y0) * kSampleOffsets;
+  float *columnProfile = static_cast<float *>(
+      MP_FrameworkAllocArray(static_cast<uint64_t>(width) + 2 * columnTable, sizeof(float)));
+  float *rowProfile =
+      static_cast<float *>(MP_FrameworkAllocArray(static_cast<uint64_t>(height) + 2 * rowTable, sizeof(float)));
   if (!columnProfile || !rowProfile) {
     std::free(columnProfile);
     std::free(rowProfile);
@@ -423,8 +467,6 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   job.relief = relief;
   job.texture = texture;
   job.uv = uvMap;
-  job.columnProfile = columnProfile;
-  job.rowProfile = rowProfile;
   job.x0 = x0;
   job.y0 = y0;
   job.x1 = x1;
@@ -432,8 +474,16 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   job.tw = tw;
   job.th = th;
   job.pattern = PatternOf(p.TextureQuality[slot]);
-  job.sx = static_cast<float>(tw) * scale * factor(p.TextureScaleH[slot]) / span;
-  job.sy = static_cast<float>(th) * scale * factor(p.TextureScaleV[slot]) / span;
+  const float sx = static_cast<float>(tw) * scale * factor(p.TextureScaleH[slot]) / span;
+  const float sy = static_cast<float>(th) * scale * factor(p.TextureScaleV[slot]) / span;
+  float *columnPlace = columnProfile + width, *columnDepth = columnPlace + columnTable;
+  float *rowPlace = rowProfile + height, *rowDepth = rowPlace + rowTable;
+  FillSampleTables(job.pattern, columnProfile, W, x0, x1, sx, columnPlace, columnDepth);
+  FillSampleTables(job.pattern, rowProfile, H, y0, y1, sy, rowPlace, rowDepth);
+  job.columnPlace = columnPlace;
+  job.columnDepth = columnDepth;
+  job.rowPlace = rowPlace;
+  job.rowDepth = rowDepth;
   job.ox = static_cast<float>(tw) * p.TextureOffsetH[slot];
   job.oy = static_cast<float>(th) * p.TextureOffsetV[slot];
   job.dx = static_cast<float>(tw) / 65535.0f * p.TextureDistortH[slot] * (scale * 0.25f + 1.0f);
@@ -452,7 +502,7 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   TaskFuncParams base{};
   base.context = &job;
   base.jobCount = n;
-  const TaskFunc func = job.layerEffect <= 0 ? &TextureColumns<false> : &TextureColumns<true>;
+  const TaskFunc func = job.layerEffect <= 0 ? &TextureRows<false> : &TextureRows<true>;
   for (int j = 0; j < n; ++j) {
     base.jobIndex = j;
     RunTask(func, base);

@@ -110,4 +110,47 @@ TEST_F(WeightStrokesModelTest, EraseChangesOnlyTheTargetAndToolsShareTheLastPosi
   EXPECT_EQ(stranger.ManualWeightMap, nullptr);
 }
 
+TEST_F(WeightStrokesModelTest, PreviewMapsAfterBrushAndSoftenEqualAFullRebuild) {
+  // Only the preview pixels that read the stroke's rectangle are rebuilt; the
+  // maps must still be what a rebuild of the whole map gives, for a stroke in
+  // the middle, one past the edges, and panorama copies across the seam.
+  struct Case {
+    const char *what;
+    std::vector<SWeightPoint> points;
+    bool panorama;
+  };
+  const Case cases[] = {
+      {"middle", {{20.0f, 20.0f}, {26.0f, 23.0f}, {31.0f, 25.0f}}, false},
+      {"past the edges", {{-3.0f, 45.0f}, {62.0f, 50.0f}}, false},
+      {"panorama seam", {{1.0f, 10.0f}, {5.0f, 12.0f}}, true},
+  };
+  for (const Case &c : cases)
+    for (bool soften : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (soften ? ", soften" : ", brush"));
+      MP_UI_SetPaintPanoramaMode(c.panorama ? 1 : 0);
+      for (CExposure *e : series->Exposures) {
+        for (int i = 0; i < 64 * 48; ++i) e->ManualWeightMap[i] = static_cast<short>((i * 7919) % 9001 - 4500);
+        e->UpdateWeightPreview();
+      }
+      SWeightStroke stroke;
+      stroke.points = c.points;
+      stroke.previewScale = 0.25f;
+      stroke.radius = 5.0f;
+      stroke.brush = !soften;
+      stroke.soften = soften;
+      stroke.stamp = true;
+      const std::vector<short> untouched(series->Exposures.at(0)->ManualWeightMapPrev,
+                                         series->Exposures.at(0)->ManualWeightMapPrev + 16 * 12);
+      ApplyWeightStroke(*series, series->Exposures.at(1), stroke);
+      for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CExposure *e = series->Exposures.at(i);
+        const std::vector<short> kept(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12);
+        e->UpdateWeightPreview();
+        EXPECT_EQ(kept, std::vector<short>(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12));
+        if (i == 0) EXPECT_NE(kept, untouched);
+      }
+    }
+}
+
 }  // namespace

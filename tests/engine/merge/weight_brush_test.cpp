@@ -244,4 +244,30 @@ TEST_F(WeightBrush, PanoramaSmoothingWrapsAroundTheSides) {
   EXPECT_GT(run(1), 0);
 }
 
+TEST_F(WeightBrush, SmoothingStrokeEqualsItsDabsOneByOne) {
+  // The stroke's dabs share one work window; each must see only its own
+  // surroundings, as separate calls do. Positions near the edges take the
+  // clamped or wrapped copy; a position that is not a number and one far
+  // outside are passed over without ending the stroke.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> positions = {3.0f, 2.0f,  12.5f, 9.0f, nan,   4.0f, 20.0f, 16.0f,
+                                        -500.0f, 3.0f, 27.0f, 22.0f, 38.0f, 30.0f, 21.0f, 15.0f};
+  const int count = static_cast<int>(positions.size() / 2);
+  for (int type = 0; type <= 9; ++type)
+    for (int panorama : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", panorama " << panorama);
+      MP_UI_SetBrushType(type);
+      MP_UI_SetPaintPanoramaMode(panorama);
+      std::vector<short> start(W * H);
+      for (int i = 0; i < W * H; ++i) start[i] = static_cast<short>(((i * 7919) % 4001 - 2000) * 8);
+      std::vector<short> oneByOne = start;
+      for (int i = 0; i < count; ++i)
+        MP_SmoothWeightmapBrush(W, H, positions[2 * i], positions[2 * i + 1], oneByOne.data(), 6.0f);
+      map = start;
+      MP_SmoothWeightmapStroke(W, H, positions.data(), count, map.data(), 6.0f);
+      EXPECT_EQ(map, oneByOne);
+      EXPECT_NE(map, start);
+    }
+}
+
 }  // namespace

@@ -177,6 +177,45 @@ TEST_F(ResampleTest, Grey16AreaWindows) {
   }
 }
 
+TEST_F(ResampleTest, Grey16AreaRegionRebuildsWhatAChangeReaches) {
+  // After a change inside a rectangle of the source, rebuilding the region
+  // gives the full reduction again, and pixels whose windows stay outside
+  // keep their value; an empty rectangle writes nothing.
+  const int sw = 61, sh = 47;
+  struct Case {
+    const char *what;
+    float tw, th;
+    int left, top, right, bottom;
+  };
+  const Case cases[] = {
+      {"factor 4, inside", 15.25f, 11.75f, 20, 10, 31, 22},
+      {"factor 4, at the corner", 15.25f, 11.75f, 0, 0, 3, 2},
+      {"factor 4, past the far edges", 15.25f, 11.75f, 55, 40, 90, 80},
+      {"factor 1.5, one sample", 40.0f, 30.0f, 33, 17, 34, 18},
+      {"factor 2.5, whole source", 24.4f, 18.8f, 0, 0, sw, sh},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Image16 src = prims_test::randomSamples((size_t)sw * sh, 41, 30000);
+    const int tw = (int)c.tw, th = (int)c.th;
+    Image16 target((size_t)tw * th, 7);
+    MP_ResampleGrey16Area(c.tw, c.th, tw, sw, sh, 0, 0, sw, sh, src.data(), target.data());
+    const Image16 before = target;
+    for (int y = std::max(c.top, 0); y < std::min(c.bottom, sh); ++y)
+      for (int x = std::max(c.left, 0); x < std::min(c.right, sw); ++x) src[(size_t)y * sw + x] ^= 0x1234;
+    Image16 full((size_t)tw * th, 7);
+    MP_ResampleGrey16Area(c.tw, c.th, tw, sw, sh, 0, 0, sw, sh, src.data(), full.data());
+    ASSERT_NE(full, before);
+    MP_ResampleGrey16AreaRegion(c.tw, c.th, tw, sw, sh, 0, 0, sw, sh, src.data(), target.data(), c.left, c.top,
+                                c.right, c.bottom);
+    EXPECT_EQ(target, full);
+    Image16 untouched = before;
+    MP_ResampleGrey16AreaRegion(c.tw, c.th, tw, sw, sh, 0, 0, sw, sh, src.data(), untouched.data(), c.left, c.top,
+                                c.left, c.bottom);
+    EXPECT_EQ(untouched, before);
+  }
+}
+
 TEST_F(ResampleTest, BadArgumentsWriteNothing) {
   const Image16 src = ramp(8, 8);
   Image16 dst(8 * 8 * 3, 9);
