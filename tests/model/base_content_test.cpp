@@ -91,14 +91,19 @@ TEST_F(BaseContent, AWrongOrMissingDescriptorDeclaresNothing) {
       {"newer program", QByteArray(kGoodKeys).replace("buildversion=3926", "buildversion=3927"), false},
       {"not an INI file", QByteArray("\x00\xff\x13garbage", 10), false},
   };
+  int index = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    QDir(program + QStringLiteral("/addons")).removeRecursively();
-    if (!c.keys.isEmpty()) ASSERT_TRUE(WriteBytes(BaseContentDescriptorPath(program), c.keys));
+    // Each case in a program folder of its own: the INI reader keeps what it
+    // read of a path, and a rewrite of the same size within the same
+    // millisecond would look unchanged to it.
+    const QString folder = program + QStringLiteral("/case%1").arg(index++);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/addons")));
+    if (!c.keys.isEmpty()) ASSERT_TRUE(WriteBytes(BaseContentDescriptorPath(folder), c.keys));
     AddonRecord record;
     record.loaded = true;
     record.textures_li = true;
-    EXPECT_EQ(ReadBaseContent(program, &record, logger()), c.accepted);
+    EXPECT_EQ(ReadBaseContent(folder, &record, logger()), c.accepted);
     EXPECT_EQ(record.loaded, c.accepted);
     EXPECT_EQ(record.status, c.keys.isEmpty() || c.accepted ? eADDON_OK : eADDON_INCOMPATIBLE);
     const STextureGroups groups = PresentTextureGroups(AddonTable{}, record);
