@@ -136,7 +136,7 @@ void CSePa_MaskControls::InitCompositeControls(QWidget *page) {
   };
   button(&m_pCOM_Tiling, true, "SP_Tiling", "\u25A6",
          QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Tiling"));
-  button(&m_pCOM_AutoAspect, true, "SP_AspectLock", "\u25AD",
+  button(&m_pCOM_AutoAspect, true, "SP_RatioLock", "\u25AD",
          QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Auto Aspect"));
   row->addSpacing(side / 2);
   button(&m_pCOM_ImageFlipX, false, "SP_ComposingMirror", "\u21C6",

@@ -153,7 +153,7 @@ def painter_icons():
     i["SP_3D_ColorCircle"] = (circle(12, 12, 8.5, RED, width=2.5) + '<path d="M12 3.5a8.5 8.5 0 0 1 7.4 12.7" '
                               'fill="none" stroke="#78c878" stroke-width="2.5"/><path d="M19.4 16.2a8.5 8.5 0 0 1'
                               '-14.8 0" fill="none" stroke="#6aa0f0" stroke-width="2.5"/>' + dot(12, 12, 2.2, LINE))
-    i["SP_AspectLock"] = (stroke("M3 6h12v9H3z", DIM, 1.4) + stroke("M14 14h6v7h-6z", ACCENT, 1.6)
+    i["SP_RatioLock"] = (stroke("M3 6h12v9H3z", DIM, 1.4) + stroke("M14 14h6v7h-6z", ACCENT, 1.6)
                           + stroke("M15.5 14v-2a1.5 1.5 0 0 1 3 0v2", ACCENT, 1.4))
     i["SP_ComposingMirror"] = (stroke("M12 2.5v19", DIM, 1.2) + filled("M10 6v12L3 18z", LINE)
                                + stroke("M14 6v12h7z", ACCENT, 1.4))

@@ -185,7 +185,7 @@ bool GenerateTexture(const STextureRow &row, const QString &folder, QString *err
   QByteArray bytes;
   if (!EncodeTexture(canvas, StoredAt8Bit(row), &bytes, error)) return false;
   QSaveFile file(QDir(folder).filePath(GeneratedFileName(row)));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
     if (error) *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
     return false;
   }

@@ -20,6 +20,7 @@
 #include "engine/core/slots.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
 #include "model/texture_library.h"
+#include "tests/support/fixtures/full_disk.h"
 
 using namespace TexGen;
 
@@ -205,6 +206,23 @@ TEST(TextureGenerator, AFailedWriteLeavesTheOldFile) {
   if (!written) {
     EXPECT_EQ(old.readAll(), QByteArray("old"));  // (root may write anyway)
   }
+}
+
+TEST(TextureGenerator, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const STextureRow &row = Row("li_glow01.dat");
+  const QString name = GeneratedFileName(row);
+  const QByteArray previous("previous texture bytes");
+  ASSERT_TRUE(disk.put(name, previous));
+  disk.fill();
+  QString error;
+  EXPECT_FALSE(GenerateTexture(row, disk.folder(), &error));
+  EXPECT_FALSE(error.isEmpty());
+  QFile old(disk.path(name));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), previous);
+  EXPECT_EQ(disk.files(), QStringList{name});  // no temporary file left beside it
 }
 
 TEST(TextureGenerator, PicturesAreLaidOutAsTheKernelsReadThem) {
