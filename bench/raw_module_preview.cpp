@@ -34,27 +34,26 @@ SRawModuleData typicalSetting() {
   return values;
 }
 
-// range(0) x range(1): the developed image; the series is 6000 x 4000.
-void BM_PreviewDevelopment(benchmark::State &state) {
-  const int w = static_cast<int>(state.range(0));
-  const int h = static_cast<int>(state.range(1));
-  CExposureSeries series(CExposureSeries::eBATCH_SERIES);
-  series.Width = 6000;
-  series.Height = 4000;
-  series.WidthPrev = w;
-  series.HeightPrev = h;
-  const std::vector<uint16_t> source = BenchSupport::NoisyRamp(w, h, 8000, 7, 1023);
-  std::vector<uint16_t> result(source.size());
+// The series the benchmarks develop for: 6000 x 4000 with a preview image
+// of w x h.
+void setUpSeries(CExposureSeries *series, int w, int h) {
+  series->Width = 6000;
+  series->Height = 4000;
+  series->WidthPrev = w;
+  series->HeightPrev = h;
+}
+
+// Times `develop` (under the engine run lock) and the display conversion of
+// the developed w x h result on every iteration and reports both.
+template <typename Develop>
+void timePreview(benchmark::State &state, int w, int h, const std::vector<uint16_t> &result, Develop develop) {
   std::vector<uint32_t> display(static_cast<size_t>(w) * h);
-  const SRawModuleData values = typicalSetting();
-  const SLuminanceOptions luminance;
   double developMs = 0.0, displayMs = 0.0;
   for (auto _ : state) {
     const double start = MP_GetTimeStamp();
     {
       MP_EngineRunLock engine;
-      series.CalcRAWAdjustOnBuffer(values, w, h, const_cast<uint16_t *>(source.data()), result.data(), -1, 0.0f,
-                                   1.0f, &luminance);
+      develop();
     }
     developMs += MP_GetElapsedMs(start);
     const double converting = MP_GetTimeStamp();
@@ -66,6 +65,21 @@ void BM_PreviewDevelopment(benchmark::State &state) {
   state.counters["display_ms"] = displayMs / n;
   state.counters["MPixel"] = w * static_cast<double>(h) / 1.0e6;
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
+// range(0) x range(1): the developed image; the series is 6000 x 4000.
+void BM_PreviewDevelopment(benchmark::State &state) {
+  const int w = static_cast<int>(state.range(0));
+  const int h = static_cast<int>(state.range(1));
+  CExposureSeries series(CExposureSeries::eBATCH_SERIES);
+  setUpSeries(&series, w, h);
+  std::vector<uint16_t> source = BenchSupport::NoisyRamp(w, h, 8000, 7, 1023);
+  std::vector<uint16_t> result(source.size());
+  const SRawModuleData values = typicalSetting();
+  const SLuminanceOptions luminance;
+  timePreview(state, w, h, result, [&] {
+    series.CalcRAWAdjustOnBuffer(values, w, h, source.data(), result.data(), -1, 0.0f, 1.0f, &luminance);
+  });
 }
 BENCHMARK(BM_PreviewDevelopment)
     ->Args({1732, 1155})
@@ -79,36 +93,18 @@ void BM_PreviewUpdate(benchmark::State &state) {
   const int w = static_cast<int>(state.range(0));
   const int h = static_cast<int>(state.range(1));
   CExposureSeries series(CExposureSeries::eBATCH_SERIES);
-  series.Width = 6000;
-  series.Height = 4000;
-  series.WidthPrev = w;
-  series.HeightPrev = h;
+  setUpSeries(&series, w, h);
   int dw = 0, dh = 0;
   RawPreviewDevelopmentSize(w, h, static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), &dw, &dh);
   const std::vector<uint16_t> picture = BenchSupport::NoisyRamp(w, h, 8000, 7, 1023);
   std::vector<uint16_t> reduced(static_cast<size_t>(dw) * dh * 3);
   std::vector<uint16_t> result(reduced.size());
-  std::vector<uint32_t> display(static_cast<size_t>(dw) * dh);
   const SRawModuleData values = typicalSetting();
   const SLuminanceOptions luminance;
-  double developMs = 0.0, displayMs = 0.0;
-  for (auto _ : state) {
-    const double start = MP_GetTimeStamp();
-    {
-      MP_EngineRunLock engine;
-      RawPreviewReduce(picture.data(), w, h, reduced.data(), dw, dh);
-      series.CalcRAWAdjustOnBuffer(values, dw, dh, reduced.data(), result.data(), -1, 0.0f, 1.0f, &luminance);
-    }
-    developMs += MP_GetElapsedMs(start);
-    const double converting = MP_GetTimeStamp();
-    MP_UI_ConvertRGB48ToARGB(dw, dh, result.data(), display.data());
-    displayMs += MP_GetElapsedMs(converting);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["develop_ms"] = developMs / n;
-  state.counters["display_ms"] = displayMs / n;
-  state.counters["MPixel"] = dw * static_cast<double>(dh) / 1.0e6;
-  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+  timePreview(state, dw, dh, result, [&] {
+    RawPreviewReduce(picture.data(), w, h, reduced.data(), dw, dh);
+    series.CalcRAWAdjustOnBuffer(values, dw, dh, reduced.data(), result.data(), -1, 0.0f, 1.0f, &luminance);
+  });
 }
 BENCHMARK(BM_PreviewUpdate)
     ->Args({6000, 4000, 1600, 1067})
