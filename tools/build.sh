@@ -9,10 +9,11 @@ kind=${1:-release}
 cd "$root"
 
 # The cache is shared between clones of the project: paths are hashed
-# relative to the source folder.
+# relative to the source folder; precompiled headers need pch_defines and
+# time_macros.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
-export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 jobs=${LMV_JOBS:-$(nproc)}
 case "$kind" in
@@ -21,7 +22,9 @@ case "$kind" in
     cmake --build build/release -j "$jobs"
     ;;
   asan)
-    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    # Line tables (-g1) are all the sanitizers' reports need for file and
+    # line; full debug information would triple the objects and the links.
+    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DLMV_SANITIZE=ON -DLMV_BUILD_GUI=OFF -DLMV_BUILD_BENCH=OFF >/dev/null
     cmake --build build/asan -j "$jobs"
     ;;

@@ -6,9 +6,28 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+# Each stage prints its wall time and the processor time of its commands.
+# (`times` must run in this shell, not in a command substitution.)
+stage_wall=$SECONDS
+stage_cpu=0
+stage_times=$(mktemp)
+trap 'rm -f "$stage_times"' EXIT
+stage_done() {
+  local cpu
+  times > "$stage_times"
+  cpu=$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); n += p[1] * 60 + p[2] } printf "%.0f", n }' \
+    "$stage_times")
+  printf '== %s: %d s, %d processor seconds\n' "$1" $((SECONDS - stage_wall)) $((cpu - stage_cpu))
+  stage_wall=$SECONDS
+  stage_cpu=$cpu
+}
+
 tools/deps.sh
+stage_done "packages"
 tools/build.sh release
+stage_done "release build"
 tools/build.sh asan
+stage_done "sanitizer build"
 
 jobs=${LMV_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
@@ -21,6 +40,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 echo "== release tests"
 ctest --test-dir build/release -j "$jobs" --output-on-failure --no-tests=error || status=1
+stage_done "release tests"
 echo "== sanitizer tests (engine, model)"
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --no-tests=error || status=1
+stage_done "sanitizer tests"
+printf '== total: %d s\n' "$SECONDS"
 exit $status
