@@ -98,8 +98,9 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent *event) {
   }
   if (m_bPainting) {
     if ((event->buttons() & Qt::LeftButton) != 0) m_Stroke.append(event->position().toPoint());
-    // The brush follows the pointer.
-    repaint();
+    // The brush follows the pointer: one paint for all the moves that came
+    // in before the next pass of the event loop, not one per move.
+    update();
   } else if (onPixmap && pipetteActive()) {
     updateMagnifier(p, event->globalPosition().toPoint());
   } else if (m_pMagnifier != nullptr) {

@@ -846,32 +846,67 @@ struct CancelAtMessage {
 struct AlignedState {
   std::vector<int> sizes;
   std::vector<std::vector<unsigned short>> planes;
-  bool operator==(const AlignedState &o) const { return sizes == o.sizes && planes == o.planes; }
 };
 
+std::vector<int> sizesOf(const CExposureSeries &s) {
+  std::vector<int> sizes = {s.Width, s.Height, s.WidthPrev, s.HeightPrev};
+  for (const CExposure *e : s.Exposures) sizes.insert(sizes.end(), {e->Width, e->Height, e->WidthPrev, e->HeightPrev});
+  return sizes;
+}
+
+// Calls visit(buffer, values) for every buffer of the series, in one order:
+// the result and its preview, then per exposure its image, painted weights,
+// preview, preview weights and painted preview weights.
+template <class Visit>
+void forEachPlane(const CExposureSeries &s, Visit visit) {
+  visit(s.Image, static_cast<size_t>(s.Width) * s.Height * 3);
+  visit(s.ImagePrev, static_cast<size_t>(s.WidthPrev) * s.HeightPrev * 3);
+  for (const CExposure *e : s.Exposures) {
+    const size_t full = static_cast<size_t>(e->Width) * e->Height, prev = static_cast<size_t>(e->WidthPrev) * e->HeightPrev;
+    visit(e->Image, full * 3);
+    visit(e->ManualWeightMap, full);
+    visit(e->ImagePrev, prev * 3);
+    visit(e->WeightMapPrev, prev);
+    visit(e->ManualWeightMapPrev, prev);
+  }
+}
+
+// A copy of a buffer's values (none for a missing buffer).
 template <class T>
 std::vector<unsigned short> planeOf(const T *buffer, size_t values) {
+  static_assert(sizeof(T) == sizeof(unsigned short));
   if (buffer == nullptr) return {};
-  std::vector<unsigned short> out(values);
-  std::memcpy(out.data(), buffer, values * sizeof(unsigned short));
-  return out;
+  const auto *first = reinterpret_cast<const unsigned short *>(buffer);
+  return std::vector<unsigned short>(first, first + values);
 }
 
 AlignedState stateOf(const CExposureSeries &s) {
   AlignedState state;
-  state.sizes = {s.Width, s.Height, s.WidthPrev, s.HeightPrev};
-  state.planes.push_back(planeOf(s.Image, static_cast<size_t>(s.Width) * s.Height * 3));
-  state.planes.push_back(planeOf(s.ImagePrev, static_cast<size_t>(s.WidthPrev) * s.HeightPrev * 3));
-  for (const CExposure *e : s.Exposures) {
-    const size_t full = static_cast<size_t>(e->Width) * e->Height, prev = static_cast<size_t>(e->WidthPrev) * e->HeightPrev;
-    state.sizes.insert(state.sizes.end(), {e->Width, e->Height, e->WidthPrev, e->HeightPrev});
-    state.planes.push_back(planeOf(e->Image, full * 3));
-    state.planes.push_back(planeOf(e->ManualWeightMap, full));
-    state.planes.push_back(planeOf(e->ImagePrev, prev * 3));
-    state.planes.push_back(planeOf(e->WeightMapPrev, prev));
-    state.planes.push_back(planeOf(e->ManualWeightMapPrev, prev));
-  }
+  state.sizes = sizesOf(s);
+  forEachPlane(s, [&](const auto *buffer, size_t values) { state.planes.push_back(planeOf(buffer, values)); });
   return state;
+}
+
+// True when the series holds exactly `state` (what stateOf(s) == state
+// says, without copying the series first).
+bool holds(const CExposureSeries &s, const AlignedState &state) {
+  if (sizesOf(s) != state.sizes) return false;
+  size_t k = 0;
+  bool same = true;
+  forEachPlane(s, [&](const auto *buffer, size_t values) {
+    if (!same) return;
+    if (k >= state.planes.size()) {
+      same = false;
+      return;
+    }
+    const std::vector<unsigned short> &plane = state.planes[k++];
+    if (buffer == nullptr || values == 0) {
+      same = plane.empty();
+      return;
+    }
+    same = plane.size() == values && std::memcmp(plane.data(), buffer, values * sizeof(unsigned short)) == 0;
+  });
+  return same && k == state.planes.size();
 }
 
 // A master and two exposures of one scene moved by a few pixels, with a
@@ -945,11 +980,11 @@ TEST_F(SeriesAlignmentTest, ACancelledAlignmentLeavesExposuresSizesAndResultBitF
         EXPECT_FALSE(align(series));
       }
       EXPECT_EQ(MP_UI_GetAbort(), 0);
-      EXPECT_TRUE(stateOf(series) == before);
+      EXPECT_TRUE(holds(series, before));
       EXPECT_TRUE(hasMessage("6|1|Ausrichtung abgebrochen: die Bilder bleiben unverändert."));
     }
     // Without a cancel the same series aligns and changes.
     EXPECT_TRUE(align(series));
-    EXPECT_FALSE(stateOf(series) == before);
+    EXPECT_FALSE(holds(series, before));
   }
 }

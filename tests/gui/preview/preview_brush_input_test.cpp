@@ -8,6 +8,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
 #include <vector>
@@ -125,6 +126,40 @@ TEST_F(PreviewBrushInput, StrokesKeepTheirLabelPointsAndCarryTheBrushSize) {
   press(QPoint(6, 6));
   release(QPoint(7, 7));
   EXPECT_EQ(drawn.size(), 2u);
+}
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// The brush follows the pointer without a paint per move: the moves that
+// came in before the event loop's next pass are painted once, then.
+TEST_F(PreviewBrushInput, MovesOfAStrokeArePaintedOnceOnTheNextPass) {
+  giveSeries(600, 400);
+  show(picture(600, 400), 100);
+  paintOn();
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  label()->installEventFilter(&counter);
+  press(QPoint(100, 100));
+  const int afterPress = counter.paints;
+  EXPECT_EQ(afterPress, 1) << "the press shows the brush at once";
+  for (int x = 101; x <= 160; ++x) move(QPoint(x, 100));
+  EXPECT_EQ(counter.paints, afterPress) << "no paint per move";
+  EXPECT_EQ(label()->stroke().size(), 61);
+  QTRY_VERIFY_WITH_TIMEOUT(counter.paints > afterPress, 5000);
+  EXPECT_LE(counter.paints, afterPress + 2);
+  release(QPoint(160, 100));
+  label()->removeEventFilter(&counter);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].points.size(), 61u);
+  EXPECT_EQ(drawn[0].points.back(), QPoint(160, 100));
 }
 
 TEST_F(PreviewBrushInput, WheelAndMovesReportPixmapPixels) {
