@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 
 #include "engine/core/alloc.h"
 #include "engine/core/run_lock.h"
@@ -143,7 +144,27 @@ void RGBTableSlices(TaskFuncParams p) {
   }
 }
 
+// 12 MB written cell by cell: built on the first table a layer or mask
+// needs, not at engine start.
+void BuildHSVTable() {
+  unsigned short *out = MP_CM_HSVTable;
+  for (int r = 0; r < 128; ++r) {
+    for (int g = 0; g < 128; ++g) {
+      for (int b = 0; b < 128; ++b) {
+        float h, s, v;
+        MP_RGBtoHSV(r * kCellStep, g * kCellStep, b * kCellStep, h, s, v);
+        // The top cell's 127 * 0.007874016 lies a hair above 1.
+        for (float x : {h, s, v}) {
+          const float word = x * 65535.0f;
+          *out++ = static_cast<unsigned short>(word >= 65535.0f ? 65535.0f : (word > 0.0f ? word : 0.0f));
+        }
+      }
+    }
+  }
+}
+
 void FillRGBTable(const Selection &sel) {
+  MP_CM_InitHSVTable();
   TableJob job{};
   job.m = sel.softness * 0.5f;
   job.mh = job.m / kTwoPi;
@@ -286,20 +307,8 @@ bool SColorModuleData::operator==(const SColorModuleData &o) const {
 // ---- Entries -----------------------------------------------------------------
 
 void MP_CM_InitHSVTable() {
-  unsigned short *out = MP_CM_HSVTable;
-  for (int r = 0; r < 128; ++r) {
-    for (int g = 0; g < 128; ++g) {
-      for (int b = 0; b < 128; ++b) {
-        float h, s, v;
-        MP_RGBtoHSV(r * kCellStep, g * kCellStep, b * kCellStep, h, s, v);
-        // The top cell's 127 * 0.007874016 lies a hair above 1.
-        for (float x : {h, s, v}) {
-          const float word = x * 65535.0f;
-          *out++ = static_cast<unsigned short>(word >= 65535.0f ? 65535.0f : (word > 0.0f ? word : 0.0f));
-        }
-      }
-    }
-  }
+  static std::once_flag built;
+  std::call_once(built, &BuildHSVTable);
 }
 
 void MP_CM_CreateValueTable(float threshold) {

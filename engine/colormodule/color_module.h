@@ -7,7 +7,7 @@
 // RGB table: the selection weight of each of the 128 x 128 x 128 colours of a
 // 7-bit RGB grid (cell r * 16384 + g * 128 + b for the indices R >> 9,
 // G >> 9, B >> 9, cell colour (r, g, b) * 0.007874016). The weights come from
-// the HSV table (built once at engine start) and the value fall-off table
+// the HSV table (built once per process, by the first RGB table) and the value fall-off table
 // (65536 floats in the shared float table). A pixel then costs one look-up.
 //
 // Layer values come from project and layer-set files: every entry clamps
@@ -26,7 +26,8 @@
 #define MP_CM_MASK_MAX_SIDE 65535
 
 // trunc(H * 65535), trunc(S * 65535), trunc(V * 65535) of each cell colour,
-// hue in turns; a grey cell holds S = 0 and H = 0.
+// hue in turns; a grey cell holds S = 0 and H = 0. Filled by
+// MP_CM_InitHSVTable: read it only after that call.
 extern unsigned short MP_CM_HSVTable[MP_CM_HSV_CELLS * 3];
 // Selection weight of each cell for the last layer or mask built,
 // 65535 = fully selected.
@@ -65,7 +66,8 @@ struct SColorModuleData {
   bool operator!=(const SColorModuleData &other) const { return !(*this == other); }
 };
 
-// Fills MP_CM_HSVTable on the calling thread (engine start-up).
+// Fills MP_CM_HSVTable on the first call in the process; later calls (from
+// any thread) return once it is filled. Every RGB table build calls it first.
 void MP_CM_InitHSVTable();
 
 // Value fall-off for the threshold t: entry i (v = i / 65535) is 1 - d^4 with

@@ -10,7 +10,6 @@
 #include "engine/core/alloc.h"
 #include "engine/core/platform.h"
 #include "engine/align/align_settings.h"
-#include "engine/colormodule/color_module.h"
 #include "engine/framework/geometry.h"
 #include "engine/filters/neural/network_eval.h"
 #include "engine/display/preview_stamps.h"
@@ -103,7 +102,6 @@ int MP_UI_Init(const char *texturesFolder, int threadCount, int screenWidth, int
   g_StencilInnerRing = 0.75f;
   g_StencilOuterRing = 1.0f;
   g_StencilSpokeDensity = 0.25f;
-  MP_CM_InitHSVTable();
   MP_MAX_DEBLUR_KERNELSIZE = 50;
   MP_DEBLUR_SAMPLE_DIVISOR = 93;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/params.h"
 #include "engine/core/progress_hook.h"
@@ -29,11 +30,21 @@ void MP_BuildLookupTables() {
     MP_LUTExp[i] = std::exp(static_cast<float>(i) / -65535.0f);
     const float root = std::sqrt(x);
     MP_LUTSqrt[i] = root;
-    MP_LUTSqrtInt[i] = static_cast<int>(root * 65535.0f);
-    MP_LUTCubeRoot[i] = std::pow(x, 0.33333f);
     MP_LUTFourthRoot[i] = std::sqrt(root);
     const float lg = std::log2(1.0f + x);
     MP_LUTLog2[i] = lg <= 0.0f ? 0.001f : lg;
+  }
+}
+
+namespace {
+
+// 2.4 MB that no kernel reads at present: written on first request only, so
+// an engine start does not touch their pages.
+void BuildRareLookupTables() {
+  for (int i = 0; i < MP_LUT_SIZE; ++i) {
+    const float x = static_cast<float>(i) / 65535.0f;
+    MP_LUTSqrtInt[i] = static_cast<int>(std::sqrt(x) * 65535.0f);
+    MP_LUTCubeRoot[i] = std::pow(x, 0.33333f);
   }
   for (int i = 0; i < MP_LUT_INVLENGTH_SIZE; ++i) {
     const float len = std::sqrt(3.0f * static_cast<float>(i) / 196607.0f);
@@ -48,6 +59,13 @@ void MP_BuildLookupTables() {
     MP_LUTSin[i] = static_cast<float>(std::sin(i * step));
     MP_LUTCos[i] = static_cast<float>(std::cos(i * step));
   }
+}
+
+}  // namespace
+
+void MP_BuildRareLookupTables() {
+  static std::once_flag built;
+  std::call_once(built, &BuildRareLookupTables);
 }
 
 void MP_BuildColorWheelPicture() {

@@ -1,6 +1,8 @@
 #pragma once
-// Lookup tables built once by MP_UI_Init (MP_BuildLookupTables) and only
-// read afterwards, and the two built-in pictures made at start-up.
+// Lookup tables, only read once built, and the two built-in pictures made at
+// start-up. MP_UI_Init builds the tables the kernels read (MP_LUTExp,
+// MP_LUTSqrt, MP_LUTFourthRoot, MP_LUTLog2); the others are filled on the
+// first call of MP_BuildRareLookupTables, which a reader of them makes first.
 
 #include <cstdint>
 
@@ -33,8 +35,12 @@ extern unsigned short MP_ColorWheelPicture[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SI
 #define MP_POSITIONPICKER_SIZE 250
 extern unsigned short MP_PositionPickerPicture[MP_POSITIONPICKER_SIZE * MP_POSITIONPICKER_SIZE * 3];
 
-// Fills the float and int tables above.
+// Fills MP_LUTExp, MP_LUTSqrt, MP_LUTFourthRoot and MP_LUTLog2.
 void MP_BuildLookupTables();
+// Fills MP_LUTSqrtInt, MP_LUTCubeRoot, MP_LUTInvLength, MP_LUTSoftPow,
+// MP_LUTSin and MP_LUTCos on the first call in the process; later calls
+// (from any thread) return once they are filled.
+void MP_BuildRareLookupTables();
 // Renders the colour-wheel picture.
 void MP_BuildColorWheelPicture();
 // Renders the position-picker picture; returns the kernel's result code.

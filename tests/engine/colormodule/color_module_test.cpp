@@ -1,11 +1,13 @@
-// The colour module's engine: the start-up HSV table, the value fall-off and
+// The colour module's engine: the HSV table, the value fall-off and
 // RGB selection tables against hand-computed weights, the single-colour
 // weight against the table, the layer stack on synthetic pictures (hue
 // wheel, grey ramp), the two masks, damaged layer values and the timing lines.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -29,7 +31,11 @@ class ColourModule : public EngineFixture {};
 
 using Picture = std::vector<unsigned short>;
 
-const unsigned short *HsvCell(int r, int g, int b) { return MP_CM_HSVTable + (r * 16384 + g * 128 + b) * 3; }
+// The HSV table is filled on first use: a reader asks for it first.
+const unsigned short *HsvCell(int r, int g, int b) {
+  MP_CM_InitHSVTable();
+  return MP_CM_HSVTable + (r * 16384 + g * 128 + b) * 3;
+}
 unsigned short RgbCell(int r, int g, int b) { return MP_CM_RGBTable[r * 16384 + g * 128 + b]; }
 
 // A 96 x 24 picture: hue along x (fully saturated at the top, fading to
@@ -133,6 +139,72 @@ TEST_F(ColourModule, HsvTableHoldsTruncatedHsvPerCell) {
   // Yellow (1, 1, 0) lies at 1/6 of a turn, cyan at 1/2.
   EXPECT_NEAR(HsvCell(127, 127, 0)[0], 65535 / 6.0, 1);
   EXPECT_NEAR(HsvCell(0, 127, 127)[0], 65535 / 2.0, 1);
+}
+
+TEST_F(ColourModule, HsvTableMatchesTextbookHsvInEveryCell) {
+  // Hue in turns from the largest channel, saturation chroma / max, value
+  // max, each in double and truncated to 16 bits; the table's single
+  // precision may land one unit lower or higher at a boundary.
+  auto word = [](double x) {
+    const double w = x * 65535.0;
+    return w >= 65535.0 ? 65535 : (w > 0.0 ? static_cast<int>(w) : 0);
+  };
+  int worst = 0;
+  for (int r = 0; r < 128; ++r) {
+    for (int g = 0; g < 128; ++g) {
+      for (int b = 0; b < 128; ++b) {
+        const double R = r * 0.007874016, G = g * 0.007874016, B = b * 0.007874016;
+        const double mx = std::max({R, G, B}), mn = std::min({R, G, B}), c = mx - mn;
+        double h = 0.0;
+        if (c > 0.0) {
+          if (r >= g && r >= b)
+            h = (G - B) / (6.0 * c);
+          else if (g >= b)
+            h = 1.0 / 3.0 + (B - R) / (6.0 * c);
+          else
+            h = 2.0 / 3.0 + (R - G) / (6.0 * c);
+          if (h < 0.0) h += 1.0;
+        }
+        const double sat = mx > 0.0 ? c / mx : 0.0;
+        const unsigned short *cell = HsvCell(r, g, b);
+        const int expected[3] = {word(h), word(sat), word(mx)};
+        for (int k = 0; k < 3; ++k) {
+          const int diff = std::abs(cell[k] - expected[k]);
+          if (diff > worst) worst = diff;
+          ASSERT_LE(diff, 1) << r << "," << g << "," << b << " channel " << k;
+        }
+      }
+    }
+  }
+  EXPECT_LE(worst, 1);
+}
+
+TEST_F(ColourModule, FirstRgbTableFillsTheHsvTableItReads) {
+  // Engine start leaves the HSV table to its first user. In a process of
+  // its own this case reads the table only after the RGB table asked for it.
+  MP_CM_CreateValueTable(0.0f);
+  MP_CM_CreateRGBTable(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0);
+  const unsigned short *red = MP_CM_HSVTable + (127 * 16384) * 3;
+  EXPECT_EQ(red[0], 0);
+  EXPECT_EQ(red[1], 65535);
+  EXPECT_EQ(red[2], 65535);
+  EXPECT_EQ(RgbCell(127, 0, 0), 65535);
+  EXPECT_EQ(RgbCell(0, 127, 0), 0);
+}
+
+TEST(ColourModuleTables, HsvTableIsFilledOnceWhenManyThreadsAskAtOnce) {
+  std::vector<std::thread> askers;
+  std::atomic<int> full{0};
+  for (int i = 0; i < 4; ++i) {
+    askers.emplace_back([&full] {
+      MP_CM_InitHSVTable();
+      // Every caller returns only with the whole table there, the last cell included.
+      const unsigned short *white = MP_CM_HSVTable + (MP_CM_HSV_CELLS - 1) * 3;
+      if (white[0] == 0 && white[1] == 0 && white[2] == 65535) ++full;
+    });
+  }
+  for (std::thread &t : askers) t.join();
+  EXPECT_EQ(full.load(), 4);
 }
 
 TEST_F(ColourModule, ValueTableFallsOffBelowTheThreshold) {

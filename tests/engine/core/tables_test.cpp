@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "engine/display/color_wheel.h"
 #include "engine/stencil/stencil_match.h"
@@ -17,6 +21,7 @@ const unsigned short *PickerPixel(int x, int y) {
 }  // namespace
 
 TEST_F(StartUpTables, LookupTablesHoldTheirFunctionsAtTheEnds) {
+  MP_BuildRareLookupTables();
   EXPECT_EQ(MP_LUTExp[0], 1.0f);
   EXPECT_NEAR(MP_LUTExp[65535], std::exp(-1.0), 1e-6);
   EXPECT_EQ(MP_LUTSqrt[65535], 1.0f);
@@ -93,4 +98,63 @@ TEST_F(StartUpTables, PositionPickerPictureShowsTheWholeFractal) {
     for (int x = 0; x < 250; x += 3)
       for (int k = 0; k < 3; ++k)
         ASSERT_EQ(PickerPixel(x, y)[k], PickerPixel(x, 250 - y)[k]) << x << "," << y;
+}
+
+namespace {
+// Every entry of the float tables against the formula each one states,
+// evaluated here in the same single-precision steps, bit for bit.
+void ExpectLookupTablesHoldTheirFormulas() {
+  for (int i = 0; i < MP_LUT_SIZE; ++i) {
+    const float x = static_cast<float>(i) / 65535.0f;
+    const float root = std::sqrt(x);
+    const float lg = std::log2(1.0f + x);
+    ASSERT_EQ(MP_LUTExp[i], std::exp(static_cast<float>(i) / -65535.0f)) << i;
+    ASSERT_EQ(MP_LUTSqrt[i], root) << i;
+    ASSERT_EQ(MP_LUTSqrtInt[i], static_cast<int>(root * 65535.0f)) << i;
+    ASSERT_EQ(MP_LUTCubeRoot[i], std::pow(x, 0.33333f)) << i;
+    ASSERT_EQ(MP_LUTFourthRoot[i], std::sqrt(root)) << i;
+    ASSERT_EQ(MP_LUTLog2[i], lg <= 0.0f ? 0.001f : lg) << i;
+  }
+  for (int i = 0; i < MP_LUT_INVLENGTH_SIZE; ++i) {
+    const float len = std::sqrt(3.0f * static_cast<float>(i) / 196607.0f);
+    ASSERT_EQ(MP_LUTInvLength[i], 1.0f / std::max(len, 1e-8f)) << i;
+  }
+  for (int i = 0; i < MP_LUT_SOFTPOW_SIZE; ++i) {
+    const float v = 2.0f * std::pow(static_cast<float>(i) / 262143.0f, 0.2f);
+    ASSERT_EQ(MP_LUTSoftPow[i], std::min(v, 1.0f) * 65535.0f) << i;
+  }
+  for (int i = 0; i < MP_LUT_SINCOS_SIZE; ++i) {
+    const double angle = i * (2.0 * MP_PI / MP_LUT_SINCOS_SIZE);
+    ASSERT_EQ(MP_LUTSin[i], static_cast<float>(std::sin(angle))) << i;
+    ASSERT_EQ(MP_LUTCos[i], static_cast<float>(std::cos(angle))) << i;
+  }
+}
+}  // namespace
+
+TEST_F(StartUpTables, EveryLookupEntryHoldsItsFormulaOnceAskedFor) {
+  // Engine start fills the kernels' tables; the rest come with the first
+  // request, in a process of its own after the start.
+  MP_BuildRareLookupTables();
+  ExpectLookupTablesHoldTheirFormulas();
+  // A second request and a second engine start keep every entry.
+  MP_BuildRareLookupTables();
+  MP_UI_Exit();
+  ASSERT_EQ(MP_UI_Init("", 2, 1920, 1080), MP_SUCCESS);
+  ExpectLookupTablesHoldTheirFormulas();
+}
+
+TEST(StartUpTablesThreads, RareTablesAreFilledOnceWhenManyThreadsAskAtOnce) {
+  std::atomic<int> complete{0};
+  std::vector<std::thread> askers;
+  for (int i = 0; i < 4; ++i) {
+    askers.emplace_back([&complete] {
+      MP_BuildRareLookupTables();
+      // Each caller returns only with the last entries written.
+      if (MP_LUTSoftPow[MP_LUT_SOFTPOW_SIZE - 1] == 65535.0f && MP_LUTSqrtInt[MP_LUT_SIZE - 1] == 65535 &&
+          MP_LUTCos[0] == 1.0f)
+        ++complete;
+    });
+  }
+  for (std::thread &t : askers) t.join();
+  EXPECT_EQ(complete.load(), 4);
 }
