@@ -24,7 +24,6 @@
 
 benchmarkQLabel::benchmarkQLabel(QWidget *parent) : QLabel(parent) {
   setMouseTracking(false);
-  m_TachoImage.load(QStringLiteral(":/images/Tacho.png"));
 }
 
 void benchmarkQLabel::resetNeedle() {
@@ -40,6 +39,8 @@ void benchmarkQLabel::paintEvent(QPaintEvent *) {
 
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The dial is read when the label is first painted, not at every start.
+  if (m_TachoImage.isNull()) m_TachoImage.load(QStringLiteral(":/images/Tacho.png"));
   painter.drawImage(4, 4, m_TachoImage);
 
   // A tick that computed nothing (0 ms) gives no new speed.
@@ -55,7 +56,7 @@ void benchmarkQLabel::paintEvent(QPaintEvent *) {
 }
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent, CBenchmarkRun::Allocator allocate)
-    : HDRInfoDialog(parent), m_dStartStamp(MP_GetTimeStamp()) {
+    : HDRInfoDialog(parent), m_Allocate(allocate), m_dStartStamp(MP_GetTimeStamp()) {
   setWindowTitle(tr("Benchmark Window Title"));
   const GUI::EScreenClass screen = GUI::CurrentScreenClass();
 
@@ -100,11 +101,17 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent, CBenchmarkRun::Allocator
   bottom->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
   column->addLayout(bottom);
 
-  m_pRun = std::make_unique<CBenchmarkRun>(allocate);
   m_sReportHtml = QString();
 }
 
 HDRBenchmarkWindow::~HDRBenchmarkWindow() = default;
+
+CBenchmarkRun &HDRBenchmarkWindow::runState() const {
+  if (!m_pRun) m_pRun = std::make_unique<CBenchmarkRun>(m_Allocate);
+  return *m_pRun;
+}
+
+const CBenchmarkRun &HDRBenchmarkWindow::run() const { return runState(); }
 
 double HDRBenchmarkWindow::clockMs() const { return m_Clock ? m_Clock() : MP_GetElapsedMs(m_dStartStamp); }
 
@@ -118,7 +125,7 @@ void HDRBenchmarkWindow::showEvent(QShowEvent *event) {
   m_bFinished = false;
   m_dStartStamp = MP_GetTimeStamp();
   m_dElapsedMs = 0.0;
-  m_pRun->reset();
+  runState().reset();
   calcView();
   updateReport();
   m_fTimerIntervalMs = 1.0f;
@@ -154,7 +161,7 @@ void HDRBenchmarkWindow::SetGeometryToParams(MP_Params *params, qint32 row, floa
 
 void HDRBenchmarkWindow::calcView() {
   QImage frame;
-  const CBenchmarkRun::STick tick = m_pRun->tick(
+  const CBenchmarkRun::STick tick = runState().tick(
       m_SourceImage, [this] { return clockMs(); }, &frame);
   m_dElapsedMs = tick.elapsedMs;
   if (!frame.isNull()) m_pBenchmarkLabel->setPixmap(QPixmap::fromImage(frame));
@@ -166,7 +173,7 @@ void HDRBenchmarkWindow::updateReport() {
   SBenchmarkReportInput input;
   input.textSize = m_pTextSizeComboBox != nullptr ? m_pTextSizeComboBox->currentIndex() : 0;
   input.elapsedMs = m_dElapsedMs;
-  input.stats = m_pRun->stats();
+  input.stats = runState().stats();
   if (const ModuleHost *main = ModuleHostOf(parentWidget())) {
     input.systemName = main->operatingSystemName();
     input.openCLVersion = main->openCLVersionText();
@@ -182,6 +189,6 @@ void HDRBenchmarkWindow::updateReport() {
   if (m_dElapsedMs > kBenchmarkTimedMs && !m_bFinished) {
     m_bFinished = true;
     recordEventCode(QStringLiteral("0581_BenchmarkFinished"));
-    recordEventCode(BenchmarkBandCode(BenchmarkMarks(m_pRun->stats())));
+    recordEventCode(BenchmarkBandCode(BenchmarkMarks(runState().stats())));
   }
 }

@@ -61,7 +61,9 @@ class HDRBenchmarkWindow : public HDRInfoDialog {
   // of the run unless another clock is given (null restores it).
   void setClock(std::function<double()> clock) { m_Clock = std::move(clock); }
 
-  const CBenchmarkRun &run() const { return *m_pRun; }
+  // The run with its two pictures, taken when first asked for: the window is
+  // built at every start but shown only when the user starts a benchmark.
+  const CBenchmarkRun &run() const;
   QString reportHtml() const { return m_sReportHtml; }
   double elapsedMs() const { return m_dElapsedMs; }
   bool finished() const { return m_bFinished; }
@@ -92,6 +94,7 @@ class HDRBenchmarkWindow : public HDRInfoDialog {
 
  private:
   double clockMs() const;
+  CBenchmarkRun &runState() const;
 
   benchmarkQLabel *m_pBenchmarkLabel = nullptr;
   GUI::CComboBox *m_pTextSizeComboBox = nullptr;
@@ -99,7 +102,8 @@ class HDRBenchmarkWindow : public HDRInfoDialog {
   QPushButton *m_pExitButton = nullptr;
   QString m_sReportHtml;
 
-  std::unique_ptr<CBenchmarkRun> m_pRun;
+  CBenchmarkRun::Allocator m_Allocate = nullptr;
+  mutable std::unique_ptr<CBenchmarkRun> m_pRun;
   QImage m_SourceImage;
   double m_dStartStamp = 0.0;
   double m_dElapsedMs = 0.0;
