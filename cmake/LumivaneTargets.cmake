@@ -3,14 +3,14 @@
 # so editing one of them recompiles only the files that include it.
 #
 # lmv_precompile(<target> <set...>) with the sets STD, QTCORE, QTGUI,
-# WIDGETS, TEST and QTTEST; a target's sets must be reachable through the
+# QTWIDGETS, TEST and QTTEST; a target's sets must be reachable through the
 # libraries it links.
 set(LMV_PCH_STD <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
     <limits> <memory> <string> <utility> <vector>)
 set(LMV_PCH_QTCORE <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QList> <QtCore/QObject> <QtCore/QSettings> <QtCore/QString> <QtCore/QStringList>)
 set(LMV_PCH_QTGUI <QtGui/QColor> <QtGui/QIcon> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>)
-set(LMV_PCH_WIDGETS <QtGui/QAction> <QtGui/QMouseEvent> <QtWidgets/QApplication> <QtWidgets/QBoxLayout>
+set(LMV_PCH_QTWIDGETS <QtGui/QAction> <QtGui/QMouseEvent> <QtWidgets/QApplication> <QtWidgets/QBoxLayout>
     <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QGroupBox> <QtWidgets/QLabel> <QtWidgets/QMessageBox>
     <QtWidgets/QPushButton> <QtWidgets/QScrollBar> <QtWidgets/QWidget>)
 set(LMV_PCH_TEST <gtest/gtest.h> <QtCore/QTemporaryDir>)
@@ -113,7 +113,7 @@ function(lmv_add_test_program name)
   # libraries costs a quarter of its compile time and saves nothing at run time.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   if(ARG_WIDGETS)
-    lmv_precompile(${name} STD QTCORE QTGUI WIDGETS TEST QTTEST)
+    lmv_precompile(${name} STD QTCORE QTGUI QTWIDGETS TEST QTTEST)
   elseif(ARG_PCH)
     lmv_precompile(${name} STD QTCORE TEST ${ARG_PCH})
   else()

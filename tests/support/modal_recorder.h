@@ -4,6 +4,7 @@
 // optional answer acts on each dialog (clicks a button, sets a flag); whatever
 // is still open afterwards is closed, so the call can go on.
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -30,8 +31,9 @@ inline QList<ModalRecord> RunRecordingModals(const std::function<void()> &call,
   QTimer timer;
   timer.setInterval(5);
   // A dialog answered while it was still being shown may stay open; it is
-  // answered again but recorded once.
-  QWidget *current = nullptr;
+  // answered again but recorded once. A guarded pointer: the next dialog, built
+  // once this one is gone, may sit at the same address and is a new one.
+  QPointer<QWidget> current;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget *modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
