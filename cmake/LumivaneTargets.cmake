@@ -140,7 +140,7 @@ endfunction()
 # helper class then has internal linkage like its base. Files with compile
 # properties of their own, support files and test files that add to a named
 # namespace stay apart.
-set(LMV_UNITY_BATCH 8 CACHE STRING "Test files compiled as one translation unit (1: each on its own)")
+set(LMV_UNITY_BATCH 24 CACHE STRING "Test files compiled as one translation unit (1: each on its own)")
 
 function(lmv_unity_batches target)
   get_target_property(sources ${target} SOURCES)
