@@ -52,9 +52,11 @@ bool Outside(const Brush &b, int width, int height) {
 inline int Abs(int v) { return v < 0 ? -v : v; }
 inline int Max(int a, int b) { return a > b ? a : b; }
 
-// Visits the shape's pixels inside the picture: visit(column, row, dx, dy).
+// Visits the shape's rows inside the picture: visit(row, dy, first column,
+// last column), the columns clipped to the picture; rows without a pixel of
+// the shape are left out.
 template <class Visit>
-void ForShape(const Brush &b, int width, int height, Visit &&visit) {
+void ForShapeRows(const Brush &b, int width, int height, Visit &&visit) {
   const int row0 = Max(b.y - b.r, 0);
   const int row1 = b.y + b.r < height - 1 ? b.y + b.r : height - 1;
   const int colMin = Max(b.x - b.r, 0);
@@ -104,8 +106,16 @@ void ForShape(const Brush &b, int width, int height, Visit &&visit) {
     if (hi > b.r) hi = b.r;
     const int c0 = Max(b.x + lo, colMin);
     const int c1 = b.x + hi < colMax ? b.x + hi : colMax;
-    for (int col = c0; col <= c1; ++col) visit(col, row, col - b.x, dy);
+    if (c0 <= c1) visit(row, dy, c0, c1);
   }
+}
+
+// Visits the shape's pixels inside the picture: visit(column, row, dx, dy).
+template <class Visit>
+void ForShape(const Brush &b, int width, int height, Visit &&visit) {
+  ForShapeRows(b, width, height, [&](int row, int dy, int c0, int c1) {
+    for (int col = c0; col <= c1; ++col) visit(col, row, col - b.x, dy);
+  });
 }
 
 // Falloff of the shape at (dx, dy); the circle is handled by its caller.
@@ -194,11 +204,57 @@ long long SmoothWindowSide(const Brush &b) {
   return n > 46000 ? 0 : n;
 }
 
+// The soften blur of a dab's window (n x n, n = 2 r + 2 margin): one box pass
+// of radius `kSmoothMargin` across and one down, edges clamped, normalised
+// like the engine's signed 16-bit blur (MP_BlurShortBuffer): k = 65536 /
+// (2 margin + 1), out = (k * (S >> 8)) >> 8. Only the centre the blend reads,
+// rows and columns margin .. n - margin, is computed, and with int sums
+// (71 samples of 16 bits, times k, stay far inside an int): the same values
+// the whole-window blur gives there.
+void BlurWindowCentre(short *window, short *temp, int *acc, int n) {
+  constexpr int r = kSmoothMargin;
+  constexpr int k = 65536 / (2 * r + 1);
+  static_assert((2 * r + 1) * 32768LL / 256 * k < (1LL << 31), "the sums fit an int");
+  const auto norm = [](int sum) { return static_cast<short>((k * (sum >> 8)) >> 8); };
+  const auto clamp = [n](int i) { return i < 0 ? 0 : (i >= n ? n - 1 : i); };
+  const int lo = r, hi = n - r;  // inclusive
+  const int columns = hi - lo + 1;
+  // Across: every row, the centre columns. The sliding sum is split into the
+  // steps (sample entering minus sample leaving), their running total and
+  // the normalisation, so that only the running total is a serial chain.
+  for (int y = 0; y < n; ++y) {
+    const short *s = window + static_cast<long long>(y) * n;
+    short *d = temp + static_cast<long long>(y) * n + lo;
+    int sum = 0;
+    for (int i = lo - r; i <= lo + r; ++i) sum += s[i];
+    acc[0] = sum;
+    // Column lo + j takes in sample lo + j + r; only the last (j = columns -
+    // 1, sample n) lies past the edge and repeats the last sample.
+    for (int j = 1; j < columns - 1; ++j) acc[j] = s[lo + j + r] - s[lo + j - 1 - r];
+    if (columns > 1) acc[columns - 1] = s[clamp(lo + columns - 1 + r)] - s[lo + columns - 2 - r];
+    for (int j = 1; j < columns; ++j) acc[j] += acc[j - 1];
+    for (int j = 0; j < columns; ++j) d[j] = norm(acc[j]);
+  }
+  // Down: the centre rows of the centre columns, back into the window.
+  for (int c = 0; c < columns; ++c) acc[c] = 0;
+  for (int i = lo - r; i <= lo + r; ++i) {
+    const short *s = temp + static_cast<long long>(clamp(i)) * n + lo;
+    for (int c = 0; c < columns; ++c) acc[c] += s[c];
+  }
+  for (int y = lo; y <= hi; ++y) {
+    short *d = window + static_cast<long long>(y) * n + lo;
+    for (int c = 0; c < columns; ++c) d[c] = norm(acc[c]);
+    const short *add = temp + static_cast<long long>(clamp(y + r + 1)) * n + lo;
+    const short *sub = temp + static_cast<long long>(y - r) * n + lo;
+    for (int c = 0; c < columns; ++c) acc[c] += add[c] - sub[c];
+  }
+}
+
 // One soften dab: the window around the brush (n x n samples) is copied out,
-// blurred with `temp` (as large) as the blur's work plane, and the shape's
-// pixels are blended towards it.
+// its centre blurred with `temp` (as large) and `acc` (n ints) as work space,
+// and the shape's pixels are blended towards it.
 void SmoothDab(const Brush &b, int width, int height, short *map, long long n, bool wrap, short *window,
-               short *temp) {
+               short *temp, int *acc) {
   const long long left = static_cast<long long>(b.x) - b.r - kSmoothMargin;
   const long long top = static_cast<long long>(b.y) - b.r - kSmoothMargin;
   const bool inside = left >= 0 && top >= 0 && left + n <= width && top + n <= height;
@@ -215,51 +271,58 @@ void SmoothDab(const Brush &b, int width, int height, short *map, long long n, b
     }
   }
 
-  MP_Params params{};
-  params.p[0][0] = static_cast<float>(kSmoothMargin);
-  params.p[1][0] = 1.0f;
-  const int side = static_cast<int>(n);
-  MP_BlurShortBufferTemp(side, side, window, window, &params, temp);
+  BlurWindowCentre(window, temp, acc, static_cast<int>(n));
 
-  const long long r2 = static_cast<long long>(b.r) * b.r;
+  // The blend runs a row at a time with the shape's falloff chosen once per
+  // dab, so that the compiler can vectorise it. The window's side is at most
+  // 46000, so r^2 - dx^2 - dy^2 is exact in an int.
+  const int r2 = b.r * b.r;
   const float rf2 = b.rf * b.rf;
   const float div = b.rf >= 1.0f ? b.rf : 1.0f;
-  ForShape(b, width, height, [&](int col, int row, int dx, int dy) {
-    const int ax = Abs(dx), ay = Abs(dy);
-    float a;
-    switch (b.type) {
-      case 0:
-        a = rf2 > 0.0f
-                ? static_cast<float>(r2 - static_cast<long long>(dy) * dy - static_cast<long long>(dx) * dx) / rf2
-                : 0.0f;
-        break;
-      case 1:
-        a = (1.0f - static_cast<float>(Max(ax, ay)) / div) * 0.5f;
-        break;
-      case 3:
-        a = (1.0f - static_cast<float>(ax + ay) / static_cast<float>(b.r)) * 0.5f;
-        break;
-      case 4:
-        a = (1.0f - static_cast<float>(Max(2 * ay, ax)) / div) * 0.5f;
-        break;
-      case 5:
-        a = (1.0f - static_cast<float>(Max(ay, 2 * ax)) / div) * 0.5f;
-        break;
-      case 8:
-        a = (1.0f - static_cast<float>(Max(8 * ay, ax)) / div) * 0.5f;
-        break;
-      case 9:
-        a = (1.0f - static_cast<float>(Max(ay, 8 * ax)) / div) * 0.5f;
-        break;
-      default:  // 2, 6, 7
-        a = 0.5f;
-        break;
-    }
-    short &px = map[static_cast<long long>(row) * width + col];
-    const short blurred = window[(row - top) * n + (col - left)];
-    const float v = (1.0f - a) * static_cast<float>(px) + a * static_cast<float>(blurred);
-    px = ClampWeight(static_cast<int>(v));
-  });
+  const auto blendRows = [&](auto alpha) {
+    ForShapeRows(b, width, height, [&](int row, int dy, int c0, int c1) {
+      short *px = map + static_cast<long long>(row) * width + c0;
+      const short *blurred = window + (row - top) * n + (c0 - left);
+      const int dx0 = c0 - b.x;
+      const int count = c1 - c0 + 1;
+      for (int i = 0; i < count; ++i) {
+        const float a = alpha(dx0 + i, dy);
+        const float v = (1.0f - a) * static_cast<float>(px[i]) + a * static_cast<float>(blurred[i]);
+        px[i] = ClampWeight(static_cast<int>(v));
+      }
+    });
+  };
+  switch (b.type) {
+    case 0:
+      if (rf2 > 0.0f)
+        blendRows([&](int dx, int dy) { return static_cast<float>(r2 - dy * dy - dx * dx) / rf2; });
+      else
+        blendRows([](int, int) { return 0.0f; });
+      break;
+    case 1:
+      blendRows([&](int dx, int dy) { return (1.0f - static_cast<float>(Max(Abs(dx), Abs(dy))) / div) * 0.5f; });
+      break;
+    case 3:
+      blendRows([&](int dx, int dy) {
+        return (1.0f - static_cast<float>(Abs(dx) + Abs(dy)) / static_cast<float>(b.r)) * 0.5f;
+      });
+      break;
+    case 4:
+      blendRows([&](int dx, int dy) { return (1.0f - static_cast<float>(Max(2 * Abs(dy), Abs(dx))) / div) * 0.5f; });
+      break;
+    case 5:
+      blendRows([&](int dx, int dy) { return (1.0f - static_cast<float>(Max(Abs(dy), 2 * Abs(dx))) / div) * 0.5f; });
+      break;
+    case 8:
+      blendRows([&](int dx, int dy) { return (1.0f - static_cast<float>(Max(8 * Abs(dy), Abs(dx))) / div) * 0.5f; });
+      break;
+    case 9:
+      blendRows([&](int dx, int dy) { return (1.0f - static_cast<float>(Max(Abs(dy), 8 * Abs(dx))) / div) * 0.5f; });
+      break;
+    default:  // 2, 6, 7
+      blendRows([](int, int) { return 0.5f; });
+      break;
+  }
 }
 
 }  // namespace
@@ -283,10 +346,11 @@ void MP_SmoothWeightmapStroke(int width, int height, const float *positions, int
       side = SmoothWindowSide(b);
       if (side == 0) return;
       const uint64_t samples = static_cast<uint64_t>(side) * static_cast<uint64_t>(side);
-      work = static_cast<short *>(HeapAlloc(2 * samples * sizeof(short)));
+      work = static_cast<short *>(HeapAlloc(2 * samples * sizeof(short) + static_cast<uint64_t>(side) * sizeof(int)));
       if (!work) return;
     }
-    SmoothDab(b, width, height, map, side, wrap, work, work + side * side);
+    SmoothDab(b, width, height, map, side, wrap, work, work + side * side,
+              reinterpret_cast<int *>(work + 2 * side * side));
   }
   HeapFree(work);
 }
