@@ -270,4 +270,36 @@ TEST_F(WeightBrush, SmoothingStrokeEqualsItsDabsOneByOne) {
     }
 }
 
+TEST_F(WeightBrush, SoftenDabIsHalfwayToTheEngineBlurOfItsWindow) {
+  // The hard square (type 2) blends every pixel of the brush square halfway
+  // towards the box blur (radius 35, one pass) of the window around it: the
+  // expected values come from the engine's whole-window blur, for a dab well
+  // inside a map of full-range noise, so the window's far edge and the
+  // clamping of the blur's last row and column count too.
+  constexpr int kW = 200, kH = 180, kR = 20, kMargin = 35, kX = 97, kY = 88;
+  std::vector<short> big(kW * kH);
+  unsigned seed = 12345;
+  for (short &v : big) {
+    seed = seed * 1664525u + 1013904223u;
+    v = static_cast<short>(static_cast<int>(seed >> 16) % 65535 - 32767);
+  }
+  const int n = 2 * kR + 2 * kMargin, left = kX - kR - kMargin, top = kY - kR - kMargin;
+  std::vector<short> window(n * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) window[y * n + x] = big[(top + y) * kW + left + x];
+  MP_Params blur{};
+  blur.p[0][0] = static_cast<float>(kMargin);
+  blur.p[1][0] = 1.0f;
+  ASSERT_EQ(MP_BlurShortBuffer(n, n, window.data(), window.data(), 2, 2, &blur), 0);
+  std::vector<short> expected = big;
+  for (int y = kY - kR; y <= kY + kR; ++y)
+    for (int x = kX - kR; x <= kX + kR; ++x) {
+      const float v = 0.5f * big[y * kW + x] + 0.5f * window[(y - top) * n + (x - left)];
+      expected[y * kW + x] = static_cast<short>(std::clamp(static_cast<int>(v), -32767, 32767));
+    }
+  MP_UI_SetBrushType(2);
+  MP_SmoothWeightmapBrush(kW, kH, static_cast<float>(kX), static_cast<float>(kY), big.data(), static_cast<float>(kR));
+  EXPECT_EQ(big, expected);
+}
+
 }  // namespace
