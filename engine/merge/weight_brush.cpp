@@ -215,7 +215,10 @@ void BlurWindowCentre(short *window, short *temp, int *acc, int n) {
   constexpr int r = kSmoothMargin;
   constexpr int k = 65536 / (2 * r + 1);
   static_assert((2 * r + 1) * 32768LL / 256 * k < (1LL << 31), "the sums fit an int");
-  const auto norm = [](int sum) { return static_cast<short>((k * (sum >> 8)) >> 8); };
+  // S >> 8 fits a short, so the product is one of 16-bit values, which the
+  // compiler vectorises.
+  static_assert((2 * r + 1) * 32768 / 256 < 32768, "S >> 8 fits a short");
+  const auto norm = [](int sum) { return static_cast<short>((k * static_cast<short>(sum >> 8)) >> 8); };
   const auto clamp = [n](int i) { return i < 0 ? 0 : (i >= n ? n - 1 : i); };
   const int lo = r, hi = n - r;  // inclusive
   const int columns = hi - lo + 1;
