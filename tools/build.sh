@@ -10,10 +10,13 @@ cd "$root"
 
 # The cache is shared between clones of the project: paths are hashed
 # relative to the source folder; precompiled headers need pch_defines and
-# time_macros.
+# time_macros. Depend mode takes the headers of a compile from the compiler's
+# own dependency file instead of running the preprocessor first: a miss then
+# costs little more than the compile.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DEPEND=true
 
 jobs=${LMV_JOBS:-$(nproc)}
 case "$kind" in

@@ -24,8 +24,8 @@ int IntAttribute(const QDomElement &element, const char *name) {
   return element.attribute(QString::fromLatin1(name)).toInt();  // not a number: 0
 }
 
-SOperatorParameter ReadParameter(const QDomElement &element) {
-  SOperatorParameter p;
+SOperatorDefinitionParameter ReadParameter(const QDomElement &element) {
+  SOperatorDefinitionParameter p;
   p.visible = element.attribute(QStringLiteral("visible"), QStringLiteral("1")) == QLatin1String("1");
   p.order = IntAttribute(element, "order");
   p.type = element.attribute(QStringLiteral("type"), QStringLiteral("slider"));
@@ -89,7 +89,7 @@ QList<int> SliderSlotsInPageOrder(const SOperatorDefinition &definition) {
   const int count = static_cast<int>(definition.parameters.size());
   for (int order = 0; order < count; ++order)
     for (int k = 0; k < count && k < kOperatorSlotCount; ++k) {
-      const SOperatorParameter &p = definition.parameters.at(k);
+      const SOperatorDefinitionParameter &p = definition.parameters.at(k);
       if (p.order == order && p.makesSlider()) result.append(k);
     }
   return result;

@@ -13,7 +13,10 @@ class QDomDocument;
 // Slider slots per operator: the rows of the kernel's parameter table.
 constexpr int kOperatorSlotCount = 11;
 
-struct SOperatorParameter {
+// One parameter element of an operator definition and the slider it makes.
+// (Not the engine's SOperatorParameter, an operator's value slot: two classes
+// of one name in one program would share their inline members.)
+struct SOperatorDefinitionParameter {
   bool visible = true;  // "visible" reads "1"
   int order = 0;        // position of the slider on the page, ascending
   QString type;         // only "slider" makes a control
@@ -35,7 +38,7 @@ struct SOperatorDefinition {
   QString name;    // translated list text
   QString kernel;  // engine kernel name, not translated
   int whiteOpacity = 0;
-  QList<SOperatorParameter> parameters;  // document order
+  QList<SOperatorDefinitionParameter> parameters;  // document order
 };
 
 // Translation context of every text of the definitions.

@@ -339,7 +339,7 @@ void HDROperatorDockWidget::createParameterPages(const QList<SOperatorDefinition
     auto *layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     for (int slot : SliderSlotsInPageOrder(op)) {
-      const SOperatorParameter &p = op.parameters.at(slot);
+      const SOperatorDefinitionParameter &p = op.parameters.at(slot);
       auto *slider = new HDRSlider(page, p.name, p.low, p.high, p.unit, p.min, p.max, 5, p.grating, false, p.style,
                                    false, 1);
       m_OperatorSliders[static_cast<size_t>(row)][static_cast<size_t>(slot)] = slider;
