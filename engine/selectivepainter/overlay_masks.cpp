@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
@@ -14,10 +15,10 @@
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/layer_blend.h"
 #include "engine/primitives/bilinear.h"
-#include "engine/primitives/bilinear_taps.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/selectivepainter/relief_maps.h"
 #include "engine/selectivepainter/sp_bands.h"
+#include "engine/selectivepainter/texture_samples.h"
 
 namespace {
 
@@ -165,14 +166,7 @@ float CompositeAspect(const SSePa_EffectParams &p, int slot) {
 
 // ---- texture --------------------------------------------------------------------------------
 
-struct SamplePattern {
-  int samples;
-  int radius;
-  int halfWidths[5];
-  float step;
-};
-
-SamplePattern PatternOf(int quality) {
+MP_SPSamplePattern PatternOf(int quality) {
   switch (quality) {
     case 1: return {5, 1, {0, 1, 0, 0, 0}, 1.0f / 3.0f};
     case 2: return {9, 1, {1, 1, 1, 0, 0}, 1.0f / 3.0f};
@@ -182,28 +176,19 @@ SamplePattern PatternOf(int quality) {
   }
 }
 
-// Offsets of a sample pattern's columns (o) and rows (l) run from -2 to 2.
-constexpr int kSampleOffsets = 5;
-
 struct TextureJob {
   const SSePa_EffectParams *params;
   const unsigned short *mask;
   const int *columns;
   const int *rows;
   const unsigned short *relief;
-  const unsigned char *texture;
-  const unsigned char *uv;
-  // Per column x0..x1 - 1 (row y0..y1 - 1) and sample offset, laid out as
-  // [offset][x - x0]: (xs - W / 2) * sx and the perspective profile at xs,
-  // xs = x + o * step (the same for rows with y, l, sy and H / 2).
-  const float *columnPlace;
-  const float *columnDepth;
+  // The sampler of the region's columns; each row fills in its row terms
+  // from rowPlace and rowDepth (per row y0..y1 - 1 and sample offset, laid
+  // out as [offset][y - y0], like the sampler's column tables).
+  MP_SPTextureSampler sampler;
   const float *rowPlace;
   const float *rowDepth;
   int x0, y0, x1, y1;
-  int tw, th;
-  SamplePattern pattern;
-  float dx, dy, ox, oy;
   float contrast;
   float ls, rf, bf, sa;
   float colorSource;
@@ -222,11 +207,11 @@ inline float Profile(const float *profile, int count, float at) {
 // Fills the place and depth tables of one axis (columns or rows) for the
 // sample offsets of the pattern: what every pixel of a column (row) would
 // otherwise work out again for each of its samples.
-void FillSampleTables(const SamplePattern &pat, const float *profile, int count, int first, int end, float scale,
+void FillSampleTables(const MP_SPSamplePattern &pat, const float *profile, int count, int first, int end, float scale,
                       float *place, float *depth) {
   const float half = static_cast<float>(count) / 2.0f;
   const size_t n = static_cast<size_t>(end - first);
-  for (int k = 0; k < kSampleOffsets; ++k) {
+  for (int k = 0; k < kSPSampleOffsets; ++k) {
     const float o = static_cast<float>(k - 2);
     for (int i = first; i < end; ++i) {
       const float at = static_cast<float>(i) + o * pat.step;
@@ -236,81 +221,89 @@ void FillSampleTables(const SamplePattern &pat, const float *profile, int count,
   }
 }
 
+// Pixels of a row whose samples are summed in one go: runs of painted
+// pixels, up to this many.
+constexpr int kSampleRun = 64;
+
+// What the pixels of a texture job share.
+struct TextureTables {
+  const float *lighting;
+  const float *gamma[3];
+  float norm;
+  size_t plane;
+};
+
+// Blends the texture into the destination pixel `at` (mask value m) from
+// the sums of its samples.
+template <bool Layer>
+void PaintTexel(const TextureJob &job, const TextureTables &tables, int m, size_t at, const MP_WrapBytesSum &sum) {
+  const SSePa_EffectParams &p = *job.params;
+  unsigned short *px = p.Destination + at * 3;
+  const float t = static_cast<float>((m * job.e) >> 14) / 65535.0f;
+  const float c[3] = {px[0] * kInv, px[1] * kInv, px[2] * kInv};
+  const float lb = static_cast<float>(job.relief[at]);
+  const float gx = static_cast<float>(job.relief[tables.plane + 2 * at]);
+  const float gy = static_cast<float>(job.relief[tables.plane + 2 * at + 1]);
+  const int acc[3] = {sum.a1, sum.a2, sum.a3};
+  float g[3];
+  for (int i = 0; i < 3; ++i) {
+    const float a = static_cast<float>(acc[i]) * tables.norm;
+    const float tc = std::clamp(a + (a - 0.5f) * job.contrast, 0.0f, 1.0f);
+    g[i] = tables.gamma[i][static_cast<int>(tc * 65535.0f)];
+  }
+  const float light = (1.5f * lb / 65535.0f + job.sa + std::max({c[0], c[1], c[2]})) * job.bf;
+  const float rx = (gx - 32768.0f) * job.rf - (static_cast<float>(sum.b1) * tables.norm * 2.0f - 1.0f);
+  const float ry = (gy - 32768.0f) * job.rf - (static_cast<float>(sum.b3) * tables.norm * 2.0f - 1.0f);
+  const float shade =
+      tables.lighting[std::clamp(static_cast<int>(65535.0f / (rx * rx + ry * ry + 1.0f)), 0, kTableSize - 1)];
+  const float csum = c[0] + c[1] + c[2];
+  const float b = (1.0f - job.colorSource) * (light * (g[0] + g[1] + g[2])) / (csum > 0.0f ? csum : 0.001f);
+  float q[3];
+  for (int i = 0; i < 3; ++i) q[i] = b * c[i] + job.colorSource * g[i] * light;
+  if constexpr (!Layer) {
+    const float k = (job.ls * shade + 1.0f - job.ls) * t;
+    for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF((1.0f - t) * c[i] + k * q[i]) * 65535.0f);
+  } else {
+    const MP_Color3 base{c[0], c[1], c[2]};
+    const MP_Color3 over{MP_clampUnitF(q[0]), MP_clampUnitF(q[1]), MP_clampUnitF(q[2])};
+    const MP_Color3 r = MP_calcLayerMethodColor(base, over, job.layerEffect);
+    const float rc[3] = {r.r, r.g, r.b};
+    const float k = (1.0f - job.ls + job.ls * shade) * t;
+    for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF(k * rc[i] + (1.0f - t) * c[i]) * 65535.0f);
+  }
+}
+
 // One job's rows (every jobCount-th row of the region, so that the jobs
 // share the work evenly and never write the same cache line).
 template <bool Layer>
 void TextureRows(TaskFuncParams tp) {
-  using lmv::bilinear::addWrapBytes;
   const TextureJob &job = *static_cast<const TextureJob *>(tp.context);
   const SSePa_EffectParams &p = *job.params;
   const int W = static_cast<int>(p.Width), H = static_cast<int>(p.Height);
-  const size_t plane = static_cast<size_t>(W) * H;
-  const float *lighting = MP_SPLightingTable();
-  const float *gamma[3] = {MP_SPGammaTable(0), MP_SPGammaTable(1), MP_SPGammaTable(2)};
-  const SamplePattern &pat = job.pattern;
-  const float norm = 1.0f / (static_cast<float>(pat.samples) * 65535.0f);
-  const size_t columnCount = static_cast<size_t>(job.x1 - job.x0);
+  const TextureTables tables{MP_SPLightingTable(),
+                             {MP_SPGammaTable(0), MP_SPGammaTable(1), MP_SPGammaTable(2)},
+                             1.0f / (static_cast<float>(job.sampler.pattern.samples) * 65535.0f),
+                             static_cast<size_t>(W) * H};
   const size_t rowCount = static_cast<size_t>(job.y1 - job.y0);
+  MP_SPTextureSampler sampler = job.sampler;
+  MP_WrapBytesSum sums[kSampleRun];
   for (int y = job.y0 + tp.jobIndex; y < job.y1; y += tp.jobCount) {
     const unsigned short *maskRow = job.mask + static_cast<size_t>(job.rows[y]) * p.MaskWidth;
-    // The row's terms of each sample row l.
-    float rowPlace[kSampleOffsets], rowDepth[kSampleOffsets];
-    for (int k = 0; k < kSampleOffsets; ++k) {
-      rowPlace[k] = job.rowPlace[k * rowCount + (y - job.y0)];
-      rowDepth[k] = job.rowDepth[k * rowCount + (y - job.y0)];
+    for (int k = 0; k < kSPSampleOffsets; ++k) {
+      sampler.rowPlace[k] = job.rowPlace[k * rowCount + (y - job.y0)];
+      sampler.rowDepth[k] = job.rowDepth[k * rowCount + (y - job.y0)];
     }
-    for (int x = job.x0; x < job.x1; ++x) {
-      const int m = maskRow[job.columns[x]];
-      if (m == 0) continue;
-      const size_t at = static_cast<size_t>(y) * W + x;
-      unsigned short *px = p.Destination + at * 3;
-      const float t = static_cast<float>((m * job.e) >> 14) / 65535.0f;
-      const float c[3] = {px[0] * kInv, px[1] * kInv, px[2] * kInv};
-      const float lb = static_cast<float>(job.relief[at]);
-      const float gx = static_cast<float>(job.relief[plane + 2 * at]);
-      const float gy = static_cast<float>(job.relief[plane + 2 * at + 1]);
-      const float shiftU = lb * job.dx, shiftV = lb * job.dy;
-      const size_t column = static_cast<size_t>(x - job.x0);
-      MP_WrapBytesSum sum{};
-      for (int l = -pat.radius; l <= pat.radius; ++l) {
-        const int half = pat.halfWidths[l + pat.radius];
-        const float pr = rowDepth[l + 2], placeV = rowPlace[l + 2];
-        for (int o = -half; o <= half; ++o) {
-          const size_t k = static_cast<size_t>(o + 2) * columnCount + column;
-          const float pc = job.columnDepth[k];
-          const float d = 1.0f / (1.0f - pc - pr + 0.001f);
-          const float u = job.columnPlace[k] * d - shiftU - job.ox;
-          const float v = placeV * d - shiftV - job.oy;
-          addWrapBytes(u, v, job.tw, job.th, job.texture, job.uv, sum);
-        }
+    const size_t rowAt = static_cast<size_t>(y) * W;
+    for (int run = job.x0; run < job.x1;) {
+      if (maskRow[job.columns[run]] == 0) {
+        ++run;
+        continue;
       }
-      const int acc[3] = {sum.a1, sum.a2, sum.a3};
-      float g[3];
-      for (int i = 0; i < 3; ++i) {
-        const float a = static_cast<float>(acc[i]) * norm;
-        const float tc = std::clamp(a + (a - 0.5f) * job.contrast, 0.0f, 1.0f);
-        g[i] = gamma[i][static_cast<int>(tc * 65535.0f)];
-      }
-      const float light = (1.5f * lb / 65535.0f + job.sa + std::max({c[0], c[1], c[2]})) * job.bf;
-      const float rx = (gx - 32768.0f) * job.rf - (static_cast<float>(sum.b1) * norm * 2.0f - 1.0f);
-      const float ry = (gy - 32768.0f) * job.rf - (static_cast<float>(sum.b3) * norm * 2.0f - 1.0f);
-      const float shade =
-          lighting[std::clamp(static_cast<int>(65535.0f / (rx * rx + ry * ry + 1.0f)), 0, kTableSize - 1)];
-      const float csum = c[0] + c[1] + c[2];
-      const float b = (1.0f - job.colorSource) * (light * (g[0] + g[1] + g[2])) / (csum > 0.0f ? csum : 0.001f);
-      float q[3];
-      for (int i = 0; i < 3; ++i) q[i] = b * c[i] + job.colorSource * g[i] * light;
-      if constexpr (!Layer) {
-        const float k = (job.ls * shade + 1.0f - job.ls) * t;
-        for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF((1.0f - t) * c[i] + k * q[i]) * 65535.0f);
-      } else {
-        const MP_Color3 base{c[0], c[1], c[2]};
-        const MP_Color3 over{MP_clampUnitF(q[0]), MP_clampUnitF(q[1]), MP_clampUnitF(q[2])};
-        const MP_Color3 r = MP_calcLayerMethodColor(base, over, job.layerEffect);
-        const float rc[3] = {r.r, r.g, r.b};
-        const float k = (1.0f - job.ls + job.ls * shade) * t;
-        for (int i = 0; i < 3; ++i) px[i] = static_cast<unsigned short>(MP_clampUnitF(k * rc[i] + (1.0f - t) * c[i]) * 65535.0f);
-      }
+      int end = run + 1;
+      while (end < job.x1 && end - run < kSampleRun && maskRow[job.columns[end]] != 0) ++end;
+      MP_SPTextureSampleSums(sampler, job.relief + rowAt + run, static_cast<size_t>(run - job.x0), end - run, sums);
+      for (int x = run; x < end; ++x) PaintTexel<Layer>(job, tables, maskRow[job.columns[x]], rowAt + x, sums[x - run]);
+      run = end;
     }
   }
 }
@@ -441,8 +434,8 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
 
   // Each profile is followed by the place and depth tables of its axis.
   const int W = static_cast<int>(p.Width), H = static_cast<int>(p.Height);
-  const uint64_t columnTable = static_cast<uint64_t>(x1 - x0) * kSampleOffsets;
-  const uint64_t rowTable = static_cast<uint64_t>(y1 - y0) * kSampleOffsets;
+  const uint64_t columnTable = static_cast<uint64_t>(x1 - x0) * kSPSampleOffsets;
+  const uint64_t rowTable = static_cast<uint64_t>(y1 - y0) * kSPSampleOffsets;
   float *columnProfile = static_cast<float *>(
       MP_FrameworkAllocArray(static_cast<uint64_t>(width) + 2 * columnTable, sizeof(float)));
   float *rowProfile =
@@ -465,29 +458,45 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
   job.columns = columns;
   job.rows = rows;
   job.relief = relief;
-  job.texture = texture;
-  job.uv = uvMap;
   job.x0 = x0;
   job.y0 = y0;
   job.x1 = x1;
   job.y1 = y1;
-  job.tw = tw;
-  job.th = th;
-  job.pattern = PatternOf(p.TextureQuality[slot]);
+  MP_SPTextureSampler &sampler = job.sampler;
+  sampler.pattern = PatternOf(p.TextureQuality[slot]);
   const float sx = static_cast<float>(tw) * scale * factor(p.TextureScaleH[slot]) / span;
   const float sy = static_cast<float>(th) * scale * factor(p.TextureScaleV[slot]) / span;
   float *columnPlace = columnProfile + width, *columnDepth = columnPlace + columnTable;
   float *rowPlace = rowProfile + height, *rowDepth = rowPlace + rowTable;
-  FillSampleTables(job.pattern, columnProfile, W, x0, x1, sx, columnPlace, columnDepth);
-  FillSampleTables(job.pattern, rowProfile, H, y0, y1, sy, rowPlace, rowDepth);
-  job.columnPlace = columnPlace;
-  job.columnDepth = columnDepth;
+  FillSampleTables(sampler.pattern, columnProfile, W, x0, x1, sx, columnPlace, columnDepth);
+  FillSampleTables(sampler.pattern, rowProfile, H, y0, y1, sy, rowPlace, rowDepth);
+  sampler.columnPlace = columnPlace;
+  sampler.columnDepth = columnDepth;
+  sampler.columnCount = static_cast<size_t>(x1 - x0);
   job.rowPlace = rowPlace;
   job.rowDepth = rowDepth;
-  job.ox = static_cast<float>(tw) * p.TextureOffsetH[slot];
-  job.oy = static_cast<float>(th) * p.TextureOffsetV[slot];
-  job.dx = static_cast<float>(tw) / 65535.0f * p.TextureDistortH[slot] * (scale * 0.25f + 1.0f);
-  job.dy = static_cast<float>(th) / 65535.0f * p.TextureDistortV[slot] * (scale * 0.25f + 1.0f);
+  // The sampler's eight-pixel path reads up to a byte past an image's last
+  // texel, so it samples copies with room behind them; without memory for
+  // them the plain path samples the images themselves.
+  const uint64_t texelBytes = static_cast<uint64_t>(tw) * static_cast<uint64_t>(th) * 3;
+  auto *copies = texelBytes + 4 <= static_cast<uint64_t>(INT32_MAX)
+                     ? static_cast<unsigned char *>(MP_FrameworkAllocArray(2 * (texelBytes + 4), 1))
+                     : nullptr;
+  if (copies) {
+    std::memcpy(copies, texture, texelBytes);
+    std::memcpy(copies + texelBytes + 4, uvMap, texelBytes);
+    std::memset(copies + texelBytes, 0, 4);
+    std::memset(copies + 2 * texelBytes + 4, 0, 4);
+  }
+  sampler.texture = copies ? copies : texture;
+  sampler.uv = copies ? copies + texelBytes + 4 : uvMap;
+  sampler.padded = copies != nullptr;
+  sampler.tw = tw;
+  sampler.th = th;
+  sampler.ox = static_cast<float>(tw) * p.TextureOffsetH[slot];
+  sampler.oy = static_cast<float>(th) * p.TextureOffsetV[slot];
+  sampler.dx = static_cast<float>(tw) / 65535.0f * p.TextureDistortH[slot] * (scale * 0.25f + 1.0f);
+  sampler.dy = static_cast<float>(th) / 65535.0f * p.TextureDistortV[slot] * (scale * 0.25f + 1.0f);
   const float contrast = p.TextureContrast[slot];
   job.contrast = contrast >= 0.0f ? 2.0f * contrast : 0.75f * contrast;
   job.ls = std::max(std::sqrt(std::max(structure * 0.5f, 0.0f)), std::sqrt(std::max((specularity - 1.0f) / 255.0f, 0.0f)));
@@ -508,6 +517,7 @@ int MP_CalcSPTextureMask(const SSePa_EffectParams *params, int slot, int x0, int
     RunTask(func, base);
   }
   WaitForTasks();
+  std::free(copies);
   std::free(columnProfile);
   std::free(rowProfile);
   return MP_SUCCESS;
