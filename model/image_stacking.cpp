@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/align/global_align.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
@@ -272,6 +273,7 @@ std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind
     ProgressFinish(&progress);
   }
   MP_FreeLightFrameReference(&reference);
+  MP_AlignReleaseCandidatePlane();
   MP_ClearBuffer();
   printSummary(times, startStamp);
 

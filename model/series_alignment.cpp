@@ -30,6 +30,7 @@
 
 #include "services/progress.h"
 #include "engine/align/align_settings.h"
+#include "engine/align/global_align.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/params.h"
 #include "engine/core/run_lock.h"
@@ -539,7 +540,7 @@ bool AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
     if (!e->Master && !e->Synthetic) ++bufferCount;
   bufferCount = std::min(bufferCount, kMaximumWorkBuffers);
   const std::uint64_t workBytes =
-      static_cast<std::uint64_t>(std::max(0, s.Width)) * static_cast<std::uint64_t>(std::max(0, s.Height)) * 8u;
+      static_cast<std::uint64_t>(std::max(0, s.Width)) * static_cast<std::uint64_t>(std::max(0, s.Height)) * 2u;
   for (int i = 0; i < bufferCount; ++i)
     m_workBuffers.append(static_cast<unsigned char *>(allocateBuffer(EAlignBuffer::eWorkBuffer, workBytes)));
 
@@ -598,6 +599,7 @@ bool AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
   logLine("Overall Improvement: %7.5f", overall);
   for (unsigned char *b : m_workBuffers) std::free(b);
   m_workBuffers.clear();
+  MP_AlignReleaseCandidatePlane();
   if (m_cancelled) return false;
 
   restoreAndRebuild(extremesConsidered);

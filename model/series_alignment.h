@@ -10,7 +10,7 @@
 // The buffers one alignment run allocates.
 enum class EAlignBuffer {
   eMasterBitmap,  // one byte per pixel: the master's threshold bitmap
-  eWorkBuffer,    // eight bytes per pixel: the work area of one task
+  eWorkBuffer,    // two bytes per pixel: the work area of one task
 };
 
 // Replaces the allocator of the run's buffers; null restores malloc. The

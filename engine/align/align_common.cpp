@@ -15,28 +15,46 @@
 
 namespace AlignCommon {
 
+namespace {
+
+std::mutex g_candidateTurn;
+// The plane the candidates take turns in, and its size; guarded by the turn.
+unsigned short *g_candidatePlane = nullptr;
+size_t g_candidateBytes = 0;
+
+}  // namespace
+
 WorkAreas::~WorkAreas() {
   if (!m_owned) return;
   std::free(bitmap);
   std::free(scratch);
-  std::free(rgb);
 }
 
 bool WorkAreas::Acquire(unsigned char *work, int w, int h) {
   size_t pixels = 0;
-  if (!MP_PixelBytes(w, h, 8, &pixels)) return false;
-  pixels /= 8;
+  if (!MP_PixelBytes(w, h, 2, &pixels)) return false;
+  pixels /= 2;
   if (work) {
     bitmap = work;
     scratch = work + pixels;
-    rgb = reinterpret_cast<unsigned short *>(work + 2 * pixels);
     return true;
   }
   m_owned = true;
   bitmap = static_cast<unsigned char *>(MP_AllocPixels(w, h, 1));
   scratch = static_cast<unsigned char *>(MP_AllocPixels(w, h, 1));
-  rgb = static_cast<unsigned short *>(MP_AllocPixels(w, h, 6));
-  return bitmap && scratch && rgb;
+  return bitmap && scratch;
+}
+
+unsigned short *CandidateTurn::Take(int w, int h) {
+  if (!m_turn.owns_lock()) m_turn = std::unique_lock<std::mutex>(g_candidateTurn);
+  size_t bytes = 0;
+  if (!MP_PixelBytes(w, h, 6, &bytes)) return nullptr;
+  if (bytes > g_candidateBytes) {
+    std::free(g_candidatePlane);
+    g_candidatePlane = static_cast<unsigned short *>(MP_AllocPixels(w, h, 6));
+    g_candidateBytes = g_candidatePlane ? bytes : 0;
+  }
+  return g_candidatePlane;
 }
 
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
@@ -111,3 +129,10 @@ void LogStage(const char *label, const float *start, const float *end, double ti
 }
 
 }  // namespace AlignCommon
+
+void MP_AlignReleaseCandidatePlane() {
+  std::lock_guard<std::mutex> turn(AlignCommon::g_candidateTurn);
+  std::free(AlignCommon::g_candidatePlane);
+  AlignCommon::g_candidatePlane = nullptr;
+  AlignCommon::g_candidateBytes = 0;
+}

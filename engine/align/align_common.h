@@ -4,13 +4,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace AlignCommon {
 
-// The three work areas of a stage: the exposure's bitmap, the smoothing
-// scratch and an RGB48 image, taken from the caller's 8 * w * h byte work
-// buffer or allocated (and freed again by the destructor).
+// The two work areas of a stage: the exposure's bitmap and the smoothing
+// scratch, taken from the caller's 2 * w * h byte work buffer or allocated
+// (and freed again by the destructor).
 class WorkAreas {
  public:
   WorkAreas() = default;
@@ -22,7 +23,6 @@ class WorkAreas {
 
   unsigned char *bitmap = nullptr;
   unsigned char *scratch = nullptr;
-  unsigned short *rgb = nullptr;
 
   // The bitmap the exposure is compared with: the caller's reference, or
   // the master's bitmap built with levels matched to this exposure (see
@@ -37,6 +37,27 @@ class WorkAreas {
 
  private:
   bool m_owned = false;
+};
+
+// A stage's candidate: the exposure moved, turned, scaled or warped into an
+// RGB48 picture, measured, and copied back when it is taken. The stages of
+// several exposures run at once, but their candidates take turns in one
+// plane, each holding it from its first write to its copy back: one
+// picture's memory instead of one per exposure, for a short wait while
+// another candidate is measured. The plane stays between turns until
+// MP_AlignReleaseCandidatePlane gives it back.
+class CandidateTurn {
+ public:
+  CandidateTurn() = default;
+  CandidateTurn(const CandidateTurn &) = delete;
+  CandidateTurn &operator=(const CandidateTurn &) = delete;
+
+  // Waits for the turn and returns the plane of w x h RGB48 pixels; null
+  // when there is no memory for it. The turn ends with the object.
+  unsigned short *Take(int w, int h);
+
+ private:
+  std::unique_lock<std::mutex> m_turn;
 };
 
 // Offset sequence 0, -1, +1, -2, +2, ... of every search.

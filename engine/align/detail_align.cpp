@@ -232,25 +232,28 @@ int AlignDetail(int g, unsigned char *work, const unsigned short *master, unsign
     }
   }
 
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+  AlignCommon::CandidateTurn turn;
+  unsigned short *candidate = turn.Take(w, h);
+  if (!candidate) return MP_ALIGN_OUTOFMEMORY;
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, candidate);
   for (int i = 0; i < n - 1; ++i) {
     for (int j = 0; j < n - 1; ++j) {
       const size_t tl = static_cast<size_t>(i) * n + j, tr = tl + 1, bl = tl + n, br = bl + 1;
       const Point upperRest[3] = {rest[tl], rest[tr], rest[br]};
       const Point upperMoved[3] = {moved[tl], moved[tr], moved[br]};
       if (!SamePoints(upperRest, upperMoved))
-        WarpTriangle(true, upperRest, upperMoved, w, h, interpolation, image, areas.rgb);
+        WarpTriangle(true, upperRest, upperMoved, w, h, interpolation, image, candidate);
       const Point lowerRest[3] = {rest[tl], rest[bl], rest[br]};
       const Point lowerMoved[3] = {moved[tl], moved[bl], moved[br]};
       if (!SamePoints(lowerRest, lowerMoved))
-        WarpTriangle(false, lowerRest, lowerMoved, w, h, interpolation, image, areas.rgb);
+        WarpTriangle(false, lowerRest, lowerMoved, w, h, interpolation, image, candidate);
     }
   }
 
-  const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h);
+  const float endValue = AlignCommon::Measure(g, candidate, areas, w, h);
   if (end) *end = endValue;
   if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
   return MP_ALIGN_OK;
 }
 

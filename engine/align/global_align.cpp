@@ -72,7 +72,7 @@ void RotateBand(TaskFuncParams p) {
 // mapped through the level table exactly as the whole picture would be.
 // Band rows count grid rows.
 struct TurnedGridRowsJob {
-  ResampleJob turn;  // destination: the work image, source: the exposure
+  ResampleJob turn;  // destination: the candidate plane, source: the exposure
   const unsigned char *table;
   unsigned char *bitmap;
 };
@@ -737,13 +737,16 @@ int AlignCrowdedScroll(int g, const unsigned short *master, unsigned short *imag
       MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, radiusFactor),
                              MP_SearchShift(reference, areas.bitmap, w, h, radiusFactor));
   if (found.dx == 0 && found.dy == 0) return still;
-  ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
+  AlignCommon::CandidateTurn turn;
+  unsigned short *candidate = turn.Take(w, h);
+  if (!candidate) return MP_ALIGN_OUTOFMEMORY;
+  ShiftJob job{found.dx, found.dy, w, h, candidate, image};
   AlignBands::Run(ShiftBand, &job, h, g);
-  MP_MapMTB(g, areas.rgb, areas.bitmap, w, h, exposureTable.data());
+  MP_MapMTB(g, candidate, areas.bitmap, w, h, exposureTable.data());
   const float endValue = MP_CompareShiftedExcluding(reference, areas.bitmap, w, h, 0, 0);
   if (end) *end = endValue;
   if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
   shift[0] = found.dx;
   shift[1] = found.dy;
   return MP_ALIGN_OK;
@@ -912,24 +915,34 @@ int AlignCrowdedRotate(int pass, int g, const unsigned short *master, unsigned s
   if (start) *start = startValue;
   const MP_RotationSearch best = MP_SearchRotationExcluding(pass, g, reference, areas.bitmap, w, h, startValue);
   if (best.angle == 0.0f) return MP_ALIGN_NOIMPROVEMENT;
-  ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+  ResampleJob job{interpolation, w, h, {}, nullptr, image, nullptr};
   RotationCorners(best.angle, best.cx, best.cy, w, h, job.c);
-  // The end agreement reads every 4th row and column of the turned
-  // exposure's bitmap (these bitmaps are not smoothed): only those rows are
-  // turned and mapped, into the scratch area, so the exposure's own bitmap
-  // stays for the competing shift. The whole picture is turned once taken.
-  TurnedGridRowsJob grid{job, exposureTable.data(), areas.scratch};
-  AlignBands::Run(TurnedGridRowsBand, &grid, (h + 3) / 4, g);
-  const float endValue = MP_CompareShiftedExcluding(reference, areas.scratch, w, h, 0, 0);
+  float endValue = 0.0f;
+  {
+    // The end agreement reads every 4th row and column of the turned
+    // exposure's bitmap (these bitmaps are not smoothed): only those rows
+    // are turned and mapped, into the scratch area, so the exposure's own
+    // bitmap stays for the competing shift. The whole picture is turned
+    // once taken, in a turn of its own.
+    AlignCommon::CandidateTurn turn;
+    job.destination = turn.Take(w, h);
+    if (!job.destination) return MP_ALIGN_OUTOFMEMORY;
+    TurnedGridRowsJob grid{job, exposureTable.data(), areas.scratch};
+    AlignBands::Run(TurnedGridRowsBand, &grid, (h + 3) / 4, g);
+    endValue = MP_CompareShiftedExcluding(reference, areas.scratch, w, h, 0, 0);
+  }
   if (end) *end = endValue;
   if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
   // Only a turn that passed asks for the competing shift.
   const MP_ShiftSearch byShift = MP_ClimbShiftExcluding(reference, areas.bitmap, w, h, ScrollReach(w, h, 1.0f),
                                                         MP_SearchShift(reference, areas.bitmap, w, h, 1.0f));
   if (!(endValue > byShift.agreement + MP_align_minimum_improvement)) return MP_ALIGN_NOIMPROVEMENT;
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
+  AlignCommon::CandidateTurn turn;
+  job.destination = turn.Take(w, h);
+  if (!job.destination) return MP_ALIGN_OUTOFMEMORY;
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, job.destination);
   AlignBands::Run(RotateBand, &job, h, g);
-  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+  MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, job.destination, image);
   std::copy(job.c, job.c + 8, corners);
   return MP_ALIGN_OK;
 }
@@ -974,13 +987,17 @@ int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsign
         const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
         const MP_ShiftSearch found = MP_RefineShift(
             areas.reference, areas.bitmap, w, h, MP_SearchShift(areas.reference, areas.bitmap, w, h, radiusFactor), reach);
-        if (found.dx != 0 || found.dy != 0) {
-          ShiftJob job{found.dx, found.dy, w, h, areas.rgb, image};
+        const bool moved = found.dx != 0 || found.dy != 0;
+        AlignCommon::CandidateTurn turn;
+        unsigned short *candidate = moved ? turn.Take(w, h) : nullptr;
+        if (moved && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+        if (candidate) {
+          ShiftJob job{found.dx, found.dy, w, h, candidate, image};
           AlignBands::Run(ShiftBand, &job, h, g);
-          const float endValue = AlignCommon::Measure(g, areas.rgb, areas, w, h);
+          const float endValue = AlignCommon::Measure(g, candidate, areas, w, h);
           if (end) *end = endValue;
           if (AlignCommon::Accept(startValue, endValue)) {
-            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
             if (left) *left = -found.dx;
             if (top) *top = -found.dy;
             if (right) *right = w - found.dx;
@@ -1053,16 +1070,19 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
               MP_SearchRotation(pass, areas.reference, areas.bitmap, w, h, toBeat),
               MP_CompareMTB(areas.reference, areas.bitmap, w, h));
           const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
-          if (std::fabs(degrees) > 0.0001f) {
-            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
-            ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+          const bool turned = std::fabs(degrees) > 0.0001f;
+          AlignCommon::CandidateTurn turn;
+          unsigned short *candidate = turned ? turn.Take(w, h) : nullptr;
+          if (turned && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+          if (candidate) {
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, candidate);
+            ResampleJob job{interpolation, w, h, {}, candidate, image, nullptr};
             RotationCorners(found.angle, found.cx, found.cy, w, h, job.c);
             AlignBands::Run(RotateBand, &job, h, g);
-            const float endValue =
-                self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
+            const float endValue = self ? found.agreement : AlignCommon::Measure(g, candidate, areas, w, h);
             if (end) *end = endValue;
             if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
-              MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+              MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
               const float *c = job.c;
               if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
               if (right) *right = std::min(w, static_cast<int>(std::min(c[2], c[6])));
@@ -1118,11 +1138,15 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           toBeat = MP_CompareZoomedMTB(columns.data(), areas.reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f);
         const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), areas.reference, areas.bitmap, w, h, toBeat);
         const float k = found.scale;
-        if (std::fabs(k - 1.0f) > 0.0001f) {
+        const bool scaled = std::fabs(k - 1.0f) > 0.0001f;
+        AlignCommon::CandidateTurn turn;
+        unsigned short *candidate = scaled ? turn.Take(w, h) : nullptr;
+        if (scaled && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+        if (candidate) {
           // Every pixel starts from the exposure, so a destination pixel
           // whose source falls outside keeps its own value.
-          MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, areas.rgb);
-          ResampleJob job{interpolation, w, h, {}, areas.rgb, image, nullptr};
+          MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, candidate);
+          ResampleJob job{interpolation, w, h, {}, candidate, image, nullptr};
           ZoomCorners(k, found.cx, found.cy, w, h, job.c);
           const float x0 = job.c[0], y0 = job.c[1], x1 = job.c[2], y1 = job.c[5];
           int *table = nullptr;
@@ -1133,11 +1157,10 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           job.columnTable = table;
           AlignBands::Run(ZoomBand, &job, h, g);
           std::free(table);
-          const float endValue =
-              self ? found.agreement : AlignCommon::Measure(g, areas.rgb, areas, w, h);
+          const float endValue = self ? found.agreement : AlignCommon::Measure(g, candidate, areas, w, h);
           if (end) *end = endValue;
           if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
-            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, areas.rgb, image);
+            MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
             if (k > 1.0f) {
               if (left) *left = static_cast<int>(-x0);
               if (right) *right = w - static_cast<int>(x1 - static_cast<float>(w));

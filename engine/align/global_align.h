@@ -9,13 +9,18 @@
 //
 // Common arguments: g is the task group (the exposure's index; g < 0 runs
 // every band on the calling thread); work is an optional work buffer of
-// 8 * w * h bytes (bitmap, smoothing scratch, RGB48 image), allocated and
-// freed by the stage when null; master is only tested for null; image is
-// the exposure (RGB48, in and out); start and end receive the agreement
-// before and after (end only once a transformation was tried). A stage never
-// changes the exposure unless it returns MP_ALIGN_OK. Concurrent calls on
-// different groups with their own work buffers are safe; they share only the
-// read-only reference and master.
+// 2 * w * h bytes (bitmap, smoothing scratch), allocated and freed by the
+// stage when null; master is only tested for null; image is the exposure
+// (RGB48, in and out); start and end receive the agreement before and after
+// (end only once a transformation was tried). A stage never changes the
+// exposure unless it returns MP_ALIGN_OK. Concurrent calls on different
+// groups with their own work buffers are safe; they share the read-only
+// reference and master, and the plane their transformed candidates take
+// turns in (MP_ALIGN_OUTOFMEMORY also when there is no memory for it).
+
+// Gives back the plane the stages' candidates take turns in; it is kept
+// from one stage to the next while an alignment runs.
+void MP_AlignReleaseCandidatePlane();
 
 // Result codes of every alignment stage.
 #define MP_ALIGN_OK 0

@@ -26,7 +26,7 @@ struct Outcome {
 // buffer.
 Outcome AlignPass(Image image, int g, const Image &master, const Bitmap &reference) {
   Outcome o;
-  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 8);
+  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 2);
   float start = 0;
   int l = 0, t = 0, r = W, b = H;
   o.codes[0] = AlignRotate(1, g, work.data(), master.data(), image.data(), W, H, 1, 1, 0.1f, 0.9f, &start,

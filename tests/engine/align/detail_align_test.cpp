@@ -132,7 +132,7 @@ TEST_F(DetailAlignTest, BadInputGivesItsCode) {
 
 TEST_F(DetailAlignTest, WorkBufferAndTaskGroupGiveTheSameWarp) {
   Image a = scene.Barrel(-2.0, 0.02), b = a;
-  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 8);
+  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 2);
   float sa = -1, ea = -1, sb = -1, eb = -1;
   EXPECT_EQ(Detail(a, &sa, &ea, 64, 0.9f, -1), Detail(b, &sb, &eb, 64, 0.9f, 9, 1, work.data()));
   EXPECT_EQ(sa, sb);

@@ -244,7 +244,7 @@ TEST_F(GlobalAlignTest, TinyPicturesEndWithACode) {
 TEST_F(GlobalAlignTest, AGivenWorkBufferAndATaskGroupChangeNothing) {
   Image a = scene.Moved(2, -3, 4, 1.2);
   Image b = a;
-  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 8);
+  std::vector<unsigned char> work(static_cast<size_t>(W) * H * 2);
   for (Stage stage : {Stage::Rotate, Stage::Scroll, Stage::Zoom}) {
     const StageResult ra = RunStage(stage, a, master, reference, W, H, -1);
     const StageResult rb = RunStage(stage, b, master, reference, W, H, 5, 1.0f, work.data());
