@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/alloc.h"
+#include "engine/core/platform.h"
 #include "engine/core/settings.h"
 #include "engine/primitives/resample.h"
 #include "model/exposure.h"
@@ -124,7 +125,10 @@ bool CExposure::Crop(int x0, int y0, int x1, int y1, bool rebuildPreview) {
   }
 
   cropInPlace(reinterpret_cast<unsigned char *>(Image), Width, x0, y0, x1, y1, 6);
-  cropInPlace(reinterpret_cast<unsigned char *>(ManualWeightMap), Width, x0, y0, x1, y1, 2);
+  // Weights nobody painted stay zeros without being moved (which would
+  // bring every page of them into memory).
+  if (!ManualWeightMap || !Platform::AllZero(ManualWeightMap, pixelCount(Width, Height) * 2))
+    cropInPlace(reinterpret_cast<unsigned char *>(ManualWeightMap), Width, x0, y0, x1, y1, 2);
   Width = w;
   Height = h;
   WidthPrev = wp;
@@ -183,6 +187,10 @@ void CExposure::UpdatePreview() {
 
 void CExposure::UpdateWeightPreview() {
   if (!ManualWeightMap || !ManualWeightMapPrev) return;
+  if (Platform::AllZero(ManualWeightMap, pixelCount(Width, Height) * 2)) {
+    std::memset(ManualWeightMapPrev, 0, pixelCount(WidthPrev, HeightPrev) * 2);
+    return;
+  }
   const float w = static_cast<float>(Width), h = static_cast<float>(Height);
   const float wp = static_cast<float>(WidthPrev), hp = static_cast<float>(HeightPrev);
   MP_ResampleGrey16Area(wp, hp, wp, w, h, 0.0f, 0.0f, w, h, reinterpret_cast<unsigned short *>(ManualWeightMap),

@@ -33,6 +33,7 @@
 #include "engine/align/global_align.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/params.h"
+#include "engine/core/platform.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -207,7 +208,12 @@ class AlignmentSnapshot {
     Plane plane{slot, *slot, bytes, replacedByCrop, {}};
     if (plane.original != nullptr && bytes > 0) {
       const auto *b = static_cast<const unsigned char *>(plane.original);
-      if (bytes == 1 || std::memcmp(b, b + 1, bytes - 1) == 0) {
+      // Weights nobody painted are zeros, mostly never written: the zero
+      // test reads only the pages that were.
+      if (b[0] == 0 && Platform::AllZero(b, bytes)) {
+        plane.uniform = true;
+        plane.fill = 0;
+      } else if (bytes == 1 || std::memcmp(b, b + 1, bytes - 1) == 0) {
         plane.uniform = true;
         plane.fill = b[0];
       } else {

@@ -1,8 +1,11 @@
 #include "engine/core/platform.h"
 
+#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +80,47 @@ DiskInfo QueryDisk(const std::string &path) {
   info.freeBytes = static_cast<uint64_t>(st.f_bfree) * frag;
   info.valid = true;
   return info;
+}
+
+namespace {
+
+bool BytesZero(const unsigned char *data, size_t bytes) {
+  static const unsigned char kZeros[4096] = {};
+  for (size_t at = 0; at < bytes; at += sizeof kZeros)
+    if (std::memcmp(data + at, kZeros, std::min(sizeof kZeros, bytes - at)) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+bool AllZero(const void *data, size_t bytes) {
+  if (bytes == 0) return true;
+  const auto *bytesAt = static_cast<const unsigned char *>(data);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  const uintptr_t at = reinterpret_cast<uintptr_t>(data);
+  // One 64-bit entry per page; bit 63: in memory, bit 62: swapped out.
+  const int fd = pageSize > 0 && bytes - 1 <= UINTPTR_MAX - at ? open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return BytesZero(bytesAt, bytes);
+  const auto page = static_cast<uintptr_t>(pageSize);
+  constexpr uint64_t kWritten = (uint64_t{1} << 63) | (uint64_t{1} << 62);
+  uint64_t entries[512];
+  bool zero = true;
+  const uintptr_t last = (at + (bytes - 1)) / page;
+  for (uintptr_t first = at / page; zero && first <= last;) {
+    const size_t count = static_cast<size_t>(std::min<uintptr_t>(512, last - first + 1));
+    const ssize_t got = pread(fd, entries, count * sizeof(uint64_t), static_cast<off_t>(first * sizeof(uint64_t)));
+    const bool known = got == static_cast<ssize_t>(count * sizeof(uint64_t));
+    for (size_t i = 0; zero && i < count; ++i) {
+      if (known && (entries[i] & kWritten) == 0) continue;
+      // The part of the range on this page.
+      const uintptr_t from = std::max(at, (first + i) * page);
+      const uintptr_t to = std::min(at + (bytes - 1), (first + i) * page + (page - 1));
+      zero = BytesZero(bytesAt + (from - at), to - from + 1);
+    }
+    first += count;
+  }
+  close(fd);
+  return zero;
 }
 
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 // Operating-system queries the engine needs: a steady high-resolution clock,
-// physical and available memory, and free disk space.
+// physical and available memory, free disk space, and which pages of memory
+// were ever written.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,5 +30,13 @@ struct DiskInfo {
 // Size and free space of the volume holding the path (a UTF-8 path; it need
 // not exist yet: its nearest existing parent folder is asked instead).
 DiskInfo QueryDisk(const std::string &path);
+
+// Whether every byte of the range is zero, for memory from malloc, calloc or
+// an anonymous private mapping. Pages never written since they were mapped
+// (what calloc hands out for a large plane until somebody paints on it) are
+// zeros without being read: reading them would make the system give each of
+// them real memory. Only pages that were written are read. True for an
+// empty range.
+bool AllZero(const void *data, size_t bytes);
 
 }  // namespace Platform

@@ -168,6 +168,36 @@ TEST_F(SeriesGeometryTest, CropKeepsTheRectangleAndClearsThePaintedPreview) {
   EXPECT_EQ(e->ManualWeightMapPrev[0], e->ManualWeightMap[0]);
 }
 
+// A crop of a large exposure whose painted weights are zero except perhaps
+// one pixel near the end: the paint moves to its place in the kept
+// rectangle, and the preview is rebuilt from it; without paint both stay
+// zero.
+TEST_F(SeriesGeometryTest, CropMovesPaintFoundLateAndKeepsUnpaintedWeightsZero) {
+  const int w = 1500, h = 1000;
+  for (bool painted : {false, true}) {
+    SCOPED_TRACE(painted);
+    auto *e = new CExposure;
+    std::unique_ptr<CExposure> owner(e);
+    e->Width = w;
+    e->Height = h;
+    e->WidthPrev = 150;
+    e->HeightPrev = 100;
+    ASSERT_TRUE(e->Allocate());
+    const int px = w - 20, py = h - 10;  // inside the kept rectangle
+    if (painted) e->ManualWeightMap[static_cast<size_t>(py) * w + px] = 900;
+    ASSERT_TRUE(e->Crop(10, 5, w - 10, h - 5, true));
+    const int cw = w - 20, ch = h - 10;
+    int nonZero = 0;
+    for (size_t k = 0; k < static_cast<size_t>(cw) * ch; ++k) nonZero += e->ManualWeightMap[k] != 0;
+    EXPECT_EQ(nonZero, painted ? 1 : 0);
+    if (painted) EXPECT_EQ(e->ManualWeightMap[static_cast<size_t>(py - 5) * cw + (px - 10)], 900);
+    int previewPaint = 0;
+    for (size_t k = 0; k < static_cast<size_t>(e->WidthPrev) * e->HeightPrev; ++k)
+      previewPaint += e->ManualWeightMapPrev[k] != 0;
+    EXPECT_EQ(previewPaint > 0, painted);
+  }
+}
+
 CExposureSeries *seriesOf(int count, int w, int h, int wp, int hp) {
   auto *s = new CExposureSeries(CExposureSeries::eBATCH_SERIES);
   s->Width = w;
