@@ -9,10 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/merge/merge_internal.h"
-#include "engine/primitives/blur.h"
 
 using namespace lmv::merge;
 
