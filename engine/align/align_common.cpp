@@ -57,6 +57,13 @@ unsigned short *CandidateTurn::Take(int w, int h) {
   return g_candidatePlane;
 }
 
+unsigned short *CandidateTurn::TakeFor(bool moves, int w, int h, int *result) {
+  if (!moves) return nullptr;
+  unsigned short *plane = Take(w, h);
+  if (!plane) *result = MP_ALIGN_OUTOFMEMORY;
+  return plane;
+}
+
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference, bool crowdedStops) {
   areas.reference = reference;

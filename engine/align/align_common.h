@@ -55,6 +55,10 @@ class CandidateTurn {
   // Waits for the turn and returns the plane of w x h RGB48 pixels; null
   // when there is no memory for it. The turn ends with the object.
   unsigned short *Take(int w, int h);
+  // Take(w, h) for a stage that moves the exposure, null for one that does
+  // not; a move without memory for its candidate sets *result to
+  // MP_ALIGN_OUTOFMEMORY.
+  unsigned short *TakeFor(bool moves, int w, int h, int *result);
 
  private:
   std::unique_lock<std::mutex> m_turn;

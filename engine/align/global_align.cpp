@@ -987,10 +987,8 @@ int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsign
         const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
         const MP_ShiftSearch found = MP_RefineShift(
             areas.reference, areas.bitmap, w, h, MP_SearchShift(areas.reference, areas.bitmap, w, h, radiusFactor), reach);
-        const bool moved = found.dx != 0 || found.dy != 0;
         AlignCommon::CandidateTurn turn;
-        unsigned short *candidate = moved ? turn.Take(w, h) : nullptr;
-        if (moved && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+        unsigned short *candidate = turn.TakeFor(found.dx != 0 || found.dy != 0, w, h, &result);
         if (candidate) {
           ShiftJob job{found.dx, found.dy, w, h, candidate, image};
           AlignBands::Run(ShiftBand, &job, h, g);
@@ -1070,10 +1068,8 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
               MP_SearchRotation(pass, areas.reference, areas.bitmap, w, h, toBeat),
               MP_CompareMTB(areas.reference, areas.bitmap, w, h));
           const float degrees = found.angle * 180.0f / std::numbers::pi_v<float>;
-          const bool turned = std::fabs(degrees) > 0.0001f;
           AlignCommon::CandidateTurn turn;
-          unsigned short *candidate = turned ? turn.Take(w, h) : nullptr;
-          if (turned && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+          unsigned short *candidate = turn.TakeFor(std::fabs(degrees) > 0.0001f, w, h, &result);
           if (candidate) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, image, candidate);
             ResampleJob job{interpolation, w, h, {}, candidate, image, nullptr};
@@ -1138,10 +1134,8 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           toBeat = MP_CompareZoomedMTB(columns.data(), areas.reference, areas.bitmap, w, h, 1.0f, mx, my, 0.0f);
         const MP_ZoomSearch found = MP_SearchZoom(pass, columns.data(), areas.reference, areas.bitmap, w, h, toBeat);
         const float k = found.scale;
-        const bool scaled = std::fabs(k - 1.0f) > 0.0001f;
         AlignCommon::CandidateTurn turn;
-        unsigned short *candidate = scaled ? turn.Take(w, h) : nullptr;
-        if (scaled && !candidate) result = MP_ALIGN_OUTOFMEMORY;
+        unsigned short *candidate = turn.TakeFor(std::fabs(k - 1.0f) > 0.0001f, w, h, &result);
         if (candidate) {
           // Every pixel starts from the exposure, so a destination pixel
           // whose source falls outside keeps its own value.

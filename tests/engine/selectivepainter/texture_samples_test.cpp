@@ -32,6 +32,28 @@ struct Images {
   std::vector<unsigned char> texture, uv;
 };
 
+// A sampler of the pattern over column tables of `columns` columns and
+// padded images of tw x th texels; the row terms are the caller's.
+MP_SPTextureSampler SamplerOf(const MP_SPSamplePattern &pattern, const std::vector<float> &place,
+                              const std::vector<float> &depth, size_t columns, const unsigned char *texture,
+                              const unsigned char *uv, int tw, int th) {
+  return {.pattern = pattern,
+          .columnPlace = place.data(),
+          .columnDepth = depth.data(),
+          .columnCount = columns,
+          .rowPlace = {},
+          .rowDepth = {},
+          .texture = texture,
+          .uv = uv,
+          .tw = tw,
+          .th = th,
+          .padded = true,
+          .dx = 0.0f,
+          .dy = 0.0f,
+          .ox = 0.0f,
+          .oy = 0.0f};
+}
+
 struct Case {
   const char *name;
   int tw, th;
@@ -75,21 +97,13 @@ TEST(TextureSamples, TheEightPixelPathGivesThePlainLoopsSumsBitForBit) {
     for (unsigned short &v : relief) v = static_cast<unsigned short>(random());
     for (const MP_SPSamplePattern &pattern : kPatterns) {
       SCOPED_TRACE(pattern.samples);
-      MP_SPTextureSampler s{};
-      s.pattern = pattern;
-      s.columnPlace = place.data();
-      s.columnDepth = depth.data();
-      s.columnCount = columns;
+      MP_SPTextureSampler s =
+          SamplerOf(pattern, place, depth, columns, images.texture.data(), images.uv.data(), c.tw, c.th);
       for (int k = 0; k < kSPSampleOffsets; ++k) {
         s.rowPlace[k] = spread(random);
         s.rowDepth[k] = deep(random);
       }
       if (c.specials) s.rowPlace[1] = -std::numeric_limits<float>::infinity();
-      s.texture = images.texture.data();
-      s.uv = images.uv.data();
-      s.tw = c.tw;
-      s.th = c.th;
-      s.padded = true;
       s.dx = c.dx;
       s.dy = c.dy;
       s.ox = c.ox;
@@ -128,19 +142,11 @@ TEST(TextureSamples, SumsCountEverySampleOfTheQuality) {
   const std::vector<unsigned short> relief(count, 30000);
   for (const MP_SPSamplePattern &pattern : kPatterns) {
     SCOPED_TRACE(pattern.samples);
-    MP_SPTextureSampler s{};
-    s.pattern = pattern;
-    s.columnPlace = place.data();
-    s.columnDepth = depth.data();
-    s.columnCount = count;
+    MP_SPTextureSampler s = SamplerOf(pattern, place, depth, count, texture.data(), uv.data(), tw, th);
     for (int k = 0; k < kSPSampleOffsets; ++k) {
       s.rowPlace[k] = static_cast<float>(k) * 1.7f;
       s.rowDepth[k] = 0.1f;
     }
-    s.texture = texture.data();
-    s.uv = uv.data();
-    s.tw = tw;
-    s.th = th;
     s.dx = s.dy = 0.0001f;
     for (bool padded : {true, false}) {
       s.padded = padded;
