@@ -95,9 +95,18 @@
 // each, alternating, at a load average of 15: before load 6.2 s (793 MB),
 // align 5.5 s (1522 MB), 14.7 s in all; after load 5.0 s (678 MB), align
 // 5.7 s (1247 MB), 13.2 s in all; the merged file byte for byte the same.
-// What remains at the peak: the exposures (360 MB), the alignment's work
+// What remained at the peak: the exposures (360 MB), the alignment's work
 // buffers (96 MB for each exposure being aligned), the weight planes the
 // copy reads for its uniform test, and the compressed copy.
+// Now the stages' transformed candidates take turns in one picture plane
+// (the work buffers keep only the two bitmaps, 24 MB each), and unpainted
+// weight planes are known as zeros from their written pages alone, so the
+// copy, the crop and the preview rebuild leave them unread. Three runs each,
+// alternating, on 8 idle threads: before 4.8-5.3 s, peak 1203-1213 MB; after
+// 4.9-5.0 s, peak 984-987 MB (align 1.4 s against 1.7-1.9 s; the merge now
+// first reads the unpainted planes, 0.73-0.84 s against 0.55-0.62 s); 5 x
+// 24 MP: 9.4 s, 2312 MB before, 8.7 s, 1866 MB after; the merged files byte
+// for byte the same.
 
 #include <FreeImage.h>
 
