@@ -145,6 +145,9 @@ endfunction()
 # properties of their own, support files and test files that add to a named
 # namespace stay apart.
 set(LMV_UNITY_BATCH 24 CACHE STRING "Test files compiled as one translation unit (1: each on its own)")
+# A batch's compile time grows with its source: the largest batch is the last
+# compile a build waits for, so no batch holds much more than this.
+set(LMV_UNITY_BYTES 196608 CACHE STRING "Bytes of test source compiled as one translation unit, about")
 
 # <out> is TRUE when <source> has compile properties of its own (or one of
 # the further properties given), which keep it out of a batch.
@@ -200,14 +203,30 @@ function(lmv_unity_batches target)
     if(count LESS 2)
       continue()
     endif()
-    # Batches of equal size, none above LMV_UNITY_BATCH.
+    # Batches of about equal source size in the folder's sorted order, as many
+    # as keep each within LMV_UNITY_BATCH files and about LMV_UNITY_BYTES.
+    set(total 0)
+    foreach(file IN LISTS files_${key})
+      file(SIZE "${PROJECT_SOURCE_DIR}/${file}" bytes_${file})
+      math(EXPR total "${total} + ${bytes_${file}}")
+    endforeach()
     math(EXPR batches "(${count} + ${LMV_UNITY_BATCH} - 1) / ${LMV_UNITY_BATCH}")
-    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
-    set(index 0)
-    while(index LESS count)
-      list(SUBLIST files_${key} ${index} ${size} batch)
-      math(EXPR number "${index} / ${size}")
-      math(EXPR index "${index} + ${size}")
+    math(EXPR by_size "(${total} + ${LMV_UNITY_BYTES} - 1) / ${LMV_UNITY_BYTES}")
+    if(by_size GREATER batches)
+      set(batches ${by_size})
+    endif()
+    # A file goes to the batch its middle byte falls into.
+    foreach(number RANGE ${batches})
+      set(batch_${number})
+    endforeach()
+    set(before 0)
+    foreach(file IN LISTS files_${key})
+      math(EXPR number "(${before} + ${bytes_${file}} / 2) * ${batches} / (${total} + 1)")
+      list(APPEND batch_${number} ${file})
+      math(EXPR before "${before} + ${bytes_${file}}")
+    endforeach()
+    foreach(number RANGE ${batches})
+      set(batch ${batch_${number}})
       list(LENGTH batch batch_count)
       if(batch_count LESS 2)
         continue()
@@ -240,7 +259,7 @@ function(lmv_unity_batches target)
       list(TRANSFORM batch PREPEND "${PROJECT_SOURCE_DIR}/")
       set_source_files_properties(${batch} PROPERTIES HEADER_FILE_ONLY ON)
       target_sources(${target} PRIVATE "${output}")
-    endwhile()
+    endforeach()
   endforeach()
 endfunction()
 

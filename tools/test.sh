@@ -36,6 +36,12 @@ export POCL_CACHE_DIR="$root/build/pocl-cache"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The test programs build and drop many pictures and widget trees; much of
+# their time goes into page faults, one per 4 KiB page. Where the kernel gives
+# transparent huge pages on request, malloc asks for them: the release tests
+# then take about a fifth less time. (The sanitizer builds have their own
+# allocator and are not affected.)
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
 status=0
 echo "== release tests"

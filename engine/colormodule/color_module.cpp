@@ -11,12 +11,13 @@
 #include "engine/core/settings.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/colorspace.h"
 
-unsigned short MP_CM_HSVTable[MP_CM_HSV_CELLS * 3];
-unsigned short MP_CM_RGBTable[MP_CM_HSV_CELLS];
+unsigned short (&MP_CM_HSVTable)[MP_CM_HSV_CELLS * 3] = MP_Table<unsigned short[MP_CM_HSV_CELLS * 3]>();
+unsigned short (&MP_CM_RGBTable)[MP_CM_HSV_CELLS] = MP_Table<unsigned short[MP_CM_HSV_CELLS]>();
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float kInv16 = 1.0f / 65535.0f;
 constexpr float kTwoPi = 6.2831855f;
 
 // The value fall-off table lives in the shared float table.
-float *const g_falloff = MP_SharedFloatTable;
+inline float *Falloff() { return MP_SharedFloatTable; }
 
 // End of the last stack calculation, for the first timing line of the next.
 double g_lastCalcEnd = 0.0;
@@ -80,7 +81,7 @@ void ValueTableRange(TaskFuncParams p) {
     float d = 0.0f;
     if (t > v) d = (t - v) / span;
     const float d2 = d * d;
-    g_falloff[i] = 1.0f - d2 * d2;
+    Falloff()[i] = 1.0f - d2 * d2;
   }
 }
 
@@ -129,7 +130,7 @@ void RGBTableSlices(TaskFuncParams p) {
       float h = hsv[0] * kInv16 + job.offset;
       if (h >= 1.0f) h -= 1.0f;
       const float s = hsv[1] * kInv16;
-      const float f = g_falloff[hsv[2]];
+      const float f = Falloff()[hsv[2]];
       float w = 0.0f;
       if (h >= job.hMin - job.mh && h <= job.hMax + job.mh && s >= job.sMin - job.m && s <= job.sMax + job.m) {
         if (h >= job.hMin && h <= job.hMax && s >= job.sMin && s <= job.sMax)

@@ -28,10 +28,10 @@
 // trunc(H * 65535), trunc(S * 65535), trunc(V * 65535) of each cell colour,
 // hue in turns; a grey cell holds S = 0 and H = 0. Filled by
 // MP_CM_InitHSVTable: read it only after that call.
-extern unsigned short MP_CM_HSVTable[MP_CM_HSV_CELLS * 3];
+extern unsigned short (&MP_CM_HSVTable)[MP_CM_HSV_CELLS * 3];
 // Selection weight of each cell for the last layer or mask built,
 // 65535 = fully selected.
-extern unsigned short MP_CM_RGBTable[MP_CM_HSV_CELLS];
+extern unsigned short (&MP_CM_RGBTable)[MP_CM_HSV_CELLS];
 
 // What the colour module window calculates (the engine ignores it).
 enum ECalcType { eNONE = 0, eEXTERNAL = 1, eRESULT = 2, eMASK = 3 };

@@ -1,5 +1,6 @@
 #include "engine/core/picture_functions.h"
 
+#include "engine/core/table_storage.h"
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void resampleGreyRows(TaskFuncParams tp) {
 
 // ---- twirl -----------------------------------------------------------------
 
-float g_sineTable[65536];
+float (&g_sineTable)[65536] = MP_Table<float[65536]>();
 
 struct TwirlContext {
   const unsigned short *source;

@@ -7,22 +7,24 @@
 
 #include "engine/core/params.h"
 #include "engine/core/progress_hook.h"
+#include "engine/core/table_storage.h"
 #include "engine/display/color_wheel.h"
 #include "engine/filters/artistic/mandelbrot.h"
 
-float MP_LUTExp[MP_LUT_SIZE];
-float MP_LUTSqrt[MP_LUT_SIZE];
-int MP_LUTSqrtInt[MP_LUT_SIZE];
-float MP_LUTCubeRoot[MP_LUT_SIZE];
-float MP_LUTFourthRoot[MP_LUT_SIZE];
-float MP_LUTLog2[MP_LUT_SIZE];
-float MP_LUTInvLength[MP_LUT_INVLENGTH_SIZE];
-float MP_LUTSoftPow[MP_LUT_SOFTPOW_SIZE];
+float (&MP_LUTExp)[MP_LUT_SIZE] = MP_Table<float[MP_LUT_SIZE]>();
+float (&MP_LUTSqrt)[MP_LUT_SIZE] = MP_Table<float[MP_LUT_SIZE]>();
+int (&MP_LUTSqrtInt)[MP_LUT_SIZE] = MP_Table<int[MP_LUT_SIZE]>();
+float (&MP_LUTCubeRoot)[MP_LUT_SIZE] = MP_Table<float[MP_LUT_SIZE]>();
+float (&MP_LUTFourthRoot)[MP_LUT_SIZE] = MP_Table<float[MP_LUT_SIZE]>();
+float (&MP_LUTLog2)[MP_LUT_SIZE] = MP_Table<float[MP_LUT_SIZE]>();
+float (&MP_LUTInvLength)[MP_LUT_INVLENGTH_SIZE] = MP_Table<float[MP_LUT_INVLENGTH_SIZE]>();
+float (&MP_LUTSoftPow)[MP_LUT_SOFTPOW_SIZE] = MP_Table<float[MP_LUT_SOFTPOW_SIZE]>();
 float MP_LUTSin[MP_LUT_SINCOS_SIZE];
 float MP_LUTCos[MP_LUT_SINCOS_SIZE];
 
 unsigned short MP_ColorWheelPicture[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SIZE * 3];
-unsigned short MP_PositionPickerPicture[MP_POSITIONPICKER_SIZE * MP_POSITIONPICKER_SIZE * 3];
+unsigned short (&MP_PositionPickerPicture)[MP_POSITIONPICKER_SIZE * MP_POSITIONPICKER_SIZE * 3] =
+    MP_Table<unsigned short[MP_POSITIONPICKER_SIZE * MP_POSITIONPICKER_SIZE * 3]>();
 
 void MP_BuildLookupTables() {
   for (int i = 0; i < MP_LUT_SIZE; ++i) {

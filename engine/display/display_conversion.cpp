@@ -5,12 +5,13 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/display/display_bands.h"
 #include "engine/primitives/bilinear.h"
 
-int g_DisplayGammaTable[65536];
+int (&g_DisplayGammaTable)[65536] = MP_Table<int[65536]>();
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 struct TaskFuncParams;
 
-extern int g_DisplayGammaTable[65536];
+extern int (&g_DisplayGammaTable)[65536];
 
 // Rebuilds g_DisplayGammaTable for the current engine gamma.
 void MP_UI_BuildDisplayGammaTable();

@@ -11,6 +11,7 @@
 #include "engine/core/kernel_dispatch.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/colour_map.h"
@@ -57,7 +58,7 @@ struct MeasureJob {
 };
 MeasureJob g_measure;
 
-float g_gradation[65536];
+float (&g_gradation)[65536] = MP_Table<float[65536]>();
 
 // trunc(((1 - u) v + u)^exponent x 65535).
 int Response(const MeasureJob &j, float v) {

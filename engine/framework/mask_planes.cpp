@@ -4,6 +4,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/primitives/blur.h"
 
@@ -31,7 +32,7 @@ struct PlaneJob {
 };
 PlaneJob g_job;
 
-int32_t g_stretch[65536];
+int32_t (&g_stretch)[65536] = MP_Table<int32_t[65536]>();
 
 TaskFuncParams Base() {
   TaskFuncParams base;

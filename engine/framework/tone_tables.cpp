@@ -1,5 +1,6 @@
 #include "engine/framework/tone_tables.h"
 
+#include "engine/core/table_storage.h"
 #include "engine/engine.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@ namespace {
 const int kEntries = 65536;
 const float kInv65535 = 1.0f / 65535.0f;
 
-float g_damp[kEntries];
-float g_power[kEntries];
+float (&g_damp)[kEntries] = MP_Table<float[kEntries]>();
+float (&g_power)[kEntries] = MP_Table<float[kEntries]>();
 short g_signed[kEntries];
 
 float g_dampExponent = -1.0f;

@@ -11,6 +11,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/merge/fusion.h"
@@ -21,7 +22,7 @@ using namespace lmv::merge;
 
 namespace {
 
-int g_DetailCurve[65536];
+int (&g_DetailCurve)[65536] = MP_Table<int[65536]>();
 
 constexpr int kMaxRadius = 50;  // keeps every box sum inside 32 bits
 constexpr int kSelected = 65535;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/picture_functions.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/merge/merge_internal.h"
@@ -18,7 +19,7 @@ using namespace lmv::merge;
 namespace {
 
 constexpr int kDiffCentre = 65535;
-float g_FocusDiff[2 * 65535 + 1];  // (|d| / 65535)^e at d + 65535
+float (&g_FocusDiff)[2 * 65535 + 1] = MP_Table<float[2 * 65535 + 1]>();  // (|d| / 65535)^e at d + 65535
 
 struct FocusSetup {
   int W = 0, H = 0;

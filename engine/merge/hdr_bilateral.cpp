@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/types.h"
+#include "engine/core/table_storage.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/merge/merge_internal.h"
 
@@ -14,10 +15,10 @@ using namespace lmv::merge;
 
 namespace {
 
-float g_AuxA[kSignedSize];  // second signed table (Diff, Quad, Sat, Pow01)
-float g_AuxB[65536];        // Pow4, Log, Ent
-float g_AuxC[65536];        // PowB
-int g_DiffI[kSignedSize];   // integer difference table of the linear operator
+float (&g_AuxA)[kSignedSize] = MP_Table<float[kSignedSize]>();  // second signed table (Diff, Quad, Sat, Pow01)
+float (&g_AuxB)[65536] = MP_Table<float[65536]>();        // Pow4, Log, Ent
+float (&g_AuxC)[65536] = MP_Table<float[65536]>();        // PowB
+int (&g_DiffI)[kSignedSize] = MP_Table<int[kSignedSize]>();   // integer difference table of the linear operator
 
 constexpr int kLogQEntries = 524288;  // squared log differences below 1, 19-bit steps
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/types.h"
+#include "engine/core/table_storage.h"
 #include "engine/merge/hdr_weights.h"
 #include "engine/merge/merge_internal.h"
 
@@ -14,8 +15,8 @@ using namespace lmv::merge;
 
 namespace {
 
-float g_Gam[65536];
-int g_MapI[65536];
+float (&g_Gam)[65536] = MP_Table<float[65536]>();
+int (&g_MapI)[65536] = MP_Table<int[65536]>();
 
 enum class DetailKind { Luminance, Channels };
 

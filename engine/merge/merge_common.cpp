@@ -4,6 +4,7 @@
 
 #include "engine/core/alloc.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/merge/hdr_weights.h"
@@ -11,11 +12,12 @@
 
 namespace lmv::merge {
 
-float g_Pow[kSignedSize];
-float g_Weight[65536];
-int g_Map[65536];
-float g_Inverse[kSignedSize];
-float g_Gauss[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES];
+float (&g_Pow)[kSignedSize] = MP_Table<float[kSignedSize]>();
+float (&g_Weight)[65536] = MP_Table<float[65536]>();
+int (&g_Map)[65536] = MP_Table<int[65536]>();
+float (&g_Inverse)[kSignedSize] = MP_Table<float[kSignedSize]>();
+float (&g_Gauss)[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES] =
+    MP_Table<float[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES]>();
 
 namespace {
 std::atomic<int> g_simulateOom{0};

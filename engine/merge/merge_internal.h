@@ -59,11 +59,11 @@ void RunPixelPass(int rows, const RangeFunc &func);
 
 // Engine-wide tables of the merge family.
 constexpr int kSignedSize = 131072;  // index d + 65536, d = -65536..65535
-extern float g_Pow[kSignedSize];
-extern float g_Weight[65536];
-extern int g_Map[65536];
-extern float g_Inverse[kSignedSize];
-extern float g_Gauss[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES];
+extern float (&g_Pow)[kSignedSize];
+extern float (&g_Weight)[65536];
+extern int (&g_Map)[65536];
+extern float (&g_Inverse)[kSignedSize];
+extern float (&g_Gauss)[MP_KERNEL_WIDTH_ENTRIES * MP_KERNEL_WIDTH_ENTRIES];
 
 inline float &Signed(float *table, int d) { return table[d + 65536]; }
 // Fills Inverse[d] = 1 / (|d| / 65535 + 0.001) inside a table pass range of i = 0..65535.

@@ -1,5 +1,6 @@
 #include "engine/primitives/bitmap_transfer.h"
 
+#include "engine/core/table_storage.h"
 #include "engine/engine.h"
 
 #include <FreeImage.h>
@@ -120,7 +121,7 @@ void floatToRGB48Job(TaskFuncParams tp) {
 
 // (v / 65535)^gamma for every 16-bit value, filled once per conversion: the
 // same values as computing each sample, without a power per sample.
-float g_gammaTable[65536];
+float (&g_gammaTable)[65536] = MP_Table<float[65536]>();
 
 void gammaTableJob(TaskFuncParams tp) {
   const TransferContext &c = *static_cast<const TransferContext *>(tp.context);

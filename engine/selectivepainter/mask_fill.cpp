@@ -13,6 +13,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/primitives/blur.h"
@@ -160,7 +161,7 @@ int g_keyWidth = 0;
 int g_keyHeight = -1;
 
 // The fall-off of similarity: entry i = (f * 65535 - i * 65535) / f for i < f.
-int g_fallOff[65536];
+int (&g_fallOff)[65536] = MP_Table<int[65536]>();
 
 void FillFallOff(int f) {
   for (int i = 0; i < f && i < 65536; ++i)

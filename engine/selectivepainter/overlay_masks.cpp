@@ -10,6 +10,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int kTableSize = 65536;
 constexpr float kInv = 1.5259022e-05f;  // 1 / 65535
 
-int g_luminance[kTableSize];
-float g_temperature[3][kTableSize];
+int (&g_luminance)[kTableSize] = MP_Table<int[kTableSize]>();
+float (&g_temperature)[3][kTableSize] = MP_Table<float[3][kTableSize]>();
 
 bool ValidSlot(const SSePa_EffectParams *params, int slot, int count) { return params && slot >= 0 && slot < count; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/selectivepainter/effect_params.h"
 #include "engine/selectivepainter/sp_bands.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kTableSize = 65536;
 
-float g_lighting[kTableSize];
-float g_gamma[3][kTableSize];
+float (&g_lighting)[kTableSize] = MP_Table<float[kTableSize]>();
+float (&g_gamma)[3][kTableSize] = MP_Table<float[3][kTableSize]>();
 
 struct PlaneJob {
   const SSePa_EffectParams *params;

@@ -9,6 +9,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/filters/tone/bwpoint.h"
 #include "engine/framework/framework_alloc.h"
@@ -27,7 +28,7 @@ struct VariationJob {
 };
 
 VariationJob g_VariationJob;
-float g_VariationCurve[65536];
+float (&g_VariationCurve)[65536] = MP_Table<float[65536]>();
 
 }  // namespace
 

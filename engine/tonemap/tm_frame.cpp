@@ -7,6 +7,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/framework/colour_map.h"
@@ -17,10 +18,11 @@
 
 MP_TMJobBlock MP_TMJob;
 
-float MP_TMInvDiffLUT[MP_TM_LUT_ENTRIES];
-float MP_TMSqrtLUT[MP_TM_LUT_ENTRIES];
-float MP_TMMaskLUT[MP_TM_LUT_ENTRIES];
-float MP_TMWeightLUT[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN];
+float (&MP_TMInvDiffLUT)[MP_TM_LUT_ENTRIES] = MP_Table<float[MP_TM_LUT_ENTRIES]>();
+float (&MP_TMSqrtLUT)[MP_TM_LUT_ENTRIES] = MP_Table<float[MP_TM_LUT_ENTRIES]>();
+float (&MP_TMMaskLUT)[MP_TM_LUT_ENTRIES] = MP_Table<float[MP_TM_LUT_ENTRIES]>();
+float (&MP_TMWeightLUT)[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN] =
+    MP_Table<float[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN]>();
 
 namespace {
 

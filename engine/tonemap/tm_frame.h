@@ -186,10 +186,10 @@ int MP_calcTMWeightLUT(int radius, float scale);
 
 // The process-wide tables of 65,536 floats filled by the operators' LUT
 // passes, and the weight table (row-major, 1001 x 1001, centre at 500, 500).
-extern float MP_TMInvDiffLUT[MP_TM_LUT_ENTRIES];  // 1 / (i/65535 + 0.001)
-extern float MP_TMSqrtLUT[MP_TM_LUT_ENTRIES];     // sqrt(i/65535)
-extern float MP_TMMaskLUT[MP_TM_LUT_ENTRIES];     // the mask curve of row 5
-extern float MP_TMWeightLUT[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN];
+extern float (&MP_TMInvDiffLUT)[MP_TM_LUT_ENTRIES];  // 1 / (i/65535 + 0.001)
+extern float (&MP_TMSqrtLUT)[MP_TM_LUT_ENTRIES];     // sqrt(i/65535)
+extern float (&MP_TMMaskLUT)[MP_TM_LUT_ENTRIES];     // the mask curve of row 5
+extern float (&MP_TMWeightLUT)[MP_TM_WEIGHT_SPAN * MP_TM_WEIGHT_SPAN];
 inline const float* MP_TMWeightRow(int ky) {
   return MP_TMWeightLUT + (MP_MAX_TM_KERNELSIZE + ky) * MP_TM_WEIGHT_SPAN + MP_MAX_TM_KERNELSIZE;
 }

@@ -41,4 +41,4 @@ int MP_calcPixelTMlummeangrad(int width, int height, unsigned short* source, uns
 // entries [first, end).
 void MP_calcTMLumMeanGradLUTPass(TaskFuncParams tp);
 // The mean-gradient power table (valid until the next fill).
-extern float MP_TMMeanGradPowLUT[65536];
+extern float (&MP_TMMeanGradPowLUT)[65536];

@@ -5,13 +5,14 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/framework/tone_tables.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_workers.h"
 
-float MP_TMSignedInvDiffLUT[131072];
-float MP_TMIterGainLUT[65536];
+float (&MP_TMSignedInvDiffLUT)[131072] = MP_Table<float[131072]>();
+float (&MP_TMIterGainLUT)[65536] = MP_Table<float[65536]>();
 
 float MP_TMIterGain(float strength, float x) {
   if (!(x > 0.0f)) return 1.0f - strength;

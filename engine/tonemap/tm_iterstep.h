@@ -40,6 +40,6 @@ void MP_calcTMIterStepLUTPass(TaskFuncParams tp);
 float MP_TMIterGain(float strength, float x);
 
 // Entry 65536 + d (d = -65535 .. 65535) holds the inverse difference of |d|.
-extern float MP_TMSignedInvDiffLUT[131072];
+extern float (&MP_TMSignedInvDiffLUT)[131072];
 // The mean-luminance gain table, entry i for x = i / 65535.
-extern float MP_TMIterGainLUT[65536];
+extern float (&MP_TMIterGainLUT)[65536];

@@ -7,13 +7,14 @@
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/framework/spline.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_workers.h"
 
-float MP_TMMeanLogPowLUT[65536];
+float (&MP_TMMeanLogPowLUT)[65536] = MP_Table<float[65536]>();
 
 namespace {
 

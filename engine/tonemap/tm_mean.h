@@ -51,4 +51,4 @@ void MP_calcTMMeanLogLUTPass(TaskFuncParams tp);
 // Log-power table of the mean-logarithmic operator: with q = 0.999 S and the
 // engine's log2 table Lg (entry 0 stored as 0.001), entry i =
 // Lg[trunc(q * 65535)]^q / Lg[i]^q. Valid until the next fill.
-extern float MP_TMMeanLogPowLUT[65536];
+extern float (&MP_TMMeanLogPowLUT)[65536];

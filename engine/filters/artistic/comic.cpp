@@ -29,9 +29,9 @@ constexpr int kGeometryRow = 6;
 
 // The tables of one run: D in MP_DiffLUT, LOG in MP_PowerLUT, FOLD in
 // MP_SplineLUT, POST in MP_SharedFloatTable.
-float* const kLogTable = MP_PowerLUT;
-float* const kFoldTable = MP_SplineLUT;
-float* const kPosterTable = MP_SharedFloatTable;
+inline float *LogTable() { return MP_PowerLUT; }
+inline float *FoldTable() { return MP_SplineLUT; }
+inline float *PosterTable() { return MP_SharedFloatTable; }
 
 struct ComicJob {
   EffectJobRecord frame;
@@ -53,11 +53,11 @@ void FillComicTables(TaskFuncParams tp) {
     const float d = std::pow(e, job.differenceExponent);
     MP_DiffLUT[65536 + i] = d;
     MP_DiffLUT[65536 - i] = d;
-    kLogTable[i] = std::log(e + 1.0f) * (1.0f / std::log(2.0f));
+    LogTable()[i] = std::log(e + 1.0f) * (1.0f / std::log(2.0f));
     const float v = std::fmod(e * job.fold, 2.0f);
-    kFoldTable[i] = v <= 1.0f ? v : 2.0f - v;
+    FoldTable()[i] = v <= 1.0f ? v : 2.0f - v;
     const float low = e - std::fmod(e, job.step);
-    kPosterTable[i] = (low > 0.001f ? low : 0.001f) / (e > 0.001f ? e : 0.001f);
+    PosterTable()[i] = (low > 0.001f ? low : 0.001f) / (e > 0.001f ? e : 0.001f);
   }
 }
 
@@ -108,7 +108,7 @@ MP_Color3 ComicColour(const ComicJob& job, int x, int y, float F, int l0, const 
     for (int i = 0; i < 3; ++i) c[i] = static_cast<float>(sum[i]) * k;
     m = total / static_cast<float>(n);
   }
-  const float v = kFoldTable[l0];
+  const float v = FoldTable()[l0];
   if (v > 0.0f && F > 0.0f) {
     float unit[3];
     MP_NormalizeVec3(unit, c);
@@ -118,11 +118,11 @@ MP_Color3 ComicColour(const ComicJob& job, int x, int y, float F, int l0, const 
   float ink = (m - 0.5f) * 2.0f;
   ink = ink < 0.0f ? 0.0f : std::sqrt(std::sqrt(ink));
   const float a = (1.0f - ink) * (1.0f - ink);
-  const float post = kPosterTable[l0];
+  const float post = PosterTable()[l0];
   MP_Color3 e;
-  e.r = (a * kLogTable[TableIndex(c[0])] + (1.0f - a) * job.line[0]) * post;
-  e.g = (a * kLogTable[TableIndex(c[1])] + (1.0f - a) * job.line[1]) * post;
-  e.b = (a * kLogTable[TableIndex(c[2])] + (1.0f - a) * job.line[2]) * post;
+  e.r = (a * LogTable()[TableIndex(c[0])] + (1.0f - a) * job.line[0]) * post;
+  e.g = (a * LogTable()[TableIndex(c[1])] + (1.0f - a) * job.line[1]) * post;
+  e.b = (a * LogTable()[TableIndex(c[2])] + (1.0f - a) * job.line[2]) * post;
   return e;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
@@ -19,7 +20,7 @@ namespace {
 float Slider(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 MP_DeblurJob g_job;
-float g_noise[65536];
+float (&g_noise)[65536] = MP_Table<float[65536]>();
 float g_noiseFor = std::nanf("");
 bool g_noiseBuilt = false;
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/table_storage.h"
 #include "engine/framework/pixel_finish.h"
 #include "engine/framework/spline.h"
 
 MP_HDJobBlock MP_HDJob{};
-float MP_HDRangeWeight[MP_HD_TABLE_ENTRIES];
-float MP_HDMaskLUT[MP_HD_TABLE_ENTRIES];
+float (&MP_HDRangeWeight)[MP_HD_TABLE_ENTRIES] = MP_Table<float[MP_HD_TABLE_ENTRIES]>();
+float (&MP_HDMaskLUT)[MP_HD_TABLE_ENTRIES] = MP_Table<float[MP_HD_TABLE_ENTRIES]>();
 
 namespace {
 

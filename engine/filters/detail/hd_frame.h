@@ -91,9 +91,9 @@ struct MP_HDJobBlock {
 extern MP_HDJobBlock MP_HDJob;
 // Range weights: entry i = exp(-(i/65535)^2 / h^2), the weight of a patch
 // distance of i/65535; entry 0 is 1 for every h.
-extern float MP_HDRangeWeight[MP_HD_TABLE_ENTRIES];
+extern float (&MP_HDRangeWeight)[MP_HD_TABLE_ENTRIES];
 // The "Maskierung" curve at i/65535, values 0..1.
-extern float MP_HDMaskLUT[MP_HD_TABLE_ENTRIES];
+extern float (&MP_HDMaskLUT)[MP_HD_TABLE_ENTRIES];
 
 // Table pass job: for the entries [firstRow, endRow) of its task writes the
 // range weights from the strength of the job block (task context) and the

@@ -10,6 +10,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/lens/lens_finish.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -23,7 +24,7 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run (one kernel runs at a time).
-float g_mask[65536];
+float (&g_mask)[65536] = MP_Table<float[65536]>();
 float g_weight[3][3];  // [dy + 1][dx + 1]
 // source: the working copy; output: the step result; luminance: its plane;
 // scalar[0]: e_k; buffer[0]: the caller's source for the masked finish;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/lens/lens_finish.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr float kStep = 1.5259022e-05f;  // 1/65535 in single precision
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_tableA[65536];  // contrast gain (bleach) or gradation (Sin City)
-float g_tableB[65536];  // mask curve (bleach) or colour curve (Sin City)
+float (&g_tableA)[65536] = MP_Table<float[65536]>();  // contrast gain (bleach) or gradation (Sin City)
+float (&g_tableB)[65536] = MP_Table<float[65536]>();  // mask curve (bleach) or colour curve (Sin City)
 // Bleach: scalar[0..5] the curve's y values, scalar[6] D, scalar[7] 1 - D.
 // Sin City: buffer[0] the params' spline row, scalar[0..2] the key colour.
 KernelJobBlock g_block;

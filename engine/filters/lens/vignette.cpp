@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/lens/lens_finish.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // Refilled by every run (one kernel runs at a time).
-float g_falloff[65536];
+float (&g_falloff)[65536] = MP_Table<float[65536]>();
 // The smallest falloff a brightening vignette inverts: factors up to 65535.
 constexpr float kSmallestFalloff = 1.0f / 65535.0f;
 // scalar: 0 k (Vignette) or ac (CenterLight), 1 z or ab, 2 t, 3 sx, 4 sy,

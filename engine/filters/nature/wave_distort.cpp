@@ -21,8 +21,8 @@ constexpr float kSpeed4 = 2.57f;  // second vertical wave
 constexpr float kSpeed5 = 1.9f;   // reflection wave, cosine part
 constexpr float kSpeed6 = 1.3f;   // reflection wave, sine part
 
-float* const kSine = MP_PowerLUT;
-float* const kCosine = MP_SharedFloatTable;
+inline float *SineTable() { return MP_PowerLUT; }
+inline float *CosineTable() { return MP_SharedFloatTable; }
 
 struct WaveJob {
   EffectJobRecord frame;
@@ -32,8 +32,8 @@ struct WaveJob {
   float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
-inline float Sin(float v) { return kSine[MP_tableIndex16(v)]; }
-inline float Cos(float v) { return kCosine[MP_tableIndex16(v)]; }
+inline float Sin(float v) { return SineTable()[MP_tableIndex16(v)]; }
+inline float Cos(float v) { return CosineTable()[MP_tableIndex16(v)]; }
 
 // The three tables over entries firstRow .. endRow - 1.
 void FillWaveTables(TaskFuncParams tp) {
@@ -45,8 +45,8 @@ void FillWaveTables(TaskFuncParams tp) {
                    q[11]);
   for (int i = start; i < end; ++i) {
     const float a = static_cast<float>(i) * (1.0f / 65535.0f) * kPi * 2.0f;
-    kSine[i] = std::sin(a);
-    kCosine[i] = std::cos(a);
+    SineTable()[i] = std::sin(a);
+    CosineTable()[i] = std::cos(a);
   }
 }
 

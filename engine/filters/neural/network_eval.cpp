@@ -9,6 +9,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
@@ -36,7 +37,7 @@ struct Evaluation {
   const uint16_t* gradients[4] = {};
 };
 Evaluation g_eval;
-float g_curve[65536];
+float (&g_curve)[65536] = MP_Table<float[65536]>();
 
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 

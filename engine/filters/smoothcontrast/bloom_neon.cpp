@@ -9,6 +9,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -28,8 +29,8 @@ constexpr float kQ = MP_INV65535F;
 constexpr float kPlaneScale = 3.0518509e-05f;  // 1 / 32767 in single precision
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_mask[65536];   // bloom: mask curve over the luminance plane
-float g_power[65536];  // neon: (i / 65535)^gamma
+float (&g_mask)[65536] = MP_Table<float[65536]>();   // bloom: mask curve over the luminance plane
+float (&g_power)[65536] = MP_Table<float[65536]>();  // neon: (i / 65535)^gamma
 // Bloom: scalar[0] strength s, scalar[1..3] tint factors, buffer[0] the
 // colour map or null. Neon: scalar[0] gain k, scalar[1..3] neon colour,
 // scalar[4] gamma, buffer[0] the similarity plane (int16_t).

@@ -12,6 +12,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -29,9 +30,9 @@ constexpr int kComboRow = 6;
 constexpr int kGeometryRow = 7;
 
 // Refilled by every run before its passes (one kernel runs at a time).
-float g_weight[65536];     // x^e: the weight of a working pixel by its luminance
-float g_highlight[65536];  // "Licht-Bokeh": x^(9f + 1)
-float g_base[65536];       // "Licht-Bokeh": x^(1.5f + 1)
+float (&g_weight)[65536] = MP_Table<float[65536]>();     // x^e: the weight of a working pixel by its luminance
+float (&g_highlight)[65536] = MP_Table<float[65536]>();  // "Licht-Bokeh": x^(9f + 1)
+float (&g_base)[65536] = MP_Table<float[65536]>();       // "Licht-Bokeh": x^(1.5f + 1)
 
 // The values of one run; the frame's block first.
 struct BokehJob {

@@ -6,6 +6,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/pixel_finish.h"
@@ -17,9 +18,9 @@ constexpr int kMid = 65536;
 constexpr float kC = MP_INV65535F;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_range[2 * kMid];  // 1 / (|d| c + 0.05) at kMid + d
-float g_edge[2 * kMid];   // (|d| c)^q at kMid + d (ImageSmooth)
-float g_mask[65536];      // mask curve over the centre luminance (ImageSmooth)
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();  // 1 / (|d| c + 0.05) at kMid + d
+float (&g_edge)[2 * kMid] = MP_Table<float[2 * kMid]>();   // (|d| c)^q at kMid + d (ImageSmooth)
+float (&g_mask)[65536] = MP_Table<float[65536]>();      // mask curve over the centre luminance (ImageSmooth)
 // ChannelSmooth: scalar[0..2] the channel strengths. ImageSmooth: scalar[0]
 // the edge exponent q.
 KernelJobBlock g_block;

@@ -5,6 +5,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/geometry.h"
@@ -18,8 +19,8 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_curve[65536];  // (ln(1 + i c))^P * R
-float g_mask[65536];   // mask curve over the luminance
+float (&g_curve)[65536] = MP_Table<float[65536]>();  // (ln(1 + i c))^P * R
+float (&g_mask)[65536] = MP_Table<float[65536]>();   // mask curve over the luminance
 // scalar[0]: sigma; scalar[1]: iterations n; scalar[2]: P; scalar[3]: R.
 KernelJobBlock g_block;
 

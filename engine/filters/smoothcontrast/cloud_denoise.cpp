@@ -7,6 +7,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/pixel_finish.h"
@@ -22,9 +23,9 @@ constexpr int kGeometryRow = 4;
 constexpr float kC = MP_INV65535F;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_maskCurve[65536];    // mask weight at the centre luminance
-float g_rangeWeight[65536];  // 1 / (|dL| c + 0.01)
-float g_detailPower[65536];  // share of the source colour kept at a detail index
+float (&g_maskCurve)[65536] = MP_Table<float[65536]>();    // mask weight at the centre luminance
+float (&g_rangeWeight)[65536] = MP_Table<float[65536]>();  // 1 / (|dL| c + 0.01)
+float (&g_detailPower)[65536] = MP_Table<float[65536]>();  // share of the source colour kept at a detail index
 KernelJobBlock g_block;      // scalar[0]: detail exponent e; scalar[1]: 1 for ColorClouds
 
 void fillTables(TaskFuncParams tp) {

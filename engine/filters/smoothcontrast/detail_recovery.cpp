@@ -7,6 +7,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colorspace.h"
@@ -20,7 +21,7 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_mask[65536];
+float (&g_mask)[65536] = MP_Table<float[65536]>();
 // source: the entering picture; buffer[0]: the working picture (the
 // destination); luminance: its plane; scalar[0]: strength S.
 KernelJobBlock g_block;

@@ -11,6 +11,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -28,7 +29,7 @@ float held(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 // ---- Doppler ------------------------------------------------------------------
 
-float g_mask[65536];  // mask curve over the centre luminance
+float (&g_mask)[65536] = MP_Table<float[65536]>();  // mask curve over the centre luminance
 // scalar[0]: radius r; scalar[1]: spread s; scalar[2]: flat share a.
 KernelJobBlock g_doppler;
 

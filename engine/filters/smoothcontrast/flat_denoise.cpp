@@ -8,6 +8,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/geometry.h"
@@ -21,8 +22,8 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_detail[65536];  // (i c)^(1.49 S + 0.01)
-float g_mask[65536];    // mask curve over the luminance
+float (&g_detail)[65536] = MP_Table<float[65536]>();  // (i c)^(1.49 S + 0.01)
+float (&g_mask)[65536] = MP_Table<float[65536]>();    // mask curve over the luminance
 KernelJobBlock g_block;  // scalar[0]: strength S
 
 float held(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }

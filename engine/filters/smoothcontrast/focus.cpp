@@ -6,6 +6,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 
@@ -15,7 +16,7 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 constexpr int kMid = 65536;
 
-float g_range[2 * kMid];  // 1 / (|d| / 65535 + 0.25) at kMid + d
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();  // 1 / (|d| / 65535 + 0.25) at kMid + d
 // scalar[0]: sharp-zone slider f; scalar[1], scalar[2]: centre; scalar[3],
 // scalar[4]: offset scales sx, sy.
 KernelJobBlock g_block;

@@ -9,6 +9,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/core/work_threads.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float kC = MP_INV65535F;
 
 // Refilled by every aura run before its main passes (one kernel runs at a time).
-float g_auraCurve[65536];  // s^k for a 16-bit value s
+float (&g_auraCurve)[65536] = MP_Table<float[65536]>();  // s^k for a 16-bit value s
 // buffer[0]: the blurred picture (or ReduceVignette's iteration result);
 // scalar[0]: strength c (ReduceVignette) or intensity a (aura); scalar[1]:
 // curve exponent k (aura).

@@ -10,6 +10,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/filters/smoothcontrast/local_contrast.h"
@@ -24,7 +25,7 @@ constexpr int kComboRow = 5;
 constexpr int kGeometryRow = 6;
 
 // Refilled by every run (one kernel runs at a time).
-float g_power[65536];                       // (i c)^gamma
+float (&g_power)[65536] = MP_Table<float[65536]>();                       // (i c)^gamma
 float g_derivative[2 * MP_MAX_KERNEL_HEIGHT + 1];  // D[k] = sign(k) r / (|k| + 1) at 500 + k
 // radius: r; scalar[0]: gamma; scalar[1]: strength s; scalar[2]: 1 for
 // softening; buffer[0]: float luminance plane; buffer[1]: gradient mask;

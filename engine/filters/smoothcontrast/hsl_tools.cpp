@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/core/work_threads.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -18,7 +19,7 @@ namespace {
 // and scalar[2] the value offset, scalar[3] the tolerance, scalar[4..6] the
 // reference colour's hue, saturation and value; g_mask the mask table.
 KernelJobBlock g_block;
-float g_mask[65536];
+float (&g_mask)[65536] = MP_Table<float[65536]>();
 int g_geometryRow = 5;
 
 struct Hsv {

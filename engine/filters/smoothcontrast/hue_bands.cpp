@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/geometry.h"
@@ -16,7 +17,10 @@ constexpr int kComboRow = 6;
 constexpr int kGeometryRow = 7;
 
 // Power tables of the hue shift: x^0.1, x^0.6, x^0.8 and x^0.5.
-float g_pow01[65536], g_pow06[65536], g_pow08[65536], g_sqrt[65536];
+float (&g_pow01)[65536] = MP_Table<float[65536]>();
+float (&g_pow06)[65536] = MP_Table<float[65536]>();
+float (&g_pow08)[65536] = MP_Table<float[65536]>();
+float (&g_sqrt)[65536] = MP_Table<float[65536]>();
 
 inline float table(const float* t, float x) { return t[std::clamp(static_cast<int>(x * 65535.0f), 0, 65535)]; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colorspace.h"
@@ -24,9 +25,9 @@ constexpr int kMid = 65536;  // entry of a zero luminance difference
 // Refilled by every run before its main passes (one kernel runs at a time).
 // The range and sharpness tables are indexed by 65536 - I + L for a centre of
 // plane value I and a sample of plane value L.
-float g_range[2 * kMid];      // 1 / (|d| c + 0.05)
-float g_sharpness[2 * kMid];  // (|d| c)^P
-float g_hue[kMid];            // (i c)^24
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();      // 1 / (|d| c + 0.05)
+float (&g_sharpness)[2 * kMid] = MP_Table<float[2 * kMid]>();  // (|d| c)^P
+float (&g_hue)[kMid] = MP_Table<float[kMid]>();            // (i c)^24
 KernelJobBlock g_block;       // scalar[0]: exponent P
 
 void fillTables(TaskFuncParams tp) {

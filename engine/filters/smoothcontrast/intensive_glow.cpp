@@ -8,6 +8,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
@@ -26,7 +27,7 @@ constexpr int kBorderSplineRow = 6;
 constexpr int kBorderComboRow = 7;
 constexpr int kBorderGeometryRow = 8;
 
-float g_mask[65536];  // "Maskierung" curve, refilled by every run
+float (&g_mask)[65536] = MP_Table<float[65536]>();  // "Maskierung" curve, refilled by every run
 // scalar[0]: a = |s|. buffer[0..2]: the planes (int16_t) the workers read
 // (border light: buffer[0] only).
 KernelJobBlock g_block;

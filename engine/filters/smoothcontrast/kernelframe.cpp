@@ -8,6 +8,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/framework/colour_map.h"
@@ -15,7 +16,8 @@
 #include "engine/framework/kernel_extent.h"
 #include "engine/framework/spline.h"
 
-float MP_LUTKernelWeight[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE];
+float (&MP_LUTKernelWeight)[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE] =
+    MP_Table<float[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE]>();
 
 void MP_MT_CalcKernelWeightTable(TaskFuncParams tp) {
   const auto* block = static_cast<const KernelJobBlock*>(tp.context);

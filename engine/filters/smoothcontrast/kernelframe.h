@@ -42,7 +42,7 @@ struct KernelJobBlock {
 // the weights of the last kernel that filled them.
 #define MP_KERNELWEIGHT_HALF 500
 #define MP_KERNELWEIGHT_STRIDE (2 * MP_KERNELWEIGHT_HALF + 1)
-extern float MP_LUTKernelWeight[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE];
+extern float (&MP_LUTKernelWeight)[MP_KERNELWEIGHT_STRIDE * MP_KERNELWEIGHT_STRIDE];
 
 // Row dy (-500..500) of the weight rows, indexed by dx (-500..500).
 inline float* MP_KernelWeightRow(int dy) {

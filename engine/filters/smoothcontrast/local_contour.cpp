@@ -7,6 +7,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colorspace.h"
@@ -22,9 +23,9 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_range[2 * kMid];  // 1 / (|d| c + 0.01) at kMid + d
-float g_power[65536];     // ColorContrast: k z^(1 + 4z), z = i c
-float g_mask[65536];      // mask curve over the centre luminance
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();  // 1 / (|d| c + 0.01) at kMid + d
+float (&g_power)[65536] = MP_Table<float[65536]>();     // ColorContrast: k z^(1 + 4z), z = i c
+float (&g_mask)[65536] = MP_Table<float[65536]>();      // mask curve over the centre luminance
 KernelJobBlock g_block;   // scalar[0]: strength k; scalar[1]: 1 for ColorContrast
 
 void fillTables(TaskFuncParams tp) {

@@ -11,6 +11,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/detail/minmax_denoise.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
@@ -27,9 +28,9 @@ constexpr int kMid = 65536;  // entry of a zero luminance difference
 constexpr float kQ = MP_INV65535F;
 
 // Refilled by every run before its workers read them (one kernel at a time).
-float g_spline[65536];      // "Maskierung" curve over luminance
-float g_curve[65536];       // (i q)^(1 + 4 i q)
-float g_range[2 * kMid];    // 1 / (|d| q + 0.01) at kMid + d
+float (&g_spline)[65536] = MP_Table<float[65536]>();      // "Maskierung" curve over luminance
+float (&g_curve)[65536] = MP_Table<float[65536]>();       // (i q)^(1 + 4 i q)
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();    // 1 / (|d| q + 0.01) at kMid + d
 const float* g_splineRow = nullptr;
 // scalar[0]: strength sigma (mask display: its weight); buffer[0]: mask
 // plane; buffer[1]: spline table; buffer[2]: denoised copy; buffer[3]: colour

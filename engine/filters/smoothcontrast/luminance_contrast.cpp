@@ -11,6 +11,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
@@ -33,8 +34,8 @@ constexpr int kClarityComboRow = 2;
 constexpr int kClarityGeometryRow = 3;
 
 // Refilled by every run before its passes (one kernel runs at a time).
-float g_gamma[65536];  // (i / 65535)^gamma
-float g_mask[65536];   // "Maskierung" curve over luminance
+float (&g_gamma)[65536] = MP_Table<float[65536]>();  // (i / 65535)^gamma
+float (&g_mask)[65536] = MP_Table<float[65536]>();   // "Maskierung" curve over luminance
 // scalar[0]: a = |s|; scalar[1]: the plane is inverted; scalar[2]: the final
 // mix (d, or m); scalar[3]: gamma. buffer[0]: plane (int16_t); buffer[1]:
 // the colour map in use or null.

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/core/params.h"
+#include "engine/core/table_storage.h"
 #include "engine/framework/pixel_finish.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/spline.h"
 
-float MP_RangeWeightLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
-float MP_KeepShareLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+float (&MP_RangeWeightLUT)[MP_SHARED_SIGNED_TABLE_ENTRIES] = MP_Table<float[MP_SHARED_SIGNED_TABLE_ENTRIES]>();
+float (&MP_KeepShareLUT)[MP_SHARED_SIGNED_TABLE_ENTRIES] = MP_Table<float[MP_SHARED_SIGNED_TABLE_ENTRIES]>();
 
 namespace {
 constexpr int kMaskRow = 2;

@@ -8,9 +8,9 @@
 
 // Indexed by a luminance difference d = -65535..65535 at entry 65536 + d.
 // Range weight 1 / (|d| / 65535 + 0.05): 20 for d = 0.
-extern float MP_RangeWeightLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+extern float (&MP_RangeWeightLUT)[MP_SHARED_SIGNED_TABLE_ENTRIES];
 // Keep share (|d| / 65535)^e: 0 for d = 0, 1 for |d| = 65535.
-extern float MP_KeepShareLUT[MP_SHARED_SIGNED_TABLE_ENTRIES];
+extern float (&MP_KeepShareLUT)[MP_SHARED_SIGNED_TABLE_ENTRIES];
 
 // Task-pool job: for the entries v = firstRow .. endRow - 1 (0..65535) fills
 // the mask table MP_SplineLUT from the curve of row 2 of the task's

@@ -7,6 +7,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/geometry.h"
@@ -17,7 +18,7 @@ constexpr int kSharpenComboRow = 2;
 constexpr int kSharpenGeometryRow = 3;
 constexpr int kSubGeometryRow = 2;
 
-float g_maskTable[65536];  // "Maskierung" curve over luminance, refilled every run
+float (&g_maskTable)[65536] = MP_Table<float[65536]>();  // "Maskierung" curve over luminance, refilled every run
 KernelJobBlock g_block;    // scalar[0]: strength; scalar[1]: neighbourhood weight J
 
 // A fraction held to lo..hi; a non-number counts as lo.

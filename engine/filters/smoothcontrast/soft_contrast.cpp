@@ -10,6 +10,7 @@
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colour_map.h"
@@ -26,7 +27,7 @@ constexpr int kGeometryRow = 4;
 constexpr float kQ = MP_INV65535F;
 constexpr float kPlaneScale = 1.0f / 32767.0f;
 
-float g_mask[65536];  // "Maskierung" curve over luminance, refilled every run
+float (&g_mask)[65536] = MP_Table<float[65536]>();  // "Maskierung" curve over luminance, refilled every run
 // scalar[0]: strength s; scalar[1]: 1 when the plane is stored inverted;
 // buffer[0]: the 15-bit plane (int16_t); buffer[1]: colour map in use or null.
 KernelJobBlock g_block;

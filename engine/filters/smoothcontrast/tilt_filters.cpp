@@ -7,6 +7,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/geometry.h"
@@ -16,10 +17,10 @@ namespace {
 constexpr float kQ = MP_INV65535F;
 
 // Tables of the run (one kernel at a time).
-float g_colourCurve[65536];  // TiltShift: (ln(x + 1))^ct / (ln 2)^ct
-float g_sharpness[65536];    // TiltShift: x^e
-float g_gamma[65536];        // TiltGamma, masked form: x^gamma
-int g_gamma16[65536];        // TiltGamma, plain form: trunc((max(1, i) q)^gamma x 65535)
+float (&g_colourCurve)[65536] = MP_Table<float[65536]>();  // TiltShift: (ln(x + 1))^ct / (ln 2)^ct
+float (&g_sharpness)[65536] = MP_Table<float[65536]>();    // TiltShift: x^e
+float (&g_gamma)[65536] = MP_Table<float[65536]>();        // TiltGamma, masked form: x^gamma
+int (&g_gamma16)[65536] = MP_Table<int[65536]>();        // TiltGamma, plain form: trunc((max(1, i) q)^gamma x 65535)
 
 // The kernel's values in scalar[] (see each kernel); the line apart.
 KernelJobBlock g_block;

@@ -6,6 +6,7 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/pixel_finish.h"
@@ -19,9 +20,9 @@ constexpr int kComboRow = 3;
 constexpr int kGeometryRow = 4;
 
 // Refilled by every run before its main passes (one kernel runs at a time).
-float g_range[2 * kMid];  // 1 / (|d| c + 0.01) at kMid + d
-float g_curve[65536];     // (i c)^(1 - 0.5 sigma)
-float g_mask[65536];      // mask curve over the centre luminance
+float (&g_range)[2 * kMid] = MP_Table<float[2 * kMid]>();  // 1 / (|d| c + 0.01) at kMid + d
+float (&g_curve)[65536] = MP_Table<float[65536]>();     // (i c)^(1 - 0.5 sigma)
+float (&g_mask)[65536] = MP_Table<float[65536]>();      // mask curve over the centre luminance
 KernelJobBlock g_block;   // scalar[0]: strength sigma
 
 float held(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }

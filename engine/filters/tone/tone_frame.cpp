@@ -1,15 +1,16 @@
 #include "engine/filters/tone/tone_frame.h"
 
 #include "engine/core/state.h"
+#include "engine/core/table_storage.h"
 #include "engine/core/types.h"
 
 MP_KernelJobBlock MP_KernelJob;
 
-float MP_LUTFloat1[65536];
-float MP_LUTFloat2[65536];
-float MP_LUTFloat3[65536];
-float MP_LUTFloatWide[MP_LUT_WIDE_SIZE];
-int MP_LUTInt[3 * 65536];
+float (&MP_LUTFloat1)[65536] = MP_Table<float[65536]>();
+float (&MP_LUTFloat2)[65536] = MP_Table<float[65536]>();
+float (&MP_LUTFloat3)[65536] = MP_Table<float[65536]>();
+float (&MP_LUTFloatWide)[MP_LUT_WIDE_SIZE] = MP_Table<float[MP_LUT_WIDE_SIZE]>();
+int (&MP_LUTInt)[3 * 65536] = MP_Table<int[3 * 65536]>();
 
 int MP_toneRefusal(int width, int height, const unsigned short* source, const unsigned short* destination,
                    const MP_Params* params) {

@@ -35,11 +35,11 @@ extern MP_KernelJobBlock MP_KernelJob;
 // workers during the same run; no kernel relies on what another left.
 #define MP_LUT_WIDE_SIZE 131072
 #define MP_LUT_WIDE_MIDDLE 65536
-extern float MP_LUTFloat1[65536];
-extern float MP_LUTFloat2[65536];
-extern float MP_LUTFloat3[65536];
-extern float MP_LUTFloatWide[MP_LUT_WIDE_SIZE];  // entry MP_LUT_WIDE_MIDDLE + d for d = -65536..65535
-extern int MP_LUTInt[3 * 65536];                 // red, green, blue back to back
+extern float (&MP_LUTFloat1)[65536];
+extern float (&MP_LUTFloat2)[65536];
+extern float (&MP_LUTFloat3)[65536];
+extern float (&MP_LUTFloatWide)[MP_LUT_WIDE_SIZE];  // entry MP_LUT_WIDE_MIDDLE + d for d = -65536..65535
+extern int (&MP_LUTInt)[3 * 65536];                 // red, green, blue back to back
 
 // What an entry answers before it does anything: MP_ZEROPOINTER for a null
 // picture or record, MP_SUCCESS for an empty picture (nothing to do), and
