@@ -33,7 +33,9 @@ jobs=${LMV_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 # OpenCL runs on PoCL's CPU device; keep its kernel cache inside the build.
 export POCL_CACHE_DIR="$root/build/pocl-cache"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# handle_sigill: a sanitizer check's trap (CMakeLists.txt, LMV_SANITIZE_TRAP)
+# reports its stack trace.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:handle_sigill=1
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The test programs build and drop many pictures and widget trees; much of
