@@ -145,8 +145,13 @@ function(lmv_add_test_program name)
     # there decide which files stay on their own.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL lmv_unity_batches [[${name}]])")
   endif()
+  # A value-parameterised case keeps GoogleTest's own name (its index or its
+  # generated name): the printed value would put spaces, quotes or, for a
+  # structure without a printer, its bytes and addresses into the name, which
+  # then changes from run to run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${LMV_TEST_TIMEOUT})
 endfunction()

@@ -45,7 +45,23 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # allocator and are not affected.)
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
+# ctest starts the tests it knows to be long first, from the times of its last
+# run in the build tree. A fresh build tree has none, and the long tests would
+# start in the order they are declared, some of them last. tools/test_costs
+# holds the tests of two seconds and more from an earlier run (on eight cores;
+# refresh with: awk 'NF == 3 && $1 ~ /^[A-Za-z0-9_.\/]+$/ && $3 >= 2'
+# build/<kind>/Testing/Temporary/CTestCostData.txt).
+seed_costs() {
+  local costs="build/$1/Testing/Temporary/CTestCostData.txt"
+  if [ ! -e "$costs" ]; then
+    mkdir -p "$(dirname "$costs")"
+    cp "tools/test_costs/$1.txt" "$costs"
+  fi
+}
+
 status=0
+seed_costs release
+seed_costs asan
 echo "== release tests"
 ctest --test-dir build/release -j "$jobs" --output-on-failure --no-tests=error || status=1
 stage_done "release tests"

@@ -42,7 +42,7 @@ void VersionFileSeeds(const QString &folder) {
     file.setValue(p + QStringLiteral("_minor"), 32);
     file.setValue(p + QStringLiteral("_build"), 4100);
     file.setValue(p + QStringLiteral("_win_url"), QStringLiteral("https://downloads.example.org/lumivane"));
-    for (const QString locale : {QStringLiteral("_en_GB"), QStringLiteral("_de_DE")}) {
+    for (const QString &locale : {QStringLiteral("_en_GB"), QStringLiteral("_de_DE")}) {
       file.setValue(p + locale, QStringLiteral("News") + locale);
       file.setValue(p + QStringLiteral("_forced") + locale, QStringLiteral("Forced news") + locale);
       file.setValue(p + QStringLiteral("_videolink") + locale, QStringLiteral("https://video.example.org/manual"));

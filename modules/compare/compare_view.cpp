@@ -288,7 +288,7 @@ void CSuRe_Image::mouseMoveEvent(QMouseEvent *event) {
 
 void CSuRe_Image::mouseReleaseEvent(QMouseEvent *event) {
   m_LastMousePos = event->position().toPoint();
-  quint32 flags = m_Geometry.dragMode() != CCompareGeometry::eDRAG_NONE ? eSRU_COMPARE : 0;
+  quint32 flags = m_Geometry.dragMode() != CCompareGeometry::eDRAG_NONE ? static_cast<quint32>(eSRU_COMPARE) : 0u;
   m_Geometry.SetDragMode(CCompareGeometry::eDRAG_NONE);
   if (ZoomOn()) flags |= eSRU_LOUPE;
   Update(flags);

@@ -99,7 +99,7 @@ TEST_F(BaseContent, AWrongOrMissingDescriptorDeclaresNothing) {
     // millisecond would look unchanged to it.
     const QString folder = program + QStringLiteral("/case%1").arg(index++);
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/addons")));
-    if (!c.keys.isEmpty()) ASSERT_TRUE(WriteBytes(BaseContentDescriptorPath(folder), c.keys));
+    if (!c.keys.isEmpty()) { ASSERT_TRUE(WriteBytes(BaseContentDescriptorPath(folder), c.keys)); }
     AddonRecord record;
     record.loaded = true;
     record.textures_li = true;

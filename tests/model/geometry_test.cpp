@@ -190,7 +190,7 @@ TEST_F(SeriesGeometryTest, CropMovesPaintFoundLateAndKeepsUnpaintedWeightsZero) 
     int nonZero = 0;
     for (size_t k = 0; k < static_cast<size_t>(cw) * ch; ++k) nonZero += e->ManualWeightMap[k] != 0;
     EXPECT_EQ(nonZero, painted ? 1 : 0);
-    if (painted) EXPECT_EQ(e->ManualWeightMap[static_cast<size_t>(py - 5) * cw + (px - 10)], 900);
+    if (painted) { EXPECT_EQ(e->ManualWeightMap[static_cast<size_t>(py - 5) * cw + (px - 10)], 900); }
     int previewPaint = 0;
     for (size_t k = 0; k < static_cast<size_t>(e->WidthPrev) * e->HeightPrev; ++k)
       previewPaint += e->ManualWeightMapPrev[k] != 0;

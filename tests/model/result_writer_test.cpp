@@ -528,8 +528,10 @@ TEST_F(ResultWriterTest, AFailedWriteNamesItsCauseAndLeavesNoFile) {
     EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
     const QString cause = message.mid(start.size());
     EXPECT_FALSE(cause.trimmed().isEmpty()) << "the cause is named";
-    if (!c.cause.isEmpty()) EXPECT_EQ(cause, c.cause);
-    if (failing) EXPECT_TRUE(failing->entries().isEmpty()) << failing->entries().join(QLatin1Char(' ')).toStdString();
+    if (!c.cause.isEmpty()) { EXPECT_EQ(cause, c.cause); }
+    if (failing) {
+      EXPECT_TRUE(failing->entries().isEmpty()) << failing->entries().join(QLatin1Char(' ')).toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(image, before) << "the picture stays as it was";
   }

@@ -148,7 +148,7 @@ TEST_F(WeightStrokesModelTest, PreviewMapsAfterBrushAndSoftenEqualAFullRebuild) 
         const std::vector<short> kept(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12);
         e->UpdateWeightPreview();
         EXPECT_EQ(kept, std::vector<short>(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12));
-        if (i == 0) EXPECT_NE(kept, untouched);
+        if (i == 0) { EXPECT_NE(kept, untouched); }
       }
     }
 }

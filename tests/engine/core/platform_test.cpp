@@ -89,8 +89,8 @@ TEST(Platform, AllZeroReadsOnlyWrittenPagesAndFindsEveryNonZeroByte) {
     plane[at] = 1;
     EXPECT_FALSE(Platform::AllZero(plane, bytes));
     EXPECT_FALSE(Platform::AllZero(plane + at, 1));
-    if (at > 0) EXPECT_TRUE(Platform::AllZero(plane, at));
-    if (at + 1 < bytes) EXPECT_TRUE(Platform::AllZero(plane + at + 1, bytes - at - 1));
+    if (at > 0) { EXPECT_TRUE(Platform::AllZero(plane, at)); }
+    if (at + 1 < bytes) { EXPECT_TRUE(Platform::AllZero(plane + at + 1, bytes - at - 1)); }
     plane[at] = 0;
     EXPECT_TRUE(Platform::AllZero(plane, bytes));
   }

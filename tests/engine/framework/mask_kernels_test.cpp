@@ -334,8 +334,8 @@ TEST_F(MaskKernelsTest, ExpVignetteDiamondAndThePresetLift) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float s = (std::fabs(x / 20.0f - 0.5f) + std::fabs(y / 20.0f - 0.5f)) / d;
-      if (s >= 1.001f) EXPECT_EQ(mask[y * w + x], 0) << x << "," << y;
-      if (s < 0.999f) EXPECT_GT(mask[y * w + x], 0) << x << "," << y;
+      if (s >= 1.001f) { EXPECT_EQ(mask[y * w + x], 0) << x << "," << y; }
+      if (s < 0.999f) { EXPECT_GT(mask[y * w + x], 0) << x << "," << y; }
     }
   // x accumulates in steps of 1/20, and the square root makes the last
   // rounding step of the centre visible.

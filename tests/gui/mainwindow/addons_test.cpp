@@ -108,7 +108,7 @@ TEST_F(AddonWindowTest, StartUpCleansLoadsAndOffersTheAcceptedAddons) {
 
   const std::string log = startupLog;
   size_t at = 0;
-  for (const std::string step :
+  for (const std::string &step :
        {std::string("Removing unused Addon files..."), " Removing: " + (addons + "textures/stray.dat").toStdString(),
         std::string("Removing unused Addon directories..."), std::string("Loading Addons..."),
         std::string(" Addon 'Black - White Pack' accepted"), std::string(" Addon 'Newer' rejected"),

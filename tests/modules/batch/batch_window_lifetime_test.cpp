@@ -110,7 +110,7 @@ TEST_F(BatchWindowLifetimeTest, DestroyingTheWindowStopsAndDeletesTheThreadsItHo
     settle.start();
     while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     // A stopped run wrote at most the series it had in hand.
-    if (stage == eRUN) EXPECT_LE(QDir(target.path()).entryList(QDir::Files).size(), 1);
+    if (stage == eRUN) { EXPECT_LE(QDir(target.path()).entryList(QDir::Files).size(), 1); }
   }
 }
 

@@ -100,8 +100,8 @@ TEST_F(Popart, TenTilesStartAtTenthsOfThePicture) {
   for (int t = 0; t < 10; ++t) {
     SCOPED_TRACE(t);
     EXPECT_EQ(at(2 * t, 2 * t), at(2 * t + 1, 2 * t + 1)) << "one tile";
-    if (t > 0) EXPECT_NE(at(2 * t, 2 * t), at(2 * t - 1, 2 * t)) << "next tile column";
-    if (t > 0) EXPECT_NE(at(2 * t, 2 * t), at(2 * t, 2 * t - 1)) << "next tile row";
+    if (t > 0) { EXPECT_NE(at(2 * t, 2 * t), at(2 * t - 1, 2 * t)) << "next tile column"; }
+    if (t > 0) { EXPECT_NE(at(2 * t, 2 * t), at(2 * t, 2 * t - 1)) << "next tile row"; }
   }
   // The last tile (index 99) starts at 0.9 of the width and height.
   EXPECT_EQ(at(18, 18), at(19, 19));

@@ -112,7 +112,7 @@ TEST_F(AffineMaps, AddFrameShowsThePictureSmallerAboutTheCentre) {
       *sx = (x - W / 2.0) * s + W / 2.0;
       *sy = (y - H / 2.0) * s + H / 2.0;
     });
-    if (zoom == 0.0f) EXPECT_EQ(At(out, W, 0, 0)[1], 0) << "a black frame";
+    if (zoom == 0.0f) { EXPECT_EQ(At(out, W, 0, 0)[1], 0) << "a black frame"; }
   }
 }
 

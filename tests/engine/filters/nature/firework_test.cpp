@@ -159,8 +159,8 @@ TEST_F(Firework, EmptySlotAndFailedAllocations) {
     MP_ArmFrameworkAllocFailure(successes);
     out = RunKernel(MP_calcPixelStructureFirework, w, h, source, Record(), false, &result);
     MP_ArmFrameworkAllocFailure(-1);
-    if (successes < 3) EXPECT_EQ(result, MP_OUTOFMEMORY) << successes;
-    if (result != MP_SUCCESS) EXPECT_EQ(out, untouched) << successes;
+    if (successes < 3) { EXPECT_EQ(result, MP_OUTOFMEMORY) << successes; }
+    if (result != MP_SUCCESS) { EXPECT_EQ(out, untouched) << successes; }
   }
   MP_UI_ReleaseTexture(kSlot);
   testing::internal::CaptureStderr();

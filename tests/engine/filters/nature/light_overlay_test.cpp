@@ -288,7 +288,7 @@ TEST_F(LightOverlay, FailedAllocationsLeaveTheDestinationUntouched) {
         EXPECT_EQ(result, MP_OUTOFMEMORY) << successes;
         EXPECT_EQ(out, untouched) << successes;
       }
-      if (successes == 0) EXPECT_EQ(result, MP_OUTOFMEMORY);
+      if (successes == 0) { EXPECT_EQ(result, MP_OUTOFMEMORY); }
     }
   }
 }

@@ -131,7 +131,7 @@ TEST_F(SpotLight, PlainAndMaskedPathsAddTheColouredLight) {
     for (int ch = 0; ch < 3; ++ch)
       EXPECT_NEAR(plain[lit + ch], PlainSum(source[lit + ch], 65280, I, colour[ch]), 3) << ch;
     for (size_t i = 0; i < plain.size(); ++i) ASSERT_NEAR(plain[i], masked[i], 8) << i;
-    if (c.intensity == 0.0f) EXPECT_EQ(plain, source);
+    if (c.intensity == 0.0f) { EXPECT_EQ(plain, source); }
   }
   const Picture white = TestPictures::Uniform(W, H, 65535, 65535, 65535);
   EXPECT_EQ(RunKernel(MP_calcPixelStructureSpot, W, H, white, Record()), white);
@@ -150,8 +150,8 @@ TEST_F(SpotLight, EmptySlotAndFailedAllocations) {
     MP_ArmFrameworkAllocFailure(successes);
     out = RunKernel(MP_calcPixelStructureSpot, W, H, source, Record(), false, &result);
     MP_ArmFrameworkAllocFailure(-1);
-    if (successes < 2) EXPECT_EQ(result, MP_OUTOFMEMORY) << successes;
-    if (result != MP_SUCCESS) EXPECT_EQ(out, untouched) << successes;
+    if (successes < 2) { EXPECT_EQ(result, MP_OUTOFMEMORY) << successes; }
+    if (result != MP_SUCCESS) { EXPECT_EQ(out, untouched) << successes; }
   }
   MP_UI_ReleaseTexture(kSlot);
   testing::internal::CaptureStderr();
