@@ -14,7 +14,7 @@
 
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
-#include "gui/kit/data_buffer_files.h"
+#include "kit/data_buffer_files.h"
 #include "model/hosts/panel_hosts.h"
 
 namespace {

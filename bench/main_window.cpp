@@ -12,8 +12,8 @@
 
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 
 namespace {
 double ResidentMiB() {

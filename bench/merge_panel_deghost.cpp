@@ -14,16 +14,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 namespace {
 

@@ -59,8 +59,8 @@
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

@@ -47,19 +47,19 @@
 #include <cstdio>
 #include <vector>
 
-#include "services/global_options.h"
-#include "modules/raw/raw_development_window.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/core/settings.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "bench/support/bench_support.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "bench/support/bench_support.h"
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

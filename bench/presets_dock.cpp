@@ -16,9 +16,9 @@
 
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 
 namespace {

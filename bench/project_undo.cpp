@@ -24,8 +24,8 @@
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 #include "tests/support/synthetic_series.h"
 

@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/paint_controls.h"

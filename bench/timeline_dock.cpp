@@ -14,8 +14,8 @@
 
 #include "bench/support/widget_bench_main.h"
 #include "engine/core/state.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/timeline_dock.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
-#include "services/global_options.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/widget_bench_main.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/film_types.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/push_buttons.h"
+#include "services/global_options.h"
 
 namespace {
 

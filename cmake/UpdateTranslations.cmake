@@ -27,7 +27,7 @@ endif()
 
 execute_process(
   COMMAND "${LUPDATE}" -silent -locations none -no-obsolete -source-language de_DE -I "${SOURCE_DIR}"
-          "${SOURCE_DIR}/app" "${SOURCE_DIR}/services" "${SOURCE_DIR}/gui" "${SOURCE_DIR}/modules" "${SOURCE_DIR}/model"
+          "${SOURCE_DIR}/app" "${SOURCE_DIR}/services" "${SOURCE_DIR}/kit" "${SOURCE_DIR}/gui" "${SOURCE_DIR}/modules" "${SOURCE_DIR}/model"
           "${SOURCE_DIR}/engine" "${texts}" -ts ${ts_files}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,10 +1,10 @@
-#include "gui/kit/bounded_values.h"
+#include "kit/bounded_values.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 SBoundedFloat::SBoundedFloat() = default;
 

@@ -1,12 +1,12 @@
-#include "gui/kit/collapsible.h"
+#include "kit/collapsible.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 
 namespace {
 const char kCollapsibleHeadline[] =

@@ -1,4 +1,4 @@
-#include "gui/kit/color_image_helpers.h"
+#include "kit/color_image_helpers.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 namespace Helper {
 

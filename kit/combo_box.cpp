@@ -1,13 +1,13 @@
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractItemView>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 
 namespace GUI {
 

@@ -1,10 +1,10 @@
-#include "gui/kit/cursors.h"
+#include "kit/cursors.h"
 
 #include <QtGui/QPixmap>
 
 #include <iterator>
 
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 QCursor g_CursorArrow;
 QCursor g_CursorPipette;

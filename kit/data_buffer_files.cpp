@@ -1,10 +1,10 @@
-#include "gui/kit/data_buffer_files.h"
+#include "kit/data_buffer_files.h"
 
 #include <iostream>
 
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/state.h"
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 #include "model/alignment_thread.h"
 #include "model/data_file.h"
 

@@ -1,7 +1,7 @@
-#include "gui/kit/data_buffer_set.h"
+#include "kit/data_buffer_set.h"
 
-#include "gui/kit/data_buffer_files.h"
-#include "gui/kit/exceptions.h"
+#include "kit/data_buffer_files.h"
+#include "kit/exceptions.h"
 
 SDataBufferSet::SDataBufferSet() { Clear(); }
 

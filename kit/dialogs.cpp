@@ -1,10 +1,10 @@
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/kit_host.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/kit_host.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
 
 namespace {
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;

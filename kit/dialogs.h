@@ -3,7 +3,7 @@
 // and text query. Confirmations and notices that allow it are skipped while
 // the options window's "Sicherheitsabfragen immer anzeigen" or
 // "Informationsdialoge immer anzeigen" is unchecked (the kit asks its host,
-// gui/kit/kit_host.h); a skipped confirmation counts as yes.
+// kit/kit_host.h); a skipped confirmation counts as yes.
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>

@@ -1,4 +1,4 @@
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -9,7 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "engine/engine.h"
-#include "gui/kit/kit_host.h"
+#include "kit/kit_host.h"
 
 // ---------------------------------------------------------------- HDRInfoDialog
 

@@ -11,7 +11,7 @@
 // highlight (">> title <<") to show its help text in the info dock.
 //
 // The main window and its info dock are reached through the kit's host
-// (gui/kit/kit_host.h).
+// (kit/kit_host.h).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>

@@ -1,10 +1,10 @@
-#include "gui/kit/exposure_label.h"
+#include "kit/exposure_label.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QMouseEvent>
 
 #include "engine/core/state.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 QSize HDRExposureLabel::thumbnailSize(int screenWidth) {
   const int base = screenWidth < 2560 ? 80 : (screenWidth < 3840 ? 150 : 250);

@@ -1,4 +1,4 @@
-#include "gui/kit/file_dialog_size.h"
+#include "kit/file_dialog_size.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>

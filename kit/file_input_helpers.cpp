@@ -1,4 +1,4 @@
-#include "gui/kit/file_input_helpers.h"
+#include "kit/file_input_helpers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>

@@ -1,7 +1,7 @@
-#include "gui/kit/file_scope_constants.h"
+#include "kit/file_scope_constants.h"
 
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/text_helpers.h"
+#include "kit/screen_scale.h"
+#include "kit/text_helpers.h"
 
 namespace ColorModuleConstants {
 

@@ -7,7 +7,7 @@
 // where they are displayed.
 //
 // Defined elsewhere with the components that own them: the cursors
-// (gui/kit/cursors.h), the colour element's default colour
+// (kit/cursors.h), the colour element's default colour
 // (GUI::g_ColorElementDefaultColor), the operator list's reorder record
 // (gui/panels/_qlistwidget.h), the progress window's remembered frames, the
 // project registry and the start-up log stream.
@@ -20,7 +20,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 
 // ---- post-processing panel ----------------------------------------------
 

@@ -1,8 +1,8 @@
-#include "gui/kit/geometry_helpers.h"
+#include "kit/geometry_helpers.h"
 
 #include <cmath>
 
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 namespace Helper {
 

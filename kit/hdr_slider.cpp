@@ -1,4 +1,4 @@
-#include "gui/kit/hdr_slider.h"
+#include "kit/hdr_slider.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
@@ -16,7 +16,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // scaling, bounded values, numbers, geometry, painter primitives, colours and
 // whole images, text, files and mouse buttons.
 
-#include "gui/kit/bounded_values.h"
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/file_input_helpers.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/text_helpers.h"
+#include "kit/bounded_values.h"
+#include "kit/color_image_helpers.h"
+#include "kit/file_input_helpers.h"
+#include "kit/geometry_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
+#include "kit/screen_scale.h"
+#include "kit/text_helpers.h"

@@ -1,4 +1,4 @@
-#include "gui/kit/hide_capsules.h"
+#include "kit/hide_capsules.h"
 
 namespace GUI {
 

@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/slider.h"
+#include "kit/slider.h"
 
 namespace GUI {
 

@@ -1,9 +1,9 @@
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include "gui/kit/color_image_helpers.h"
+#include "kit/color_image_helpers.h"
 
 namespace Helper {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <limits>
 
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
 
 namespace Helper {
 

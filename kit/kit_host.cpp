@@ -1,4 +1,4 @@
-#include "gui/kit/kit_host.h"
+#include "kit/kit_host.h"
 
 namespace GUI {
 

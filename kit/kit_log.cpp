@@ -1,4 +1,4 @@
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/color_image_helpers.h"
+#include "kit/geometry_helpers.h"
+#include "kit/style_sheets.h"
 
 namespace GUI {
 

@@ -1,4 +1,4 @@
-#include "gui/kit/line_edit.h"
+#include "kit/line_edit.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -7,10 +7,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
 
 namespace GUI {
 

@@ -1,4 +1,4 @@
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gui/kit/opacity_widgets.h"
+#include "kit/opacity_widgets.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
 
 namespace GUI {
 

@@ -1,4 +1,4 @@
-#include "gui/kit/painting_helpers.h"
+#include "kit/painting_helpers.h"
 
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
@@ -6,7 +6,7 @@
 #include <QtGui/QPen>
 #include <QtGui/QPolygon>
 
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 namespace GUI {
 

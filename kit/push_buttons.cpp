@@ -1,12 +1,12 @@
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QToolTip>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_log.h"
+#include "kit/style_sheets.h"
 
 namespace GUI {
 

@@ -10,7 +10,7 @@
 
 #include <climits>
 
-#include "gui/kit/opacity_widgets.h"
+#include "kit/opacity_widgets.h"
 
 class QAbstractButton;
 

@@ -1,7 +1,7 @@
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 
 #include "engine/engine.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 namespace GUI {
 

@@ -1,4 +1,4 @@
-#include "gui/kit/slider.h"
+#include "kit/slider.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
@@ -9,11 +9,11 @@
 #include <initializer_list>
 
 #include "engine/engine.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/opacity_widgets.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/opacity_widgets.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
 
 namespace GUI {
 

@@ -1,11 +1,11 @@
-#include "gui/kit/spin_boxes.h"
+#include "kit/spin_boxes.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QHBoxLayout>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/style_sheets.h"
 
 namespace GUI {
 

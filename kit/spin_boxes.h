@@ -13,7 +13,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QWidget>
 
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 
 class QShowEvent;
 

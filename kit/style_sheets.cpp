@@ -1,6 +1,6 @@
 // Style resolution, the current style settings and the push-button sheets.
 
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>

@@ -1,11 +1,11 @@
-#include "gui/kit/text_helpers.h"
+#include "kit/text_helpers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 
 namespace Helper {
 

@@ -1,8 +1,8 @@
-#include "gui/kit/theme_icons.h"
+#include "kit/theme_icons.h"
 
 #include <iterator>
 
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 namespace GUI {
 

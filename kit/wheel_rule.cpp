@@ -1,4 +1,4 @@
-#include "gui/kit/wheel_rule.h"
+#include "kit/wheel_rule.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>

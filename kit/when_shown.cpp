@@ -1,4 +1,4 @@
-#include "gui/kit/when_shown.h"
+#include "kit/when_shown.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>

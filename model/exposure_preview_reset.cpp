@@ -1,5 +1,4 @@
-// Least forms of operations of one exposure that come with later work: the
-// preview reset of the geometry operations.
+// The preview reset of the geometry operations of one exposure.
 
 #include <FreeImage.h>
 

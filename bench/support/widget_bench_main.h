@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 
 namespace BenchSupport {

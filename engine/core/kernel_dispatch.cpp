@@ -160,8 +160,7 @@ struct KernelEntry {
 };
 
 // Kernel names and their CPU functions, grouped by family in table order. No
-// name occurs twice and none is the beginning of another. A family that is
-// built replaces MP_IdentityKernel in its lines with its own functions.
+// name occurs twice and none is the beginning of another.
 const KernelEntry kKernels[] = {
     // exposure preparation (5)
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
@@ -573,10 +572,7 @@ MP_KernelFunc MP_FindKernelCPU(const char* kernelName) {
   return e ? e->func : nullptr;
 }
 
-bool MP_KernelCPUIsIdentity(const char* kernelName) {
-  const KernelEntry* e = findEntry(kernelName);
-  return !e || e->func == MP_IdentityKernel;
-}
+bool MP_KernelCPUIsIdentity(const char* kernelName) { return findEntry(kernelName) == nullptr; }
 
 void MP_CopyKernelIdentity(int width, int height, const unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel) {
@@ -608,13 +604,6 @@ void MP_CopyKernelIdentity(int width, int height, const unsigned short* source, 
     for (int c = 0; c < common; ++c) d[c] = s[c];
     for (int c = common; c < dstSamples; ++c) d[c] = 0;
   }
-}
-
-int MP_IdentityKernel(int width, int height, unsigned short* source, unsigned short* destination,
-                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params*) {
-  if (!source || !destination) return MP_ZEROPOINTER;
-  MP_CopyKernelIdentity(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel);
-  return MP_SUCCESS;
 }
 
 int MP_ExecuteKernelCPU(const char* kernelName, int width, int height, unsigned short* source,

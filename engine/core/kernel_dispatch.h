@@ -40,10 +40,8 @@ int MP_KernelCPUCount();
 const char* MP_KernelCPUName(int index);
 MP_KernelFunc MP_FindKernelCPU(const char* kernelName);
 
-// Stand-in for the kernels of families not built yet: identity (copies the
-// source to a differing destination, see MP_CopyKernelIdentity).
-int MP_IdentityKernel(int width, int height, unsigned short* source, unsigned short* destination,
-                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// True when the name has no CPU entry, so that MP_ExecuteKernelCPU passes
+// the picture through unchanged (MP_CopyKernelIdentity).
 bool MP_KernelCPUIsIdentity(const char* kernelName);
 
 // Identity transfer of a picture: nothing when source and destination are

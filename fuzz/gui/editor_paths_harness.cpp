@@ -5,8 +5,8 @@
 #include <QtCore/QDir>
 
 #include "fuzz/harness.h"
-#include "gui/kit/line_edit.h"
 #include "gui/panels/options_window.h"
+#include "kit/line_edit.h"
 
 namespace Fuzz {
 

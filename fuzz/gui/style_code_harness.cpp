@@ -6,9 +6,9 @@
 
 #include "fuzz/gui/main_window_fuzz.h"
 #include "fuzz/harness.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 #include "services/helper_services.h"
 
 namespace Fuzz {

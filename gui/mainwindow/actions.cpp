@@ -8,11 +8,11 @@
 #include <QtWidgets/QMenu>
 
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/theme_icons.h"
 
 QAction *HDRMainWindow::makeAction(const char *name, const char *icon, const QString &text) {
   auto *action = new QAction(GUI::ThemeIcon(icon), text, this);

@@ -11,14 +11,14 @@
 
 #include <iostream>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/dialogs.h"
+#include "kit/line_edit.h"
+#include "kit/theme_icons.h"
 #include "model/addons.h"
 #include "model/base_content.h"
 

@@ -14,8 +14,6 @@
 #include <memory>
 #include <new>
 
-#include "services/global_options.h"
-#include "services/progress.h"
 #include "engine/core/params.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
@@ -24,12 +22,14 @@
 #include "engine/filters/neural/ai_maps.h"
 #include "engine/framework/mask_planes.h"
 #include "engine/selectivepainter/mask_operations.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/dialogs.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -15,14 +15,12 @@
 
 #include <iostream>
 
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/animation_frames.h"
 #include "model/crop_data.h"
@@ -30,6 +28,8 @@
 #include "model/quicktime_movie.h"
 #include "model/web_animation_page.h"
 #include "modules/crop/crop_window.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 

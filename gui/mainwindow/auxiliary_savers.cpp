@@ -11,17 +11,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/slots.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
-#include "services/helper_services.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 

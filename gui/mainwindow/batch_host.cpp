@@ -4,13 +4,13 @@
 
 #include <QtWidgets/QCheckBox>
 
-#include "gui/kit/combo_box.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/combo_box.h"
 #include "modules/batch/batch_host.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 void HDRMainWindow::recordEventCode(QString code) {
   if (eventCodeObserver()) eventCodeObserver()(code);

@@ -9,18 +9,18 @@
 
 #include <memory>
 
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
+#include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "model/exposure_series.h"
+#include "modules/crop/crop_window.h"
+#include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
 #include "services/progress.h"
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
-#include "gui/kit/combo_box.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/main_window_docks.h"
-#include "gui/panels/exposure_panel.h"
-#include "gui/preview/image_preview.h"
-#include "model/exposure_series.h"
-#include "modules/crop/crop_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QtCore/QString>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class HDRInfoDockWidget : public HDRDockWidget {
   Q_OBJECT

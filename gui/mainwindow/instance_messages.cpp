@@ -14,20 +14,20 @@
 
 #include <iostream>
 
-#include "services/hdr_statistic.h"
-#include "services/progress.h"
-#include "services/single_instance.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
+#include "kit/when_shown.h"
 #include "model/handover_file.h"
 #include "modules/batch/batch_window.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
+#include "services/single_instance.h"
 
 namespace {
 

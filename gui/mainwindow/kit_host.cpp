@@ -6,11 +6,11 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
-#include "gui/kit/dock_dialog_base.h"
-#include "gui/kit/kit_host.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
+#include "kit/dock_dialog_base.h"
+#include "kit/kit_host.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The main window's side of the widget kit: the host the kit asks for the
 // options' message-box switches, the info dock and the main window
-// (gui/kit/kit_host.h), and the kit's current style settings, which follow
-// those of the main window (gui/kit/style_sheets.h).
+// (kit/kit_host.h), and the kit's current style settings, which follow
+// those of the main window (kit/style_sheets.h).
 
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 class HDRMainWindow;
 

@@ -7,9 +7,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/dialogs.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
 
 namespace {

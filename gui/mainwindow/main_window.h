@@ -13,7 +13,7 @@
 // series_queries.cpp, open_series.cpp, open_single.cpp and instance_messages.cpp
 // (opening images), asset_services.cpp, texture_library_load.cpp,
 // texture_creation.cpp and user_texture_services.cpp (pictures, masks and
-// textures); the style sheets live in gui/kit/style_sheets.cpp.
+// textures); the style sheets live in kit/style_sheets.cpp.
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
@@ -147,7 +147,7 @@ class HDRMainWindow : public QMainWindow {
   QString m_sStyleFontFamily;      // empty: the default font
 
   // Style sheets with STYLE_ placeholders, resolved for this window's style
-  // settings by the kit (gui/kit/style_sheets.h; window_style_sheets.cpp). The
+  // settings by the kit (kit/style_sheets.h; window_style_sheets.cpp). The
   // optional mask of replaceStylePlaceholders has no effect: every call
   // resolves every group and hands the colours to the engine.
   QString replaceStylePlaceholders(QString text, int mask = 0x7FFFFFFF) const;
@@ -595,7 +595,8 @@ class HDRMainWindow : public QMainWindow {
   // exist or are of no kind the program opens (once the window is shown);
   // the rest is opened.
   void reportUnopenedArguments(const QStringList &paths);
-  // Least forms of services of other parts that the opening needs.
+  // Services the opening of a file or a hand-over needs: synthetic exposures
+  // of a single image, the system textures, add-on packages, image stacks.
   QStringList createAutomaticExposures(const QString &path, int count, int range, int method);
   // Loaded once per run, while m_bSystemTexturesLoaded is clear.
   void loadSystemTextures();

@@ -11,10 +11,10 @@
 #include <QtWidgets/QWidgetAction>
 
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/theme_icons.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/theme_icons.h"
 
 namespace {
 const char *const kWantedWords[] = {"arial", "calibri", "courier", "lucida", "verdana", "vrinda", "tahoma",

@@ -12,25 +12,25 @@
 
 #include <iostream>
 
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
-#include "services/progress.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/open_rules.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
+#include "modules/raw/raw_development_window.h"
 #include "modules/viewers/sequence_player.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -12,21 +12,21 @@
 
 #include <iostream>
 
-#include "services/global_options.h"
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"
 #include "modules/batch/batch_window.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 bool HDRMainWindow::s_bReplaceWarning = true;
 bool HDRMainWindow::s_bBatchInfoBox = true;

@@ -15,15 +15,15 @@
 #include <memory>
 #include <new>
 
-#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/dialogs.h"
+#include "services/progress.h"
 
 namespace {
 constexpr int kPrintProgressStep = 31;

@@ -15,19 +15,19 @@
 #include <cstdio>
 #include <iostream>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/line_edit.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/line_edit.h"
 #include "model/exposure_series.h"
 #include "model/result_export.h"
 #include "model/result_writer.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <QtCore/QThread>
 #include <QtGui/QImage>
 
+#include "engine/pipeline/post_processing.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
+#include "kit/combo_box.h"
+#include "model/exposure_series.h"
 #include "services/global_options.h"
 #include "services/helper_services.h"
-#include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/main_window_docks.h"
-#include "gui/panels/exposure_panel.h"
-#include "model/exposure_series.h"
 
 namespace {
 

@@ -21,24 +21,24 @@
 #include <iostream>
 #include <vector>
 
-#include "services/global_options.h"
-#include "services/progress.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/merge_cancel_watch.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
-#include "gui/panels/presets/preset_group_box.h"
-#include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/main_window_docks.h"
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
 #include "modules/geometry/geometry_painter.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -10,20 +10,20 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
-#include "services/global_options.h"
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/core/settings.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 ResultFileDialog s_FileDialog;

@@ -13,18 +13,18 @@
 #include <cstring>
 #include <memory>
 
-#include "services/global_options.h"
-#include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/framework/mask_planes.h"
 #include "engine/measure/luminance_stats.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 
 #include <cstdio>
 
-#include "services/global_options.h"
-#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 
 namespace {
 enum class EGeometry { eMIRROR, eFLIP, eROTATE_LEFT, eROTATE_RIGHT };

@@ -3,8 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/dialogs.h"
 
 int AskSeriesQuestion(HDRMainWindow *window, const SSeriesQuestion &question) {
   QMessageBox box(window);

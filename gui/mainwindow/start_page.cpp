@@ -21,17 +21,17 @@
 #include <iostream>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/engine.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/version_check.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
+#include "modules/viewers/statistic_window.h"
+#include "modules/viewers/welcome_window.h"
 #include "services/file_downloader.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
-#include "engine/engine.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/version_check.h"
-#include "modules/viewers/welcome_window.h"
-#include "modules/viewers/statistic_window.h"
 
 namespace {
 QString g_linkFileFolder;

@@ -21,16 +21,10 @@
 #include <iostream>
 #include <memory>
 
-#include "services/global_options.h"
-#include "services/hdr_statistic.h"
-#include "services/progress.h"
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/opencl/opencl_manager.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/mainwindow/series_edit_rules.h"
@@ -39,8 +33,14 @@
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "model/rgb48_conversion.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include <iostream>
 
-#include "services/hdr_statistic.h"
 #include "engine/engine.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 const char *const kVersionText = LMV_VERSION_CAPTION;

@@ -19,17 +19,17 @@
 #include <memory>
 
 #include "engine/core/checked_save_file.h"
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/engine.h"
 #include "engine/primitives/resample.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/project_save.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 constexpr int kUndoCleanupStep = 17;

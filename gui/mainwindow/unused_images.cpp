@@ -8,16 +8,16 @@
 
 #include <cstdio>
 
-#include "services/global_options.h"
-#include "services/progress.h"
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/series_edit_rules.h"
 #include "gui/mainwindow/series_questions.h"
+#include "kit/dialogs.h"
+#include "kit/screen_scale.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
+#include "services/progress.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
-#include "services/helper_services.h"
 #include "engine/engine.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/when_shown.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
+#include "kit/when_shown.h"
 #include "modules/viewers/tm_style_window.h"
+#include "services/helper_services.h"
 
 namespace {
 QString userFile(const char *name) { return Helper::UserDataFolder() + QString::fromLatin1(name); }

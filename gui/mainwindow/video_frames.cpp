@@ -10,14 +10,14 @@
 
 #include <algorithm>
 
-#include "services/helper_services.h"
-#include "services/progress.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/series_edit_rules.h"
 #include "gui/mainwindow/series_questions.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 bool HDRMainWindow::s_bVideoWarning = true;
 

@@ -6,17 +6,17 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-#include "services/hdr_statistic.h"
-#include "services/progress.h"
 #include "engine/core/settings.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_module.h"
+#include "services/hdr_statistic.h"
+#include "services/progress.h"
 
 namespace {
 

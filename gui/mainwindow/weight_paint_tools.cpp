@@ -12,13 +12,13 @@
 
 #include <algorithm>
 
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/cursors.h"
+#include "kit/screen_scale.h"
+#include "modules/raw/raw_development_window.h"
 
 namespace {
 

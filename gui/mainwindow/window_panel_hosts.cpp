@@ -38,11 +38,6 @@ class WindowPanelHosts final : public PanelHost,
     m_window.setLastDialogPath(path, key, stripFileName);
   }
   QString dataFolderPath() const override { return m_window.dataFolderPath(); }
-  QString replaceStylePlaceholders(const QString &sheet) const override {
-    return m_window.replaceStylePlaceholders(sheet);
-  }
-  void setGreenButtonStyle(QWidget *button) override { m_window.setGreenButtonStyle(button); }
-  void setRedButtonStyle(QWidget *button) override { m_window.setRedButtonStyle(button); }
 
   // ---- OptionsHost ----
   void updateExternalProgramActions() override { m_window.updateExternalProgramActions(); }

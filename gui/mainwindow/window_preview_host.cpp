@@ -42,10 +42,6 @@ class WindowPreviewHost final : public PreviewHost {
     m_window.recordEventCode(eventCode);
   }
 
-  QString replaceStylePlaceholders(const QString &sheet) const override {
-    return m_window.replaceStylePlaceholders(sheet);
-  }
-
  private:
   HDRMainWindow &m_window;
 };

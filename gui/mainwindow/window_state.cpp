@@ -13,20 +13,20 @@
 
 #include <iostream>
 
+#include "engine/engine.h"
+#include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
+#include "gui/panels/options_window.h"
+#include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
+#include "model/exposure_series.h"
+#include "modules/raw/raw_development_window.h"
+#include "modules/viewers/welcome_window.h"
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
-#include "modules/raw/raw_development_window.h"
-#include "engine/engine.h"
-#include "gui/kit/dialogs.h"
-#include "gui/mainwindow/info_dock.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/panels/main_window_docks.h"
-#include "gui/panels/exposure_panel.h"
-#include "gui/panels/options_window.h"
-#include "gui/preview/image_preview.h"
-#include "model/exposure_series.h"
-#include "modules/viewers/welcome_window.h"
 
 namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");

@@ -1,11 +1,11 @@
 // The main window's style members: the kit's style functions
-// (gui/kit/style_sheets.h) for this window's style settings.
+// (kit/style_sheets.h) for this window's style settings.
 
 #include <QtWidgets/QMenu>
 
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/style_sheets.h"
 
 QString HDRMainWindow::scaledColorHex(int r, int g, int b, float factor) {
   return GUI::ScaledColorHex(r, g, b, factor);

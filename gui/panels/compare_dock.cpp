@@ -12,13 +12,13 @@
 #include <iostream>
 
 #include "engine/core/state.h"
-#include "gui/kit/dock_dialog_base.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/compare_view.h"
 #include "gui/panels/luminance_label.h"
 #include "gui/panels/viewer_dock_host.h"
+#include "kit/dock_dialog_base.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

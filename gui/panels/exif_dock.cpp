@@ -11,9 +11,9 @@
 #include <iostream>
 
 #include "engine/core/settings.h"
-#include "gui/kit/collapsible.h"
 #include "gui/panels/exif_map_link.h"
 #include "gui/panels/viewer_dock_host.h"
+#include "kit/collapsible.h"
 #include "model/exposure.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class CExposure;
 class HDRCollapsible;

@@ -14,14 +14,14 @@
 #include <cstring>
 #include <optional>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "model/exposure_value.h"
 

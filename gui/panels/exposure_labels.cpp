@@ -2,7 +2,7 @@
 
 #include <QtGui/QMouseEvent>
 
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 
 QString ResolvedPanelStyle(const QString &sheet) { return GUI::ResolveStyle(sheet); }
 

@@ -3,7 +3,7 @@
 // thumbnail itself is the kit's HDRExposureLabel). The exposure boxes use
 // both.
 
-#include "gui/kit/exposure_label.h"
+#include "kit/exposure_label.h"
 
 // The weight-colour field: a thumbnail 24 pixels wide that only reports clicks.
 class HDRExposureLabelWeightColor : public HDRExposureLabel {

@@ -12,15 +12,15 @@
 
 #include <cstdio>
 
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_group_box.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 
 namespace {
 

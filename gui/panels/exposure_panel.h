@@ -13,9 +13,9 @@
 
 #include <array>
 
-#include "gui/kit/dock_dialog_base.h"
-#include "model/project_registry.h"
+#include "kit/dock_dialog_base.h"
 #include "model/hosts/panel_hosts.h"
+#include "model/project_registry.h"
 
 class QLabel;
 class CExposure;

@@ -16,15 +16,15 @@
 
 #include <algorithm>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_definitions.h"
 #include "gui/panels/hdr_operator_dock_support.h"
 #include "gui/panels/hdr_presets.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/hosts/merge_hosts.h"
 
 using namespace OperatorDock;

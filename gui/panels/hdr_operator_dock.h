@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 #include "model/project_registry.h"
 
 class QCheckBox;

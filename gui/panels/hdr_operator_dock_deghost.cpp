@@ -18,19 +18,19 @@
 #include <iostream>
 #include <vector>
 
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/merge/deghost.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "modules/raw/raw_development_window.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/panel_host.h"
 #include "gui/panels/_qlabel.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/hdr_operator_dock_support.h"
+#include "gui/panels/panel_host.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 
 using namespace OperatorDock;
 

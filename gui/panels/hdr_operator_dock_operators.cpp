@@ -13,13 +13,13 @@
 
 #include "engine/core/slots.h"
 #include "engine/filters/neural/ai_maps.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_definitions.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/hdr_operator_dock_support.h"
 #include "gui/panels/hdr_presets.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 
 using namespace OperatorDock;
 

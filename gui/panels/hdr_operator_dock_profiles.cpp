@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <iostream>
 
-#include "services/helper_services.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/merge_panel_host.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
+#include "services/helper_services.h"
 
 namespace {
 

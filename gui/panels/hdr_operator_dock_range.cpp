@@ -13,17 +13,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "services/hdr_statistic.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/display/diagrams.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/hdr_operator_dock_support.h"
 #include "gui/preview/image_preview.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
+#include "services/hdr_statistic.h"
 
 using namespace OperatorDock;
 
@@ -199,9 +200,8 @@ void HDROperatorDockWidget::refreshStyleImage() { updateSigmoidGraph(); }
 void HDROperatorDockWidget::refreshStyleSheets() { applyParameterStackStyle(); }
 
 void HDROperatorDockWidget::refreshButtonStyles() {
-  if (g_pMainWindow == nullptr) return;
   for (QWidget *button : {static_cast<QWidget *>(m_pExportLRButton), static_cast<QWidget *>(m_pExportPSButton),
                           static_cast<QWidget *>(m_pExportPSEButton), static_cast<QWidget *>(m_pDeGhostOptimizeButton)})
-    if (button != nullptr) g_pMainWindow->setGreenButtonStyle(button);
-  if (m_pExportCancelButton != nullptr) g_pMainWindow->setRedButtonStyle(m_pExportCancelButton);
+    GUI::SetGreenButtonStyle(button);
+  GUI::SetRedButtonStyle(m_pExportCancelButton);
 }

@@ -9,14 +9,14 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/hdr_operator_dock_support.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 
 using namespace OperatorDock;
 

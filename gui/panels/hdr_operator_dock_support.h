@@ -4,7 +4,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 
 namespace OperatorDock {
 

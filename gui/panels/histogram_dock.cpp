@@ -6,8 +6,8 @@
 #include <QtWidgets/QCheckBox>
 
 #include "engine/core/state.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/_qlabel.h"
+#include "kit/screen_scale.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // switches and the picture's size and hands the result back (setPixmap); a
 // press on the picture asks for the large histogram (showHistogram).
 
-#include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/_qlabel.h"
+#include "kit/dock_dialog_base.h"
 
 class QCheckBox;
 class QPixmap;

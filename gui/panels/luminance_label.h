@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "gui/kit/bounded_values.h"
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/bounded_values.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class CLuminanceLabel;
 

@@ -8,8 +8,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QDockWidget>
 
-#include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "kit/dock_dialog_base.h"
 #include "model/project_registry.h"
 
 #include "gui/panels/compare_dock.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class HDRSlider;
 class QCheckBox;
@@ -299,7 +299,8 @@ class HDROptionsWindow : public HDRInfoDialog {
   // The colour wheel's pixels, drawn at the first luminance update.
   std::vector<uint32_t> m_LuminanceWheelPixels;
 
-  // The model seam and the progress display setting this window serves.
+  // The options host of the model and the progress display setting this
+  // window serves.
   struct Links;
   std::unique_ptr<Links> m_pLinks;
 };

@@ -1,14 +1,12 @@
 #pragma once
 // What panels of every family ask of the window they sit in: usage event codes,
-// the folder a file dialog starts in, the data folder, and (until the widget
-// kit's style functions take them over) style sheets and the green and red
-// button styles. The main window implements it
+// the folder a file dialog starts in and the data folder. (Style sheets and
+// button styles come from the widget kit, kit/style_sheets.h.) The main
+// window implements it
 // (gui/mainwindow/window_panel_hosts.cpp) and installs it while it is the
 // current window; without one a panel goes without.
 
 #include <QtCore/QString>
-
-class QWidget;
 
 class PanelHost {
  public:
@@ -22,11 +20,6 @@ class PanelHost {
   virtual void setLastDialogPath(const QString &path, const QString &key, bool stripFileName) = 0;
   // The per-user data folder, ending in '/'.
   virtual QString dataFolderPath() const = 0;
-
-  // Styles of the current colour scheme.
-  virtual QString replaceStylePlaceholders(const QString &sheet) const = 0;
-  virtual void setGreenButtonStyle(QWidget *button) = 0;
-  virtual void setRedButtonStyle(QWidget *button) = 0;
 };
 
 // The host of the window in charge (null: none).

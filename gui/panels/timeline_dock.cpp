@@ -21,16 +21,16 @@
 #include <iostream>
 #include <optional>
 
-#include "services/helper_services.h"
-#include "services/progress.h"
 #include "engine/core/state.h"
 #include "engine/display/display_conversion.h"
 #include "engine/framework/framework_alloc.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
+#include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace {
 std::optional<double> s_FreeSpaceOverride;

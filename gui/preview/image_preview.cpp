@@ -7,19 +7,19 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
 #include "model/exposure.h"
+#include "services/global_options.h"
 
 HDRImagePreview *g_pImagePreview = nullptr;
 _QPreviewLabel *g_pPreviewLabel = nullptr;
@@ -498,8 +498,7 @@ void HDRImagePreview::updateFrameColor(bool ambient) {
                     .arg(m_FrameColor[1])
                     .arg(m_FrameColor[2])
               : QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-  if (PreviewHost *window = host()) sheet = window->replaceStylePlaceholders(sheet);
-  m_pScrollArea->setStyleSheet(sheet);
+  m_pScrollArea->setStyleSheet(GUI::ResolveStyle(sheet));
 }
 
 // ---------------------------------------------------------------------------

@@ -19,8 +19,8 @@
 
 #include <functional>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 
 class QAbstractButton;
 class QAction;

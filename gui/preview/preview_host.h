@@ -41,9 +41,6 @@ class PreviewHost {
   // A display switch was turned on: counted under statisticKey and reported
   // with eventCode.
   virtual void displaySwitchedOn(const QString &statisticKey, const QString &eventCode) = 0;
-
-  // Style sheets with STYLE_ placeholders resolved for the current style.
-  virtual QString replaceStylePlaceholders(const QString &sheet) const = 0;
 };
 
 // The host of the window in charge (null: none); the main window installs

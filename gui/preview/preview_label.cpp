@@ -9,16 +9,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "services/global_options.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/settings.h"
 #include "engine/display/preview_stamps.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 namespace {
 

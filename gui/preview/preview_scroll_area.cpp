@@ -4,7 +4,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
-#include "gui/kit/cursors.h"
+#include "kit/cursors.h"
 
 _QScrollArea::_QScrollArea(QWidget *parent)
     : QScrollArea(parent),

@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
+#include "kit/screen_scale.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "services/global_options.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 int HDRImagePreview::zoom() const { return m_pZoomSlider->value(); }
 

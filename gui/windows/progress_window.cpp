@@ -13,8 +13,8 @@
 #include <QtWidgets/QTextEdit>
 
 #include "engine/core/state.h"
-#include "gui/kit/kit_host.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_host.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <QtWidgets/QGroupBox>
 
-#include "gui/kit/exposure_label.h"
+#include "kit/exposure_label.h"
 #include "model/exposure_series.h"
 
 class BatchHost;

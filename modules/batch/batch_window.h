@@ -31,7 +31,7 @@
 
 #include <atomic>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 #include "model/exposure_series.h"
 
 class BatchHost;

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_previews_thread.h"

@@ -3,7 +3,7 @@
 
 #include <QtCore/QCoreApplication>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 
 namespace {
 

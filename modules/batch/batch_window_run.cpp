@@ -11,10 +11,10 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 #include "modules/batch/batch_process_thread.h"
 #include "modules/batch/batch_series_widget.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
 #include "modules/batch/batch_window.h"
 #include "services/progress.h"
 

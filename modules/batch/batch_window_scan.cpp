@@ -18,13 +18,13 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/measure/luminance_stats.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 #include "model/exposure.h"
 #include "model/loading_options.h"
 #include "modules/batch/batch_load_thread.h"
 #include "modules/batch/batch_scan.h"
 #include "modules/batch/batch_series_widget.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
 #include "modules/batch/batch_window.h"
 
 namespace {

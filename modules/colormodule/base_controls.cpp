@@ -5,9 +5,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "modules/colormodule/color_module.h"
 
 namespace ColorModule {

@@ -6,8 +6,8 @@
 
 #include <QtWidgets/QWidget>
 
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/labels_frames.h"
+#include "kit/push_buttons.h"
 
 class CColorModule;
 

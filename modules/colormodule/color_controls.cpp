@@ -11,19 +11,19 @@
 
 #include <exception>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/theme_icons.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/colormodule/image_view.h"
 #include "modules/module_host.h"
-#include "services/settings_file.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/settings_file.h"
 
 namespace ColorModule {
 

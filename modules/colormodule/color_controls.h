@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/colormodule/base_controls.h"
 #include "modules/colormodule/color_layer_data.h"
 

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
 #include "modules/colormodule/base_controls.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_image.h"

@@ -12,21 +12,21 @@
 #include <cstring>
 #include <exception>
 
-#include "services/helper_services.h"
 #include "engine/pipeline/stage_hooks.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/display_controls.h"
 #include "modules/colormodule/histogram_view.h"
 #include "modules/colormodule/image_view.h"
-#include "services/settings_file.h"
 #include "modules/colormodule/radar_view.h"
 #include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/helper_services.h"
+#include "services/settings_file.h"
 
 using namespace ColorModule;
 

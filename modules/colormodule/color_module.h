@@ -21,8 +21,8 @@
 #include <functional>
 
 #include "engine/colormodule/color_module.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/image_buffers.h"
+#include "kit/dialogs.h"
+#include "kit/image_buffers.h"
 #include "model/project_registry.h"
 
 class QSettings;

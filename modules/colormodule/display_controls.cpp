@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/collapsible.h"
+#include "kit/screen_scale.h"
+#include "kit/theme_icons.h"
 #include "modules/colormodule/color_module.h"
 
 namespace ColorModule {

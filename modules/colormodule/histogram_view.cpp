@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "engine/display/diagrams.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/collapsible.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
 #include "modules/colormodule/color_module.h"
 
 namespace ColorModule {

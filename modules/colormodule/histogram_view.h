@@ -6,7 +6,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 #include "modules/colormodule/base_controls.h"
 
 class HDRCollapsible;

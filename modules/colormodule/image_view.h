@@ -12,8 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class CColorModule;
 

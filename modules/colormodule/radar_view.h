@@ -8,7 +8,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QImage>
 
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 #include "modules/colormodule/base_controls.h"
 
 class HDRCollapsible;

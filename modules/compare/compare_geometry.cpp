@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/file_scope_constants.h"
-#include "gui/kit/geometry_helpers.h"
+#include "kit/file_scope_constants.h"
+#include "kit/geometry_helpers.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include <QtGui/QImage>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 #include "modules/compare/compare_geometry.h"
 
 class CSRCompareWindow;

@@ -11,11 +11,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/theme_icons.h"
 #include "modules/compare/compare_view.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "services/helper_services.h"

@@ -15,8 +15,8 @@
 #include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/dialogs.h"
+#include "kit/labels_frames.h"
 #include "modules/compare/compare_record.h"
 
 class QButtonGroup;

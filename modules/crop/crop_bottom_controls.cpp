@@ -3,10 +3,10 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/hide_capsules.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 #include "modules/crop/crop_window.h"
 
 namespace {

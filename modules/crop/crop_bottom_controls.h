@@ -4,7 +4,7 @@
 // mode ("Speichern" and "Abbrechen" for a result, "Übernehmen" and
 // "Abbrechen" for the exposure series). The buttons call the window's slots.
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class CCropWindow;
 class QPushButton;

@@ -7,8 +7,8 @@
 
 #include <QtCore/QtGlobal>
 
-#include "gui/kit/bounded_values.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/bounded_values.h"
+#include "kit/labels_frames.h"
 #include "modules/crop/crop_selection.h"
 
 struct SCropData;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "gui/kit/text_helpers.h"
+#include "kit/text_helpers.h"
 
 // Created first: every item text below is joined with it.
 const QString AspectItemSeparator = QStringLiteral("___SPACE___");

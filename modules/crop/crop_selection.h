@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "gui/kit/bounded_values.h"
+#include "kit/bounded_values.h"
 
 struct SCropData;
 

@@ -7,9 +7,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/crop_data.h"
 #include "modules/crop/crop_window.h"
 

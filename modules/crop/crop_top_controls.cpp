@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
 #include "model/crop_data.h"
 #include "modules/crop/crop_label.h"
 #include "modules/crop/crop_ratios.h"

@@ -10,7 +10,7 @@
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class CCropWindow;
 class QButtonGroup;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "engine/core/settings.h"
-#include "gui/kit/painting_helpers.h"
+#include "kit/painting_helpers.h"
 #include "model/crop_data.h"
 #include "modules/crop/crop_selection.h"
 

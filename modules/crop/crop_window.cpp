@@ -18,12 +18,12 @@
 #include <cmath>
 
 #include "engine/display/letterbox_views.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "modules/crop/crop_bottom_controls.h"
 #include "modules/crop/crop_label.h"
 #include "modules/crop/crop_subtitle.h"

@@ -17,8 +17,8 @@
 #include <QtCore/QtGlobal>
 #include <cstdint>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/image_buffers.h"
+#include "kit/dialogs.h"
+#include "kit/image_buffers.h"
 #include "model/crop_data.h"
 #include "model/project_registry.h"
 

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/labels_frames.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

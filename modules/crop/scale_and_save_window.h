@@ -11,7 +11,7 @@
 // the chosen preset and the target at the last finished entry. Accepting the
 // dialog is the order to save at the target size.
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 #include "model/crop_data.h"
 #include "modules/crop/scale_presets.h"
 

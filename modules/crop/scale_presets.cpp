@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gui/kit/text_helpers.h"
+#include "kit/text_helpers.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/display/letterbox_views.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
 #include "modules/module_host.h"
 
 CGeometryLabel::CGeometryLabel(QWidget *parent, const IGeometryViewOwner *owner)

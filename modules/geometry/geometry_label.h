@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/geometry/geometry_model.h"
 
 // What the view reads of its window.

@@ -8,9 +8,9 @@
 #include <climits>
 #include <cmath>
 
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
+#include "kit/color_image_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
 #include "modules/geometry/geometry_sets.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <array>
 #include <memory>
 
-#include "gui/kit/bounded_values.h"
+#include "kit/bounded_values.h"
 
 class IGeometrySets;
 class QPainter;

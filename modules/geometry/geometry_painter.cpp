@@ -18,11 +18,11 @@
 #include <cstdio>
 
 #include "engine/core/state.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "modules/geometry/geometry_sets.h"
 #include "modules/module_host.h"
 #include "modules/viewers/shortcut_settings.h"

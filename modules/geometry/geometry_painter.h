@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/dialogs.h"
+#include "kit/labels_frames.h"
 #include "modules/geometry/geometry_label.h"
 
 class QButtonGroup;

@@ -9,11 +9,11 @@
 
 #include <iostream>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
 #include "modules/measure/measure_image.h"
 #include "modules/measure/measure_module.h"
 

@@ -9,8 +9,8 @@
 
 #include <QtCore/QList>
 
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/labels_frames.h"
+#include "kit/push_buttons.h"
 #include "modules/measure/measure_profiles.h"
 
 class CMeasureModule;

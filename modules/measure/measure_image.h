@@ -18,8 +18,8 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 #include "modules/measure/measure_elements.h"
 
 class CMeasureModule;

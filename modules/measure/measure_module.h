@@ -7,7 +7,7 @@
 // No window of the program opens it yet; it is built by whoever shows it,
 // with the program's host or one of its own (modules/measure/measure_host.h).
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 
 namespace MeasureModule {
 class IHost;

@@ -6,10 +6,10 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/kit_log.h"
+#include "kit/labels_frames.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
 #include "modules/raw/raw_module_controls.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
 #include "modules/raw/raw_value_descs.h"
 
 class CRawModuleControls;

@@ -17,13 +17,13 @@
 #include <cmath>
 #include <vector>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/helper_services.h"
 
 namespace {
 

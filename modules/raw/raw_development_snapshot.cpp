@@ -7,8 +7,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 #include "model/loading_options.h"
 
 void HDRRAWDevelopmentWindow::installLoadingOptionsProvider(HDRRAWDevelopmentWindow *window) {

@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "modules/module_host.h"
 
 HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow = nullptr;

@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "gui/kit/dock_dialog_base.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/dock_dialog_base.h"
+#include "kit/spin_boxes.h"
 
 class HDRSlider;
 class QVBoxLayout;

@@ -14,25 +14,25 @@
 #include <algorithm>
 #include <cstring>
 
-#include "services/helper_services.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/combo_box.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
-#include "services/global_options.h"
-#include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_areas.h"
+#include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_exposures.h"
 #include "modules/raw/raw_module_histogram.h"
+#include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_profiles.h"
 #include "modules/raw/raw_module_protect.h"
-#include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_selector.h"
 #include "modules/raw/raw_value_descs.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/dialogs.h"
+#include "kit/labels_frames.h"
 #include "model/project_registry.h"
 #include "model/raw_module_data.h"
 

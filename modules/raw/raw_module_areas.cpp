@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_controls.h"

@@ -5,7 +5,7 @@
 // which change only the view. Information: the recording data of the
 // series' master image.
 
-#include "gui/kit/collapsible.h"
+#include "kit/collapsible.h"
 
 class QLabel;
 class CExposure;

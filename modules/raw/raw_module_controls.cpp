@@ -5,9 +5,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"

@@ -10,7 +10,7 @@
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QColor>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "model/raw_module_data.h"
 
 class CRawModule;

@@ -12,10 +12,10 @@
 #include <cmath>
 
 #include "engine/core/state.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/text_helpers.h"
+#include "kit/geometry_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/style_sheets.h"
+#include "kit/text_helpers.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_module.h"

@@ -9,7 +9,7 @@
 #include <QtCore/QVarLengthArray>
 #include <QtWidgets/QGroupBox>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/raw/raw_module_label.h"
 
 class CRawModuleExposure;

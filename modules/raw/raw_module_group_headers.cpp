@@ -7,12 +7,12 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
 #include "modules/raw/raw_module.h"

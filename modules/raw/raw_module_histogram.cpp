@@ -7,9 +7,9 @@
 #include <new>
 
 #include "engine/display/diagrams.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "modules/raw/raw_module_areas.h"
 #include "modules/raw/raw_module_label.h"
 

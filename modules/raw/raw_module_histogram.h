@@ -7,8 +7,8 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/image_buffers.h"
+#include "kit/collapsible.h"
+#include "kit/image_buffers.h"
 
 struct SRawModuleBufferRef;
 

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/cursors.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/cursors.h"
+#include "kit/geometry_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
 #include "model/raw_development.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_module.h"

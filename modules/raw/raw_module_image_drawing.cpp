@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
+#include "kit/screen_scale.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_image.h"

@@ -14,10 +14,10 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
-#include "model/raw_module_data.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 #include "model/hosts/panel_hosts.h"
+#include "model/raw_module_data.h"
 
 class CExposureSeries;
 

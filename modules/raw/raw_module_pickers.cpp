@@ -5,14 +5,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "services/helper_services.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "modules/raw/raw_module_controls.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_module.h"
 

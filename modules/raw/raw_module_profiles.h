@@ -10,7 +10,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/raw/raw_profiles.h"
 
 class QLabel;

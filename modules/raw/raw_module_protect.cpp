@@ -4,12 +4,12 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
 #include "modules/combo_choices.h"
 #include "modules/raw/raw_module_areas.h"
 

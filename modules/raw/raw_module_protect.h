@@ -4,7 +4,7 @@
 // shows the protected area in the preview, and the softening of the mask.
 // The window copies the settings into the working record at every update.
 
-#include "gui/kit/collapsible.h"
+#include "kit/collapsible.h"
 
 namespace GUI {
 class CComboBox;

@@ -5,9 +5,9 @@
 #include <QtWidgets/QHBoxLayout>
 
 #include "engine/core/settings.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"

@@ -6,8 +6,8 @@
 
 #include <QtCore/QVarLengthArray>
 
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/labels_frames.h"
+#include "kit/push_buttons.h"
 
 class CRawModuleControls;
 

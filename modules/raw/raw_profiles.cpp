@@ -7,7 +7,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QVariant>
 
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <QtCore/QVector>
 
 
-#include "gui/kit/data_buffer_set.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/text_helpers.h"
+#include "kit/data_buffer_set.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
+#include "kit/text_helpers.h"
 #include "modules/selectivepainter/painter_buffer.h"
 
 // Task numbers of the geometry operations.

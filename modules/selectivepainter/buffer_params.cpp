@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/framework/layer_blend.h"
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/stored_values.h"
 

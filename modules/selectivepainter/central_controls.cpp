@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 #include "modules/selectivepainter/color_wheel.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter.h"

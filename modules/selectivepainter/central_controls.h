@@ -8,7 +8,7 @@
 
 #include <QtGui/QColor>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class QShortcut;
 class QStackedWidget;

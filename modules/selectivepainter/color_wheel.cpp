@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/color_wheel_label.h"
 #include "modules/selectivepainter/painter_widgets.h"
 

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <exception>
 
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
+#include "kit/color_image_helpers.h"
+#include "kit/cursors.h"
+#include "kit/exceptions.h"
+#include "kit/geometry_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
 #include "modules/selectivepainter/color_wheel.h"
 #include "modules/selectivepainter/painter_canvas.h"
 

@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class CSePa_ColorWheel;
 

@@ -4,8 +4,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QSize>
 
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter_exceptions.h"

@@ -2,7 +2,7 @@
 // Base of the selective painter window's right-hand panels (main, mask
 // display and page controls): a section frame that keeps its window.
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class CSelectivePainter;
 

@@ -4,9 +4,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/painter_widgets.h"
 
 CGradientDialog::CGradientDialog(QWidget *parent) : GUI::CDialog(parent) {

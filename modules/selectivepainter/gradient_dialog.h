@@ -5,7 +5,7 @@
 
 #include <QtCore/QList>
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 
 class QPushButton;
 

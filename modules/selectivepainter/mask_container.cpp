@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/selectivepainter/mask_operations.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/numeric_helpers.h"
 #include "modules/selectivepainter/painter_exceptions.h"
 
 namespace {

@@ -13,14 +13,14 @@
 
 #include <algorithm>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "modules/combo_choices.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/gradient_dialog.h"

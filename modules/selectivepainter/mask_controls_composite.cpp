@@ -12,12 +12,12 @@
 #include <new>
 
 #include "engine/core/types.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
+#include "kit/dialogs.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
 #include "modules/module_host.h"
 #include "modules/selectivepainter/composite_image_file.h"
 #include "modules/selectivepainter/image_container.h"

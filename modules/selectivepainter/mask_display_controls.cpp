@@ -1,4 +1,4 @@
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 
 #include <QtCore/QSettings>
@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/selective_painter.h"

@@ -3,7 +3,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/selective_painter.h"
 

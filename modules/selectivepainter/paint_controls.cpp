@@ -16,13 +16,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/dialogs.h"
+#include "kit/hide_capsules.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/painter_widgets.h"

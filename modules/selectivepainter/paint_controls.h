@@ -14,7 +14,7 @@
 #include <exception>
 #include <functional>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/selectivepainter/paint_param_table.h"
 
 class QButtonGroup;

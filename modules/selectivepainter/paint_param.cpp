@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
 #include "modules/selectivepainter/stored_values.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "services/settings_file.h"
 #include "engine/selectivepainter/brush_footprint.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
 #include "modules/selectivepainter/buffer_params.h"
 #include "modules/selectivepainter/mask_description.h"
+#include "services/settings_file.h"
 
 namespace {
 constexpr int kStandardRedEyes = 12;

@@ -18,7 +18,7 @@
 #include <mutex>
 
 #include "engine/selectivepainter/effect_params.h"
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 #include "modules/selectivepainter/brush_area.h"
 
 class CSePa_MaskContainer;

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <memory>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/kit_log.h"
+#include "kit/image_buffers.h"
+#include "kit/kit_log.h"
 #include "modules/selectivepainter/buffer_params.h"
 
 template <class T_IMAGEBUFFER>

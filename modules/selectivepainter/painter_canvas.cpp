@@ -9,19 +9,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/helper_services.h"
 #include "engine/display/display_conversion.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/cursors.h"
+#include "kit/geometry_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QRegion>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class CSelectivePainter;
 class QCursor;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 #include "model/data_file.h"
 
 namespace {

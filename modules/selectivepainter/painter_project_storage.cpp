@@ -15,10 +15,9 @@
 
 #include <exception>
 
-#include "services/settings_file.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
+#include "kit/dialogs.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
 #include "model/image_file_guard.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
@@ -26,6 +25,7 @@
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "services/settings_file.h"
 
 namespace {
 

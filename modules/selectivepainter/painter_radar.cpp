@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "services/helper_services.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/geometry_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
+#include "kit/style_sheets.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "services/helper_services.h"
 
 CSePa_Radar::CSePa_Radar(CSelectivePainter *window) : GUI::iCBaseLabel(window), m_pWindow(window) {
   setMouseTracking(true);

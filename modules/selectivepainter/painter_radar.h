@@ -7,7 +7,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class CSelectivePainter;
 

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QScrollBar>
 
-#include "gui/kit/kit_log.h"
+#include "kit/kit_log.h"
 
 CSePa_ScrollArea::CSePa_ScrollArea(QWidget *parent) : GUI::CScrollArea(parent, true) {
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CSePa_ScrollArea::VerticalRangeChanged);

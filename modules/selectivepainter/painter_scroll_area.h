@@ -4,7 +4,7 @@
 // enabling it again, unless the scroll range changed in between or the
 // position no longer lies in it.
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 
 class CSePa_ScrollArea : public GUI::CScrollArea {
   Q_OBJECT

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/screen_scale.h"
+#include "kit/theme_icons.h"
 
 int SePa_PanelWidth() {
   switch (GUI::CurrentScreenClass()) {

@@ -6,11 +6,11 @@
 
 #include <exception>
 
-#include "services/helper_services.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/kit_log.h"
+#include "kit/exceptions.h"
+#include "kit/kit_log.h"
+#include "modules/module_host.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/main_controls.h"
@@ -23,9 +23,9 @@
 #include "modules/selectivepainter/painter_radar.h"
 #include "modules/selectivepainter/texture_selector.h"
 #include "modules/selectivepainter/transfer_window.h"
-#include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 #include <functional>
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 #include "model/project_registry.h"
 #include "model/selective_painter_effects.h"
 #include "modules/selectivepainter/mask_description.h"

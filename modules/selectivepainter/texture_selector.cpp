@@ -10,19 +10,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/dialogs.h"
+#include "kit/hide_capsules.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/texture_creation.h"
 #include "model/user_textures.h"
 #include "modules/module_host.h"
 #include "modules/selectivepainter/painter_widgets.h"
 #include "modules/selectivepainter/texture_thumbnail.h"
+#include "services/helper_services.h"
 
 namespace {
 

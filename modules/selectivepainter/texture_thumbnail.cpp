@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "engine/core/settings.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/kit_log.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/painter_widgets.h"
 
 namespace {

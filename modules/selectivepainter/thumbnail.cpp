@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "engine/core/slots.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/geometry_helpers.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

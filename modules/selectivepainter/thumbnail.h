@@ -10,8 +10,8 @@
 // 3 image, 4 texture. A state is rendered only when it differs from the
 // state shown, so a refresh that brings the same content draws nothing.
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/image_buffers.h"
+#include "kit/push_buttons.h"
 
 class QColor;
 class QImage;

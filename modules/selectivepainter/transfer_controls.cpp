@@ -11,14 +11,14 @@
 
 #include <algorithm>
 
-#include "gui/kit/file_scope_constants.h"
 #include "engine/core/picture_functions.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/file_scope_constants.h"
+#include "kit/geometry_helpers.h"
+#include "kit/image_buffers.h"
+#include "kit/kit_log.h"
+#include "kit/numeric_helpers.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "gui/kit/labels_frames.h"
+#include "kit/labels_frames.h"
 #include "modules/selectivepainter/painter_scroll_area.h"
 
 class QButtonGroup;

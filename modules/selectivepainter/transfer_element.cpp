@@ -10,10 +10,10 @@
 
 #include "engine/display/display_conversion.h"
 #include "engine/primitives/resample.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/geometry_helpers.h"
+#include "kit/kit_log.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "modules/selectivepainter/painter_widgets.h"
 
 namespace SelectivePainterTransfer {
@@ -65,7 +65,7 @@ void CElement::CNestedStackedWidget::leaveEvent(QEvent *event) {
 
 namespace {
 
-// Icon name, the sign of the stand-in icon and the tooltip.
+// Icon name, the sign drawn where the theme has no such icon, and the tooltip.
 struct SButtonDef {
   const char *icon;
   const char *sign;

@@ -7,20 +7,20 @@
 #include <cstring>
 #include <exception>
 
-#include "services/helper_services.h"
 #include "engine/core/picture_functions.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/primitives/resample.h"
 #include "engine/selectivepainter/mask_operations.h"
-#include "gui/kit/exceptions.h"
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/kit_log.h"
+#include "kit/exceptions.h"
+#include "kit/image_buffers.h"
+#include "kit/kit_log.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_controls.h"
+#include "services/helper_services.h"
 
 namespace SelectivePainterTransfer {
 

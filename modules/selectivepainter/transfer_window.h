@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 #include "modules/selectivepainter/mask_description.h"
 
 class CSelectivePainter;

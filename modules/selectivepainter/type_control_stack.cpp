@@ -2,8 +2,8 @@
 
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/color_image_helpers.h"
+#include "kit/style_sheets.h"
 #include "modules/module_host.h"
 
 namespace {

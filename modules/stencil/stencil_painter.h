@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/kit/dialogs.h"
+#include "kit/dialogs.h"
 #include "modules/stencil/stencil_list.h"
 #include "modules/stencil/stencil_radar_view.h"
 #include "modules/stencil/stencil_view.h"

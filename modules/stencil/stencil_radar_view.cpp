@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/painting_helpers.h"
+#include "kit/geometry_helpers.h"
+#include "kit/painting_helpers.h"
 
 namespace {
 // Room left free around the drawn image.

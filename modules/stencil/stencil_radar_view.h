@@ -8,8 +8,8 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class QPixmap;
 

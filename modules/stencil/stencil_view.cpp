@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/painting_helpers.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/geometry_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
+#include "kit/screen_scale.h"
 
 namespace {
 constexpr float kMargin = 3.0f;

@@ -17,8 +17,8 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 #include "modules/stencil/stencil_list.h"
 
 class QPainter;

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/cursors.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/helper_services.h"
 
 namespace {
 

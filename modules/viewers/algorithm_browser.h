@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QPushButton;
 class QTimer;

@@ -15,9 +15,9 @@
 
 #include "engine/core/params.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
 #include "modules/module_host.h"
 #include "modules/viewers/reference_page.h"

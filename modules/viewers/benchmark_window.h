@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 #include "modules/viewers/benchmark_run.h"
 
 class QPushButton;

@@ -16,20 +16,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/combo_box.h"
+#include "kit/cursors.h"
+#include "kit/dialogs.h"
+#include "kit/line_edit.h"
+#include "kit/screen_scale.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
 #include "modules/module_host.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/history_entry.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "services/helper_services.h"
 
 // The icons of the age filter; outside any namespace, as Qt asks.
 static void InitHistoryViewResources() { Q_INIT_RESOURCE(history_view); }

@@ -20,7 +20,7 @@
 #include <climits>
 #include <vector>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QPushButton;
 class QTimer;

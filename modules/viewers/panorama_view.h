@@ -12,7 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 #include "modules/viewers/panorama_motion.h"
 
 class QPushButton;

@@ -6,8 +6,8 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/combo_box.h"
+#include "kit/screen_scale.h"
 #include "modules/viewers/camera_list.h"
 #include "modules/viewers/reference_page.h"
 #include "services/helper_services.h"

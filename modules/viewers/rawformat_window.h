@@ -7,7 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QLabel;
 class QPushButton;

@@ -13,7 +13,7 @@
 #include <QtWidgets/QTextBrowser>
 
 #include "engine/core/checked_save_file.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 #include "lmv_version.h"
 #include "modules/module_host.h"
 #include "services/helper_services.h"

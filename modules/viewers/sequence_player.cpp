@@ -12,11 +12,11 @@
 #include <QtCore/QTimer>
 
 #include "engine/core/state.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/slider.h"
+#include "kit/theme_icons.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/reference_page.h"
 #include "modules/viewers/sequence_views.h"

@@ -8,8 +8,8 @@
 
 #include <QtCore/QPointer>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/dialogs.h"
+#include "kit/labels_frames.h"
 #include "modules/sequence_player_settings.h"
 
 class HDRSlider;

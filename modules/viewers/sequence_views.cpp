@@ -13,8 +13,8 @@
 #include <QtGui/QPixmap>
 
 #include "engine/display/sequence_player.h"
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/geometry_helpers.h"
+#include "kit/color_image_helpers.h"
+#include "kit/geometry_helpers.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/sequence_player.h"
 #include "services/global_options.h"

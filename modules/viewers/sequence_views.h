@@ -10,8 +10,8 @@
 
 #include <QtCore/QRectF>
 
-#include "gui/kit/image_buffers.h"
-#include "gui/kit/labels_frames.h"
+#include "kit/image_buffers.h"
+#include "kit/labels_frames.h"
 
 class CSequencePlayer;
 

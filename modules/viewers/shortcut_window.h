@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 #include <QtGui/QKeySequence>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QPushButton;
 class QTextBrowser;

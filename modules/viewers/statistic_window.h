@@ -2,7 +2,7 @@
 // The usage statistics report of the main window's statistics store, built
 // anew at every show; empty without a store.
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QPushButton;
 

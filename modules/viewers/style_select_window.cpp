@@ -15,7 +15,7 @@
 
 #include "engine/core/state.h"
 #include "engine/display/color_wheel.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/reference_page.h"
 
 void HDRStyleColorLabel::report(const QPointF &at) {

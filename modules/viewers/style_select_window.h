@@ -6,7 +6,7 @@
 
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QCheckBox;
 class QPushButton;

@@ -13,8 +13,8 @@
 
 #include "engine/core/state.h"
 #include "engine/display/letterbox_views.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "services/helper_services.h"
 
 namespace {

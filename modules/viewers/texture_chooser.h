@@ -12,7 +12,7 @@
 
 #include <QtWidgets/QDialog>
 
-#include "gui/kit/image_buffers.h"
+#include "kit/image_buffers.h"
 
 class QAbstractSlider;
 class QButtonGroup;

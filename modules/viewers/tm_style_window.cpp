@@ -6,8 +6,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "engine/core/state.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/push_buttons.h"
+#include "kit/theme_icons.h"
 #include "modules/viewers/reference_page.h"
 
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {

@@ -3,8 +3,8 @@
 // the style's name above; a click chooses that style and closes the window.
 // Every show starts without a choice, so Escape or the close button yield -1.
 
-#include "gui/kit/dock_dialog_base.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/dock_dialog_base.h"
+#include "kit/push_buttons.h"
 
 class QLabel;
 

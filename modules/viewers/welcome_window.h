@@ -8,7 +8,7 @@
 
 #include <QtCore/QUrl>
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QCheckBox;
 class QLabel;

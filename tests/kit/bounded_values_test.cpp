@@ -6,7 +6,7 @@
 #include <climits>
 #include <limits>
 
-#include "gui/kit/bounded_values.h"
+#include "kit/bounded_values.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/spin_boxes.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/hide_capsules.h"
+#include "kit/labels_frames.h"
+#include "kit/spin_boxes.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/collapsible.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/collapsible.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

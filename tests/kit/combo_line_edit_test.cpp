@@ -11,9 +11,9 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QtGui/QPixmap>
 
-#include "gui/kit/cursors.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/cursors.h"
+#include "kit/style_sheets.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/data_buffer_files.h"
-#include "gui/kit/data_buffer_set.h"
-#include "gui/kit/exceptions.h"
+#include "kit/data_buffer_files.h"
+#include "kit/data_buffer_set.h"
+#include "kit/exceptions.h"
 #include "model/data_file.h"
 #include "model/hosts/panel_hosts.h"
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "engine/core/settings.h"
-#include "gui/kit/data_buffer_set.h"
-#include "gui/kit/exceptions.h"
+#include "kit/data_buffer_set.h"
+#include "kit/exceptions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeView>
 
-#include "gui/kit/file_dialog_size.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/file_dialog_size.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

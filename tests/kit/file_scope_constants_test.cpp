@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui/kit/file_scope_constants.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/file_scope_constants.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/key_translator.h"
-#include "tests/gui/kit/screen_width_fixture.h"
 
 namespace {
 

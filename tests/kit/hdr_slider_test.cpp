@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/hdr_slider.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <functional>
 #include <optional>
 
-#include "gui/kit/bounded_values.h"
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/geometry_helpers.h"
-#include "gui/kit/numeric_helpers.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/text_helpers.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/bounded_values.h"
+#include "kit/color_image_helpers.h"
+#include "kit/geometry_helpers.h"
+#include "kit/numeric_helpers.h"
+#include "kit/screen_scale.h"
+#include "kit/text_helpers.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // literals, calls, function and lambda definitions, structs and their
 // aggregate tables. See icon_name_scan.h for what it finds.
 
-#include "tests/gui/kit/icon_name_scan.h"
+#include "tests/kit/icon_name_scan.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "gui/kit/exceptions.h"
-#include "gui/kit/image_buffers.h"
+#include "kit/exceptions.h"
+#include "kit/image_buffers.h"
 
 namespace {
 

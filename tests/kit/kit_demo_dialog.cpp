@@ -1,4 +1,4 @@
-#include "tests/gui/kit/kit_demo_dialog.h"
+#include "tests/kit/kit_demo_dialog.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QLinearGradient>

@@ -4,15 +4,15 @@
 //   LMV_KIT_DEMO_DIR=/tmp/kit-demo QT_QPA_PLATFORM=offscreen build/release/tests/kit_tests --gtest_filter='KitDemo*'
 // writes kit_demo_style2.png and kit_demo_style3.png into that folder.
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/labels_frames.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/collapsible.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/hide_capsules.h"
+#include "kit/labels_frames.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
 
 // An image-view label that paints like the module windows' views: the
 // background colour, a simple picture in the inner rectangle and the border.

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "tests/gui/kit/kit_demo_dialog.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "tests/kit/kit_demo_dialog.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

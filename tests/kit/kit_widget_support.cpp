@@ -1,4 +1,4 @@
-#include "tests/gui/kit/kit_widget_support.h"
+#include "tests/kit/kit_widget_support.h"
 
 #include <QtGui/QWindow>
 

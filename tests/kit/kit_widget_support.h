@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace KitTest {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "gui/kit/color_image_helpers.h"
-#include "gui/kit/painting_helpers.h"
+#include "kit/color_image_helpers.h"
+#include "kit/painting_helpers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/push_buttons.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/push_buttons.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

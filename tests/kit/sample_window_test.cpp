@@ -30,9 +30,9 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/kit_widget_support.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/kit_widget_support.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 #include "engine/engine.h"
 

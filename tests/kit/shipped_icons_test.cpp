@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
-#include "tests/gui/kit/icon_name_scan.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
+#include "tests/kit/icon_name_scan.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QString readFile(const QString &path) {
 // The program's sources, by path below the source folder.
 QMap<QString, QString> programSources() {
   QMap<QString, QString> files;
-  for (const char *folder : {"engine", "services", "model", "gui", "modules", "app"}) {
+  for (const char *folder : {"engine", "services", "model", "kit", "modules", "gui", "app"}) {
     QDirIterator it(sourceFolder() + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -58,7 +58,7 @@ QMultiMap<QString, ThemePicture> shippedPictures() {
   static const QRegularExpression resource(QStringLiteral(R"re(<qresource prefix="([^"]*)">(.*?)</qresource>)re"),
                                            QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression entry(QStringLiteral(R"re(<file(?: alias="([^"]*)")?>([^<]*)</file>)re"));
-  for (const char *folder : {"resources", "gui", "modules", "app"}) {
+  for (const char *folder : {"resources", "kit", "modules", "gui", "app"}) {
     QDirIterator it(sourceFolder() + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.qrc")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {

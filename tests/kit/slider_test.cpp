@@ -13,10 +13,10 @@
 
 #include <functional>
 
-#include "gui/kit/opacity_widgets.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/opacity_widgets.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

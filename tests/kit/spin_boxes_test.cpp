@@ -6,8 +6,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/spin_boxes.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/spin_boxes.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

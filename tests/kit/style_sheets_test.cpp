@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/kit_widget_support.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/kit_widget_support.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

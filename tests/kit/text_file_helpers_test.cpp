@@ -7,8 +7,8 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 
-#include "gui/kit/file_input_helpers.h"
-#include "gui/kit/text_helpers.h"
+#include "kit/file_input_helpers.h"
+#include "kit/text_helpers.h"
 
 namespace {
 

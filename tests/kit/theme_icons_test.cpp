@@ -10,8 +10,8 @@
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 
-#include "gui/kit/style_sheets.h"
-#include "gui/kit/theme_icons.h"
+#include "kit/style_sheets.h"
+#include "kit/theme_icons.h"
 
 namespace {
 

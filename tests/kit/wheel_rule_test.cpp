@@ -13,12 +13,12 @@
 
 #include <functional>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/opacity_widgets.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/wheel_rule.h"
-#include "tests/gui/kit/kit_widget_support.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/opacity_widgets.h"
+#include "kit/slider.h"
+#include "kit/wheel_rule.h"
+#include "tests/kit/kit_widget_support.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "engine/core/state.h"
 #include "engine/core/types.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 #include "modules/module_host.h"
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/history_view.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/fake_module_host.h"
 
 namespace {

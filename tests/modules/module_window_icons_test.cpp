@@ -10,8 +10,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/collapsible.h"
+#include "kit/style_sheets.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/display_controls.h"
 #include "modules/colormodule/radar_view.h"

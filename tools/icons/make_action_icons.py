@@ -8,7 +8,7 @@ resources/icons/silk/<n>x<n>/<name>.png. Prints the qrc lines of the sizes
 above 16. Run from the repository root.
 
 Where the desktop's icon theme has an icon for the same action (open, save,
-print, quit, ...), the program takes the desktop's (gui/kit/theme_icons.cpp);
+print, quit, ...), the program takes the desktop's (kit/theme_icons.cpp);
 these pictures are its fallback."""
 import os
 import subprocess

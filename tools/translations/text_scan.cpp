@@ -313,7 +313,7 @@ int main(int argc, char **argv) {
   // Helpers declared in headers serve every file that includes them; a
   // helper may translate by handing its text on to another helper.
   QStringList files;
-  for (const char *folder : {"app", "services", "gui", "modules", "model", "engine"}) {
+  for (const char *folder : {"app", "services", "kit", "gui", "modules", "model", "engine"}) {
     QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) files << it.next();

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "gui/kit/hdr_slider.h"
+#include "kit/hdr_slider.h"
 
 namespace AreaKeys {
 

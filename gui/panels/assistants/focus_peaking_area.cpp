@@ -15,16 +15,16 @@
 #include <limits>
 #include <new>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "engine/display/focus_peaking.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/assistants/area_keys.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/result_export_host.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 
 namespace {
 

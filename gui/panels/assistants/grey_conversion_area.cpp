@@ -12,13 +12,13 @@
 
 #include <cmath>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/main_window_hooks.h"
 
 namespace {

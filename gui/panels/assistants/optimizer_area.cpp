@@ -17,19 +17,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/options_window.h"
-#include "model/main_window_hooks.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "model/main_window_hooks.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <climits>
 #include <cmath>
 
+#include "kit/kit_log.h"
 #include "services/helper_services.h"
-#include "gui/kit/kit_log.h"
 
 namespace OptimizerTrends {
 namespace {

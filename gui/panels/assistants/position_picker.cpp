@@ -16,17 +16,17 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/settings.h"
 #include "engine/display/color_wheel.h"
 #include "engine/display/position_picker.h"
-#include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/combo_box.h"
+#include "kit/cursors.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 
 int g_PositionPickerMode = -1;

@@ -20,13 +20,13 @@
 #include <iostream>
 
 #include "engine/core/checked_save_file.h"
-#include "services/helper_services.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/project_queries.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "services/helper_services.h"
 
 namespace {
 

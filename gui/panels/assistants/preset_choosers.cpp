@@ -7,8 +7,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 
 namespace {
 

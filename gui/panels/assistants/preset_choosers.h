@@ -4,7 +4,7 @@
 // m_iSelection and closes the window; every show starts again at -1, so a
 // window closed without a click leaves -1.
 
-#include "gui/kit/dock_dialog_base.h"
+#include "kit/dock_dialog_base.h"
 
 class QLabel;
 class QPushButton;

@@ -6,9 +6,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/combo_box.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
 
 using OptionsPages::ToolTip;
 

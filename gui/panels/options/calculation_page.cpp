@@ -16,14 +16,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/display/diagrams.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/style_sheets.h"
 
 using OptionsPages::ToolTip;
 

@@ -12,15 +12,15 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "services/settings_file.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/line_edit.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options/options_host.h"
-#include "gui/panels/panel_host.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/panel_host.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "services/settings_file.h"
 
 using OptionsPages::ToolTip;
 

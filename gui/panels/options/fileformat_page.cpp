@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 #include "model/result_writer.h"
 
 using OptionsPages::ToolTip;

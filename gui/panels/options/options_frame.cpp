@@ -14,22 +14,22 @@
 
 #include <atomic>
 
-#include "services/progress.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/kit_log.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/kit_host.h"
-#include "gui/panels/options/options_host.h"
-#include "gui/panels/panel_host.h"
 #include "gui/panels/options/options_common.h"
+#include "gui/panels/options/options_host.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/kit_log.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/hosts/panel_hosts.h"
+#include "services/progress.h"
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 
@@ -127,10 +127,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent), m_p
   connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
   m_pApplyButton = addButton(tr("Übernehmen"), tr("Einstellungen Übernehmen"));
   connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
-  if (PanelHost *host = CurrentPanelHost()) {
-    host->setRedButtonStyle(m_pCancelButton);
-    host->setGreenButtonStyle(m_pApplyButton);
-  }
+  GUI::SetRedButtonStyle(m_pCancelButton);
+  GUI::SetGreenButtonStyle(m_pApplyButton);
 
   // The narrower groups take the width of the folder group.
   const int width = m_pPathGroupBox->sizeHint().width();

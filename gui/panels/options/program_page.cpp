@@ -14,16 +14,16 @@
 
 #include <cmath>
 
-#include "services/global_options.h"
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/spin_boxes.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 
 using OptionsPages::ToolTip;
 

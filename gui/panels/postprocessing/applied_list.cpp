@@ -14,11 +14,11 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/catalogue_list_widgets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "services/helper_services.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/collapsible.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include <algorithm>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/framework/kernel_traits.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/collapsible.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 
 namespace {
 QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }

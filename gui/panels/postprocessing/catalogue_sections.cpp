@@ -10,11 +10,11 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/catalogue_list_widgets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/collapsible.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 
 namespace {
 QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }

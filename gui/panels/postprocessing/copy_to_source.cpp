@@ -9,20 +9,20 @@
 
 #include <cstring>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/primitives/resample.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
-#include "modules/stencil/stencil_painter.h"
 #include "modules/selectivepainter/selective_painter.h"
+#include "modules/stencil/stencil_painter.h"
+#include "services/global_options.h"
 
 namespace {
 

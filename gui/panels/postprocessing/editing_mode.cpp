@@ -1,7 +1,7 @@
 // Finish and expert mode: two checkable buttons, exactly one of them checked.
 
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
 
 void HDRPostProcessingPanel::modeButtonClicked() {

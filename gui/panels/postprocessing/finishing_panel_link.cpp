@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 
 namespace {
 bool isOn(const GUI::CPushButton *button) { return button != nullptr && button->isChecked(); }

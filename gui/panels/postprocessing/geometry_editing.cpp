@@ -14,10 +14,10 @@
 #include <array>
 #include <cstdio>
 
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
 
 namespace {

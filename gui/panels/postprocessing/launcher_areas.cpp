@@ -10,11 +10,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "engine/core/settings.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/result_export_host.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/combo_box.h"
 #include "model/main_window_hooks.h"
 
 unsigned char *HDRPostProcessingPanel::eightBitCopy(const unsigned short *image, int width, int height) {

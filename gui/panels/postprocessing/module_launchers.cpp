@@ -13,25 +13,25 @@
 #include <cstring>
 #include <vector>
 
-#include "services/global_options.h"
-#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/assistants/preset_choosers.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/picker_geometry_sets.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/geometry/geometry_painter.h"
-#include "gui/panels/postprocessing/picker_geometry_sets.h"
-#include "modules/stencil/stencil_painter.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
+#include "modules/stencil/stencil_painter.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 

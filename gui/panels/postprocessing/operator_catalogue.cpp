@@ -15,15 +15,15 @@
 
 #include <algorithm>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/params.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 
 using namespace PPOperators;
 

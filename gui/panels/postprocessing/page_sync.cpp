@@ -9,15 +9,15 @@
 
 #include <cmath>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 
 namespace {
 // Thresholds below which a change is written but does not rerun the stack.

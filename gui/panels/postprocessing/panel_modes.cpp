@@ -7,11 +7,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 
 namespace {
 

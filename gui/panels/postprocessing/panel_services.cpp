@@ -10,11 +10,11 @@
 
 #include "engine/core/alloc.h"
 #include "engine/display/focus_peaking.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 
 void HDRPostProcessingDockWidget::requestPostProcessingUpdate(bool markRecalculation, bool markChanged) {
   if (m_pCurrentPostProcessing == nullptr) return;

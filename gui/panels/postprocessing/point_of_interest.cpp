@@ -10,16 +10,16 @@
 
 #include <cmath>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/screen_scale.h"
-#include "gui/panels/options_window.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/preview/image_preview.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "model/main_window_hooks.h"
 
 namespace {

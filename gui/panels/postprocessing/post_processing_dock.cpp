@@ -11,15 +11,15 @@
 
 #include <cstdio>
 
-#include "services/global_options.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 
 HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
 

@@ -17,8 +17,8 @@
 
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/kernel_catalogue.h"
-#include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/dock_dialog_base.h"
 #include "model/project_registry.h"
 
 #include <atomic>

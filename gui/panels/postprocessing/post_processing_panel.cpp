@@ -13,14 +13,14 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
+#include "kit/collapsible.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "modules/viewers/texture_chooser.h"
 
 namespace {

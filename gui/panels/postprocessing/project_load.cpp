@@ -14,16 +14,16 @@
 #include <cmath>
 #include <utility>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
+#include "engine/pipeline/post_processing.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
 #include "gui/panels/presets/presets_dock.h"
-#include "engine/pipeline/post_processing.h"
+#include "kit/collapsible.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "modules/stencil/stencil_painter.h"
 
 namespace {

@@ -7,17 +7,17 @@
 
 #include <cmath>
 
-#include "services/global_options.h"
-#include "services/hdr_statistic.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
+#include "services/global_options.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 QString dockTr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }

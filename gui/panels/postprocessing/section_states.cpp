@@ -3,11 +3,11 @@
 // "collapsibles.ini" across runs, and the plug-in export buttons' styles
 // after a colour-scheme change.
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 
 namespace {
 // The sections whose state is kept, with their keys, in this order.
@@ -43,9 +43,8 @@ void HDRPostProcessingDockWidget::storeSectionStates() {
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {
-  PanelHost *host = CurrentPanelHost();
-  if (host == nullptr || m_pExportLRButton == nullptr) return;
+  if (m_pExportLRButton == nullptr) return;
   for (GUI::CPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
-    host->setGreenButtonStyle(button);
-  host->setRedButtonStyle(m_pExportCancelButton);
+    GUI::SetGreenButtonStyle(button);
+  GUI::SetRedButtonStyle(m_pExportCancelButton);
 }

@@ -9,14 +9,14 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
-#include "gui/panels/options_window.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
 
 namespace {

@@ -12,21 +12,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "services/global_options.h"
 
 namespace {
 constexpr int kMaxVariants = HDRPostProcessingPanel::kMaxBrowserVariants;

@@ -11,14 +11,14 @@
 
 #include <algorithm>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/panel_host.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/postprocessing/result_export_host.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
 
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {
@@ -51,9 +51,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea() {
 
   auto *separator = new QWidget(m_pWebAnimGroup);
   separator->setFixedHeight(1);
-  const QString sheet = QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;");
-  const PanelHost *host = CurrentPanelHost();
-  separator->setStyleSheet(host != nullptr ? host->replaceStylePlaceholders(sheet) : sheet);
+  separator->setStyleSheet(GUI::ResolveStyle(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
   layout->addWidget(separator);
 
   m_pWebAnimQualitySlider = new HDRSlider(

@@ -12,13 +12,13 @@
 
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 
 namespace {

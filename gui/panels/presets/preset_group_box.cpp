@@ -14,17 +14,17 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "engine/core/checked_save_file.h"
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/exposure_labels.h"
+#include "kit/dialogs.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/presets/preset_group_box.h"
+#include "kit/combo_box.h"
+#include "kit/dialogs.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
+#include "services/helper_services.h"
 
 HDRPresetsDockWidget *g_pPresetsDockWidget = nullptr;
 

@@ -17,8 +17,8 @@
 #include <array>
 #include <functional>
 
-#include "gui/kit/dock_dialog_base.h"
 #include "gui/panels/main_window_docks.h"
+#include "kit/dock_dialog_base.h"
 #include "model/project_registry.h"
 
 class CPostProcessing;
@@ -51,8 +51,8 @@ struct SPresetAddonSource {
   std::function<QString(int)> addonName;
 };
 
-// Until the dock stores its state in project files it takes part in them
-// through the stand-in participant, which keeps the order of the groups.
+// Takes part in project files with its selection, scroll position, category
+// buttons and style mode (presets_dock_project.cpp).
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   Q_OBJECT
 

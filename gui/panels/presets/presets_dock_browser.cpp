@@ -16,21 +16,21 @@
 #include <memory>
 #include <vector>
 
-#include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/presets/preset_gallery.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "model/main_window_hooks.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 

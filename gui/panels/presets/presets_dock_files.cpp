@@ -12,16 +12,16 @@
 
 #include <algorithm>
 
-#include "services/hdr_statistic.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/panel_host.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/main_window_hooks.h"
 #include "model/text_utils.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QtWidgets/QScrollArea>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 
 bool HDRPresetsDockWidget::isFavouriteBox(const HDRPresetGroupBox *box) const {
   return HDRPresetGroupBox::isFavourite(box->m_pPostProcessing->m_sFilePath);

@@ -8,11 +8,11 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 
-#include "services/helper_services.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/dialogs.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/dialogs.h"
+#include "services/helper_services.h"
 
 void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox *) {
   EnableFilterButtons();

@@ -12,9 +12,9 @@
 
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/push_buttons.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 
 #include <algorithm>
 
-#include "services/hdr_statistic.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/dialogs.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/photo_styles.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/presets/presets_host.h"
+#include "kit/dialogs.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "lmv_version.h"
 #include "model/main_window_hooks.h"
+#include "services/hdr_statistic.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -85,17 +84,16 @@ TEST(KernelDispatch, NameWithoutEntryPassesThePictureThroughUnchanged) {
   }
 }
 
-TEST(KernelDispatch, EveryKernelIsBuiltAndTheIdentityPassesThePictureThrough) {
-  // Every family has its kernels now: no entry of the table is the identity.
+TEST(KernelDispatch, EveryEntryHasItsOwnFunctionAndOnlyNamesWithoutOneAreTheIdentity) {
+  // Every entry of the table runs a function of its own.
   for (int i = 0; i < MP_KernelCPUCount(); ++i) {
     const char* name = MP_KernelCPUName(i);
     EXPECT_FALSE(MP_KernelCPUIsIdentity(name)) << name;
+    EXPECT_NE(MP_FindKernelCPU(name), nullptr) << name;
   }
-  // The identity itself copies the picture.
-  Pictures pic;
-  MP_Params rec = zeroRecord();
-  ASSERT_EQ(MP_IdentityKernel(Pictures::W, Pictures::H, pic.src.data(), pic.dst.data(), 6, 6, &rec), MP_SUCCESS);
-  EXPECT_EQ(pic.dst, pic.src);
+  // A name without an entry is the identity (the pass-through above).
+  for (const char* name : {"MP_calcPixelTM", "", "MP_calcPixel3dRelief", static_cast<const char*>(nullptr)})
+    EXPECT_TRUE(MP_KernelCPUIsIdentity(name)) << (name ? name : "(null)");
 }
 
 TEST(KernelDispatch, NamedKernelRunsItsOwnFunction) {

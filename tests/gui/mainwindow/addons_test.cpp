@@ -14,11 +14,11 @@
 #include <QtWidgets/QMenu>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/line_edit.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/line_edit.h"
 #include "model/addons.h"
 #include "services/helper_services.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

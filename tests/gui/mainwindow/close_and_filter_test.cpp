@@ -15,10 +15,10 @@
 #include <QtWidgets/QMessageBox>
 
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/spin_boxes.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;

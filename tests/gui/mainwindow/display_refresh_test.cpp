@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <QtWidgets/QToolBar>
 
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
-#include "gui/kit/hdr_slider.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 

@@ -6,8 +6,8 @@
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
-#include "tests/gui/kit/kit_widget_support.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/kit/kit_widget_support.h"
 
 using MainWindowTest::MainWindowFixture;
 

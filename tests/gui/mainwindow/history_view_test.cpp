@@ -17,14 +17,14 @@
 #include <optional>
 
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/history_entry.h"
 #include "modules/viewers/history_view.h"
 #include "modules/viewers/shortcut_settings.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;

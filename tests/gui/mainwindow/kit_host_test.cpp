@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "gui/kit/dialogs.h"
-#include "gui/kit/exceptions.h"
 #include "gui/panels/options_window.h"
-#include "tests/gui/kit/modal_handler.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/dialogs.h"
+#include "kit/exceptions.h"
+#include "tests/kit/modal_handler.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

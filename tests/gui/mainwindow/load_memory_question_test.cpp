@@ -16,8 +16,8 @@
 #include "model/loading_options.h"
 #include "model/main_window_hooks.h"
 #include "model/series_loading.h"
-#include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 
 using MainWindowTest::AnswerNextModal;

@@ -11,18 +11,18 @@
 #include <QtWidgets/QWidgetAction>
 
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/info_dock.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "model/project_registry.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/crop/crop_window.h"
-#include "modules/viewers/sequence_player.h"
-#include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
-#include "model/project_registry.h"
+#include "modules/selectivepainter/selective_painter.h"
+#include "modules/viewers/sequence_player.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 using MainWindowTest::MainWindowFixture;

@@ -14,12 +14,12 @@
 
 #include <QtWidgets/QCheckBox>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace MainWindowTest {
 

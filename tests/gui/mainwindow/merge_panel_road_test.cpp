@@ -20,22 +20,22 @@
 #include <functional>
 #include <vector>
 
-#include "services/global_options.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/line_edit.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
-#include "tests/support/modal_recorder.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <memory>
 #include <utility>
 
-#include "services/global_options.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/push_buttons.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

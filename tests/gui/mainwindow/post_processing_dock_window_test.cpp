@@ -12,12 +12,12 @@
 
 #include <vector>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/main_window_docks.h"
+#include "kit/hdr_slider.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "engine/core/settings.h"
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 namespace {

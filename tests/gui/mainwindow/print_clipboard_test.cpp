@@ -13,14 +13,14 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
-#include "tests/support/modal_recorder.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

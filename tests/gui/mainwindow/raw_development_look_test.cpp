@@ -10,7 +10,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/hdr_slider.h"
+#include "kit/hdr_slider.h"
 #include "modules/raw/raw_development_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 

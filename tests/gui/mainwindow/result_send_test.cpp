@@ -17,16 +17,16 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 
-#include "services/global_options.h"
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 #include "model/exposure_series.h"
-#include "tests/support/modal_recorder.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

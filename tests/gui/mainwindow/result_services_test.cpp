@@ -12,13 +12,13 @@
 
 #include <atomic>
 
+#include "engine/pipeline/post_processing.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
+#include "kit/combo_box.h"
+#include "model/exposure_series.h"
 #include "services/global_options.h"
 #include "services/helper_services.h"
-#include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/panels/main_window_docks.h"
-#include "gui/panels/exposure_panel.h"
-#include "model/exposure_series.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -12,18 +12,18 @@
 #include <stdexcept>
 #include <vector>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
+#include "gui/panels/exposure_panel.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
-#include "gui/panels/exposure_panel.h"
-#include "gui/panels/hdr_operator_dock.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/preview/image_preview.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -22,29 +22,29 @@
 #include <thread>
 #include <vector>
 
-#include "services/global_options.h"
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/assistants/optimizer_trends.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/selective_painter.h"
-#include "tests/support/modal_recorder.h"
+#include "services/global_options.h"
+#include "services/helper_services.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -11,28 +11,28 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
-#include "gui/kit/collapsible.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/postprocessing/operator_definitions.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
+#include "kit/collapsible.h"
 #include "modules/colormodule/color_module.h"
+#include "modules/compare/sr_compare_window.h"
 #include "modules/crop/crop_label.h"
 #include "modules/crop/crop_window.h"
 #include "modules/geometry/geometry_painter.h"
-#include "modules/compare/sr_compare_window.h"
-#include "modules/stencil/stencil_painter.h"
-#include "modules/viewers/shortcut_window.h"
-#include "modules/viewers/algorithm_browser.h"
-#include "modules/viewers/history_view.h"
-#include "modules/selectivepainter/selective_painter.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_image.h"
+#include "modules/selectivepainter/selective_painter.h"
+#include "modules/stencil/stencil_painter.h"
+#include "modules/viewers/algorithm_browser.h"
+#include "modules/viewers/history_view.h"
 #include "modules/viewers/shortcut_settings.h"
+#include "modules/viewers/shortcut_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/window_data.h"
+#include "tests/support/key_translator.h"
 
 namespace {
 

@@ -13,19 +13,19 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QTextBrowser>
 
+#include "engine/engine.h"
+#include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/version_check.h"
+#include "kit/push_buttons.h"
+#include "modules/viewers/welcome_window.h"
 #include "services/file_downloader.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
-#include "engine/engine.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/mainwindow/info_dock.h"
-#include "gui/mainwindow/version_check.h"
-#include "modules/viewers/welcome_window.h"
-#include "tests/support/key_translator.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"
+#include "tests/support/key_translator.h"
+#include "tests/support/modal_recorder.h"
 
 class OpenedUrls : public QObject {
   Q_OBJECT

@@ -18,21 +18,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
 #include "engine/framework/framework_alloc.h"
-#include "gui/kit/line_edit.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
 #include "model/exposure_series.h"
 #include "model/image_io.h"
-#include "tests/support/modal_recorder.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::ClickButton;
 using MainWindowTest::ModalRecord;

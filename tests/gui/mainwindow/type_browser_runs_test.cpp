@@ -12,19 +12,19 @@
 #include <QtGui/QMouseEvent>
 
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/film_types.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "modules/viewers/algorithm_browser.h"
-#include "tests/support/modal_recorder.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using FilmFixture::Document;
 using FilmFixture::Element;

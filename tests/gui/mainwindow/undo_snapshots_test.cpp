@@ -13,12 +13,12 @@
 #include <QtWidgets/QDoubleSpinBox>
 
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_labels.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
 #include "model/project_save.h"
 #include "tests/gui/mainwindow/project_fixture.h"

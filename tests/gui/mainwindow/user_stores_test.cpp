@@ -4,13 +4,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/presets/presets_dock.h"
 #include "engine/engine.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "services/helper_services.h"
 #include <QtWidgets/QCheckBox>
 #include "modules/viewers/tm_style_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

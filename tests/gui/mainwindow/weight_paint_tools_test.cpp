@@ -11,16 +11,16 @@
 
 #include <algorithm>
 
-#include "services/global_options.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
-#include "gui/kit/cursors.h"
 #include "gui/mainwindow/weight_paint_tools.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/cursors.h"
 #include "model/exposure_series.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 namespace {

@@ -12,19 +12,19 @@
 
 #include <functional>
 
-#include "services/hdr_statistic.h"
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/mainwindow/info_dock.h"
 #include "gui/panels/assistants/optimizer_trends.h"
-#include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "kit/hdr_slider.h"
+#include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/welcome_window.h"
+#include "services/hdr_statistic.h"
+#include "services/helper_services.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"
 

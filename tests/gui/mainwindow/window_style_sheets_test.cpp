@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "gui/mainwindow/main_window.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

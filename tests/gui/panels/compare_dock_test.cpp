@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/compare_dock.h"
 #include "gui/panels/compare_view.h"
 #include "gui/panels/luminance_label.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/viewer_dock_fake_host.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "engine/core/settings.h"
-#include "gui/kit/collapsible.h"
 #include "gui/panels/exif_dock.h"
 #include "gui/panels/exif_map_link.h"
+#include "kit/collapsible.h"
 #include "model/exposure.h"
 #include "tests/gui/panels/viewer_dock_fake_host.h"
 

@@ -16,16 +16,16 @@
 #include <utility>
 #include <vector>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/exposure_labels.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
-#include "tests/gui/kit/screen_width_fixture.h"
-#include "tests/support/modal_recorder.h"
+#include "services/global_options.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace ExposurePanelTest {
 namespace {

@@ -11,15 +11,15 @@
 #include <cstring>
 #include <vector>
 
+#include "gui/panels/exposure_group_box.h"
+#include "gui/panels/main_window_docks.h"
+#include "gui/preview/image_preview.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "model/exposure_series.h"
 #include "services/global_options.h"
 #include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/panels/main_window_docks.h"
-#include "gui/panels/exposure_group_box.h"
-#include "gui/preview/image_preview.h"
-#include "model/exposure_series.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
 
 namespace ExposurePanelTest {

@@ -9,12 +9,12 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_group_box.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "services/helper_services.h"
 #include "tests/gui/panels/exposure_panel_fixture.h"
 
 namespace ExposurePanelTest {

@@ -14,20 +14,20 @@
 #include <functional>
 #include <vector>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/deghost_gradient_label.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
-#include "tests/support/modal_recorder.h"
+#include "modules/raw/raw_development_window.h"
+#include "services/global_options.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using namespace OperatorDockTest;
 using MainWindowTest::ClickButton;

@@ -14,12 +14,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_operator_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 namespace {

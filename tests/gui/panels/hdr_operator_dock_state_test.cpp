@@ -13,13 +13,13 @@
 
 #include <map>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using namespace OperatorDockTest;
 using MainWindowTest::ClickButton;

@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "engine/core/slots.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/deghost_gradient_label.h"
 #include "gui/panels/hdr_presets.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/hosts/merge_hosts.h"
 #include "tests/gui/panels/operator_dock_fixture.h"
 

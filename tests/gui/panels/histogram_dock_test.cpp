@@ -9,7 +9,7 @@
 
 #include "gui/panels/_qlabel.h"
 #include "gui/panels/histogram_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "modules/raw/raw_development_window.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "modules/raw/raw_development_window.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace OperatorDockTest {
 

@@ -15,15 +15,15 @@
 #include <array>
 #include <memory>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
 #include "gui/mainwindow/open_rules.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 #include "model/hosts/panel_hosts.h"
-#include "tests/support/modal_recorder.h"
+#include "services/helper_services.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 
 #include <memory>
 
-#include "services/helper_services.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/options_window.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "services/helper_services.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 

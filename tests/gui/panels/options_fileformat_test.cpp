@@ -10,13 +10,13 @@
 
 #include <memory>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
 #include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 #include "model/result_writer.h"
-#include "tests/support/modal_recorder.h"
+#include "services/helper_services.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -17,20 +17,20 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "gui/panels/options_window.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
+#include "model/hosts/panel_hosts.h"
 #include "services/global_options.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
-#include "gui/kit/hdr_slider.h"
-#include "engine/core/settings.h"
-#include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/panels/options_window.h"
-#include "model/hosts/panel_hosts.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::ModalRecord;
 using MainWindowTest::RunRecordingModals;

@@ -8,7 +8,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "tests/gui/preview/preview_fixture.h"
 
 namespace {

@@ -12,14 +12,14 @@
 
 #include <memory>
 
-#include "services/global_options.h"
 #include "engine/core/settings.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "services/global_options.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace PreviewTest {
 

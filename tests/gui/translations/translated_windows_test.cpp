@@ -31,16 +31,16 @@
 #include <functional>
 #include <memory>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
+#include "gui/panels/options_window.h"
+#include "gui/windows/about_window.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "modules/measure/measure_module.h"
+#include "modules/raw/raw_development_window.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/viewers/texture_chooser.h"
-#include "services/global_options.h"
-#include "gui/windows/about_window.h"
-#include "modules/raw/raw_development_window.h"
-#include "gui/panels/options_window.h"
 #include "modules/viewers/tm_style_window.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/translations/translation_check.h"
 

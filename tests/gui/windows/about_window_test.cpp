@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "gui/windows/about_window.h"
-#include "tests/support/key_translator.h"
-#include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
+#include "tests/support/key_translator.h"
 
 // Records the addresses handed to the system's web browser.
 class UrlRecorder : public QObject {

@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "services/progress.h"
-#include "gui/windows/progress_window.h"
 #include "gui/mainwindow/kit_host.h"
 #include "gui/mainwindow/main_window.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "gui/windows/progress_window.h"
+#include "services/progress.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

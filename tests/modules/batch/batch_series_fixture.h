@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
 

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "modules/batch/batch_previews_thread.h"
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"

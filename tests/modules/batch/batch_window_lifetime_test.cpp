@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 #include "model/loading_options.h"
 #include "modules/batch/batch_load_thread.h"
 #include "modules/batch/batch_previews_thread.h"

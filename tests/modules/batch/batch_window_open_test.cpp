@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"
 #include "services/global_options.h"

@@ -22,14 +22,14 @@
 
 #include <algorithm>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "model/loading_options.h"
 #include "modules/batch/batch_load_thread.h"
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"
-#include "model/loading_options.h"
-#include "tests/support/fixtures/engine_fixture.h"
 #include "services/progress.h"
+#include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 #include "tests/support/modal_recorder.h"
 

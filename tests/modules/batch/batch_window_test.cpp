@@ -24,13 +24,13 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "modules/batch/batch_window_lists.h"
 #include "services/helper_services.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/batch/fake_batch_host.h"
 #include "tests/support/modal_recorder.h"
 

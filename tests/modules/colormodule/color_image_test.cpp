@@ -1,7 +1,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include "gui/kit/exceptions.h"
+#include "kit/exceptions.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/display_controls.h"
 #include "tests/modules/colormodule/color_module_fixture.h"

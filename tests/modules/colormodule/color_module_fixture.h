@@ -13,7 +13,7 @@
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 namespace ColorModuleTest {

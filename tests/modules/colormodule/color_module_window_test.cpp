@@ -5,13 +5,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 
-#include "gui/kit/exceptions.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
-#include "modules/colormodule/histogram_view.h"
+#include "kit/exceptions.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
 #include "modules/colormodule/base_controls.h"
 #include "modules/colormodule/display_controls.h"
+#include "modules/colormodule/histogram_view.h"
 #include "modules/colormodule/image_view.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/modules/colormodule/color_module_fixture.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/slider.h"
-#include "gui/kit/spin_boxes.h"
+#include "kit/collapsible.h"
+#include "kit/slider.h"
+#include "kit/spin_boxes.h"
 #include "modules/colormodule/histogram_view.h"
 #include "modules/colormodule/radar_view.h"
 #include "tests/modules/colormodule/image_view_fixture.h"

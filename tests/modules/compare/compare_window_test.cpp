@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "modules/compare/compare_view.h"
 #include "modules/compare/sr_compare_window.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "services/helper_services.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

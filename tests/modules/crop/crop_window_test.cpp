@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "model/crop_data.h"
 #include "modules/crop/crop_bottom_controls.h"
 #include "modules/crop/crop_label.h"

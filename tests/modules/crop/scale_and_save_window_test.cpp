@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/spin_boxes.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/spin_boxes.h"
+#include "kit/style_sheets.h"
 #include "modules/crop/scale_and_save_window.h"
 
 namespace {

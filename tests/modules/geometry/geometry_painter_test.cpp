@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "gui/kit/slider.h"
+#include "kit/slider.h"
 #include "modules/geometry/geometry_painter.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/modules/fake_module_host.h"

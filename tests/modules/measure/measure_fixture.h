@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "gui/kit/slider.h"
+#include "kit/slider.h"
 #include "modules/measure/measure_controls.h"
 #include "modules/measure/measure_host.h"
 #include "modules/measure/measure_image.h"
 #include "modules/measure/measure_module.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace MeasureTest {
 

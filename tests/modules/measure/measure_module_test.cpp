@@ -13,7 +13,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 
-#include "gui/kit/slider.h"
+#include "kit/slider.h"
 #include "tests/modules/measure/measure_fixture.h"
 
 namespace {

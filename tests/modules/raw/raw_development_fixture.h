@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "gui/kit/hdr_slider.h"
-#include "modules/raw/raw_development_window.h"
 #include "engine/engine.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
+#include "modules/raw/raw_development_window.h"
+#include "tests/kit/screen_width_fixture.h"
 
 class RawDevelopmentTest : public ::testing::Test {
  protected:

@@ -14,14 +14,14 @@
 #include <cmath>
 #include <memory>
 
-#include "gui/kit/spin_boxes.h"
+#include "kit/spin_boxes.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_areas.h"
 #include "modules/raw/raw_module_histogram.h"
-#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_label.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "modules/raw/raw_module_protect.h"
+#include "tests/kit/screen_width_fixture.h"
 
 TEST(RawModuleOptionsArea, DisplayBrightnessAndItsInverse) {
   struct Case {

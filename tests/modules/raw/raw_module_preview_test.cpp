@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "engine/core/run_lock.h"
-#include "gui/kit/cursors.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
 #include "engine/display/display_conversion.h"
+#include "kit/cursors.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "model/hosts/panel_hosts.h"
 #include "model/raw_content_lists.h"
 #include "model/raw_development.h"
@@ -38,7 +38,7 @@
 #include "modules/raw/raw_module_image.h"
 #include "modules/raw/raw_module_pickers.h"
 #include "modules/raw/raw_module_selector.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/raw/raw_test_dialogs.h"
 #include "tests/modules/raw/raw_test_series.h"
 

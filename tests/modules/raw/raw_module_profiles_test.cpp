@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_module.h"

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_module.h"
 #include "modules/raw/raw_module_protect.h"

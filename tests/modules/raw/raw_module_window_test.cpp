@@ -24,20 +24,20 @@
 #include <memory>
 #include <vector>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "model/raw_content_lists.h"
 #include "modules/raw/raw_controls.h"
 #include "modules/raw/raw_group_data.h"
 #include "modules/raw/raw_module.h"
-#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_controls.h"
 #include "modules/raw/raw_module_image.h"
+#include "modules/raw/raw_module_protect.h"
 #include "modules/raw/raw_module_selector.h"
 #include "modules/viewers/shortcut_settings.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/raw/raw_test_dialogs.h"
 #include "tests/modules/raw/raw_test_series.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/selectivepainter/composite_image_file.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_controls.h"

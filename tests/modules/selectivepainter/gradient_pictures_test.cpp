@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "modules/selectivepainter/gradient_dialog.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_sources.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

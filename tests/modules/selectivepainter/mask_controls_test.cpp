@@ -3,9 +3,9 @@
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/type_control_stack.h"

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/paint_controls.h"
 #include "modules/selectivepainter/painter.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "gui/kit/exceptions.h"
-#include "gui/kit/numeric_helpers.h"
+#include "kit/exceptions.h"
+#include "kit/numeric_helpers.h"
 #include "modules/selectivepainter/mask_description.h"
 #include "modules/selectivepainter/paint_param_table.h"
 

@@ -8,8 +8,8 @@
 
 #include <set>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/color_wheel.h"
 #include "modules/selectivepainter/color_wheel_label.h"

@@ -10,9 +10,9 @@
 
 #include <numeric>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/page_controls.h"
 #include "modules/selectivepainter/paint_controls.h"

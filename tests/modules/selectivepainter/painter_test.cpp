@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/kit/exceptions.h"
+#include "kit/exceptions.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/paint_param_table.h"

@@ -14,7 +14,7 @@
 
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/selective_painter.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 namespace SePaWindowTest {

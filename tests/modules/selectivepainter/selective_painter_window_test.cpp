@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "model/selective_painter_effects.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/image_container.h"

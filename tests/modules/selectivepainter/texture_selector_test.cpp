@@ -18,17 +18,17 @@
 #include <memory>
 #include <vector>
 
-#include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
-#include "gui/kit/hide_capsules.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/hide_capsules.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/user_textures.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/texture_selector.h"
 #include "modules/selectivepainter/texture_thumbnail.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "services/helper_services.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/model/user_texture_fixture.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
 

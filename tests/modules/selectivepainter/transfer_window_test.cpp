@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/selectivepainter/effect_params.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/transfer_controls.h"

@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/opacity_widgets.h"
-#include "gui/kit/slider.h"
+#include "kit/combo_box.h"
+#include "kit/opacity_widgets.h"
+#include "kit/slider.h"
 #include "modules/stencil/stencil_painter.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/support/fixtures/engine_fixture.h"

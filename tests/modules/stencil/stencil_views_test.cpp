@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "gui/kit/screen_scale.h"
+#include "kit/screen_scale.h"
 #include "modules/stencil/stencil_radar_view.h"
 #include "modules/stencil/stencil_view.h"
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/state.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/algorithm_browser.h"
 #include "modules/viewers/shortcut_settings.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;

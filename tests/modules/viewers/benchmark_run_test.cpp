@@ -11,8 +11,8 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/recording_executor.h"
 
 namespace {

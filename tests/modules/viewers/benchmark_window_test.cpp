@@ -15,10 +15,10 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/combo_box.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/fake_module_host.h"
 #include "tests/support/recording_executor.h"
 

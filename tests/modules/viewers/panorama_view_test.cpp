@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/state.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "modules/viewers/panorama_motion.h"
 #include "modules/viewers/panorama_view.h"
 #include "tests/modules/fake_module_host.h"

@@ -13,12 +13,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "modules/viewers/camera_list.h"
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/reference_page.h"
 #include "services/helper_services.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

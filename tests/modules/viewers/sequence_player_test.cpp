@@ -13,13 +13,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/slider.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "model/exposure_series.h"
 #include "modules/viewers/sequence_player.h"
 #include "modules/viewers/sequence_views.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/modules/raw/raw_test_series.h"
 
 namespace {

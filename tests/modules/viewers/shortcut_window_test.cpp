@@ -19,7 +19,7 @@
 #include "modules/viewers/shortcut_settings.h"
 #include "modules/viewers/shortcut_window.h"
 #include "services/helper_services.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/key_translator.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <QtWidgets/QSlider>
 
 #include "engine/core/slots.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/texture_chooser.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

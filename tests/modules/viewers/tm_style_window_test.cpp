@@ -5,8 +5,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "modules/viewers/tm_style_window.h"
 
 namespace {

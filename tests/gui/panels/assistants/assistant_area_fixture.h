@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "gui/kit/hdr_slider.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/hdr_slider.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
 

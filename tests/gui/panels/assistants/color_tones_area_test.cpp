@@ -9,8 +9,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

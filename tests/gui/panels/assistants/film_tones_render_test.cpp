@@ -12,13 +12,13 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMainWindow>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

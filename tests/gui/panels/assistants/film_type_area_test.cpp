@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/film_types.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 #include "tests/support/recording_executor.h"

@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
 #include "engine/pipeline/finishing_panel.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/assistant_area_fixture.h"
 
 namespace {

@@ -22,11 +22,11 @@
 
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "tests/gui/panels/assistants/assistant_area_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 #include "tests/support/recording_executor.h"
 

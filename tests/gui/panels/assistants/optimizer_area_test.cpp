@@ -20,20 +20,20 @@
 #include <memory>
 #include <vector>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "services/helper_services.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 namespace {

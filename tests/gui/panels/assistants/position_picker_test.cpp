@@ -21,17 +21,17 @@
 #include <limits>
 #include <memory>
 
-#include "services/helper_services.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "services/helper_services.h"
 #include "tests/gui/panels/assistants/picker_values.h"
+#include "tests/kit/screen_width_fixture.h"
 #include "tests/support/fixtures/full_disk.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

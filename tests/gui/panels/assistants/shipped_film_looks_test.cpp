@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/assistants/film_types.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/style_sheets.h"
 #include "tests/engine/pipeline/finishing_test_support.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

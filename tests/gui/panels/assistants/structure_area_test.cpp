@@ -11,7 +11,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/assistant_area_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 #include "tests/support/recording_executor.h"

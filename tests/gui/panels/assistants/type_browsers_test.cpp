@@ -10,13 +10,13 @@
 
 #include <vector>
 
-#include "services/helper_services.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/state.h"
-#include "gui/kit/push_buttons.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "services/helper_services.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
+#include "tests/support/modal_recorder.h"
 
 using FilmFixture::Document;
 using FilmFixture::Element;

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/pipeline/finishing_panel.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

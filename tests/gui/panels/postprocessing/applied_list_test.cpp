@@ -12,9 +12,9 @@
 #include <QtWidgets/QStackedWidget>
 
 #include "engine/core/settings.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {

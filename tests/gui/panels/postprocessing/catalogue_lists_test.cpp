@@ -8,12 +8,12 @@
 #include <QtWidgets/QListWidget>
 
 #include "engine/core/slots.h"
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/collapsible.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/post_processing_host.h"
+#include "kit/collapsible.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "modules/viewers/texture_chooser.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 

@@ -13,11 +13,11 @@
 
 #include <functional>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/postprocessing/catalogue_list_widgets.h"
+#include "kit/collapsible.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <memory>
 
-#include "services/global_options.h"
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/main_window_docks.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
+#include "services/global_options.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

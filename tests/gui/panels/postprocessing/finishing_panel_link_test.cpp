@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <array>
 #include <vector>
 
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/position_picker.h"
 #include "gui/panels/postprocessing/picker_geometry_sets.h"
-#include "gui/kit/slider.h"
+#include "kit/push_buttons.h"
+#include "kit/slider.h"
 #include "modules/geometry/geometry_painter.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
+#include "kit/combo_box.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
-#include "gui/kit/combo_box.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QtTest/QTest>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/push_buttons.h"
 #include "engine/core/kernel_dispatch.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/panels/postprocessing/listed_operators.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"

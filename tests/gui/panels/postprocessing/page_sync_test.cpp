@@ -6,15 +6,15 @@
 #include <cmath>
 #include <limits>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 #include "tests/gui/panels/assistants/picker_values.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

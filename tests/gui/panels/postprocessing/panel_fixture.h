@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 // The panel with the rest of the panel's steps counted and the texture
 // chooser answered by the test.

@@ -10,9 +10,9 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/collapsible.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "kit/collapsible.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/film_fixture.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 

@@ -8,9 +8,9 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/_qlistwidget.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/slots.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "gui/kit/spin_boxes.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "kit/combo_box.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
+#include "kit/spin_boxes.h"
 #include "tests/gui/panels/assistants/picker_values.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
 

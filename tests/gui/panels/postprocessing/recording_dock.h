@@ -15,12 +15,12 @@
 
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 class RecordingDock : public HDRPostProcessingDockWidget {
  public:

@@ -8,11 +8,11 @@
 
 #include <random>
 
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/assistants/picker_values.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/postprocessing/stack_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <functional>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/_qlistwidget.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
+#include "kit/style_sheets.h"
 #include "model/main_window_hooks.h"
-#include "tests/gui/kit/screen_width_fixture.h"
 #include "tests/gui/panels/postprocessing/panel_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 
 class RecordingPanel : public HDRPostProcessingPanel {
  public:

@@ -6,9 +6,9 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
-#include "gui/kit/hdr_slider.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/hdr_slider.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/postprocessing/recording_dock.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 
-#include "gui/kit/hdr_slider.h"
 #include "engine/core/settings.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/options_window.h"
-#include "tests/support/modal_recorder.h"
 #include "gui/panels/presets/photo_styles.h"
+#include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

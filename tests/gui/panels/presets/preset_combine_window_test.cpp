@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_combine_window.h"
+#include "kit/combo_box.h"
 #include "model/exposure_series.h"
-#include "tests/support/modal_recorder.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 

@@ -6,9 +6,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/combo_box.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::RunRecordingModals;
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
 #include "tests/support/modal_recorder.h"
 

@@ -7,10 +7,10 @@
 #include <QtWidgets/QInputDialog>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/push_buttons.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/combo_box.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using MainWindowTest::ClickButton;
 using MainWindowTest::RunRecordingModals;

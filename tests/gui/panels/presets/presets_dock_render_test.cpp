@@ -8,11 +8,11 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMainWindow>
 
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "kit/style_sheets.h"
 #include "model/exposure_series.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "tests/kit/screen_width_fixture.h"
 #include <cmath>
 
 namespace {

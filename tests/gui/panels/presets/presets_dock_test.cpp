@@ -6,13 +6,13 @@
 #include <QtWidgets/QGridLayout>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/combo_box.h"
-#include "gui/kit/line_edit.h"
-#include "gui/kit/push_buttons.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
-#include "tests/support/modal_recorder.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 

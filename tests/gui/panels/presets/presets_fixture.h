@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "engine/pipeline/kernel_catalogue.h"
-#include "gui/kit/style_sheets.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
-#include "tests/gui/kit/screen_width_fixture.h"
+#include "kit/style_sheets.h"
+#include "tests/kit/screen_width_fixture.h"
 
 // Knows the kernels whose names start with "MP_calcPixelTM".
 class TonemappingCatalogue : public IKnownKernelCatalogue {

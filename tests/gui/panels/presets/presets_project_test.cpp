@@ -4,7 +4,7 @@
 #include <QtCore/QSettings>
 
 #include "engine/pipeline/post_processing.h"
-#include "gui/kit/push_buttons.h"
+#include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/presets_fixture.h"
 
 namespace {
