@@ -48,6 +48,7 @@ void HDRMainWindow::createActions() {
   talvernLogoButton->setEnabled(true);
   talvernLogoButton->setFixedSize(68, veryLarge ? 46 : 38);
   connect(talvernLogoButton, &QPushButton::clicked, this, &HDRMainWindow::talvernLogo);
+  updateLogoButton();
 
   auto plain = [this](QAction *&member, const char *name, const char *icon, const char *text, bool enabled,
                       auto slot) {

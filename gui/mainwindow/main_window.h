@@ -821,6 +821,9 @@ class HDRMainWindow : public QMainWindow {
   // The maker's web site opened by the logo button: the homepage address,
   // with "https://" in front when it names no scheme.
   QString makerSiteUrl() const;
+  // The logo button's icon and tooltip: the news when there are any, else
+  // the maker's web site.
+  void updateLogoButton();
   // Folder whose "settings/link_hdr.ini" is read; empty: the current folder.
   static void setLinkFileFolder(const QString &folder);
 

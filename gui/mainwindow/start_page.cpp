@@ -51,10 +51,12 @@ QString boxSheet(int minWidth, int minHeight) {
       .arg(minHeight);
 }
 
-void openWebLink(const QString &address) {
+// False when the address was not handed to the desktop or the desktop could
+// not open it.
+bool openWebLink(const QString &address) {
   // Anything but an http or https address (a file, a program, a custom
   // scheme handler) is never handed to the desktop.
-  if (VersionCheck::IsWebLink(address)) QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode));
+  return VersionCheck::IsWebLink(address) && QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode));
 }
 }  // namespace
 
@@ -167,9 +169,16 @@ void HDRMainWindow::handleDownloadedVersionText(const QByteArray &data) {
 
   showUpdateInformation(false);
   showForcedNews();
-  if (talvernLogoButton != nullptr)
-    talvernLogoButton->setIcon(QIcon::fromTheme(
-        m_sNewsText.isEmpty() ? QStringLiteral("RuvazodLogo") : QStringLiteral("RuvazodLogoNews"), QIcon()));
+  updateLogoButton();
+}
+
+void HDRMainWindow::updateLogoButton() {
+  if (talvernLogoButton == nullptr) return;
+  const bool news = !m_sNewsText.isEmpty();
+  talvernLogoButton->setIcon(
+      QIcon::fromTheme(news ? QStringLiteral("RuvazodLogoNews") : QStringLiteral("RuvazodLogo"), QIcon()));
+  talvernLogoButton->setToolTip(news ? tr("Zeigt die Neuigkeiten des Herstellers")
+                                     : tr("Öffnet die Internetseite des Herstellers im Browser"));
 }
 
 void HDRMainWindow::handleDownloadedWelcomeText(const QByteArray &data) {
@@ -243,7 +252,16 @@ void HDRMainWindow::showForcedNews() {
 void HDRMainWindow::talvernLogo() {
   if (m_sNewsText.isEmpty()) {
     recordEventCode(QStringLiteral("0510_TalvernLogoButton"));
-    openWebLink(makerSiteUrl());
+    const QString address = makerSiteUrl();
+    if (!openWebLink(address)) {
+      // Without a browser (or an address) the click would seem to do nothing.
+      HDRMessageBox box(this, QMessageBox::Warning, tr("Internetseite"),
+                        tr("Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder "
+                           "die Adresse ist ungültig.")
+                            .arg(address.isEmpty() ? tr("des Herstellers") : address),
+                        QString(), tr("Ok"));
+      box.exec();
+    }
     return;
   }
   recordEventCode(QStringLiteral("0509_NewsButton"));

@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Portraet</source>
-        <translation>Porträt</translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>2:1</source>
@@ -7518,7 +7518,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation>History anzeigen...</translation>
+        <translation>Verlauf anzeigen...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
@@ -7550,7 +7550,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation>Bildsequenz Player</translation>
+        <translation>Bildsequenz-Player</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
@@ -8291,6 +8291,26 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zeigt die Neuigkeiten des Herstellers</source>
+        <translation>Zeigt die Neuigkeiten des Herstellers</translation>
+    </message>
+    <message>
+        <source>Öffnet die Internetseite des Herstellers im Browser</source>
+        <translation>Öffnet die Internetseite des Herstellers im Browser</translation>
+    </message>
+    <message>
+        <source>Internetseite</source>
+        <translation>Internetseite</translation>
+    </message>
+    <message>
+        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
+        <translation>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>des Herstellers</source>
+        <translation>des Herstellers</translation>
     </message>
 </context>
 <context>
@@ -9683,7 +9703,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Point of Interest</source>
-        <translation>Point of Interest</translation>
+        <translation>Bildschwerpunkt</translation>
     </message>
     <message>
         <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
@@ -9691,7 +9711,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Tooltip AutoPOIFullsize CheckBox</source>
-        <translation>Das Einschalten des Point of Interest im Preview-Modus berechnet in voller Auflösung neu.</translation>
+        <translation>Das Einschalten des Bildschwerpunkts im Preview-Modus berechnet in voller Auflösung neu.</translation>
     </message>
     <message>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
@@ -11499,7 +11519,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Point of Interest</source>
-        <translation>Point of Interest</translation>
+        <translation>Bildschwerpunkt</translation>
     </message>
     <message>
         <source>tooltip Point of Interest</source>
@@ -11507,19 +11527,19 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Tooltip POIResetButton</source>
-        <translation>Point of Interest zurücksetzen</translation>
+        <translation>Bildschwerpunkt zurücksetzen</translation>
     </message>
     <message>
         <source>Point of Interest aktivieren</source>
-        <translation>Point of Interest aktivieren</translation>
+        <translation>Bildschwerpunkt aktivieren</translation>
     </message>
     <message>
         <source>tooltip Point of Interest aktivieren</source>
-        <translation>Schaltet den Point of Interest ein oder aus und zentriert die Vorschau darauf</translation>
+        <translation>Schaltet den Bildschwerpunkt ein oder aus und zentriert die Vorschau darauf</translation>
     </message>
     <message>
         <source>Tooltip POIOnSaveRemove Button</source>
-        <translation>Point of Interest beim Speichern abschalten</translation>
+        <translation>Bildschwerpunkt beim Speichern abschalten</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -11527,7 +11547,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>tooltip POISize Slider</source>
-        <translation>Größe des Bereichs um den Point of Interest</translation>
+        <translation>Größe des Bereichs um den Bildschwerpunkt</translation>
     </message>
     <message>
         <source>Position</source>
@@ -11535,7 +11555,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>tooltip POI Position</source>
-        <translation>Lage des Point of Interest im Bild</translation>
+        <translation>Lage des Bildschwerpunkts im Bild</translation>
     </message>
     <message>
         <source>Tooltip HDR64 Fusion Metric Browser Button</source>
@@ -11583,7 +11603,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>tooltip PPToolbar PointOfInterest</source>
-        <translation>Point of Interest anzeigen</translation>
+        <translation>Bildschwerpunkt anzeigen</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -15511,7 +15531,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Category [HistoryViewer]</source>
-        <translation>History-Ansicht</translation>
+        <translation>Verlaufsansicht</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>

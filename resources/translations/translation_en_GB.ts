@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Portraet</source>
-        <translation>Portrait</translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>2:1</source>
@@ -8292,6 +8292,26 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Zeigt die Neuigkeiten des Herstellers</source>
+        <translation>Shows the maker&apos;s news</translation>
+    </message>
+    <message>
+        <source>Öffnet die Internetseite des Herstellers im Browser</source>
+        <translation>Opens the maker&apos;s web site in the browser</translation>
+    </message>
+    <message>
+        <source>Internetseite</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
+        <translation>The web site %1 could not be opened: no browser is set up or the address is not valid.</translation>
+    </message>
+    <message>
+        <source>des Herstellers</source>
+        <translation>of the maker</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -11391,7 +11411,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation>Optimization assistant</translation>
+        <translation>Optimisation assistant</translation>
     </message>
     <message>
         <source>Focus-Peaking Title</source>
@@ -11659,7 +11679,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
-        <translation>Show the optimization assistant</translation>
+        <translation>Show the optimisation assistant</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -11791,15 +11811,15 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation>Go to the optimization assistant area in finish mode</translation>
+        <translation>Go to the optimisation assistant area in finish mode</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation>Optimization assistant on</translation>
+        <translation>Optimisation assistant on</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation>Switch optimization assistant off</translation>
+        <translation>Switch optimisation assistant off</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
@@ -12575,7 +12595,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation>The optimizer assistant analyses the image at every calculation and applies the optimum value in every step that is switched on. The sliders shift it to your taste; when you save a result, the program remembers your shifts as a trend for the next pictures.</translation>
+        <translation>The optimiser assistant analyses the image at every calculation and applies the optimum value in every step that is switched on. The sliders shift it to your taste; when you save a result, the program remembers your shifts as a trend for the next pictures.</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
@@ -12607,7 +12627,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
-        <translation>Optimizer: protect areas</translation>
+        <translation>Optimiser: protect areas</translation>
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
@@ -13127,7 +13147,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimizer assistant&apos;s presets, the tone and clarity optimisations should be on. Do you want to switch these optimisations on?</translation>
+        <translation>For a good comparison of the optimiser assistant&apos;s presets, the tone and clarity optimisations should be on. Do you want to switch these optimisations on?</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>

@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Portraet</source>
-        <translation>Portrait</translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>2:1</source>
@@ -8291,6 +8291,26 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zeigt die Neuigkeiten des Herstellers</source>
+        <translation>Shows the maker&apos;s news</translation>
+    </message>
+    <message>
+        <source>Öffnet die Internetseite des Herstellers im Browser</source>
+        <translation>Opens the maker&apos;s web site in the browser</translation>
+    </message>
+    <message>
+        <source>Internetseite</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
+        <translation>The web site %1 could not be opened: no browser is set up or the address is not valid.</translation>
+    </message>
+    <message>
+        <source>des Herstellers</source>
+        <translation>of the maker</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,29 @@ TEST_F(StartPage, LogoButtonOpensTheMakersSiteOrShowsTheNews) {
   EXPECT_EQ(urls.opened.size(), 1);
 }
 
+TEST_F(StartPage, LogoButtonSaysWhatItDoesAndWhenItCannot) {
+  Build();
+  // The tooltip names what a click does, in both states.
+  const QString siteTip = window->talvernLogoButton->toolTip();
+  EXPECT_FALSE(siteTip.isEmpty());
+  window->m_bForcedNewsShown = true;
+  Arrive(DataBytes(QStringLiteral("versions/news_only.ini")));
+  const QString newsTip = window->talvernLogoButton->toolTip();
+  EXPECT_FALSE(newsTip.isEmpty());
+  EXPECT_NE(newsTip, siteTip);
+
+  // Without news and without an address to open, the click says so instead
+  // of doing nothing.
+  window->m_sNewsText.clear();
+  window->updateLogoButton();
+  EXPECT_EQ(window->talvernLogoButton->toolTip(), siteTip);
+  window->m_sHomepageUrl.clear();
+  const auto boxes = RunRecordingModals([&] { window->talvernLogoButton->click(); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Internetseite"));
+  EXPECT_TRUE(urls.opened.isEmpty());
+}
+
 TEST_F(StartPage, HomepageCountsAndOpensTheProductPage) {
   KeyTranslator translator;
   translator.add("HDRMainWindow", "HomepageURL RUVAZOD", "www.example.org");
