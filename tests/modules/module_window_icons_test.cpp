@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTabWidget>
 
 #include "kit/collapsible.h"
 #include "kit/style_sheets.h"
@@ -43,6 +44,36 @@ QStringList BlankButtons(const QWidget *window, int *pictured) {
   return blank;
 }
 
+// Buttons the user can see that show only a picture and tell nothing when
+// the pointer rests on them.
+QStringList ButtonsWithoutTooltip(const QWidget *window) {
+  QStringList silent;
+  for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+    if (!button->isVisibleTo(window) || !button->text().trimmed().isEmpty() || button->inherits("QCheckBox") ||
+        button->inherits("QRadioButton") || !button->toolTip().trimmed().isEmpty())
+      continue;
+    silent << (button->objectName().isEmpty() ? QString::fromLatin1(button->metaObject()->className())
+                                              : button->objectName());
+  }
+  return silent;
+}
+
+// Every page of every tab widget of the window, each shown in turn.
+template <typename Check>
+void ForEveryTab(QWidget *window, Check check) {
+  check(QStringLiteral("first pages"));
+  for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+    if (!tabs->isVisibleTo(window)) continue;
+    const int shown = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      check(tabs->tabText(i));
+    }
+    tabs->setCurrentIndex(shown);
+  }
+}
+
 void SaveLook(QWidget *window, const QString &name) {
   QTemporaryDir temporary;
   QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
@@ -71,6 +102,10 @@ TEST_F(PainterIcons, EveryButtonWithoutATextShowsAPicture) {
     EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_GT(pictured, 30);
     SaveLook(window.get(), QStringLiteral("selective_painter_buttons.png"));
+    ForEveryTab(window.get(), [&](const QString &page) {
+      SCOPED_TRACE(page.toStdString());
+      EXPECT_EQ(ButtonsWithoutTooltip(window.get()).join(QStringLiteral("; ")).toStdString(), "");
+    });
   }, &result);
 }
 
@@ -85,6 +120,7 @@ TEST_F(ColorModuleIcons, EveryButtonWithoutATextShowsAPicture) {
     EXPECT_EQ(BlankButtons(window.get(), &pictured).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_GT(pictured, 10);
     SaveLook(window.get(), QStringLiteral("color_module_buttons.png"));
+    EXPECT_EQ(ButtonsWithoutTooltip(window.get()).join(QStringLiteral("; ")).toStdString(), "");
   });
 }
 
