@@ -10699,6 +10699,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Einige Werte der Kurvendatei waren ungültig und wurden angepasst.</source>
         <translation>Einige Werte der Kurvendatei waren ungültig und wurden angepasst.</translation>
     </message>
+    <message>
+        <source>Farbe übernommen: R %1, G %2, B %3</source>
+        <translation>Farbe übernommen: R %1, G %2, B %3</translation>
+    </message>
+    <message>
+        <source>Position übernommen: X %1 %, Y %2 % (weitere Klicks setzen sie neu)</source>
+        <translation>Position übernommen: X %1 %, Y %2 % (weitere Klicks setzen sie neu)</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -10699,6 +10699,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Einige Werte der Kurvendatei waren ungültig und wurden angepasst.</source>
         <translation>Some values of the curve file were invalid and have been adjusted.</translation>
     </message>
+    <message>
+        <source>Farbe übernommen: R %1, G %2, B %3</source>
+        <translation>Colour taken: R %1, G %2, B %3</translation>
+    </message>
+    <message>
+        <source>Position übernommen: X %1 %, Y %2 % (weitere Klicks setzen sie neu)</source>
+        <translation>Position taken: X %1 %, Y %2 % (further clicks set it again)</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

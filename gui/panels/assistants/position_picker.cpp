@@ -619,6 +619,12 @@ bool HDRPositionPicker::eventFilter(QObject *watched, QEvent *event) {
             setColorRGB(colour.red(), colour.green(), colour.blue());
             updatePreview();
             emit valueUpdated();
+            // The click was taken: say so where the photographer looks.
+            if (g_pImagePreview != nullptr)
+              g_pImagePreview->showStatusMessage(tr("Farbe übernommen: R %1, G %2, B %3")
+                                                     .arg(colour.red())
+                                                     .arg(colour.green())
+                                                     .arg(colour.blue()));
           }
         }
       } else if (m_iKind == ePickerPosition) {
@@ -627,6 +633,11 @@ bool HDRPositionPicker::eventFilter(QObject *watched, QEvent *event) {
           movePoint(clampUnit(static_cast<float>(at.x() / view->width())),
                     clampUnit(static_cast<float>(at.y() / view->height())), 0);
           emit valueUpdated();
+          // The click was taken: say so where the photographer looks.
+          if (g_pImagePreview != nullptr)
+            g_pImagePreview->showStatusMessage(tr("Position übernommen: X %1 %, Y %2 % (weitere Klicks setzen sie neu)")
+                                                   .arg(qRound(m_Points[0][0] * 100.0f))
+                                                   .arg(qRound(m_Points[0][1] * 100.0f)));
         }
       }
       return false;

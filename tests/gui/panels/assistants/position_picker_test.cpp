@@ -15,6 +15,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolBar>
 
 #include <array>
 #include <cmath>
@@ -224,6 +225,10 @@ TEST_F(PickerTest, ColourKindKeepsByteComponentsAndTheirWheelPosition) {
 // The pick on the central image view: clicks into the image set the
 // position until the first other input, which reaches its target.
 TEST_F(PickerTest, PickOnTheImageViewLastsUntilTheFirstOtherInput) {
+  // The preview's status line tells that a click was taken.
+  QObject receiver;
+  QToolBar firstBar, secondBar;
+  HDRImagePreview preview(&receiver, &firstBar, &secondBar);
   _QScrollArea area(nullptr);
   auto *view = new _QPreviewLabel(&area);
   view->setFixedSize(200, 100);
@@ -250,6 +255,8 @@ TEST_F(PickerTest, PickOnTheImageViewLastsUntilTheFirstOtherInput) {
   EXPECT_FLOAT_EQ(x, 0.75f);
   EXPECT_FLOAT_EQ(y, 0.75f);
   EXPECT_EQ(updated.count(), 2);
+  EXPECT_EQ(preview.statusMessage(),
+            QStringLiteral("Position übernommen: X 75 %, Y 75 % (weitere Klicks setzen sie neu)"));
   QTest::mouseClick(&elsewhere, Qt::LeftButton);
   EXPECT_EQ(clicked.count(), 1);  // the ending input reaches its target
   EXPECT_FALSE(picker->m_pPositionButton->isChecked());
@@ -267,6 +274,7 @@ TEST_F(PickerTest, PickOnTheImageViewLastsUntilTheFirstOtherInput) {
   EXPECT_EQ(colour->m_pSpinBoxes[0]->value(), 250);
   EXPECT_EQ(colour->m_pSpinBoxes[1]->value(), 10);
   EXPECT_EQ(colour->m_pSpinBoxes[2]->value(), 20);
+  EXPECT_EQ(preview.statusMessage(), QStringLiteral("Farbe übernommen: R 250, G 10, B 20"));
   QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
   EXPECT_EQ(g_PositionPickerMode, -1);
   EXPECT_FALSE(colour->m_pPipetteButton->isChecked());
