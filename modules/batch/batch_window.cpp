@@ -382,8 +382,16 @@ HDRBatchWindow::~HDRBatchWindow() {
 
 // ---- modes ----
 
+QString HDRBatchWindow::folderPrompt() const {
+  return m_bBrowserMode != 0 ? tr("Bitte gültigen Quellordner wählen...")
+                             : tr("Bitte gültigen Quell & Zielordner wählen...");
+}
+
 void HDRBatchWindow::setBrowserMode(int mode) {
+  const QString prompt = folderPrompt();
   m_bBrowserMode = mode;
+  // A prompt on show follows the mode.
+  if (m_pStatusLabel->text() == prompt) m_pStatusLabel->setText(folderPrompt());
   const bool browser = mode != 0;
   setWindowTitle(browser ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
   m_pSourcePathLineEdit->setFixedWidth(browser ? 627 : 200);

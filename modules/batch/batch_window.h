@@ -215,6 +215,9 @@ class HDRBatchWindow : public HDRInfoDialog {
   VecSExp m_OpenAsProject;
   bool m_bPreviewRecalcHDR = true;
   int m_bBrowserMode = 0;
+  // What the status line asks for while no folder is valid: the browser has
+  // no target folder.
+  QString folderPrompt() const;
   int m_bHDR32Mode = 0;
   // The previews pass a request belongs to; requests of an ended pass are
   // dropped.

@@ -117,7 +117,7 @@ void HDRBatchWindow::defaultClicked() {
   m_pPPPresetComboBox->setCurrentIndex(m_pPPPresetComboBox->count() > 0 ? ppIndex : -1);
 
   m_pPanoramaCheckBox->setChecked(false);
-  m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+  m_pStatusLabel->setText(folderPrompt());
   m_pStartButton->setText(tr("Starten"));
   m_pStartButton->setEnabled(true);
   if (hoverPopup != nullptr) {

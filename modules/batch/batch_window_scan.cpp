@@ -45,7 +45,7 @@ void HDRBatchWindow::pathChanged(const QString &) {
     stopPreviews();
     m_strSourcePath.clear();
     clearSeriesList();
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setText(folderPrompt());
     return;
   }
   if (text == m_strSourcePath) return;

@@ -6355,6 +6355,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
     </message>
+    <message>
+        <source>Bitte gültigen Quellordner wählen...</source>
+        <translation>Bitte gültigen Quellordner wählen...</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -6355,6 +6355,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Searching the folder for exposure series...</translation>
     </message>
+    <message>
+        <source>Bitte gültigen Quellordner wählen...</source>
+        <translation>Please choose a valid source folder...</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

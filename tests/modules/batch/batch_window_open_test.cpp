@@ -118,9 +118,16 @@ TEST_F(BatchWindowOpenTest, ShowingSetsTheEngineUpAndLeavingRestoresItOnce) {
   EXPECT_EQ(host.structure, 7);
   MP_UI_SetLogOutput(0);
 
-  // The browser has its own info text; the textures load only once.
+  // The browser has its own info text; the textures load only once. It has
+  // no target folder to ask for.
   open(1);
   EXPECT_EQ(host.info, QStringLiteral("HDRBatchWindowBrowser Infotext"));
+  window->defaultClicked();
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quellordner wählen..."));
+  window->m_pSourcePathLineEdit->setText(QStringLiteral("relative/folder"));
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quellordner wählen..."));
+  window->setBrowserMode(0);
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
   window->reject();
 }
 
