@@ -6911,11 +6911,11 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>kleiner</source>
-        <translation>Zoom out</translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>Zoom in</translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>passende Größe</source>

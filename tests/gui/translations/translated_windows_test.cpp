@@ -18,6 +18,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
@@ -237,6 +238,43 @@ TEST_P(TranslatedWindowsTest, TheMeasureModuleShowsOnlyTheLanguageOfTheSystem) {
   CMeasureModule measure(window.get());
   check(&measure, "measure_module");
   EXPECT_EQ(measure.windowTitle(), english ? QStringLiteral("Measure Module") : QStringLiteral("Messmodul"));
+}
+
+TEST_P(TranslatedWindowsTest, TheZoomSliderOfThePreviewBarShowsItsTextsWhole) {
+  Build();
+  auto *slider = window->findChild<HDRSlider *>(QStringLiteral("m_pZoomSlider"));
+  ASSERT_NE(slider, nullptr);
+  // Laid out on its own at the width the bar gives it, in the window's style
+  // at every font size the View menu offers.
+  slider->setParent(nullptr);
+  for (int size : {0, 4}) {
+    SCOPED_TRACE(size);
+    window->fontSizeActs[size]->trigger();
+    slider->setStyleSheet(window->styleSheet());
+    slider->show();
+    QCoreApplication::processEvents();
+    // Every text whole, inside the slider, and on nothing else.
+    QList<const QWidget *> parts;
+    for (const QLabel *label : slider->findChildren<QLabel *>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
+      EXPECT_TRUE(slider->rect().contains(label->geometry())) << label->geometry().x() << "+" << label->width();
+      parts << label;
+    }
+    for (const QAbstractSpinBox *box : slider->findChildren<QAbstractSpinBox *>())
+      if (box->isVisible()) parts << box;
+    for (int i = 0; i < parts.size(); ++i)
+      for (int j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+            << parts[i]->objectName().toStdString() << " " << parts[i]->geometry().x() << "+" << parts[i]->width()
+            << " meets " << parts[j]->geometry().x() << "+" << parts[j]->width();
+    const QByteArray folder = qgetenv("LMV_TRANSLATION_PNG_DIR");
+    if (!folder.isEmpty())
+      slider->grab().save(QString::fromLocal8Bit(folder) +
+                          QStringLiteral("/%1_zoom_slider_%2.png").arg(QLatin1String(GetParam())).arg(size));
+  }
+  delete slider;
 }
 
 TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {
