@@ -189,10 +189,12 @@ void HDRMainWindow::updateToolBar(bool working) {
     toolBar->addAction(printResultImageAct);
     if (!m_slOrvaloProgramNames.isEmpty()) {
       toolBar->addAction(sendResultImageToOrvaloAct);
-      orvaloProgramComboBox->setVisible(true);
       orvaloProgramComboBox->adjustSize();
       orvaloProgramComboBox->setFixedWidth(orvaloProgramComboBox->sizeHint().width());
+      // Shown once the bar holds it: shown before, a widget without a parent
+      // flashes up as a window of its own.
       toolBar->addAction(m_pOrvaloWidgetAction);
+      orvaloProgramComboBox->setVisible(true);
     }
     toolBar->addSeparator();
     toolBar->addAction(sendResultImageToAct);
@@ -211,8 +213,8 @@ void HDRMainWindow::updateToolBar(bool working) {
     toolBar->addSeparator();
     toolBar->addAction(showHistogramAct);
   } else {
-    talvernLogoButton->setVisible(true);
     toolBar->addAction(m_pLogoWidgetAction);
+    talvernLogoButton->setVisible(true);
     toolBar->addSeparator();
     toolBar->addAction(exposureSeriesBrowseAct);
     toolBar->addSeparator();

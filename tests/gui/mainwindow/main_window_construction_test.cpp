@@ -1,6 +1,7 @@
 // Construction of the whole window: order of the timed steps, start state,
 // actions, menus and tool bars.
 
+#include <QtWidgets/QApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -142,6 +143,39 @@ TEST_F(MainWindowFixture, StartStateAndStartTime) {
   }
   // The project filter reads like the others: name, blank, pattern.
   EXPECT_EQ(window->m_sProjectFilter[0], window->tr("Lumivane Projektdatei") + QStringLiteral(" (*.lmvProject)"));
+}
+
+// Records every window that shows, however briefly.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow())
+      shown << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                   QString::number(widget->width()) + QLatin1Char('x') + QString::number(widget->height());
+    return false;
+  }
+  QStringList shown;
+};
+
+TEST_F(MainWindowFixture, NoWidgetOfTheToolBarFlashesUpAsAWindowOfItsOwn) {
+  // Before the window shows (the splash screen is up), nothing may show: the
+  // bar's logo button and family-program box are shown only inside it.
+  ShownWindows windows;
+  Build();
+  EXPECT_EQ(windows.shown.join(QStringLiteral(", ")).toStdString(), "");
+  window->m_slOrvaloProgramNames = QStringList{QStringLiteral("Family")};
+  window->orvaloProgramComboBox->addItem(QStringLiteral("Family"));
+  for (bool working : {true, false, true}) {
+    window->updateToolBar(working);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windows.shown.join(QStringLiteral(", ")).toStdString(), "") << working;
+    EXPECT_FALSE((working ? static_cast<QWidget *>(window->orvaloProgramComboBox)
+                          : static_cast<QWidget *>(window->talvernLogoButton))
+                     ->isWindow());
+  }
 }
 
 TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
