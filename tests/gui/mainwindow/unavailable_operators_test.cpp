@@ -9,7 +9,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QTextBrowser>
 
 #include <vector>
 
@@ -164,6 +166,10 @@ TEST_F(UnavailableOperators, RendersTheGreyedCatalogueAndTheStatusLine) {
     stack.m_vOperators.clear();
     panel()->attachStack(&stack, series);
     panel()->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelMaskAISky")));
+    // The info area after the mask was added.
+    g_pInfoDockWidget->resize(420, 200);
+    EXPECT_TRUE(g_pInfoDockWidget->textBrowser()->grab().toImage().save(
+        folder + QStringLiteral("/unavailable_info_%1.png").arg(QLatin1String(locale))));
     panel()->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelNegative")));
     run();
     panel()->m_pSearchLineEdit->setText(QStringLiteral("Maske"));
@@ -171,6 +177,14 @@ TEST_F(UnavailableOperators, RendersTheGreyedCatalogueAndTheStatusLine) {
     list->resize(320, 420);
     const QImage catalogue = list->grab().toImage();
     EXPECT_TRUE(catalogue.save(folder + QStringLiteral("/unavailable_catalogue_%1.png").arg(QLatin1String(locale))));
+    // The catalogue tooltip of the greyed mask, as its label shows it.
+    panel()->listItemEntered(catalogueItem(QStringLiteral("MP_calcPixelMaskAISky")));
+    QLabel tip;
+    tip.setWordWrap(true);
+    tip.setFixedWidth(420);
+    tip.setText(list->toolTip());
+    tip.adjustSize();
+    EXPECT_TRUE(tip.grab().toImage().save(folder + QStringLiteral("/unavailable_tooltip_%1.png").arg(QLatin1String(locale))));
     window->m_pImagePreview->resize(900, 500);
     const QImage statusBar = window->m_pImagePreview->m_pStatusBar->grab().toImage();
     EXPECT_TRUE(statusBar.save(folder + QStringLiteral("/unavailable_status_%1.png").arg(QLatin1String(locale))));
