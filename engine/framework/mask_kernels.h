@@ -13,7 +13,10 @@
 // or either mask plane is missing (nothing written); MP_OUTOFMEMORY when the
 // luminance plane of a measured mask cannot be allocated (nothing written);
 // MP_NONETWORK for the neural masks when their network slot (100 depth,
-// 101 sky) is empty (the mask planes and the picture are left as they are).
+// 101 sky) is empty: the operator mask is then emptied (a mask without its
+// map selects nothing, so the operators after it change nothing) and the
+// picture is left as it is; a map that fails otherwise empties it too and
+// its result is returned.
 // The planes must have been made for this size (MP_UI_AllocBuffers).
 //
 // Common rows, at the places listed per kernel: "Maske glätten" (blur radius

@@ -175,20 +175,27 @@ int ColourClass(Shape shape, bool protect, int width, int height, unsigned short
   return FinishColourClass(planes, width, height, destination, params, protect);
 }
 
+// Without its map a neural mask selects nothing: the operator mask is
+// emptied, so the operators after it leave the picture as it is instead of
+// acting on all of it. The picture is not touched (no mask display).
+int EmptyOperatorMask(const MP_MaskPlanes &planes, int width, int height, int result) {
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  std::fill_n(planes.operatorMask, count, static_cast<unsigned short>(0));
+  return result;
+}
+
 // The neural masks: the map of the network into the work plane, then median,
-// blur, stretch, invert, combine, show. An empty network slot leaves the
-// planes and the picture as they are.
+// blur, stretch, invert, combine, show.
 int RunNeural(bool sky, int width, int height, unsigned short *source, unsigned short *destination, MP_Params *params) {
   const MP_MaskPlanes planes = MP_startMaskKernel(width, height, source, destination, params);
   if (!planes.work) return MP_ZEROPOINTER;
-  if (!MP_UI_IsAIBufferLoaded(sky ? MP_AI_SKY_SLOT : MP_AI_DEPTH_SLOT)) return MP_NONETWORK;
-  // A map that could not be made leaves the work plane as it was: nothing
-  // of it may reach the mask.
+  if (!MP_UI_IsAIBufferLoaded(sky ? MP_AI_SKY_SLOT : MP_AI_DEPTH_SLOT))
+    return EmptyOperatorMask(planes, width, height, MP_NONETWORK);
   const int mapped =
       sky ? MP_calcAISkyMap(params->p[0][0], width, height, source, planes.work, params, 0, 0.0f, 0.0f)
           : MP_calcAIDepthmap(params->p[0][0], params->p[1][0], width, height, source, planes.work, params, 0, 0.0f,
                               0.0f);
-  if (mapped != MP_SUCCESS) return mapped;
+  if (mapped != MP_SUCCESS) return EmptyOperatorMask(planes, width, height, mapped);
   MP_MT_CalcGrey16Median(1, width, height, planes.work);
   MP_blurMaskPlane(planes.work, width, height, MP_maskBlurRadius(params, 1, sky ? 50.0f : 5.0f));
   MP_normalizeMaskPlane(planes.work, width, height, params);

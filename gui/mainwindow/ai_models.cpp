@@ -22,12 +22,16 @@
 #include "engine/filters/neural/ai_maps.h"
 #include "engine/framework/mask_planes.h"
 #include "engine/selectivepainter/mask_operations.h"
+#include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/postprocessing/post_processing_panel.h"
+#include "gui/preview/image_preview.h"
 #include "kit/dialogs.h"
 #include "kit/style_sheets.h"
 #include "model/exposure_series.h"
+#include "model/operator_availability.h"
 #include "services/global_options.h"
 #include "services/progress.h"
 
@@ -90,38 +94,45 @@ int askAIChoice(HDRMainWindow *window, const SAICommand &command) {
 
 }  // namespace
 
-QList<QPair<QString, int>> HDRMainWindow::aiModelTable() {
-  QList<QPair<QString, int>> table;
-  const char *strengths[4] = {"012", "025", "050", "100"};
-  for (int q = 1; q <= 4; ++q)
-    for (int s = 0; s < 4; ++s)
-      table.append({QStringLiteral("Denoise/Denoise_%1_q%2.ai").arg(QLatin1String(strengths[s])).arg(q), 6 * s + q - 1});
-  const char *fx[12] = {"JpgArtifacts", "DayToNight", "Optimize", "Sunlight", "Compress",   "Microdetails",
-                        "Sharpen",      "Denoise",    "Glamour",  "Details",  "ColorBalance", "ColorAge"};
-  for (int i = 0; i < 12; ++i) table.append({QStringLiteral("FX/%1.ai").arg(QLatin1String(fx[i])), 30 + i});
-  for (int i = 0; i < 4; ++i) table.append({QStringLiteral("Sharpen/MD Sharpen Q%1.ai").arg(i + 1), 50 + i});
-  for (int i = 0; i < 4; ++i) table.append({QStringLiteral("Tonemapping/TM 0%1.ai").arg(i + 1), 60 + i});
-  for (int i = 0; i < 4; ++i) table.append({QStringLiteral("Tonemapping/TM U0%1.ai").arg(i + 1), 70 + i});
-  table.append({QStringLiteral("HDR/FusionBalanced.ai"), 80});
-  table.append({QStringLiteral("HDR/FusionSoft.ai"), 81});
-  const char *landscape[5] = {"Autumn", "BW2Color", "Infrared Purple", "Sunset", "Winter"};
-  for (int i = 0; i < 5; ++i) table.append({QStringLiteral("FX/Landscape %1.ai").arg(QLatin1String(landscape[i])), 90 + i});
-  table.append({QStringLiteral("Mask/Depthmap.ai"), 100});
-  table.append({QStringLiteral("Mask/Sky.ai"), 101});
-  return table;
-}
+QList<QPair<QString, int>> HDRMainWindow::aiModelTable() { return OperatorAvailability::ModelTable(); }
 
 void HDRMainWindow::LoadAllAIFilter() {
   const double stamp = MP_GetTimeStamp();
   if (m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->panel() != nullptr) {
-    const QString folder = QDir::currentPath() + QStringLiteral("/ai/");
+    const QString folder = OperatorAvailability::ModelFolder();
     for (const auto &[name, slot] : aiModelTable())
       m_pPostProcessingDockWidget->panel()->ImportNNFromPathToAIBuffer(folder + name, slot);
   }
-  // Merge operators whose model is missing are not offered.
+  // Merge operators whose model is missing are not offered; catalogue
+  // operators whose model is missing are marked.
   if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->updateNetworkOperators();
+  refreshOperatorAvailability();
   if (MP_UI_GetLogOutput() != 0)
     std::cout << static_cast<long long>(MP_GetElapsedMs(stamp)) << " ms - LoadAllAIFilter" << std::endl;
+}
+
+void HDRMainWindow::refreshOperatorAvailability() {
+  if (m_pPostProcessingDockWidget == nullptr || m_pPostProcessingDockWidget->panel() == nullptr) return;
+  m_pPostProcessingDockWidget->panel()->refreshOperatorAvailability(m_bSystemTexturesLoaded,
+                                                                    textureFolders().join(QStringLiteral(", ")));
+}
+
+void HDRMainWindow::showUnavailableNotice(const QString &text) {
+  if (text.isEmpty()) return;
+  if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(text.toHtmlEscaped());
+  if (m_pImagePreview != nullptr) m_pImagePreview->showStatusMessage(text);
+}
+
+void HDRMainWindow::showNotAppliedOperators(const CPostProcessing *stack) {
+  if (stack == nullptr || m_pImagePreview == nullptr) return;
+  const QString line = OperatorAvailability::NotAppliedLine(*stack);
+  if (!line.isEmpty()) {
+    m_pImagePreview->showStatusMessage(line);
+  } else if (!m_sNotAppliedLine.isEmpty() && m_pImagePreview->statusMessage() == m_sNotAppliedLine) {
+    // The operators named before were removed or now work.
+    m_pImagePreview->showStatusMessage(QString());
+  }
+  m_sNotAppliedLine = line;
 }
 
 void HDRMainWindow::blendSkyMaskWithDilation(int width, int height, unsigned short *mask, float strength) {

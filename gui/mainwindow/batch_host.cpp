@@ -42,6 +42,9 @@ class MainWindowBatchHost : public BatchHost {
     const bool blocked = m_window.m_pHDROperatorDock->blockSignals(true);
     box->setCurrentIndex(index);
     m_window.m_pHDROperatorDock->blockSignals(blocked);
+    // A preset of an "(AI)" operator without its model file gave way to
+    // the stand-in preset: the dock says so now.
+    m_window.m_pHDROperatorDock->announceReplacement();
     return true;
   }
 

@@ -253,6 +253,7 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
   m_pHDROperatorDock->hide();
   connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+  connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorReplaced, this, &HDRMainWindow::showUnavailableNotice);
   logStep(stamp, " ms - createHDROperatorDock");
 
   stamp = MP_GetTimeStamp();
@@ -294,6 +295,9 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
   connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
           &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+  if (m_pPostProcessingDockWidget->panel() != nullptr)
+    connect(m_pPostProcessingDockWidget->panel(), &HDRPostProcessingPanel::unavailableNotice, this,
+            &HDRMainWindow::showUnavailableNotice);
   connectRunControl();
 
   // 26

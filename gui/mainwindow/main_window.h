@@ -176,6 +176,15 @@ class HDRMainWindow : public QMainWindow {
   // folder through the post-processing panel; missing files leave their
   // slots empty.
   void LoadAllAIFilter();
+  // Operators that cannot work here (ai_models.cpp): the catalogue marks
+  // follow the loaded models and textures; a notice goes to the info area
+  // and the status bar; after a main run the status bar names the
+  // operators it could not apply ("Nicht angewendet: ..."), and takes the
+  // line back once a run applied them all.
+  void refreshOperatorAvailability();
+  void showUnavailableNotice(const QString &text);
+  void showNotAppliedOperators(const CPostProcessing *stack);
+  QString m_sNotAppliedLine;
   // Fill the caller's Grey16 mask (the size of the series result of the
   // preview mode) with a sky mask or a depth map after asking for the
   // strength: an engine result code, kAICancelled when the user cancelled

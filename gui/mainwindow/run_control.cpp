@@ -223,6 +223,7 @@ void HDRMainWindow::mainRun(CPostProcessing *stack) {
   stack->setExposureSeries(m_pCurrentSeries);
   if (!CPostProcessing::SetSourceImage(source, width, height, width, height, false)) return;
   stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
+  showNotAppliedOperators(stack);
 }
 
 void HDRMainWindow::showStackResult() {
@@ -286,6 +287,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupB
         stack->setExposureSeries(m_pCurrentSeries);
         if (CPostProcessing::SetSourceImage(source, width, height, width, height, preview)) {
           stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, preview);
+          showNotAppliedOperators(stack);
           showOnPreview(CPostProcessing::CreateResultPixmap(true, preview));
           refreshHistogram(nullptr, true, histogramLabelWidth(), histogramLabelHeight(), true);
         }

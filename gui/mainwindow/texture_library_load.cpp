@@ -78,6 +78,8 @@ void HDRMainWindow::loadSystemTextures() {
               << " ms - LoadAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / (1024.0 * 1024.0) << " MB"
               << std::endl;
   m_bSystemTexturesLoaded = true;
+  // Operators none of whose textures could be loaded are marked now.
+  refreshOperatorAvailability();
   ProgressValue(kTextureProgressStep, 1.0f);
   ProgressFinish(&progress);
 }

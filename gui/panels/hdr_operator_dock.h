@@ -94,6 +94,19 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // current (announced as a choice of the user would be). The main window
   // calls it after registering the model files.
   void updateNetworkOperators();
+  // False for a row the list hides (an "(AI)" operator without its model
+  // file) and for a row outside the list.
+  bool isOperatorOffered(int row) const;
+  // An operator that is not offered never merges: when the current row is
+  // hidden, the operator of the start preset's stand-in entry 1
+  // ("Durchschnitt") becomes current, silently, and operatorReplaced()
+  // says so once (when the panel's signals are blocked, as while stored
+  // state is read, it is said when they are free again). True when the row
+  // was replaced. Every route that makes a row current passes here.
+  bool replaceUnofferedOperator();
+  // Says a replacement noted while the signals were blocked (once), when
+  // they are free; nothing otherwise.
+  void announceReplacement();
   // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes;
   // entry 1 (the plain average) while that operator is hidden.
   void ResetPreset();
@@ -246,6 +259,9 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
  signals:
   void operatorUpdated();
   void operatorUpdatedForced();
+  // A chosen operator could not be used and another merges in its place:
+  // "... needs a model file; ... is used instead" (translated).
+  void operatorReplaced(const QString &text);
 
  public slots:
   void deGhostGroupBoxClicked();
@@ -310,6 +326,10 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   void createSigmoidGroup();
   // Steps shared by a list choice, a slider move and an operator reset.
   void operatorChanged();
+  // Notes the replacement of the operator named `hidden` and says so unless
+  // the panel's signals are blocked.
+  void noteReplacement(const QString &hidden);
+  QString m_sReplacementNotice;
   bool rowHasBlock(int row) const;
   // Gradient preset of a combo box entry's data (-1 changes nothing).
   void applyDeGhostGradientPreset(int preset);

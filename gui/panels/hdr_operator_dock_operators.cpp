@@ -6,10 +6,12 @@
 // operation checks a row against the listed operators and treats a preset
 // index that is not a listed entry as the custom entry 0.
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/slots.h"
 #include "engine/filters/neural/ai_maps.h"
@@ -29,6 +31,10 @@ namespace {
 constexpr int kSmoothingSlot = 4;
 // Slots a preset sets.
 constexpr int kPresetSlots = 5;
+// The start preset and the entry that stands in for it while its network
+// operator is not offered.
+constexpr int kStartPreset = 4;
+constexpr int kStandInPreset = 1;
 
 // Fractions of the smoothing steps "scharf", "normal", "weich", "sehr weich"
 // of an operator row.
@@ -99,6 +105,7 @@ void HDROperatorDockWidget::operatorChanged() {
 }
 
 void HDROperatorDockWidget::operatorSelected(int) {
+  replaceUnofferedOperator();
   operatorChanged();
   m_pParameterGroupBox->setTitle(getOperatorName(getCurrentOperatorIndex()));
   OperatorDock::MirrorOperatorRow();
@@ -127,6 +134,45 @@ void HDROperatorDockWidget::selectOperator(int row) {
   updateSmoothingComboBox();
   m_pParameterGroupBox->setTitle(getOperatorName(row));
   OperatorDock::MirrorOperatorRow();
+  replaceUnofferedOperator();
+}
+
+bool HDROperatorDockWidget::isOperatorOffered(int row) const {
+  const QListWidgetItem *item = m_pOperatorList != nullptr ? m_pOperatorList->item(row) : nullptr;
+  return item != nullptr && !item->isHidden();
+}
+
+bool HDROperatorDockWidget::replaceUnofferedOperator() {
+  if (m_pOperatorList == nullptr) return false;
+  const QListWidgetItem *current = m_pOperatorList->currentItem();
+  if (current == nullptr || !current->isHidden()) return false;
+  const QString hidden = current->text();
+  const int row = FirstShownRow(m_pOperatorList, HDRPresetOperatorRow(kStandInPreset));
+  {
+    const QSignalBlocker block(m_pOperatorList);
+    m_pOperatorList->setCurrentRow(row);
+  }
+  m_pParameterStack->setCurrentIndex(row);
+  m_pParameterGroupBox->setTitle(getOperatorName(row));
+  {
+    const QSignalBlocker block(m_pHDRPresetComboBox);
+    operatorChanged();
+  }
+  OperatorDock::MirrorOperatorRow();
+  noteReplacement(hidden);
+  return true;
+}
+
+void HDROperatorDockWidget::noteReplacement(const QString &hidden) {
+  m_sReplacementNotice = tr("„%1“ braucht eine Modelldatei; „%2“ wird stattdessen verwendet.")
+                             .arg(hidden, getOperatorName(getCurrentOperatorIndex()));
+  announceReplacement();
+}
+
+void HDROperatorDockWidget::announceReplacement() {
+  if (m_sReplacementNotice.isEmpty() || signalsBlocked()) return;
+  const QString text = std::exchange(m_sReplacementNotice, QString());
+  emit operatorReplaced(text);
 }
 
 bool HDROperatorDockWidget::showOperator(const QString &kernel, const float *table) {
@@ -204,10 +250,16 @@ void HDROperatorDockWidget::comboBoxIndexChanged(int index) {
   const int row = static_cast<int>(preset.op);
   if (row < 0 || !rowHasBlock(row)) return;
   if (m_pOperatorList->item(row)->isHidden()) {
-    // A preset of an operator that is not offered is not applied: the box
-    // goes back to the entry that matches the panel.
-    const QSignalBlocker block(m_pHDRPresetComboBox);
-    operatorChanged();
+    // A preset of an operator that is not offered is not applied: the entry
+    // that stands in for the start preset is, and the panel says so.
+    const QString hidden = m_pOperatorList->item(row)->text();
+    if (index != kStandInPreset && isOperatorOffered(HDRPresetOperatorRow(kStandInPreset))) {
+      m_pHDRPresetComboBox->setCurrentIndex(kStandInPreset);
+    } else {
+      const QSignalBlocker block(m_pHDRPresetComboBox);
+      operatorChanged();
+    }
+    noteReplacement(hidden);
     return;
   }
   for (int slot = 0; slot < kPresetSlots; ++slot)
@@ -232,7 +284,7 @@ bool HDROperatorDockWidget::presetDiffers() const {
 void HDROperatorDockWidget::ResetPreset() {
   // Entry 4 pairs a network operator: without its model the plain average
   // of entry 1 stands in.
-  const int preferred = 4, fallback = 1;
+  const int preferred = kStartPreset, fallback = kStandInPreset;
   if (m_pHDRPresetComboBox->count() <= preferred) return;
   const QListWidgetItem *item = m_pOperatorList->item(static_cast<int>(HDRPresetFor(preferred).op));
   m_pHDRPresetComboBox->setCurrentIndex(item != nullptr && item->isHidden() ? fallback : preferred);

@@ -196,4 +196,8 @@ void HDROperatorDockWidget::readState(QSettings &settings, bool withProfileName)
   }
   deGhostGradientLabelUpdate();
   blockSignals(panelBlocked);
+  // An "(AI)" operator of the file that is not offered was replaced while
+  // reading; the panel says so now, once.
+  replaceUnofferedOperator();
+  announceReplacement();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/state.h"
 #include "engine/pipeline/current_series.h"
 #include "engine/pipeline/finishing_panel.h"
+#include "model/operator_availability.h"
 #include "model/series_float_fusion.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_preset_run.h"
@@ -260,6 +261,10 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   CPostProcessing stack = m_Job.operatorStack;
   MP_EngineRunLock lock;
   BatchRunPreset(&stack, series.get(), false);
+  // Operators the run passed through (model or texture missing) are named
+  // for this series.
+  const QString notApplied = OperatorAvailability::NotAppliedLine(stack);
+  if (!notApplied.isEmpty()) ProgressText(kBatchStep, entry.title + QStringLiteral(": ") + notApplied, 1);
   const unsigned short *result = CPostProcessing::GetResultBuffer();
   const QSize size = CPostProcessing::GetResultSize();
   if (result == nullptr || size.isEmpty()) return false;

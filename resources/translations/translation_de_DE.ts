@@ -9231,6 +9231,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>tooltip Export Abbrechen</source>
         <translation>Beendet das Programm, ohne ein Ergebnis an die Host-Anwendung zurückzugeben.</translation>
     </message>
+    <message>
+        <source>„%1“ braucht eine Modelldatei; „%2“ wird stattdessen verwendet.</source>
+        <translation>„%1“ braucht eine Modelldatei; „%2“ wird stattdessen verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -15984,6 +15988,33 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Gemessene Länge:</source>
         <translation>Gemessene Länge:</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAvailability</name>
+    <message>
+        <source>„%1“ ist nicht verfügbar: die Modelldatei „%2“ fehlt (gesucht in %3).</source>
+        <translation>„%1“ ist nicht verfügbar: die Modelldatei „%2“ fehlt (gesucht in %3).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht verfügbar: keine seiner Texturen ist geladen (gesucht in %2).</source>
+        <translation>„%1“ ist nicht verfügbar: keine seiner Texturen ist geladen (gesucht in %2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht verfügbar: die Texturdatei „%2“ fehlt (gesucht in %3).</source>
+        <translation>„%1“ ist nicht verfügbar: die Texturdatei „%2“ fehlt (gesucht in %3).</translation>
+    </message>
+    <message>
+        <source>%1 (Modelldatei %2 fehlt)</source>
+        <translation>%1 (Modelldatei %2 fehlt)</translation>
+    </message>
+    <message>
+        <source>%1 (Textur fehlt)</source>
+        <translation>%1 (Textur fehlt)</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Nicht angewendet: %1</translation>
     </message>
 </context>
 <context>

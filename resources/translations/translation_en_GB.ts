@@ -9231,6 +9231,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>tooltip Export Abbrechen</source>
         <translation>Closes the program without sending a result back to the host application.</translation>
     </message>
+    <message>
+        <source>„%1“ braucht eine Modelldatei; „%2“ wird stattdessen verwendet.</source>
+        <translation>“%1” needs a model file; “%2” is used instead.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -15984,6 +15988,33 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Gemessene Länge:</source>
         <translation>Measured length:</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAvailability</name>
+    <message>
+        <source>„%1“ ist nicht verfügbar: die Modelldatei „%2“ fehlt (gesucht in %3).</source>
+        <translation>“%1” is unavailable: the model file “%2” is missing (looked for in %3).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht verfügbar: keine seiner Texturen ist geladen (gesucht in %2).</source>
+        <translation>“%1” is unavailable: none of its textures is loaded (looked for in %2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht verfügbar: die Texturdatei „%2“ fehlt (gesucht in %3).</source>
+        <translation>“%1” is unavailable: the texture file “%2” is missing (looked for in %3).</translation>
+    </message>
+    <message>
+        <source>%1 (Modelldatei %2 fehlt)</source>
+        <translation>%1 (model file %2 missing)</translation>
+    </message>
+    <message>
+        <source>%1 (Textur fehlt)</source>
+        <translation>%1 (texture missing)</translation>
+    </message>
+    <message>
+        <source>Nicht angewendet: %1</source>
+        <translation>Not applied: %1</translation>
     </message>
 </context>
 <context>

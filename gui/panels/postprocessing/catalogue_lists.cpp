@@ -153,6 +153,10 @@ bool HDRPostProcessingPanel::catalogueTooltip(unsigned hash, QString *text) cons
   const int k = findOperatorIndex(hash);
   if (k < 0) return false;
   *text = PPOperators::translated(QStringLiteral("tooltip ") + m_catalogueOperators.at(k).Kernel);
+  // An operator that cannot work here says why first.
+  const QString unavailable = unavailableText(m_catalogueItems.at(k));
+  if (!unavailable.isEmpty())
+    *text = QStringLiteral("<b>") + unavailable.toHtmlEscaped() + QStringLiteral("</b><br/><br/>") + *text;
   return true;
 }
 

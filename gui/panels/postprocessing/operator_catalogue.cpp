@@ -185,13 +185,20 @@ void HDRPostProcessingPanel::addOperator(const QDomElement &element, int type, b
     const QList<QDomElement> elements = elementsOf(element, kind.tag);
     phaseCount[kind.phase] += static_cast<int>(elements.size());
     if (kind.phase == ePH_SLIDER) {
+      int rangeFirst = -1, rangeLast = -1;
       for (const QDomElement &slider : elements) {
         if (!flagAttribute(slider, QStringLiteral("hastexture"))) continue;
         // Only engine texture slots can be wanted, whatever range a document names.
         const int first = std::max(integerAttribute(slider, QStringLiteral("min")), 0);
         const int last = std::min(integerAttribute(slider, QStringLiteral("max")), kTextureSlotLast);
         for (int slot = first; slot <= last; ++slot) MP_UI_SetTextureNeeded(slot, 1);
+        if (first > last) continue;
+        rangeFirst = rangeFirst < 0 ? first : std::min(rangeFirst, first);
+        rangeLast = std::max(rangeLast, last);
       }
+      // The catalogue judges the operator's textures by this range.
+      item->setData(kTextureFirstRole, rangeFirst);
+      item->setData(kTextureLastRole, rangeLast);
     }
     phaseMs[kind.phase] += MP_GetElapsedMs(start);
   }

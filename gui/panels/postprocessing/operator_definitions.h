@@ -24,6 +24,13 @@ inline constexpr int kAddonSlots = 128;
 inline constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
 // Texture slots of the engine a texture slider may name.
 inline constexpr int kTextureSlotLast = 1279;
+// Item data of a catalogue entry beside its kernel hash (Qt::UserRole): the
+// texture slots its texture sliders can reach (first -1: none) and why the
+// operator cannot work here (empty: it can). Qt::UserRole + 1 marks applied
+// entries the catalogue does not know.
+inline constexpr int kTextureFirstRole = Qt::UserRole + 2;
+inline constexpr int kTextureLastRole = Qt::UserRole + 3;
+inline constexpr int kUnavailableTextRole = Qt::UserRole + 4;
 
 // Registers the embedded definitions and the panel's theme icons.
 void InitResources();

@@ -290,6 +290,9 @@ class HDRPostProcessingPanel : public QWidget {
  signals:
   // The attached stack wants recomputing (its changed flag tells whether it reruns).
   void updateCurrentPostProcessing();
+  // An operator that cannot work here was added: the text says why
+  // (operator_availability.h), for the info area.
+  void unavailableNotice(const QString &text);
 
  public:
   // Shows the stack's operators in the applied list and binds the pickers
@@ -297,6 +300,13 @@ class HDRPostProcessingPanel : public QWidget {
   void attachStack(CPostProcessing *stack, CExposureSeries *series);
   // Whether the applied entry's operator is missing from the catalogue.
   static bool isUnavailableEntry(const QListWidgetItem *entry);
+  // Greys the catalogue entries of operators whose model file (or, once
+  // the texture library is loaded, every texture) is missing, with a
+  // tooltip naming the file and where it is looked for, and gives the
+  // others their normal look back (operator_availability_marks.cpp).
+  void refreshOperatorAvailability(bool texturesLoaded, const QString &textureFolder);
+  // Why the catalogue entry's operator cannot work; empty when it can.
+  static QString unavailableText(const QListWidgetItem *entry);
 
   // Ticks of the applied list as last seen, one per entry.
   QList<bool> m_checkStates;

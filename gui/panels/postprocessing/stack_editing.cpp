@@ -112,6 +112,10 @@ QListWidgetItem *HDRPostProcessingPanel::addNewOperator(QListWidgetItem *item) {
   refreshLayerEffectCaptions();
   recompute();
   updateListHeader();
+  // Added although it cannot work: the info area says why, once, after
+  // the run the addition started.
+  const QString unavailable = unavailableText(m_catalogueItems.at(c));
+  if (!unavailable.isEmpty()) emit unavailableNotice(unavailable);
   return entry;
 }
 

@@ -6,6 +6,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QVector>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QGridLayout>
 
@@ -88,6 +89,7 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
   if (!previewBefore) togglePreviewMode();
 
   int count = 0, choice = -1;
+  QVector<int> operatorRows;  // list rows of the operator variants
   switch (kind) {
     case eVARIANT_PROFILE:
       count = m_pFusionProfileComboBox->count() - 2;
@@ -98,7 +100,11 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
       choice = m_pHDRFusionMetricComboBox->currentIndex();
       break;
     case eVARIANT_OPERATOR:
-      count = merge ? merge->getOperatorCount() : 0;
+      // Only the operators offered: one without its model file is never
+      // merged, not even for a variant.
+      for (int row = 0; merge && row < merge->getOperatorCount(); ++row)
+        if (merge->isOperatorOffered(row)) operatorRows.append(row);
+      count = static_cast<int>(operatorRows.size());
       choice = merge ? merge->getCurrentOperatorIndex() : -1;
       break;
   }
@@ -127,12 +133,12 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
         reference = i == choice;
         break;
       case eVARIANT_OPERATOR:
-        if (merge) merge->selectOperator(i);
+        if (merge) merge->selectOperator(operatorRows.at(i));
         prepareSeries();
         recalculateMerge();
         recomputeLive();
-        caption = merge ? merge->getOperatorName(i) : QString();
-        reference = i == choice;
+        caption = merge ? merge->getOperatorName(operatorRows.at(i)) : QString();
+        reference = operatorRows.at(i) == choice;
         break;
     }
     MP_UI_SetThumbnailTime(static_cast<float>(timer.elapsed()));
@@ -167,11 +173,13 @@ void HDRPostProcessingDockWidget::runVariants(EVariantKind kind) {
       if (merge) setSilently(merge->m_pFusionMetricComboBox, chosen);
       prepareSeries();
       break;
-    case eVARIANT_OPERATOR:
-      setSilently(m_pHDRAlgorithmComboBox, chosen);
-      if (merge) merge->selectOperator(chosen);
+    case eVARIANT_OPERATOR: {
+      const int row = result >= 0 && result < operatorRows.size() ? operatorRows.at(result) : choice;
+      setSilently(m_pHDRAlgorithmComboBox, row);
+      if (merge) merge->selectOperator(row);
       prepareSeries();
       break;
+    }
   }
   if (previewModeOn() == previewBefore) {
     recalculateMerge();

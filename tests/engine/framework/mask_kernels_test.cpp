@@ -411,7 +411,11 @@ TEST_F(MaskKernelsTest, ProtectSkinIsTheInvertedSkinMask) {
   for (int i = 0; i < w * h; ++i) EXPECT_EQ(protect[i], 65535 - skin[i]) << i;
 }
 
-TEST_F(MaskKernelsTest, NeuralMasksWithoutTheirNetworksChangeNothing) {
+TEST_F(MaskKernelsTest, NeuralMasksWithoutTheirNetworksSelectNothing) {
+  // A mask without its map must not leave the operator mask as it was (a
+  // full mask would let the next operator act on the whole picture): it is
+  // emptied, even with "Maske invertieren" on, and the picture stays as it
+  // is even with "Maske anzeigen" on.
   constexpr int w = 6, h = 4;
   for (Kernel k : {MP_calcPixelMaskAIDepthmap, MP_calcPixelMaskAISky}) {
     MP_UI_AllocBuffers(w, h, 1);
@@ -423,7 +427,7 @@ TEST_F(MaskKernelsTest, NeuralMasksWithoutTheirNetworksChangeNothing) {
     rec.p[2][0] = 1.0f;
     rec.p[3][0] = 1.0f;
     EXPECT_EQ(Run(k, w, h, image, rec), MP_NONETWORK);
-    EXPECT_EQ(OperatorMask(w, h), prepared);
+    EXPECT_EQ(OperatorMask(w, h), Plane(w * h, 0));
     EXPECT_EQ(image, Grey(w, h, 12345));
   }
 }

@@ -82,15 +82,21 @@ TEST_F(OperatorMaskRun, ShowingTheMaskAndTheForceModeAfterTheRun) {
   EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
 }
 
-TEST_F(OperatorMaskRun, NeuralMasksWithoutNetworksAreUnavailable) {
+TEST_F(OperatorMaskRun, NeuralMasksWithoutNetworksAreUnavailableAndSelectNothing) {
   const Image source = halves();
   for (const char *kernel : {"MP_calcPixelMaskAIDepthmap", "MP_calcPixelMaskAISky"}) {
     SCOPED_TRACE(kernel);
     QVector<int> unavailable;
     const Image out = process({makeOp(kernel, {0.5f, 0.0f, 0.0f, 1.0f}, 6), negative()}, source, &unavailable);
     EXPECT_EQ(unavailable, QVector<int>{0});
-    // The operator mask stayed full, and the mask was not shown.
-    const Image negated = process({negative()}, source);
-    for (int i = 0; i < W * H * 3; ++i) ASSERT_EQ(out[i], (16383 * negated[i] + source[i]) >> 14) << i;
+    // The mask selects nothing: the operator under it leaves the picture
+    // exactly as it was, and the mask was not shown.
+    EXPECT_EQ(out, source);
   }
+  // "Maske entfernen" ends the empty mask: the operator after it acts.
+  const Image removed =
+      process({makeOp("MP_calcPixelMaskAISky", {0.5f, 0.0f, 0.0f, 0.0f}, 6), negative(), makeOp(kMaskRemove, {}, 2),
+               negative()},
+              source);
+  EXPECT_EQ(removed, process({negative()}, source));
 }

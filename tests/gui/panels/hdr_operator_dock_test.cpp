@@ -1,6 +1,7 @@
 // The HDR merge panel: its start state, sizes, the operator definitions it
 // reads, the presets and the operator, parameter and smoothing choices.
 
+#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
@@ -122,12 +123,12 @@ TEST_F(OperatorDock, MergeOperatorsWithoutTheirNetworksAreNotOffered) {
   p.resetAllOperators();
   EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
   // The start preset pairs the hidden operator: the plain average's stands
-  // in, and a preset of a hidden operator is not applied.
+  // in, and a preset of a hidden operator gives way to that stand-in.
   p.ResetPreset();
   EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
   p.m_pHDRPresetComboBox->setCurrentIndex(4);
   EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
-  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 0);
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
 
   // With the balanced network loaded its operator is offered again.
   MP_UI_SetAIBuffer(80, 1, 1, 3, 1, 1, 1, 3, 2, 2, 2, 1, 0, 0, 0, 0, 0, 3);
@@ -778,4 +779,116 @@ TEST_F(OperatorDock, MainWindowResetsTheirSections) {
   QString info;
   p.infoText(info);
   EXPECT_EQ(info, QStringLiteral("HDROperatorDockWidget"));
+}
+
+namespace {
+
+// The routes by which a stored or chosen "(AI)" operator can become current.
+class HiddenOperatorRoutes : public OperatorDock {
+ protected:
+  void SetUp() override {
+    OperatorDock::SetUp();
+    MP_UI_ReleaseAIBuffer(80);
+    MP_UI_ReleaseAIBuffer(81);
+  }
+  // Stored panel state naming operator row `row` and preset `preset`, with
+  // a marked fraction for every slider of the stand-in.
+  QString StoredState(int row, int preset) {
+    const QString path = folder.filePath(QStringLiteral("state_%1_%2.ini").arg(row).arg(preset));
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("OperatorDock/Operator"), row);
+    settings.setValue(QStringLiteral("OperatorDock/Preset"), preset);
+    for (int slot = 0; slot < 11; ++slot)
+      settings.setValue(QString::asprintf("OperatorDock/Operator0000/Parameter%04i", slot), 0.25);
+    settings.sync();
+    return path;
+  }
+  // The first slider of the stand-in.
+  static const HDRSlider *StandInSlider(const HDROperatorDockWidget &p) {
+    for (int slot = 0; slot < 11; ++slot)
+      if (const HDRSlider *slider = p.operatorSlider(0, slot)) return slider;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(HiddenOperatorRoutes, EveryRouteFallsBackToThePlainAverageAndSaysSoOnce) {
+  struct Route {
+    const char *name;
+    const char *hidden;  // the operator that was asked for
+    std::function<void(HDROperatorDockWidget &)> take;
+  };
+  const std::vector<Route> routes = {
+      {"list row", "Ausgewogen (AI)", [](HDROperatorDockWidget &p) { p.m_pOperatorList->setCurrentRow(1); }},
+      // The finishing panel's HDR box and the variant browsers select a row.
+      {"selected row", "Weich (AI)", [](HDROperatorDockWidget &p) { p.selectOperator(2); }},
+      {"cancelled merge shown again", "Ausgewogen (AI)",
+       [](HDROperatorDockWidget &p) {
+         std::vector<float> table(11 * 256, 0.5f);
+         p.showOperator(QStringLiteral("MP_calcPixelAIHDR01"), table.data());
+       }},
+      // The batch window's presets drive the preset box.
+      {"preset", "Weich (AI)", [](HDROperatorDockWidget &p) { p.m_pHDRPresetComboBox->setCurrentIndex(7); }},
+      {"fusion profile", "Weich (AI)",
+       [this](HDROperatorDockWidget &p) { p.applyFusionProfile(StoredState(2, 0)); }},
+      {"project with its preset", "Ausgewogen (AI)",
+       [this](HDROperatorDockWidget &p) {
+         QSettings settings(StoredState(1, 4), QSettings::IniFormat);
+         p.LoadProject(settings, folder.path());
+       }},
+  };
+  for (const Route &route : routes) {
+    SCOPED_TRACE(route.name);
+    HDROperatorDockWidget &p = Build();
+    p.updateNetworkOperators();
+    QSignalSpy said(&p, &HDROperatorDockWidget::operatorReplaced);
+    route.take(p);
+    EXPECT_EQ(p.getCurrentKernelName(), QStringLiteral("MP_calcPixelHDRaverage"));
+    EXPECT_EQ(p.m_pParameterStack->currentIndex(), 0);
+    EXPECT_EQ(p.m_pParameterGroupBox->title(), QStringLiteral("Durchschnitt"));
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(said.at(0).at(0).toString(), QStringLiteral("„%1“ braucht eine Modelldatei; „Durchschnitt“ wird "
+                                                          "stattdessen verwendet.")
+                                               .arg(QString::fromUtf8(route.hidden)));
+    // Nothing further to say, and the merge takes what the panel shows.
+    p.announceReplacement();
+    EXPECT_EQ(said.count(), 1);
+    std::vector<float> table(11 * 256, -1.0f);
+    p.getParameters(table.data());
+    for (int slot = 0; slot < 11; ++slot) {
+      const HDRSlider *slider = p.operatorSlider(0, slot);
+      EXPECT_EQ(table[static_cast<size_t>(slot) * 256], slider != nullptr ? slider->valueRel() : 0.0f) << slot;
+    }
+  }
+}
+
+TEST_F(HiddenOperatorRoutes, AProjectOfAnAIMergeReopensWithTheStandInAndKeepsItWhenSaved) {
+  HDROperatorDockWidget &p = Build();
+  p.updateNetworkOperators();
+  QSignalSpy said(&p, &HDROperatorDockWidget::operatorReplaced);
+  {
+    // No preset: the stand-in keeps its stored fraction.
+    QSettings settings(StoredState(2, 0), QSettings::IniFormat);
+    p.LoadProject(settings, folder.path());
+  }
+  ASSERT_EQ(said.count(), 1);
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  ASSERT_NE(StandInSlider(p), nullptr);
+  EXPECT_NEAR(StandInSlider(p)->valueRel(), 0.25f, 0.01f);
+  const QString again = folder.filePath(QStringLiteral("again.ini"));
+  {
+    QSettings settings(again, QSettings::IniFormat);
+    p.SaveProject(settings, folder.path());
+  }
+  EXPECT_EQ(QSettings(again, QSettings::IniFormat).value(QStringLiteral("OperatorDock/Operator")).toInt(), 0);
+  // Reopened, the file holds what was seen and there is nothing to say.
+  QSettings settings(again, QSettings::IniFormat);
+  p.LoadProject(settings, folder.path());
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  EXPECT_EQ(said.count(), 1);
+  // Rows offered: everything but the two without their models.
+  for (int row = 0; row < p.getOperatorCount(); ++row) EXPECT_EQ(p.isOperatorOffered(row), row != 1 && row != 2) << row;
+  EXPECT_FALSE(p.isOperatorOffered(-1));
+  EXPECT_FALSE(p.isOperatorOffered(p.getOperatorCount()));
 }

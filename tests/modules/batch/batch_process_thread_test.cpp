@@ -17,7 +17,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/slots.h"
 #include "engine/pipeline/finishing_panel.h"
+#include "engine/pipeline/post_processing.h"
 #include "model/hosts/merge_hosts.h"
 #include "model/hosts/panel_hosts.h"
 #include "model/image_io.h"
@@ -354,3 +356,27 @@ TEST_F(BatchProcessThreadTest, TheRunReadsNoWindowOffTheGuiThread) {
 }
 
 }  // namespace
+
+TEST_F(BatchProcessThreadTest, TheLogNamesTheOperatorsASeriesCouldNotApply) {
+  MP_UI_ReleaseAIBuffer(37);
+  SBatchJob j = job({bracket(QStringLiteral("S"), true, 6)}, QStringLiteral(".jpg"), false);
+  // Intensity 0.6, a flat strength curve at 1, layer at 100 %.
+  SPostProcessingOperator denoise;
+  denoise.Kernel = QStringLiteral("MP_calcPixelAIDenoise");
+  denoise.uiKernelHash = CPostProcessing::kernelHash(denoise.Kernel);
+  denoise.name = QStringLiteral("AI Denoise");
+  denoise.bActive = true;
+  denoise.pfValues.resize(4);
+  denoise.pfValues[0].fValues[0] = 0.6f;
+  for (int k = 0; k < 6; ++k) {
+    denoise.pfValues[1].fValues[2 * k] = 0.2f * static_cast<float>(k);
+    denoise.pfValues[1].fValues[2 * k + 1] = 1.0f;
+  }
+  denoise.pfValues[2].fValues[1] = 100.0f;
+  j.operatorStack.m_vOperators = {denoise};
+  run(std::move(j));
+  // The series is still written, and the log says what it lacks.
+  EXPECT_EQ(written(), QStringList{QStringLiteral("S.jpg")});
+  EXPECT_TRUE(texts.contains(QStringLiteral("1|S: Nicht angewendet: AI Denoise (Modelldatei FX/Denoise.ai fehlt)")))
+      << texts.join(QLatin1Char('\n')).toStdString();
+}
