@@ -5840,6 +5840,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Speichere</source>
         <translation>Speichere</translation>
     </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Übersprungen, Datei nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6354,6 +6358,26 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
+        <translation>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien: %1</source>
+        <translation>Übersprungene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Übersprungen, Datei nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu wenig Arbeitsspeicher: %1</source>
+        <translation>Übersprungen, zu wenig Arbeitsspeicher: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu dunkel oder zu hell: %1</source>
+        <translation>Übersprungen, zu dunkel oder zu hell: %1</translation>
     </message>
 </context>
 <context>
@@ -8291,6 +8315,30 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Video-Einzelbilder laden...</source>
+        <translation>Video-Einzelbilder laden...</translation>
+    </message>
+    <message>
+        <source>Bilder stapeln...</source>
+        <translation>Bilder stapeln...</translation>
+    </message>
+    <message>
+        <source>Bilder ersetzen...</source>
+        <translation>Bilder ersetzen...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung von 32-Bit-HDR-Bildern...</source>
+        <translation>Stapelverarbeitung von 32-Bit-HDR-Bildern...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Belichtungsreihe erzeugen...</translation>
     </message>
 </context>
 <context>
@@ -15612,6 +15660,30 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Shortcut Title</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoExposureLatitudeAct</source>
+        <translation>Video-Einzelbilder laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadAndStackImagesAct</source>
+        <translation>Bilder stapeln</translation>
+    </message>
+    <message>
+        <source>[Menu]loadReplaceImageAct</source>
+        <translation>Bilder ersetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingHDR32Act</source>
+        <translation>Stapelverarbeitung von 32-Bit-HDR-Bildern</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
 </context>
 <context>

@@ -5840,6 +5840,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Speichere</source>
         <translation>Saving</translation>
     </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Skipped, the file cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6354,6 +6358,26 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Searching the folder for exposure series...</translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
+        <translation>The results cannot be written into the target folder. Please choose another target folder.</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien: %1</source>
+        <translation>Skipped files: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Skipped, the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu wenig Arbeitsspeicher: %1</source>
+        <translation>Skipped, not enough memory: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu dunkel oder zu hell: %1</source>
+        <translation>Skipped, too dark or too bright: %1</translation>
     </message>
 </context>
 <context>
@@ -8291,6 +8315,30 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Video-Einzelbilder laden...</source>
+        <translation>Load video frames...</translation>
+    </message>
+    <message>
+        <source>Bilder stapeln...</source>
+        <translation>Stack images...</translation>
+    </message>
+    <message>
+        <source>Bilder ersetzen...</source>
+        <translation>Replace images...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung von 32-Bit-HDR-Bildern...</source>
+        <translation>Batch processing of 32-bit HDR images...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create exposure series...</translation>
     </message>
 </context>
 <context>
@@ -15612,6 +15660,30 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoExposureLatitudeAct</source>
+        <translation>Load video frames</translation>
+    </message>
+    <message>
+        <source>[Menu]loadAndStackImagesAct</source>
+        <translation>Stack images</translation>
+    </message>
+    <message>
+        <source>[Menu]loadReplaceImageAct</source>
+        <translation>Replace images</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingHDR32Act</source>
+        <translation>Batch processing of 32-bit HDR images</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Create exposure series</translation>
     </message>
 </context>
 <context>
