@@ -16,6 +16,10 @@
 // further operators (synthetic exposure, sharpening, local contrast). Reports
 // the seconds of each series, the peak resident memory and the resident
 // memory after each series.
+// Held to 3 processor threads (taskset -c 0-2) at a load average of about 47
+// on 8 threads (other builds running; the process got 45 % of one thread on
+// average): 43.2 s for the first series, 20.8 s for the second, peak resident
+// 1194 MiB, resident after each series 223 and 233 MiB.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
