@@ -45,6 +45,8 @@ void HDRBatchWindow::pathChanged(const QString &) {
     stopPreviews();
     m_strSourcePath.clear();
     clearSeriesList();
+    m_SkippedFiles.clear();
+    m_pStatusLabel->setToolTip(QString());
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
     return;
   }

@@ -1,7 +1,7 @@
 // The File menu with its entries for video frames, stacking, replacing
 // images, the batch runs and the exposure series, and the batch window in its
-// processing mode, in German and English: the texts the photographer reads,
-// and pictures of both in the folder named by LMV_RENDER_DIR (or a temporary
+// processing mode (empty, with a skipped file, refusing a target folder), in
+// German and English: the texts the photographer reads, and pictures of them in the folder named by LMV_RENDER_DIR (or a temporary
 // folder that is removed afterwards):
 //
 //   LMV_RENDER_DIR=/tmp/lmv-render QT_QPA_PLATFORM=offscreen
@@ -9,16 +9,21 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenu>
 
 #include "modules/batch/batch_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/fixtures/series_files.h"
 
 namespace {
 
@@ -80,6 +85,39 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   EXPECT_EQ(batch->windowTitle(), german ? QStringLiteral("Stapelverarbeitung") : QStringLiteral("Batch processing"));
   const QString batchPath = folder + QStringLiteral("/batch_window_processing_%1.png").arg(locale);
   EXPECT_TRUE(batch->grab().save(batchPath)) << batchPath.toStdString();
+
+  // A folder with a file that cannot be read: the line under the list counts
+  // it. A target folder that cannot be written is refused in a box.
+  QTemporaryDir source(QDir::home().filePath(QStringLiteral("look-batch-XXXXXX")));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("a.png")), 600, 500, 90));
+  QFile damaged(source.filePath(QStringLiteral("b.jpg")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("\xFF\xD8\xFF\xE0 not a picture");
+  damaged.close();
+  batch->m_pSourcePathLineEdit->setText(source.path());
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 60000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 1")
+                                                            : QStringLiteral(" - Skipped files: 1")))
+      << batch->m_pStatusLabel->text().toStdString();
+  const QString skippedPath = folder + QStringLiteral("/batch_window_skipped_%1.png").arg(locale);
+  EXPECT_TRUE(batch->grab().save(skippedPath)) << skippedPath.toStdString();
+  batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));
+  QString refusal;
+  MainWindowTest::AnswerNextModal([&](QWidget *box) {
+    if (auto *message = qobject_cast<QMessageBox *>(box)) refusal = message->text();
+    const QString path = folder + QStringLiteral("/batch_target_refused_%1.png").arg(locale);
+    EXPECT_TRUE(box->grab().save(path)) << path.toStdString();
+  });
+  batch->startClicked();
+  EXPECT_EQ(refusal, german ? QStringLiteral("In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie "
+                                             "einen anderen Zielordner.")
+                            : QStringLiteral("The results cannot be written into the target folder. Please choose "
+                                             "another target folder."));
+  EXPECT_EQ(batch->m_pProcessThread, nullptr);
+  batch->m_pSourcePathLineEdit->setText(QString());
   batch->hide();
 }
 
