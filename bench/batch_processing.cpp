@@ -16,10 +16,12 @@
 // further operators (synthetic exposure, sharpening, local contrast). Reports
 // the seconds of each series, the peak resident memory and the resident
 // memory after each series.
-// Held to 3 processor threads (taskset -c 0-2) at a load average of about 47
-// on 8 threads (other builds running; the process got 45 % of one thread on
-// average): 43.2 s for the first series, 20.8 s for the second, peak resident
-// 1194 MiB, resident after each series 223 and 233 MiB.
+// Held to 3 processor threads (taskset -c 0-2) at a load average of 40 to 47
+// on 8 threads (other builds running), three runs: 43.2 and 20.8 s, 36.2 and
+// 29.1 s, 19.4 and 21.0 s for the two series; peak resident 1189 to 1194 MiB,
+// resident after each series 187 to 233 MiB. A profile of the run puts most
+// of the time into the local contrast's masked rows and the mean-log tone
+// mapping's neighbourhood worker; loading, merge and fusion take a small part.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
