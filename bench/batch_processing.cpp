@@ -1,15 +1,27 @@
-// A batch run over three series of five 12 MP (4000 x 3000) JPEG exposures:
-// each series is loaded at full size, merged, run through an empty
-// post-processing stack and written as JPEG, one after the other on the
-// batch thread. Reports the wall time, the peak resident memory and the
-// resident memory after each series; the run fails when the memory after
+// Batch runs on the batch thread, each series loaded at full size, merged,
+// run through a post-processing stack and written as JPEG, one after the
+// other.
+//
+// BM_BatchRun: three series of five 12 MP (4000 x 3000) JPEG exposures
+// through an empty stack. Reports the wall time, the peak resident memory and
+// the resident memory after each series; the run fails when the memory after
 // the last series lies more than 64 MiB above the memory after the first
 // (each series must be released before the next is loaded).
-//
 // On 8 processor threads at a load average of about 25 (other builds
 // running): 8.8 s for the three series, peak resident 989 MiB, resident
 // after each series 467, 473 and 473 MiB.
-
+//
+// BM_TwoBrackets24MP: what a photographer runs dozens of: two brackets of
+// three 24 MP (6000 x 4000) JPEGs through the merge, a tone mapping and three
+// further operators (synthetic exposure, sharpening, local contrast). Reports
+// the seconds of each series, the peak resident memory and the resident
+// memory after each series.
+// Held to 3 processor threads (taskset -c 0-2) at a load average of 40 to 47
+// on 8 threads (other builds running), three runs: 43.2 and 20.8 s, 36.2 and
+// 29.1 s, 19.4 and 21.0 s for the two series; peak resident 1189 to 1194 MiB,
+// resident after each series 187 to 233 MiB. A profile of the run puts most
+// of the time into the local contrast's masked rows and the mean-log tone
+// mapping's neighbourhood worker; loading, merge and fusion take a small part.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -20,11 +32,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
+#include "engine/pipeline/post_processing.h"
 #include "modules/batch/batch_process_thread.h"
 #include "tests/support/synthetic_series.h"
 
@@ -48,46 +63,62 @@ double residentMiB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool writeSeries() {
-  g_Source = new QTemporaryDir();
+// `count` series of `exposures` JPEGs of width x height in a new folder of
+// g_Source; false when one cannot be written.
+bool writeSeries(int count, int exposures, int width, int height, const QString &prefix,
+                 QVector<SBatchJobEntry> *entries) {
+  if (g_Source == nullptr) g_Source = new QTemporaryDir();
   if (!g_Source->isValid()) return false;
-  for (int s = 0; s < kSeries; ++s) {
+  for (int s = 0; s < count; ++s) {
     TestSupport::SeriesRequest request;
-    request.width = kW;
-    request.height = kH;
-    request.count = kExposures;
+    request.width = width;
+    request.height = height;
+    request.count = exposures;
     request.bitsPerChannel = 8;
     request.evStep = 1.0;
     request.seed = static_cast<uint32_t>(11 + s);
     const TestSupport::SyntheticSeries series = TestSupport::RenderSeries(request);
     SBatchJobEntry entry;
     entry.active = true;
-    entry.title = QStringLiteral("series%1").arg(s);
-    for (int e = 0; e < kExposures; ++e) {
+    entry.title = QStringLiteral("%1%2").arg(prefix).arg(s);
+    for (int e = 0; e < exposures; ++e) {
       const TestSupport::SyntheticExposure &exposure = series.exposures[static_cast<size_t>(e)];
-      FIBITMAP *bitmap = FreeImage_Allocate(kW, kH, 24);
+      FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
       if (bitmap == nullptr) return false;
-      for (int y = 0; y < kH; ++y) {
-        BYTE *line = FreeImage_GetScanLine(bitmap, kH - 1 - y);
-        const uint8_t *source = exposure.rgb8.data() + static_cast<size_t>(y) * kW * 3;
-        for (int x = 0; x < kW; ++x) {
+      for (int y = 0; y < height; ++y) {
+        BYTE *line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const uint8_t *source = exposure.rgb8.data() + static_cast<size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
           line[x * 3 + FI_RGBA_RED] = source[x * 3];
           line[x * 3 + FI_RGBA_GREEN] = source[x * 3 + 1];
           line[x * 3 + FI_RGBA_BLUE] = source[x * 3 + 2];
         }
       }
-      const QString path = QDir(g_Source->path()).filePath(QStringLiteral("s%1_e%2.jpg").arg(s).arg(e));
+      const QString path = QDir(g_Source->path()).filePath(QStringLiteral("%1%2_e%3.jpg").arg(prefix).arg(s).arg(e));
       const bool ok = FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
       FreeImage_Unload(bitmap);
       if (!ok) return false;
       entry.files.append(SLoadEntry{path, nullptr, -1.0f});
     }
-    g_Entries.append(entry);
+    entries->append(entry);
   }
   return true;
 }
 
+SPostProcessingOperator op(const char *kernel, std::initializer_list<float> values, int slotCount = 5) {
+  SPostProcessingOperator o;
+  o.Kernel = QString::fromLatin1(kernel);
+  o.pfValues.resize(slotCount);
+  int k = 0;
+  for (float v : values) o.pfValues[k++].fValues[0] = v;
+  return o;
+}
+
 void BM_BatchRun(benchmark::State &state) {
+  if (g_Entries.isEmpty() && !writeSeries(kSeries, kExposures, kW, kH, QStringLiteral("series"), &g_Entries)) {
+    state.SkipWithError("the series files could not be written");
+    return;
+  }
   LoadingOptions options;  // a default load without the alignment
   options.AlignmentGroupBox = false;
   std::vector<double> afterSeries;
@@ -119,15 +150,63 @@ void BM_BatchRun(benchmark::State &state) {
 }
 BENCHMARK(BM_BatchRun)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
+void BM_TwoBrackets24MP(benchmark::State &state) {
+  static QVector<SBatchJobEntry> brackets;
+  if (brackets.isEmpty() && !writeSeries(2, 3, 6000, 4000, QStringLiteral("bracket"), &brackets)) {
+    state.SkipWithError("the series files could not be written");
+    return;
+  }
+  LoadingOptions options;  // a default load without the alignment
+  options.AlignmentGroupBox = false;
+  CPostProcessing stack;
+  SPostProcessingOperator contrast = op("MP_calcPixelLocalContrast", {0.3f, 0.6f});
+  contrast.iprecalcSmooth = 1;
+  stack.m_vOperators = {op("MP_calcPixelTMmeanlog", {0.5f, 0.5f, 0.0f, 0.3f, 0.3f}, 8),
+                        op("MP_calcPixelSyntheticExposePicture", {0.6f}), op("MP_calcPixelSharpen", {0.3f}),
+                        contrast};
+  std::vector<double> seconds, resident;
+  for (auto _ : state) {
+    QTemporaryDir target;
+    SBatchJob job;
+    job.entries = brackets;
+    job.targetFolder = target.path();
+    job.extension = QStringLiteral(".jpg");
+    job.operatorKernel = QStringLiteral("MP_calcPixelHDRaverage");
+    job.operatorStack = stack;
+    job.loadingOptions = options;
+    HDRBatchProcessThread thread(job);
+    seconds.clear();
+    resident.clear();
+    auto last = std::chrono::steady_clock::now();
+    QObject::connect(
+        &thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
+        [&](quint32) {
+          const auto now = std::chrono::steady_clock::now();
+          seconds.push_back(std::chrono::duration<double>(now - last).count());
+          resident.push_back(residentMiB());
+          last = now;
+        },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    if (QDir(target.path()).entryList(QDir::Files).size() != brackets.size()) {
+      state.SkipWithError("not every series was written");
+      return;
+    }
+  }
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+  for (size_t i = 0; i < seconds.size(); ++i) {
+    state.counters["s_series_" + std::to_string(i + 1)] = seconds[i];
+    state.counters["rss_after_series_" + std::to_string(i + 1) + "_MiB"] = resident[i];
+  }
+}
+BENCHMARK(BM_TwoBrackets24MP)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char **argv) {
   BenchSupport::EnsureEngine(false);
   MP_UI_SetBatchMode(1);
-  if (!writeSeries()) {
-    std::fprintf(stderr, "the series files could not be written\n");
-    return 1;
-  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

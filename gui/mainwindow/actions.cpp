@@ -78,6 +78,17 @@ void HDRMainWindow::createActions() {
         qOverload<>(&HDRMainWindow::loadExposureLatitudeFromAction));
   plain(exposureSeriesBrowseAct, "exposureSeriesBrowseAct", "batchbrowser", "Belichtungsreihen-Browser...", true,
         &HDRMainWindow::exposureSeriesBrowse);
+  plain(loadVideoExposureLatitudeAct, "loadVideoExposureLatitudeAct", "VideoManual", "Video-Einzelbilder laden...", true,
+        qOverload<>(&HDRMainWindow::loadVideoExposureLatitudeFromAction));
+  plain(loadAndStackImagesAct, "loadAndStackImagesAct", "BatchSeriesNew", "Bilder stapeln...", true,
+        &HDRMainWindow::loadAndStackImages);
+  // Needs a loaded series: enabled with the result.
+  plain(loadReplaceImageAct, "loadReplaceImageAct", "loadImage", "Bilder ersetzen...", false,
+        &HDRMainWindow::loadReplaceImageFromAction);
+  plain(batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true,
+        &HDRMainWindow::batchProcessing);
+  plain(batchProcessingHDR32Act, "batchProcessingHDR32Act", "batch", "Stapelverarbeitung von 32-Bit-HDR-Bildern...",
+        true, &HDRMainWindow::batchProcessingHDR32);
   plain(historyShowAct, "historyShowAct", "History", "History anzeigen...", true, &HDRMainWindow::historyShow);
   plain(saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false,
         qOverload<>(&HDRMainWindow::saveResultImage));
@@ -134,6 +145,8 @@ void HDRMainWindow::createActions() {
 
   plain(exportExposureSeriesAct, "exportExposureSeriesAct", "exportExposureSeries", "Belichtungsreihe exportieren...",
         false, qOverload<>(&HDRMainWindow::exportExposureSeries));
+  plain(createExposureSeriesAct, "createExposureSeriesAct", "exportExposureSeries", "Belichtungsreihe erzeugen...",
+        false, qOverload<>(&HDRMainWindow::createExposureSeries));
   plain(setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, &HDRMainWindow::setUndo);
   plain(getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, &HDRMainWindow::getUndo);
   checkable(timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, &HDRMainWindow::OnTimelineWindowAct);

@@ -68,10 +68,11 @@ int HDRMainWindow::histogramLabelHeight() const {
              : 0;
 }
 
-std::array<QAction *, 12> HDRMainWindow::resultActions() const {
+std::array<QAction *, 14> HDRMainWindow::resultActions() const {
   return {editExposureLatitudeAct, saveResultImageAct,  printResultImageAct,     clipboardResultImageAct,
           sendResultImageToAct,    exportExposureSeriesAct, editWeightMapsAct, postProcessingAct,
-          showExifAct,             showHistogramMenuAct, showFullscreenAct,      sendResultImageToOrvaloAct};
+          showExifAct,             showHistogramMenuAct, showFullscreenAct,      sendResultImageToOrvaloAct,
+          createExposureSeriesAct, loadReplaceImageAct};
 }
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {

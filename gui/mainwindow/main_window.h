@@ -213,6 +213,10 @@ class HDRMainWindow : public QMainWindow {
   // sendResultImageToNo1Act .. sendResultImageToNo12Act.
   std::array<QAction *, 12> sendResultImageToNoActs{};
   QAction *exportExposureSeriesAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr;
+  // The further ways in (video frames, stacking, replacing the master
+  // image), the two batch runs and the exposure series made from the result.
+  QAction *loadVideoExposureLatitudeAct = nullptr, *loadAndStackImagesAct = nullptr, *loadReplaceImageAct = nullptr;
+  QAction *batchProcessingAct = nullptr, *batchProcessingHDR32Act = nullptr, *createExposureSeriesAct = nullptr;
   QAction *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr;
   QAction *compareWindowAct = nullptr, *exitAct = nullptr;
   QAction *editExposureLatitudeAct = nullptr, *editWeightMapsAct = nullptr, *postProcessingAct = nullptr;
@@ -1167,7 +1171,7 @@ class HDRMainWindow : public QMainWindow {
   void histogramIntoDock(IExposure *image);
   int histogramLabelWidth() const;
   int histogramLabelHeight() const;
-  std::array<QAction *, 12> resultActions() const;
+  std::array<QAction *, 14> resultActions() const;
   void displayExposure(CExposure *exposure, bool colour);
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,

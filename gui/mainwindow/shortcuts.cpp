@@ -37,7 +37,9 @@ const char *const kMenuActions[] = {
     "editWeightMapsAct",       "postProcessingAct",       "rawDevelopmentAct",
     "restoreDefaultWindowStateAct", "propertiesAct",      "homepageAct",
     "aboutAct",                "showExifAct",             "showHistogramMenuAct",
-    "showFullscreenAct",       "frameColorAct"};
+    "showFullscreenAct",       "frameColorAct",           "loadVideoExposureLatitudeAct",
+    "loadAndStackImagesAct",   "loadReplaceImageAct",     "batchProcessingAct",
+    "batchProcessingHDR32Act", "createExposureSeriesAct"};
 
 // Action names read from the group "PaintToolBar", in this order.
 const char *const kPaintActions[] = {

@@ -14,6 +14,8 @@
 #include "engine/core/state.h"
 #include "engine/pipeline/current_series.h"
 #include "engine/pipeline/finishing_panel.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
 #include "model/operator_availability.h"
 #include "model/series_float_fusion.h"
 #include "modules/batch/batch_host.h"
@@ -205,6 +207,26 @@ void HDRBatchProcessThread::run() {
   }
 }
 
+void HDRBatchProcessThread::reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series) {
+  int loaded = 0, listed = 0;
+  for (const CExposure *exposure : series.Exposures)
+    if (!exposure->Synthetic) ++loaded;
+  for (const SLoadEntry &file : entry.files)
+    if (!file.FilePath.isEmpty()) ++listed;
+  // The loader may name an exposure after a converted file; only a series
+  // that came out short has files to name.
+  if (loaded >= listed) return;
+  for (const SLoadEntry &file : entry.files) {
+    if (file.FilePath.isEmpty()) continue;
+    bool found = false;
+    for (const CExposure *exposure : series.Exposures)
+      if (!exposure->Synthetic && exposure->GetFilePath() == file.FilePath) found = true;
+    if (!found)
+      ProgressText(kBatchStep,
+                   batchRunText("Übersprungen, Datei nicht lesbar: %1").arg(QFileInfo(file.FilePath).fileName()), 1);
+  }
+}
+
 std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJobEntry &entry) {
   // The run's own series: it never becomes the program's current series
   // nor a project participant.
@@ -223,6 +245,7 @@ std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJ
     ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
     return nullptr;
   }
+  reportSkippedFiles(entry, *series);
   return series;
 }
 

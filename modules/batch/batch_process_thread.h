@@ -107,6 +107,8 @@ class HDRBatchProcessThread : public QThread {
   // A fresh series of the entry's files at full size with the job's
   // operator; null (the text posted) when nothing could be loaded.
   std::unique_ptr<CExposureSeries> loadSeries(const SBatchJobEntry &entry);
+  // Names the files of the entry that the series did not take (type 1 texts).
+  static void reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series);
   bool stopRequested() const;
 
   SBatchJob m_Job;

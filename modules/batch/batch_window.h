@@ -127,6 +127,8 @@ class HDRBatchWindow : public HDRInfoDialog {
   // ---- run start and end ----
   // Sets up and starts a run; called with m_Mutex held.
   void beginBatchRun();
+  // Says that the results cannot be written into `path`; the run does not start.
+  void refuseTargetFolder(const QString &path);
   // Requests a stop of a running batch run, waits for it and deletes the
   // process and progress threads; nothing without a run.
   void stopProcessThread();
@@ -203,6 +205,9 @@ class HDRBatchWindow : public HDRInfoDialog {
   bool m_bLoading = false;
   QString m_strSourcePath;
   QVector<HDRBatchLoadThread *> m_LoadThreads;
+  // One line per file the scan could not use (name and why), posted again
+  // in the run's log when a run starts; emptied with every new scan.
+  QStringList m_SkippedFiles;
   int m_iLoadThreadsFinished = 0;
   int m_iLoadThreadsRunning = 0;
   HDRBatchPreviewsThread *m_pPreviewsThread = nullptr;

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -12,6 +13,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "kit/combo_box.h"
+#include "kit/dialogs.h"
 #include "kit/line_edit.h"
 #include "modules/batch/batch_process_thread.h"
 #include "modules/batch/batch_series_widget.h"
@@ -23,6 +25,16 @@ namespace {
 constexpr int kBatchStep = 11;
 
 bool isValidFolder(const QString &path) { return !path.isEmpty() && !QDir::isRelativePath(path) && QFileInfo(path).isDir(); }
+
+// Tried with a real file: permissions alone do not tell (an administrator, a
+// read-only mount, a full or vanished network share).
+bool isWritableFolder(const QString &path) {
+  QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".lumivane-write-test-XXXXXX")));
+  if (!probe.open()) return false;
+  const bool written = probe.write("1", 1) == 1 && probe.flush();
+  probe.close();
+  return written;
+}
 
 }  // namespace
 
@@ -39,6 +51,12 @@ void HDRBatchWindow::startClicked() {
     selectTarget();
     if (!isValidFolder(m_pTargetPathLineEdit->text())) return;
   }
+  // A folder the results cannot go into is refused now, not after the
+  // first series has been computed.
+  if (!isWritableFolder(m_pTargetPathLineEdit->text())) {
+    refuseTargetFolder(m_pTargetPathLineEdit->text());
+    return;
+  }
   QMutexLocker lock(&m_Mutex);
   m_bStartRequested = true;
   if (m_bLoading || !m_bPreviewsFinished) {
@@ -49,12 +67,26 @@ void HDRBatchWindow::startClicked() {
   beginBatchRun();
 }
 
+void HDRBatchWindow::refuseTargetFolder(const QString &path) {
+  HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                    tr("In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner."),
+                    QString(), tr("Ok"));
+  box.setInformativeText(QDir::toNativeSeparators(path));
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
+  box.exec();
+}
+
 void HDRBatchWindow::previewsThreadFinished() {
   m_pProgressBar->setValue(m_pProgressBar->maximum());
   m_iPreviewSeriesA = -1;
   m_iPreviewSeriesB = -1;
-  m_pStatusLabel->setText(m_bBrowserMode != 0 ? tr("Bildersuche abgeschlossen")
-                                              : tr("Belichtungsreihen anpassen oder Berechnung starten"));
+  QString status = m_bBrowserMode != 0 ? tr("Bildersuche abgeschlossen")
+                                       : tr("Belichtungsreihen anpassen oder Berechnung starten");
+  // Files the scan could not use are counted here and named in the tool tip.
+  if (!m_SkippedFiles.isEmpty())
+    status += QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
+  m_pStatusLabel->setText(status);
+  m_pStatusLabel->setToolTip(m_SkippedFiles.join(QLatin1Char('\n')));
   QMutexLocker lock(&m_Mutex);
   m_bPreviewsFinished = true;
   if (m_bStartRequested && m_pProcessThread == nullptr) beginBatchRun();
@@ -67,6 +99,7 @@ void HDRBatchWindow::beginBatchRun() {
   ProgressBeginStep(kBatchStep);
   ProgressText(kBatchStep, tr("Progress Stapelverarbeitung starten"));
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+  for (const QString &skipped : m_SkippedFiles) ProgressText(kBatchStep, skipped, 1);
 
   // The previews' memory goes before the run loads every series again.
   for (HDRBatchExposureWidget *widget : m_SeriesWidgets) {

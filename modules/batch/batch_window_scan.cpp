@@ -45,6 +45,8 @@ void HDRBatchWindow::pathChanged(const QString &) {
     stopPreviews();
     m_strSourcePath.clear();
     clearSeriesList();
+    m_SkippedFiles.clear();
+    m_pStatusLabel->setToolTip(QString());
     m_pStatusLabel->setText(folderPrompt());
     return;
   }
@@ -80,6 +82,8 @@ void HDRBatchWindow::rescanSourceFolder() {
 
 void HDRBatchWindow::scanSourceFolder() {
   stopLoadThreads();
+  m_SkippedFiles.clear();
+  m_pStatusLabel->setToolTip(QString());
   m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
   repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -155,13 +159,22 @@ void HDRBatchWindow::loadThreadFinished() {
 }
 
 void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue) {
-  if (bitmap == nullptr) return;
+  const QString name = QFileInfo(path).fileName();
   auto exposure = std::make_unique<CExposureBatch>();
-  if (!exposure->Load(path, bitmap)) return;
+  if (bitmap == nullptr || !exposure->Load(path, bitmap)) {
+    m_SkippedFiles << tr("Übersprungen, Datei nicht lesbar: %1").arg(name);
+    return;
+  }
+  // The size filter is the photographer's own choice: nothing to report.
   if (!BatchScan::SizeFilterPasses(m_pSizeFilterComboBox->currentData().toInt(), exposure->Width,
                                    exposure->Height))
     return;
-  if (!exposure->Prepare(bitmap, exposureValue)) return;
+  if (!exposure->Prepare(bitmap, exposureValue)) {
+    m_SkippedFiles << (exposure->LastFailure() == CExposure::eOUT_OF_MEMORY
+                           ? tr("Übersprungen, zu wenig Arbeitsspeicher: %1").arg(name)
+                           : tr("Übersprungen, Datei nicht lesbar: %1").arg(name));
+    return;
+  }
   const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
   const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
   const int mode = m_pMatchModeComboBox->currentData().toInt();
@@ -183,7 +196,10 @@ void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, flo
     exposure->ReadCaptureTime(bitmap);
     const float mean = MP_CalcMeanLuminance(static_cast<float>(exposure->WidthPrev),
                                             static_cast<float>(exposure->HeightPrev), exposure->ImagePrev);
-    if (BatchScan::AutomaticGroupingRejects(mean)) return;
+    if (BatchScan::AutomaticGroupingRejects(mean)) {
+      m_SkippedFiles << tr("Übersprungen, zu dunkel oder zu hell: %1").arg(name);
+      return;
+    }
     const float threshold = BatchScan::AutomaticGroupingThreshold(mean, MP_UI_GetAlignMTBSize());
     // Scores are asked from the last series to the first, and not beyond a
     // sure match, as the pick visits them.

@@ -5840,6 +5840,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Speichere</source>
         <translation>Speichere</translation>
     </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Übersprungen, Datei nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6358,6 +6362,24 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Bitte gültigen Quellordner wählen...</source>
         <translation>Bitte gültigen Quellordner wählen...</translation>
+        <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
+        <translation>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien: %1</source>
+        <translation>Übersprungene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Übersprungen, Datei nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu wenig Arbeitsspeicher: %1</source>
+        <translation>Übersprungen, zu wenig Arbeitsspeicher: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu dunkel oder zu hell: %1</source>
+        <translation>Übersprungen, zu dunkel oder zu hell: %1</translation>
     </message>
 </context>
 <context>
@@ -8315,6 +8337,28 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>des Herstellers</source>
         <translation>des Herstellers</translation>
+        <source>Video-Einzelbilder laden...</source>
+        <translation>Video-Einzelbilder laden...</translation>
+    </message>
+    <message>
+        <source>Bilder stapeln...</source>
+        <translation>Bilder stapeln...</translation>
+    </message>
+    <message>
+        <source>Bilder ersetzen...</source>
+        <translation>Bilder ersetzen...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung von 32-Bit-HDR-Bildern...</source>
+        <translation>Stapelverarbeitung von 32-Bit-HDR-Bildern...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Belichtungsreihe erzeugen...</translation>
     </message>
 </context>
 <context>
@@ -15648,6 +15692,30 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Shortcut Title</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoExposureLatitudeAct</source>
+        <translation>Video-Einzelbilder laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadAndStackImagesAct</source>
+        <translation>Bilder stapeln</translation>
+    </message>
+    <message>
+        <source>[Menu]loadReplaceImageAct</source>
+        <translation>Bilder ersetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingHDR32Act</source>
+        <translation>Stapelverarbeitung von 32-Bit-HDR-Bildern</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
 </context>
 <context>

@@ -5840,6 +5840,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Speichere</source>
         <translation>Saving</translation>
     </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Skipped, the file cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6358,6 +6362,24 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Bitte gültigen Quellordner wählen...</source>
         <translation>Please choose a valid source folder...</translation>
+        <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
+        <translation>The results cannot be written into the target folder. Please choose another target folder.</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien: %1</source>
+        <translation>Skipped files: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Datei nicht lesbar: %1</source>
+        <translation>Skipped, the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu wenig Arbeitsspeicher: %1</source>
+        <translation>Skipped, not enough memory: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen, zu dunkel oder zu hell: %1</source>
+        <translation>Skipped, too dark or too bright: %1</translation>
     </message>
 </context>
 <context>
@@ -8315,6 +8337,28 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>des Herstellers</source>
         <translation>of the maker</translation>
+        <source>Video-Einzelbilder laden...</source>
+        <translation>Load video frames...</translation>
+    </message>
+    <message>
+        <source>Bilder stapeln...</source>
+        <translation>Stack images...</translation>
+    </message>
+    <message>
+        <source>Bilder ersetzen...</source>
+        <translation>Replace images...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung von 32-Bit-HDR-Bildern...</source>
+        <translation>Batch processing of 32-bit HDR images...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create exposure series...</translation>
     </message>
 </context>
 <context>
@@ -15648,6 +15692,30 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoExposureLatitudeAct</source>
+        <translation>Load video frames</translation>
+    </message>
+    <message>
+        <source>[Menu]loadAndStackImagesAct</source>
+        <translation>Stack images</translation>
+    </message>
+    <message>
+        <source>[Menu]loadReplaceImageAct</source>
+        <translation>Replace images</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingHDR32Act</source>
+        <translation>Batch processing of 32-bit HDR images</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Create exposure series</translation>
     </message>
 </context>
 <context>

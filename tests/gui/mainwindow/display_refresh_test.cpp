@@ -36,7 +36,8 @@ class DisplayRefreshTest : public ProjectFixture {
     return {window->editExposureLatitudeAct, window->saveResultImageAct,  window->printResultImageAct,
             window->clipboardResultImageAct, window->sendResultImageToAct, window->exportExposureSeriesAct,
             window->editWeightMapsAct,       window->postProcessingAct,   window->showExifAct,
-            window->showHistogramMenuAct,    window->showFullscreenAct,   window->sendResultImageToOrvaloAct};
+            window->showHistogramMenuAct,    window->showFullscreenAct,   window->sendResultImageToOrvaloAct,
+            window->createExposureSeriesAct, window->loadReplaceImageAct};
   }
   // What the view shows, compared with the series' two renderings.
   bool showsWeightColours() const {

@@ -197,6 +197,14 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
       {"saveProjectAsAct", "Projekt speichern unter...", false, false, false},
       {"saveResultImageAct", "Ergebnisbild speichern...", false, false, false},
       {"sendResultImageToAct", "Ergebnisbild extern öffnen", false, false, false},
+      // The further ways in and the batch runs need nothing loaded; replacing
+      // the master image and making a series from the result need a result.
+      {"loadVideoExposureLatitudeAct", "Video-Einzelbilder laden...", false, false, true},
+      {"loadAndStackImagesAct", "Bilder stapeln...", false, false, true},
+      {"loadReplaceImageAct", "Bilder ersetzen...", false, false, false},
+      {"batchProcessingAct", "Stapelverarbeitung...", false, false, true},
+      {"batchProcessingHDR32Act", "Stapelverarbeitung von 32-Bit-HDR-Bildern...", false, false, true},
+      {"createExposureSeriesAct", "Belichtungsreihe erzeugen...", false, false, false},
       {"exitAct", "Beenden", false, false, true},
       {"editExposureLatitudeAct", "Belichtungsreihe bearbeiten", true, false, false},
       {"editWeightMapsAct", "Gewichtungsmaps bearbeiten", true, false, false},
@@ -250,10 +258,12 @@ TEST_F(MainWindowFixture, MenusAndToolBarsInTheirOrder) {
   EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
 
   EXPECT_EQ(Entries(*window, window->fileMenu->actions()),
-            (QStringList{"newProjectAct", "|", "loadImageAct", "loadExposureLatitudeAct", "exposureSeriesBrowseAct",
-                         "historyShowAct", "|", "saveResultImageAct", "sendResultImageToAct",
-                         "exportExposureSeriesAct", "|", "printResultImageAct", "|", "clipboardResultImageAct", "|",
-                         ">Projekte...", "|", "exitAct"}));
+            (QStringList{"newProjectAct", "|", "loadImageAct", "loadExposureLatitudeAct",
+                         "loadVideoExposureLatitudeAct", "loadAndStackImagesAct", "loadReplaceImageAct",
+                         "exposureSeriesBrowseAct", "historyShowAct", "|", "batchProcessingAct",
+                         "batchProcessingHDR32Act", "|", "saveResultImageAct", "sendResultImageToAct",
+                         "exportExposureSeriesAct", "createExposureSeriesAct", "|", "printResultImageAct", "|",
+                         "clipboardResultImageAct", "|", ">Projekte...", "|", "exitAct"}));
   EXPECT_EQ(Entries(*window, window->styleMenu->actions()),
             (QStringList{"styleSheetFreeAct", "styleSheet1Act", "styleSheet2Act", "styleSheet3Act", "styleSheet4Act",
                          "styleSheet5Act", "styleSheet6Act", "styleSheet7Act"}));

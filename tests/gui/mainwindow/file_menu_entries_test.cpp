@@ -1,0 +1,449 @@
+// The File menu's entries for video frames, stacking, replacing the master
+// image, the two batch runs and an exposure series made from the result:
+// each entry sits in the menu and opens its window or first question, each
+// refuses in filter plug-in mode with its own text, and the batch runs, the
+// stacking and the video import work end to end from the menu.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QAction>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+
+#include <functional>
+
+#include "engine/core/settings.h"
+#include "engine/core/state.h"
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "model/exposure_series.h"
+#include "model/loading_options.h"
+#include "modules/batch/batch_window.h"
+#include "services/helper_services.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/fixtures/series_files.h"
+#include "tests/support/modal_recorder.h"
+
+using MainWindowTest::ClickButton;
+using MainWindowTest::RunRecordingModals;
+
+namespace {
+
+class FileMenuEntries : public ProjectTest::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    MP_UI_SetRawDevelopOnLoad(0);
+    HDRMainWindow::s_bBatchInfoBox = true;
+    HDRMainWindow::s_bReplaceWarning = true;
+    HDRMainWindow::s_bVideoWarning = true;
+    QFile::remove(Helper::UserDataFolder() + QStringLiteral("laststackingoptions.ini"));
+    SetImageFileDialog([this](QWidget *, const QString &caption, const QString &, const QString &, const QString &,
+                              bool) {
+      fileDialogCaptions << caption;
+      SImageFileChoice choice;
+      choice.files = chosenFiles;
+      return choice;
+    });
+    SetResultFileDialog([this](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+      return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    });
+  }
+  void TearDown() override {
+    SetImageFileDialog(nullptr);
+    SetResultFileDialog(nullptr);
+    QFile::remove(Helper::UserDataFolder() + QStringLiteral("laststackingoptions.ini"));
+    HDRMainWindow::s_bBatchInfoBox = true;
+    HDRMainWindow::s_bReplaceWarning = true;
+    HDRMainWindow::s_bVideoWarning = true;
+    MP_UI_SetRawDevelopOnLoad(1);
+    ProjectFixture::TearDown();
+  }
+
+  // Clicks the File menu's entry of `action`; fails when the menu lacks it
+  // or it is disabled.
+  void click(QAction *action) {
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(window->fileMenu->actions().contains(action)) << action->text().toStdString();
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    action->trigger();
+  }
+
+  // The batch window once it is the modal dialog, or null.
+  static HDRBatchWindow *batchWindow(QWidget *dialog) { return qobject_cast<HDRBatchWindow *>(dialog); }
+
+  // Clicks `action` and runs `act` on the batch window once it shows (act
+  // may wait for the scan and the run); the window is closed afterwards.
+  void withBatchWindow(QAction *action, const std::function<void(HDRBatchWindow *)> &act) {
+    bool reached = false;
+    MainWindowTest::AnswerNextModal([&](QWidget *dialog) {
+      HDRBatchWindow *batch = batchWindow(dialog);
+      if (batch == nullptr) return;
+      reached = true;
+      act(batch);
+    });
+    click(action);
+    EXPECT_TRUE(reached);
+  }
+
+  // Lets events run until `done` holds or `ms` have passed.
+  static bool waitFor(const std::function<bool()> &done, int ms = 300000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  // Two brackets of three camera JPEGs an hour apart (a*, b*) and one
+  // single picture of another size taken later (d_single.jpg).
+  void writeBatchFolder(const QString &folder) {
+    const char *names[] = {"a", "b"};
+    const char *dates[] = {"2026:05:17 10:00:00", "2026:05:17 11:00:00"};
+    for (int i = 0; i < 2; ++i) {
+      TestSupport::SeriesRequest request;
+      request.width = 520;
+      request.height = 500;
+      if (i == 1) {
+        request.rampLowStops = 4.0;
+        request.rampHighStops = -4.0;
+      }
+      request.count = 3;
+      request.evStep = 1.0;
+      request.seed = static_cast<uint32_t>(20 + i);
+      TestSupport::CameraExif camera;
+      camera.dateTaken = dates[i];
+      ASSERT_EQ(TestSupport::WriteCameraBracket(request, folder, camera, QString::fromLatin1(names[i])).size(), 3);
+    }
+    TestSupport::SeriesRequest single;
+    single.width = 560;
+    single.height = 500;
+    single.count = 3;
+    single.evStep = 0.5;
+    single.seed = 40;
+    TestSupport::CameraExif camera;
+    camera.dateTaken = "2026:05:17 15:00:00";
+    const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(single);
+    ASSERT_TRUE(TestSupport::WriteCameraJpeg(rendered.exposures[1], folder + "/d_single.jpg", 1.0 / 60.0, camera));
+  }
+
+  // Every file of a folder with its size, time and contents.
+  static QStringList folderState(const QString &folder) {
+    QStringList state;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                            QDir::Name)) {
+      QFile file(info.filePath());
+      QByteArray hash;
+      if (file.open(QIODevice::ReadOnly)) hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+      state << QStringLiteral("%1 %2 %3 %4")
+                   .arg(info.fileName())
+                   .arg(info.size())
+                   .arg(info.lastModified().toMSecsSinceEpoch())
+                   .arg(QString::fromLatin1(hash.toHex()));
+    }
+    return state;
+  }
+
+  // Fills in the batch window's folders and format, waits for the list and
+  // runs it; `beforeStart` may act on the complete list first.
+  bool runBatch(HDRBatchWindow *batch, const QString &extension,
+                const std::function<void(HDRBatchWindow *)> &beforeStart = {}) {
+    const int format = batch->m_pFormatComboBox->findData(extension);
+    EXPECT_GE(format, 0) << extension.toStdString();
+    batch->m_pFormatComboBox->setCurrentIndex(format);
+    batch->m_pTargetPathLineEdit->setText(target.path());
+    batch->m_pSourcePathLineEdit->setText(source.path());
+    if (!waitFor([batch] { return !batch->m_bLoading && batch->m_bPreviewsFinished; })) return false;
+    seriesListed = static_cast<int>(batch->m_SeriesWidgets.size());
+    if (beforeStart) beforeStart(batch);
+    batch->startClicked();
+    return waitFor([batch] { return batch->m_pProcessThread == nullptr && !batch->m_bStartRequested; });
+  }
+
+  QStringList postedTexts() const {
+    QStringList texts;
+    for (const ProjectTest::Posted &p : posted) texts << p.text;
+    return texts;
+  }
+
+  QStringList chosenFiles, fileDialogCaptions, saveAnswers;
+  int seriesListed = 0;
+  QTemporaryDir source{QDir::home().filePath(QStringLiteral("menu-batch-in-XXXXXX"))};
+  QTemporaryDir target{QDir::home().filePath(QStringLiteral("menu-batch-out-XXXXXX"))};
+};
+
+}  // namespace
+
+TEST_F(FileMenuEntries, EachEntryOpensItsWindowOrFirstQuestion) {
+  // Replacing the master image and making a series from the result want a
+  // result; the entries stay disabled until there is one.
+  EXPECT_FALSE(window->loadReplaceImageAct->isEnabled());
+  EXPECT_FALSE(window->createExposureSeriesAct->isEnabled());
+  struct Row {
+    const char *name;
+    QAction *action;
+    bool needsResult;
+    // What the first dialog says (the window title for the batch window).
+    const char *first;
+  };
+  const Row rows[] = {
+      {"batch", window->batchProcessingAct, false, "Stapelverarbeitung Infobox Überschrift"},
+      {"batch again: no information box", window->batchProcessingAct, false, "Stapelverarbeitung"},
+      {"32-bit batch", window->batchProcessingHDR32Act, false, "Stapelverarbeitung"},
+      {"stacking", window->loadAndStackImagesAct, false, "Bildsequenz stapeln"},
+      {"video", window->loadVideoExposureLatitudeAct, false, "Video in Bildsequenz umwandeln"},
+      {"replace", window->loadReplaceImageAct, true, "Aktuelles Bild ersetzen"},
+      {"exposure series", window->createExposureSeriesAct, true, "Belichtungsreihe erzeugen"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.needsResult) {
+      if (window->m_pCurrentSeries == nullptr) AddSeries();
+      ASSERT_TRUE(row.action->isEnabled());
+    }
+    int browserMode = -1, hdr32Mode = -1;
+    bool processingShown = false;
+    const QList<MainWindowTest::ModalRecord> dialogs = RunRecordingModals(
+        [&] { click(row.action); },
+        [&](QWidget *dialog) {
+          if (HDRBatchWindow *batch = batchWindow(dialog)) {
+            browserMode = batch->m_bBrowserMode;
+            hdr32Mode = batch->m_bHDR32Mode;
+            processingShown = batch->m_pProcessingGroupBox->isVisible();
+          }
+          // Every question is left through its cancel or no button where it has one.
+          ClickButton(QStringLiteral("Abbrechen"))(dialog);
+          ClickButton(QStringLiteral("Nein"))(dialog);
+        });
+    ASSERT_FALSE(dialogs.isEmpty());
+    const QString first = dialogs[0].text.isEmpty() ? dialogs[0].title : dialogs[0].text;
+    EXPECT_EQ(first, QString::fromUtf8(row.first));
+    if (row.action == window->batchProcessingAct || row.action == window->batchProcessingHDR32Act) {
+      // The batch window in its processing mode, its processing group shown.
+      ASSERT_NE(batchWindow(dialogs.last().dialog), nullptr);
+      EXPECT_EQ(browserMode, 0);
+      EXPECT_EQ(hdr32Mode, row.action == window->batchProcessingHDR32Act ? 1 : 0);
+      EXPECT_TRUE(processingShown);
+    }
+    // Nothing chosen: nothing is loaded.
+    if (!row.needsResult) {
+      EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    }
+  }
+  EXPECT_FALSE(HDRMainWindow::s_bBatchInfoBox);
+}
+
+TEST_F(FileMenuEntries, InFilterPluginModeEachEntryRefusesWithItsOwnText) {
+  window->m_sModeText = QStringLiteral("FILTER");
+  const struct {
+    QAction *action;
+    int kind;
+  } rows[] = {
+      {window->batchProcessingAct, 2},      {window->batchProcessingHDR32Act, 2},
+      {window->loadAndStackImagesAct, 1},   {window->loadVideoExposureLatitudeAct, 1},
+      {window->loadReplaceImageAct, 1},
+  };
+  AddSeries();
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.action->text().toStdString());
+    const QList<MainWindowTest::ModalRecord> dialogs = RunRecordingModals([&] { click(row.action); });
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].text, HDRMainWindow::pluginModeText(row.kind));
+  }
+  // The refusal comes before the first-call box, which is still to come.
+  EXPECT_TRUE(HDRMainWindow::s_bBatchInfoBox);
+  EXPECT_TRUE(fileDialogCaptions.isEmpty());
+  window->m_sModeText.clear();
+}
+
+TEST_F(FileMenuEntries, TheBatchRunGroupsTheFolderAndWritesOneResultPerSeriesInTheChosenFormat) {
+  writeBatchFolder(source.path());
+  HDRMainWindow::s_bBatchInfoBox = false;
+  struct Case {
+    QAction *action;
+    const char *extension;
+    FREE_IMAGE_FORMAT format;
+    FREE_IMAGE_TYPE type;
+  };
+  const Case cases[] = {{window->batchProcessingAct, ".tiff", FIF_TIFF, FIT_RGB16},
+                        {window->batchProcessingHDR32Act, ".exr", FIF_EXR, FIT_RGBF}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.extension);
+    QDir(target.path()).removeRecursively();
+    QDir().mkpath(target.path());
+    bool ran = false;
+    withBatchWindow(c.action, [&](HDRBatchWindow *batch) { ran = runBatch(batch, QString::fromLatin1(c.extension)); });
+    ASSERT_TRUE(ran);
+    // Two brackets and the single picture.
+    EXPECT_EQ(seriesListed, 3);
+    const QStringList written = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 3) << written.join(QLatin1Char(' ')).toStdString();
+    const char *prefixes[] = {"a", "b", "d_single"};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(written[i].toStdString());
+      EXPECT_TRUE(written[i].startsWith(QLatin1String(prefixes[i])));
+      EXPECT_TRUE(written[i].endsWith(QLatin1String(c.extension)));
+      FIBITMAP *result = FreeImage_Load(c.format, QFile::encodeName(target.filePath(written[i])).constData(), 0);
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ(FreeImage_GetImageType(result), c.type);
+      // Full size; the alignment may crop a few edge pixels of a bracket.
+      EXPECT_NEAR(static_cast<double>(FreeImage_GetWidth(result)), i == 2 ? 560.0 : 520.0, 8.0);
+      EXPECT_NEAR(static_cast<double>(FreeImage_GetHeight(result)), 500.0, 8.0);
+      FreeImage_Unload(result);
+    }
+    // Nothing chosen to open: an empty new project afterwards.
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+  }
+}
+
+TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
+  writeBatchFolder(source.path());
+  // A damaged JPEG, a picture of a third size on its own and an empty file.
+  QFile damaged(source.filePath(QStringLiteral("c_damaged.jpg")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("\xFF\xD8\xFF\xE0 not a picture");
+  damaged.close();
+  QFile empty(source.filePath(QStringLiteral("c_empty.jpg")));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  TestSupport::SeriesRequest lone;
+  lone.width = 640;
+  lone.height = 520;
+  lone.count = 3;
+  lone.seed = 50;
+  TestSupport::CameraExif camera;
+  camera.dateTaken = "2026:05:17 16:00:00";
+  ASSERT_TRUE(TestSupport::WriteCameraJpeg(TestSupport::RenderSeries(lone).exposures[1],
+                                           source.filePath(QStringLiteral("e_lone.jpg")), 1.0 / 60.0, camera));
+  HDRMainWindow::s_bBatchInfoBox = false;
+
+  // A target folder the results cannot go into is refused before anything runs.
+  QString refusal;
+  bool refusedBeforeRun = false;
+  withBatchWindow(window->batchProcessingAct, [&](HDRBatchWindow *batch) {
+    batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));
+    batch->m_pSourcePathLineEdit->setText(source.path());
+    if (!waitFor([batch] { return !batch->m_bLoading && batch->m_bPreviewsFinished; })) return;
+    MainWindowTest::AnswerNextModal([&](QWidget *box) {
+      if (auto *message = qobject_cast<QMessageBox *>(box))
+        refusal = message->text() + QLatin1Char('|') + message->informativeText();
+    });
+    batch->startClicked();
+    refusedBeforeRun = batch->m_pProcessThread == nullptr && !batch->m_bStartRequested;
+  });
+  EXPECT_TRUE(refusedBeforeRun);
+  EXPECT_EQ(refusal, QStringLiteral("In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen "
+                                    "anderen Zielordner.|/proc"));
+
+  // The real run: a file damaged after the scan is named too, and the run
+  // goes on with every other series.
+  posted.clear();
+  QStringList sourceBefore;
+  QString statusAfterScan;
+  bool ran = false;
+  withBatchWindow(window->batchProcessingAct, [&](HDRBatchWindow *batch) {
+    ran = runBatch(batch, QStringLiteral(".jpg"), [&](HDRBatchWindow *listed) {
+      statusAfterScan = listed->m_pStatusLabel->text();
+      // The last frame of bracket b breaks between the scan and the run.
+      QFile late(source.filePath(QStringLiteral("b2.jpg")));
+      ASSERT_TRUE(late.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      late.write("gone");
+      late.close();
+      sourceBefore = folderState(source.path());
+    });
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(statusAfterScan.endsWith(QStringLiteral(" - Übersprungene Dateien: 2")))
+      << statusAfterScan.toStdString();
+  const QStringList texts = postedTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Übersprungen, Datei nicht lesbar: c_damaged.jpg")))
+      << texts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Übersprungen, Datei nicht lesbar: c_empty.jpg")));
+  EXPECT_EQ(texts.count(QStringLiteral("Übersprungen, Datei nicht lesbar: b2.jpg")), 1);
+  // The two brackets (one a frame short), the single picture and the lone
+  // frame of its own size are all written.
+  const QStringList written = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(written.size(), 4) << written.join(QLatin1Char(' ')).toStdString();
+  // The source folder is exactly as it was when the run started.
+  EXPECT_EQ(folderState(source.path()), sourceBefore);
+}
+
+TEST_F(FileMenuEntries, StackingFromTheMenuStacksTheSequenceAndOpensTheResult) {
+  chosenFiles = QStringList{scratch(QStringLiteral("frame0.png")), scratch(QStringLiteral("frame1.png")),
+                            scratch(QStringLiteral("frame2.png"))};
+  ASSERT_TRUE(TestSupport::WriteGreyPng(chosenFiles[0], 60, 40, 20));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(chosenFiles[1], 60, 40, 30));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(chosenFiles[2], 60, 40, 40));
+  const QString stacked = scratch(QStringLiteral("stacked.tiff"));
+  saveAnswers = {stacked};
+  QStringList asked;
+  RunRecordingModals([&] { click(window->loadAndStackImagesAct); },
+                     [&](QWidget *dialog) {
+                       auto *box = qobject_cast<QMessageBox *>(dialog);
+                       if (box == nullptr) return;
+                       asked << box->text();
+                       if (box->text() == QStringLiteral("Bildsequenz stapeln"))
+                         ClickButton(QStringLiteral("Biasframes"))(box);
+                       else if (box->text() == QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"))
+                         ClickButton(QStringLiteral("Ja"))(box);
+                       else
+                         ClickButton(QStringLiteral("Nein"))(box);
+                     });
+  EXPECT_TRUE(asked.contains(QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?")))
+      << asked.join(QLatin1Char('|')).toStdString();
+  // The mean of the three frames, opened as the new picture.
+  FIBITMAP *saved = FreeImage_Load(FIF_TIFF, QFile::encodeName(stacked).constData(), 0);
+  ASSERT_NE(saved, nullptr);
+  const auto *pixel = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(saved, 0));
+  EXPECT_EQ(pixel->green, 30 * 256);
+  FreeImage_Unload(saved);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  ASSERT_NE(window->m_pCurrentSeries->MasterExposure, nullptr);
+  EXPECT_EQ(window->m_pCurrentSeries->MasterExposure->GetFilePath(), stacked);
+}
+
+TEST_F(FileMenuEntries, VideoFramesFromTheMenuOpenAsASeries) {
+  const QString converter = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+  if (converter.isEmpty()) GTEST_SKIP() << "the ffmpeg program is not installed; the video import needs it";
+  const QString clip = scratch(QStringLiteral("walk.mp4"));
+  QProcess ffmpeg;
+  ffmpeg.start(converter, {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
+                           "-frames:v", "30", "-pix_fmt", "yuv420p", clip});
+  ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+  ASSERT_EQ(ffmpeg.exitCode(), 0);
+  chosenFiles = QStringList{clip};
+  const QStringList answers{"Akzeptieren", "ohne Bildvorbereitung", "PNG", "Jedes 10-te Bild"};
+  QStringList seen;
+  RunRecordingModals([&] { click(window->loadVideoExposureLatitudeAct); },
+                     [&](QWidget *dialog) {
+                       auto *box = qobject_cast<QMessageBox *>(dialog);
+                       if (box == nullptr || !box->isVisible()) return;
+                       seen << box->text();
+                       if (seen.size() <= answers.size()) ClickButton(answers[seen.size() - 1])(dialog);
+                     });
+  EXPECT_EQ(seen, (QStringList{"Video in Bildsequenz umwandeln", "Bildvorbereitung anzeigen", "Bildformat wählen",
+                               "Bildsequenz aus Video direkt einladen?"}));
+  // 30 frames beside the video; every tenth opens.
+  EXPECT_EQ(QDir(scratch(QStringLiteral("walk_mp4_png"))).entryList({"*.png"}, QDir::Files).size(), 30);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  int frames = 0;
+  for (const CExposure *e : window->m_pCurrentSeries->Exposures)
+    if (!e->Synthetic) ++frames;
+  EXPECT_EQ(frames, 3);
+}

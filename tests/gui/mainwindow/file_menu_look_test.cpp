@@ -1,0 +1,126 @@
+// The File menu with its entries for video frames, stacking, replacing
+// images, the batch runs and the exposure series, and the batch window in its
+// processing mode (empty, with a skipped file, refusing a target folder), in
+// German and English: the texts the photographer reads, and pictures of them in the folder named by LMV_RENDER_DIR (or a temporary
+// folder that is removed afterwards):
+//
+//   LMV_RENDER_DIR=/tmp/lmv-render QT_QPA_PLATFORM=offscreen
+//   build/release/tests/gui_tests --gtest_filter='Languages/FileMenuLook.*'
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QMenu>
+
+#include "modules/batch/batch_window.h"
+#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/fixtures/series_files.h"
+
+namespace {
+
+class FileMenuLook : public MainWindowTest::MainWindowFixture, public ::testing::WithParamInterface<const char *> {
+ protected:
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    QCoreApplication::removeTranslator(&translator);
+  }
+  QTranslator translator;
+};
+
+TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessingGroup) {
+  QTemporaryDir temporary;
+  QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) folder = temporary.path();
+  QDir().mkpath(folder);
+  const QString locale = QString::fromLatin1(GetParam());
+  const bool german = locale == QLatin1String("de_DE");
+  ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../translations/translation_%1.qm").arg(locale)));
+  QCoreApplication::installTranslator(&translator);
+  Build();
+  window->setDefaultTonemappingStyleMode();
+
+  const struct {
+    QAction *action;
+    const char *german, *english;
+  } rows[] = {
+      {window->loadVideoExposureLatitudeAct, "Video-Einzelbilder laden...", "Load video frames..."},
+      {window->loadAndStackImagesAct, "Bilder stapeln...", "Stack images..."},
+      {window->loadReplaceImageAct, "Bilder ersetzen...", "Replace images..."},
+      {window->batchProcessingAct, "Stapelverarbeitung...", "Batch processing..."},
+      {window->batchProcessingHDR32Act, "Stapelverarbeitung von 32-Bit-HDR-Bildern...",
+       "Batch processing of 32-bit HDR images..."},
+      {window->createExposureSeriesAct, "Belichtungsreihe erzeugen...", "Create exposure series..."},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.english);
+    EXPECT_EQ(row.action->text(), QString::fromUtf8(german ? row.german : row.english));
+    EXPECT_TRUE(window->fileMenu->actions().contains(row.action));
+  }
+
+  window->resize(1360, 750);
+  window->show();
+  window->fileMenu->popup(window->mapToGlobal(QPoint(0, 24)));
+  QTest::qWait(50);
+  const QString menuPath = folder + QStringLiteral("/file_menu_%1.png").arg(locale);
+  EXPECT_TRUE(window->fileMenu->grab().save(menuPath)) << menuPath.toStdString();
+  window->fileMenu->hide();
+
+  HDRBatchWindow *batch = window->m_pBatchWindow;
+  ASSERT_NE(batch, nullptr);
+  batch->setBrowserMode(0);
+  batch->setHDR32Mode(0);
+  batch->show();
+  QTest::qWait(50);
+  EXPECT_TRUE(batch->m_pProcessingGroupBox->isVisible());
+  EXPECT_EQ(batch->windowTitle(), german ? QStringLiteral("Stapelverarbeitung") : QStringLiteral("Batch processing"));
+  const QString batchPath = folder + QStringLiteral("/batch_window_processing_%1.png").arg(locale);
+  EXPECT_TRUE(batch->grab().save(batchPath)) << batchPath.toStdString();
+
+  // A folder with a file that cannot be read: the line under the list counts
+  // it. A target folder that cannot be written is refused in a box.
+  QTemporaryDir source(QDir::home().filePath(QStringLiteral("look-batch-XXXXXX")));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("a.png")), 600, 500, 90));
+  QFile damaged(source.filePath(QStringLiteral("b.jpg")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("\xFF\xD8\xFF\xE0 not a picture");
+  damaged.close();
+  batch->m_pSourcePathLineEdit->setText(source.path());
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 60000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 1")
+                                                            : QStringLiteral(" - Skipped files: 1")))
+      << batch->m_pStatusLabel->text().toStdString();
+  const QString skippedPath = folder + QStringLiteral("/batch_window_skipped_%1.png").arg(locale);
+  EXPECT_TRUE(batch->grab().save(skippedPath)) << skippedPath.toStdString();
+  batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));
+  QString refusal;
+  MainWindowTest::AnswerNextModal([&](QWidget *box) {
+    if (auto *message = qobject_cast<QMessageBox *>(box)) refusal = message->text();
+    const QString path = folder + QStringLiteral("/batch_target_refused_%1.png").arg(locale);
+    EXPECT_TRUE(box->grab().save(path)) << path.toStdString();
+  });
+  batch->startClicked();
+  EXPECT_EQ(refusal, german ? QStringLiteral("In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie "
+                                             "einen anderen Zielordner.")
+                            : QStringLiteral("The results cannot be written into the target folder. Please choose "
+                                             "another target folder."));
+  EXPECT_EQ(batch->m_pProcessThread, nullptr);
+  batch->m_pSourcePathLineEdit->setText(QString());
+  batch->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FileMenuLook, ::testing::Values("de_DE", "en_GB"));
+
+}  // namespace
