@@ -11,10 +11,11 @@ void PP_InstallModelHooks() {
     // Not shown, strength 0: the stages only limit their effect by the mask.
     CExposureSeries::CreateMaskByType(image, width, height, fullWidth, fullHeight, 0, type, 0.0f);
   });
-  PP_SetSelectivePainterParamsProvider([](SSePa_EffectParams *params) {
+  PP_SetSelectivePainterParamsProvider([](SSePa_EffectParams *params, std::shared_ptr<const void> *hold) {
     // The run is on its own thread while the window may be rebuilding its
-    // record: it gets the copy the window hands out under its lock.
+    // record and painting its planes: it gets the record and the planes as
+    // the window last prepared them, copied under its lock.
     ISelectivePainterEffects *painter = SelectivePainterEffects();
-    return painter != nullptr && params != nullptr && painter->CopyEffectParams(params);
+    return painter != nullptr && params != nullptr && painter->SnapshotEffectParams(params, hold);
   });
 }

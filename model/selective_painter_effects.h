@@ -6,6 +6,8 @@
 //
 // The record does not own anything it points to; every pointer may be null.
 
+#include <memory>
+
 #include "engine/selectivepainter/effect_params.h"
 
 class ISelectivePainterEffects {
@@ -18,6 +20,14 @@ class ISelectivePainterEffects {
   // window's lock: what a run on another thread reads. False when there is
   // nothing to copy.
   virtual bool CopyEffectParams(SSePa_EffectParams *params) = 0;
+  // The copy a processing run reads: like CopyEffectParams, but every mask
+  // plane it points to is a copy made when the window prepared the record,
+  // kept alive by *hold, so the run never reads a plane the user is painting.
+  // Without copies of its own a painter hands out its record.
+  virtual bool SnapshotEffectParams(SSePa_EffectParams *params, std::shared_ptr<const void> *hold) {
+    (void)hold;
+    return CopyEffectParams(params);
+  }
 };
 
 void SetSelectivePainterEffects(ISelectivePainterEffects *painter);

@@ -184,7 +184,7 @@ bool CheckTextureDatabase(QIODevice &device, STextureDatabaseLayout *layout, ETe
 }
 
 int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error,
-                        QStringList *skipped) {
+                        QStringList *skipped, const TextureDatabaseProgress &progress) {
   setError(error, eTFE_NONE);
   if (skipped != nullptr) skipped->clear();
   if (path.isEmpty()) return eUTX_NO_PATH;
@@ -209,11 +209,13 @@ int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETexture
        file.write(reinterpret_cast<const char *>(stored.data()), kUserTextureCount);
   std::vector<char> entry;
   for (int i = 0; ok && i < kUserTextureCount; ++i) {
-    if (stored[static_cast<size_t>(i)] == 0) continue;
-    ok = ReadUserTextureFile(dataFolder, kUserTextureFirstSlot + i, &rgb48);
-    if (!ok) break;
-    HighBytes(rgb48, &entry);
-    ok = file.write(entry.data(), kTextureDatabaseEntryBytes);
+    if (stored[static_cast<size_t>(i)] != 0) {
+      ok = ReadUserTextureFile(dataFolder, kUserTextureFirstSlot + i, &rgb48);
+      if (!ok) break;
+      HighBytes(rgb48, &entry);
+      ok = file.write(entry.data(), kTextureDatabaseEntryBytes);
+    }
+    if (progress) progress(static_cast<float>(i + 1) / kUserTextureCount);
   }
   if (!ok || !file.commit()) {
     setError(error, eTFE_WRITE_FAILED);
@@ -222,7 +224,8 @@ int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETexture
   return eUTX_OK;
 }
 
-int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error) {
+int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error,
+                        const TextureDatabaseProgress &progress) {
   setError(error, eTFE_NONE);
   if (path.isEmpty()) return eUTX_NO_PATH;
   QFile file(path);
@@ -238,17 +241,20 @@ int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETexture
   std::vector<std::uint16_t> rgb48(static_cast<size_t>(kPixels * 3));
   int result = eUTX_OK;
   for (int i = 0; i < layout.count; ++i) {
-    if (layout.stored[static_cast<size_t>(i)] == 0) continue;
-    if (!readExactly(file, entry.data(), kTextureDatabaseEntryBytes)) {
-      setError(error, eTFE_UNREADABLE);
-      result = eUTX_FAILED;
-      break;
+    if (layout.stored[static_cast<size_t>(i)] != 0) {
+      if (!readExactly(file, entry.data(), kTextureDatabaseEntryBytes)) {
+        setError(error, eTFE_UNREADABLE);
+        result = eUTX_FAILED;
+        break;
+      }
+      for (size_t k = 0; k < entry.size(); ++k)
+        rgb48[k] = static_cast<std::uint16_t>(static_cast<unsigned char>(entry[k]) * 257);
+      if (WriteUserTextureFile(dataFolder, kUserTextureFirstSlot + i, rgb48.data(), error) != eUTX_OK) {
+        result = eUTX_FAILED;
+        break;
+      }
     }
-    for (size_t k = 0; k < entry.size(); ++k) rgb48[k] = static_cast<std::uint16_t>(static_cast<unsigned char>(entry[k]) * 257);
-    if (WriteUserTextureFile(dataFolder, kUserTextureFirstSlot + i, rgb48.data(), error) != eUTX_OK) {
-      result = eUTX_FAILED;
-      break;
-    }
+    if (progress) progress(static_cast<float>(i + 1) / layout.count);
   }
   if (result == eUTX_OK)
     for (int i = 0; i < kUserTextureCount; ++i)

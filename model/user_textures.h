@@ -26,6 +26,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -99,11 +100,17 @@ struct STextureDatabaseLayout {
 // the device just behind the occupancy bytes.
 bool CheckTextureDatabase(QIODevice &device, STextureDatabaseLayout *layout, ETextureFileError *error);
 
+// Receives the share of a database save or load done, 0..1, after each entry.
+using TextureDatabaseProgress = std::function<void(float)>;
+
 // Writes the database of the user texture files. Files that exist but
 // cannot be read are stored as empty entries and listed in `skipped`.
+// Progress: (n + 1) / 64 after entry n, stored or not.
 int SaveTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error = nullptr,
-                        QStringList *skipped = nullptr);
+                        QStringList *skipped = nullptr, const TextureDatabaseProgress &progress = {});
 // Replaces the user texture files by the entries of a database (entries from
 // 64 on do not exist: the count is at most 64) and reloads the user slots.
-// A database that fails the check changes nothing.
-int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error = nullptr);
+// A database that fails the check changes nothing. Progress: (i + 1) / count
+// after entry i, stored or not.
+int LoadTextureDatabase(const QString &dataFolder, const QString &path, ETextureFileError *error = nullptr,
+                        const TextureDatabaseProgress &progress = {});

@@ -73,23 +73,20 @@ SChangedArea changedArea(const std::vector<float> &path, float radius, int width
   return a;
 }
 
-// Flat or erase on both maps of an exposure, with the copies one map width
-// to each side in paint-panorama mode.
+// Flat or erase on the full-size map of an exposure, with the copies one
+// map width to each side in paint-panorama mode. The preview map is then
+// rebuilt from it, as after the other tools, so that it never holds dabs of
+// its own that a later rebuild around another stroke would leave behind.
 template <typename Dab>
-void dabBothMaps(CExposure *exposure, SWeightPoint full, SWeightPoint preview, float radius, float previewRadius,
-                 Dab dab) {
-  if (exposure == nullptr) return;
-  const bool panorama = MP_UI_GetPaintPanoramaMode() == 1;
-  const auto onMap = [&](short *map, int width, int height, SWeightPoint at, float r) {
-    if (map == nullptr) return;
-    dab(width, height, at.x, at.y, map, r);
-    if (panorama) {
-      dab(width, height, at.x + static_cast<float>(width), at.y, map, r);
-      dab(width, height, at.x - static_cast<float>(width), at.y, map, r);
-    }
-  };
-  onMap(exposure->ManualWeightMapPrev, exposure->WidthPrev, exposure->HeightPrev, preview, previewRadius);
-  onMap(exposure->ManualWeightMap, exposure->Width, exposure->Height, full, radius);
+void dabFullMap(CExposure *exposure, SWeightPoint at, float radius, Dab dab) {
+  if (exposure == nullptr || exposure->ManualWeightMap == nullptr) return;
+  const int width = exposure->Width, height = exposure->Height;
+  short *map = exposure->ManualWeightMap;
+  dab(width, height, at.x, at.y, map, radius);
+  if (MP_UI_GetPaintPanoramaMode() == 1) {
+    dab(width, height, at.x + static_cast<float>(width), at.y, map, radius);
+    dab(width, height, at.x - static_cast<float>(width), at.y, map, radius);
+  }
 }
 
 }  // namespace
@@ -98,18 +95,12 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
   if (target == nullptr || !series.Exposures.contains(target)) return 0;
   const float h = stroke.previewScale;
   const int count = static_cast<int>(stroke.points.size());
-  std::vector<SWeightPoint> full(stroke.points.size()), preview(stroke.points.size());
+  // Every tool paints the full-size maps; the preview maps follow them.
+  std::vector<SWeightPoint> full(stroke.points.size());
   for (int i = 0; i < count; ++i) {
     const SWeightPoint p = stroke.points[i];
-    if (stroke.previewMode && h > 0.0f) {
-      full[i] = {p.x / h, p.y / h};
-      preview[i] = p;
-    } else {
-      full[i] = p;
-      preview[i] = {p.x * h, p.y * h};
-    }
+    full[i] = stroke.previewMode && h > 0.0f ? SWeightPoint{p.x / h, p.y / h} : p;
   }
-  const float previewRadius = stroke.radius * h;
   QList<CExposure *> others;
   if (stroke.stamp)
     for (CExposure *e : series.Exposures)
@@ -138,13 +129,13 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
     }
     return path;
   };
-  // Rebuilds the preview maps where the stroke changed the full ones (the
-  // whole map when the stroke changed nothing inside it).
-  const auto refreshPreviewMaps = [&](int limit, const std::vector<float> &path) {
+  // Rebuilds the preview maps of the exposures where the stroke changed the
+  // full ones (the whole map when the stroke changed nothing inside it).
+  const auto refreshPreviewMaps = [&](int limit, const std::vector<float> &path, const QList<CExposure *> &changed) {
     QElapsedTimer timer;
     timer.start();
     CAlignmentThreadGroup group(limit);
-    for (CExposure *e : QList<CExposure *>{target} + others) {
+    for (CExposure *e : changed) {
       const SChangedArea area = changedArea(path, stroke.radius, e->Width, e->Height);
       CAlignmentThread *t = group.AddTask(eAT_UPDATE_WEIGHT_PREVIEW);
       t->m_pExposure = e;
@@ -172,7 +163,7 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
     for (CExposure *e : others) addBrushTask(group, eAT_PAINT_BRUSH, e, path, stroke.radius, counter);
     group.RunAll();
     logBrushes("Paint", timer, count, skipped, true);
-    refreshPreviewMaps(limit, path);
+    refreshPreviewMaps(limit, path, QList<CExposure *>{target} + others);
   }
 
   if (stroke.soften) {
@@ -187,7 +178,7 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
     for (CExposure *e : others) addBrushTask(group, eAT_SMOOTH_BRUSH, e, path, stroke.radius, 0.0f);
     group.RunAll();
     logBrushes("Smooth", timer, count, skipped, true);
-    refreshPreviewMaps(MP_CalcMaxParallelJobs(100, 100, 1), path);
+    refreshPreviewMaps(MP_CalcMaxParallelJobs(100, 100, 1), path, QList<CExposure *>{target} + others);
   }
 
   if (stroke.flat) {
@@ -197,12 +188,14 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
     const auto flatten = [](int w, int hh, float x, float y, short *map, float r) {
       MP_FlattenWeightmapBrush(w, hh, x, y, map, r);
     };
-    for (int i = 0; i < count; ++i) {
-      if (skip(i)) continue;
-      dabBothMaps(target, full[i], preview[i], stroke.radius, previewRadius, flatten);
-      for (CExposure *e : others) dabBothMaps(e, full[i], preview[i], stroke.radius, previewRadius, flatten);
+    const std::vector<float> path = keptPath();
+    for (size_t i = 0; i + 1 < path.size(); i += 2) {
+      const SWeightPoint at = {path[i], path[i + 1]};
+      dabFullMap(target, at, stroke.radius, flatten);
+      for (CExposure *e : others) dabFullMap(e, at, stroke.radius, flatten);
     }
     logBrushes("Flat", timer, count, skipped, true);
+    refreshPreviewMaps(MP_CalcMaxParallelJobs(100, 100, 1), path, QList<CExposure *>{target} + others);
   }
 
   if (stroke.erase) {
@@ -214,9 +207,10 @@ int ApplyWeightStroke(CExposureSeries &series, CExposure *target, const SWeightS
     const auto erase = [strength](int w, int hh, float x, float y, short *map, float r) {
       MP_PaintWeightmapBrush(w, hh, x, y, map, r, strength);
     };
-    for (int i = 0; i < count; ++i)
-      if (!skip(i)) dabBothMaps(target, full[i], preview[i], stroke.radius, previewRadius, erase);
+    const std::vector<float> path = keptPath();
+    for (size_t i = 0; i + 1 < path.size(); i += 2) dabFullMap(target, {path[i], path[i + 1]}, stroke.radius, erase);
     logBrushes("Erase", timer, count, skipped, false);
+    refreshPreviewMaps(MP_CalcMaxParallelJobs(100, 100, 1), path, QList<CExposure *>{target});
   }
   std::fflush(stdout);
   return skipped;

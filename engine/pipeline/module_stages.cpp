@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/colormodule/color_module.h"
 #include "engine/core/alloc.h"
@@ -21,7 +22,8 @@ void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, 
   if (!image || width <= 0 || height <= 0) return;
   const double start = MP_GetTimeStamp();
   SSePa_EffectParams params;
-  PP_SelectivePainterParams(&params);
+  std::shared_ptr<const void> planes;  // keeps the planes of params until the stage ends
+  PP_SelectivePainterParams(&params, &planes);
 
   // The unedited image is the series' unprocessed result. When the slot was
   // resampled to preview bounds it has another size: the engine then gets a

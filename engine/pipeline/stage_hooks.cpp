@@ -68,8 +68,8 @@ void PP_SetSelectivePainterParamsProvider(PP_SelectivePainterParamsProvider prov
   painterProvider() = std::move(provider);
 }
 
-bool PP_SelectivePainterParams(SSePa_EffectParams *params) {
-  return params && painterProvider() && painterProvider()(params);
+bool PP_SelectivePainterParams(SSePa_EffectParams *params, std::shared_ptr<const void> *hold) {
+  return params && hold && painterProvider() && painterProvider()(params, hold);
 }
 
 void PP_SetColorModuleParamsProvider(PP_ColorModuleParamsProvider provider) {

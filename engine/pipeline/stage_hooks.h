@@ -10,6 +10,7 @@
 // unedited series image, the module block as it stands).
 
 #include <functional>
+#include <memory>
 
 class CExposureSeries;
 struct SSePa_EffectParams;
@@ -40,10 +41,13 @@ using PP_SeriesImageProvider = std::function<unsigned short *(int *width, int *h
 void PP_SetSeriesImageProvider(PP_SeriesImageProvider provider);
 unsigned short *PP_SeriesImage(int *width, int *height);
 
-// Copies the selective painter's effect block into *params; false without a painter.
-using PP_SelectivePainterParamsProvider = std::function<bool(SSePa_EffectParams *params)>;
+// Copies the selective painter's effect block into *params; false without a
+// painter. The planes the block points to stay valid while *hold lives (the
+// provider may leave it empty when they need no keeping).
+using PP_SelectivePainterParamsProvider =
+    std::function<bool(SSePa_EffectParams *params, std::shared_ptr<const void> *hold)>;
 void PP_SetSelectivePainterParamsProvider(PP_SelectivePainterParamsProvider provider);
-bool PP_SelectivePainterParams(SSePa_EffectParams *params);
+bool PP_SelectivePainterParams(SSePa_EffectParams *params, std::shared_ptr<const void> *hold);
 
 // Copies the colour module's parameter block into *params; false without a colour module.
 using PP_ColorModuleParamsProvider = std::function<bool(SColorModuleData *params)>;

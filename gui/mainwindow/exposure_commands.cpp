@@ -15,6 +15,7 @@
 #include "gui/preview/image_preview.h"
 #include "kit/combo_box.h"
 #include "kit/hdr_slider.h"
+#include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
 #include "modules/raw/raw_development_window.h"
@@ -34,17 +35,25 @@ float HDRMainWindow::alignmentFraction(float sliderFraction) { return AlignmentF
 bool HDRMainWindow::previewModeOn() const { return CGlobalOptions::instance()->previewMode.load(); }
 
 bool HDRMainWindow::togglePreviewModeButton() {
-  // The view's preview-mode button recomputes the series at the new size;
-  // without one only the switch changes.
-  if (m_pImagePreview != nullptr) {
-    if (auto *button = m_pImagePreview->findChild<QAbstractButton *>(QStringLiteral("m_pPreviewModeButton"))) {
-      // Not the user's click: the view stays where the user left it.
-      m_pImagePreview->keepViewAcross([button] { button->toggle(); });
-      return true;
-    }
+  // Through the view's preview-mode button (it lives in the view's tool
+  // bar), whose handler computes the merge and the shown stack again at the
+  // new size: what the caller hands on next is then of that size. The switch
+  // decides the direction; a button that shows it already is left as it is
+  // and the recompute runs directly. Without a view only the switch changes.
+  const bool on = !previewModeOn();
+  QAbstractButton *button = m_pImagePreview != nullptr ? m_pImagePreview->m_pPreviewModeButton : nullptr;
+  if (button == nullptr) {
+    CGlobalOptions::instance()->previewMode = on;
+    return false;
   }
-  CGlobalOptions::instance()->previewMode = !CGlobalOptions::instance()->previewMode.load();
-  return false;
+  // Not the user's click: the view stays where the user left it.
+  m_pImagePreview->keepViewAcross([this, button, on] {
+    if (button->isChecked() != on)
+      button->setChecked(on);
+    else
+      previewModeToggled(on);
+  });
+  return true;
 }
 
 void HDRMainWindow::exposureMergeStep(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {

@@ -70,7 +70,7 @@ bool HDRMainWindow::resetProject() {
   for (GUI::CDialog *dialog : std::initializer_list<GUI::CDialog *>{m_pRawModule, m_pSequencePlayer,
                                                                     m_pSRCompareWindow, m_pSelectivePainter})
     if (dialog != nullptr) dialog->CloseControlled();
-  if (m_pCropWindow != nullptr) m_pCropWindow->CloseControlled();
+  if (m_pCropWindow != nullptr) m_pCropWindow->CloseAll();
   if (m_pStencilPainter != nullptr) m_pStencilPainter->CloseControlled();
   if (m_pGeometryPainter != nullptr) m_pGeometryPainter->CloseControlled();
   if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();

@@ -301,15 +301,15 @@ void HDRMainWindow::analyseExposureSeriesImages() {
   float m = 0.25f, dark = 0.02f, bright = 0.9f;
   if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->GetAnalyseExposureValues(&m, &dark, &bright);
   const bool previewBefore = previewModeOn();
-  bool viewRecomputed = false;
-  // The analysis works on full-size images.
-  if (previewBefore) viewRecomputed = togglePreviewModeButton() || viewRecomputed;
+  // The analysis works on full-size images: the view's button merges the
+  // series again at full size.
+  if (previewBefore) togglePreviewModeButton();
 
   std::vector<SExposureFinding> findings;
   const bool measured = measureExposureSeries(findings, true);
   bool closed = false;
   if (measured) {
-    if (previewModeOn() != previewBefore) viewRecomputed = togglePreviewModeButton();
+    if (previewModeOn() != previewBefore) togglePreviewModeButton();
     const SAnalysisCounts counts = ClassifyExposureFindings(findings, m, dark, bright);
     for (const SExposureFinding &f : findings) {
       if (!f.active) continue;
@@ -332,6 +332,9 @@ void HDRMainWindow::analyseExposureSeriesImages() {
     }
   }
   if (closed) return;
+  // The merge of the way back to preview mode ran before the choice took
+  // exposures out; only a switch turned here computes the series as it is now.
+  bool viewRecomputed = false;
   if (previewModeOn() != previewBefore) viewRecomputed = togglePreviewModeButton();
   if (m_pCurrentSeries != nullptr && !viewRecomputed) {
     {

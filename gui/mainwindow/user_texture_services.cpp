@@ -2,9 +2,11 @@
 // the files and databases of model/user_textures.h and their file dialogs.
 // Making textures is in texture_creation.cpp.
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QFileDialog>
 
 #include "services/helper_services.h"
+#include "services/progress.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
 #include "model/user_textures.h"
@@ -16,6 +18,35 @@ QString databaseFilter() { return HDRMainWindow::tr("Texture Database (*.tdb)");
 void setError(int *error, ETextureFileError value) {
   if (error != nullptr) *error = value;
 }
+
+// Progress steps of the database save and load.
+constexpr int kSaveDatabaseStep = 29;
+constexpr int kLoadDatabaseStep = 30;
+
+// The progress window of a database save or load: one step, shown at once,
+// at 0 from the start and at 1 when the run ends.
+class CDatabaseProgress {
+ public:
+  CDatabaseProgress(int step, const char *title) : m_Thread(1, 0), m_iStep(step) {
+    ProgressBeginStep(step);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", title));
+    ProgressValue(step, 0.0f);
+  }
+  ~CDatabaseProgress() {
+    ProgressValue(m_iStep, 1.0f);
+    ProgressFinish(&m_Thread);
+  }
+  CDatabaseProgress(const CDatabaseProgress &) = delete;
+  CDatabaseProgress &operator=(const CDatabaseProgress &) = delete;
+  TextureDatabaseProgress poster() const {
+    const int step = m_iStep;
+    return [step](float value) { ProgressValue(step, value); };
+  }
+
+ private:
+  HDRProgressThread m_Thread;
+  int m_iStep;
+};
 
 }  // namespace
 
@@ -59,7 +90,8 @@ int HDRMainWindow::loadTextureDatabaseFile(QString path, int *error) {
   if (path.isEmpty()) path = selectTextureDatabaseToLoad();
   if (path.isEmpty()) return eUTX_NO_PATH;
   ETextureFileError reason = eTFE_NONE;
-  const int result = LoadTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason);
+  const CDatabaseProgress progress(kLoadDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank einladen"));
+  const int result = LoadTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, progress.poster());
   setError(error, reason);
   return result;
 }
@@ -69,7 +101,8 @@ int HDRMainWindow::saveTextureDatabase(QString path, int *error) {
   if (path.isEmpty()) path = askTextureDatabaseFile();
   if (path.isEmpty()) return eUTX_NO_PATH;
   ETextureFileError reason = eTFE_NONE;
-  const int result = SaveTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason);
+  const CDatabaseProgress progress(kSaveDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank speichern"));
+  const int result = SaveTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, nullptr, progress.poster());
   setError(error, reason);
   return result;
 }

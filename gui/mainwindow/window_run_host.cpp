@@ -5,6 +5,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 
+#include <memory>
+
 #include "engine/pipeline/processing_run_host.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/window_hosts.h"
@@ -17,27 +19,32 @@ class WindowRunHost final : public IPostProcessingRunHost {
   explicit WindowRunHost(HDRMainWindow &window) : m_Window(window) {}
 
   // The stencils as they stand when the run asks, copied so that they stay
-  // valid until the next call. Only a run on the GUI thread gets them: the
-  // user edits the list there, and a run on another thread (the batch
-  // window's) would read it while it changes.
+  // valid until the next call on the same thread. A run on the GUI thread,
+  // where the user edits them, builds the list afresh; a run on another
+  // thread (the batch window's, a background refresh) takes the copy the
+  // painter last published, never the list while it changes.
   PP_StencilCopies stencilCopies() const override {
+    CStencilPainter *painter = m_Window.m_pStencilPainter;
+    if (painter == nullptr) return {};
+    thread_local std::unique_ptr<SStencilCopyList> held;
+    if (!held) held = std::make_unique<SStencilCopyList>();
     const QCoreApplication *app = QCoreApplication::instance();
-    if (m_Window.m_pStencilPainter == nullptr || app == nullptr || QThread::currentThread() != app->thread())
-      return {};
-    m_Copies = m_Window.m_pStencilPainter->BuildCopyList();
+    if (app != nullptr && QThread::currentThread() == app->thread())
+      *held = painter->BuildCopyList();
+    else
+      *held = painter->PublishedCopyList();
     PP_StencilCopies copies;
-    copies.count = static_cast<int>(m_Copies.count);
-    copies.destX = m_Copies.destX;
-    copies.destY = m_Copies.destY;
-    copies.srcX = m_Copies.srcX;
-    copies.srcY = m_Copies.srcY;
-    copies.radius = m_Copies.radius;
+    copies.count = static_cast<int>(held->count);
+    copies.destX = held->destX;
+    copies.destY = held->destY;
+    copies.srcX = held->srcX;
+    copies.srcY = held->srcY;
+    copies.radius = held->radius;
     return copies;
   }
 
  private:
   HDRMainWindow &m_Window;
-  mutable SStencilCopyList m_Copies;
 };
 
 }  // namespace

@@ -402,10 +402,16 @@ void HDRExposureGroupBox::selectivePainterOpenTransferImage() {
 
 void HDRExposureGroupBox::selectivePainterOpenTransferMask() {
   if (m_pExposure == nullptr || g_pMainWindow == nullptr) return;
-  const bool previewBefore = g_pMainWindow->previewModeOn();
-  // The mask is made of the full-size planes.
-  if (previewBefore) g_pMainWindow->togglePreviewModeButton();
+  // A mask that no hand-over buffer can hold is not handed on, and the
+  // series is not computed again for it.
   const int w = m_pExposure->Width, h = m_pExposure->Height;
+  if (w <= 0 || h <= 0) return;
+  MP_UI_AllocBitmapBuffer(w, h, 16);
+  if (MP_BitmapBuffer.buffer == nullptr) return;
+  const bool previewBefore = g_pMainWindow->previewModeOn();
+  // The mask is made of the full-size planes, which only a merge out of
+  // preview mode computes.
+  if (previewBefore) g_pMainWindow->togglePreviewModeButton();
   if (m_pExposure->WeightMap != nullptr && m_pExposure->ManualWeightMap != nullptr && w > 0 && h > 0) {
     MP_UI_AllocBitmapBuffer(w, h, 16);
     if (MP_BitmapBuffer.buffer != nullptr && MP_BitmapBuffer.width > 0 && MP_BitmapBuffer.height > 0) {

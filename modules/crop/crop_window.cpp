@@ -243,7 +243,13 @@ void CCropWindow::OnReject() { reject(); }
 
 void CCropWindow::OnScaleAndSave() {
   GUI::LogLine(QStringLiteral("CCropWindow::OnScaleAndSave()"));
+  // The crop window takes no input while the scale-and-save dialog runs.
+  // That dialog is a window of its own and stays enabled, though disabling
+  // its parent would disable it too.
+  setEnabled(false);
+  m_pScaleWindow->setEnabled(true);
   const EShowResult shown = m_pScaleWindow->Show();
+  setEnabled(true);
   if (shown != eACCEPTED) {
     GUI::LogLine(QStringLiteral("CCropWindow::OnScaleAndSave() -> Rejected."));
     return;
@@ -251,6 +257,11 @@ void CCropWindow::OnScaleAndSave() {
   GUI::LogLine(QStringLiteral("CCropWindow::OnScaleAndSave() -> Accepted."));
   m_bScaleSaveAccepted = true;
   OnAccept();
+}
+
+void CCropWindow::CloseAll() {
+  m_pScaleWindow->CloseControlled();
+  CloseControlled();
 }
 
 void CCropWindow::OnResetClicked() {

@@ -56,6 +56,9 @@ class CCropWindow : public GUI::CDialog, public IProject {
   // The crop view's move shortcuts from group "CropWindow": each action as
   // configured, with Shift and with Ctrl (1, 5 and 10 pixels).
   void SetupShortcuts(ShortcutSettings *settings);
+  // Closes the scale-and-save window, then the crop window, each only when
+  // it is shown (GUI::CDialog::CloseControlled).
+  void CloseAll();
 
   // The subtitle of the description over the painter's whole device, as the
   // result writer burns it in (without the darkened box).

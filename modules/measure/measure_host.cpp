@@ -2,7 +2,10 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <memory>
+#include <optional>
 
 #include "model/exposure_series.h"
 #include "model/image_io.h"
@@ -10,6 +13,7 @@
 #include "model/rgb48_conversion.h"
 #include "modules/module_host.h"
 #include "services/helper_services.h"
+#include "services/progress.h"
 
 namespace MeasureModule {
 
@@ -43,6 +47,28 @@ struct BitmapRelease {
 };
 using TBitmap = std::unique_ptr<FIBITMAP, BitmapRelease>;
 
+constexpr int kLoadProgressStep = 1;
+
+// The progress window of an image load: one step, shown at once, at 1 when
+// the load ends however it ends.
+class CLoadProgress {
+ public:
+  CLoadProgress() : m_Thread(1, 0) {
+    ProgressBeginStep(kLoadProgressStep);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+    ProgressValue(kLoadProgressStep, 0.0f);
+  }
+  ~CLoadProgress() {
+    ProgressValue(kLoadProgressStep, 1.0f);
+    ProgressFinish(&m_Thread);
+  }
+  CLoadProgress(const CLoadProgress &) = delete;
+  CLoadProgress &operator=(const CLoadProgress &) = delete;
+
+ private:
+  HDRProgressThread m_Thread;
+};
+
 }  // namespace
 
 IHost &ProgramHost() {
@@ -61,20 +87,29 @@ void ReadImageSize(const QString &path, int *width, int *height) {
   if (height != nullptr) *height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
 }
 
-int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target) {
+int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool showProgress) {
   if (target == nullptr) return -2;
   if (width < 1 || height < 1) return -7;
   if (path.isEmpty()) return -8;
+  std::optional<CLoadProgress> progress;
+  if (showProgress) progress.emplace();
+  const auto post = [&](float value) {
+    if (progress) ProgressValue(kLoadProgressStep, value);
+  };
   const int format = freeImageReadableFormat(path);
   if (format < 0) return -1;
   TBitmap bitmap(applyExifOrientation(freeImageLoad(format, path, format == FIF_JPEG ? JPEG_ACCURATE : 0)));
+  post(0.7f);
   if (!bitmap) return -1;
   if (static_cast<int>(FreeImage_GetWidth(bitmap.get())) != width ||
       static_cast<int>(FreeImage_GetHeight(bitmap.get())) != height) {
     bitmap.reset(FreeImage_Rescale(bitmap.get(), width, height, FILTER_CATMULLROM));
+    post(0.9f);
     if (!bitmap) return -1;
   }
-  return ConvertBitmapToRGB48(bitmap.get(), target, true) ? 0 : -1;
+  const bool converted = ConvertBitmapToRGB48(bitmap.get(), target, true);
+  post(0.99f);
+  return converted ? 0 : -1;
 }
 
 bool WriteReferenceJpeg(const QString &path, const unsigned short *image, int width, int height) {

@@ -39,8 +39,9 @@ void ReadImageSize(const QString &path, int *width, int *height);
 // Loads an image file into `target` (width x height RGB48), scaled with the
 // Catmull-Rom filter when its size differs. 0 on success; -2 for a null
 // target, -7 for a side below 1, -8 for an empty path, -1 when the file
-// cannot be read.
-int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target);
+// cannot be read. With showProgress the load runs behind the progress
+// window "Bild einladen", shown at once.
+int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool showProgress = false);
 
 // Writes an RGB48 image as an 8-bit JPEG of quality 20 (the reference image
 // of a profile). The file is complete or untouched: it is written beside the

@@ -341,14 +341,14 @@ bool CImage::LoadReferenceImage() {
   return LoadReferenceImage(path, true);
 }
 
-bool CImage::LoadReferenceImage(const QString &path, bool) {
+bool CImage::LoadReferenceImage(const QString &path, bool showProgress) {
   std::cout << "MeasureModule::CImage::LoadReferenceImage(): " << path.toStdString() << std::endl;
   if (path.isEmpty() || !Helper::FileExists(path)) return false;
   int w = -1, h = -1;
   ReadImageSize(path, &w, &h);
   if (w < 1 || h < 1 || !CreateBlack(m_Reference, QSize(w, h))) return false;
   quint16 *pixels = m_Reference.HandleClearPolicy();
-  if (LoadImageToRGB48(path, w, h, pixels) != 0) return false;
+  if (LoadImageToRGB48(path, w, h, pixels, showProgress) != 0) return false;
   CMeasureModule *module = Module();
   if (module == nullptr) return false;
   const SProfile &profile = module->TopControls()->CurrentProfile();

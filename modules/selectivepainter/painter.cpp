@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/core/types.h"
 #include "engine/selectivepainter/brush_footprint.h"
@@ -220,13 +222,46 @@ void CSePa_Painter::PrepareData(bool internalUse) {
 }
 
 void CSePa_Painter::PublishEffectParams() {
+  // The planes a step will read are copied here, on the thread that paints
+  // them, so a run elsewhere never reads a plane while a stroke changes it.
+  // Planes of steps that do not run are left out.
+  SSePa_EffectParams snapshot = m_EffectParams;
+  auto planes = std::make_shared<std::vector<std::vector<unsigned short>>>();
+  const size_t values = snapshot.MaskWidth > 0 ? static_cast<size_t>(snapshot.MaskWidth) * snapshot.MaskHeight : 0;
+  const auto copy = [&](unsigned short **plane, int32_t active, float strength) {
+    if (*plane == nullptr) return;
+    if (active != 1 || !(strength > 0.0f) || values == 0) {
+      *plane = nullptr;
+      return;
+    }
+    planes->emplace_back(*plane, *plane + values);
+    *plane = planes->back().data();
+  };
+  SSePa_EffectParams &e = snapshot;
+  for (int i = 0; i < SSePa_EffectParams::kStandardSlots; ++i)
+    copy(&e.StandardMask[i], e.StandardActive[i], e.StandardStrength[i]);
+  for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
+    copy(&e.ColorFilterMask[i], e.ColorFilterActive[i], e.ColorFilterStrength[i]);
+  for (int i = 0; i < SSePa_EffectParams::kCompositeSlots; ++i)
+    copy(&e.CompositeMask[i], e.CompositeActive[i], e.CompositeStrength[i]);
+  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
+    copy(&e.TextureMask[i], e.TextureActive[i], e.TextureStrength[i]);
+  std::shared_ptr<const void> held = std::move(planes);
   const std::lock_guard<std::mutex> lock(m_PublishedLock);
   m_PublishedParams = m_EffectParams;
+  m_PublishedSnapshot = snapshot;
+  m_pPublishedPlanes.swap(held);
 }
 
 SSePa_EffectParams CSePa_Painter::PublishedEffectParams() const {
   const std::lock_guard<std::mutex> lock(m_PublishedLock);
   return m_PublishedParams;
+}
+
+SSePa_EffectParams CSePa_Painter::PublishedSnapshot(std::shared_ptr<const void> *hold) const {
+  const std::lock_guard<std::mutex> lock(m_PublishedLock);
+  if (hold != nullptr) *hold = m_pPublishedPlanes;
+  return m_PublishedSnapshot;
 }
 
 void CSePa_Painter::ReleaseData() {

@@ -84,6 +84,10 @@ class CSePa_Painter : public QObject {
   // what a run on another thread may read while this thread rebuilds the
   // block.
   SSePa_EffectParams PublishedEffectParams() const;
+  // The same block with every mask plane it uses copied when it was
+  // published: what a processing run on another thread reads while this
+  // thread paints into the planes. *hold keeps the copies alive.
+  SSePa_EffectParams PublishedSnapshot(std::shared_ptr<const void> *hold) const;
   Helper::CRGB48Buffer &ResultImage() { return m_ResultImage; }
   const SSePa_BrushArea &BrushArea() const { return m_BrushArea; }
 
@@ -139,6 +143,8 @@ class CSePa_Painter : public QObject {
   SSePa_EffectParams m_EffectParams;
   mutable std::mutex m_PublishedLock;
   SSePa_EffectParams m_PublishedParams;
+  SSePa_EffectParams m_PublishedSnapshot;
+  std::shared_ptr<const void> m_pPublishedPlanes;
   SSePa_BrushArea m_BrushArea;
   Helper::CRGB48Buffer m_ResultImage;
   Helper::CARGB32Buffer m_FootprintImage;

@@ -226,6 +226,12 @@ bool CSelectivePainter::CopyEffectParams(SSePa_EffectParams *params) {
   return true;
 }
 
+bool CSelectivePainter::SnapshotEffectParams(SSePa_EffectParams *params, std::shared_ptr<const void> *hold) {
+  if (params == nullptr) return false;
+  *params = m_pPainter->PublishedSnapshot(hold);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Opening and closing
 

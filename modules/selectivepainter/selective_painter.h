@@ -109,6 +109,7 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
 
   const SSePa_EffectParams *GetEffectParams() override;
   bool CopyEffectParams(SSePa_EffectParams *params) override;
+  bool SnapshotEffectParams(SSePa_EffectParams *params, std::shared_ptr<const void> *hold) override;
 
   // The image the main window shows (empty without one).
   SSePa_PainterImage CurrentImage() const;

@@ -305,6 +305,8 @@ bool CStencilPainter::Show(const unsigned short *pixels, int width, int height) 
     }
     ReleaseBuffers();
   }
+  // Runs on other threads take the stencils as the user left them.
+  PublishCopyList();
   GUI::LogLine(QStringLiteral("CStencilPainter::Show() -> Return value: %1").arg(result ? 1 : 0));
   return result;
 }
@@ -324,6 +326,7 @@ void CStencilPainter::Clear() {
   m_bRecreatePixmap = true;
   m_bNewStencilMode = false;
   m_Buttons[eNEW_STENCIL]->setChecked(false);
+  PublishCopyList();
 }
 
 void CStencilPainter::createShortcuts(ShortcutSettings *settings) {
@@ -384,9 +387,22 @@ SStencil CStencilPainter::GetStencil(int index) const {
 
 void CStencilPainter::SetStencil(unsigned index, const SStencil &stencil) {
   m_pStencilLabel->SetStencil(index, stencil);
+  PublishCopyList();
 }
 
-const SStencilCopyList &CStencilPainter::BuildCopyList() { return m_pStencilLabel->BuildCopyList(); }
+const SStencilCopyList &CStencilPainter::BuildCopyList() {
+  const SStencilCopyList &list = m_pStencilLabel->BuildCopyList();
+  const std::lock_guard<std::mutex> lock(m_PublishedLock);
+  *m_pPublished = list;
+  return list;
+}
+
+void CStencilPainter::PublishCopyList() { BuildCopyList(); }
+
+SStencilCopyList CStencilPainter::PublishedCopyList() const {
+  const std::lock_guard<std::mutex> lock(m_PublishedLock);
+  return *m_pPublished;
+}
 
 // ---- buffers and pixmaps ----
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "kit/dialogs.h"
@@ -75,7 +76,14 @@ class CStencilPainter : public GUI::CDialog, public IStencilViewOwner, public IS
   SStencil GetStencil(int index) const;
   // Copies the record into slot index (> 499 ignored); no clamp, no search.
   void SetStencil(unsigned index, const SStencil &stencil);
+  // The copy list of the stencils as they stand (GUI thread); it is also
+  // published for runs on other threads.
   const SStencilCopyList &BuildCopyList();
+  // The copy list as last published, copied under a lock: what a run on
+  // another thread reads while the user edits the stencils. It is published
+  // with every BuildCopyList, when the window closes, after Clear and
+  // SetStencil.
+  SStencilCopyList PublishedCopyList() const;
 
   // The preview pixmaps, rebuilt when marked dirty: 0 the view's (with the
   // corrections and the variation view), 1 the overview's (the plain image).
@@ -201,6 +209,10 @@ class CStencilPainter : public GUI::CDialog, public IStencilViewOwner, public IS
   QShortcut *m_pZoomOut = nullptr;
   QShortcut *m_pEnableStencils = nullptr;
   std::vector<std::pair<QString, QShortcut *>> m_EditShortcuts;
+
+  void PublishCopyList();
+  mutable std::mutex m_PublishedLock;
+  std::unique_ptr<SStencilCopyList> m_pPublished = std::make_unique<SStencilCopyList>();
 };
 
 

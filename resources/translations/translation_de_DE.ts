@@ -24120,6 +24120,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>

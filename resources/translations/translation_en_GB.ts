@@ -24120,6 +24120,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
+    <message>
         <source>Bildausrichtung</source>
         <translation>Aligning images</translation>
     </message>

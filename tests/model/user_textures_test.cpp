@@ -166,6 +166,28 @@ TEST_F(UserTextures, ALoadedDatabaseReplacesTheWholeSetAndSavesToTheSameBytes) {
   EXPECT_TRUE(PresentFiles(data).isEmpty());
 }
 
+TEST_F(UserTextures, SaveAndLoadReportTheirShareDoneAfterEveryEntry) {
+  ASSERT_TRUE(WriteFixtureTexture(data, 802, 2));
+  std::vector<float> saved;
+  const QString path = dir.path() + QStringLiteral("/progress.tdb");
+  ASSERT_EQ(SaveTextureDatabase(data, path, nullptr, nullptr, [&](float v) { saved.push_back(v); }), eUTX_OK);
+  std::vector<float> expected;
+  for (int n = 1; n <= 64; ++n) expected.push_back(static_cast<float>(n) / 64.0f);
+  EXPECT_EQ(saved, expected);
+
+  // A database of three entries, one stored: a third after each.
+  ASSERT_TRUE(WriteBytes(path, FixtureDatabase(3, {0, 1, 0})));
+  std::vector<float> loaded;
+  ASSERT_EQ(LoadTextureDatabase(data, path, nullptr, [&](float v) { loaded.push_back(v); }), eUTX_OK);
+  EXPECT_EQ(loaded, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+  EXPECT_EQ(PresentFiles(data), QStringList{QStringLiteral("sp_001.dat")});
+  // A refused database reports nothing.
+  loaded.clear();
+  ASSERT_TRUE(WriteBytes(path, QByteArray(2, 'x')));
+  EXPECT_EQ(LoadTextureDatabase(data, path, nullptr, [&](float v) { loaded.push_back(v); }), eUTX_FAILED);
+  EXPECT_TRUE(loaded.empty());
+}
+
 TEST_F(UserTextures, AnInconsistentDatabaseIsRefusedAndTouchesNoFile) {
   ASSERT_TRUE(WriteFixtureTexture(data, 800, 1));
   ASSERT_TRUE(WriteFixtureTexture(data, 840, 2));

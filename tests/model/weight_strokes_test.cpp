@@ -153,4 +153,56 @@ TEST_F(WeightStrokesModelTest, PreviewMapsAfterBrushAndSoftenEqualAFullRebuild) 
     }
 }
 
+TEST_F(WeightStrokesModelTest, PreviewMapsFollowTheFullMapsThroughAMixOfStrokes) {
+  // Flat and erase strokes once wrote dabs of their own into the preview
+  // maps; a later stroke that rebuilt only its rectangle left them standing
+  // beside a full map that said otherwise. After every stroke of a mix, in
+  // and out of preview mode and across the panorama seam, each preview map
+  // must be what a rebuild of the whole map gives.
+  struct Step {
+    const char *what;
+    std::vector<SWeightPoint> points;
+    bool brush, soften, flat, erase, stamp, previewMode, panorama;
+  };
+  const Step steps[] = {
+      {"brush", {{12.0f, 10.0f}, {20.0f, 14.0f}}, true, false, false, false, true, false, false},
+      {"flat across the brush", {{16.0f, 12.0f}, {40.0f, 30.0f}}, false, false, true, false, true, false, false},
+      {"brush elsewhere", {{50.0f, 40.0f}}, true, false, false, false, true, false, false},
+      {"erase in preview positions", {{2.0f, 2.0f}, {6.0f, 5.0f}}, false, false, false, true, false, true, false},
+      {"soften over the erase", {{10.0f, 10.0f}}, false, true, false, false, true, false, false},
+      {"flat at the seam", {{1.0f, 30.0f}}, false, false, true, false, true, false, true},
+      {"erase at the seam", {{63.0f, 20.0f}}, false, false, false, true, false, false, true},
+      {"brush far away", {{40.0f, 8.0f}}, true, false, false, false, true, false, false},
+  };
+  for (CExposure *e : series->Exposures) {
+    for (int i = 0; i < 64 * 48; ++i) e->ManualWeightMap[i] = static_cast<short>((i * 7919) % 9001 - 4500);
+    e->UpdateWeightPreview();
+  }
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.what);
+    MP_UI_SetPaintPanoramaMode(step.panorama ? 1 : 0);
+    SWeightStroke stroke;
+    stroke.points = step.points;
+    stroke.previewScale = 0.25f;
+    stroke.previewMode = step.previewMode;
+    stroke.radius = 6.0f;
+    stroke.opacity = 1.0f;
+    stroke.brush = step.brush;
+    stroke.soften = step.soften;
+    stroke.flat = step.flat;
+    stroke.erase = step.erase;
+    stroke.stamp = step.stamp;
+    const std::vector<short> fullBefore = fullMap(1);
+    ApplyWeightStroke(*series, series->Exposures.at(1), stroke);
+    EXPECT_NE(fullMap(1), fullBefore);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      CExposure *e = series->Exposures.at(i);
+      const std::vector<short> kept(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12);
+      e->UpdateWeightPreview();
+      EXPECT_EQ(kept, std::vector<short>(e->ManualWeightMapPrev, e->ManualWeightMapPrev + 16 * 12));
+    }
+  }
+}
+
 }  // namespace

@@ -418,7 +418,7 @@ TEST(ModuleStages, FillTheRunFieldsOfTheirBlocks) {
   painter.BrushY = 34;
   painter.StandardActive[3] = 1;
   painter.StandardStrength[3] = 0.75f;
-  PP_SetSelectivePainterParamsProvider([&painter](SSePa_EffectParams *p) {
+  PP_SetSelectivePainterParamsProvider([&painter](SSePa_EffectParams *p, std::shared_ptr<const void> *) {
     *p = painter;
     return true;
   });
@@ -495,7 +495,7 @@ TEST_F(ModuleStagesWithEngine, PainterStageReportsSkippedSteps) {
   painter.StandardMask[MP_SP_DARKEN] = mask.data();
   painter.StandardActive[MP_SP_DARKEN] = 1;
   painter.StandardStrength[MP_SP_DARKEN] = 1.0f;
-  PP_SetSelectivePainterParamsProvider([&painter](SSePa_EffectParams *p) {
+  PP_SetSelectivePainterParamsProvider([&painter](SSePa_EffectParams *p, std::shared_ptr<const void> *) {
     *p = painter;
     return true;
   });

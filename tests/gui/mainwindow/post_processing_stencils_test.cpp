@@ -5,6 +5,8 @@
 
 #include <QtCore/QSettings>
 
+#include <thread>
+
 #include "engine/pipeline/processing_run_host.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/stencil/stencil_painter.h"
@@ -146,6 +148,43 @@ TEST_F(ProjectStencils, TheProcessingRunGetsThePaintersCopyList) {
   EXPECT_FLOAT_EQ(copies.radius[1], 0.025f);
   painter()->Clear();
   EXPECT_EQ(PP_RunHost()->stencilCopies().count, 0);
+}
+
+// A run on another thread (the batch window's, a background refresh) gets
+// the stencils too: the copy the painter published on the GUI thread, as
+// the user last left them.
+TEST_F(ProjectStencils, ARunOnAnotherThreadGetsThePublishedCopyList) {
+  const auto fromAnotherThread = [] {
+    struct SSeen {
+      int count = -1;
+      float destX0 = 0.0f, srcX0 = 0.0f, radius1 = 0.0f;
+    } seen;
+    std::thread run([&seen] {
+      const PP_StencilCopies copies = PP_RunHost()->stencilCopies();
+      seen.count = copies.count;
+      if (copies.count > 1) {
+        seen.destX0 = copies.destX[0];
+        seen.srcX0 = copies.srcX[0];
+        seen.radius1 = copies.radius[1];
+      }
+    });
+    run.join();
+    return seen;
+  };
+  load({{"StencilAmount", 2},
+        {"Stencil0/dstx", 0.25},
+        {"Stencil0/srcx", 0.75},
+        {"Stencil1/radius", 0.04}});
+  const auto loaded = fromAnotherThread();
+  EXPECT_EQ(loaded.count, 2);
+  EXPECT_FLOAT_EQ(loaded.destX0, 0.25f);
+  EXPECT_FLOAT_EQ(loaded.srcX0, 0.75f);
+  EXPECT_FLOAT_EQ(loaded.radius1, 0.04f);
+  // A stencil added on the GUI thread reaches the next run there too.
+  painter()->SetStencil(painter()->GetStencilCount(), SStencil());
+  EXPECT_EQ(fromAnotherThread().count, 3);
+  painter()->Clear();
+  EXPECT_EQ(fromAnotherThread().count, 0);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // a picture made a user texture through the three questions, every way out
 // of them, a failed write that keeps the old file; the library loaded once
 // from the data folder's textures and the user slots; the image and curve
-// dialogs with their start folders; pictures and gradients into masks.
+// dialogs with their start folders; pictures and gradients into masks; the
+// texture database saved and loaded behind its progress window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QtCore/QSettings>
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -22,8 +24,10 @@
 #include "kit/line_edit.h"
 #include "model/asset_images.h"
 #include "model/user_textures.h"
+#include "services/progress.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/model/asset_picture_files.h"
+#include "tests/model/user_texture_fixture.h"
 #include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 
@@ -31,6 +35,41 @@ using MainWindowTest::ClickButton;
 using MainWindowTest::RunRecordingModals;
 
 namespace {
+
+// What the progress windows of a run saw: windows made and shown, titles,
+// and the progress values by step.
+struct SProgressSeen {
+  int windows = 0;
+  int shows = 0;
+  QStringList titles;
+  std::vector<std::pair<int, float>> values;
+};
+
+class ProgressSeenWindow : public QObject, public ProgressWindowInterface {
+  Q_OBJECT
+ public:
+  static inline SProgressSeen *seen = nullptr;
+  ProgressSeenWindow() {
+    if (seen) ++seen->windows;
+  }
+  QObject *windowObject() override { return this; }
+  QObject *continueButtonObject() override { return nullptr; }
+  void setBaseTitle(const QString &) override {}
+  void setWindowStyleTemplate(const QString &) override {}
+  unsigned highestMessageType() const override { return 0; }
+  void showErrorPrompt() override {}
+ public slots:
+  void show() {
+    if (seen) ++seen->shows;
+  }
+  void update() {}
+  void receiveMessage(SMessage message, f32) {
+    if (seen && message.progress >= 0.0f) seen->values.emplace_back(message.key, message.progress);
+  }
+  void updateWindowTitle(QString title) {
+    if (seen) seen->titles << title;
+  }
+};
 
 class TextureServices : public ProjectTest::ProjectFixture {
  protected:
@@ -298,4 +337,51 @@ TEST_F(TextureServices, ShippedGradientPicturesDrawIntoMasksByTheirMode) {
   EXPECT_GT(at(30), 26000);
 }
 
+TEST_F(TextureServices, SavingAndLoadingTheDatabaseShowTheirProgressWindows) {
+  SProgressSeen seen;
+  ProgressSeenWindow::seen = &seen;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
+  const std::vector<std::uint16_t> texture(1024 * 1024 * 3, 0x4142);
+  for (int slot : {800, 831, 863}) ASSERT_EQ(WriteUserTextureFile(window->dataFolderPath(), slot, texture.data()), eUTX_OK);
+  struct Case {
+    const char *title;
+    int step;
+    int entries;
+    std::function<int()> run;
+  };
+  const QString path = scratch(QStringLiteral("set.tdb"));
+  const Case cases[] = {
+      {"Texturdatenbank speichern", 29, 64, [&] { return window->saveTextureDatabase(path); }},
+      {"Texturdatenbank einladen", 30, 64, [&] { return window->loadTextureDatabaseFile(path); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.title);
+    seen = SProgressSeen();
+    ASSERT_EQ(c.run(), eUTX_OK);
+    QCoreApplication::processEvents();
+    // One window, shown at once, titled for the operation.
+    EXPECT_EQ(seen.windows, 1);
+    EXPECT_GE(seen.shows, 1);
+    EXPECT_TRUE(seen.titles.contains(QString::fromUtf8(c.title))) << seen.titles.join(QLatin1Char('|')).toStdString();
+    // From 0 through every entry to 1, on the operation's step only.
+    std::vector<float> values;
+    for (const auto &[key, value] : seen.values) {
+      EXPECT_EQ(key, c.step);
+      values.push_back(value);
+    }
+    ASSERT_FALSE(values.empty());
+    EXPECT_FLOAT_EQ(values.front(), 0.0f);
+    EXPECT_FLOAT_EQ(values.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    for (int k = 1; k <= c.entries; ++k)
+      EXPECT_NE(std::find(values.begin(), values.end(), static_cast<float>(k) / c.entries), values.end()) << k;
+  }
+  EXPECT_EQ(UserTextureTest::PresentFiles(window->dataFolderPath()),
+            QStringList({QStringLiteral("sp_000.dat"), QStringLiteral("sp_031.dat"), QStringLiteral("sp_063.dat")}));
+  SetProgressWindowFactory(nullptr);
+  ProgressSeenWindow::seen = nullptr;
+}
+
 }  // namespace
+
+#include "texture_services_test.moc"

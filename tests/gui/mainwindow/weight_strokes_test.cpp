@@ -161,7 +161,7 @@ TEST_F(WeightStrokesTest, DabsLandWhereTheTableSays) {
     short targetValue;    // the target's value there
     short othersValue;    // every other exposure's value there
     QPoint previewProbe;  // preview map pixel checked for flat and erase, (-1, -1) none
-    int rebuilds;         // preview maps rebuilt
+    int rebuilds;         // preview maps rebuilt from the full ones (every tool's)
   };
   const float s = 20.0f;  // brush size: radius 10 full, 2.5 preview
   // Most cases in preview mode, whose merge is quick: preview (100, 40) is
@@ -174,13 +174,13 @@ TEST_F(WeightStrokesTest, DabsLandWhereTheTableSays) {
       {"preview mode brush", "r", eBrush, false, true, false, {QPoint(100, 40)}, 1.0f, 0, 1, QPoint(400, 160),
        dab(0.05f), 0, QPoint(-1, -1), 1},
       {"preview mode flat", "r", eFlat, false, true, false, {QPoint(100, 40)}, 1.0f, 5000, 1, QPoint(400, 160), 0,
-       5000, QPoint(100, 40), 0},
+       5000, QPoint(100, 40), 1},
       {"preview mode erase", "r", eErase, false, true, false, {QPoint(100, 40)}, 2.0f, 0, 1, QPoint(400, 160),
-       dab(-0.06f), 0, QPoint(100, 40), 0},
+       dab(-0.06f), 0, QPoint(100, 40), 1},
       {"stamp", "r", eBrush, true, true, false, {QPoint(100, 40)}, 1.0f, 0, 1, QPoint(400, 160), dab(0.05f),
        dab(-0.05f / 3.0f), QPoint(-1, -1), 4},
       {"flat with stamp", "g", eFlat, true, true, false, {QPoint(100, 40)}, 1.0f, 5000, 2, QPoint(400, 160), 0, 0,
-       QPoint(100, 40), 0},
+       QPoint(100, 40), 4},
       {"blue wins", "rgb", eBrush, false, true, false, {QPoint(100, 40)}, 1.0f, 0, 3, QPoint(400, 160), dab(0.05f), 0,
        QPoint(-1, -1), 1},
       {"green over red", "rg", eBrush, false, true, false, {QPoint(100, 40)}, 1.0f, 0, 2, QPoint(400, 160),
@@ -190,7 +190,7 @@ TEST_F(WeightStrokesTest, DabsLandWhereTheTableSays) {
       // Preview (1, 40) is full (4, 160); the copies one width to the right
       // reach the last columns of both maps.
       {"panorama flat", "r", eFlat, false, true, true, {QPoint(1, 40)}, 1.0f, 5000, 1, QPoint(5998, 160), 0, 5000,
-       QPoint(1499, 40), 0},
+       QPoint(1499, 40), 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

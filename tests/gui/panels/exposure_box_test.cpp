@@ -190,7 +190,7 @@ TEST_F(ExposureBox, MaskHandOverSumsTheWeightPlanesAndKeepsPreviewMode) {
     e->WeightMap[i] = static_cast<unsigned short>(i * 2000);
     e->ManualWeightMap[i] = static_cast<short>(i % 2 == 0 ? 20000 : -9000);
   }
-  for (bool preview : {true, false}) {
+  for (bool preview : {false, true}) {
     SCOPED_TRACE(preview);
     CGlobalOptions::instance()->previewMode = preview;
     // The hand-over opens the selective painter as a modal window; it is closed at once.
@@ -198,9 +198,13 @@ TEST_F(ExposureBox, MaskHandOverSumsTheWeightPlanesAndKeepsPreviewMode) {
     EXPECT_EQ(CGlobalOptions::instance()->previewMode.load(), preview);
     ASSERT_NE(MP_BitmapBuffer.buffer, nullptr);
     ASSERT_EQ(MP_BitmapBuffer.bitsPerPixel, 16);
+    // Out of preview mode the merge runs again at full size, which makes the
+    // weight maps anew; the painted weights stay.
     const auto *mask = reinterpret_cast<const unsigned short *>(MP_BitmapBuffer.buffer);
-    for (int i = 0; i < n; ++i)
-      EXPECT_EQ(mask[i], std::clamp(i * 2000 + (i % 2 == 0 ? 20000 : -9000), 0, 65535)) << i;
+    for (int i = 0; i < n; ++i) {
+      const int weight = preview ? e->WeightMap[i] : i * 2000;
+      EXPECT_EQ(mask[i], std::clamp(weight + (i % 2 == 0 ? 20000 : -9000), 0, 65535)) << i;
+    }
   }
   MainWindowTest::RunRecordingModals([&] { panel()->groupBox(1)->selectivePainterOpenTransferImage(); });
   ASSERT_EQ(MP_BitmapBuffer.bitsPerPixel, 48);

@@ -264,13 +264,19 @@ TEST_F(SeriesAnalysis, ASharpBrightFrameIsNotBlurredAndABlurredOneIs) {
 }
 
 TEST_F(SeriesAnalysis, ClosingChangesNothingAndComputesNothing) {
-  CExposureSeries *series = SceneSeries(5, 96, 64, 1, 3);
-  MarkResult(series);
-  Analyse(QStringLiteral("Belichtungsreihenanalyse: Schließen"));
-  ASSERT_TRUE(dialogShown);
-  EXPECT_EQ(Active(series), std::vector<bool>(5, true));
-  EXPECT_TRUE(ResultMarked(series));
-  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  // Out of preview mode nothing at all is computed; in preview mode only the
+  // way to full size and back merges the series, before the dialog.
+  for (bool preview : {false, true}) {
+    SCOPED_TRACE(preview);
+    CExposureSeries *series = SceneSeries(5, 96, 64, 1, 3);
+    CGlobalOptions::instance()->previewMode = preview;
+    MarkResult(series);
+    Analyse(QStringLiteral("Belichtungsreihenanalyse: Schließen"));
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(Active(series), std::vector<bool>(5, true));
+    EXPECT_EQ(ResultMarked(series), !preview);
+    EXPECT_EQ(CGlobalOptions::instance()->previewMode.load(), preview);
+  }
 }
 
 TEST_F(SeriesAnalysis, OnlyTheRemainingImageStaysActiveAndSyntheticsAreNotMeasured) {

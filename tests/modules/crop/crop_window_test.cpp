@@ -284,6 +284,44 @@ TEST_F(CropWindowTest, ScaleAndSaveAcceptanceKeepsTheTargetAPlainOneNeverScales)
   EXPECT_EQ(targetBack, 600);
 }
 
+TEST_F(CropWindowTest, TheCropWindowIsDisabledWhileScaleAndSaveRunsAndCloseAllEndsBoth) {
+  // While the scale-and-save dialog runs the crop window takes no input, the
+  // dialog does; afterwards the crop window is enabled again.
+  bool cropEnabledInside = true, scaleEnabledInside = false, cropEnabledAfter = false;
+  Run(0, [&] {
+    QTimer::singleShot(0, window.ScaleAndSaveWindow(), [&] {
+      cropEnabledInside = window.isEnabled();
+      scaleEnabledInside = window.ScaleAndSaveWindow()->isEnabled();
+      window.ScaleAndSaveWindow()->OnBack();
+    });
+    window.OnScaleAndSave();
+    cropEnabledAfter = window.isEnabled();
+  });
+  EXPECT_FALSE(cropEnabledInside);
+  EXPECT_TRUE(scaleEnabledInside);
+  EXPECT_TRUE(cropEnabledAfter);
+
+  // A project reset while both are open closes the scale-and-save dialog,
+  // then the crop window: nothing is accepted and no scaling is kept.
+  bool scaleOpenWhenClosing = false;
+  const SCropResult closed = Run(0, [&] {
+    QTimer::singleShot(0, window.ScaleAndSaveWindow(), [&] {
+      scaleOpenWhenClosing = window.ScaleAndSaveWindow()->isVisible();
+      window.CloseAll();
+    });
+    window.OnScaleAndSave();
+  });
+  EXPECT_TRUE(scaleOpenWhenClosing);
+  EXPECT_NE(closed.status, 0);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.ScaleAndSaveWindow()->isVisible());
+  EXPECT_TRUE(window.isEnabled());
+
+  // With neither shown it does nothing.
+  window.CloseAll();
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(CropWindowTest, ReturnAndEnterAreSwallowedWhileTheWindowIsOpen) {
   int returns = -1;
   bool open = false;
