@@ -1,12 +1,14 @@
 // The main window as the processing run's host (engine/pipeline/
-// processing_run_host.h). So far it answers the stencil painter's copy list;
-// every other question keeps the answer of a program without those windows.
+// processing_run_host.h). It answers the stencil painter's copy list and lets
+// a save's stop request arrive between operators; every other question
+// keeps the answer of a program without those windows.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 
 #include "engine/pipeline/processing_run_host.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/save_cancel.h"
 #include "gui/mainwindow/window_hosts.h"
 #include "modules/stencil/stencil_painter.h"
 
@@ -20,6 +22,11 @@ class WindowRunHost final : public IPostProcessingRunHost {
   // valid until the next call. Only a run on the GUI thread gets them: the
   // user edits the list there, and a run on another thread (the batch
   // window's) would read it while it changes.
+  void postProgressText(int step, const QString &text, float progress) override {
+    IPostProcessingRunHost::postProgressText(step, text, progress);
+    PollSaveCancel();
+  }
+
   PP_StencilCopies stencilCopies() const override {
     const QCoreApplication *app = QCoreApplication::instance();
     if (m_Window.m_pStencilPainter == nullptr || app == nullptr || QThread::currentThread() != app->thread())
