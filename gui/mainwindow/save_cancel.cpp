@@ -8,7 +8,7 @@
 #include "services/progress.h"
 
 namespace {
-CSaveCancel *s_Active = nullptr;
+// The watch of the save whose recompute runs now.
 CMergeCancelWatch *s_ActiveWatch = nullptr;
 }  // namespace
 
@@ -23,15 +23,12 @@ CSaveCancel::CSaveCancel(HDRProgressThread &progress) : m_pWatch(new CMergeCance
       });
   }
   m_pWatch->setWatching(true);
-  s_Active = this;
+  m_pOuterWatch = s_ActiveWatch;
   s_ActiveWatch = m_pWatch;
 }
 
 CSaveCancel::~CSaveCancel() {
-  if (s_Active == this) {
-    s_Active = nullptr;
-    s_ActiveWatch = nullptr;
-  }
+  s_ActiveWatch = m_pOuterWatch;
   const bool raisedByStop = m_bStopClicked;
   m_pWatch->setWatching(false);
   delete m_pWatch;

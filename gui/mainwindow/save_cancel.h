@@ -22,6 +22,7 @@ class CSaveCancel {
 
  private:
   CMergeCancelWatch *m_pWatch;
+  CMergeCancelWatch *m_pOuterWatch = nullptr;
   bool m_bStopClicked = false;
 };
 
