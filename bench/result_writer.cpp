@@ -347,6 +347,20 @@ int main(int argc, char **argv) {
       std::printf("%s of the scene-linear radiance of %d x 24 MP: %s in %.0f ms, peak resident %.0f MB\n", extension,
                   kCount, written ? "written" : "FAILED", msSince(radianceStart), BenchSupport::PeakMemoryMiB());
     }
+    // The radiance merge alone, into a bitmap made beforehand: median of three.
+    if (FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, kW, kH)) {
+      std::vector<double> times;
+      bool merged = true;
+      for (int run = 0; run < 3; ++run) {
+        const auto mergeStart = std::chrono::steady_clock::now();
+        merged = SeriesRadianceIntoFloatBitmap(*g_Series, false, bitmap) && merged;
+        times.push_back(msSince(mergeStart));
+      }
+      std::sort(times.begin(), times.end());
+      std::printf("the scene-linear radiance merge of %d x 24 MP alone: %s, median %.0f ms (%.0f to %.0f)\n", kCount,
+                  merged ? "merged" : "FAILED", times[1], times[0], times[2]);
+      FreeImage_Unload(bitmap);
+    }
   }
   benchmark::Shutdown();
   series.reset();

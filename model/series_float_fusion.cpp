@@ -59,10 +59,36 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 namespace {
 
 // The linear brightness of `b` against its neighbour `a` (b / a).
+int sampleStep(int width, int height) {
+  return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(width) * height / 250000.0)));
+}
+
+// The curve the exposures were written with: the one under which every
+// pair of neighbours keeps one brightness ratio from the shadows to the
+// mid-tones. Cameras and their converters write sRGB, which also stands
+// when the bracket cannot tell (no shadows both neighbours see).
+int exposureEncoding(const SRadianceInput &input) {
+  const int step = sampleStep(input.width, input.height);
+  double mismatch[2] = {0.0, 0.0};
+  int pairs = 0;
+  for (int i = 1; i < input.count; ++i) {
+    const double srgb = MP_RadianceEncodingMismatch(input.images[i - 1], input.images[i], input.width, input.height,
+                                                    input.gamma, step, MP_RADIANCE_SRGB);
+    const double gamma = MP_RadianceEncodingMismatch(input.images[i - 1], input.images[i], input.width,
+                                                     input.height, input.gamma, step, MP_RADIANCE_GAMMA);
+    if (srgb < 0.0 || gamma < 0.0) continue;
+    mismatch[MP_RADIANCE_SRGB] += srgb;
+    mismatch[MP_RADIANCE_GAMMA] += gamma;
+    ++pairs;
+  }
+  return pairs > 0 && mismatch[MP_RADIANCE_GAMMA] < mismatch[MP_RADIANCE_SRGB] ? MP_RADIANCE_GAMMA
+                                                                                : MP_RADIANCE_SRGB;
+}
+
 float neighbourRatio(const CExposure &a, const CExposure &b, const unsigned short *imageA,
-                     const unsigned short *imageB, int width, int height, float gamma) {
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(width) * height / 250000.0)));
-  const float measured = MP_RadianceExposureRatio(imageA, imageB, width, height, gamma, step);
+                     const unsigned short *imageB, int width, int height, float gamma, int encoding) {
+  const float measured =
+      MP_RadianceExposureRatio(imageA, imageB, width, height, gamma, sampleStep(width, height), encoding);
   if (measured > 0.0f) return measured;
   if (a.ExposureSeconds > 0.0f && b.ExposureSeconds > 0.0f) return b.ExposureSeconds / a.ExposureSeconds;
   if (a.AvgLuminance > 0.0f && b.AvgLuminance > 0.0f) return std::pow(b.AvgLuminance / a.AvgLuminance, gamma);
@@ -94,14 +120,19 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
     input.weights[i] = preview ? e->WeightMapPrev : e->WeightMap;
     if (input.images[i] == nullptr) return false;
   }
+  // Read with the wrong curve, the shadows lose their level: sRGB taken for
+  // the display gamma holds a dark door at a third of its light.
+  input.encoding = exposureEncoding(input);
   const int reference = FloatFusionReference(active);
   input.factors[reference] = 1.0f;
   for (int i = reference + 1; i < input.count; ++i)
     input.factors[i] = input.factors[i - 1] * neighbourRatio(*active[i - 1], *active[i], input.images[i - 1],
-                                                             input.images[i], width, height, input.gamma);
+                                                             input.images[i], width, height, input.gamma,
+                                                             input.encoding);
   for (int i = reference - 1; i >= 0; --i)
     input.factors[i] = input.factors[i + 1] / neighbourRatio(*active[i], *active[i + 1], input.images[i],
-                                                             input.images[i + 1], width, height, input.gamma);
+                                                             input.images[i + 1], width, height, input.gamma,
+                                                             input.encoding);
   // FreeImage keeps the rows bottom up: image row 0 is the last scan line.
   auto *firstRow = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, height - 1));
   const long long stride = -static_cast<long long>(FreeImage_GetPitch(bitmap) / sizeof(float));

@@ -29,7 +29,9 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 // above 1.0. Each exposure's brightness against its neighbour is measured
 // where both are well exposed; where too little of the picture is, the
 // ratio of the recorded exposure times, else of the average luminances,
-// stands in. The merge weights of the last merge weigh the samples. False,
+// stands in. The samples are read with the sRGB curve unless the display
+// gamma keeps the neighbours' ratio steadier from the shadows to the
+// mid-tones. The merge weights of the last merge weigh the samples. False,
 // with the bitmap untouched, without active exposures, when an exposure
 // lacks its picture or the sizes disagree. Holds the engine run lock.
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap);

@@ -11,6 +11,9 @@ namespace {
 
 // Above this (before linearising) a channel counts as about to clip.
 constexpr float kClipped = 0.97f;
+// Below this the brightest channel is near black: such a sample counts only
+// where no exposure has a better one.
+constexpr float kNearBlack = 0.03f;
 
 struct RadianceJob {
   const SRadianceInput *input;
@@ -37,6 +40,8 @@ void radianceRows(TaskFuncParams tp) {
       const size_t pixel = rowStart + x;
       float sum[3] = {0.0f, 0.0f, 0.0f};
       float weightSum = 0.0f;
+      float darkSum[3] = {0.0f, 0.0f, 0.0f};
+      float darkWeightSum = 0.0f;
       bool anyBright = false;
       for (int i = 0; i < in.count; ++i) {
         const unsigned short *p = in.images[i] + pixel * 3;
@@ -47,10 +52,15 @@ void radianceRows(TaskFuncParams tp) {
         if (w <= 0.0f) continue;
         if (in.weights[i] != nullptr) w *= (in.weights[i][pixel] + 1.0f) * (1.0f / 65536.0f);
         const float scale = w / in.factors[i];
-        sum[0] += c.linear[p[0]] * scale;
-        sum[1] += c.linear[p[1]] * scale;
-        sum[2] += c.linear[p[2]] * scale;
-        weightSum += w;
+        float *to = m < kNearBlack ? darkSum : sum;
+        to[0] += c.linear[p[0]] * scale;
+        to[1] += c.linear[p[1]] * scale;
+        to[2] += c.linear[p[2]] * scale;
+        (m < kNearBlack ? darkWeightSum : weightSum) += w;
+      }
+      if (weightSum <= 1e-6f) {
+        for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
+        weightSum = darkWeightSum;
       }
       if (weightSum > 1e-6f) {
         for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;
@@ -69,6 +79,7 @@ bool usable(const SRadianceInput *in) {
   if (in == nullptr || in->width < 1 || in->height < 1 || in->count < 1 || in->count > MP_RADIANCE_MAX_IMAGES)
     return false;
   if (!(in->gamma > 0.0f) || !std::isfinite(in->gamma)) return false;
+  if (in->encoding != MP_RADIANCE_GAMMA && in->encoding != MP_RADIANCE_SRGB) return false;
   for (int i = 0; i < in->count; ++i)
     if (in->images[i] == nullptr || !(in->factors[i] > 0.0f) || !std::isfinite(in->factors[i])) return false;
   return true;
@@ -76,9 +87,15 @@ bool usable(const SRadianceInput *in) {
 
 }  // namespace
 
+double MP_RadianceDecode(double v, int encoding, float gamma) {
+  if (encoding == MP_RADIANCE_SRGB) return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  return std::pow(v, static_cast<double>(gamma));
+}
+
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
-                               int step) {
+                               int step, int encoding) {
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return 0.0f;
+  if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
   constexpr unsigned short kHigh = static_cast<unsigned short>(0.9 * 65535);
   double sumA = 0.0, sumB = 0.0;
@@ -87,18 +104,48 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
     for (int x = 0; x < width; x += step) {
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      sumA += std::pow(a[at] / 65535.0, static_cast<double>(gamma));
-      sumB += std::pow(b[at] / 65535.0, static_cast<double>(gamma));
+      sumA += MP_RadianceDecode(a[at] / 65535.0, encoding, gamma);
+      sumB += MP_RadianceDecode(b[at] / 65535.0, encoding, gamma);
       ++samples;
     }
   if (samples < 64 || sumA <= 0.0) return 0.0f;
   return static_cast<float>(sumB / sumA);
 }
 
+double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short *b, int width, int height,
+                                   float gamma, int step, int encoding) {
+  if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return -1.0;
+  if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return -1.0;
+  std::vector<float> linear(65536);
+  for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, encoding, gamma));
+  constexpr unsigned short kShadowLow = static_cast<unsigned short>(0.02 * 65535);
+  constexpr unsigned short kShadowHigh = static_cast<unsigned short>(0.12 * 65535);
+  constexpr unsigned short kMidLow = static_cast<unsigned short>(0.3 * 65535);
+  constexpr unsigned short kMidHigh = static_cast<unsigned short>(0.85 * 65535);
+  constexpr unsigned short kBrightHigh = static_cast<unsigned short>(0.9 * 65535);
+  double dark[2] = {0.0, 0.0}, bright[2] = {0.0, 0.0};
+  long samples[2] = {0, 0};
+  for (int y = 0; y < height; y += step)
+    for (int x = 0; x < width; x += step) {
+      const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
+      const unsigned short low = std::min(a[at], b[at]), high = std::max(a[at], b[at]);
+      if (high > kBrightHigh) continue;
+      const int band = low >= kShadowLow && low <= kShadowHigh ? 0 : (low >= kMidLow && low <= kMidHigh ? 1 : -1);
+      if (band < 0) continue;
+      dark[band] += linear[low];
+      bright[band] += linear[high];
+      ++samples[band];
+    }
+  if (samples[0] < 64 || samples[1] < 64 || dark[0] <= 0.0 || dark[1] <= 0.0 || bright[0] <= 0.0 || bright[1] <= 0.0)
+    return -1.0;
+  return std::fabs(std::log((bright[0] / dark[0]) / (bright[1] / dark[1])));
+}
+
 bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long long rowStride) {
   if (firstRow == nullptr || !usable(input)) return false;
   std::vector<float> linear(65536);
-  for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(std::pow(v / 65535.0, static_cast<double>(input->gamma)));
+  for (int v = 0; v < 65536; ++v)
+    linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, input->encoding, input->gamma));
   RadianceJob job{input, linear.data(), 0, 0, firstRow, rowStride};
   for (int i = 1; i < input->count; ++i) {
     if (input->factors[i] < input->factors[job.darkest]) job.darkest = i;

@@ -463,8 +463,10 @@ class HDRMainWindow : public QMainWindow {
   bool saveResultImage(QString path, bool sendTo);
   void saveResultImage(QString path) { saveResultImage(path, false); }
   // Leaves (false) or re-enters (true) preview mode around a full-size save
-  // and recomputes the series result at the new size.
-  void switchPreviewModeForSave(bool previewOn);
+  // and recomputes the series result at the new size; false when the
+  // photographer stopped the recompute (Esc or the progress window's stop
+  // button), which leaves preview mode on.
+  bool switchPreviewModeForSave(bool previewOn);
   // Asks for a file name and writes the depth map of the last merge.
   virtual void saveDepthMap();
   // Deghosting commands of the merge panel; without a series nothing
@@ -1176,7 +1178,8 @@ class HDRMainWindow : public QMainWindow {
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,
                   int height);
-  void mainRun(CPostProcessing *stack);
+  // False when the run was cancelled.
+  bool mainRun(CPostProcessing *stack);
   void showStackResult();
   int postProcessingSteps() const;
   void openPostProcessingSteps();

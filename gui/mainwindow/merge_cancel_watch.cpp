@@ -3,6 +3,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include "engine/core/settings.h"
 
@@ -36,6 +39,16 @@ bool isInput(QEvent::Type type) {
     default:
       return false;
   }
+}
+
+// Whether the input is aimed at a window that keeps taking it.
+bool takesInput(QObject *object) {
+  if (auto *widget = qobject_cast<QWidget *>(object))
+    return widget->window()->property(CMergeCancelWatch::kTakesInput).toBool();
+  if (auto *handle = qobject_cast<QWindow *>(object))
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == handle) return top->property(CMergeCancelWatch::kTakesInput).toBool();
+  return false;
 }
 
 }  // namespace
@@ -75,6 +88,8 @@ bool CMergeCancelWatch::eventFilter(QObject *object, QEvent *event) {
       MP_UI_SetAbort(1);
       m_bRaised = true;
     }
+    return true;
   }
+  if (takesInput(object)) return QObject::eventFilter(object, event);
   return true;
 }

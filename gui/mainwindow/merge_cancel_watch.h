@@ -4,7 +4,9 @@
 // cancel flag, and drops all other input (a click must not start other work
 // in the middle of the merge). poll() lets input pressed meanwhile arrive.
 // A flag the watch raised that no merge check took is cleared when the
-// watch ends, so the next run does not start cancelled.
+// watch ends, so the next run does not start cancelled. A top-level window
+// with the property kTakesInput set (the progress window of a save that can
+// be stopped) still gets its input, so that its stop button works.
 
 #include <QtCore/QObject>
 
@@ -12,6 +14,8 @@ class QEvent;
 
 class CMergeCancelWatch : public QObject {
  public:
+  static constexpr const char *kTakesInput = "lumivaneTakesInputWhileCancelWatch";
+
   // Watches nest: only the outermost on/off counts. Calls off the GUI
   // thread do nothing.
   void setWatching(bool on);

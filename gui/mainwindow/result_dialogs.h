@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <functional>
 
 class QWidget;
@@ -14,10 +15,31 @@ struct SCropResult;
 // entry to preselect; returns the chosen path or empty.
 using ResultFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start,
                                                const QString &filters, const QString &selectedFilter)>;
-// Null restores the native dialog.
+// The same dialog that also answers the filter entry the user left chosen
+// (in: the one to preselect; out: the chosen one).
+using ResultFileDialogWithFilter = std::function<QString(QWidget *parent, const QString &caption,
+                                                         const QString &start, const QString &filters,
+                                                         QString *selectedFilter)>;
+// Null restores the native dialog. A dialog installed without the filter
+// leaves it as preselected.
 void SetResultFileDialog(ResultFileDialog dialog);
+void SetResultFileDialog(ResultFileDialogWithFilter dialog);
+void SetResultFileDialog(std::nullptr_t);
 QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
                             const QString &selectedFilter);
+// The result dialog: `selectedFilter` in, the chosen filter out; empty out
+// when the installed dialog does not tell.
+QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
+                            QString *selectedFilter);
+
+// The path to write for a name typed in the result dialog with a filter
+// entry "Title (*.ext ...)" chosen: the first extension of the entry decides
+// format and depth. A name that ends in it stays; one that ends in another
+// extension of the entry or in another result format's extension gets the
+// entry's first extension in its place ("hdr.tif" with "TIFF 32-Bit (*.tif32
+// *.tif)" becomes "hdr.tif32", written as 32-bit "hdr.tif"), as does one in
+// ".jpeg", ".jpe", ".bmp" or ".gif"; any other name gets it appended. An empty or unreadable filter leaves the path alone.
+QString ResultPathForFilter(const QString &path, const QString &filter);
 
 // The folder dialog of exports that write a folder: caption and start
 // folder; returns the chosen folder or empty. Null restores the native one.

@@ -251,7 +251,14 @@ void HDRMainWindow::sendResultImageToHost() {
   if (slot < 0) return;
   const bool wasPreview = previewModeOn();
   if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
-  if (wasPreview) switchPreviewModeForSave(false);
+  // Stopped on the way to full size: nothing goes to the host.
+  if (wasPreview && !switchPreviewModeForSave(false)) {
+    if (m_pImagePreview != nullptr) {
+      m_pImagePreview->restoreViewState();
+      m_pImagePreview->showStatusMessage(tr("Speichern abgebrochen: es wurde keine Datei geschrieben."));
+    }
+    return;
+  }
   if (m_pOptionsWindow != nullptr) m_pOptionsWindow->setExternalEditorIndex(slot);
   sendResultImageTo();
   if (previewModeOn() != wasPreview) switchPreviewModeForSave(wasPreview);

@@ -217,13 +217,14 @@ void HDRMainWindow::boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, c
   box->updatePreview();
 }
 
-void HDRMainWindow::mainRun(CPostProcessing *stack) {
+bool HDRMainWindow::mainRun(CPostProcessing *stack) {
   int width = 0, height = 0;
   const unsigned short *source = getSeriesImage(width, height);
   stack->setExposureSeries(m_pCurrentSeries);
-  if (!CPostProcessing::SetSourceImage(source, width, height, width, height, false)) return;
-  stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
+  if (!CPostProcessing::SetSourceImage(source, width, height, width, height, false)) return true;
+  const bool completed = stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
   showNotAppliedOperators(stack);
+  return completed;
 }
 
 void HDRMainWindow::showStackResult() {

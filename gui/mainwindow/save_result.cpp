@@ -4,15 +4,20 @@
 // progress window.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
+#include <optional>
+
 #include "engine/core/settings.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/mainwindow/save_cancel.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "gui/preview/image_preview.h"
@@ -20,6 +25,7 @@
 #include "kit/push_buttons.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
+#include "model/result_writer.h"
 #include "modules/crop/crop_window.h"
 #include "services/global_options.h"
 #include "services/helper_services.h"
@@ -27,6 +33,7 @@
 
 namespace {
 ResultFileDialog s_FileDialog;
+ResultFileDialogWithFilter s_FilterFileDialog;
 CropWindowRun s_CropRun;
 
 // Index, preselected filter entry and extension stored for it.
@@ -50,15 +57,86 @@ constexpr SavedFormat kSavedFormats[] = {
 constexpr unsigned kSavedFormatCount = sizeof kSavedFormats / sizeof kSavedFormats[0];
 
 QString saveFormatFile() { return Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"); }
+
+// Why no file can be made in the folder of `path`; empty when one can. The
+// folder is tried with a file of its own, which also tells a read-only disk.
+QString resultFolderProblem(const QString &path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QString shown = QDir::toNativeSeparators(folder);
+  const QFileInfo info(folder);
+  if (!info.exists())
+    return HDRMainWindow::tr("Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.").arg(shown);
+  if (!info.isDir()) return HDRMainWindow::tr("%1 ist kein Ordner. Es wurde nichts gespeichert.").arg(shown);
+  QTemporaryFile probe(folder + QStringLiteral("/.lumivane_save_XXXXXX"));
+  if (!probe.open())
+    return HDRMainWindow::tr("In den Ordner %1 kann nicht geschrieben werden. Es wurde nichts gespeichert.").arg(shown);
+  return QString();
+}
+
+bool confirmReplace(QWidget *parent, const QString &path) {
+  HDRMessageBox box(parent, QMessageBox::Question, HDRMainWindow::tr("Warnung"),
+                    HDRMainWindow::tr("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(path)),
+                    HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+  box.setStyleSheet(GUI::TwoButtonBoxSheet());
+  box.exec();
+  return box.isYesClicked();
+}
 }  // namespace
 
-void SetResultFileDialog(ResultFileDialog dialog) { s_FileDialog = std::move(dialog); }
+void SetResultFileDialog(ResultFileDialog dialog) {
+  s_FileDialog = std::move(dialog);
+  s_FilterFileDialog = nullptr;
+}
+
+void SetResultFileDialog(ResultFileDialogWithFilter dialog) {
+  s_FilterFileDialog = std::move(dialog);
+  s_FileDialog = nullptr;
+}
+
+void SetResultFileDialog(std::nullptr_t) {
+  s_FileDialog = nullptr;
+  s_FilterFileDialog = nullptr;
+}
 
 QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
                             const QString &selectedFilter) {
-  if (s_FileDialog) return s_FileDialog(parent, caption, start, filters, selectedFilter);
   QString selected = selectedFilter;
-  return QFileDialog::getSaveFileName(parent, caption, start, filters, &selected);
+  return RunResultFileDialog(parent, caption, start, filters, &selected);
+}
+
+QString RunResultFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
+                            QString *selectedFilter) {
+  if (s_FilterFileDialog) return s_FilterFileDialog(parent, caption, start, filters, selectedFilter);
+  if (s_FileDialog) {
+    const QString path = s_FileDialog(parent, caption, start, filters, *selectedFilter);
+    selectedFilter->clear();
+    return path;
+  }
+  return QFileDialog::getSaveFileName(parent, caption, start, filters, selectedFilter);
+}
+
+QString ResultPathForFilter(const QString &path, const QString &filter) {
+  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+  if (path.isEmpty() || open < 0 || close <= open) return path;
+  QStringList extensions;
+  for (const QString &pattern : filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2) extensions << pattern.mid(1).toLower();
+  if (extensions.isEmpty()) return path;
+  const QString &wanted = extensions.first();
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  // A leading dot names a hidden file, not an extension.
+  const QString typed = dot > 0 ? name.mid(dot).toLower() : QString();
+  if (typed == wanted) return path;
+  // Picture extensions the writer has no row for, which would otherwise give
+  // "name.jpeg.jpg".
+  static const QStringList kOtherPictures = {QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".bmp"),
+                                             QStringLiteral(".gif"), QStringLiteral(".")};
+  if (!typed.isEmpty() && (extensions.contains(typed) || kOtherPictures.contains(typed) ||
+                           ResultFormatForPath(typed) != EResultFormat::eNONE))
+    return path.left(path.size() - typed.size()) + wanted;
+  return path + wanted;
 }
 
 void SetCropWindowRun(CropWindowRun run) { s_CropRun = std::move(run); }
@@ -107,6 +185,7 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   const unsigned lastFormat = lastSavedFormat();
 
   SCropResult crop;
+  QString adjustedName;  // the file name written when it differs from the one typed
   const bool postVisible = m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisibleTo(this);
   if (path.isEmpty()) {
     if (postVisible && g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked()) {
@@ -122,12 +201,32 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     if (folder.isEmpty()) folder = Helper::PicturesFolder();
     QString name = m_pCurrentSeries != nullptr ? m_pCurrentSeries->GetResultFileName(30, true) : QString();
     if (name.isEmpty()) name = tr("MyImage");
-    path = RunResultFileDialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,
-                               savedFormatFilter(lastFormat));
+    QString filter = savedFormatFilter(lastFormat);
+    const QString typed =
+        RunResultFileDialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,
+                            &filter);
+    // The type chosen is the type written, whatever extension was typed.
+    path = ResultPathForFilter(typed, filter);
     if (!path.isEmpty() && resultsFolder.isEmpty() && !sendTo)
       setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+    if (!path.isEmpty() && ResultPathOnDisk(path) != typed) {
+      adjustedName = QFileInfo(ResultPathOnDisk(path)).fileName();
+      // The dialog asked about replacing the name typed, not the one the
+      // filter made of it.
+      if (path != typed && QFileInfo::exists(ResultPathOnDisk(path)) && !confirmReplace(this, ResultPathOnDisk(path)))
+        path.clear();
+    }
   }
   if (path.isEmpty()) {
+    restartPreviews();
+    return false;
+  }
+  // Refused before anything is computed: the full-size merge and tone
+  // mapping would run for nothing.
+  const QString folderProblem = resultFolderProblem(ResultPathOnDisk(path));
+  if (!folderProblem.isEmpty()) {
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), folderProblem, QString(), tr("Ok"));
+    box.exec();
     restartPreviews();
     return false;
   }
@@ -162,7 +261,13 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         m_pPostProcessingDockWidget->switchPointOfInterestOff(false);
         poiOff = true;
       }
-      switchPreviewModeForSave(false);
+      if (!switchPreviewModeForSave(false)) {
+        if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
+        restartPreviews();
+        if (m_pImagePreview != nullptr)
+          m_pImagePreview->showStatusMessage(tr("Speichern abgebrochen: es wurde keine Datei geschrieben."));
+        return false;
+      }
       leftPreview = true;
     }
   }
@@ -195,14 +300,16 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   }
   // The optimizer learns the shifts of results that were really written.
   if (written && m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
+  if (written && !adjustedName.isEmpty() && m_pImagePreview != nullptr)
+    m_pImagePreview->showStatusMessage(tr("Gespeichert als %1: der im Dialog gewählte Dateityp.").arg(adjustedName));
   if (leftPreview) switchPreviewModeForSave(true);
   if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
   restartPreviews();
   return written;
 }
 
-void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
-  if (previewModeOn() == previewOn) return;
+bool HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
+  if (previewModeOn() == previewOn) return true;
   // Both results change size here: the merge and, in the tone-mapping view,
   // the current stack's result made from it. A merge alone would leave the
   // tone-mapped result at the other size, which is then no result of the
@@ -210,13 +317,27 @@ void HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
   // The view's button is left alone: its own recompute also moves the view
   // to 1:1, which a save must not do behind its dialogs.
   CGlobalOptions::instance()->previewMode = previewOn;
-  if (m_pCurrentSeries == nullptr || m_pCurrentSeries->Exposures.isEmpty()) return;
+  if (m_pCurrentSeries == nullptr || m_pCurrentSeries->Exposures.isEmpty()) return true;
   CPostProcessing *stack = mergeStageShown() ? nullptr : m_pCurrentPostProcessing;
-  HDRProgressThread progress(stack != nullptr ? 1 + postProcessingSteps() : 1, getProgressDelay());
-  m_pCurrentSeries->CreateHDR(true);
-  if (stack != nullptr) {
-    openPostProcessingSteps();
-    mainRun(stack);
+  bool done = true;
+  {
+    HDRProgressThread progress(stack != nullptr ? 1 + postProcessingSteps() : 1, getProgressDelay());
+    // The way to full size takes long and can be stopped; the way back is a
+    // preview.
+    std::optional<CSaveCancel> cancel;
+    if (!previewOn) cancel.emplace(progress);
+    const auto stopped = [&] { return cancel.has_value() && cancel->requested(); };
+    m_pCurrentSeries->CreateHDR(true);
+    done = !m_pCurrentSeries->MergeWasCancelled() && !stopped();
+    if (done && stack != nullptr) {
+      openPostProcessingSteps();
+      done = mainRun(stack) && !stopped();
+    }
+    ProgressFinish(&progress);
   }
-  ProgressFinish(&progress);
+  if (done) return true;
+  // Stopped: back to the preview as it was; the half-made full-size result
+  // is never shown nor saved.
+  switchPreviewModeForSave(true);
+  return false;
 }

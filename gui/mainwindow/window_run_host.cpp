@@ -1,6 +1,7 @@
 // The main window as the processing run's host (engine/pipeline/
-// processing_run_host.h). So far it answers the stencil painter's copy list;
-// every other question keeps the answer of a program without those windows.
+// processing_run_host.h). It answers the stencil painter's copy list and lets
+// a save's stop request arrive between operators; every other question
+// keeps the answer of a program without those windows.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
@@ -9,6 +10,7 @@
 
 #include "engine/pipeline/processing_run_host.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/save_cancel.h"
 #include "gui/mainwindow/window_hosts.h"
 #include "modules/stencil/stencil_painter.h"
 
@@ -17,6 +19,11 @@ namespace {
 class WindowRunHost final : public IPostProcessingRunHost {
  public:
   explicit WindowRunHost(HDRMainWindow &window) : m_Window(window) {}
+
+  void postProgressText(int step, const QString &text, float progress) override {
+    IPostProcessingRunHost::postProgressText(step, text, progress);
+    PollSaveCancel();
+  }
 
   // The stencils as they stand when the run asks, copied so that they stay
   // valid until the next call on the same thread. A run on the GUI thread,

@@ -8359,6 +8359,28 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Belichtungsreihe erzeugen...</translation>
+        <source>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</source>
+        <translation>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner. Es wurde nichts gespeichert.</source>
+        <translation>%1 ist kein Ordner. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 kann nicht geschrieben werden. Es wurde nichts gespeichert.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits. Ersetzen?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Speichern abgebrochen: es wurde keine Datei geschrieben.</source>
+        <translation>Speichern abgebrochen: es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
+        <translation>Gespeichert als %1: der im Dialog gewählte Dateityp.</translation>
     </message>
 </context>
 <context>

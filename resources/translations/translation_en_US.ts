@@ -8359,6 +8359,28 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Create exposure series...</translation>
+        <source>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</source>
+        <translation>The folder %1 does not exist. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner. Es wurde nichts gespeichert.</source>
+        <translation>%1 is not a folder. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 kann nicht geschrieben werden. Es wurde nichts gespeichert.</source>
+        <translation>The folder %1 cannot be written to. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits. Ersetzen?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Speichern abgebrochen: es wurde keine Datei geschrieben.</source>
+        <translation>Saving canceled: no file was written.</translation>
+    </message>
+    <message>
+        <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
+        <translation>Saved as %1: the file type chosen in the dialog.</translation>
     </message>
 </context>
 <context>

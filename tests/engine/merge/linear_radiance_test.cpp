@@ -117,6 +117,107 @@ TEST_F(LinearRadiance, TheRatioOfTwoExposuresIsMeasuredOnWellExposedPixels) {
   EXPECT_EQ(MP_RadianceExposureRatio(nullptr, bright.data(), w, h, kGamma, 1), 0.0f);
 }
 
+// The sRGB curve that cameras write: hand values at the toe's end, mid
+// grey and white, and the linear toe itself.
+TEST_F(LinearRadiance, TheSrgbCurveDecodesTheToeLinearly) {
+  const struct {
+    double v, linear;
+  } cases[] = {{0.0, 0.0}, {0.02, 0.02 / 12.92}, {0.04045, 0.0031308}, {0.5, 0.2140411}, {1.0, 1.0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_NEAR(MP_RadianceDecode(c.v, MP_RADIANCE_SRGB, kGamma), c.linear, 1e-6);
+  }
+  // Where the display gamma loses the shadows: 0.04 holds 0.0031 of the
+  // light in sRGB; gamma 2.2 would read 0.0008, a quarter of it.
+  EXPECT_LT(MP_RadianceDecode(0.04, MP_RADIANCE_GAMMA, kGamma), 0.3 * MP_RadianceDecode(0.04, MP_RADIANCE_SRGB, kGamma));
+}
+
+// A shadow seen near black by the short exposures and at a good level by
+// the long one takes its light from the long one alone; a pixel near black
+// in every exposure still gets its light from them (not 0); sRGB samples
+// with their measured exposure ratio.
+TEST_F(LinearRadiance, NearBlackSamplesCountOnlyWhereNothingBetterSawThePixel) {
+  auto srgb = [](double linear) {
+    const double l = std::min(1.0, std::max(0.0, linear));
+    const double v = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+    return static_cast<unsigned short>(std::lround(v * 65535.0));
+  };
+  // Pixel 0: a door at 0.002 of the reference's white: 0.0005 in the short
+  // shot (v 0.0065, near black), 0.008 in the long (v 0.09). Pixel 1: 0.0001,
+  // near black even in the long shot.
+  const double light[2] = {0.002, 0.0001};
+  std::vector<unsigned short> shortShot(6), longShot(6);
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 3; ++k) {
+      shortShot[p * 3 + k] = srgb(light[p] * 0.25);
+      longShot[p * 3 + k] = srgb(light[p] * 4.0);
+    }
+  // A rounding error of a few units in the short shot's toe must not count.
+  for (int k = 0; k < 3; ++k) shortShot[k] = static_cast<unsigned short>(shortShot[k] + 200);
+  SRadianceInput in{};
+  in.width = 2;
+  in.height = 1;
+  in.count = 2;
+  in.images[0] = shortShot.data();
+  in.images[1] = longShot.data();
+  in.factors[0] = 0.25f;
+  in.factors[1] = 4.0f;
+  in.gamma = kGamma;
+  in.encoding = MP_RADIANCE_SRGB;
+  std::vector<float> out(6, 7.0f);
+  ASSERT_TRUE(MP_MergeLinearRadiance(&in, out.data(), 6));
+  EXPECT_NEAR(out[1], MP_RadianceDecode(longShot[1] / 65535.0, MP_RADIANCE_SRGB, kGamma) / 4.0, 1e-7);
+  EXPECT_NEAR(out[1] / light[0], 1.0, 0.002);
+  // Near black in both: the hat-weighted mean of both readings.
+  const double m0 = shortShot[4] / 65535.0, m1 = longShot[4] / 65535.0;
+  const double both = (m0 * MP_RadianceDecode(m0, MP_RADIANCE_SRGB, kGamma) / 0.25 +
+                       m1 * MP_RadianceDecode(m1, MP_RADIANCE_SRGB, kGamma) / 4.0) /
+                      (m0 + m1);
+  EXPECT_NEAR(out[4], both, 1e-7);
+  EXPECT_GT(out[4], 0.0f);
+  // The ratio measured on sRGB samples: a ramp two stops apart.
+  const int w = 64, h = 64;
+  std::vector<unsigned short> dark(w * h * 3), bright(w * h * 3);
+  for (int i = 0; i < w * h; ++i) {
+    const double l = 0.01 + 0.2 * i / (w * h);
+    for (int k = 0; k < 3; ++k) {
+      dark[i * 3 + k] = srgb(l);
+      bright[i * 3 + k] = srgb(l * 4.0);
+    }
+  }
+  EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_SRGB), 4.0f, 0.01f);
+}
+
+// Which curve a bracket was written with: the right one keeps the ratio of
+// two shots steady from the shadows to the mid-tones; a flat picture cannot
+// tell.
+TEST_F(LinearRadiance, TheRightCurveKeepsTheRatioSteady) {
+  const int w = 128, h = 64;
+  auto render = [&](bool srgb, double gain) {
+    std::vector<unsigned short> rgb(static_cast<size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i) {
+      const double l = std::min(1.0, 0.0003 * std::pow(2000.0, static_cast<double>(i) / (w * h)) * gain);
+      const double v = srgb ? (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055)
+                            : std::pow(l, 1.0 / 2.2);
+      for (int k = 0; k < 3; ++k) rgb[i * 3 + k] = static_cast<unsigned short>(std::lround(v * 65535.0));
+    }
+    return rgb;
+  };
+  for (const bool srgb : {true, false}) {
+    SCOPED_TRACE(srgb ? "sRGB" : "gamma 2.2");
+    const std::vector<unsigned short> dark = render(srgb, 1.0), bright = render(srgb, 2.0);
+    const double asSrgb =
+        MP_RadianceEncodingMismatch(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_SRGB);
+    const double asGamma =
+        MP_RadianceEncodingMismatch(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_GAMMA);
+    EXPECT_LT(srgb ? asSrgb : asGamma, 0.01);
+    EXPECT_GT(srgb ? asGamma : asSrgb, 0.2);
+  }
+  const std::vector<unsigned short> flat(static_cast<size_t>(w) * h * 3, 30000);
+  EXPECT_LT(MP_RadianceEncodingMismatch(flat.data(), flat.data(), w, h, kGamma, 1, MP_RADIANCE_SRGB), 0.0);
+  EXPECT_LT(MP_RadianceEncodingMismatch(flat.data(), flat.data(), w, h, kGamma, 1, 2), 0.0);
+}
+
 TEST_F(LinearRadiance, UnusableInputWritesNothing) {
   std::vector<unsigned short> image(3, 30000);
   SRadianceInput good{};
@@ -135,6 +236,7 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
       {"factor 0", [](SRadianceInput &in) { in.factors[0] = 0.0f; }},
       {"factor NaN", [](SRadianceInput &in) { in.factors[0] = std::nanf(""); }},
       {"gamma 0", [](SRadianceInput &in) { in.gamma = 0.0f; }},
+      {"unknown encoding", [](SRadianceInput &in) { in.encoding = 2; }},
       {"empty", [](SRadianceInput &in) { in.width = 0; }},
   };
   for (const Case &c : cases) {

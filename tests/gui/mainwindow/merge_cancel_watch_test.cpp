@@ -76,4 +76,29 @@ TEST_F(MergeCancelWatchTest, NestedWatchesAndOtherInput) {
   EXPECT_FALSE(watch.watching());
 }
 
+// A window marked to take input (the progress window of a save that can be
+// stopped) still gets its clicks, through its window handle as a real
+// click arrives, and Esc pressed in it still cancels; other windows stay
+// closed to input.
+TEST_F(MergeCancelWatchTest, AMarkedWindowKeepsItsClicks) {
+  QWidget progress;
+  progress.setProperty(CMergeCancelWatch::kTakesInput, true);
+  QPushButton stop(QStringLiteral("Stop"), &progress);
+  progress.show();
+  button.show();
+  int stops = 0, clicks = 0;
+  QObject::connect(&stop, &QPushButton::clicked, [&] { ++stops; });
+  QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+  watch.setWatching(true);
+  QTest::mouseClick(&stop, Qt::LeftButton);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  watch.poll();
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(clicks, 0);
+  postKey(&stop, Qt::Key_Escape);
+  watch.poll();
+  EXPECT_EQ(MP_UI_GetAbort(), 1);
+  watch.setWatching(false);
+}
+
 }  // namespace

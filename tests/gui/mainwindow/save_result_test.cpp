@@ -14,11 +14,18 @@
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -27,6 +34,7 @@
 #include "engine/framework/framework_alloc.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/windows/progress_window.h"
 #include "gui/panels/assistants/optimizer_trends.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
@@ -195,7 +203,8 @@ TEST_F(SaveResultTest, SendToWritesWithoutDialogAndRemembersNothing) {
 }
 
 // The optimizer learns only from results that were really written: a
-// cancelled dialog, a failed write or a failed send-to append nothing.
+// cancelled dialog, a refused folder, a failed write or a failed send-to
+// append nothing.
 TEST_F(SaveResultTest, OptimizerTrendsAreLearnedOnlyFromWrittenResults) {
   AddSeries();
   const QString trends = OptimizerTrends::FilePath();
@@ -208,9 +217,18 @@ TEST_F(SaveResultTest, OptimizerTrendsAreLearnedOnlyFromWrittenResults) {
   const auto records = [&trends] {
     return QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Gamma/amount"), 0).toInt();
   };
-  AnswerDialogs({QString(), scratch("no-such-folder/a.jpg"), scratch("b.bmp")});
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(window->saveResultImage(QString(), false)) << i;
-  EXPECT_FALSE(window->saveResultImage(scratch("no-such-folder/sent.tif"), true));
+  // A folder in the file's place: the folder is fine, the write fails.
+  ASSERT_TRUE(QDir().mkpath(scratch("taken.jpg")));
+  AnswerDialogs({QString(), scratch("no-such-folder/a.jpg"), scratch("b.bmp"), scratch("taken.jpg")});
+  for (int i = 0; i < 4; ++i) {
+    bool saved = true;
+    RunRecordingModals([&] { saved = window->saveResultImage(QString(), false); }, ClickButton(QStringLiteral("Ok")));
+    EXPECT_FALSE(saved) << i;
+  }
+  bool sent = true;
+  RunRecordingModals([&] { sent = window->saveResultImage(scratch("no-such-folder/sent.tif"), true); },
+                     ClickButton(QStringLiteral("Ok")));
+  EXPECT_FALSE(sent);
   EXPECT_FALSE(QFileInfo::exists(trends));
   EXPECT_EQ(dock->m_OptimizerSteps[eOPT_GAMMA].trend, 0.0f);
 
@@ -316,6 +334,267 @@ TEST_F(SaveResultTest, ThirtyTwoBitsComeFromTheFusionInTheHdrViewOnly) {
   EXPECT_EQ(imageSize(scratch("post.tif")), QSize(500, 500));
 }
 
+// ---- the type chosen in the dialog, refused folders, stopping ----
+
+// Every filter of the save dialog with what it must write: the extension on
+// disk, FreeImage's format and the pixel type and depth read back.
+struct ChosenType {
+  const char *filter;
+  const char *diskExtension;
+  FREE_IMAGE_FORMAT format;
+  FREE_IMAGE_TYPE type;
+  unsigned bitsPerPixel;
+};
+constexpr ChosenType kChosenTypes[] = {
+    {"TIF 8-Bit (*.tif)", ".tif", FIF_TIFF, FIT_BITMAP, 24},
+    {"Jpeg 8-Bit (*.jpg)", ".jpg", FIF_JPEG, FIT_BITMAP, 24},
+    {"Webp 8-Bit (*.webp)", ".webp", FIF_WEBP, FIT_BITMAP, 24},
+    {"TIFF 16-Bit (*.tiff)", ".tiff", FIF_TIFF, FIT_RGB16, 48},
+    {"PNG 16-Bit (*.png)", ".png", FIF_PNG, FIT_RGB16, 48},
+    {"PPM 16-Bit (*.ppm)", ".ppm", FIF_PPMRAW, FIT_RGB16, 48},
+    {"Jpeg 16-Bit (*.jp2)", ".jp2", FIF_JP2, FIT_RGB16, 48},
+    {"Radiance RGBE (*.hdr)", ".hdr", FIF_HDR, FIT_RGBF, 96},
+    {"Open EXR (*.exr)", ".exr", FIF_EXR, FIT_RGBF, 96},
+    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif", FIF_TIFF, FIT_RGBF, 96},
+    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm", FIF_PFM, FIT_RGBF, 96},
+};
+
+class SaveResultTypeTest : public SaveResultTest {
+ protected:
+  // The next dialog answers `typed` with `filter` left chosen.
+  void ChooseInDialog(const QString &filter, const QString &typed) {
+    SetResultFileDialog(
+        [this, filter, typed](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
+          dialogs.push_back({QString(), QString(), QString(), *selected});
+          *selected = filter;
+          return typed;
+        });
+  }
+  static QStringList Entries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+};
+
+// "TIFF 16-Bit" with "name.tif" typed once wrote an 8-bit TIFF, and the
+// 32-bit TIFF filter with "hdr.tif" typed 8 bits too: the HDR data was lost
+// without a word. Now the filter decides, whatever the name ends in: the
+// same type, another format's extension, the 32-bit TIFF's own ".tif32" (on
+// disk ".tif", as the writer stores it), no extension or an unknown one
+// (kept, the filter's added).
+TEST_F(SaveResultTypeTest, TheFilterChosenDecidesFormatAndDepthWhateverIsTyped) {
+  AddSeries(3, 96, 64);
+  const QStringList filters = window->m_sResultFilter.split(QStringLiteral(";;"));
+  ASSERT_EQ(filters.size(), static_cast<qsizetype>(std::size(kChosenTypes)));
+  int folderIndex = 0;
+  for (const ChosenType &chosen : kChosenTypes) {
+    ASSERT_TRUE(filters.contains(QLatin1String(chosen.filter))) << chosen.filter;
+    const QString foreign = QLatin1String(chosen.diskExtension) == QLatin1String(".jpg") ? QStringLiteral(".png")
+                                                                                         : QStringLiteral(".jpg");
+    for (const QString &typed : {QStringLiteral(".tif"), QStringLiteral(".tiff"), QStringLiteral(".tif32"), QString(),
+                                 foreign, QStringLiteral(".v2")}) {
+      SCOPED_TRACE(QStringLiteral("%1 with \"shot%2\"").arg(QLatin1String(chosen.filter), typed).toStdString());
+      const QString folder = scratch(QStringLiteral("case%1").arg(folderIndex++));
+      ASSERT_TRUE(QDir().mkpath(folder));
+      ChooseInDialog(QLatin1String(chosen.filter), folder + QStringLiteral("/shot") + typed);
+      ASSERT_TRUE(window->saveResultImage(QString(), false));
+      const QString expected =
+          QStringLiteral("shot") + (typed == QLatin1String(".v2") ? typed : QString()) + chosen.diskExtension;
+      ASSERT_EQ(Entries(folder), QStringList{expected});  // nothing else, no temporary file
+      const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + expected);
+      if (chosen.format == FIF_PPMRAW) {
+        // FreeImage names every portable-anymap file by its first plug-in
+        // (PBM); the header tells: binary colour "P6" with 16-bit samples.
+        QFile file(folder + QLatin1Char('/') + expected);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> header = file.read(64).simplified().split(' ');
+        ASSERT_GE(header.size(), 4);
+        EXPECT_EQ(header[0], QByteArray("P6"));
+        EXPECT_EQ(header[3].left(5), QByteArray("65535"));
+      } else {
+        EXPECT_EQ(FreeImage_GetFileType(name.constData(), 0), chosen.format);
+      }
+      FIBITMAP *b = FreeImage_Load(chosen.format, name.constData(), 0);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(FreeImage_GetImageType(b), chosen.type);
+      EXPECT_EQ(FreeImage_GetBPP(b), chosen.bitsPerPixel);
+      EXPECT_EQ(FreeImage_GetWidth(b), 96u);
+      FreeImage_Unload(b);
+    }
+  }
+  // The remembered format is the one written: the last save was a 32-bit
+  // PFM, so the next dialog preselects it.
+  ChooseInDialog(QStringLiteral("Jpeg 8-Bit (*.jpg)"), QString());
+  EXPECT_FALSE(window->saveResultImage(QString(), false));
+  EXPECT_EQ(dialogs.back().selected, QStringLiteral("Portable Floatmap 32-Bit (*.pfm)"));
+}
+
+// The name to write for a name typed: dots in folders, upper case, a
+// trailing dot, a hidden file's name, picture extensions the writer has no
+// row for, and filters that say nothing.
+TEST(ResultPathForFilter, TheFiltersFirstExtensionEndsTheName) {
+  const struct {
+    const char *typed, *filter, *written;
+  } cases[] = {
+      {"/a.b/shot", "Open EXR (*.exr)", "/a.b/shot.exr"},
+      {"/x/shot.jpeg", "Jpeg 8-Bit (*.jpg)", "/x/shot.jpg"},
+      {"/x/shot.", "PNG 16-Bit (*.png)", "/x/shot.png"},
+      {"/x/.hidden", "PNG 16-Bit (*.png)", "/x/.hidden.png"},
+      {"/x/HDR.TIF", "TIFF 32-Bit (*.tif32 *.tif)", "/x/HDR.tif32"},
+      {"/x/shot.TIFF", "TIFF 16-Bit (*.tiff)", "/x/shot.TIFF"},
+      {"/x/shot.pn8", "PNG 16-Bit (*.png)", "/x/shot.png"},
+      {"/x/shot.jpg", "", "/x/shot.jpg"},
+      {"/x/shot.jpg", "All files", "/x/shot.jpg"},
+      {"", "Open EXR (*.exr)", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " / " + c.filter);
+    EXPECT_EQ(ResultPathForFilter(QString::fromUtf8(c.typed), QString::fromUtf8(c.filter)), QString::fromUtf8(c.written));
+  }
+}
+
+// The dialog asked about replacing the name typed; a file of the name
+// written instead is replaced only after asking, and the status line says
+// which name was written.
+TEST_F(SaveResultTypeTest, AnotherFileOfTheNameWrittenIsReplacedOnlyAfterAsking) {
+  AddSeries(3, 96, 64);
+  QFile old(scratch("shot.tiff"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("kept");
+  old.close();
+  ChooseInDialog(QStringLiteral("TIFF 16-Bit (*.tiff)"), scratch("shot.tif"));
+  bool saved = true;
+  auto boxes = RunRecordingModals([&] { saved = window->saveResultImage(QString(), false); }, ClickButton(QStringLiteral("Nein")));
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].text, scratch("shot.tiff") + QStringLiteral(" existiert bereits. Ersetzen?"));
+  EXPECT_EQ(boxes[0].buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("kept"));
+  old.close();
+  EXPECT_FALSE(QFileInfo::exists(scratch("shot.tif")));
+
+  ChooseInDialog(QStringLiteral("TIFF 16-Bit (*.tiff)"), scratch("shot.tif"));
+  boxes = RunRecordingModals([&] { saved = window->saveResultImage(QString(), false); }, ClickButton(QStringLiteral("Ja")));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(boxes.size(), 1);
+  EXPECT_EQ(imageSize(scratch("shot.tiff")), QSize(96, 64));
+  EXPECT_EQ(window->m_pImagePreview->statusMessage(),
+            QStringLiteral("Gespeichert als shot.tiff: der im Dialog gewählte Dateityp."));
+  if (qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+    window->m_pImagePreview->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/save_adjusted.png"));
+}
+
+// A folder that cannot take the file is refused before the question about
+// the full-size recompute, so nothing is computed for a save that must fail:
+// a read-only folder (the kernel's /sys, read-only even for root), on the
+// dialog road and on the send-to road.
+TEST_F(SaveResultTest, AReadOnlyFolderIsRefusedBeforeTheFullSizeRecompute) {
+  CExposureSeries *series = AddSeries();
+  enterPreviewMode();
+  const int previewWidth = series->WidthPrev;
+  struct Case {
+    const char *name;
+    std::function<bool()> save;
+  };
+  AnswerDialogs({QStringLiteral("/sys/lumivane.tiff")});
+  const Case cases[] = {
+      {"dialog", [&] { return window->saveResultImage(QString(), false); }},
+      {"send-to", [&] { return window->saveResultImage(QStringLiteral("/sys/lumivane.jpg"), true); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    bool saved = true;
+    const auto boxes = RunRecordingModals([&] { saved = c.save(); }, [](QWidget *box) {
+      if (qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+        box->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/save_refused.png"));
+      ClickButton(QStringLiteral("Ok"))(box);
+    });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.size(), 1);  // the refusal, no "Preview-Modus!" question
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("In den Ordner /sys kann nicht geschrieben werden. Es wurde nichts gespeichert."));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Warnung"));
+    EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+    EXPECT_EQ(series->WidthPrev, previewWidth);
+    EXPECT_TRUE(posted.empty());
+  }
+  EXPECT_TRUE(lastSavedFormatKey().isEmpty());  // no format remembered for a save that was refused
+}
+
+// Esc during the full-size recompute of a save stops it: no file, no
+// temporary file, preview mode as before with a preview-sized result, the
+// status line says so; the next save runs to the end.
+TEST_F(SaveResultTest, EscStopsTheFullSizeRecomputeAndNothingIsWritten) {
+  CExposureSeries *series = AddSeries();
+  enterPreviewMode();
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+  const QString folder = scratch("out");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  AnswerDialogs({folder + QStringLiteral("/full.tiff")});
+  // Pressed while the merge runs: the timer fires at its first look for input.
+  QTimer::singleShot(0, window.get(), [this] {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &esc);
+  });
+  const bool saved = window->saveResultImage(QString(), false);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  EXPECT_EQ(MP_UI_GetAbort(), 0);
+  EXPECT_EQ(window->m_pImagePreview->statusMessage(),
+            QStringLiteral("Speichern abgebrochen: es wurde keine Datei geschrieben."));
+  // The merge itself stopped, and the view has a result of the preview size.
+  bool mergeStopped = false;
+  for (const ProjectTest::Posted &p : posted)
+    mergeStopped |= p.text == QStringLiteral("HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert.");
+  EXPECT_TRUE(mergeStopped);
+  int width = 0, height = 0;
+  EXPECT_NE(window->getCurrentImage(width, height), nullptr);
+  EXPECT_EQ(QSize(width, height), QSize(series->WidthPrev, series->HeightPrev));
+
+  AnswerDialogs({folder + QStringLiteral("/full.tiff")});
+  EXPECT_TRUE(window->saveResultImage(QString(), false));
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+  EXPECT_EQ(imageSize(folder + QStringLiteral("/full.tiff")), QSize(500, 500));
+}
+
+// The progress window of the recompute has a stop button, and a click on it
+// gets through while the merge holds every other input back.
+TEST_F(SaveResultTest, TheProgressWindowsStopButtonStopsTheRecompute) {
+  AddSeries();
+  enterPreviewMode();
+  HDRProgressWindow::installAsProgressWindow();
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+  const QString folder = scratch("out");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  AnswerDialogs({folder + QStringLiteral("/full.jpg")});
+  bool stopShown = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<HDRProgressWindow *>(top);
+      if (progress == nullptr) continue;
+      QPushButton *stop = progress->stopButton();
+      stopShown = stop->isEnabled() && !stop->isHidden();
+      if (qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+        progress->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/save_progress_stop.png"));
+      const QPointF at(stop->width() / 2.0, stop->height() / 2.0);
+      QMouseEvent press(QEvent::MouseButtonPress, at, stop->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(stop, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, stop->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QCoreApplication::sendEvent(stop, &release);
+    }
+  });
+  const bool saved = window->saveResultImage(QString(), false);
+  g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+  EXPECT_TRUE(stopShown);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  EXPECT_EQ(MP_UI_GetAbort(), 0);
+}
+
 TEST_F(SaveResultTest, AWorkerThreadWritesWithTheValuesCopiedOnTheGuiThread) {
   std::vector<unsigned short> image(static_cast<size_t>(64) * 64 * 3);
   unsigned seed = 7;
@@ -363,8 +642,8 @@ TEST_F(SaveResultTest, ASubtitleIsBurntIntoTheBottomBandOfTheSavedImage) {
 }
 
 // A save into a folder that cannot take the file (missing, or a file in
-// the folder's place, both with names beyond ASCII) tells why, leaves no
-// file, and the result stays in memory for a save elsewhere.
+// the folder's place, both with names beyond ASCII) is refused and tells
+// why, leaves no file, and the result stays in memory for a save elsewhere.
 TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewhere) {
   AddSeries();
   window->updateDockWidgets(3);
@@ -379,15 +658,23 @@ TEST_F(SaveResultTest, AFailedSaveNamesTheCauseAndTheResultStaysForASaveElsewher
     QString path;
     QString cause;
   };
-  for (const Case &c : {Case{scratch(QStringLiteral("Fehlt ö/Ergebnis 東京.jpg")), QStringLiteral("der Ordner existiert nicht")},
+  // Refused before anything is computed or written, with the reason.
+  for (const Case &c : {Case{scratch(QStringLiteral("Fehlt ö/Ergebnis 東京.jpg")),
+                             QStringLiteral("Der Ordner ") + scratch(QStringLiteral("Fehlt ö")) +
+                                 QStringLiteral(" existiert nicht. Es wurde nichts gespeichert.")},
                         Case{scratch(QStringLiteral("Blöcke/Ergebnis.tiff")),
-                             QStringLiteral("der Ordnerpfad ist kein Ordner")}}) {
+                             scratch(QStringLiteral("Blöcke")) +
+                                 QStringLiteral(" ist kein Ordner. Es wurde nichts gespeichert.")}}) {
     SCOPED_TRACE(c.path.toStdString());
     posted.clear();
     AnswerDialogs({c.path});
-    EXPECT_FALSE(window->saveResultImage(QString(), false));
-    EXPECT_EQ(errors(), QStringList{QStringLiteral("Dateifehler: ") + c.path +
-                                    QStringLiteral(" konnte nicht erstellt werden: ") + c.cause});
+    bool saved = true;
+    const auto boxes = RunRecordingModals([&] { saved = window->saveResultImage(QString(), false); },
+                                          ClickButton(QStringLiteral("Ok")));
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, c.cause);
+    EXPECT_TRUE(posted.empty());  // no progress run was opened
     EXPECT_FALSE(QFileInfo::exists(c.path));
   }
   // Still in memory at its size, and the save elsewhere writes exactly it.
