@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -87,7 +88,7 @@ void MP_MT_FireFlames(TaskFuncParams tp) {
   const FireJob& job = *static_cast<const FireJob*>(tp.context);
   GlowDepositRun<3> run(job.glow);
   const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
-  for (int x = tp.firstRow; x < tp.endRow; ++x)
+  for (int x = tp.firstRow; x < tp.endRow && !MP_KernelRunWasCancelled(); ++x)
     for (int y = cols.first; y < cols.end; y += cols.step) Flame(job, x, y, tp.params, run);
   run.Flush();
 }
@@ -175,11 +176,14 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
   auto* field = static_cast<uint16_t*>(MP_FrameworkAllocArray(pixels * 3u, sizeof(uint16_t)));
   auto* glow = static_cast<float*>(MP_FrameworkAllocArray(pixels * 3u, sizeof(float)));
   uint16_t* transposed = nullptr;
-  auto fail = [&]() {
+  auto release = [&]() {
     std::free(prepass);
     std::free(field);
     std::free(glow);
     std::free(transposed);
+  };
+  auto fail = [&]() {
+    release();
     return MP_OUTOFMEMORY;
   };
   if (!plane || !field || !glow) return fail();
@@ -198,10 +202,16 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
   job.field = transposed;
   job.glow = glow;
   MP_glowRunPathPasses(MP_MT_FireFlames, MP_kernelJobTemplate(&job, params), width, 8.0f);
-  std::free(transposed);
-  transposed = nullptr;
   job.field = nullptr;
+  if (MP_KernelRunWasCancelled()) {
+    release();
+    return MP_SUCCESS;
+  }
 
+  // The final passes write into the transposed field's memory, handed on
+  // only when the run was not cancelled.
+  uint16_t* out = transposed;
+  job.frame.output = out;
   Normalise(glow, pixels * 3u, peak);
   const int auraRadius = static_cast<int>(rootScale * static_cast<float>(width + height) * 0.2f);
   job.frame.source = source;
@@ -212,10 +222,12 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     MP_effectRunSinglePass(MP_MT_FireCompose, &job.frame, params);
     // The glow picture is transposed: H columns, W rows.
     MP_MT_BlurFloatBuffer(auraRadius, 5, height, width, glow, glow, 12, 12);
-    job.frame.source = destination;
+    job.frame.source = out;
     job.weight = aura * 2.0f;
     MP_effectRunSinglePass(MP_MT_FireBlend, &job.frame, params);
   }
+  MP_effectFinish(out, destination, width, height, false);
+  std::free(transposed);
   std::free(glow);
   return MP_SUCCESS;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -78,7 +79,7 @@ template <bool Liquify>
 void SmearRows(TaskFuncParams tp) {
   const SmearJob& job = *static_cast<const SmearJob*>(tp.context);
   const GlowColumns cols = MP_glowJobColumns(tp, Liquify ? job.frame.height : job.frame.width);
-  for (int r = tp.firstRow; r < tp.endRow; ++r)
+  for (int r = tp.firstRow; r < tp.endRow && !MP_KernelRunWasCancelled(); ++r)
     for (int c = cols.first; c < cols.end; c += cols.step) {
       if (Liquify)
         Smear<true>(job, r, c, tp.params);
@@ -174,13 +175,19 @@ int SmearKernel(int width, int height, unsigned short* source, unsigned short* d
     MP_glowRunPathPasses(MP_MT_LiquifySmear, tp, width, 32.0f);
   else
     MP_glowRunPathPasses(MP_MT_FlowSmear, tp, height, 8.0f);
+  job.picture = nullptr;
+  job.field = nullptr;
+  // The final pass writes into the field's memory, handed on only when the
+  // run was not cancelled.
+  if (!MP_KernelRunWasCancelled()) {
+    uint16_t* out = Liquify ? walkedField : field;
+    job.frame.output = out;
+    MP_effectRunSinglePass(Liquify ? MP_MT_LiquifyBlend : MP_MT_FlowSmearBlend, &job.frame, params);
+    MP_effectFinish(out, destination, width, height, false);
+  }
   std::free(field);
   std::free(walkedPicture);
   std::free(walkedField);
-  job.picture = nullptr;
-  job.field = nullptr;
-
-  MP_effectRunSinglePass(Liquify ? MP_MT_LiquifyBlend : MP_MT_FlowSmearBlend, &job.frame, params);
   std::free(mean);
   return MP_SUCCESS;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -127,7 +128,7 @@ void MP_MT_SmokePlumes(TaskFuncParams tp) {
   const SmokeJob& job = *static_cast<const SmokeJob*>(tp.context);
   GlowDepositRun<1> run(job.density);
   const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
-  for (int x = tp.firstRow + (tp.firstRow & 1); x < tp.endRow; x += 2)
+  for (int x = tp.firstRow + (tp.firstRow & 1); x < tp.endRow && !MP_KernelRunWasCancelled(); x += 2)
     for (int y = cols.first; y < cols.end; y += cols.step) Plume(job, x, y, tp.params, run);
   run.Flush();
 }
@@ -230,8 +231,15 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
   std::memset(plumes, 0, pixels * sizeof(float));
 
   MP_glowRunPathPasses(MP_MT_SmokePlumes, tp, width, 8.0f, 2);
-  MP_BlurFloatPlane(2 * rb + 6, 3, height, width, plumes, plumes, 4, 4);
-  MP_effectRunSinglePass(MP_MT_SmokeBlend, &job.frame, params);
+  // The final pass writes into the field's memory, handed on only when the
+  // run was not cancelled.
+  if (!MP_KernelRunWasCancelled()) {
+    MP_BlurFloatPlane(2 * rb + 6, 3, height, width, plumes, plumes, 4, 4);
+    job.field = nullptr;
+    job.frame.output = field;
+    MP_effectRunSinglePass(MP_MT_SmokeBlend, &job.frame, params);
+    MP_effectFinish(field, destination, width, height, false);
+  }
   std::free(field);
   std::free(plumes);
   return MP_SUCCESS;
