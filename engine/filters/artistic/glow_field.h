@@ -137,6 +137,9 @@ GlowColumns MP_glowJobColumns(const TaskFuncParams& tp, int columns);
 // column x of `in`) in jobs.
 void MP_glowTransposeRGB48(const uint16_t* in, uint16_t* out, int width, int height);
 
+// Number of 16-bit field codes: the size of a table of per-code steps.
+#define MP_GLOW_CODES 65536
+
 // Path positions and steps in fixed point: 15 fractional bits (1/32768
 // pixel), 64-bit, so pictures of any size walk the same way; the pixel of a
 // position is the position shifted right arithmetically (rounded down).
