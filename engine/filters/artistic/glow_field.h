@@ -26,13 +26,12 @@
 // Field blur radius rb = (int)(sqrt(previewscalingfactor) * p[0][0] * 25).
 //
 // Paths deposit into shared float pictures from concurrent jobs through
-// GlowDepositRun: each job gathers its deposits in a small table of its own
-// and hands them to the picture in the order a direct addition would make
-// them (MP_glowDeposit, atomic float additions, where another job has
-// changed the element meanwhile), so no addition is lost and on one thread
-// the picture is the same to the bit as with direct additions; with more
-// threads the sums of one pixel may come in another order and differ in
-// the last float bits.
+// MP_glowDeposit (atomic float additions), so no addition is lost; the order
+// of the additions is free, so sums may differ in the last float bits from
+// one thread count to another. (A table of each job's own that gathered the
+// deposits before they reached the picture made the paths slower, not
+// faster: neighbouring paths share few pixels, and the time goes into
+// reaching the pixels, not into the additions.)
 //
 // Path workers test the cancel flag between rows of start pixels, so a
 // cancel ends a path pass within milliseconds; a kernel that finds the flag
@@ -41,7 +40,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/core/params.h"
 #include "engine/core/taskpool.h"
@@ -158,117 +156,29 @@ inline void MP_glowDeposit(float* target, float value) {
   std::atomic_ref<float>(*target).fetch_add(value, std::memory_order_relaxed);
 }
 
-// Deposits of one path job gathered in a direct-mapped table of its own
-// (kSlots entries keyed by the element index) before they reach the shared
-// picture: paths from neighbouring start pixels cross the same pixels, so
-// most deposits stay in the table and only an entry that is pushed out, or
-// the whole table at Flush, goes to the picture. An entry keeps the value
-// it found in the picture and adds onto it in the order of the deposits, as
-// a direct addition would; when it goes back and the picture still holds
-// the value it found, it replaces it (on one thread always: the same float
-// result to the bit), else its own additions are added atomically. Without
-// memory for the table every sum is added directly.
-template <int Channels>
-class GlowDepositCache {
- public:
-  explicit GlowDepositCache(float* picture)
-      : m_picture(picture), m_entries(static_cast<Entry*>(std::malloc(sizeof(Entry) * kSlots))) {
-    if (m_entries)
-      for (int i = 0; i < kSlots; ++i) m_entries[i].element = kEmpty;
-  }
-  ~GlowDepositCache() {
-    Flush();
-    std::free(m_entries);
-  }
-  GlowDepositCache(const GlowDepositCache&) = delete;
-  GlowDepositCache& operator=(const GlowDepositCache&) = delete;
-
-  // Adds the sums of one run of deposits to element `e`.
-  void Add(size_t e, const float* sums) {
-    if (!m_entries) {
-      for (int c = 0; c < Channels; ++c)
-        if (sums[c] != 0.0f) MP_glowDeposit(m_picture + e * Channels + c, sums[c]);
-      return;
-    }
-    Entry& entry = m_entries[e & (kSlots - 1)];
-    if (entry.element != e) {
-      Release(entry);
-      entry.element = e;
-      for (int c = 0; c < Channels; ++c) {
-        entry.found[c] = std::atomic_ref<float>(m_picture[e * Channels + c]).load(std::memory_order_relaxed);
-        entry.value[c] = entry.found[c];
-        entry.added[c] = 0.0f;
-      }
-    }
-    for (int c = 0; c < Channels; ++c) {
-      entry.value[c] += sums[c];
-      entry.added[c] += sums[c];
-    }
-  }
-
-  // Hands every entry to the picture.
-  void Flush() {
-    if (!m_entries) return;
-    for (int i = 0; i < kSlots; ++i) Release(m_entries[i]);
-  }
-
- private:
-  static constexpr int kSlots = 8192;
-  static constexpr size_t kEmpty = SIZE_MAX;
-  struct Entry {
-    size_t element;
-    float found[Channels];  // the picture's value when the entry was taken
-    float value[Channels];  // found plus the sums, added in their order
-    float added[Channels];  // the sums alone
-  };
-
-  void Release(Entry& entry) {
-    if (entry.element == kEmpty) return;
-    float* target = m_picture + entry.element * Channels;
-    for (int c = 0; c < Channels; ++c) {
-      if (entry.value[c] == entry.found[c] && entry.added[c] == 0.0f) continue;
-      float expected = entry.found[c];
-      if (!std::atomic_ref<float>(target[c]).compare_exchange_strong(expected, entry.value[c],
-                                                                      std::memory_order_relaxed))
-        MP_glowDeposit(target + c, entry.added[c]);
-    }
-    entry.element = kEmpty;
-  }
-
-  float* m_picture;
-  Entry* m_entries;
-};
-
 // Consecutive deposits of one path into the same element are summed first
-// and handed on once when the path moves on (or at Flush), through the
-// job's deposit table.
+// and added once when the path moves on (or at Flush).
 template <int Channels>
 struct GlowDepositRun {
-  GlowDepositCache<Channels> cache;
+  float* base = nullptr;
   size_t element = SIZE_MAX;
   float sum[Channels] = {};
 
-  explicit GlowDepositRun(float* picture) : cache(picture) {}
+  explicit GlowDepositRun(float* picture) : base(picture) {}
   void Add(size_t e, const float* v) {
     if (e != element) {
-      Hand();
+      Flush();
       element = e;
     }
     for (int c = 0; c < Channels; ++c) sum[c] += v[c];
   }
-  // Hands the running sum and the whole table to the picture.
   void Flush() {
-    Hand();
-    cache.Flush();
-  }
-
- private:
-  void Hand() {
     if (element == SIZE_MAX) return;
-    bool any = false;
-    for (int c = 0; c < Channels; ++c) any = any || sum[c] != 0.0f;
-    if (any) cache.Add(element, sum);
-    for (int c = 0; c < Channels; ++c) sum[c] = 0.0f;
+    float* t = base + element * Channels;
+    for (int c = 0; c < Channels; ++c) {
+      if (sum[c] != 0.0f) MP_glowDeposit(t + c, sum[c]);
+      sum[c] = 0.0f;
+    }
     element = SIZE_MAX;
   }
 };
