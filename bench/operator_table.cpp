@@ -291,10 +291,11 @@ std::vector<MergeOperator> mergeOperators() {
   return list;
 }
 
-// The textures the build draws beside the program, every group, every slot
-// of the library marked needed; returns the number of slots loaded.
+// The textures the build draws beside the program, every group, into the
+// slots the shown operators' texture sliders marked needed (and those the
+// library always loads), as the program loads them; returns the number of
+// slots loaded.
 int loadTextures(const QString &programFolder) {
-  for (const STextureRow &row : SystemTextureTable()) MP_UI_SetTextureNeeded(row.slot, 1);
   STextureGroups groups;
   for (bool &present : groups.present) present = true;
   static QTemporaryDir data;
@@ -385,10 +386,6 @@ int main(int argc, char **argv) {
   BenchSupport::EnsureEngine(false);
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   GUI::InitKitResources();
-  const int texturesLoaded = loadTextures(programFolder);
-  if (texturesLoaded == 0)
-    std::printf("No textures found in %s/textures: every operator that needs one is unavailable\n",
-                programFolder.toLocal8Bit().constData());
 
   auto host = std::make_unique<QMainWindow>();
   auto *listedPanel = new HDRPostProcessingPanel(host.get());
@@ -402,6 +399,10 @@ int main(int argc, char **argv) {
   panel->AddEffectsToStackedWidget(everyOperatorDocument());
   registerOperators(*panel, listed);
   registerMergeOperators();
+  const int texturesLoaded = loadTextures(programFolder);
+  if (texturesLoaded == 0)
+    std::printf("No textures found in %s/textures: every operator that needs one is unavailable\n",
+                programFolder.toLocal8Bit().constData());
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
