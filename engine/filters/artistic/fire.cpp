@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -37,6 +38,7 @@ struct FireJob {
   float start = 0.0f;     // P0
   float wind = 0.0f;
   float steer = 0.0f;     // h / 65535 * 32768: a code step in 1/32768 pixel
+  const int64_t* turn = nullptr;  // per field code: (int64)((code - 32767) * steer)
   float lengthScale = 0.0f;  // Q * W
   int steps = 0;          // m
   float weight = 1.0f;    // a of the running final pass
@@ -76,8 +78,8 @@ void Flame(const FireJob& job, int x, int y, const MP_Params* params, GlowDeposi
     for (int q = 0; q < 3; ++q) c[q] += d[q];
     p *= job.decay;
     const uint16_t* g = job.field + e * 3u;
-    dx += static_cast<int64_t>(static_cast<float>(g[0] - 32767) * job.steer);
-    dy += static_cast<int64_t>(static_cast<float>(g[2] - 32767) * job.steer);
+    dx += job.turn[g[0]];
+    dy += job.turn[g[2]];
     px += dx;
     py += dy;
   }
@@ -87,7 +89,7 @@ void MP_MT_FireFlames(TaskFuncParams tp) {
   const FireJob& job = *static_cast<const FireJob*>(tp.context);
   GlowDepositRun<3> run(job.glow);
   const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
-  for (int x = tp.firstRow; x < tp.endRow; ++x)
+  for (int x = tp.firstRow; x < tp.endRow && !MP_KernelRunWasCancelled(); ++x)
     for (int y = cols.first; y < cols.end; y += cols.step) Flame(job, x, y, tp.params, run);
   run.Flush();
 }
@@ -174,15 +176,20 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
   auto* plane = static_cast<float*>(MP_UI_GetScratchBuffer(static_cast<uint64_t>(pixels) * 4u));
   auto* field = static_cast<uint16_t*>(MP_FrameworkAllocArray(pixels * 3u, sizeof(uint16_t)));
   auto* glow = static_cast<float*>(MP_FrameworkAllocArray(pixels * 3u, sizeof(float)));
+  auto* turn = static_cast<int64_t*>(MP_FrameworkAllocArray(MP_GLOW_CODES, sizeof(int64_t)));
   uint16_t* transposed = nullptr;
-  auto fail = [&]() {
+  auto release = [&]() {
     std::free(prepass);
     std::free(field);
     std::free(glow);
+    std::free(turn);
     std::free(transposed);
+  };
+  auto fail = [&]() {
+    release();
     return MP_OUTOFMEMORY;
   };
-  if (!plane || !field || !glow) return fail();
+  if (!plane || !field || !glow || !turn) return fail();
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) return fail();
   MP_glowGradientField(width, height, prepass, plane, field, hw, rb, params);
   std::free(prepass);
@@ -194,14 +201,24 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
   field = nullptr;
   std::memset(glow, 0, pixels * 3u * sizeof(float));
 
+  // The steering increment of every field code, worked out once.
+  for (int code = 0; code < MP_GLOW_CODES; ++code)
+    turn[code] = static_cast<int64_t>(static_cast<float>(code - 32767) * job.steer);
   job.picture = source;
   job.field = transposed;
   job.glow = glow;
+  job.turn = turn;
   MP_glowRunPathPasses(MP_MT_FireFlames, MP_kernelJobTemplate(&job, params), width, 8.0f);
-  std::free(transposed);
-  transposed = nullptr;
   job.field = nullptr;
+  if (MP_KernelRunWasCancelled()) {
+    release();
+    return MP_SUCCESS;
+  }
 
+  // The final passes write into the transposed field's memory, handed on
+  // only when the run was not cancelled.
+  uint16_t* out = transposed;
+  job.frame.output = out;
   Normalise(glow, pixels * 3u, peak);
   const int auraRadius = static_cast<int>(rootScale * static_cast<float>(width + height) * 0.2f);
   job.frame.source = source;
@@ -212,10 +229,11 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     MP_effectRunSinglePass(MP_MT_FireCompose, &job.frame, params);
     // The glow picture is transposed: H columns, W rows.
     MP_MT_BlurFloatBuffer(auraRadius, 5, height, width, glow, glow, 12, 12);
-    job.frame.source = destination;
+    job.frame.source = out;
     job.weight = aura * 2.0f;
     MP_effectRunSinglePass(MP_MT_FireBlend, &job.frame, params);
   }
-  std::free(glow);
+  MP_effectFinish(out, destination, width, height, false);
+  release();
   return MP_SUCCESS;
 }

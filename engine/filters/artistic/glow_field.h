@@ -28,7 +28,14 @@
 // Paths deposit into shared float pictures from concurrent jobs through
 // MP_glowDeposit (atomic float additions), so no addition is lost; the order
 // of the additions is free, so sums may differ in the last float bits from
-// one thread count to another.
+// one thread count to another. (A table of each job's own that gathered the
+// deposits before they reached the picture made the paths slower, not
+// faster: neighbouring paths share few pixels, and the time goes into
+// reaching the pixels, not into the additions.)
+//
+// Path workers test the cancel flag between rows of start pixels, so a
+// cancel ends a path pass within milliseconds; a kernel that finds the flag
+// set after its passes writes nothing into the destination.
 
 #include <atomic>
 #include <cstddef>
@@ -127,6 +134,9 @@ GlowColumns MP_glowJobColumns(const TaskFuncParams& tp, int columns);
 // Transposes a W x H RGB48 picture into `out` (H x W: row x of `out` is
 // column x of `in`) in jobs.
 void MP_glowTransposeRGB48(const uint16_t* in, uint16_t* out, int width, int height);
+
+// Number of 16-bit field codes: the size of a table of per-code steps.
+#define MP_GLOW_CODES 65536
 
 // Path positions and steps in fixed point: 15 fractional bits (1/32768
 // pixel), 64-bit, so pictures of any size walk the same way; the pixel of a

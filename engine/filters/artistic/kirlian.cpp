@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -111,7 +112,7 @@ void MP_MT_KirlianStreaks(TaskFuncParams tp) {
   const KirlianJob& job = *static_cast<const KirlianJob*>(tp.context);
   GlowDepositRun<3> run(job.light);
   const GlowColumns cols = MP_glowJobColumns(tp, job.frame.width);
-  for (int y = tp.firstRow; y < tp.endRow; ++y)
+  for (int y = tp.firstRow; y < tp.endRow && !MP_KernelRunWasCancelled(); ++y)
     for (int x = cols.first; x < cols.end; x += cols.step) Streak(job, x, y, run);
   run.Flush();
 }
@@ -235,11 +236,17 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
   job.vectors = vectors;
   job.light = light;
   MP_glowRunPathPasses(MP_MT_KirlianStreaks, MP_kernelJobTemplate(&job, params), height, 2.0f);
-  std::free(field);
   job.field = nullptr;
 
-  const bool masked = MP_effectUsesMaskedWorker(job.frame, params);
-  MP_effectRunSinglePass(masked ? MP_MT_KirlianBlend : MP_MT_KirlianCompose, &job.frame, params);
+  // The final pass writes into the field's memory, handed on only when the
+  // run was not cancelled.
+  if (!MP_KernelRunWasCancelled()) {
+    job.frame.output = field;
+    const bool masked = MP_effectUsesMaskedWorker(job.frame, params);
+    MP_effectRunSinglePass(masked ? MP_MT_KirlianBlend : MP_MT_KirlianCompose, &job.frame, params);
+    MP_effectFinish(field, destination, width, height, false);
+  }
+  std::free(field);
   std::free(light);
   std::free(smooth);
   return MP_SUCCESS;

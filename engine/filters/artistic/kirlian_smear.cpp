@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -28,7 +29,22 @@ struct SmearJob {
   float* mean = nullptr;              // M, three floats per pixel in 0..65535, same layout
   int points = 1;                     // nL
   float steer = 0.0f;                 // s / 65535
+  const int64_t* stepX = nullptr;     // per field code: the horizontal increment in 1/32768 pixel
+  const int64_t* stepY = nullptr;     // per field code: the vertical increment in 1/32768 pixel
 };
+
+// The increments of every field code, worked out once: channel 1 times
+// s (doubled for liquify), channel 3 times s minus the liquify's rise.
+void FillSmearSteps(SmearJob& job, int64_t* stepX, int64_t* stepY, bool liquify) {
+  const float horizontal = (liquify ? 2.0f : 1.0f) * job.steer;
+  const float rise = liquify ? 0.15f : 0.0f;
+  for (int code = 0; code < MP_GLOW_CODES; ++code) {
+    stepX[code] = MP_glowFixed(static_cast<float>(code - 32767) * horizontal);
+    stepY[code] = MP_glowFixed(static_cast<float>(code - 32767) * job.steer - rise);
+  }
+  job.stepX = stepX;
+  job.stepY = stepY;
+}
 
 // The path of picture pixel (x, y). Liquify walks the transposed layout
 // (element x * H + y), the smear the picture's own (y * W + x).
@@ -46,8 +62,6 @@ void Smear(const SmearJob& job, int x, int y, const MP_Params* params) {
   int n = static_cast<int>(static_cast<float>(job.points) * w);
   if (n <= 0) n = 1;
   // Positions and steps in 1/32768 pixel.
-  const float horizontal = (Liquify ? 2.0f : 1.0f) * job.steer;
-  const float rise = Liquify ? 0.15f : 0.0f;
   int64_t px = (static_cast<int64_t>(x) << MP_GLOW_FIXED_BITS) + 16384;
   int64_t py = (static_cast<int64_t>(y) << MP_GLOW_FIXED_BITS) + 16384;
   int64_t sx = 0, sy = 0;
@@ -63,8 +77,8 @@ void Smear(const SmearJob& job, int x, int y, const MP_Params* params) {
     sum[2] += s[2];
     ++count;
     const uint16_t* f = job.field + e;
-    sx += MP_glowFixed(static_cast<float>(f[0] - 32767) * horizontal);
-    sy += MP_glowFixed(static_cast<float>(f[2] - 32767) * job.steer - rise);
+    sx += job.stepX[f[0]];
+    sy += job.stepY[f[2]];
     px += sx;
     py += sy;
   }
@@ -78,7 +92,7 @@ template <bool Liquify>
 void SmearRows(TaskFuncParams tp) {
   const SmearJob& job = *static_cast<const SmearJob*>(tp.context);
   const GlowColumns cols = MP_glowJobColumns(tp, Liquify ? job.frame.height : job.frame.width);
-  for (int r = tp.firstRow; r < tp.endRow; ++r)
+  for (int r = tp.firstRow; r < tp.endRow && !MP_KernelRunWasCancelled(); ++r)
     for (int c = cols.first; c < cols.end; c += cols.step) {
       if (Liquify)
         Smear<true>(job, r, c, tp.params);
@@ -142,14 +156,16 @@ int SmearKernel(int width, int height, unsigned short* source, unsigned short* d
   uint16_t* walkedPicture = nullptr;
   uint16_t* walkedField = nullptr;
   float* mean = nullptr;
+  auto* steps = static_cast<int64_t*>(MP_FrameworkAllocArray(2u * MP_GLOW_CODES, sizeof(int64_t)));
   auto fail = [&]() {
+    std::free(steps);
     std::free(field);
     std::free(walkedPicture);
     std::free(walkedField);
     std::free(mean);
     return MP_OUTOFMEMORY;
   };
-  if (!plane || !field) return fail();
+  if (!plane || !field || !steps) return fail();
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) return fail();
   MP_glowGradientField(width, height, source, plane, field, hw, rb, params);
   if (Liquify) {
@@ -166,6 +182,7 @@ int SmearKernel(int width, int height, unsigned short* source, unsigned short* d
   if (!mean) return fail();
   std::memset(mean, 0, pixels * 3u * sizeof(float));
 
+  FillSmearSteps(job, steps, steps + MP_GLOW_CODES, Liquify);
   job.picture = Liquify ? walkedPicture : source;
   job.field = Liquify ? walkedField : field;
   job.mean = mean;
@@ -174,14 +191,21 @@ int SmearKernel(int width, int height, unsigned short* source, unsigned short* d
     MP_glowRunPathPasses(MP_MT_LiquifySmear, tp, width, 32.0f);
   else
     MP_glowRunPathPasses(MP_MT_FlowSmear, tp, height, 8.0f);
+  job.picture = nullptr;
+  job.field = nullptr;
+  // The final pass writes into the field's memory, handed on only when the
+  // run was not cancelled.
+  if (!MP_KernelRunWasCancelled()) {
+    uint16_t* out = Liquify ? walkedField : field;
+    job.frame.output = out;
+    MP_effectRunSinglePass(Liquify ? MP_MT_LiquifyBlend : MP_MT_FlowSmearBlend, &job.frame, params);
+    MP_effectFinish(out, destination, width, height, false);
+  }
   std::free(field);
   std::free(walkedPicture);
   std::free(walkedField);
-  job.picture = nullptr;
-  job.field = nullptr;
-
-  MP_effectRunSinglePass(Liquify ? MP_MT_LiquifyBlend : MP_MT_FlowSmearBlend, &job.frame, params);
   std::free(mean);
+  std::free(steps);
   return MP_SUCCESS;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/artistic/glow_field.h"
@@ -30,12 +31,13 @@ constexpr int kGeometryRow = 9;
 struct SmokeJob {
   EffectJobRecord frame;  // source: the caller's source; output: the destination
   const uint16_t* field = nullptr;  // gradient field, picture layout
-  float* steering = nullptr;        // K, transposed, four floats per pixel
+  uint16_t* codes = nullptr;        // field channels 1 and 3, transposed: what K is made of
   float* density = nullptr;         // D, transposed
   const float* waves = nullptr;     // six values per entry, or null
   float frequency[6] = {};          // F, G, H, I, M, N
   float cohesion = 0.0f;            // g
   float swirl = 0.0f;               // s
+  float swirlTerm = 0.0f;           // s * 1.4
   float decay = 1.0f;               // e
   float start = 0.0f;               // P0
   float wind = 0.0f;
@@ -60,33 +62,44 @@ void WaveRows(TaskFuncParams tp) {
   }
 }
 
-// Rows x of the transposed steering plane (picture columns).
-void SteeringRows(TaskFuncParams tp) {
+// Rows x of the transposed field codes (picture columns).
+void CodeRows(TaskFuncParams tp) {
   const SmokeJob& job = *static_cast<const SmokeJob*>(tp.context);
   const int W = job.frame.width;
   const int H = job.frame.height;
-  const float swirl = job.swirl * 1.4f;
-  const float* w = job.frequency;
   for (int x = tp.firstRow; x < tp.endRow; ++x)
     for (int y = 0; y < H; ++y) {
       const uint16_t* f = job.field + (static_cast<size_t>(y) * W + x) * 3u;
-      float* k = job.steering + (static_cast<size_t>(x) * H + y) * 4u;
-      k[0] = (f[0] * (1.0f / 65535.0f) - 0.5f) * job.cohesion;
-      k[1] = (f[2] * (1.0f / 65535.0f) - 0.5f) * job.cohesion;
-      float a, b;
-      if (job.waves) {
-        const float* d = job.waves + static_cast<size_t>(x - y + H) * 6u;
-        const float* s = job.waves + static_cast<size_t>(x + y) * 6u;
-        a = d[1] + s[0] + d[2];
-        b = d[3] + s[4] + s[5];
-      } else {
-        const float fd = static_cast<float>(x - y), fs = static_cast<float>(x + y);
-        a = std::cos(fd * w[1]) - std::sin(fs * w[0]) + std::sin(fd * w[2]);
-        b = std::cos(fd * w[3]) + std::sin(fs * w[4]) + std::cos(fs * w[5]);
-      }
-      k[2] = a * 0.333f * swirl;
-      k[3] = (b * 0.333f - 0.2f) * swirl;
+      uint16_t* c = job.codes + (static_cast<size_t>(x) * H + y) * 2u;
+      c[0] = f[0];
+      c[1] = f[2];
     }
+}
+
+// The steering values K of picture pixel (x, y), worked out where a plume
+// reaches it: from the two field codes (transposed, 4 bytes a pixel, so
+// that the walk reads a quarter of the memory a stored K plane would take)
+// and the wave table (small enough to stay in the cache), or with sin and
+// cos without the table.
+inline void Steering(const SmokeJob& job, int x, int y, size_t e, float k[4]) {
+  const uint16_t* c = job.codes + e * 2u;
+  k[0] = (c[0] * (1.0f / 65535.0f) - 0.5f) * job.cohesion;
+  k[1] = (c[1] * (1.0f / 65535.0f) - 0.5f) * job.cohesion;
+  const int H = job.frame.height;
+  float a, b;
+  if (job.waves) {
+    const float* d = job.waves + static_cast<size_t>(x - y + H) * 6u;
+    const float* s = job.waves + static_cast<size_t>(x + y) * 6u;
+    a = d[1] + s[0] + d[2];
+    b = d[3] + s[4] + s[5];
+  } else {
+    const float* w = job.frequency;
+    const float fd = static_cast<float>(x - y), fs = static_cast<float>(x + y);
+    a = std::cos(fd * w[1]) - std::sin(fs * w[0]) + std::sin(fd * w[2]);
+    b = std::cos(fd * w[3]) + std::sin(fs * w[4]) + std::cos(fs * w[5]);
+  }
+  k[2] = a * 0.333f * job.swirlTerm;
+  k[3] = (b * 0.333f - 0.2f) * job.swirlTerm;
 }
 
 void Plume(const SmokeJob& job, int x, int y, const MP_Params* params, GlowDepositRun<1>& run) {
@@ -107,10 +120,12 @@ void Plume(const SmokeJob& job, int x, int y, const MP_Params* params, GlowDepos
   float p = job.start;
   for (int k = 0; k < n; ++k) {
     if (!(px >= 0.0f && py >= 0.0f && px < static_cast<float>(W) && py < static_cast<float>(H))) break;
-    const size_t e = static_cast<size_t>(static_cast<int>(px)) * H + static_cast<size_t>(static_cast<int>(py));
+    const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+    const size_t e = static_cast<size_t>(ix) * H + static_cast<size_t>(iy);
     const float v = age * p;
     run.Add(e, &v);
-    const float* s = job.steering + e * 4u;
+    float s[4];
+    Steering(job, ix, iy, e, s);
     const float q = age * age;
     dx = (q * q * s[2] + dx + s[0]) * 0.998f;
     dy = (q * q * s[3] + dy + s[1]) * 0.998f - (1.0f - q) * 0.008f;
@@ -127,7 +142,7 @@ void MP_MT_SmokePlumes(TaskFuncParams tp) {
   const SmokeJob& job = *static_cast<const SmokeJob*>(tp.context);
   GlowDepositRun<1> run(job.density);
   const GlowColumns cols = MP_glowJobColumns(tp, job.frame.height);
-  for (int x = tp.firstRow + (tp.firstRow & 1); x < tp.endRow; x += 2)
+  for (int x = tp.firstRow + (tp.firstRow & 1); x < tp.endRow && !MP_KernelRunWasCancelled(); x += 2)
     for (int y = cols.first; y < cols.end; y += cols.step) Plume(job, x, y, tp.params, run);
   run.Flush();
 }
@@ -186,6 +201,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
   job.wind = (MP_artFraction(params->p[kWindRow][0]) * 2.0f - 1.0f) * 1.5f;
   job.cohesion = (MP_artFraction(params->p[kCohesionRow][0]) + 0.1f) * 0.2f;
   job.swirl = MP_artFraction(params->p[kSwirlRow][0]) + 0.1f;
+  job.swirlTerm = job.swirl * 1.4f;
   const int rounds = static_cast<int>(MP_artFraction(params->p[kVariationRow][0]) * 100.0f + 9.0f);
   for (int k = 0; k < 3; ++k) job.colour[k] = MP_artFraction(params->p[kColourRow][2 + k]);
   job.steps = MP_glowStepLimit(job.start, job.decay, width);
@@ -201,10 +217,15 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
   auto* plane = static_cast<float*>(MP_UI_GetScratchBuffer(static_cast<uint64_t>(pixels) * 4u));
   auto* field = static_cast<uint16_t*>(MP_FrameworkAllocArray(pixels * 3u, sizeof(uint16_t)));
   auto* plumes = static_cast<float*>(MP_FrameworkAllocArray(pixels, sizeof(float)));
-  auto fail = [&]() {
+  float* waves = nullptr;
+  auto release = [&]() {
     std::free(prepass);
     std::free(field);
     std::free(plumes);
+    std::free(waves);
+  };
+  auto fail = [&]() {
+    release();
     return MP_OUTOFMEMORY;
   };
   if (!plane || !field || !plumes) return fail();
@@ -212,27 +233,32 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
   MP_glowGradientField(width, height, prepass, plane, field, hw, rb, params);
   std::free(prepass);
   prepass = nullptr;
-  auto* steering = static_cast<float*>(MP_UI_GetScratchBuffer(static_cast<uint64_t>(pixels) * 16u));
-  if (!steering) return fail();
+  // The luminance plane is done with: its scratch memory takes the codes.
+  auto* codes = static_cast<uint16_t*>(MP_UI_GetScratchBuffer(static_cast<uint64_t>(pixels) * 4u));
+  if (!codes) return fail();
 
   MP_smokeSwirlFrequencies(rounds, job.swirl, width, height, job.frequency);
   const int waveEntries = width + height;
-  auto* waves = static_cast<float*>(MP_FrameworkAllocArray(static_cast<uint64_t>(waveEntries) * 6u, sizeof(float)));
+  waves = static_cast<float*>(MP_FrameworkAllocArray(static_cast<uint64_t>(waveEntries) * 6u, sizeof(float)));
   job.field = field;
-  job.steering = steering;
+  job.codes = codes;
   job.density = plumes;
   job.waves = waves;
   const TaskFuncParams tp = MP_kernelJobTemplate(&job, params);
   if (waves) MP_RunThreadRule(WaveRows, tp, waveEntries, MP_artThreadCount());
-  MP_RunThreadRule(SteeringRows, tp, width, MP_artThreadCount());
-  std::free(waves);
-  job.waves = nullptr;
+  MP_RunThreadRule(CodeRows, tp, width, MP_artThreadCount());
   std::memset(plumes, 0, pixels * sizeof(float));
 
   MP_glowRunPathPasses(MP_MT_SmokePlumes, tp, width, 8.0f, 2);
-  MP_BlurFloatPlane(2 * rb + 6, 3, height, width, plumes, plumes, 4, 4);
-  MP_effectRunSinglePass(MP_MT_SmokeBlend, &job.frame, params);
-  std::free(field);
-  std::free(plumes);
+  // The final pass writes into the field's memory, handed on only when the
+  // run was not cancelled.
+  if (!MP_KernelRunWasCancelled()) {
+    MP_BlurFloatPlane(2 * rb + 6, 3, height, width, plumes, plumes, 4, 4);
+    job.field = nullptr;
+    job.frame.output = field;
+    MP_effectRunSinglePass(MP_MT_SmokeBlend, &job.frame, params);
+    MP_effectFinish(field, destination, width, height, false);
+  }
+  release();
   return MP_SUCCESS;
 }

@@ -19,14 +19,17 @@
 // 9 geometry sets (scale the plume length at its start).
 //
 // Plumes start at the pixels (x, y) with even x and even y, whatever the
-// thread count, and run through a transposed steering plane and density
-// plane (the picture's columns as rows). Working memory: the pre-pass
-// picture (6 W H, freed after the field), the field (6 W H), the density
-// (4 W H), the wave table (24 (W + H), evaluated directly when it cannot be
-// had) and the scratch buffer (16 W H: first the luminance plane, then the
-// steering plane). The source is only read; the final pass writes each
-// destination pixel after reading the same source pixel. MP_SUCCESS,
-// MP_ZEROPOINTER, or MP_OUTOFMEMORY with the destination untouched.
+// thread count, and run through the transposed field codes and density
+// plane (the picture's columns as rows); the steering values of a pixel
+// are worked out from its two codes and the wave table where a plume
+// reaches it. Working memory: the pre-pass picture (6 W H, freed after the
+// field), the field (6 W H, later the picture of the final pass), the
+// density (4 W H), the wave table (24 (W + H), evaluated directly when it
+// cannot be had) and the scratch buffer (4 W H: first the luminance plane,
+// then the codes). The source is only read; the destination is written
+// once, from the finished picture, unless the run was cancelled.
+// MP_SUCCESS, MP_ZEROPOINTER, or MP_OUTOFMEMORY with the destination
+// untouched.
 
 #include "engine/core/params.h"
 

@@ -388,8 +388,10 @@ int RunTwoPass(const Member& m, int W, int H, uint16_t* source, uint16_t* destin
         MP_MT_BlurRGB48BufferTemp(s.blurRadius, s.blurPasses, W, H, layer, layer, 6, 6, temporary);
     }
     Progress(0.75f);
+    // Pass 1 in place on image A, copied into the destination only when the
+    // run was not cancelled, so that a cancel leaves the destination alone.
     job.frame.source = imageA;
-    job.frame.output = m.window ? imageA : destination;
+    job.frame.output = imageA;
     job.frame.blendMethod = 0;
     job.frame.opacity = s.userOpacityInPass1 ? userOpacity : 1.0f;
     job.multiplier = s.multiplier1;
@@ -399,7 +401,7 @@ int RunTwoPass(const Member& m, int W, int H, uint16_t* source, uint16_t* destin
   RestoreRow(params, m.geometryRow, saved);
   if (result == MP_SUCCESS) {
     Progress(1.0f);
-    if (m.window) MP_effectFinish(imageA, destination, W, H, false);
+    MP_effectFinish(imageA, destination, W, H, false);
   }
   std::free(copy);
   std::free(ownLayer);

@@ -15,8 +15,9 @@
 //   6 "Position" (texture centre), 7 "Maskierung" (curve over the
 //   luminance), 8 layer method and opacity (first pass only / both passes),
 //   9 geometry. Takes three images from the scratch buffer (result of pass
-//   0, light layer, blur temporary: 3 x W x H x 6 bytes) and writes its
-//   second pass straight into the destination.
+//   0, light layer, blur temporary: 3 x W x H x 6 bytes), runs its second
+//   pass in place on the first image and copies that into the destination
+//   unless the run was cancelled (a cancel leaves the destination alone).
 // - MP_calcPixelLightBorder "Lichtrahmen" (630-653, "li_border"),
 //   MP_calcPixelFaultExposure "Belichtungsfehler" (680-689, "li_lierr" or
 //   "an_lierr"), MP_calcPixelStructureLaser "Struktur (Laser)" (930-941,

@@ -1,7 +1,7 @@
 // What every kernel of the glow family promises: reachable by name, bad
 // input, tiny and flat pictures, in place, every allocation failing in turn,
 // one thread against eight, the same picture after a run of another size,
-// and the progress share of the pre-pass.
+// the progress share of the pre-pass, and a cancel at any progress report.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,14 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
 #include "engine/core/settings.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/force_cpu_flags.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
 #include "tests/engine/filters/artistic/glow_test_support.h"
+#include "tests/engine/filters/cancel_at_report.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
 
@@ -234,6 +236,42 @@ TEST_F(GlowFamily, ExecutorFillsTheHalfWidthsOfTheScaledRadius) {
       EXPECT_EQ(RunKernel(k.kernel, w, h, pic, p), dst);
     }
   MP_UI_SetUnitKernelMultiplier(0.5f);
+}
+
+TEST_F(GlowFamily, CancelAtAnyReportLeavesThePictureAsItWas) {
+  // The flag is set at the first, a middle and the last progress report
+  // (the pre-pass, the path passes, the end of the paths), with separate
+  // buffers and in place: the run returns its normal code and neither the
+  // destination nor the source has changed. Two threads, so that paths of
+  // other jobs are still running when the flag is set.
+  restartEngine(2);
+  const int w = 64, h = 48;
+  const Picture pic = Scene(w, h);
+  for (const auto& k : GlowTest::kKernels) {
+    const MP_Params defaults = GlowTest::Defaults(k.kind, 0.15f);
+    const int reports = CancelTest::RunCancelledAt(0, [&] { RunKernel(k.kernel, w, h, pic, defaults); });
+    ASSERT_GE(reports, 1) << k.name;
+    for (int at : {1, (reports + 1) / 2, reports})
+      for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(testing::Message() << k.name << " cancelled at report " << at << " of " << reports
+                                        << (inPlace ? " in place" : ""));
+        MP_Params p = defaults;
+        Picture src = pic;
+        Picture dst(pic.size(), 7);
+        int result = -100;
+        bool cancelled = false;
+        CancelTest::RunCancelledAt(at, [&] {
+          result = k.kernel(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &p);
+          cancelled = MP_KernelRunWasCancelled();
+        });
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(src, pic);
+        if (!inPlace) {
+          EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
+        }
+      }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The light overlays on the CPU: test-made textures in their slots, an empty
 // slot, where the light lands, the two recolourings on a grey texel, the
-// window light's double darkening and the failure paths.
+// window light's double darkening, the failure paths and a cancel at any
+// progress report.
 
 #include "engine/filters/nature/light_overlay.h"
 
@@ -16,8 +17,10 @@
 #include "engine/core/shared_tables.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/framework/framework_alloc.h"
+#include "tests/engine/filters/cancel_at_report.h"
 #include "tests/engine/filters/filter_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -290,6 +293,42 @@ TEST_F(LightOverlay, FailedAllocationsLeaveTheDestinationUntouched) {
       }
       if (successes == 0) { EXPECT_EQ(result, MP_OUTOFMEMORY); }
     }
+  }
+}
+
+TEST_F(LightOverlay, CancelAtAnyReportLeavesThePictureAsItWas) {
+  // The flag is set at each progress report in turn (after the drawing,
+  // after pass 0, before pass 1, at the end): the destination, or in place
+  // the source, is as it was. Pass 1 used to write straight into the
+  // destination, which a cancel then left as a half-made light.
+  const int w = 30, h = 20;
+  const Picture source = TestPictures::Noise(w, h, 9);
+  for (const Member& m : Members()) {
+    LoadTexture(m.slot, 8, 8, 180, 90, 30);
+    MP_Params record = Record(m);
+    record.p[3][0] = 0.8f;
+    record.p[4][0] = 0.4f;
+    const int reports = CancelTest::RunCancelledAt(0, [&] { RunKernel(m.kernel, w, h, source, record); });
+    ASSERT_GE(reports, 2) << m.name;
+    for (int at = 1; at <= reports; ++at)
+      for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(std::string(m.name) + " cancelled at report " + std::to_string(at) + (inPlace ? " in place" : ""));
+        MP_Params p = record;
+        Picture src = source;
+        Picture dst(source.size(), 7);
+        int result = -100;
+        bool cancelled = false;
+        CancelTest::RunCancelledAt(at, [&] {
+          result = m.kernel(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &p);
+          cancelled = MP_KernelRunWasCancelled();
+        });
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(src, source);
+        if (!inPlace) {
+          EXPECT_EQ(dst, Picture(source.size(), 7));
+        }
+      }
   }
 }
 
