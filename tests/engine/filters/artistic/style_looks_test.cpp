@@ -823,4 +823,40 @@ TEST_F(StyleLooks, KeepTheRecordedPicturesAtTheirDefaults) {
   }
 }
 
+// A cancel inside a chained kernel (the engine cancel flag set while local
+// contrast or the edge enhancer reports progress): the look stops and
+// neither the destination nor, in place, the source changes.
+int g_reportsUntilCancel = 0;
+void CancelAfterReports(int, float) {
+  if (--g_reportsUntilCancel == 0) MP_UI_SetAbort(1);
+}
+
+TEST_F(StyleLooks, ACancelInsideAChainedKernelLeavesThePictureAsItWas) {
+  constexpr int w = 120, h = 90;
+  const Picture picture = PreviousOutput::StructuredNoise(w, h, 31u);
+  const MP_ProgressSink previous = MP_SetProgressSink(CancelAfterReports);
+  for (MP_StyleLook look : {MP_StyleLook::Dragan, MP_StyleLook::HighKey}) {
+    for (int reports : {1, 4, 9}) {
+      for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(look) << " after " << reports << " reports"
+                                        << (inPlace ? " in place" : ""));
+        MP_Params p = *received;
+        for (int r = 0; r < 5; ++r) p.p[r][0] = 0.5f;
+        FilterTest::SetLayer(p, look == MP_StyleLook::Dragan ? 4 : 5, 0, 100.0f);
+        g_reportsUntilCancel = reports;
+        MP_SetProgressTriple(1, 0.0f, 1.0f);
+        Picture src = picture, dst(picture.size(), 7);
+        const int result = MP_runStyleLook(look, w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &p);
+        const bool cancelled = MP_KernelRunWasCancelled();
+        MP_UI_SetAbort(0);
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(src, picture);
+        if (!inPlace) EXPECT_EQ(dst, Picture(picture.size(), 7));
+      }
+    }
+  }
+  MP_SetProgressSink(previous);
+}
+
 }  // namespace
