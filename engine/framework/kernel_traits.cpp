@@ -432,6 +432,11 @@ const char* const kWholeImage[] = {
 // Kernels without a device twin, or whose device twin is never used: CPU
 // only whatever any flag or setting holds (ReExposePicture, ColorIntensity,
 // DeNoiseMedian and Sharpen have a force-CPU flag that does not matter here).
+// PencilPaint keeps its device twin in the program but runs on the CPU: the
+// twin takes a power per window sample (2601 at full size) where the CPU
+// kernel reads a table of the integer difference, and on PoCL's CPU device
+// it needs about thirty times the CPU kernel's time (a 24-megapixel picture
+// did not finish within ten minutes).
 const char* const kCPUOnlyAlways[] = {
     "AddFrame", "AddGrain", "AddMicroStructure", "AddReflector", "AdjustHSL", "AdjustLuminance", "Aging",
     "AIColorAge", "AIColorBalance", "AICompress", "AIDayToNight", "AIDenoise", "AIDetails", "AIGlamour",
@@ -470,8 +475,8 @@ const char* const kCPUOnlyAlways[] = {
     "MaskMidtones", "MaskMinMax", "MaskNonDetail", "MaskProtectSkin", "MaskRemove", "MaskSaturation",
     "MaskShadows", "MaskSkin", "MaskSky", "MaskVignette", "Moon", "Motiv", "Negative", "NeonLight",
     "Oelbild", "Offset", "Oilpaint", "OriginalBlend", "Ornament", "Paintbrush", "Painting", "Pastell",
-    "percentbwpoint", "Perspective", "Plastics", "Pointilize", "PolarLight", "Polfilter", "Polygonize",
-    "Popart", "Posterize", "Psycho", "RadialBlur", "Rain", "RAWGeometry", "RedEyes", "ReduceFog",
+    "PencilPaint", "percentbwpoint", "Perspective", "Plastics", "Pointilize", "PolarLight", "Polfilter",
+    "Polygonize", "Popart", "Posterize", "Psycho", "RadialBlur", "Rain", "RAWGeometry", "RedEyes", "ReduceFog",
     "ReduceVignette", "ReExposePicture", "Reflection", "Regenbogen", "RemoveArtifacts", "Retinex",
     "RGBTransform", "Rotate", "RYBHSL", "RybPopart", "RybPsycho", "Scissor", "Sepia", "Sharpen",
     "SigmoidColor", "SinCity", "SmartColorVibrance", "Smoke", "Snow", "SoapBubbles", "SoftAstroDetail",

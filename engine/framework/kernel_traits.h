@@ -29,7 +29,8 @@ int MP_kernelHasEffect(const char* kernelName, const MP_Params* params);
 int MP_kernelNeedsWholeImage(const char* kernelName);
 
 // Non-zero: the kernel runs on the CPU only. Kernels without a device twin
-// answer 1; ten device-capable kernels answer their own force-CPU flag
+// answer 1, and so does MP_calcPixelPencilPaint, whose twin is far slower
+// than the CPU kernel; ten device-capable kernels answer their own force-CPU flag
 // (engine/framework/force_cpu_flags.h); MP_calcPixelTMmeanlog answers 1 while
 // the per-pixel automatic luminance is on; every other kernel 0.
 int MP_kernelIsCPUOnly(const char* kernelName);

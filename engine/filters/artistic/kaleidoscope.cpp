@@ -12,6 +12,7 @@
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/shared_tables.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/filters/tone/weighed_bw.h"
@@ -35,6 +36,7 @@ struct KaleidoJob {
   float twist = 0.0f;  // radians per pixel of distance
   float zoom = 1.0f;
   float cx = 0.0f, cy = 0.0f;
+  float* samples = nullptr;  // sample point (x, y) of every pixel
   const uint16_t* passSource = nullptr;
   uint16_t* passTarget = nullptr;
 };
@@ -43,15 +45,16 @@ struct FreeDeleter {
   void operator()(void* p) const { std::free(p); }
 };
 using Buffer = std::unique_ptr<uint16_t, FreeDeleter>;
+using PointBuffer = std::unique_ptr<float, FreeDeleter>;
 
-// One turning pass over rows firstRow..endRow-1: each pixel keeps per
-// channel the brighter of itself and the picture turned by one step.
-void TurnRows(TaskFuncParams tp) {
+// The sample point of every pixel, the same for every turning pass: rows
+// firstRow..endRow-1 of the map (x and y of the point per pixel).
+void SampleMapRows(TaskFuncParams tp) {
   const KaleidoJob& job = *static_cast<const KaleidoJob*>(tp.context);
-  const int w = job.art.width, h = job.art.height;
+  const int w = job.art.width;
   const float* table = MP_SharedFloatTable;
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
-    const size_t row = static_cast<size_t>(y) * w * 3;
+    float* point = job.samples + static_cast<size_t>(y) * w * 2;
     const float dy = static_cast<float>(y) - job.cy;
     for (int x = 0; x < w; ++x) {
       const float dx = static_cast<float>(x) - job.cx;
@@ -59,10 +62,23 @@ void TurnRows(TaskFuncParams tp) {
       const float theta = std::atan2(dy, dx);
       const float angle = (theta + job.turn + r * job.twist) * 10430.378f;
       const int i = std::isfinite(angle) ? static_cast<int>(static_cast<int64_t>(angle) & 0xFFFF) : 0;
-      const float xs = job.cx - r * table[i];
-      const float ys = job.cy + r * table[(i + 16384) & 0xFFFF];
+      point[2 * x] = job.cx - r * table[i];
+      point[2 * x + 1] = job.cy + r * table[(i + 16384) & 0xFFFF];
+    }
+  }
+}
+
+// One turning pass over rows firstRow..endRow-1: each pixel keeps per
+// channel the brighter of itself and the picture turned by one step.
+void TurnRows(TaskFuncParams tp) {
+  const KaleidoJob& job = *static_cast<const KaleidoJob*>(tp.context);
+  const int w = job.art.width, h = job.art.height;
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * w * 3;
+    const float* point = job.samples + static_cast<size_t>(y) * w * 2;
+    for (int x = 0; x < w; ++x) {
       int c[3];
-      MP_getBilinearPixel16WrapInt(xs, ys, w, h, job.passSource, &c[0], &c[1], &c[2]);
+      MP_getBilinearPixel16WrapInt(point[2 * x], point[2 * x + 1], w, h, job.passSource, &c[0], &c[1], &c[2]);
       const size_t at = row + static_cast<size_t>(x) * 3;
       for (int k = 0; k < 3; ++k) {
         const int s = job.passSource[at + k];
@@ -80,11 +96,13 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* source, unsig
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   (void)destinationBytesPerPixel;  // RGB48 throughout
-  size_t bytes = 0;
-  if (!MP_PixelBytes(width, height, 6, &bytes)) return MP_OUTOFMEMORY;
+  size_t bytes = 0, pointBytes = 0;
+  if (!MP_PixelBytes(width, height, 6, &bytes) || !MP_PixelBytes(width, height, 8, &pointBytes))
+    return MP_OUTOFMEMORY;
   Buffer a(static_cast<uint16_t*>(MP_FrameworkAlloc(bytes)));
   Buffer b(static_cast<uint16_t*>(MP_FrameworkAlloc(bytes)));
-  if (!a || !b) return MP_OUTOFMEMORY;
+  PointBuffer samples(static_cast<float*>(MP_FrameworkAlloc(pointBytes)));
+  if (!a || !b || !samples) return MP_OUTOFMEMORY;
 
   const int corners = static_cast<int>(MP_artFraction(params->p[kCornersRow][0]) * 13.0f + 3.05f + 0.001f);
   float scale = params->previewscalingfactor;
@@ -101,6 +119,9 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* source, unsig
   const float contrast = MP_artFraction(params->p[kContrastRow][0]) * 0.99f + 0.01f;
 
   MP_artRunTableJobs(MP_fillSineTable, &job.art, params);
+  // Every pass turns by the same step: the sample points are found once.
+  job.samples = samples.get();
+  MP_artRunPasses(SampleMapRows, &job.art, params, 1.0f, -1);
 
   uint16_t* last = source;
   for (int j = 0; j < corners - 1; ++j) {
@@ -108,8 +129,10 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* source, unsig
     job.passTarget = j == 0 ? b.get() : (j % 2 == 1 ? a.get() : b.get());
     MP_artRunPasses(TurnRows, &job.art, params, 1.0f, -1);
     last = job.passTarget;
+    if (MP_KernelRunWasCancelled()) return MP_SUCCESS;
     MP_artProgress(static_cast<float>(j + 1) * 0.8f / static_cast<float>(corners));
   }
+  samples.reset();
 
   // Contrast: the weighted black-and-white point at strength k, without its
   // own layer method or geometry, from the last pass's image into A.
@@ -127,6 +150,7 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* source, unsig
   const int contrasted = MP_calcPixelWeighedBW(width, height, last, a.get(), 6, 6, contrastParams.get());
   MP_SetProgressTriple(stepKey, offset, progressScale);
   if (contrasted != MP_SUCCESS) return contrasted;
+  if (MP_KernelRunWasCancelled()) return MP_SUCCESS;
   MP_artProgress(0.9f);
 
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;

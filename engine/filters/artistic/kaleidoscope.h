@@ -11,10 +11,14 @@
 // 6 geometry sets. The turn step is 2 pi / u plus 0.37 radians per second of
 // video time.
 //
-// Two private images of the picture's size; source and destination may be
-// the same buffer. Returns MP_SUCCESS, MP_ZEROPOINTER for a null picture or
-// record, MP_OUTOFMEMORY (destination untouched) when an image cannot be
-// had, or the error of the contrast step (destination untouched).
+// Two private images of the picture's size and, during the turning passes,
+// the sample point of every pixel (8 bytes a pixel: every pass turns by the
+// same step, so the square root and arc tangent are taken once); source and
+// destination may be the same buffer. Returns MP_SUCCESS, MP_ZEROPOINTER for
+// a null picture or record, MP_OUTOFMEMORY (destination untouched) when a
+// buffer cannot be had, or the error of the contrast step (destination
+// untouched). A cancelled run stops after the current pass and leaves the
+// destination untouched.
 
 struct MP_Params;
 

@@ -1,8 +1,13 @@
 #include "engine/filters/detail/enhance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
@@ -110,15 +115,98 @@ inline float Detail(const EnhanceJob& job, const MP_Params* params, int x, int y
   return total > 0.0f ? detail / total : 0.0f;
 }
 
+// Pixels whose detail values are taken together (Enhance only): their
+// windows share every row and column offset.
+constexpr int kLanes = 8;
+
+// The widest half width of a window row.
+int WidestRow(const KernelJobBlock& b, const MP_Params* params) {
+  int widest = 0;
+  for (int dy = -b.radius; dy <= b.radius; ++dy) {
+    const int h = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    widest = std::max(widest, h < 0 ? 0 : (h > MP_KERNELWEIGHT_HALF ? MP_KERNELWEIGHT_HALF : h));
+  }
+  return widest;
+}
+
+// Detail(job, params, x + j, y, own luminance, 0) of Enhance for the kLanes
+// pixels x .. x + kLanes - 1 of row y, whose windows lie wholly inside the
+// columns: each lane adds the same taps in the same order, and the range
+// weight 1 / (u + 0.001) and the signed square root are computed as the
+// tables hold them, so every value is bit for bit the one Detail gives.
+void DetailLanes(const EnhanceJob& job, const MP_Params* params, int x, int y, float* t) {
+  const KernelJobBlock& b = job.frame;
+  const int r = b.radius;
+  const int s = b.loopstep;
+  const int y1 = job.panorama ? (y - r < 0 ? -y : -r) : MP_scanGridStart(y, r, s);
+  const int y2 = y + r >= b.height - 1 ? b.height - 1 - y : r;
+  const uint16_t* centre = b.luminance + static_cast<size_t>(y) * b.width + x;
+  float sum[kLanes], detail[kLanes];
+#if defined(__SSE2__)
+  static_assert(kLanes == 8, "two groups of four lanes");
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre));
+  const __m128i cLo = _mm_unpacklo_epi16(c16, zero), cHi = _mm_unpackhi_epi16(c16, zero);
+  const __m128 q = _mm_set1_ps(MP_INV65535F), floor = _mm_set1_ps(0.001f), one = _mm_set1_ps(1.0f);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(0x80000000u)));
+  __m128 sumLo = _mm_setzero_ps(), sumHi = _mm_setzero_ps(), detLo = _mm_setzero_ps(), detHi = _mm_setzero_ps();
+  // One group of four lanes: d = L1 - reference, u = |d| q; weight =
+  // spatial / (u + 0.001); the signed root is -sqrt(u) for d > 0, else sqrt(u).
+  auto lane = [&](__m128i n, __m128i c, __m128 spatial, __m128& sumAcc, __m128& detAcc) {
+    const __m128i d = _mm_sub_epi32(n, c);
+    const __m128 u = _mm_mul_ps(_mm_and_ps(_mm_cvtepi32_ps(d), magnitude), q);
+    const __m128 weight = _mm_mul_ps(spatial, _mm_div_ps(one, _mm_add_ps(u, floor)));
+    const __m128 negative = _mm_and_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(d, _mm_setzero_si128())), sign);
+    const __m128 power = _mm_xor_ps(_mm_sqrt_ps(u), negative);
+    sumAcc = _mm_add_ps(sumAcc, weight);
+    detAcc = _mm_add_ps(detAcc, _mm_mul_ps(weight, power));
+  };
+  for (int dy = y1; dy <= y2; dy += s) {
+    int h = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    h = h < 0 ? 0 : (h > MP_KERNELWEIGHT_HALF ? MP_KERNELWEIGHT_HALF : h);
+    const float* weights = MP_KernelWeightRow(dy);
+    const uint16_t* row = b.luminance + static_cast<size_t>(y + dy) * b.width + x;
+    for (int dx = -h; dx <= h; dx += s) {
+      const __m128i n16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dx));
+      const __m128 spatial = _mm_set1_ps(weights[dx]);
+      lane(_mm_unpacklo_epi16(n16, zero), cLo, spatial, sumLo, detLo);
+      lane(_mm_unpackhi_epi16(n16, zero), cHi, spatial, sumHi, detHi);
+    }
+  }
+  _mm_storeu_ps(sum, sumLo);
+  _mm_storeu_ps(sum + 4, sumHi);
+  _mm_storeu_ps(detail, detLo);
+  _mm_storeu_ps(detail + 4, detHi);
+#else
+  for (int j = 0; j < kLanes; ++j) sum[j] = detail[j] = 0.0f;
+  for (int dy = y1; dy <= y2; dy += s) {
+    int h = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    h = h < 0 ? 0 : (h > MP_KERNELWEIGHT_HALF ? MP_KERNELWEIGHT_HALF : h);
+    const float* weights = MP_KernelWeightRow(dy);
+    const uint16_t* row = b.luminance + static_cast<size_t>(y + dy) * b.width + x;
+    for (int dx = -h; dx <= h; dx += s)
+      for (int j = 0; j < kLanes; ++j) {
+        const int at = kZero - centre[j] + row[dx + j];
+        const float weight = weights[dx] * MP_DiffWeightLUT[at];
+        sum[j] += weight;
+        detail[j] += weight * MP_DiffLUT[at];
+      }
+  }
+#endif
+  for (int j = 0; j < kLanes; ++j) t[j] = sum[j] > 0.0f ? detail[j] / sum[j] : 0.0f;
+}
+
 // The colour factor of pixel (x, y) with colour c; `keep` is set (and 1
 // returned) for a ColorEnhance pixel whose hue weight is not positive.
-inline float Factor(const EnhanceJob& job, const MP_Params* params, int x, int y, const MP_Color3& c, bool* keep) {
+inline float Factor(const EnhanceJob& job, const MP_Params* params, int x, int y, const MP_Color3& c, bool* keep,
+                    const float* detail = nullptr) {
   const int L0 = job.frame.luminance[static_cast<size_t>(y) * job.frame.width + x];
   const float n = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
   *keep = false;
   switch (job.kind) {
     case Kind::Enhance: {
-      const float t = Detail(job, params, x, y, L0, 0.0f);
+      const float t = detail ? *detail : Detail(job, params, x, y, L0, 0.0f);
       const float m = job.micro, D = job.macro, V = MP_SplineLUT[L0];
       return (((1.0f + MP_TM_MIKRO_MUL * t / (n + 0.001f)) * m + (1.0f + MP_TM_MAKRO_MUL * t) * (1.0f - m)) * D +
               (1.0f - D)) *
@@ -161,12 +249,41 @@ inline float Factor(const EnhanceJob& job, const MP_Params* params, int x, int y
   return 1.0f;
 }
 
+// Calls pixel(x, y, index, detail) for every pixel of the job's rows;
+// detail points at the pixel's Enhance detail value where it was taken for
+// a run of kLanes pixels at once (windows inside the columns), else null.
+template <typename Pixel>
+void ForEachPixel(const TaskFuncParams& tp, const EnhanceJob& job, Pixel&& pixel) {
+  const KernelJobBlock& b = job.frame;
+  if (job.kind != Kind::Enhance) {
+    MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t i) { pixel(x, y, i, nullptr); });
+    return;
+  }
+  const int widest = WidestRow(b, tp.params);
+  const int lastStart = b.width - kLanes - widest;
+  float t[kLanes];
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(b.width);
+    int x = 0;
+    while (x < b.width) {
+      if (x >= widest && x <= lastStart) {
+        DetailLanes(job, tp.params, x, y, t);
+        for (int j = 0; j < kLanes; ++j) pixel(x + j, y, row + static_cast<size_t>(x + j), &t[j]);
+        x += kLanes;
+      } else {
+        pixel(x, y, row + static_cast<size_t>(x), nullptr);
+        ++x;
+      }
+    }
+  }
+}
+
 template <bool Full>
 void Rows(TaskFuncParams tp) {
   const EnhanceJob& job = *static_cast<const EnhanceJob*>(tp.context);
   const KernelJobBlock& b = job.frame;
   const MP_Params* params = tp.params;
-  MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t i) {
+  ForEachPixel(tp, job, [&](int x, int y, size_t i, const float* detail) {
     const uint16_t* in = b.source + i * 3;
     uint16_t* out = b.output + i * 3;
     if constexpr (Full) {
@@ -186,13 +303,13 @@ void Rows(TaskFuncParams tp) {
       }
       MP_finishKernelPixel(in, out, x, y, b, job.geometryRow, params, [&](const MP_Color3& c) {
         bool keep = false;
-        const float f = Factor(job, params, x, y, c, &keep);
+        const float f = Factor(job, params, x, y, c, &keep, detail);
         return MP_Color3{f * c.r, f * c.g, f * c.b};
       });
     } else {
       const MP_Color3 c = MP_readPixel16(in);
       bool keep = false;
-      const float f = Factor(job, params, x, y, c, &keep);
+      const float f = Factor(job, params, x, y, c, &keep, detail);
       if (keep) {
         out[0] = in[0], out[1] = in[1], out[2] = in[2];
         return;

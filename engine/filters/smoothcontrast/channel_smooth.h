@@ -19,8 +19,11 @@
 // Radius and loop step from the radius slider (kernel frame); the record's
 // half widths lx must be filled for that radius. Both read and write RGB48
 // whatever the byte counts say; the result goes to the scratch buffer first,
-// so source and destination may be one buffer. A pixel whose sampled window
-// holds nothing keeps its source colour. MP_SUCCESS, or MP_OUTOFMEMORY with
+// so source and destination may be one buffer. ImageSmooth also takes the
+// source's channels as three planes (6 bytes a pixel) when it can have them,
+// to sum eight pixels' windows at once; without them it sums pixel by pixel,
+// with the same result. A pixel whose sampled window holds nothing keeps its
+// source colour. MP_SUCCESS, or MP_OUTOFMEMORY with
 // the destination untouched when the scratch buffer or the luminance plane
 // cannot be had.
 

@@ -8,7 +8,10 @@
 // Rows: 0 "Weichzeichnung" (blur radius, half widths lx for it), 1 "Radius"
 // (sharp zone f), 2 the centre, combo 3, geometry 4. The result is built in
 // the engine scratch buffer, so source and destination may be one buffer.
-// A pixel whose sampled window holds nothing keeps its source colour.
+// The source's channels are also taken as three planes (6 bytes a pixel)
+// when they can be had, to average eight pixels' windows at once; without
+// them each pixel is averaged alone, with the same result. A pixel whose
+// sampled window holds nothing keeps its source colour.
 // MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched.
 
 #include "engine/core/params.h"

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/alloc.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/run_lock.h"
@@ -88,24 +92,144 @@ void windowSums(const KernelScan& scan, const KernelJobBlock& b, int x, int y, i
   *T = t;
 }
 
+// Pixels whose sums are taken together: their windows share every row and
+// every column offset, so one pass over the window serves them all.
+constexpr int kLanes = 8;
+
+// The widest half width of a window row: a pixel whose window reaches no
+// further than the picture's columns on both sides has the full rows.
+int widestRow(const KernelScan& scan) {
+  int widest = 0;
+  for (int ky = -scan.radius; ky <= scan.radius; ++ky) {
+    const int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
+    widest = std::max(widest, w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w));
+  }
+  return widest;
+}
+
+// windowSums for the kLanes pixels x .. x + kLanes - 1 of row y, whose
+// windows lie wholly inside the columns (x - widest >= 0, x + kLanes - 1 +
+// widest <= width - 1): each lane adds the same taps in the same order as
+// windowSums, and the range weight 1 / (|d| q + 0.01) is computed as the
+// table holds it, so every sum is bit for bit the one windowSums gives. The
+// lanes only break the chain of dependent additions that bounds the speed
+// of one pixel's sum.
+void windowSumsLanes(const KernelScan& scan, const KernelJobBlock& b, int x, int y, float* S, float* T) {
+  const int r = scan.radius;
+  const int step = scan.step;
+  const int y1 = scan.panorama ? (y - r < 0 ? -y : -r) : MP_scanGridStart(y, r, step);
+  const int y2 = (y + r >= scan.height - 1) ? scan.height - 1 - y : r;
+  const uint16_t* centre = b.luminance + static_cast<size_t>(y) * b.width + x;
+#if defined(__SSE2__)
+  static_assert(kLanes == 8, "two groups of four lanes");
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre));
+  const __m128i cLo = _mm_unpacklo_epi16(c16, zero), cHi = _mm_unpackhi_epi16(c16, zero);
+  const __m128 q = _mm_set1_ps(kQ), floor = _mm_set1_ps(0.01f), one = _mm_set1_ps(1.0f);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128 sLo = _mm_setzero_ps(), sHi = _mm_setzero_ps(), tLo = _mm_setzero_ps(), tHi = _mm_setzero_ps();
+  for (int ky = y1; ky <= y2; ky += step) {
+    int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
+    w = w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w);
+    const uint16_t* row = b.luminance + static_cast<size_t>(y + ky) * b.width + x;
+    const float* weights = MP_KernelWeightRow(ky);
+    for (int kx = -w; kx <= w; kx += step) {
+      const __m128i n16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx));
+      const __m128i nLo = _mm_unpacklo_epi16(n16, zero), nHi = _mm_unpackhi_epi16(n16, zero);
+      const __m128 dLo = _mm_and_ps(_mm_cvtepi32_ps(_mm_sub_epi32(nLo, cLo)), magnitude);
+      const __m128 dHi = _mm_and_ps(_mm_cvtepi32_ps(_mm_sub_epi32(nHi, cHi)), magnitude);
+      const __m128 spatial = _mm_set1_ps(weights[kx]);
+      const __m128 wLo = _mm_mul_ps(_mm_div_ps(one, _mm_add_ps(_mm_mul_ps(dLo, q), floor)), spatial);
+      const __m128 wHi = _mm_mul_ps(_mm_div_ps(one, _mm_add_ps(_mm_mul_ps(dHi, q), floor)), spatial);
+      sLo = _mm_add_ps(sLo, _mm_mul_ps(wLo, _mm_cvtepi32_ps(nLo)));
+      sHi = _mm_add_ps(sHi, _mm_mul_ps(wHi, _mm_cvtepi32_ps(nHi)));
+      tLo = _mm_add_ps(tLo, wLo);
+      tHi = _mm_add_ps(tHi, wHi);
+    }
+  }
+  _mm_storeu_ps(S, sLo);
+  _mm_storeu_ps(S + 4, sHi);
+  _mm_storeu_ps(T, tLo);
+  _mm_storeu_ps(T + 4, tHi);
+#else
+  float s[kLanes] = {}, t[kLanes] = {};
+  for (int ky = y1; ky <= y2; ky += step) {
+    int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
+    w = w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w);
+    const uint16_t* row = b.luminance + static_cast<size_t>(y + ky) * b.width + x;
+    const float* weights = MP_KernelWeightRow(ky);
+    for (int kx = -w; kx <= w; kx += step)
+      for (int j = 0; j < kLanes; ++j) {
+        const int Ln = row[kx + j];
+        const float wj = g_range[Ln - centre[j] + kMid] * weights[kx];
+        s[j] += wj * static_cast<float>(Ln);
+        t[j] += wj;
+      }
+  }
+  std::memcpy(S, s, sizeof s);
+  std::memcpy(T, t, sizeof t);
+#endif
+}
+
+// A pixel that keeps its values exactly: outside the detail mask, a
+// neutral strength, or black.
+inline bool keepsPixel(int m, float sigma, int Lc) { return m <= 255 || sigma == 0.0f || Lc == 0; }
+
+// Calls pixel(x, y, at, sums) for every pixel of the job's rows, sums
+// pointing at the pixel's window sums {S, T} where they were taken for a run
+// of kLanes pixels at once, or null where the pixel takes its own. Runs are
+// formed where every window lies inside the columns and some pixel of the
+// run needs its sums.
+template <typename Pixel>
+void forEachPixelWithSums(const TaskFuncParams& tp, const KernelJobBlock& b, const KernelScan& scan, Pixel&& pixel) {
+  const auto* mask = static_cast<const uint16_t*>(b.buffer[0]);
+  const float sigma = b.scalar[0];
+  const int widest = widestRow(scan);
+  const int lastStart = b.width - kLanes - widest;  // the last x that starts a run
+  float S[kLanes], T[kLanes];
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(b.width);
+    int x = 0;
+    while (x < b.width) {
+      if (x >= widest && x <= lastStart) {
+        bool needed = false;
+        for (int j = 0; j < kLanes && !needed; ++j)
+          needed = !keepsPixel(mask[row + x + j], sigma, b.luminance[row + x + j]);
+        if (needed) windowSumsLanes(scan, b, x, y, S, T);
+        for (int j = 0; j < kLanes; ++j) {
+          const float sums[2] = {S[j], T[j]};
+          pixel(x + j, y, row + static_cast<size_t>(x + j), needed ? sums : nullptr);
+        }
+        x += kLanes;
+      } else {
+        pixel(x, y, row + static_cast<size_t>(x), nullptr);
+        ++x;
+      }
+    }
+  }
+}
+
 void plainRows(TaskFuncParams tp) {
   const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
   const KernelScan scan = MP_KernelScanOf(b);
   const auto* mask = static_cast<const uint16_t*>(b.buffer[0]);
   const float sigma = b.scalar[0];
-  MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t at) {
+  forEachPixelWithSums(tp, b, scan, [&](int x, int y, size_t at, const float* sums) {
     const uint16_t* in = b.source + at * 3;
     uint16_t* out = b.output + at * 3;
     const int m = mask[at];
     const int Lc = b.luminance[at];
-    // Pixels outside the detail mask, a neutral strength and black pixels
-    // keep their values exactly.
-    if (m <= 255 || sigma == 0.0f || Lc == 0) {
+    if (keepsPixel(m, sigma, Lc)) {
       if (out != in) std::memcpy(out, in, 6);
       return;
     }
     float S = 0.0f, T = 0.0f;
-    windowSums(scan, b, x, y, Lc, &S, &T);
+    if (sums) {
+      S = sums[0];
+      T = sums[1];
+    } else {
+      windowSums(scan, b, x, y, Lc, &S, &T);
+    }
     const float lc = static_cast<float>(Lc);
     const float M = T > 0.0f ? S / T : lc;
     const int D = static_cast<int>(lc - M);
@@ -126,14 +250,19 @@ void maskedRows(TaskFuncParams tp) {
   const KernelScan scan = MP_KernelScanOf(b);
   const auto* mask = static_cast<const uint16_t*>(b.buffer[0]);
   const float sigma = b.scalar[0];
-  MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t at) {
+  forEachPixelWithSums(tp, b, scan, [&](int x, int y, size_t at, const float* sums) {
     MP_finishKernelPixel(b.source + at * 3, b.output + at * 3, x, y, b, b.geometryRow, tp.params,
                          [&](const MP_Color3& c) -> MP_Color3 {
                            const int m = mask[at];
                            const int Lc = b.luminance[at];
-                           if (m <= 255 || sigma == 0.0f || Lc == 0) return c;
+                           if (keepsPixel(m, sigma, Lc)) return c;
                            float S = 0.0f, T = 0.0f;
-                           windowSums(scan, b, x, y, Lc, &S, &T);
+                           if (sums) {
+                             S = sums[0];
+                             T = sums[1];
+                           } else {
+                             windowSums(scan, b, x, y, Lc, &S, &T);
+                           }
                            const float l = static_cast<float>(Lc) * kQ;
                            const float M = T > 0.0f ? (1.0f / T) * (S * kQ) : l;
                            const float d = l - M;

@@ -286,7 +286,7 @@ const KernelRow kRows[] = {
     {"Oilpaint", 0, Cpu, 250, 37, -1, 2, 1.0f, 3, 0},
     {"LightPaint", 1, Cpu, 0, 0, -1, 6, 1.0f, 3, 0},
     {"ComicPaint", 0, Cpu, 25, 3, -1, 6, 1.0f, 2, 0},
-    {"PencilPaint", 0, Dev, 25, 6, 2, 4, 1.0f, 2, 0},
+    {"PencilPaint", 0, Cpu, 25, 6, 2, 4, 1.0f, 2, 0},
     {"ColorPencilPaint", 0, Cpu, 25, 6, 2, 4, 1.0f, 2, 0},
     {"Posterize", 0, Cpu, 0, 0, -1, 2, 1.0f, 3, 0},
     {"WaxPaint", 0, Cpu, 25, 3, -1, 4, 1.0f, 3, 0},

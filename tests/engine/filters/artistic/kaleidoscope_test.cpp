@@ -10,10 +10,13 @@
 #include <cstring>
 
 #include "engine/core/kernel_dispatch.h"
+#include "engine/core/progress_hook.h"
+#include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/filters/tone/weighed_bw.h"
 #include "engine/framework/framework_alloc.h"
 #include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/previous_output.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -120,7 +123,7 @@ TEST_F(Kaleidoscope, InPlaceEqualsSeparateBuffersAndOpacityZeroKeepsTheSource) {
 
 TEST_F(Kaleidoscope, MissingWorkingImageLeavesTheDestinationUntouched) {
   const Picture source = Fill([](int x, int) { return 1000.0f * x; });
-  for (int successes : {0, 1}) {
+  for (int successes : {0, 1, 2}) {
     SCOPED_TRACE(successes);
     MP_ArmFrameworkAllocFailure(successes);
     int result = 0;
@@ -142,6 +145,66 @@ TEST_F(Kaleidoscope, TinyPicturesAndCornerCentre) {
     RunKernel(MP_calcPixelKaleidoskop, w, 3, source, params, false, &result);
     EXPECT_EQ(result, MP_SUCCESS);
   }
+}
+
+// The pictures the kernel gave before its turning passes were made faster
+// (hashes recorded from the earlier code), on a picture with structure and
+// noise: corner counts, twist, zoom, an off-centre centre and a blend.
+TEST_F(Kaleidoscope, KeepsTheRecordedPictures) {
+  struct Case {
+    float corners, twist, zoom, contrast, cx, cy, opacity;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {1.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 100.0f, 0x4d15089948620424ull},
+      {1.0f, 0.1f, 0.6f, 0.8f, 0.37f, 0.61f, 100.0f, 0xd24c0fc938bdbc4bull},
+      {0.0f, 0.9f, 0.3f, 0.2f, 0.05f, 0.9f, 60.0f, 0x632d6b8acd5f6c3cull},
+      {0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.0f, 100.0f, 0x937bf79e25d0c506ull},
+  };
+  constexpr int w = 93, h = 67;
+  const Picture source = PreviousOutput::StructuredNoise(w, h);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.corners << " " << c.twist << " " << c.zoom << " " << c.cx << " " << c.cy);
+    params.p[0][0] = c.corners;
+    params.p[1][0] = c.twist;
+    params.p[2][0] = c.zoom;
+    params.p[3][0] = c.contrast;
+    params.p[4][0] = c.cx;
+    params.p[4][1] = c.cy;
+    FilterTest::SetLayer(params, 5, 0, c.opacity);
+    const Picture out = RunKernel(MP_calcPixelKaleidoskop, w, h, source, params);
+    const Picture inPlace = RunKernel(MP_calcPixelKaleidoskop, w, h, source, params, true);
+    EXPECT_EQ(out, inPlace);
+    EXPECT_EQ(PreviousOutput::Hash(out), c.hash) << std::hex << PreviousOutput::Hash(out);
+  }
+}
+
+// A cancel during the turning passes: the kernel stops, the destination
+// (and, in place, the source) stays as it was.
+int g_cancelAfter = 0;
+void CancelOnProgress(int, float) {
+  if (--g_cancelAfter == 0) MP_UI_SetAbort(1);
+}
+
+TEST_F(Kaleidoscope, ACancelLeavesTheDestinationAsItWas) {
+  params.p[0][0] = 1.0f;
+  const Picture source = PreviousOutput::StructuredNoise(kW, kH);
+  const MP_ProgressSink previous = MP_SetProgressSink(CancelOnProgress);
+  for (int reports : {1, 5, 14}) {
+    for (bool inPlace : {false, true}) {
+      SCOPED_TRACE(testing::Message() << reports << (inPlace ? " in place" : ""));
+      g_cancelAfter = reports;
+      MP_SetProgressTriple(1, 0.0f, 1.0f);
+      int result = -99;
+      const Picture out = RunKernel(MP_calcPixelKaleidoskop, kW, kH, source, params, inPlace, &result);
+      const bool cancelled = MP_KernelRunWasCancelled();
+      MP_UI_SetAbort(0);
+      EXPECT_TRUE(cancelled);
+      EXPECT_EQ(result, MP_SUCCESS);
+      EXPECT_EQ(out, inPlace ? source : Picture(source.size(), 7));
+    }
+  }
+  MP_SetProgressSink(previous);
 }
 
 }  // namespace

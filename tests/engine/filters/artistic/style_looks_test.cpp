@@ -27,6 +27,7 @@
 #include "engine/framework/framework_alloc.h"
 #include "engine/framework/kernel_extent.h"
 #include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/previous_output.h"
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace {
@@ -763,6 +764,99 @@ TEST_F(StyleLooks, ACancelledChainWritesNothing) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(dst, Picture(source.size(), 7));
   }
+}
+
+// The pictures every look gave at its defaults before the chained kernels
+// were made faster (hashes recorded from the earlier code), on a picture with
+// structure and noise, at full size (windows larger than the picture) and at
+// a preview scale that leaves windows wholly inside it.
+TEST_F(StyleLooks, KeepTheRecordedPicturesAtTheirDefaults) {
+  struct Default {
+    MP_StyleLook look;
+    const char* name;
+    std::vector<float> sliders;
+    int colourRow;  // -1: none
+    float colour[3];
+    int centreRow;  // -1: none
+    int comboRow;
+    uint64_t hash[2];  // full size, preview scale 0.2
+  };
+  const Default looks[] = {
+      {MP_StyleLook::Buttercream, "Buttercream", {0.5f, 0.5f, 0.1f}, 3, {0.63f, 0.40f, 0.40f}, -1, 4,
+        {0xd3c1c57f7c860c9eull, 0x329909503048f47cull}},
+      {MP_StyleLook::Orton, "Orton", {0.5f, 0.5f, 0.1f}, -1, {}, -1, 3,
+        {0x18d204e6078d5da9ull, 0xca088718fe6d5e85ull}},
+      {MP_StyleLook::Holga, "Holga", {0.75f, 0.5f, 0.25f}, -1, {}, 3, 4,
+        {0x9f4b8185854cc21full, 0x38ef75e33e236ff4ull}},
+      {MP_StyleLook::Lomo, "Lomo", {0.5f, 0.5f, 0.15f}, -1, {}, 3, 4, {0x088845778088a09eull, 0xc5ee47deb3996718ull}},
+      {MP_StyleLook::Dragan, "Dragan", {0.5f, 0.5f, 0.5f, 0.5f}, -1, {}, -1, 4,
+        {0x852f8a54753f23e7ull, 0xced333d186f8db32ull}},
+      {MP_StyleLook::LithPrint, "LithPrint", {0.75f, 0.5f, 0.4f}, 3, {0.98f, 0.82f, 0.63f}, -1, 4,
+        {0xaf41cc793fe79496ull, 0xe1cf6b12e3eb7623ull}},
+      {MP_StyleLook::Infrared, "Infrared", {0.6f, 0.5f, 0.0f}, -1, {}, -1, 3,
+        {0x93c1d5e90c6ee8c8ull, 0xaca0e3690a84acf3ull}},
+      {MP_StyleLook::Cross, "Cross", {0.5f, 0.5f, 0.5f, 0.55f, 0.2f, 0.3f}, -1, {}, -1, 6,
+        {0x66f988a9f23964aeull, 0x66f988a9f23964aeull}},
+      {MP_StyleLook::HighKey, "HighKey", {0.5f, 0.25f, 0.15f, 0.5f, 0.0f}, -1, {}, -1, 5,
+        {0x7778eb2de1a931d0ull, 0x6ed5f03c13d5afa9ull}},
+      {MP_StyleLook::LowKey, "LowKey", {0.5f, 0.25f, 0.4f, 0.5f}, -1, {}, -1, 4,
+        {0xa86bb58995a8ed1cull, 0x5b1436744d1a1de6ull}},
+  };
+  constexpr int w = 181, h = 123;
+  const Picture picture = PreviousOutput::StructuredNoise(w, h, 4242u);
+  for (const Default& d : looks) {
+    for (int scale = 0; scale < 2; ++scale) {
+      SCOPED_TRACE(testing::Message() << d.name << (scale ? " at preview scale 0.2" : " at full size"));
+      MP_Params p = *received;
+      p.previewscalingfactor = scale ? 0.2f : 1.0f;
+      p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 17.5f;
+      MP_calcKernelWidths(scale ? 100 : 500, &p);
+      for (size_t r = 0; r < d.sliders.size(); ++r) p.p[r][0] = d.sliders[r];
+      if (d.colourRow >= 0)
+        for (int c = 0; c < 3; ++c) p.p[d.colourRow][2 + c] = d.colour[c];
+      if (d.centreRow >= 0) p.p[d.centreRow][0] = p.p[d.centreRow][1] = 0.5f;
+      FilterTest::SetLayer(p, d.comboRow, 0, 100.0f);
+      Picture src = picture, dst(picture.size(), 7);
+      ASSERT_EQ(MP_runStyleLook(d.look, w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+      EXPECT_EQ(PreviousOutput::Hash(dst), d.hash[scale]) << std::hex << PreviousOutput::Hash(dst);
+    }
+  }
+}
+
+// A cancel inside a chained kernel (the engine cancel flag set while local
+// contrast or the edge enhancer reports progress): the look stops and
+// neither the destination nor, in place, the source changes.
+int g_reportsUntilCancel = 0;
+void CancelAfterReports(int, float) {
+  if (--g_reportsUntilCancel == 0) MP_UI_SetAbort(1);
+}
+
+TEST_F(StyleLooks, ACancelInsideAChainedKernelLeavesThePictureAsItWas) {
+  constexpr int w = 120, h = 90;
+  const Picture picture = PreviousOutput::StructuredNoise(w, h, 31u);
+  const MP_ProgressSink previous = MP_SetProgressSink(CancelAfterReports);
+  for (MP_StyleLook look : {MP_StyleLook::Dragan, MP_StyleLook::HighKey}) {
+    for (int reports : {1, 4, 9}) {
+      for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(look) << " after " << reports << " reports"
+                                        << (inPlace ? " in place" : ""));
+        MP_Params p = *received;
+        for (int r = 0; r < 5; ++r) p.p[r][0] = 0.5f;
+        FilterTest::SetLayer(p, look == MP_StyleLook::Dragan ? 4 : 5, 0, 100.0f);
+        g_reportsUntilCancel = reports;
+        MP_SetProgressTriple(1, 0.0f, 1.0f);
+        Picture src = picture, dst(picture.size(), 7);
+        const int result = MP_runStyleLook(look, w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &p);
+        const bool cancelled = MP_KernelRunWasCancelled();
+        MP_UI_SetAbort(0);
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(src, picture);
+        if (!inPlace) EXPECT_EQ(dst, Picture(picture.size(), 7));
+      }
+    }
+  }
+  MP_SetProgressSink(previous);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/framework/pixel_finish.h"
 #include "tests/engine/filters/detail/denoise_test_support.h"
 #include "tests/engine/filters/filter_test_support.h"
+#include "tests/engine/filters/previous_output.h"
 
 namespace {
 
@@ -266,3 +267,40 @@ TEST_F(EnhanceTest, MissingScratchBufferLeavesTheDestinationUntouched) {
 }
 
 }  // namespace
+
+// The pictures the edge enhancer gave before its detail values were taken
+// for several pixels at once (hashes recorded from the earlier code), on a
+// picture with structure and noise wide enough for windows wholly inside:
+// radii, loop steps, the mask curve, the full worker and panorama mode.
+TEST_F(EnhanceTest, KeepsTheRecordedPictures) {
+  struct Case {
+    float radius, macro, micro, loopstepMultiplier, opacity;
+    bool midTones, panorama;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {0.1f, 0.3f, 0.5f, 17.5f, 100.0f, false, false, 0x78b1d6ad14e73230ull},
+      {0.03f, 0.8f, 0.2f, 1000.0f, 100.0f, true, false, 0xb81f468196f7f8bfull},
+      {0.2f, 0.5f, 1.0f, 17.5f, 100.0f, false, true, 0x7c808bb03b519c31ull},
+      {0.1f, 0.3f, 0.5f, 17.5f, 70.0f, true, false, 0x86a2106ab60b8f2cull},
+  };
+  constexpr int w = 203, h = 89;
+  const Samples source = PreviousOutput::StructuredNoise(w, h, 99u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.radius << " " << c.loopstepMultiplier << " " << c.opacity << " "
+                                    << c.panorama);
+    MP_Params r = rec(kEnhance, c.radius, c.macro, c.micro, c.opacity);
+    r.cpu_loopstep_mulitplier = c.loopstepMultiplier;
+    r.kernel_exponent = 2.0f;
+    MP_calcKernelWidths(static_cast<int>(c.radius * 500.0f), &r);
+    if (c.midTones) {
+      const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+      FilterTest::SetCurve(r, 3, y);
+    }
+    MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+    const Samples out = run(kEnhance, w, h, source, r);
+    MP_UI_SetPanoramaMode(0);
+    EXPECT_NE(out, source);
+    EXPECT_EQ(PreviousOutput::Hash(out), c.hash) << std::hex << PreviousOutput::Hash(out);
+  }
+}

@@ -8,6 +8,7 @@
 
 #include "engine/core/types.h"
 #include "engine/engine.h"
+#include "tests/engine/filters/previous_output.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -194,5 +195,44 @@ TEST_F(ChannelSmoothTest, DispatcherTinyPicturesAndMissingBuffers) {
     EXPECT_EQ(kernels[i](1 << 20, 1 << 20, src, dst, 6, 6, p.get()), MP_OUTOFMEMORY);
     for (uint16_t v : dst) EXPECT_EQ(v, 7);
     EXPECT_EQ(MP_ExecuteKernelCPU(names[i], 1, 1, nullptr, dst, 6, 6, p.get(), -1, 0, 1), MP_ZEROPOINTER);
+  }
+}
+
+// The pictures the edge-preserving smoothing gave before its window sums
+// were taken for several pixels at once (hashes recorded from the earlier
+// code), on a picture with structure and noise wide enough for windows wholly
+// inside: radii, loop steps, sharpness, a mid-tone curve, the masked worker
+// (opacity) and panorama mode.
+TEST_F(ChannelSmoothTest, ImageSmoothKeepsTheRecordedPictures) {
+  struct Case {
+    float radius, sharpness, multiplier, opacity;
+    bool midTones, panorama;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {0.2f, 0.5f, 17.5f, 50.0f, true, false, 0x90e27d4bce8a7f8eull},
+      {0.1f, 0.5f, 17.5f, 100.0f, false, false, 0x1b07e7b491d78649ull},
+      {0.03f, 0.9f, 1000.0f, 100.0f, true, false, 0x0b13815225de7dcaull},
+      {0.1f, 0.1f, 17.5f, 70.0f, false, true, 0x051950b969c87ca9ull},
+  };
+  constexpr int w = 217, h = 83;
+  const Picture source = PreviousOutput::StructuredNoise(w, h, 2024u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.radius << " " << c.sharpness << " " << c.multiplier << " " << c.opacity
+                                    << " " << c.panorama);
+    auto p = Record(c.radius, c.sharpness);
+    p->cpu_loopstep_mulitplier = c.multiplier;
+    p->kernel_exponent = 2.0f;
+    MP_calcKernelWidths(static_cast<int>(c.radius * 500.0f), p.get());
+    if (c.midTones) {
+      const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+      for (int i = 0; i < 6; ++i) p->p[2][2 * i + 1] = y[i];
+    }
+    p->p[3][1] = c.opacity;
+    MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+    const Picture out = RunKernel(MP_calcPixelImageSmooth, w, h, source, *p);
+    MP_UI_SetPanoramaMode(0);
+    EXPECT_NE(out, source);
+    EXPECT_EQ(PreviousOutput::Hash(out), c.hash) << std::hex << PreviousOutput::Hash(out);
   }
 }

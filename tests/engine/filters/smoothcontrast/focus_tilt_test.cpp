@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/filters/smoothcontrast/focus.h"
 #include "engine/filters/smoothcontrast/tilt_filters.h"
+#include "tests/engine/filters/previous_output.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -230,5 +231,42 @@ TEST_F(FocusTiltTest, DispatcherRunsThemByName) {
     EXPECT_EQ(MP_ExecuteKernelCPU(name, w, h, nullptr, out.data(), 6, 6, p.get(), -1, 0, 1), MP_ZEROPOINTER);
     EXPECT_EQ(MP_ExecuteKernelCPU(name, w, h, in.data(), out.data(), 6, 6, p.get(), -1, 0, 1), 0);
     for (uint16_t v : out) ASSERT_NE(v, 7);
+  }
+}
+
+// The pictures the focus gave before its window sums were taken for several
+// pixels at once (hashes recorded from the earlier code), on a picture with
+// structure and noise wide enough for windows wholly inside: radii, loop
+// steps, sharp zones, an off-centre centre, the blend of the looks (method 6
+// at 75 %) and in place.
+TEST_F(FocusTiltTest, FocusKeepsTheRecordedPictures) {
+  struct Case {
+    float radius, zone, cx, cy, multiplier;
+    int method;
+    float opacity;
+    bool inPlace;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {0.16f, 0.7f, 0.5f, 0.5f, 17.5f, 6, 75.0f, false, 0xfdf01e76b226a647ull},
+      {0.1f, 0.3f, 0.3f, 0.6f, 17.5f, 0, 100.0f, true, 0xf255b855c0137cdcull},
+      {0.03f, 0.9f, 0.5f, 0.5f, 1000.0f, 0, 100.0f, false, 0x73d77f49a18ec4e5ull},
+  };
+  constexpr int w = 209, h = 91;
+  const Picture source = PreviousOutput::StructuredNoise(w, h, 555u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.radius << " " << c.zone << " " << c.multiplier << " " << c.method);
+    auto p = Cleared(c.radius, 3);
+    p->cpu_loopstep_mulitplier = c.multiplier;
+    p->kernel_exponent = 2.0f;
+    MP_calcKernelWidths(static_cast<int>(c.radius * 500.0f), p.get());
+    p->p[1][0] = c.zone;
+    p->p[2][0] = c.cx, p->p[2][1] = c.cy;
+    p->p[3][0] = static_cast<float>(c.method), p->p[3][1] = c.opacity;
+    Picture src = source, dst(source.size(), 7);
+    ASSERT_EQ(MP_calcPixelFocus(w, h, src.data(), c.inPlace ? src.data() : dst.data(), 6, 6, p.get()), MP_SUCCESS);
+    const Picture& out = c.inPlace ? src : dst;
+    EXPECT_NE(out, source);
+    EXPECT_EQ(PreviousOutput::Hash(out), c.hash) << std::hex << PreviousOutput::Hash(out);
   }
 }

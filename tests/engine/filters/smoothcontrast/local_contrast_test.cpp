@@ -11,6 +11,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/engine.h"
+#include "tests/engine/filters/previous_output.h"
 #include "tests/engine/filters/smoothcontrast/smooth_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/test_pictures.h"
@@ -317,4 +318,48 @@ TEST_F(LocalContrastTest, PanoramaWindowsContinueAcrossTheSides) {
   int lower = 0;
   for (int y = 0; y < h; ++y) lower += wrapped[(static_cast<size_t>(y) * w) * 3] < plain[(static_cast<size_t>(y) * w) * 3];
   EXPECT_GT(lower, h / 2) << "the bright column across the edge darkens the first column";
+}
+
+// The pictures the kernel gave before its window sums were made faster
+// (hashes recorded from the earlier code) on a picture with structure and
+// noise wide enough for windows that lie wholly inside: radii, loop steps,
+// strengths, a mid-tone curve, in place and with a blend (masked worker).
+TEST_F(LocalContrastTest, KeepsTheRecordedPictures) {
+  struct Case {
+    float radius, strength, multiplier;
+    int loopstep;
+    bool midTones, inPlace;
+    float opacity;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {0.1f, 0.75f, 17.5f, 1, false, false, 100.0f, 0x3785cf98de55e510ull},
+      {0.05f, 0.2f, 17.5f, 1, true, true, 100.0f, 0x737fc57ca840e2d1ull},
+      {0.02f, 0.9f, 1000.0f, 1, false, false, 100.0f, 0xc609cabd428ee292ull},
+      {0.3f, 0.6f, 17.5f, 2, true, false, 100.0f, 0xd4dd87219958be84ull},
+      {1.0f, 0.625f, 17.5f, 1, true, false, 100.0f, 0xc46153e386e3a503ull},
+      {0.1f, 0.75f, 17.5f, 1, false, false, 70.0f, 0xe0685d6f710af0e3ull},
+  };
+  constexpr int w = 211, h = 97;
+  const Picture source = PreviousOutput::StructuredNoise(w, h, 777u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.radius << " " << c.strength << " " << c.multiplier << " " << c.loopstep
+                                    << " " << c.opacity);
+    auto p = LcRecord(c.radius, c.strength);
+    p->loopstep = c.loopstep;
+    p->cpu_loopstep_mulitplier = c.multiplier;
+    p->kernel_exponent = 2.0f;
+    MP_calcKernelWidths(static_cast<int>(c.radius * 500.0f), p.get());
+    if (c.midTones) {
+      const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+      for (int i = 0; i < 6; ++i) p->p[2][2 * i + 1] = y[i];
+    }
+    p->p[3][1] = c.opacity;
+    Picture src = source, dst(source.size(), 7);
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, src.data(), c.inPlace ? src.data() : dst.data(), 6, 6, p.get()),
+              MP_SUCCESS);
+    const Picture& out = c.inPlace ? src : dst;
+    EXPECT_NE(out, source);
+    EXPECT_EQ(PreviousOutput::Hash(out), c.hash) << std::hex << PreviousOutput::Hash(out);
+  }
 }
