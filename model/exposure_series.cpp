@@ -386,8 +386,13 @@ void CExposureSeries::ClearManualWeights() {
 QList<float> CExposureSeries::previewLuminances() const {
   QList<float> values;
   values.reserve(Exposures.size());
+  // Each picture by its own size: after a failed reallocation a picture may
+  // be missing or of another size than the series says.
   for (const CExposure *e : Exposures)
-    values.append(MP_MT_CalcMeanLuminance(static_cast<float>(WidthPrev), static_cast<float>(HeightPrev), e->ImagePrev));
+    values.append(e->ImagePrev != nullptr && e->WidthPrev == WidthPrev && e->HeightPrev == HeightPrev
+                      ? MP_MT_CalcMeanLuminance(static_cast<float>(WidthPrev), static_cast<float>(HeightPrev),
+                                                e->ImagePrev)
+                      : 0.0f);
   return values;
 }
 

@@ -224,7 +224,7 @@ float MP_CalcMeanLuminance(float width, float height, const unsigned short *imag
 
 float MP_MT_CalcMeanLuminance(float width, float height, const unsigned short *image) {
   const int w = Side(width), h = Side(height);
-  if (w == 0 || h == 0) return 0.0f;
+  if (w == 0 || h == 0 || image == nullptr) return 0.0f;
   const int n = MP_UI_GetThreadCount();
   float *sums = new (std::nothrow) float[n > 0 ? n : 1];
   if (!sums) return 0.0f;

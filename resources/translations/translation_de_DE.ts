@@ -6362,6 +6362,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Bitte gültigen Quellordner wählen...</source>
         <translation>Bitte gültigen Quellordner wählen...</translation>
+    </message>
+    <message>
         <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
         <translation>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</translation>
     </message>
@@ -8337,6 +8339,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>des Herstellers</source>
         <translation>des Herstellers</translation>
+    </message>
+    <message>
         <source>Video-Einzelbilder laden...</source>
         <translation>Video-Einzelbilder laden...</translation>
     </message>
@@ -8359,6 +8363,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Belichtungsreihe erzeugen...</translation>
+    </message>
+    <message>
         <source>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</source>
         <translation>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</translation>
     </message>

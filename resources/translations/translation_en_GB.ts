@@ -6362,6 +6362,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Bitte gültigen Quellordner wählen...</source>
         <translation>Please choose a valid source folder...</translation>
+    </message>
+    <message>
         <source>In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner.</source>
         <translation>The results cannot be written into the target folder. Please choose another target folder.</translation>
     </message>
@@ -8337,6 +8339,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>des Herstellers</source>
         <translation>of the maker</translation>
+    </message>
+    <message>
         <source>Video-Einzelbilder laden...</source>
         <translation>Load video frames...</translation>
     </message>
@@ -8359,6 +8363,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Create exposure series...</translation>
+    </message>
+    <message>
         <source>Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.</source>
         <translation>The folder %1 does not exist. Nothing was saved.</translation>
     </message>
