@@ -106,6 +106,37 @@ bool removeInside(const QString &addonFolder, const QString &relative) {
   return QFile::remove(info.absoluteFilePath());
 }
 
+// The name of the import's staging folders in the add-on folder.
+const QString kStagingPattern = QStringLiteral(".import-*");
+
+// An import cut short (the program killed, the machine off) leaves its
+// staging folder behind, maybe halfway through putting its files in place.
+// While its manifest still lies there the swap was not finished: what was
+// moved in goes and what was moved aside comes back, so the add-on folder
+// is as it was before that import. Then the folder goes.
+void recoverInterruptedImports(const QString &addonFolder, const AddonLog &log) {
+  const QString root = canonicalFolder(addonFolder);
+  if (root.isEmpty()) return;
+  const QStringList stages = QDir(addonFolder).entryList(
+      {kStagingPattern}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString &name : stages) {
+    const QString stage = addonFolder + name + QLatin1Char('/');
+    if (!inside(root, canonicalFolder(stage))) continue;
+    const Manifest staged = readManifest(stage + QStringLiteral("manifest"));
+    for (int i = staged.amount - 1; i >= 0; --i) {
+      const QString relative = staged.names[i];
+      if (relative.isEmpty() || QFileInfo::exists(stage + QString::number(i))) continue;  // not moved in
+      const QString backup = stage + QStringLiteral("old") + QString::number(i);
+      if (!inside(root, canonicalFolder(QFileInfo(addonFolder + relative).absolutePath()))) continue;
+      removeInside(addonFolder, relative);
+      if (QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink())
+        QFile::rename(backup, addonFolder + relative);
+    }
+    log(QStringLiteral(" Removing: ") + stage);
+    QDir(stage).removeRecursively();
+  }
+}
+
 // ---- import ----
 
 struct Copy {
@@ -332,11 +363,11 @@ void RemoveUnusedAddonFiles(const QString &addonFolder, const AddonLog &log) {
   const QString textures = QStringLiteral("textures/"), settings = QStringLiteral("settings/"),
                 xml = QStringLiteral("xml/");
   const QStringList all{QStringLiteral("*.*")};
+  log(QStringLiteral("Removing unused Addon files..."));
+  recoverInterruptedImports(addonFolder, log);
   QStringList candidates;
   for (const QString &sub : {textures, settings})
     for (const QString &name : listFiles(addonFolder + sub, all, true)) candidates.append(sub + name);
-
-  log(QStringLiteral("Removing unused Addon files..."));
   for (const QString &file : listFiles(addonFolder, {QStringLiteral("*.ini")}, false)) {
     const Manifest manifest = readManifest(addonFolder + file);
     for (QString owned : manifest.names) {
@@ -429,7 +460,10 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
   if (descriptor.isSymLink()) return refused(result, {EAddonRefusal::SymbolicLink, descriptorPath});
   if (!IsPlainAddonFileName(result.fileName, QStringLiteral(".praddon")))
     return refused(result, {EAddonRefusal::InvalidName, result.fileName});
-  if (!IsPlainAddonFileName(record.ppxml, QStringLiteral(".xml")))
+  // A package without operator definitions (only textures or presets)
+  // leaves "Addon/ppxml" empty; a name that is given must be plain.
+  const bool hasXml = !record.ppxml.isEmpty();
+  if (hasXml && !IsPlainAddonFileName(record.ppxml, QStringLiteral(".xml")))
     return refused(result, {EAddonRefusal::InvalidName, QStringLiteral("Addon/ppxml")});
   if (!record.presets.isEmpty() && !IsPlainAddonFileName(record.presets, QString()))
     return refused(result, {EAddonRefusal::InvalidName, QStringLiteral("Addon/presets")});
@@ -453,10 +487,16 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
   std::vector<Copy> copies;
   copies.push_back({descriptor.absoluteFilePath(), result.fileName});
   const QString xmlSource = xmlFolder + record.ppxml;
-  const QFileInfo xmlInfo(xmlSource);
-  if (xmlInfo.isSymLink()) return refused(result, {EAddonRefusal::SymbolicLink, QStringLiteral("Addon/ppxml")});
-  if (xmlInfo.size() > kAddonFileMaxBytes) return refused(result, {EAddonRefusal::TooLarge, xmlSource});
+  if (hasXml) {
+    const QFileInfo xmlInfo(xmlSource);
+    if (xmlInfo.isSymLink()) return refused(result, {EAddonRefusal::SymbolicLink, QStringLiteral("Addon/ppxml")});
+    if (xmlInfo.size() > kAddonFileMaxBytes) return refused(result, {EAddonRefusal::TooLarge, xmlSource});
+  }
+  // Entry 1 is the operator XML file all the same; without one it names
+  // the XML folder, which nothing copies, checks (size 0) or removes.
+  const int xmlEntry = static_cast<int>(copies.size());
   copies.push_back({xmlFolder.isEmpty() ? QString() : xmlSource, QStringLiteral("xml/") + record.ppxml});
+  const auto copied = [&](size_t i) { return hasXml || static_cast<int>(i) != xmlEntry; };
   const int presetsBegin = static_cast<int>(copies.size());
   QStringList presetNames, textureNames;
   if (!settingsFolder.isEmpty()) {
@@ -476,9 +516,9 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
   const QString manifestName = baseName(result.fileName) + QStringLiteral(".ini");
   for (const QString &sub : {QStringLiteral("xml"), QStringLiteral("settings"), QStringLiteral("textures")})
     if (!safeTargetFolder(root, sub)) return refused(result, {EAddonRefusal::UnsafeTarget, addonFolder + sub});
-  for (const Copy &copy : copies)
-    if (!safeTargetFile(root + QLatin1Char('/') + copy.relative))
-      return refused(result, {EAddonRefusal::UnsafeTarget, addonFolder + copy.relative});
+  for (size_t i = 0; i < copies.size(); ++i)
+    if (copied(i) && !safeTargetFile(root + QLatin1Char('/') + copies[i].relative))
+      return refused(result, {EAddonRefusal::UnsafeTarget, addonFolder + copies[i].relative});
   if (!safeTargetFile(root + QLatin1Char('/') + manifestName))
     return refused(result, {EAddonRefusal::UnsafeTarget, addonFolder + manifestName});
 
@@ -489,11 +529,15 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
     if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
       return failed(result, addonFolder + sub, QStringLiteral("cannot create the folder"));
   }
-  QTemporaryDir staging(root + QStringLiteral("/.import-XXXXXX"));
+  QTemporaryDir staging(root + QLatin1Char('/') + QString(kStagingPattern).replace(QLatin1Char('*'), QStringLiteral("XXXXXX")));
   if (!staging.isValid()) return failed(result, addonFolder, staging.errorString());
   const QString stage = staging.path() + QLatin1Char('/');
   for (size_t i = 0; i < copies.size(); ++i) {
     QString error = QStringLiteral("file not found");
+    if (!copied(i)) {
+      result.installed.append(copies[i].relative);
+      continue;
+    }
     if (copies[i].source.isEmpty() || !QFileInfo(copies[i].source).isFile() ||
         !copyFile(copies[i].source, stage + QString::number(i), &error))
       return failed(result, copies[i].source.isEmpty() ? xmlSource : copies[i].source, error);
@@ -529,6 +573,7 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
     }
   };
   for (size_t i = 0; i < copies.size(); ++i) {
+    if (!copied(i)) continue;
     const QString staged = i + 1 == copies.size() ? copies[i].source : stage + QString::number(i);
     const QString target = root + QLatin1Char('/') + copies[i].relative;
     Moved move{target, QString()};

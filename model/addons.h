@@ -89,7 +89,9 @@ QString AddonManifestRelativePath(const QString &stored);
 
 using AddonLog = std::function<void(const QString &line)>;
 
-// Deletes files of "textures/" and "settings/" that no manifest names
+// Puts the add-on folder back as it was before an import that was cut
+// short and removes that import's staging folder (".import-..."); then
+// deletes files of "textures/" and "settings/" that no manifest names
 // (a named ".dat" keeps its ".jpg" and ".tif"), then removes the empty
 // sub-folders and an empty add-on folder, logging each step.
 void RemoveUnusedAddonFiles(const QString &addonFolder, const AddonLog &log);
@@ -113,7 +115,9 @@ struct AddonImportResult {
 };
 
 // Imports the package whose descriptor is `descriptorPath` ("\" is read as
-// "/"). Nothing in the add-on folder changes unless every file was copied
+// "/"). A package without operator definitions ("Addon/ppxml" empty: only
+// textures or presets) is imported too; its manifest's entry 1 then names
+// the folder "xml/" with size 0. Nothing in the add-on folder changes unless every file was copied
 // and the manifest written; then the copies replace older ones at once.
 AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addonFolder);
 

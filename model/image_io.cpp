@@ -108,7 +108,20 @@ struct SaveTarget {
   qint64 handedOn = 0;  // bytes from the start already handed on
   std::unique_ptr<WriteBehind> behind = nullptr;
   QString writeError;   // the first refused write's reason
+  // Once a write was refused, the encoder goes on into nothing: its writes
+  // and seeks succeed on this position alone. libtiff, told of a refused
+  // scan line, reads past FreeImage's row buffer on the next one (seen on a
+  // disk that fills up during a TIFF); the save fails all the same, with
+  // the first reason.
+  qint64 position = 0;
 };
+
+// After a refused write: the encoder's position moves as if it wrote.
+void refuseFromNowOn(SaveTarget &target, const QString &reason) {
+  if (!target.writeError.isEmpty()) return;
+  target.writeError = reason;
+  target.position = target.file->file().pos();
+}
 
 void writeBehind(SaveTarget &target) {
   const qint64 end = target.file->file().pos() / kWriteBehind * kWriteBehind;
@@ -116,7 +129,7 @@ void writeBehind(SaveTarget &target) {
   if (!target.file->flush()) {
     // The disk refused the data (full, gone): the save has failed, and the
     // checked file takes no further write.
-    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
+    refuseFromNowOn(target, target.file->errorString());
     return;
   }
   if (!target.behind) target.behind = std::make_unique<WriteBehind>(target.file->file().handle());
@@ -127,11 +140,16 @@ void writeBehind(SaveTarget &target) {
 unsigned DLL_CALLCONV writeProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
   auto &target = *static_cast<SaveTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
-  if (!target.writeError.isEmpty()) return 0;
+  if (!target.writeError.isEmpty()) {
+    target.position += bytes;
+    return count;
+  }
   if (bytes == 0) return count;
+  const qint64 at = target.file->file().pos();
   if (!target.file->write(static_cast<const char *>(buffer), bytes)) {
-    if (target.writeError.isEmpty()) target.writeError = target.file->errorString();
-    return 0;
+    refuseFromNowOn(target, target.file->errorString());
+    target.position = at + bytes;
+    return count;
   }
   if (target.file->file().pos() - target.handedOn >= kWriteBehind) writeBehind(target);
   return count;
@@ -144,10 +162,14 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
   // is seen here: QFileDevice::size() would answer 0 for it, the seek to
   // "the end" would then land at the start and clear the error, and the
   // encoder would go on overwriting the file's beginning.
-  if (!save.writeError.isEmpty()) return -1;
-  if (!checked->flush()) {
-    save.writeError = checked->errorString();
-    return -1;
+  if (save.writeError.isEmpty() && !checked->flush()) refuseFromNowOn(save, checked->errorString());
+  if (!save.writeError.isEmpty()) {
+    qint64 target = offset;
+    if (origin == SEEK_CUR) target += save.position;
+    else if (origin == SEEK_END) target += save.position;  // nothing lies past it
+    if (target < 0) return -1;
+    save.position = target;
+    return 0;
   }
   QSaveFile *file = &checked->file();
   qint64 target = offset;
@@ -156,7 +178,8 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
   return target >= 0 && file->seek(target) ? 0 : -1;
 }
 long DLL_CALLCONV tellProc(fi_handle handle) {
-  return static_cast<long>(static_cast<SaveTarget *>(handle)->file->file().pos());
+  const auto &target = *static_cast<SaveTarget *>(handle);
+  return static_cast<long>(target.writeError.isEmpty() ? target.file->file().pos() : target.position);
 }
 
 // FreeImage hands a TIFF's IPTC block (tag 33723) to libtiff with a count

@@ -9,6 +9,11 @@
 
 class QSettings;
 
+// Bounds of a project file, checked before QSettings reads it (the file
+// holds settings and names; the pictures lie in its data folder).
+constexpr qint64 kMaxProjectFileBytes = qint64(64) << 20;
+constexpr qint64 kMaxProjectLineBytes = qint64(16) << 20;
+
 class IProject {
  public:
   // Appends the object to the participant list unless it is listed already.

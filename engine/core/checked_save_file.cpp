@@ -1,5 +1,6 @@
 #include "engine/core/checked_save_file.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -9,13 +10,50 @@
 #include <cstring>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-QString systemReason(const QFileDevice &file, const char *fallback) {
+// Why the system refuses more bytes for the open file `fd`: a write of its
+// own past the file's end (at most 256 KB, into the temporary file that is
+// dropped anyway) carries the system's reason. Empty when the system takes
+// them all.
+QString probedReason(int fd) {
+#if defined(__unix__) || defined(__APPLE__)
+  if (fd < 0) return QString();
+  struct stat state {};
+  if (::fstat(fd, &state) != 0 || !S_ISREG(state.st_mode)) return QString();
+  static const char kZeros[4096] = {};
+  off_t at = state.st_size;
+  for (int k = 0; k < 64;) {
+    const ssize_t written = ::pwrite(fd, kZeros, sizeof kZeros, at);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (written == 0) break;
+    at += written;
+    ++k;
+  }
+  struct statvfs space {};
+  if (::fstatvfs(fd, &space) == 0 && (space.f_bavail == 0 || space.f_bfree == 0))
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+#else
+  Q_UNUSED(fd);
+#endif
+  return QString();
+}
+
+// The system's reason for a failure of `file`. Qt reports a write that the
+// system took only in part (a disk that fills up during it) without one
+// ("Unknown error"); the system is then asked itself.
+QString systemReason(QFileDevice &file, const char *fallback) {
   const QString reason = file.errorString();
+  if (reason.isEmpty() || reason == QLatin1String("Unknown error") || reason == QFile().errorString()) {
+    const QString probed = probedReason(file.handle());
+    if (!probed.isEmpty()) return probed;
+  }
   return reason.isEmpty() ? QString::fromLatin1(fallback) : reason;
 }
 

@@ -15,16 +15,14 @@ namespace Fuzz {
 int WindowState(const std::uint8_t *data, std::size_t size) {
   HDRMainWindow *window = MainWindow();
   if (!WriteFile(window->windowStatePath(), data, size)) return 0;
-  // A layout blob without its own checksum is handed to Qt's own reader
-  // once, as it is (the one start that accepts that risk); what is fuzzed
-  // here is every start after it, which must never reach Qt with unchecked
-  // data, whatever the file's other keys say.
+  // Every restore of a layout blob runs under a trial mark in the file, and
+  // the first start that hands a damaged blob to Qt's own reader (which can
+  // crash or loop on it, whatever checksum stands beside it) is the one
+  // start that risk costs. What is fuzzed here is every start after it: the
+  // mark is left in the file, and nothing of the file may reach Qt then.
   {
     QSettings file(window->windowStatePath(), QSettings::IniFormat);
-    const auto unchecked = [&file](const char *blob, const char *check) {
-      return file.contains(QLatin1String(blob)) && !file.contains(QLatin1String(check));
-    };
-    if (unchecked("window/state", "window/statecheck") || unchecked("window/geometry", "window/geometrycheck"))
+    if (file.contains(QStringLiteral("window/state")) || file.contains(QStringLiteral("window/geometry")))
       file.setValue(QStringLiteral("window/uncheckedrestore"), true);
   }
   window->storeWindowState(false);

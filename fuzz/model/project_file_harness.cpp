@@ -12,6 +12,7 @@
 #include "model/hosts/panel_hosts.h"
 #include "model/hosts/project_frame_host.h"
 #include "model/series_persistence.h"
+#include "services/settings_file.h"
 
 namespace Fuzz {
 
@@ -41,6 +42,10 @@ int ProjectFile(const std::uint8_t *data, std::size_t size) {
   }
   MP_UI_SetProjectCompression(flags & 1);
   SetProjectSaveMode((flags >> 1) & 15);
+  // As opening a project does: the file is bounded before QSettings reads it.
+  if (SettingsFiles::CheckSettingsFile(project, kMaxProjectFileBytes, kMaxProjectLineBytes) !=
+      SettingsFiles::ESettingsFileCheck::eOk)
+    return 0;
   QSettings settings(project, QSettings::IniFormat);
   SeriesProjectDataComplete(settings, dataFolder);
   CExposureSeries series;

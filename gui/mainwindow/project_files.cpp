@@ -36,6 +36,7 @@
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
+#include "services/settings_file.h"
 
 namespace {
 constexpr int kSaveStep = 9;
@@ -386,6 +387,42 @@ bool HDRMainWindow::readProjectFile() {
   // A save that was cut short is finished (or thrown away) before reading.
   if (!path.isEmpty()) RecoverProjectSave(path, dataFolder);
   const QFileInfo fileInfo(path);
+  // A file beyond the bounds is refused before anything of it is read.
+  if (!path.isEmpty() && fileInfo.isFile()) {
+    QString key;
+    const SettingsFiles::ESettingsFileCheck check =
+        SettingsFiles::CheckSettingsFile(path, kMaxProjectFileBytes, kMaxProjectLineBytes, &key);
+    QString why;
+    const QString name = QDir::toNativeSeparators(path);
+    switch (check) {
+      case SettingsFiles::ESettingsFileCheck::eFileTooLarge:
+        why = tr("Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.")
+                  .arg(name)
+                  .arg(QString::number(static_cast<double>(fileInfo.size()) / (1 << 20), 'f', 1))
+                  .arg(kMaxProjectFileBytes >> 20);
+        break;
+      case SettingsFiles::ESettingsFileCheck::eValueTooLarge:
+        why = tr("Die Projektdatei %1 enthält einen Eintrag über %2 MB (%3) und wird nicht geöffnet.")
+                  .arg(name)
+                  .arg(kMaxProjectLineBytes >> 20)
+                  .arg(key);
+        break;
+      case SettingsFiles::ESettingsFileCheck::eUnsafeVariant:
+        why = tr("Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird "
+                 "nicht geöffnet.")
+                  .arg(name, key);
+        break;
+      default:
+        break;
+    }
+    if (!why.isEmpty()) {
+      std::cout << "Project refused: " << why.toLocal8Bit().constData() << std::endl;
+      showProjectMessage(QMessageBox::Warning, tr("Warnung"), why);
+      m_sProjectPath.clear();
+      refreshWindowTitle();
+      return false;
+    }
+  }
   // The series' data files must hold what the project file claims, checked
   // before anything is allocated for it.
   const auto dataComplete = [&path, &dataFolder] {

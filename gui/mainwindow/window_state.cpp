@@ -47,9 +47,10 @@ const QString kTimelineActKey = QStringLiteral("timelinewindowact/checked");
 const QString kGeometryCheckKey = QStringLiteral("window/geometrycheck");
 const QString kStateCheckKey = QStringLiteral("window/statecheck");
 const QString kQtVersionKey = QStringLiteral("window/qtversion");
-// Set while a file from before the checksums is being restored: if that
-// restore never comes back (Qt's reader can crash or loop on damaged data),
-// the next start finds it and keeps the default layout.
+// Set while the layout blobs are handed to Qt's layout reader: if that
+// restore never comes back (Qt's reader can crash or loop on damaged data,
+// also on a blob whose checksum was written anew after the damage), the
+// next start finds it, drops the blobs and keeps the default layout.
 const QString kUncheckedTrialKey = QStringLiteral("window/uncheckedrestore");
 
 QString layoutChecksum(const QByteArray &blob) {
@@ -161,6 +162,7 @@ void HDRMainWindow::storeWindowState(bool write) {
       settings.setValue(kAdditionalKey, m_pImagePreview->additionalButton()->isChecked());
     if (compareWindowAct != nullptr) settings.setValue(kCompareActKey, compareWindowAct->isChecked());
     if (timelineWindowAct != nullptr) settings.setValue(kTimelineActKey, timelineWindowAct->isChecked());
+    settings.remove(kUncheckedTrialKey);
     settings.sync();
     return;
   }
@@ -170,26 +172,38 @@ void HDRMainWindow::storeWindowState(bool write) {
   bool geometryUntrusted = false, stateUntrusted = false;
   QByteArray geometry = checkedLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, &geometryUntrusted);
   QByteArray state = checkedLayoutBlob(settings, kStateKey, kStateCheckKey, &stateUntrusted);
-  // A blob without its own checksum is tried once: the file is marked
-  // first, and the blob gets its checksum once Qt has read it. A mark left
-  // by the last start means that restore never came back.
-  bool trial = geometryUntrusted || stateUntrusted;
-  if (trial && settings.value(kUncheckedTrialKey).toBool()) {
+  // Every restore runs under the trial mark: the file is marked first, and
+  // the mark goes once Qt's reader came back (a blob without its own
+  // checksum then gets one). A mark left by the last start means that
+  // restore never came back: the default layout is kept, and the mark stays
+  // until a closing window writes its layout anew, so a damaged blob costs
+  // one start.
+  const bool untrusted = geometryUntrusted || stateUntrusted;
+  if ((!geometry.isEmpty() || !state.isEmpty()) && settings.value(kUncheckedTrialKey).toBool()) {
     std::cout << "window.ini: the last start did not finish restoring this layout; the default layout is kept"
               << std::endl;
-    if (geometryUntrusted) geometry.clear();
-    if (stateUntrusted) state.clear();
-    trial = false;
-  } else if (trial) {
+    geometry.clear();
+    state.clear();
+  } else if (!geometry.isEmpty() || !state.isEmpty()) {
     settings.setValue(kUncheckedTrialKey, true);
     settings.sync();
-  }
-  if (!geometry.isEmpty()) restoreGeometry(geometry);
-  if (!state.isEmpty()) restoreState(state, 0);
-  if (trial) {
-    if (geometryUntrusted) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
-    if (stateUntrusted) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
-    settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
+    if (settings.status() != QSettings::NoError) {
+      // Without the mark a restore that never comes back would do so at
+      // every start.
+      std::cout << "window.ini cannot be written; the default layout is kept" << std::endl;
+      geometry.clear();
+      state.clear();
+    }
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    if (!state.isEmpty()) restoreState(state, 0);
+    if (untrusted && (!geometry.isEmpty() || !state.isEmpty())) {
+      if (geometryUntrusted) storeLayoutBlob(settings, kGeometryKey, kGeometryCheckKey, geometry);
+      if (stateUntrusted) storeLayoutBlob(settings, kStateKey, kStateCheckKey, state);
+      settings.setValue(kQtVersionKey, QString::fromLatin1(qVersion()));
+    }
+    settings.remove(kUncheckedTrialKey);
+    settings.sync();
+  } else if (settings.contains(kUncheckedTrialKey)) {
     settings.remove(kUncheckedTrialKey);
     settings.sync();
   }

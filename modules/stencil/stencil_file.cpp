@@ -13,6 +13,7 @@
 #include <array>
 
 #include "modules/stencil/stencil_list.h"
+#include "services/settings_file.h"
 
 namespace StencilFile {
 
@@ -22,6 +23,8 @@ constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 0;
 const char kGroup[] = "Stencils";
 const char kCapacity[] = "eMAX_STENCILS";
+constexpr qint64 kMaxFileBytes = 4 << 20;
+constexpr qint64 kMaxLineBytes = 64 << 10;
 
 // The keys of a stencil group in the order they are written.
 constexpr std::array<const char *, 6> kFieldOrder = {"m_bInUse",     "bFindBestMatch", "fRadiusRel",
@@ -102,7 +105,10 @@ bool Export(const CStencilList &list, const QString &path, QString *error) {
 }
 
 EImport Import(CStencilList &list, const QString &path) {
-  if (!QFileInfo(path).isFile()) return EImport::eIgnored;
+  // Bounded before QSettings parses it: a whole list of 500 stencils takes
+  // about 200 KB.
+  if (SettingsFiles::CheckSettingsFile(path, kMaxFileBytes, kMaxLineBytes) != SettingsFiles::ESettingsFileCheck::eOk)
+    return EImport::eIgnored;
   QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return EImport::eIgnored;
   bool ok = false;

@@ -25,7 +25,8 @@ bool Export(const CStencilList &list, const QString &path, QString *error = null
 
 enum class EImport {
   eImported,     // the list holds the file's stencils
-  eIgnored,      // not a stencil file of version 1 (unreadable, no INI, other version): nothing changed
+  eIgnored,      // not a stencil file of version 1 (unreadable, no INI, other version, above 4 MB or a
+                 // line above 64 KB, a value of a type no stencil file holds): nothing changed
   eOutOfRange,   // "eMAX_STENCILS" missing or outside 1..500: nothing changed
 };
 

@@ -8387,6 +8387,16 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
         <translation>Gespeichert als %1: der im Dialog gewählte Dateityp.</translation>
+        <source>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</source>
+        <translation>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 enthält einen Eintrag über %2 MB (%3) und wird nicht geöffnet.</source>
+        <translation>Die Projektdatei %1 enthält einen Eintrag über %2 MB (%3) und wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
+        <translation>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -9663,7 +9673,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Beim Speichern PreviewMode Frage stellen</translation>
+        <translation>Beim Speichern im Preview-Modus ohne Rückfrage in voller Auflösung neu berechnen</translation>
     </message>
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>

@@ -8387,6 +8387,16 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
         <translation>Saved as %1: the file type chosen in the dialog.</translation>
+        <source>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</source>
+        <translation>The project file %1 is %2 MB; project files of up to %3 MB are opened.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 enthält einen Eintrag über %2 MB (%3) und wird nicht geöffnet.</source>
+        <translation>The project file %1 holds an entry above %2 MB (%3) and is not opened.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
+        <translation>The project file %1 holds an entry that no project can hold (%2) and is not opened.</translation>
     </message>
 </context>
 <context>
@@ -9663,7 +9673,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Ask about preview mode when saving</translation>
+        <translation>Recompute at full resolution without asking when saving in preview mode</translation>
     </message>
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>

@@ -245,6 +245,65 @@ TEST_F(AddonFolderTest, EmptyFolderNamesTakeTheDescriptorsFolder) {
   EXPECT_EQ(Tree(addons), (QStringList{"fl.ini", "fl.praddon", "settings/pp_fl_a.ini", "textures/t.DAT", "xml/fl.xml"}));
 }
 
+// Packages of textures only or presets only leave "Addon/ppxml" empty or
+// out: they are installed, entry 1 of the manifest naming the XML folder
+// with size 0, and the next start accepts them. Their other names are
+// checked as strictly.
+TEST_F(AddonFolderTest, PackagesWithoutOperatorDefinitionsAreImported) {
+  struct Case {
+    const char *what;
+    QString base;
+    Keys keys;
+    int presets, textures;
+    QStringList tree;
+  } cases[] = {
+      {"textures only, key empty", QStringLiteral("tx"), {{"ppxml", ""}, {"presets", QString()}}, 0, 2,
+       {"textures/tx_0.dat", "textures/tx_1.dat", "tx.ini", "tx.praddon"}},
+      {"presets only, no key", QStringLiteral("pr"), {{"ppxml", QString()}, {"xml", QString()}}, 2, 0,
+       {"pr.ini", "pr.praddon", "settings/pp_pr_0.ini", "settings/pp_pr_1.ini"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(addons).removeRecursively();
+    const QString descriptor = MakePackage(c.base, c.base, c.keys, c.presets, c.textures);
+    const AddonImportResult result = ImportAddonPackage(descriptor, addons);
+    ASSERT_EQ(result.outcome, EAddonImport::Imported) << result.subject.toStdString();
+    EXPECT_EQ(Tree(addons), c.tree);
+    QSettings manifest(addons + c.base + QStringLiteral(".ini"), QSettings::IniFormat);
+    const int amount = 2 + c.presets + c.textures;
+    ASSERT_EQ(manifest.value("Amount").toInt(), amount);
+    EXPECT_EQ(manifest.value("name1").toString(), QStringLiteral("xml/"));
+    EXPECT_EQ(manifest.value("size1").toInt(), 0);
+    EXPECT_TRUE(manifest.value("remove1").toBool());
+    EXPECT_TRUE(manifest.value("checksize1").toBool());
+    for (int i = 2; i < amount; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(manifest.value(QStringLiteral("checksize%1").arg(i)).toBool(), i >= 2 + c.presets);
+      EXPECT_EQ(manifest.value(QStringLiteral("size%1").arg(i)).toLongLong(),
+                QFileInfo(addons + manifest.value(QStringLiteral("name%1").arg(i)).toString()).size());
+    }
+    const AddonTable table = Load();
+    EXPECT_TRUE(table[0].loaded);
+    EXPECT_EQ(table[0].status, eADDON_OK);
+    EXPECT_TRUE(table[0].ppxml.isEmpty());
+    // Removal takes the descriptor and the manifest; the XML folder stays
+    // for the clean-up, which then empties the add-on folder.
+    EXPECT_TRUE(RemoveAddon(addons, c.base + QStringLiteral(".praddon")));
+    CleanUp();
+    EXPECT_FALSE(QFileInfo::exists(addons));
+  }
+
+  // Without operator definitions the other names are checked all the same.
+  for (const Keys &keys : {Keys{{"ppxml", ""}, {"textures", "../outside"}}, Keys{{"ppxml", ""}, {"presets", "pp_*"}},
+                           Keys{{"ppxml", ""}, {"xml", "/etc"}}}) {
+    QDir(root + QStringLiteral("bad")).removeRecursively();
+    const AddonImportResult result = ImportAddonPackage(MakePackage(QStringLiteral("bad"), QStringLiteral("bad"), keys), addons);
+    EXPECT_EQ(result.outcome, EAddonImport::Refused);
+    EXPECT_EQ(result.refusal, EAddonRefusal::InvalidName);
+    EXPECT_TRUE(Tree(addons).isEmpty());
+  }
+}
+
 TEST_F(AddonFolderTest, IncompatiblePackagesAreRefusedBeforeTheirVersion) {
   struct Case {
     const char *what;
@@ -285,7 +344,6 @@ TEST_F(AddonFolderTest, HostilePackagesAreRefusedWholeAndTouchNothing) {
       {"ppxml wildcard", {{"ppxml", "*.xml"}}, EAddonRefusal::InvalidName},
       {"ppxml option-like", {{"ppxml", "-rf.xml"}}, EAddonRefusal::InvalidName},
       {"ppxml not xml", {{"ppxml", "x.desktop"}}, EAddonRefusal::InvalidName},
-      {"ppxml empty", {{"ppxml", QString()}}, EAddonRefusal::InvalidName},
       {"xml folder climbs out", {{"xml", "../outside"}, {"ppxml", "evil.xml"}}, EAddonRefusal::InvalidName},
       {"settings absolute", {{"settings", "/etc"}}, EAddonRefusal::InvalidName},
       {"textures climbs out", {{"textures", "textures/../../outside"}}, EAddonRefusal::InvalidName},
@@ -493,6 +551,50 @@ TEST_F(AddonFolderTest, RemovalLeavesPresetsAndTexturesToTheNextCleanUp) {
   EXPECT_FALSE(QFileInfo::exists(addons));
   EXPECT_TRUE(log.contains(addons + QStringLiteral("textures/")));
   EXPECT_TRUE(log.contains(addons));
+}
+
+// An import cut short leaves its staging folder: the next start puts the
+// add-on folder back as it was before that import and removes the folder,
+// so that an empty add-on folder can go too.
+TEST_F(AddonFolderTest, AnInterruptedImportIsUndoneAtTheNextStart) {
+  // An empty staging folder is all that is left: the add-on folder goes.
+  QDir().mkpath(addons + QStringLiteral(".import-a1B2c3"));
+  QStringList log = CleanUp();
+  EXPECT_FALSE(QFileInfo::exists(addons));
+  EXPECT_TRUE(log.contains(QStringLiteral(" Removing: ") + addons + QStringLiteral(".import-a1B2c3/")));
+
+  // A second version cut short while its files were being put in place:
+  // entries 0..3 still staged, entry 4 (the first texture) moved in with
+  // the installed one moved aside, the manifest still staged.
+  const QString descriptor = MakePackage(QStringLiteral("p"), QStringLiteral("iv"));
+  ASSERT_EQ(ImportAddonPackage(descriptor, addons).outcome, EAddonImport::Imported);
+  const QStringList installed = Tree(addons);
+  const QByteArray manifest = ReadAll(addons + QStringLiteral("iv.ini"));
+  const QString stage = addons + QStringLiteral(".import-XyZ123/");
+  QDir().mkpath(stage);
+  for (int i : {0, 1, 2, 3, 5, 6}) ASSERT_TRUE(WriteText(stage + QString::number(i), "staged"));
+  ASSERT_TRUE(WriteText(stage + QStringLiteral("manifest"), manifest));
+  ASSERT_TRUE(QFile::rename(addons + QStringLiteral("textures/iv_0.dat"), stage + QStringLiteral("old4")));
+  ASSERT_TRUE(WriteText(addons + QStringLiteral("textures/iv_0.dat"), "second version"));
+  // A texture the second version added, moved in without an older file.
+  QSettings staged(stage + QStringLiteral("manifest"), QSettings::IniFormat);
+  staged.setValue(QStringLiteral("Amount"), 8);
+  staged.setValue(QStringLiteral("name7"), QStringLiteral("textures/iv_new.dat"));
+  staged.sync();
+  ASSERT_TRUE(WriteText(addons + QStringLiteral("textures/iv_new.dat"), "new"));
+  CleanUp();
+  EXPECT_EQ(Tree(addons), installed);
+  EXPECT_EQ(ReadAll(addons + QStringLiteral("textures/iv_0.dat")), QByteArray(100, 'x'));
+  EXPECT_TRUE(Load()[0].loaded);
+
+  // Cut short after the manifest went into place: the import was complete,
+  // and what it moved aside is dropped with the folder.
+  QDir().mkpath(stage);
+  ASSERT_TRUE(WriteText(stage + QStringLiteral("old4"), "older"));
+  CleanUp();
+  EXPECT_EQ(Tree(addons), installed);
+  EXPECT_EQ(QDir(addons).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"settings", "textures", "xml"}));
 }
 
 TEST_F(AddonFolderTest, RemovalFollowsNoPathOutOfTheAddonFolder) {

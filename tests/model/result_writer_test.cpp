@@ -12,9 +12,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -778,5 +780,35 @@ TEST_F(ResultWriterTest, AFullDiskKeepsTheEarlierResult) {
     EXPECT_EQ(disk.files(), QStringList{QString::fromLatin1(name)});
     disk.release();
     QFile::remove(disk.path(QString::fromLatin1(name)));
+  }
+}
+
+// A disk that fills up part way through the file, with a little or a lot
+// of room left at the start: TIFF and EXR results are refused with the
+// system's cause. (Qt reports a write the system took only in part as
+// "Unknown error"; 37 of 38 such refusals said only that.)
+TEST_F(ResultWriterTest, ADiskThatFillsUpDuringTheWriteNamesTheCause) {
+  TestSupport::FullDisk disk(1024);
+  LMV_NEED_FULL_DISK(disk);
+  const int w = 600, h = 400;
+  // Noise, so that no compression makes the file fit.
+  std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3);
+  std::uint32_t state = 12345;
+  for (unsigned short &v : image) {
+    state = state * 1664525u + 1013904223u;
+    v = static_cast<unsigned short>(state >> 16);
+  }
+  for (const char *name : {"filling.tif", "filling.tiff", "filling.tif32", "filling.exr"}) {
+    for (const qint64 leave : {qint64(4) << 10, qint64(64) << 10, qint64(400) << 10}) {
+      SCOPED_TRACE(std::string(name) + " with " + std::to_string(leave) + " bytes left");
+      disk.fill(leave);
+      reports.clear();
+      EXPECT_FALSE(write(disk.path(QString::fromLatin1(name)), image, w, h));
+      ASSERT_FALSE(reports.empty());
+      EXPECT_TRUE(reports.back().text.contains(QStringLiteral("No space left on device")))
+          << reports.back().text.toStdString();
+      EXPECT_TRUE(disk.files().isEmpty());
+      disk.release();
+    }
   }
 }

@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
+#include "engine/core/alloc.h"
 #include "engine/core/params.h"
+#include "engine/core/picture_functions.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/artistic/art_frame.h"
 #include "engine/framework/geometry.h"
@@ -116,12 +121,17 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
+  // The passes draw into a picture of their own, which reaches the
+  // destination only when the run was not cancelled.
+  const std::unique_ptr<unsigned short, decltype(&std::free)> output(
+      static_cast<unsigned short*>(MP_AllocPixels(width, height, 6)), &std::free);
+  if (!output) return MP_OUTOFMEMORY;
 
   MandelbrotJob job;
   job.art.width = width;
   job.art.height = height;
   job.art.sourceImage = source;
-  job.art.destination = destination;
+  job.art.destination = output.get();
   job.art.geometryRow = kGeometryRow;
   MP_artReadLayerRow(job.art, params, kLayerRow);
 
@@ -155,5 +165,6 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
   const bool blend = MP_artNeedsBlend(job.art, params);
   TaskFuncParams tp = MP_kernelJobTemplate(&job.art, params);
   MP_RunPasses(blend ? MandelbrotRows<true> : MandelbrotRows<false>, tp, height, kPasses, 1, MP_artThreadCount());
+  if (!MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(output.get(), destination, width, height);
   return MP_SUCCESS;
 }

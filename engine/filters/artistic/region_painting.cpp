@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/alloc.h"
 #include "engine/core/kernel_dispatch.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -451,14 +453,24 @@ int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned 
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   auto* relief = static_cast<MP_Params*>(MP_FrameworkAlloc(sizeof(MP_Params)));
   if (!relief) return MP_OUTOFMEMORY;
-  const int result = BaroquePatches(width, height, source, destination, params, relief);
+  // Patches and relief light go to a picture of their own, which reaches
+  // the destination only when the run was not cancelled.
+  auto* painting = static_cast<unsigned short*>(MP_AllocPixels(width, height, 6));
+  if (!painting) {
+    std::free(relief);
+    return MP_OUTOFMEMORY;
+  }
+  MP_MT_CopyRGB48(destination, painting, width, height);
+  const int result = BaroquePatches(width, height, source, painting, params, relief);
   if (result == MP_SUCCESS && !MP_KernelRunWasCancelled()) {
     // The relief light works in place on the patches; its result is not
     // needed (it fails only without the scratch buffer, which this run
     // already holds at a larger size).
     if (MP_KernelFunc wax = MP_FindKernelCPU("MP_calcPixelWaxPaint"))
-      wax(width, height, destination, destination, sourceBytesPerPixel, destinationBytesPerPixel, relief);
+      wax(width, height, painting, painting, sourceBytesPerPixel, destinationBytesPerPixel, relief);
   }
+  if (result == MP_SUCCESS && !MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(painting, destination, width, height);
+  std::free(painting);
   std::free(relief);
   return result;
 }

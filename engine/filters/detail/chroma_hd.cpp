@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <cstdint>
 
+#include "engine/core/alloc.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/core/work_threads.h"
 #include "engine/filters/detail/hd_finish.h"
@@ -240,6 +245,12 @@ int MP_runChromaHD(const MP_HDChromaMember& member, int width, int height, const
   if (!scratch) return MP_OUTOFMEMORY;
   if (pixels == 0) return MP_SUCCESS;
   if (MP_prepareGeometryTables(width, height, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
+  // The tiles go to a picture of their own, which reaches the destination
+  // only when the run was not cancelled: a cancel between two tiles leaves
+  // the destination (also the source, in place) as it was.
+  const std::unique_ptr<unsigned short, decltype(&std::free)> output(
+      static_cast<unsigned short*>(MP_AllocPixels(width, height, 6)), &std::free);
+  if (!output) return MP_OUTOFMEMORY;
   const bool full = MP_HDNeedsFullWorker(params, kLayerRow);
 
   MP_HDJob = MP_HDJobBlock{};
@@ -252,7 +263,7 @@ int MP_runChromaHD(const MP_HDChromaMember& member, int width, int height, const
   MP_HDJob.patchRadius = radii.K;
   MP_HDJob.searchRadius = radii.L;
   MP_HDJob.source = source;
-  MP_HDJob.destination = destination;
+  MP_HDJob.destination = output.get();
   MP_HDJob.floatPlane = static_cast<float*>(scratch);
 
   MP_HDRunTablePass(params, h, kSplineRow);
@@ -282,6 +293,7 @@ int MP_runChromaHD(const MP_HDChromaMember& member, int width, int height, const
     WaitForTasks();
     if (everyTile || t % 4 == 0) MP_ReportKernelProgress(begin, height);
   }
+  if (!MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(output.get(), destination, width, height);
   return MP_SUCCESS;
 }
 

@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 
+#include "engine/core/alloc.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/state.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/core/work_threads.h"
 #include "engine/filters/detail/hd_finish.h"
@@ -279,5 +284,13 @@ int MP_runLuminanceHD(const MP_HDLumMember& member, int width, int height, const
   void* scratch = MP_UI_GetScratchBuffer(pixels * sizeof(MP_HDFloat4));
   if (!scratch) return MP_OUTOFMEMORY;
   if (pixels == 0) return MP_SUCCESS;
-  return MP_runLuminanceHDPasses(member, width, height, source, destination, params, scratch);
+  // The tiles go to a picture of their own, which reaches the destination
+  // only when the run was not cancelled: a cancel between two tiles leaves
+  // the destination (also the source, in place) as it was.
+  const std::unique_ptr<unsigned short, decltype(&std::free)> output(
+      static_cast<unsigned short*>(MP_AllocPixels(width, height, 6)), &std::free);
+  if (!output) return MP_OUTOFMEMORY;
+  const int result = MP_runLuminanceHDPasses(member, width, height, source, output.get(), params, scratch);
+  if (result == MP_SUCCESS && !MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(output.get(), destination, width, height);
+  return result;
 }

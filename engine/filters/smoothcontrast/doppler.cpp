@@ -276,7 +276,9 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short*, unsigned
   MP_SetProgressTriple(key, offset, scale * 0.7f);  // the smoothing takes the first 70 %
   MP_RunKernelPasses(artifactBands, &g_artifacts, params, threads);
   MP_SetProgressTriple(key, offset, scale);
-  diffuse(destination, work, flat, width, height, MP_removeArtifactsLevels(params->p[2][0]), g_artifacts, params);
+  // The diffusion writes the destination: not after a cancel.
+  if (!MP_KernelRunWasCancelled())
+    diffuse(destination, work, flat, width, height, MP_removeArtifactsLevels(params->p[2][0]), g_artifacts, params);
   std::free(work);
   std::free(flat);
   return MP_SUCCESS;

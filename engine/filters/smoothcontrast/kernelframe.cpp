@@ -9,6 +9,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/table_storage.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/tables.h"
 #include "engine/core/types.h"
 #include "engine/framework/colour_map.h"
@@ -221,8 +222,10 @@ int MP_KernelFrameBegin(KernelJobBlock* block, int width, int height, const uint
 }
 
 void MP_KernelFrameFinish(KernelJobBlock* block, uint16_t* destination) {
-  std::memcpy(destination, block->output,
-              static_cast<size_t>(block->width) * static_cast<size_t>(block->height) * 6);
+  // A cancelled run leaves the destination as it was.
+  if (!MP_KernelRunWasCancelled())
+    std::memcpy(destination, block->output,
+                static_cast<size_t>(block->width) * static_cast<size_t>(block->height) * 6);
   std::free(block->luminance);
   block->luminance = nullptr;
 }

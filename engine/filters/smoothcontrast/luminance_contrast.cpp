@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/alloc.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/table_storage.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/filters/smoothcontrast/soft_contrast.h"
@@ -224,10 +227,21 @@ int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, u
   g_block.buffer[0] = plane;
   g_block.buffer[1] = map;
 
+  // The result goes to a picture of its own, which reaches the destination
+  // only when the run was not cancelled.
+  const std::unique_ptr<unsigned short, decltype(&std::free)> output(
+      static_cast<unsigned short*>(MP_AllocPixels(width, height, 6)), &std::free);
+  if (!output) {
+    std::free(map);
+    ProgressUpdate(key, offset + scale);
+    return MP_OUTOFMEMORY;
+  }
+  g_block.output = output.get();
   MP_RunKernelPasses(MP_MT_SoftLuminancePlane, &g_block, params, MP_softPlaneJobs(width, height, threads), 0);
   blurPlane(plane, width, height, MP_softAstroDetailRadius(width, height, params->p[1][0]), 2);
   MP_RunKernelPasses(MP_KernelNeedsMaskedWorker(params, kClarityComboRow) ? clarityMaskedRows : clarityPlainRows,
                      &g_block, params, threads, 8);
+  if (!MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(output.get(), destination, width, height);
   std::free(map);
   ProgressUpdate(key, offset + scale);
   return MP_SUCCESS;

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/alloc.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/picture_functions.h"
 #include "engine/core/table_storage.h"
+#include "engine/core/taskpool.h"
 #include "engine/core/types.h"
 #include "engine/filters/smoothcontrast/kernelframe.h"
 #include "engine/framework/colour_map.h"
@@ -279,8 +282,21 @@ int runSoft(Kind kind, bool buffered, int width, int height, unsigned short* sou
     MP_MT_BlurShortBufferTemp(radius, 2, width, height, planes.plane, planes.plane, 2, 2, planes.temporary);
   }
 
+  // A kernel of its own writes a picture of its own, which reaches the
+  // destination only when the run was not cancelled; the stages of the
+  // tone mappings work on their own image anyway.
+  std::unique_ptr<unsigned short, decltype(&std::free)> output(nullptr, &std::free);
+  if (!buffered) {
+    output.reset(static_cast<unsigned short*>(MP_AllocPixels(width, height, 6)));
+    if (!output) {
+      fullShare();
+      return MP_OUTOFMEMORY;
+    }
+    g_block.output = output.get();
+  }
   const TaskFunc worker = MP_KernelNeedsMaskedWorker(params, kComboRow) ? maskedRows : plainRows;
   MP_RunKernelPasses(worker, &g_block, params, threads, (kind == Kind::kDetail && buffered) ? 0 : 8);
+  if (output && !MP_KernelRunWasCancelled()) MP_MT_CopyRGB48(output.get(), destination, width, height);
   fullShare();
   return MP_SUCCESS;
 }

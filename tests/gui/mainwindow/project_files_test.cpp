@@ -13,6 +13,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtCore/QTimer>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 #include "engine/engine.h"
@@ -623,4 +625,65 @@ TEST_F(ProjectFixture, AFileThatIsNoProjectIsReportedNotOpenedEmpty) {
     EXPECT_TRUE(window->projectPath().isEmpty());
     EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   }
+}
+
+// A project file beyond its bounds is refused with the reason before
+// QSettings reads any of it (a 512 MB file used to open after 16 s at
+// 1.2 GB, a few bytes of a counted type could ask for gigabytes); the file
+// stays as it is and opens again once it is back within them.
+TEST_F(ProjectFixture, AProjectFileBeyondItsBoundsIsRefusedBeforeItIsRead) {
+  AddSeries();
+  const QString saved = scratch(QStringLiteral("bounded.lmvProject"));
+  window->setProjectPath(saved);
+  ASSERT_TRUE(window->writeProjectFile());
+  QByteArray good;
+  {
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    good = file.readAll();
+  }
+  struct Case {
+    const char *what;
+    std::function<void(QFile &)> damage;
+    const char *said;
+  };
+  const Case cases[] = {
+      {"a file above 64 MB", [](QFile &f) { ASSERT_TRUE(f.resize(kMaxProjectFileBytes + 1)); },
+       "ist 64.0 MB groß; geöffnet werden Projektdateien bis 64 MB."},
+      {"a value above 16 MB",
+       [](QFile &f) {
+         ASSERT_TRUE(f.seek(f.size()));
+         f.write("\n[Notes]\ntext=" + QByteArray(kMaxProjectLineBytes, 'n') + "\n");
+       },
+       "enthält einen Eintrag über 16 MB (text) und wird nicht geöffnet."},
+      {"a counted type",
+       [](QFile &f) {
+         ASSERT_TRUE(f.seek(f.size()));
+         f.write("\n[Notes]\nlist=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+       },
+       "enthält einen Eintrag, den ein Projekt nicht enthalten kann (list), und wird nicht geöffnet."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      QFile file(saved);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      c.damage(file);
+    }
+    const qint64 size = QFileInfo(saved).size();
+    window->saveProjectAct->setEnabled(false);
+    QString shown;
+    ClickInNextBox(QStringLiteral("Ok"), &shown);
+    window->openProject(saved);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Die Projektdatei ") + QDir::toNativeSeparators(saved)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.said))) << shown.toStdString();
+    EXPECT_TRUE(window->projectPath().isEmpty());
+    EXPECT_EQ(QFileInfo(saved).size(), size);
+    writeFile(saved, good);
+  }
+  window->saveProjectAct->setEnabled(false);
+  window->openProject(saved);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  EXPECT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
 }

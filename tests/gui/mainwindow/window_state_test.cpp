@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -511,4 +512,56 @@ TEST_F(WindowState, ABlobWithoutItsOwnChecksumIsOnlyTriedUnderTheMark) {
   EXPECT_FALSE(upgraded.contains("window/uncheckedrestore"));
   // The geometry's wrong checksum keeps it refused.
   EXPECT_EQ(upgraded.value("window/geometrycheck").toString(), QStringLiteral("0"));
+}
+
+// A checksum proves only that the blob is the one written, not that Qt's
+// reader survives it (a blob damaged and then given a checksum anew, by
+// hand or by another program, loops Qt's reader for ever). So every
+// restore, checked or not, runs under the mark: it is in the file while Qt
+// reads, a start that finds it keeps the default layout, and the next
+// closing window writes the layout anew without it.
+TEST_F(WindowState, EveryRestoreRunsUnderTheMarkAndAStartThatDidNotComeBackCostsOneStart) {
+  Build();
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->m_pHDROperatorDock);
+  window->storeWindowState(true);
+  const QString path = windowIni();
+  {
+    const QSettings stored(path, QSettings::IniFormat);
+    ASSERT_EQ(stored.value("window/statecheck").toString().size(), 64);  // a checked blob
+    EXPECT_FALSE(stored.contains("window/uncheckedrestore"));
+  }
+
+  // While Qt's reader moves the dock, the mark is in the file.
+  window->addDockWidget(Qt::RightDockWidgetArea, window->m_pHDROperatorDock);
+  int marked = 0, moves = 0;
+  QObject::connect(window->m_pHDROperatorDock, &QDockWidget::dockLocationChanged, [&] {
+    ++moves;
+    const QSettings during(path, QSettings::IniFormat);
+    if (during.value("window/uncheckedrestore").toBool()) ++marked;
+  });
+  window->storeWindowState(false);
+  EXPECT_EQ(window->dockWidgetArea(window->m_pHDROperatorDock), Qt::LeftDockWidgetArea);
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ(marked, moves);
+  EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("window/uncheckedrestore"));
+
+  // The start after one that never came back: its checked blob stays out.
+  const auto rebuilt = [this, &path](bool mark) {
+    window.reset();
+    if (mark) {
+      QSettings settings(path, QSettings::IniFormat);
+      settings.setValue("window/uncheckedrestore", true);
+      settings.sync();
+    }
+    Build();
+    return window->dockWidgetArea(window->m_pHDROperatorDock);
+  };
+  EXPECT_EQ(rebuilt(true), Qt::RightDockWidgetArea);
+  EXPECT_EQ(rebuilt(false), Qt::RightDockWidgetArea);  // still marked: no second try
+  // A closing window writes its layout without the mark; the next start
+  // restores it.
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->m_pHDROperatorDock);
+  window->storeWindowState(true);
+  EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("window/uncheckedrestore"));
+  EXPECT_EQ(rebuilt(false), Qt::LeftDockWidgetArea);
 }

@@ -285,6 +285,11 @@ TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {
       {"HDRPresetsDockWidget", "Favouriten", "Favoriten", "Favourites"},
       {"HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren",
        "Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren", "An error occurred: view the log or continue"},
+      // Ticked (the default), the option saves at full size without the
+      // question; its key names the opposite.
+      {"HDROptionsWindow", "Beim Speichern PreviewMode Frage stellen",
+       "Beim Speichern im Preview-Modus ohne Rückfrage in voller Auflösung neu berechnen",
+       "Recompute at full resolution without asking when saving in preview mode"},
   };
   for (const Row &r : rows)
     EXPECT_EQ(QCoreApplication::translate(r.context, r.source),

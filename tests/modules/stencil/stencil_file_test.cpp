@@ -147,7 +147,17 @@ TEST_F(StencilFileTest, ImportRefusesOtherVersionsAndCapacities) {
        StencilFile::EImport::eOutOfRange},
       {"not an INI file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), StencilFile::EImport::eIgnored},
       {"empty", QByteArray(), StencilFile::EImport::eIgnored},
+      // A point whose bytes claim a string list of 2^31 entries: Qt's
+      // settings reader would reserve gigabytes for it while parsing.
+      {"a counted type in a point's place",
+       QByteArray(good).replace("fPntDstPosRel=@Variant(\\0\\0\\0\\x1a",
+                                "fPntDstPosRel=@Variant(\\0\\0\\0\\xb\\x7f\\xff\\xff\\xff"),
+       StencilFile::EImport::eIgnored},
+      {"above 4 MB", good + "\n[Padding]\n" + QByteArray(4 << 20, ';'), StencilFile::EImport::eIgnored},
+      {"a line above 64 KB", good + "\n[Padding]\nx=" + QByteArray(64 << 10, 'x') + "\n",
+       StencilFile::EImport::eIgnored},
   };
+  ASSERT_TRUE(good.contains("fPntDstPosRel=@Variant(\\0\\0\\0\\x1a"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     write(path("case.sec"), c.bytes);
