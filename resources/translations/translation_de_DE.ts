@@ -8387,6 +8387,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
         <translation>Gespeichert als %1: der im Dialog gewählte Dateityp.</translation>
+    </message>
+    <message>
         <source>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</source>
         <translation>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</translation>
     </message>

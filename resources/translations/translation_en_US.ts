@@ -8387,6 +8387,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Gespeichert als %1: der im Dialog gewählte Dateityp.</source>
         <translation>Saved as %1: the file type chosen in the dialog.</translation>
+    </message>
+    <message>
         <source>Die Projektdatei %1 ist %2 MB groß; geöffnet werden Projektdateien bis %3 MB.</source>
         <translation>The project file %1 is %2 MB; project files of up to %3 MB are opened.</translation>
     </message>
