@@ -97,6 +97,8 @@ TEST_F(MergePanelRoad, AnotherOperatorAndADeghostSettingChangeTheShownResult) {
   const QImage painted = shown();
   ASSERT_NE(painted, otherOperator);
 
+  // No safety question in between (the fixture puts the option back).
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
   // ...and switching deghosting on clears them, reruns the detection with
   // the panel's settings (the RAW development dialog holds them now) and
   // shows the recomputed result.
