@@ -185,13 +185,6 @@ TEST_F(BatchWindowRunTest, BracketsTenMinutesApartStayApart) {
   ASSERT_TRUE(waitForList());
   EXPECT_EQ(seriesContents(), (QStringList{"dusk0.jpg,dusk1.jpg,dusk2.jpg,dusk3.jpg,dusk4.jpg",
                                            "walk0.jpg,walk1.jpg,walk2.jpg,walk3.jpg,walk4.jpg"}));
-  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
-  if (!folder.isEmpty()) {
-    window->resize(1400, 800);
-    window->show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/batch_two_brackets.png")));
-  }
 }
 
 TEST_F(BatchWindowRunTest, GroupsOfThreeFillSeriesInLoadOrder) {
