@@ -134,6 +134,10 @@ TEST_F(ModuleEntryPoints, ModuleWindowsComeUpActiveAfterTheirRecompute) {
       active = QTest::qWaitFor([&] { return modal->isActiveWindow(); }, 2000);
       QWidget *now = QApplication::activeWindow();
       activeName = now != nullptr ? QString::fromLatin1(now->metaObject()->className()) : QStringLiteral("none");
+      const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+      if (!folder.isEmpty())
+        modal->grab().save(folder + QStringLiteral("/module_") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                           QStringLiteral(".png"));
     });
     c.button->click();
     MainWindowTest::DropPendingAnswers();
