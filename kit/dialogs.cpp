@@ -1,5 +1,7 @@
 #include "kit/dialogs.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QPushButton>
 
 #include "kit/kit_host.h"
@@ -44,6 +46,32 @@ CDialog::EShowResult CDialog::Show() {
     result = eACCEPTED;
   LogLine(QStringLiteral("GUI::CDialog::Show() -> Return value: %1").arg(ShowResultName(result)));
   return result;
+}
+
+void CDialog::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  m_bActivationPending = true;
+  BringToFront();
+  // Again while the events of the showing go through: a progress window
+  // that closed just before may take the activation along or hand it back
+  // to the main window meanwhile. Once the window was active, it is left to
+  // the photographer where the focus goes.
+  const QPointer<CDialog> self(this);
+  for (const int ms : {0, 100, 300}) {
+    QTimer::singleShot(ms, this, [self] {
+      if (self != nullptr && self->m_bActivationPending && self->isVisible()) self->BringToFront();
+    });
+  }
+}
+
+void CDialog::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_bActivationPending = false;
+}
+
+void CDialog::BringToFront() {
+  raise();
+  activateWindow();
 }
 
 void CDialog::CloseControlled() {

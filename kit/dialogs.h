@@ -35,8 +35,18 @@ class CDialog : public QDialog {
 
   static QString ShowResultName(EShowResult result);
 
+ protected:
+  // The window comes up raised and active over its parent, also when the
+  // window system hands the focus back to the main window right after a
+  // long computation (its progress window closing) opened it.
+  void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
  private:
+  void BringToFront();
+
   bool m_bControlledClose = false;
+  bool m_bActivationPending = false;
 };
 
 // Style sheets of the box and query buttons for the current screen class.

@@ -142,7 +142,11 @@ class CExposureSeries : public IExposure, public IProject {
   // Import steps wired by name; their full forms come with the exposure
   // optimisation and deghosting of the series.
   void OptimizeLatitude();
-  void DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags);
+  // With previewOnly the ghosts are painted into the preview maps alone and
+  // the full-size maps are left as they are: a search that merges at preview
+  // size only (the automatic deghost optimisation) then runs one full
+  // detection at its end.
+  void DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags, bool previewOnly = false);
 
   // Adds one decoded image; the entry's bitmap is consumed (prepared, or
   // released when the image is refused). True when the series is full afterwards.

@@ -52,7 +52,8 @@ void deGhostTask(CAlignmentThread &t) {
 
 }  // namespace
 
-void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags) {
+void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMinimum, int gradientFlags,
+                              bool previewOnly) {
   // Nothing to compare in a series without exposures.
   if (Exposures.isEmpty()) return;
   if (!GetAlignmentTaskHook(eAT_BLUR_GHOST_PLANE)) SetAlignmentTaskHook(eAT_BLUR_GHOST_PLANE, blurGhostPlaneTask);
@@ -110,7 +111,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
         t->m_iPreviewHeight = hp;
         t->m_pTarget = e->ImagePrev;
         t->m_pReferenceBitmap = reference;
-        t->m_pPlane = reinterpret_cast<unsigned short *>(e->ManualWeightMap);
+        t->m_pPlane = previewOnly ? nullptr : reinterpret_cast<unsigned short *>(e->ManualWeightMap);
         t->m_pPreviewPlane = reinterpret_cast<unsigned short *>(e->ManualWeightMapPrev);
         t->m_fGhostSharpness = sharpness;
         t->m_fGhostGradient = gradient;
@@ -126,7 +127,7 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
 
     ProgressPost(kDeGhostStep, series("Glätte Geisterbildbereiche"), 0, 0.7f);
     // Softening of the painted maps: full size, then preview.
-    for (int full = 1; full >= 0; --full) {
+    for (int full = previewOnly ? 0 : 1; full >= 0; --full) {
       const double blurStamp = MP_GetTimeStamp();
       const int w = full ? Width : wp, h = full ? Height : hp;
       auto record = std::make_unique<MP_Params>();

@@ -28,7 +28,8 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
 // into the preview map at preview positions and into the full-size map at
 // positions divided by the preview scaling factor; the user's brush-type
 // setting is neither read nor changed, so several calls may run at once on
-// different exposures. Strength and sliders are fractions 0..1 (clamped).
+// different exposures. A null map is left out (the preview-only detection of
+// a search at preview size passes no full-size map). Strength and sliders are fractions 0..1 (clamped).
 // Returns 1 when ghost blocks were found (and painted), 0 when none were, the
 // exposure was too dark or bright to judge, the local method is outside 0..3
 // or an input is null, -1 when the exposure's own bitmap cannot be had.

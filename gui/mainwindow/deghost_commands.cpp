@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QComboBox>
 
+#include "engine/core/settings.h"
 #include "services/progress.h"
 #include "modules/raw/raw_development_window.h"
 #include "gui/mainwindow/main_window.h"
@@ -20,9 +21,12 @@ void HDRMainWindow::applyDeGhost(bool recompute) {
       m_pRAWDevelopmentWindow != nullptr ? m_pRAWDevelopmentWindow->deGhostSettings() : SDeGhostSettings();
   {
     HDRProgressThread progress(1, 0);
+    // The automatic optimisation merges at preview size only: its detections
+    // leave the full-size maps out, and its end paints them once.
+    const bool previewOnly = MP_UI_GetDeGhostOptimizeRunning() != 0 && previewModeOn();
     m_pCurrentSeries->ClearManualWeights();
     m_pCurrentSeries->DeGhost(settings.sharpness, settings.gradientSize, settings.gradientMinimum,
-                              settings.gradientFlags);
+                              settings.gradientFlags, previewOnly);
     ProgressFinish(&progress);
   }
   if (recompute) operatorUpdatedForced();

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 
@@ -295,7 +296,14 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
       tr("Automatische Geisterbild-Optimierung"),
       tr("Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser "
          "zwischenzeitlich aktiviert werden?"));
+  // The search takes a while with the pointer resting on the button: its
+  // tooltip must not come up meanwhile and stay on the screen afterwards.
+  QToolTip::hideText();
+  const QString tip = m_pDeGhostOptimizeButton->toolTip();
+  m_pDeGhostOptimizeButton->setToolTip(QString());
   MP_UI_SetDeGhostOptimizeRunning(1);
+  // The preview's message says the search runs before the first merge.
+  if (preview != nullptr) preview->repaint();
   emit operatorUpdatedForced();
   if (!m_pDeGhostLocalCheckBox->isChecked()) m_pDeGhostLocalCheckBox->click();
 
@@ -346,6 +354,11 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   logStep();
 
   MP_UI_SetDeGhostOptimizeRunning(0);
+  // The detections of the search painted the preview maps only (when it
+  // merged at preview size); the full-size maps follow the chosen method once.
+  if (g_pMainWindow != nullptr && g_pMainWindow->previewModeOn()) g_pMainWindow->applyDeGhost(false);
+  QToolTip::hideText();
+  m_pDeGhostOptimizeButton->setToolTip(tip);
   if (switchedPreview)
     g_pMainWindow->togglePreviewModeButton();
   else

@@ -115,6 +115,10 @@ void HDROperatorDockWidget::createDeGhostGroup() {
                                         0, 200, 5, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"),
                                         "RAW DeGhost Slider Intensität");
   m_pDeGhostBlendSlider->setDefaultValueRel(0.5f);
+  // The slider starts at its default, as its twin in the loading options
+  // does: at 0 the detected ghosts would be painted out with no strength, and
+  // switching deghosting on here would change nothing.
+  m_pDeGhostBlendSlider->resetToDefault();
   connect(m_pDeGhostBlendSlider, SIGNAL(valueUpdated()), this, SLOT(deGhostBlendSliderValueChanged()));
   layout->addWidget(m_pDeGhostBlendSlider);
 

@@ -133,10 +133,18 @@ void HDRBatchWindow::loadThreadFinished() {
   if (!m_bLoading) return;
   // The sender is compared as a pointer before it is used: a signal queued
   // before the loads were stopped may name a thread that is gone.
-  HDRBatchLoadThread *thread = nullptr;
+  bool known = false;
   for (HDRBatchLoadThread *candidate : m_LoadThreads)
-    if (candidate == sender()) thread = candidate;
-  if (thread != nullptr && thread->isFinished() && !thread->handled) {
+    if (candidate == sender()) known = true;
+  // The pictures are placed in the order of the list, whichever load of a
+  // wave ends first: the grouping of a folder must not depend on which
+  // decoder was quicker (a series of one or two pictures has no time range
+  // yet and takes any picture that looks alike, so an early picture of the
+  // next bracket would join it).
+  for (HDRBatchLoadThread *thread : m_LoadThreads) {
+    if (!known) break;
+    if (thread->handled) continue;
+    if (!thread->isFinished()) break;
     thread->handled = true;
     FIBITMAP *bitmap = thread->takeBitmap();
     placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/params.h"
@@ -226,6 +231,159 @@ TEST_F(ResultNameTest, UnusableAndHostileNames) {
     const QString result = name({QString::fromUtf8(h.file)}, false);
     EXPECT_EQ(result, QString::fromLatin1(h.expected)) << h.file;
     EXPECT_FALSE(result.contains('/') || result.contains('\\') || result.contains("..") || result.startsWith('.'));
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// A walker crossing a bracket
+
+namespace {
+
+// Five frames of one scene at -2 .. +2 EV; a patterned object (the walker)
+// stands at a different place in every frame, each place further than its
+// own width from the last. The master is the middle frame. Full size is
+// W x H, the preview half of it.
+class WalkerDeGhostTest : public MergeFixture {
+ protected:
+  static constexpr int W = 1600, H = 1000, Frames = 5, Master = 2;
+  static constexpr int Size = 120, Top = 440, Step = 260, First = 120;
+
+  void SetUp() override {
+    MergeFixture::SetUp();
+    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
+    scope = std::make_unique<LoadingOptionsScope>(ModelTest::AllStepsOff());
+    savedPreviewSize = MP_UI_GetPreviewSize();
+  }
+  void TearDown() override {
+    scope.reset();
+    MP_UI_SetPreviewSize(savedPreviewSize);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    MergeFixture::TearDown();
+  }
+
+  static int left(int frame) { return First + frame * Step; }
+
+  // The bracket, with the walker in every frame or in none.
+  void fill(CExposureSeries &series, bool walker, const char *kernel) {
+    TestSupport::SyntheticScene scene(W, H, 23);
+    scene.setGrain(0.3);
+    scene.setRamp(-2.5, 0.0);
+    SetSize(series, W, H);
+    for (int k = 0; k < Frames; ++k) {
+      TestSupport::ExposureSetup setup;
+      setup.ev = k - Master;
+      TestSupport::SyntheticExposure e = TestSupport::RenderExposure(scene, setup, 16);
+      if (walker) TestSupport::PaintMovingObject(e, left(k), Top, Size, 0.6, 9);
+      series.Exposures << ExposureFrom(e.rgb48, W, H);
+    }
+    series.SetMaster(series.Exposures[Master]);
+    series.MergeKernel = QString::fromLatin1(kernel);
+    // Previews at about half size, as the loading makes them.
+    MP_UI_SetPreviewSize(static_cast<float>(W / 2) * static_cast<float>(H / 2) / 1.0e6f);
+    series.UpdatePreviewSizes();
+    ASSERT_NEAR(series.WidthPrev, W / 2, 2);
+    MP_UI_SetPreviewScalingFactor(static_cast<float>(series.WidthPrev) / W);
+  }
+
+  // How strongly the walker of one frame shows in a result: the result's
+  // difference from the clean result inside that frame's walker box,
+  // projected onto the walker's own pattern there (its pixels in that frame),
+  // both without their mean over the box. 1 is the walker at the strength it
+  // has in its frame; the scene behind it and an even change of brightness
+  // around the box do not count, being no part of the walker's pattern.
+  static double strength(const unsigned short *result, const unsigned short *clean, const CExposureSeries &ghosted,
+                         bool preview, int frame) {
+    const int width = preview ? ghosted.WidthPrev : ghosted.Width;
+    const unsigned short *with = preview ? ghosted.Exposures[frame]->ImagePrev : ghosted.Exposures[frame]->Image;
+    const double s = static_cast<double>(width) / W;
+    // The inner part of the box, away from the resampled edges.
+    const int x0 = static_cast<int>((left(frame) + 4) * s), x1 = static_cast<int>((left(frame) + Size - 4) * s);
+    const int y0 = static_cast<int>((Top + 4) * s), y1 = static_cast<int>((Top + Size - 4) * s);
+    std::vector<double> d, p;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const size_t o = (static_cast<size_t>(y) * width + x) * 3 + 1;
+        d.push_back(static_cast<double>(result[o]) - clean[o]);
+        p.push_back(static_cast<double>(with[o]));
+      }
+    double md = 0, mp = 0;
+    for (size_t i = 0; i < d.size(); ++i) md += d[i] / d.size(), mp += p[i] / p.size();
+    double dot = 0, norm = 0;
+    for (size_t i = 0; i < d.size(); ++i) {
+      dot += (d[i] - md) * (p[i] - mp);
+      norm += (p[i] - mp) * (p[i] - mp);
+    }
+    return norm > 0 ? dot / norm : 0.0;
+  }
+
+  // With LMV_RENDER_DIR set, a result is written there as an 8-bit PNG.
+  static void writePicture(const unsigned short *rgb, int width, int height, const std::string &name) {
+    const char *folder = std::getenv("LMV_RENDER_DIR");
+    if (folder == nullptr || *folder == 0) return;
+    FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
+    if (bitmap == nullptr) return;
+    for (int y = 0; y < height; ++y) {
+      BYTE *line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+      for (int x = 0; x < width; ++x) {
+        const unsigned short *px = rgb + (static_cast<size_t>(y) * width + x) * 3;
+        line[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(px[0] >> 8);
+        line[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(px[1] >> 8);
+        line[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(px[2] >> 8);
+      }
+    }
+    EXPECT_TRUE(FreeImage_Save(FIF_PNG, bitmap, (std::string(folder) + "/" + name + ".png").c_str(), 0));
+    FreeImage_Unload(bitmap);
+  }
+
+  // The manual weight at the centre of a frame's walker box, full size.
+  static int manual(const CExposureSeries &series, int k, int frame) {
+    return series.Exposures[k]->ManualWeightMap[static_cast<size_t>(Top + Size / 2) * W + left(frame) + Size / 2];
+  }
+
+  std::unique_ptr<LoadingOptionsScope> scope;
+  float savedPreviewSize = 0;
+};
+
+TEST_F(WalkerDeGhostTest, NoCopyOfTheWalkerSurvivesOutsideTheMaster) {
+  for (const char *kernel : {"MP_calcPixelHDRaverage", "MP_calcPixelHDRlumentropy"}) {
+    // A full-size merge makes the preview result first, then the full one.
+    CGlobalOptions::instance()->previewMode = false;
+    CExposureSeries clean, ghosted, deghosted;
+    fill(clean, false, kernel);
+    fill(ghosted, true, kernel);
+    fill(deghosted, true, kernel);
+    const LoadingOptions o = CurrentLoadingOptions();
+    deghosted.DeGhost(o.DeGhostSlider, o.DeGhostGradientSlider, o.DeGhostGradientMinimumSlider, 0);
+    for (CExposureSeries *s : {&clean, &ghosted, &deghosted}) ASSERT_TRUE(s->CreateHDR(true));
+    for (const bool preview : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kernel << (preview ? " preview" : " full size"));
+      const unsigned short *c = preview ? clean.ImagePrev : clean.Image;
+      const unsigned short *g = preview ? ghosted.ImagePrev : ghosted.Image;
+      const unsigned short *d = preview ? deghosted.ImagePrev : deghosted.Image;
+      ASSERT_TRUE(c && g && d);
+      const std::string tag = std::string(kernel) + (preview ? "_preview" : "_full");
+      const int width = preview ? deghosted.WidthPrev : W, height = preview ? deghosted.HeightPrev : H;
+      writePicture(g, width, height, "walker_ghosted_" + tag);
+      writePicture(d, width, height, "walker_deghosted_" + tag);
+      // The master's walker is the one that stays, at about full strength.
+      const double full = strength(d, c, ghosted, preview, Master);
+      EXPECT_GT(full, 0.5);
+      for (int k = 0; k < Frames; ++k) {
+        std::string weights;
+        for (int j = 0; j < Frames; ++j) weights += " " + std::to_string(manual(deghosted, j, k));
+        const double before = strength(g, c, ghosted, preview, k);
+        const double after = strength(d, c, ghosted, preview, k);
+        SCOPED_TRACE(testing::Message() << "frame " << k << " walker: without deghosting " << before << ", with "
+                                        << after << ", master's " << full << "; manual weights there" << weights);
+        if (k == Master) continue;
+        // The average operator weighs every frame alike, so without
+        // deghosting each copy shows at about a fifth of its strength.
+        if (std::string(kernel) == "MP_calcPixelHDRaverage") EXPECT_GT(before, 0.1) << "no copy to take out";
+        EXPECT_LT(std::fabs(after), 0.05 * full);
+      }
+    }
   }
 }
 

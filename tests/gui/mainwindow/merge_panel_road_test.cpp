@@ -16,11 +16,18 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 
+#include <QtCore/QElapsedTimer>
+
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/settings.h"
+#include "engine/measure/luminance_stats.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
@@ -36,6 +43,7 @@
 #include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/support/synthetic_series.h"
 
 namespace {
 
@@ -89,10 +97,11 @@ TEST_F(MergePanelRoad, AnotherOperatorAndADeghostSettingChangeTheShownResult) {
   const QImage painted = shown();
   ASSERT_NE(painted, otherOperator);
 
+  // No safety question in between (the fixture puts the option back).
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
   // ...and switching deghosting on clears them, reruns the detection with
   // the panel's settings (the RAW development dialog holds them now) and
   // shows the recomputed result.
-  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
   panel->m_pDeGhostGroupBox->setChecked(true);
   emit panel->m_pDeGhostGroupBox->clicked(true);
   EXPECT_TRUE(window->m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked());
@@ -229,6 +238,132 @@ TEST_F(MergePanelRoad, DeghostOptimisationAsksForPreviewModeAndSwitchesItBack) {
   EXPECT_FALSE(options()->previewMode.load());
   EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
   EXPECT_TRUE(panel->m_pDeGhostLocalCheckBox->isChecked());
+}
+
+// A walker crossing a five-frame bracket (-2 .. +2 EV) in the window: it
+// stands somewhere else in every frame, further than its own width from the
+// last place. Deghosting switched on in the panel keeps the master's walker
+// and takes every other copy out of the shown result, and "Optimise
+// automatically" keeps them out, ends within seconds at preview size and
+// leaves neither its running flag nor a tooltip behind.
+class WalkerRoad : public MergePanelRoad {
+ protected:
+  static constexpr int W = 1600, H = 1000, Frames = 5, Master = 2;
+  static constexpr int Size = 120, Top = 440, Step = 260, First = 120;
+  static int left(int frame) { return First + frame * Step; }
+
+  CExposureSeries *addWalkerSeries() {
+    CExposureSeries *series = AddSeries(Frames, W, H);
+    TestSupport::SyntheticScene scene(W, H, 23);
+    scene.setGrain(0.3);
+    scene.setRamp(-2.5, 0.0);
+    for (int k = 0; k < Frames; ++k) {
+      TestSupport::ExposureSetup setup;
+      setup.ev = k - Master;
+      TestSupport::SyntheticExposure frame = TestSupport::RenderExposure(scene, setup, 16);
+      TestSupport::PaintMovingObject(frame, left(k), Top, Size, 0.6, 9);
+      CExposure *e = series->Exposures[k];
+      std::copy(frame.rgb48.begin(), frame.rgb48.end(), e->Image);
+      e->AvgLuminance = MP_UI_GetAverageLuminance(static_cast<float>(W), static_cast<float>(H), e->Image);
+      e->UpdatePreview();
+    }
+    return series;
+  }
+
+  // The strength of frame k's walker in the shown merge at preview size:
+  // the result inside the walker's box projected onto the walker's pattern
+  // in that frame, both without their means (1: as strong as in the frame).
+  static double strength(const CExposureSeries *series, int frame) {
+    const int width = series->WidthPrev;
+    const unsigned short *pattern = series->Exposures[frame]->ImagePrev;
+    const double s = static_cast<double>(width) / W;
+    const int x0 = static_cast<int>((left(frame) + 6) * s), x1 = static_cast<int>((left(frame) + Size - 6) * s);
+    const int y0 = static_cast<int>((Top + 6) * s), y1 = static_cast<int>((Top + Size - 6) * s);
+    std::vector<double> r, p;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const size_t o = (static_cast<size_t>(y) * width + x) * 3 + 1;
+        r.push_back(series->ImagePrev[o]);
+        p.push_back(pattern[o]);
+      }
+    double mr = 0, mp = 0;
+    for (size_t i = 0; i < r.size(); ++i) mr += r[i] / r.size(), mp += p[i] / p.size();
+    double dot = 0, norm = 0;
+    for (size_t i = 0; i < r.size(); ++i) dot += (r[i] - mr) * (p[i] - mp), norm += (p[i] - mp) * (p[i] - mp);
+    return norm > 0 ? dot / norm : 0.0;
+  }
+
+  // Each frame's walker strength, for the messages.
+  static std::string strengths(const CExposureSeries *series) {
+    std::string text;
+    for (int k = 0; k < Frames; ++k) text += " " + std::to_string(strength(series, k));
+    return text;
+  }
+
+  // With LMV_RENDER_DIR set, the merged preview and the shown picture go there as PNG.
+  void render(const CExposureSeries *series, const QString &name) const {
+    const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+    if (folder.isEmpty()) return;
+    QImage merged(series->WidthPrev, series->HeightPrev, QImage::Format_RGB32);
+    for (int y = 0; y < merged.height(); ++y)
+      for (int x = 0; x < merged.width(); ++x) {
+        const unsigned short *px = series->ImagePrev + (static_cast<size_t>(y) * merged.width() + x) * 3;
+        merged.setPixel(x, y, qRgb(px[0] >> 8, px[1] >> 8, px[2] >> 8));
+      }
+    merged.save(folder + QStringLiteral("/walker_road_") + name + QStringLiteral(".png"));
+    shown().save(folder + QStringLiteral("/walker_road_shown_") + name + QStringLiteral(".png"));
+  }
+
+  void expectOnlyTheMastersWalker(const CExposureSeries *series, const char *when) {
+    render(series, QString::fromLatin1(when).replace(QLatin1Char(' '), QLatin1Char('_')));
+    SCOPED_TRACE(testing::Message() << when << ": walker strengths" << strengths(series));
+    const double master = strength(series, Master);
+    EXPECT_GT(master, 0.5);
+    for (int k = 0; k < Frames; ++k)
+      if (k != Master) EXPECT_LT(std::fabs(strength(series, k)), 0.1 * master) << "frame " << k;
+  }
+};
+
+TEST_F(WalkerRoad, DeghostingTakesTheOtherCopiesOutAndTheOptimisationEndsClean) {
+  CExposureSeries *series = addWalkerSeries();
+  g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  panel->m_pDeGhostGroupBox->setChecked(false);
+  emit panel->m_pDeGhostGroupBox->clicked(false);
+  window->operatorUpdatedForced();
+  ASSERT_NE(series->ImagePrev, nullptr);
+  // Without deghosting the dark frames leave their copies (the bright ones
+  // stand on a background those frames clip, where their walkers fade).
+  for (int k : {0, 1}) EXPECT_GT(strength(series, k), 0.1) << "frame " << k << strengths(series);
+
+  // Switched on in the panel with the panel's settings as they come.
+  panel->m_pDeGhostGroupBox->setChecked(true);
+  emit panel->m_pDeGhostGroupBox->clicked(true);
+  expectOnlyTheMastersWalker(series, "deghosting on");
+
+  QElapsedTimer timer;
+  timer.start();
+  panel->m_pDeGhostOptimizeButton->click();
+  const qint64 ms = timer.elapsed();
+  std::printf("Optimise automatically: %lld ms at %d x %d, method %d, blend %.3f; walker strengths%s\n",
+              static_cast<long long>(ms), series->WidthPrev, series->HeightPrev,
+              panel->m_pDeGhostLocalComboBox->currentIndex(), panel->m_pDeGhostBlendSlider->valueRel(),
+              strengths(series).c_str());
+  render(series, QStringLiteral("after_the_optimisation"));
+  EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_FALSE(panel->m_pDeGhostOptimizeButton->toolTip().isEmpty()) << "the button keeps its tooltip";
+  // The search painted the preview maps only; its end painted the full-size
+  // maps with the method it chose, so a full-size merge agrees with the
+  // preview.
+  const double s = static_cast<double>(series->WidthPrev) / W;
+  for (int k = 0; k < Frames; ++k)
+    for (int box = 0; box < Frames; ++box) {
+      const int x = left(box) + Size / 2, y = Top + Size / 2;
+      const int full = series->Exposures[k]->ManualWeightMap[static_cast<size_t>(y) * W + x];
+      const int preview = series->Exposures[k]->ManualWeightMapPrev[static_cast<size_t>(y * s) * series->WidthPrev +
+                                                                    static_cast<size_t>(x * s)];
+      EXPECT_NEAR(full, preview, 0.25 * std::abs(preview) + 1500) << "exposure " << k << " box " << box;
+    }
 }
 
 }  // namespace

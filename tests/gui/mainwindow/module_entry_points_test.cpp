@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -96,6 +97,52 @@ TEST_F(ModuleEntryPoints, EachEntryPointShowsItsWindow) {
     QWidget *shown = windowOpenedBy(c.button, &className);
     ASSERT_NE(shown, nullptr) << "nothing opened";
     EXPECT_EQ(shown, c.expected) << className.toStdString();
+  }
+}
+
+// Each module window comes up active over the main window, also Local
+// Adjustments, which opens after the full-size recompute it starts with (its
+// progress window closing just before it shows).
+TEST_F(ModuleEntryPoints, ModuleWindowsComeUpActiveAfterTheirRecompute) {
+  AddSeries(3, 160, 120);
+  window->show();
+  window->operatorUpdatedForced();
+  CPostProcessing stack;
+  window->updatePostProcessing(&stack, nullptr);
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  dock->show();
+  window->m_pExposureSeriesDock->hide();
+  window->activateWindow();
+  QCoreApplication::processEvents();
+
+  struct Case {
+    const char *name;
+    QPushButton *button;
+    QWidget *module;
+  };
+  const Case cases[] = {
+      {"colour module", dock->m_pColorModuleOpenButton, window->m_pColorModule},
+      {"Local Adjustments", dock->m_pSelectivePainterOpenButton, window->m_pSelectivePainter},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    bool opened = false, active = false;
+    QString activeName;
+    MainWindowTest::AnswerNextModal([&](QWidget *modal) {
+      if (modal != c.module) return;
+      opened = true;
+      active = QTest::qWaitFor([&] { return modal->isActiveWindow(); }, 2000);
+      QWidget *now = QApplication::activeWindow();
+      activeName = now != nullptr ? QString::fromLatin1(now->metaObject()->className()) : QStringLiteral("none");
+      const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+      if (!folder.isEmpty())
+        modal->grab().save(folder + QStringLiteral("/module_") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                           QStringLiteral(".png"));
+    });
+    c.button->click();
+    MainWindowTest::DropPendingAnswers();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(active) << "came up behind; active: " << activeName.toStdString();
   }
 }
 

@@ -217,7 +217,9 @@ TEST_F(OperatorDock, StartsWithOperatorListPresetAndDefaults) {
   EXPECT_FALSE(p.m_pDeGhostLocalCheckBox->isChecked());
   EXPECT_EQ(p.m_pDeGhostLocalComboBox->currentText(), QStringLiteral("Menschen/Tiere"));
   EXPECT_FALSE(p.m_pDeGhostLocalComboBox->isEnabled());
-  EXPECT_EQ(p.m_pDeGhostBlendSlider->value(), 0);
+  // The intensity starts at its default like its twin in the loading
+  // options: at 0 deghosting switched on here would change nothing.
+  EXPECT_EQ(p.m_pDeGhostBlendSlider->value(), 100);
   EXPECT_EQ(p.m_pDeGhostBlendSlider->defaultValue(), 100);
   EXPECT_EQ(p.m_pDeGhostSlider->value(), 50);
   EXPECT_FALSE(p.m_pDeGhostPanoramaCheckBox->isChecked());

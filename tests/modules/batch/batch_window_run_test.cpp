@@ -159,6 +159,34 @@ TEST_F(BatchWindowRunTest, AutomaticGroupingFindsTheBracketsAndTheSingle) {
   EXPECT_EQ(window->m_pProgressBar->value(), window->m_pProgressBar->maximum());
 }
 
+// Two five-picture brackets ten minutes apart under different name
+// prefixes, of two views of the same kind (the scene generator with another
+// seed). The capture time keeps them apart: once a series holds three
+// pictures, a picture taken ten minutes after its last one scores only the
+// square root of one half of its picture agreement. The pictures are placed
+// in list order whichever load ends first, so the result is the same every
+// time.
+TEST_F(BatchWindowRunTest, BracketsTenMinutesApartStayApart) {
+  const char *names[] = {"dusk", "walk"};
+  const char *dates[] = {"2026:05:17 19:00:00", "2026:05:17 19:10:00"};
+  for (int i = 0; i < 2; ++i) {
+    TestSupport::SeriesRequest request;
+    request.width = 520;
+    request.height = 500;
+    request.count = 5;
+    request.evStep = 1.0;
+    request.seed = static_cast<uint32_t>(31 + i);
+    TestSupport::CameraExif camera;
+    camera.dateTaken = dates[i];
+    ASSERT_EQ(TestSupport::WriteCameraBracket(request, source.path(), camera, QString::fromLatin1(names[i])).size(), 5);
+  }
+  selectMatchMode(0);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"dusk0.jpg,dusk1.jpg,dusk2.jpg,dusk3.jpg,dusk4.jpg",
+                                           "walk0.jpg,walk1.jpg,walk2.jpg,walk3.jpg,walk4.jpg"}));
+}
+
 TEST_F(BatchWindowRunTest, GroupsOfThreeFillSeriesInLoadOrder) {
   writeBrackets(source.path());
   selectMatchMode(3);
