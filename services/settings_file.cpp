@@ -76,16 +76,38 @@ QStringList decodedValue(QByteArrayView text) {
   return elements;
 }
 
+quint32 bigEndian32(const QByteArray &bytes, qsizetype at) {
+  return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16) |
+         (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
+}
+
+// A list of 32-bit numbers (the painter keeps its mask orders so): safe when
+// the count it claims is backed by the bytes that follow it, so that its
+// reader reserves no more than the value holds.
+bool numberListFits(const QByteArray &bytes) {
+  // User type (127), the type's name with its length and closing zero, the
+  // count, the numbers; the value's closing bracket last.
+  if (bytes.size() < 8) return false;
+  const quint32 nameBytes = bigEndian32(bytes, 4);
+  if (nameBytes == 0 || nameBytes > 64 || 8 + qsizetype(nameBytes) + 4 > bytes.size()) return false;
+  const QByteArray name = bytes.mid(8, qsizetype(nameBytes) - 1);
+  if (name != "QList<unsigned int>" && name != "QList<uint>" && name != "QList<int>") return false;
+  const qsizetype countAt = 8 + qsizetype(nameBytes);
+  const quint64 count = bigEndian32(bytes, countAt);
+  const qsizetype held = bytes.size() - (countAt + 4) - (bytes.endsWith(')') ? 1 : 0);
+  return held >= 0 && count * 4 <= quint64(held);
+}
+
 // Whether QSettings may turn the value into a QVariant through its data
-// stream reader: only types of a fixed size, whose reader allocates nothing
-// a count in the data asks for.
+// stream reader: types of a fixed size, whose reader allocates nothing a
+// count in the data asks for, and lists of numbers whose count the value's
+// own bytes back.
 bool safeVariant(const QString &element) {
   static const QString kVariant = QStringLiteral("@Variant(");
   if (!element.startsWith(kVariant)) return true;
   const QByteArray bytes = element.toLatin1().mid(kVariant.size());
   if (bytes.size() < 4) return true;  // too short to name a type: read as nothing
-  const quint32 type = (quint32(quint8(bytes[0])) << 24) | (quint32(quint8(bytes[1])) << 16) |
-                       (quint32(quint8(bytes[2])) << 8) | quint32(quint8(bytes[3]));
+  const quint32 type = bigEndian32(bytes, 0);
   switch (type) {
     case 0:                    // invalid
     case 1: case 2: case 3:    // bool, int, unsigned
@@ -99,6 +121,8 @@ bool safeVariant(const QString &element) {
     case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 40:  // small numbers, float
     case 67:                   // QColor
       return true;
+    case 127:                  // a type of the program's own, by name
+      return numberListFits(bytes);
     default:
       return false;
   }

@@ -43,7 +43,7 @@ class MainWindowBatchHost : public BatchHost {
     box->setCurrentIndex(index);
     m_window.m_pHDROperatorDock->blockSignals(blocked);
     // A preset of an "(AI)" operator without its model file gave way to
-    // the stand-in preset: the dock says so now.
+    // the fallback preset: the dock says so now.
     m_window.m_pHDROperatorDock->announceReplacement();
     return true;
   }

@@ -98,7 +98,7 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // file) and for a row outside the list.
   bool isOperatorOffered(int row) const;
   // An operator that is not offered never merges: when the current row is
-  // hidden, the operator of the start preset's stand-in entry 1
+  // hidden, the operator of the start preset's fallback entry 1
   // ("Durchschnitt") becomes current, silently, and operatorReplaced()
   // says so once (when the panel's signals are blocked, as while stored
   // state is read, it is said when they are free again). True when the row

@@ -31,10 +31,10 @@ namespace {
 constexpr int kSmoothingSlot = 4;
 // Slots a preset sets.
 constexpr int kPresetSlots = 5;
-// The start preset and the entry that stands in for it while its network
+// The start preset and the entry used in its place while its network
 // operator is not offered.
 constexpr int kStartPreset = 4;
-constexpr int kStandInPreset = 1;
+constexpr int kFallbackPreset = 1;
 
 // Fractions of the smoothing steps "scharf", "normal", "weich", "sehr weich"
 // of an operator row.
@@ -147,7 +147,7 @@ bool HDROperatorDockWidget::replaceUnofferedOperator() {
   const QListWidgetItem *current = m_pOperatorList->currentItem();
   if (current == nullptr || !current->isHidden()) return false;
   const QString hidden = current->text();
-  const int row = FirstShownRow(m_pOperatorList, HDRPresetOperatorRow(kStandInPreset));
+  const int row = FirstShownRow(m_pOperatorList, HDRPresetOperatorRow(kFallbackPreset));
   {
     const QSignalBlocker block(m_pOperatorList);
     m_pOperatorList->setCurrentRow(row);
@@ -253,8 +253,8 @@ void HDROperatorDockWidget::comboBoxIndexChanged(int index) {
     // A preset of an operator that is not offered is not applied: the entry
     // that stands in for the start preset is, and the panel says so.
     const QString hidden = m_pOperatorList->item(row)->text();
-    if (index != kStandInPreset && isOperatorOffered(HDRPresetOperatorRow(kStandInPreset))) {
-      m_pHDRPresetComboBox->setCurrentIndex(kStandInPreset);
+    if (index != kFallbackPreset && isOperatorOffered(HDRPresetOperatorRow(kFallbackPreset))) {
+      m_pHDRPresetComboBox->setCurrentIndex(kFallbackPreset);
     } else {
       const QSignalBlocker block(m_pHDRPresetComboBox);
       operatorChanged();
@@ -284,7 +284,7 @@ bool HDROperatorDockWidget::presetDiffers() const {
 void HDROperatorDockWidget::ResetPreset() {
   // Entry 4 pairs a network operator: without its model the plain average
   // of entry 1 stands in.
-  const int preferred = kStartPreset, fallback = kStandInPreset;
+  const int preferred = kStartPreset, fallback = kFallbackPreset;
   if (m_pHDRPresetComboBox->count() <= preferred) return;
   const QListWidgetItem *item = m_pOperatorList->item(static_cast<int>(HDRPresetFor(preferred).op));
   m_pHDRPresetComboBox->setCurrentIndex(item != nullptr && item->isHidden() ? fallback : preferred);

@@ -69,6 +69,9 @@ TEST_F(SettingsFileCheck, FilesQSettingsWritesPass) {
     s.setValue(QStringLiteral("a/list"), QStringList{QStringLiteral("@Variant(x"), QStringLiteral("b, c")});
     s.setValue(QStringLiteral("a/text"), QStringLiteral("\"quoted\" \\ back, slash ; \n@Variant(\x0b)"));
     s.setValue(QStringLiteral("a/points"), QVariantList{QPointF(1, 2), QPointF(3, 4)});
+    // The painter's mask orders.
+    s.setValue(QStringLiteral("a/order"), QVariant::fromValue(QList<unsigned int>{3, 0, 2, 1}));
+    s.setValue(QStringLiteral("a/empty"), QVariant::fromValue(QList<unsigned int>{}));
     s.sync();
     ASSERT_EQ(s.status(), QSettings::NoError);
   }
@@ -77,6 +80,7 @@ TEST_F(SettingsFileCheck, FilesQSettingsWritesPass) {
   const QSettings back(path(), QSettings::IniFormat);
   EXPECT_EQ(back.value(QStringLiteral("a/point")).toPointF(), QPointF(0.12, 0.87));
   EXPECT_EQ(back.value(QStringLiteral("a/colour")).value<QColor>(), QColor(10, 20, 30));
+  EXPECT_EQ(back.value(QStringLiteral("a/order")).value<QList<unsigned int>>(), (QList<unsigned int>{3, 0, 2, 1}));
 }
 
 // A value QSettings would hand to the data stream reader of a list or map
@@ -92,6 +96,13 @@ TEST_F(SettingsFileCheck, CountedVariantsAreRefusedInEverySpelling) {
       {"plain", "[g]\nk=@Variant(" + list + "\n", "k"},
       {"a map", "k=@Variant(\\0\\0\\0\\b\\x7f\\xff\\xff\\xff)\n", "k"},
       {"a user type", "k=@Variant(\\0\\0\\x4\\0\\0\\0\\0\\x10myType)\n", "k"},
+      // A list of numbers whose count its bytes do not back (2^31 - 1
+      // entries in two), and one of another element type.
+      {"a number list claiming more than it holds",
+       "k=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x14QList<unsigned int>\\0\\x7f\\xff\\xff\\xff\\0\\0\\0\\x1\\0\\0\\0\\x2)\n",
+       "k"},
+      {"a list of another type",
+       "k=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xfQList<QString>\\0\\0\\0\\0\\0)\n", "k"},
       {"quoted", "k=\"@Variant(" + list + "\"\n", "k"},
       {"after spaces", "k =   @Variant(" + list + "\n", "k"},
       {"at in hex", "k=\\x40Variant(" + list + "\n", "k"},
