@@ -92,28 +92,6 @@ Sums windowSums(const KernelScan& scan, const KernelJobBlock& b, int x, int y) {
 // every row and column offset.
 constexpr int kLanes = 8;
 
-// The widest half width of a window row.
-int widestRow(const KernelScan& scan) {
-  int widest = 0;
-  for (int ky = -scan.radius; ky <= scan.radius; ++ky) {
-    const int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
-    widest = std::max(widest, w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w));
-  }
-  return widest;
-}
-
-// Job: the source's channels of rows firstRow..endRow-1 into the planes.
-void splitPlanes(TaskFuncParams tp) {
-  const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
-  auto* planes = static_cast<uint16_t*>(b.buffer[0]);
-  const size_t plane = static_cast<size_t>(b.width) * static_cast<size_t>(b.height);
-  MP_ForEachRowPixel(tp, b.width, [&](int, int, size_t at) {
-    planes[at] = b.source[at * 3];
-    planes[plane + at] = b.source[at * 3 + 1];
-    planes[2 * plane + at] = b.source[at * 3 + 2];
-  });
-}
-
 // windowSums<true> for the kLanes pixels x .. x + kLanes - 1 of row y, whose
 // windows lie wholly inside the columns, from the planes: each lane adds the
 // same taps in the same order, the range weight is computed as its table
@@ -212,7 +190,7 @@ void forEachImagePixel(const TaskFuncParams& tp, const KernelJobBlock& b, const 
     MP_ForEachRowPixel(tp, b.width, [&](int x, int y, size_t at) { pixel(x, y, at, nullptr); });
     return;
   }
-  const int widest = widestRow(scan);
+  const int widest = MP_ScanWidestRow(scan);
   const int lastStart = b.width - kLanes - widest;
   Sums sums[kLanes];
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
@@ -331,7 +309,7 @@ int runSmooth(int width, int height, unsigned short* source, unsigned short* des
     TaskFuncParams job{};
     job.params = params;
     job.context = &g_block;
-    MP_RunBands(splitPlanes, job, height, threads);
+    MP_RunBands(MP_SplitChannelPlanes, job, height, threads);
   }
   const bool masked = MP_KernelNeedsMaskedWorker(params, comboRow);
   const TaskFunc worker =

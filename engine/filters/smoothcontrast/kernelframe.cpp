@@ -283,3 +283,23 @@ void MP_MT_OverlayMask(TaskFuncParams tp) {
     }
   });
 }
+
+int MP_ScanWidestRow(const KernelScan& scan) {
+  int widest = 0;
+  for (int ky = -scan.radius; ky <= scan.radius; ++ky) {
+    const int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
+    widest = std::max(widest, w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w));
+  }
+  return widest;
+}
+
+void MP_SplitChannelPlanes(TaskFuncParams tp) {
+  const KernelJobBlock& b = *static_cast<const KernelJobBlock*>(tp.context);
+  auto* planes = static_cast<uint16_t*>(b.buffer[0]);
+  const size_t plane = static_cast<size_t>(b.width) * static_cast<size_t>(b.height);
+  MP_ForEachRowPixel(tp, b.width, [&](int, int, size_t at) {
+    planes[at] = b.source[at * 3];
+    planes[plane + at] = b.source[at * 3 + 1];
+    planes[2 * plane + at] = b.source[at * 3 + 2];
+  });
+}

@@ -137,6 +137,16 @@ struct KernelScan {
   bool panorama = false;      // columns wrap around the width
 };
 
+// The widest half width of the scan's window rows (0..500): a pixel whose
+// window reaches no further than the picture's columns on both sides has
+// the full rows.
+int MP_ScanWidestRow(const KernelScan& scan);
+
+// Job over a KernelJobBlock whose buffer[0] holds three planes of
+// width x height samples: the source's R, G and B of rows
+// firstRow..endRow-1 into them.
+void MP_SplitChannelPlanes(TaskFuncParams tp);
+
 // Column c taken modulo the width.
 inline int MP_wrapColumn(int c, int width) {
   c %= width;

@@ -96,17 +96,6 @@ void windowSums(const KernelScan& scan, const KernelJobBlock& b, int x, int y, i
 // every column offset, so one pass over the window serves them all.
 constexpr int kLanes = 8;
 
-// The widest half width of a window row: a pixel whose window reaches no
-// further than the picture's columns on both sides has the full rows.
-int widestRow(const KernelScan& scan) {
-  int widest = 0;
-  for (int ky = -scan.radius; ky <= scan.radius; ++ky) {
-    const int w = scan.lx[MP_MAX_KERNEL_HEIGHT + ky];
-    widest = std::max(widest, w < 0 ? 0 : (w > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : w));
-  }
-  return widest;
-}
-
 // windowSums for the kLanes pixels x .. x + kLanes - 1 of row y, whose
 // windows lie wholly inside the columns (x - widest >= 0, x + kLanes - 1 +
 // widest <= width - 1): each lane adds the same taps in the same order as
@@ -184,7 +173,7 @@ template <typename Pixel>
 void forEachPixelWithSums(const TaskFuncParams& tp, const KernelJobBlock& b, const KernelScan& scan, Pixel&& pixel) {
   const auto* mask = static_cast<const uint16_t*>(b.buffer[0]);
   const float sigma = b.scalar[0];
-  const int widest = widestRow(scan);
+  const int widest = MP_ScanWidestRow(scan);
   const int lastStart = b.width - kLanes - widest;  // the last x that starts a run
   float S[kLanes], T[kLanes];
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
