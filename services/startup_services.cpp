@@ -139,10 +139,13 @@ bool RedirectStartupLog(const QString &dataFolder) {
   return true;
 }
 
-bool DataFolderWritable(const QString &dataFolder) {
-  if (!QDir().mkpath(dataFolder) || !QFileInfo(dataFolder).isDir()) return false;
-  QTemporaryFile probe(QDir(dataFolder).filePath(QStringLiteral("write_check_XXXXXX")));
+bool FolderTakesFiles(const QString &folder) {
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_check_XXXXXX")));
   return probe.open() && probe.write("1", 1) == 1 && probe.flush();
+}
+
+bool DataFolderWritable(const QString &dataFolder) {
+  return QDir().mkpath(dataFolder) && QFileInfo(dataFolder).isDir() && FolderTakesFiles(dataFolder);
 }
 
 QString DataFolderWarningTitle() { return QCoreApplication::translate("Startup", "Datenordner nicht beschreibbar"); }

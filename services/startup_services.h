@@ -62,6 +62,10 @@ int RunOpenCLCheck(const QString &programFolder, int timeoutMs = 120000);
 bool RedirectStartupLog(const QString &dataFolder);
 void RestoreStartupLog();
 
+// Whether a file can be made in the existing folder: tried with a real file
+// (removed again), since permissions alone do not tell (an administrator, a
+// read-only mount, a vanished network share).
+bool FolderTakesFiles(const QString &folder);
 // Creates the data folder with its parents and tries to write a file into it
 // (removed again); false when either fails.
 bool DataFolderWritable(const QString &dataFolder);

@@ -7,7 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -30,6 +29,7 @@
 #include "services/global_options.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
+#include "services/startup_services.h"
 
 namespace {
 ResultFileDialog s_FileDialog;
@@ -67,8 +67,7 @@ QString resultFolderProblem(const QString &path) {
   if (!info.exists())
     return HDRMainWindow::tr("Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.").arg(shown);
   if (!info.isDir()) return HDRMainWindow::tr("%1 ist kein Ordner. Es wurde nichts gespeichert.").arg(shown);
-  QTemporaryFile probe(folder + QStringLiteral("/.lumivane_save_XXXXXX"));
-  if (!probe.open())
+  if (!Startup::FolderTakesFiles(folder))
     return HDRMainWindow::tr("In den Ordner %1 kann nicht geschrieben werden. Es wurde nichts gespeichert.").arg(shown);
   return QString();
 }

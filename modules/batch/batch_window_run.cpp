@@ -5,7 +5,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -19,22 +18,13 @@
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"
 #include "services/progress.h"
+#include "services/startup_services.h"
 
 namespace {
 
 constexpr int kBatchStep = 11;
 
 bool isValidFolder(const QString &path) { return !path.isEmpty() && !QDir::isRelativePath(path) && QFileInfo(path).isDir(); }
-
-// Tried with a real file: permissions alone do not tell (an administrator, a
-// read-only mount, a full or vanished network share).
-bool isWritableFolder(const QString &path) {
-  QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".lumivane-write-test-XXXXXX")));
-  if (!probe.open()) return false;
-  const bool written = probe.write("1", 1) == 1 && probe.flush();
-  probe.close();
-  return written;
-}
 
 }  // namespace
 
@@ -53,7 +43,7 @@ void HDRBatchWindow::startClicked() {
   }
   // A folder the results cannot go into is refused now, not after the
   // first series has been computed.
-  if (!isWritableFolder(m_pTargetPathLineEdit->text())) {
+  if (!Startup::FolderTakesFiles(m_pTargetPathLineEdit->text())) {
     refuseTargetFolder(m_pTargetPathLineEdit->text());
     return;
   }
