@@ -257,12 +257,16 @@ void HDRMainWindow::updateCurrentPostProcessing() {
       if (stack->m_bModified && !stack->m_bFinishingModified) enableBoxButtons();
     }
     if (rerun) {
+      bool completed = false;
       {
         const ProgressScope progress(postProcessingSteps(), getProgressDelay());
         openPostProcessingSteps();
-        mainRun(stack);
+        completed = mainRun(stack);
       }
       showStackResult();
+      // The rerun asked for is done: the previews restarted next do not
+      // compute the same picture again.
+      if (completed) stack->m_bForceUpdate = false;
     }
     refreshCompareDock();
     if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
@@ -285,12 +289,19 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupB
     if (!preview || stack->m_bForceUpdate) {
       if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->setPostProcessing(stack);
       if (stack != m_pCurrentPostProcessing || stack->m_bForceUpdate) {
+        // The stack becomes the current one: the picture shown is its full
+        // run over the merge result at the size the preview mode gives, with
+        // the selective painter, the stencil copies and the colour module,
+        // also when a box preview asked for the rerun. (A box preview's run
+        // over the small series image leaves those stages out and would take
+        // them off the screen after every module window.)
+        int mainWidth = 0, mainHeight = 0;
+        const unsigned short *merged = getSeriesImage(mainWidth, mainHeight);
         stack->setExposureSeries(m_pCurrentSeries);
-        if (CPostProcessing::SetSourceImage(source, width, height, width, height, preview)) {
-          stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, preview);
+        if (CPostProcessing::SetSourceImage(merged, mainWidth, mainHeight, mainWidth, mainHeight, false)) {
+          stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
           showNotAppliedOperators(stack);
-          showOnPreview(CPostProcessing::CreateResultPixmap(true, preview));
-          refreshHistogram(nullptr, true, histogramLabelWidth(), histogramLabelHeight(), true);
+          showStackResult();
         }
       }
       if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->resetCalculatedStates();
@@ -388,7 +399,7 @@ void HDRMainWindow::previewModeToggled(bool on) {
     m_pCurrentSeries->CreateHDR(false);
     if (postStage) {
       openPostProcessingSteps();
-      mainRun(m_pCurrentPostProcessing);
+      if (mainRun(m_pCurrentPostProcessing)) m_pCurrentPostProcessing->m_bForceUpdate = false;
       refreshCompareDock();
       if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
     }

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/pipeline/post_processing.h"
@@ -19,7 +22,11 @@
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/panels/presets/presets_dock.h"
+#include "gui/preview/image_preview.h"
 #include "kit/push_buttons.h"
+#include "modules/colormodule/color_controls.h"
+#include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/transfer_window.h"
@@ -144,6 +151,79 @@ TEST_F(ModuleEntryPoints, ModuleWindowsComeUpActiveAfterTheirRecompute) {
     EXPECT_TRUE(opened);
     EXPECT_TRUE(active) << "came up behind; active: " << activeName.toStdString();
   }
+}
+
+// What the colour module changed is in the main picture as soon as it
+// closes, and stays there when Local Adjustments opens and closes after it
+// (which switches the colour module off for its own full-size picture).
+TEST_F(ModuleEntryPoints, TheColourModulesResultStaysInTheMainPicture) {
+  AddSeries(3, 160, 120);
+  window->show();
+  window->operatorUpdatedForced();
+  // The stack shown is the selected preset's, as after every merge.
+  window->m_pPresetsDockWidget->restartPreviews();
+  ASSERT_NE(window->m_pCurrentPostProcessing, nullptr);
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  dock->show();
+  window->m_pExposureSeriesDock->hide();
+  QCoreApplication::processEvents();
+  auto picture = [&] {
+    int width = 0, height = 0;
+    const unsigned short *image = window->getPostProcessingResult(width, height);
+    if (image == nullptr) return std::string();
+    const QByteArray bytes(reinterpret_cast<const char *>(image), static_cast<qsizetype>(width) * height * 6);
+    return std::to_string(width) + "x" + std::to_string(height) + " " +
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
+  };
+  // What the photographer sees: the preview's picture.
+  auto shown = [&] {
+    QTest::qWait(50);
+    const QImage image = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    return QCryptographicHash::hash(
+               QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()),
+               QCryptographicHash::Sha1)
+        .toHex()
+        .toStdString();
+  };
+  const std::string plain = picture(), plainShown = shown();
+  ASSERT_FALSE(plain.empty());
+
+  // One layer turns the picture's own colour (taken from its middle) to
+  // the opposite hue.
+  CColorModule *module = window->m_pColorModule;
+  bool opened = false;
+  MainWindowTest::AnswerNextModal([&](QWidget *modal) {
+    if (modal != module) return;
+    opened = true;
+    ColorModule::CColorControls *layers = module->ColorControls();
+    layers->OnAddLayer();
+    ColorModule::CColorLayer *layer = layers->Layer(0);
+    int width = 0, height = 0;
+    const unsigned short *image = window->getPostProcessingResult(width, height);
+    ASSERT_NE(image, nullptr);
+    const unsigned short *middle = image + (static_cast<size_t>(height / 2) * width + width / 2) * 3;
+    const QColor colour = QColor::fromRgba64(middle[0], middle[1], middle[2]);
+    layer->OnPickSrcColor(true);
+    layers->OnSetSrcColor(colour, QPointF(0.5, 0.5));
+    layer->Data().m_fDstHue = static_cast<float>(std::fmod(colour.hueF() + 0.5, 1.0));
+    layer->Data().m_fDstSat = 1.0f;
+    layer->Send(115);
+  });
+  dock->m_pColorModuleOpenButton->click();
+  MainWindowTest::DropPendingAnswers();
+  ASSERT_TRUE(opened);
+  const std::string coloured = picture(), colouredShown = shown();
+  EXPECT_NE(coloured, plain) << "the colour module's change is not in the main picture after it closed";
+  EXPECT_NE(colouredShown, plainShown) << "the colour module's change is not shown after it closed";
+
+  bool painted = false;
+  MainWindowTest::AnswerNextModal([&](QWidget *modal) { painted = modal == window->m_pSelectivePainter; });
+  dock->m_pSelectivePainterOpenButton->click();
+  MainWindowTest::DropPendingAnswers();
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(picture(), coloured) << "Local Adjustments took the colour module's change away";
+  EXPECT_EQ(shown(), colouredShown) << "Local Adjustments took the colour module's change off the screen";
+  EXPECT_TRUE(dock->m_pColorModuleActiveButton->isChecked());
 }
 
 }  // namespace
