@@ -1,12 +1,14 @@
 // The selective painter and the colour module open with a picture of the
 // icon theme on every button that has no text (a button with neither shows an
-// empty square or a stand-in letter), and
-// render to PNG (into LMV_RENDER_DIR when set) for a look.
+// empty square or a stand-in letter) and a tooltip, also with the program's
+// translations loaded, and render to PNG (into LMV_RENDER_DIR when set) for a
+// look.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabWidget>
@@ -123,5 +125,47 @@ TEST_F(ColorModuleIcons, EveryButtonWithoutATextShowsAPicture) {
     EXPECT_EQ(ButtonsWithoutTooltip(window.get()).join(QStringLiteral("; ")).toStdString(), "");
   });
 }
+
+// The painter as the photographer reads it: the program's translations of
+// the language loaded before the window is built. A picture button whose
+// tooltip is missing or shows its untranslated key tells nothing.
+class TranslationOf {
+ protected:
+  explicit TranslationOf(const char *locale) {
+    loaded = translator.load(QCoreApplication::applicationDirPath() +
+                             QStringLiteral("/../translations/translation_%1.qm").arg(QLatin1String(locale)));
+    if (loaded) QCoreApplication::installTranslator(&translator);
+  }
+  ~TranslationOf() { QCoreApplication::removeTranslator(&translator); }
+  QTranslator translator;
+  bool loaded = false;
+};
+
+class TranslatedPainter : public ::testing::WithParamInterface<const char *>,
+                          public TranslationOf,
+                          public SePaWindowTest::PainterWindow {
+ public:
+  TranslatedPainter() : TranslationOf(GetParam()) {}
+  static void SetUpTestSuite() { GUI::InitIconTheme(); }
+};
+
+TEST_P(TranslatedPainter, EveryPictureButtonTellsWhatItDoes) {
+  ASSERT_TRUE(loaded);
+  bool result = false;
+  ShowAndRun(-1, [&] {
+    QTest::qWait(50);
+    if (!qEnvironmentVariableIsEmpty("LMV_RENDER_DIR"))
+      SaveLook(window.get(), QStringLiteral("selective_painter_%1.png").arg(QLatin1String(GetParam())));
+    // The mask panel's four type buttons among them.
+    EXPECT_EQ(ButtonsWithoutTooltip(window.get()).join(QStringLiteral("; ")).toStdString(), "");
+    QStringList keys;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+      if (button->isVisibleTo(window.get()) && button->toolTip().contains(QLatin1String("tooltip ")))
+        keys << button->toolTip();
+    EXPECT_EQ(keys.join(QStringLiteral("; ")).toStdString(), "");
+  }, &result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPainter, ::testing::Values("en_US", "en_GB", "de_DE"));
 
 }  // namespace
