@@ -106,6 +106,7 @@ void HDRMainWindow::LoadAllAIFilter() {
   // Merge operators whose model is missing are not offered; catalogue
   // operators whose model is missing are marked.
   if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->updateNetworkOperators();
+  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateHDRAlgorithmLists();
   refreshOperatorAvailability();
   if (MP_UI_GetLogOutput() != 0)
     std::cout << static_cast<long long>(MP_GetElapsedMs(stamp)) << " ms - LoadAllAIFilter" << std::endl;

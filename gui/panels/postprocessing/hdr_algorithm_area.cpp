@@ -8,9 +8,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QVBoxLayout>
 
 #include "gui/panels/_qlabel.h"
@@ -136,6 +138,16 @@ void HDRPostProcessingDockWidget::updateHDRAlgorithmLists() {
   m_pHDRAlgorithmComboBox->clear();
   if (merge) {
     for (int i = 0; i < merge->getOperatorCount(); ++i) m_pHDRAlgorithmComboBox->addItem(merge->getOperatorName(i));
+    // What the merge panel does not offer (an "(AI)" operator without its
+    // model) is not offered here either: its row stays, so that the rows of
+    // both match, but it is neither shown nor reached by wheel or keys.
+    auto *items = qobject_cast<QStandardItemModel *>(m_pHDRAlgorithmComboBox->model());
+    auto *view = qobject_cast<QListView *>(m_pHDRAlgorithmComboBox->view());
+    for (int i = 0; i < merge->getOperatorCount(); ++i) {
+      if (merge->isOperatorOffered(i)) continue;
+      if (QStandardItem *item = items != nullptr ? items->item(i) : nullptr) item->setEnabled(false);
+      if (view != nullptr) view->setRowHidden(i, true);
+    }
     m_pHDRAlgorithmComboBox->setMaxVisibleItems(merge->getOperatorCount() + 1);
     m_pHDRAlgorithmComboBox->setCurrentIndex(merge->getCurrentOperatorIndex());
   }

@@ -5,10 +5,14 @@
 // presets previews.
 
 #include <QtCore/QFile>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QListWidget>
 
+#include "engine/core/slots.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
@@ -253,6 +257,46 @@ TEST_F(MergeMirror, WithoutTheMergePanelTheSlotsOnlyRecordTheirCode) {
   dock->HDRAlgorithmComboBoxIndexChanged(1);
   EXPECT_TRUE(dock->calls.isEmpty());
   EXPECT_EQ(codes, (QStringList{"0311_FusionProfileChanged", "0315_HDRFusionSelected"}));
+}
+
+// An "(AI)" merge operator without its model is not offered by the merge
+// panel, nor by this panel's box: the rows stay aligned, the entry is
+// hidden and the keys pass over it.
+TEST_F(MergeMirror, OperatorsTheMergePanelDoesNotOfferAreNotOfferedHere) {
+  MP_UI_ReleaseAIBuffer(80);
+  MP_UI_ReleaseAIBuffer(81);
+  merge->updateNetworkOperators();
+  dock->updateHDRAlgorithmLists();
+  GUI::CComboBox *box = dock->m_pHDRAlgorithmComboBox;
+  const auto *items = qobject_cast<const QStandardItemModel *>(box->model());
+  const auto *view = qobject_cast<const QListView *>(box->view());
+  ASSERT_NE(items, nullptr);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(box->count(), merge->getOperatorCount());
+  int firstHidden = -1;
+  for (int row = 0; row < box->count(); ++row) {
+    SCOPED_TRACE(box->itemText(row).toStdString());
+    EXPECT_EQ(box->itemText(row), merge->getOperatorName(row));
+    const bool offered = merge->isOperatorOffered(row);
+    EXPECT_EQ(items->item(row)->isEnabled(), offered);
+    EXPECT_EQ(view->isRowHidden(row), !offered);
+    if (!offered && firstHidden < 0) firstHidden = row;
+  }
+  ASSERT_GT(firstHidden, 0) << "no hidden \"(AI)\" operator to try";
+  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (!folder.isEmpty()) {
+    box->showPopup();
+    QCoreApplication::processEvents();
+    box->view()->window()->grab().save(folder + QStringLiteral("/merge_operator_box.png"));
+    box->hidePopup();
+  }
+  {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(firstHidden - 1);
+  }
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_TRUE(merge->isOperatorOffered(box->currentIndex())) << box->currentText().toStdString();
+  EXPECT_TRUE(merge->isOperatorOffered(merge->getCurrentOperatorIndex()));
 }
 
 }  // namespace
