@@ -126,14 +126,9 @@ void HDRMainWindow::showUnavailableNotice(const QString &text) {
 
 void HDRMainWindow::showNotAppliedOperators(const CPostProcessing *stack) {
   if (stack == nullptr || m_pImagePreview == nullptr) return;
-  const QString line = OperatorAvailability::NotAppliedLine(*stack);
-  if (!line.isEmpty()) {
-    m_pImagePreview->showStatusMessage(line);
-  } else if (!m_sNotAppliedLine.isEmpty() && m_pImagePreview->statusMessage() == m_sNotAppliedLine) {
-    // The operators named before were removed or now work.
-    m_pImagePreview->showStatusMessage(QString());
-  }
-  m_sNotAppliedLine = line;
+  // It stands until a run applies everything again (the operators named were
+  // removed or now work).
+  m_pImagePreview->showStatusNote(OperatorAvailability::NotAppliedLine(*stack));
 }
 
 void HDRMainWindow::blendSkyMaskWithDilation(int width, int height, unsigned short *mask, float strength) {

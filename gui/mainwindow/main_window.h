@@ -178,13 +178,12 @@ class HDRMainWindow : public QMainWindow {
   void LoadAllAIFilter();
   // Operators that cannot work here (ai_models.cpp): the catalogue marks
   // follow the loaded models and textures; a notice goes to the info area
-  // and the status bar; after a main run the status bar names the
-  // operators it could not apply ("Nicht angewendet: ..."), and takes the
-  // line back once a run applied them all.
+  // and the status bar; after a main run a note in the status bar names the
+  // operators it could not apply ("Nicht angewendet: ..."); it stands while
+  // the pointer moves over the picture and goes once a run applied them all.
   void refreshOperatorAvailability();
   void showUnavailableNotice(const QString &text);
   void showNotAppliedOperators(const CPostProcessing *stack);
-  QString m_sNotAppliedLine;
   // Fill the caller's Grey16 mask (the size of the series result of the
   // preview mode) with a sky mask or a depth map after asking for the
   // strength: an engine result code, kAICancelled when the user cancelled

@@ -488,6 +488,7 @@ void HDRImagePreview::clearImage() {
   m_pFitToScreenButton->setChecked(false);
   m_pWeightSlider->resetToDefault();
   clearStatusBar();
+  showStatusNote(QString());
 }
 
 void HDRImagePreview::updateFrameColor(bool ambient) {

@@ -154,6 +154,7 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   // The status bar's texts (preview_status_bar.cpp).
   QLabel *m_pStatusNameLabel = nullptr;
   QLabel *m_pStatusCameraLabel = nullptr;
+  QLabel *m_pStatusNoteLabel = nullptr;
   QLabel *m_pStatusPositionLabel = nullptr;
   QLabel *m_pStatusCoordinateLabel = nullptr;
   QLabel *m_pStatusRedLabel = nullptr;
@@ -224,6 +225,11 @@ class HDRImagePreview : public QWidget, public RadiusCaptionTarget {
   // again (the outcome of a run, such as a cancelled merge).
   void showStatusMessage(const QString &text);
   QString statusMessage() const;
+  // A note that stands beside the source while the pointer moves and
+  // leaves, until it is replaced or emptied (what the last run could not
+  // apply).
+  void showStatusNote(const QString &text);
+  QString statusNote() const;
   void additionalButtonToggled(bool checked);
   // Image swap (preview_zoom.cpp).
   void OnSwapImage(bool showSource);

@@ -54,6 +54,12 @@ void HDRImagePreview::buildStatusBar() {
   m_pStatusCameraLabel = text("m_pStatusCameraLabel", Qt::AlignLeft, 20);
   left->addWidget(m_pStatusNameLabel);
   left->addWidget(m_pStatusCameraLabel);
+  // The note takes the room left and is cut where it runs out, so that a
+  // long one cannot widen the preview; its tooltip holds it whole.
+  m_pStatusNoteLabel = text("m_pStatusNoteLabel", Qt::AlignLeft, 0);
+  m_pStatusNoteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_pStatusNoteLabel->setStyleSheet(QStringLiteral("QLabel { color: #e0a030; }"));
+  layout->insertWidget(1, m_pStatusNoteLabel, 1);
 
   m_pStatusPositionLabel = text("m_pStatusPositionLabel", Qt::AlignRight, 20);
   m_pStatusCoordinateLabel = text("m_pStatusCoordinateLabel", Qt::AlignRight, 70);
@@ -143,4 +149,14 @@ void HDRImagePreview::showStatusMessage(const QString &text) {
 
 QString HDRImagePreview::statusMessage() const {
   return m_pStatusNameLabel != nullptr ? m_pStatusNameLabel->text() : QString();
+}
+
+void HDRImagePreview::showStatusNote(const QString &text) {
+  if (m_pStatusNoteLabel == nullptr) return;
+  m_pStatusNoteLabel->setText(text.isEmpty() ? QString() : QStringLiteral("  ") + text);
+  m_pStatusNoteLabel->setToolTip(text);
+}
+
+QString HDRImagePreview::statusNote() const {
+  return m_pStatusNoteLabel != nullptr ? m_pStatusNoteLabel->toolTip() : QString();
 }

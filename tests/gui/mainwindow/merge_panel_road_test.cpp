@@ -319,8 +319,11 @@ class WalkerRoad : public MergePanelRoad {
     SCOPED_TRACE(testing::Message() << when << ": walker strengths" << strengths(series));
     const double master = strength(series, Master);
     EXPECT_GT(master, 0.5);
-    for (int k = 0; k < Frames; ++k)
-      if (k != Master) EXPECT_LT(std::fabs(strength(series, k)), 0.1 * master) << "frame " << k;
+    for (int k = 0; k < Frames; ++k) {
+      if (k != Master) {
+        EXPECT_LT(std::fabs(strength(series, k)), 0.1 * master) << "frame " << k;
+      }
+    }
   }
 };
 

@@ -66,7 +66,8 @@ class UnavailableOperators : public ProjectTest::ProjectFixture {
     if (result == nullptr || size.isEmpty()) return {};
     return std::vector<unsigned short>(result, result + static_cast<size_t>(size.width()) * size.height() * 3);
   }
-  QString status() const { return window->m_pImagePreview->statusMessage(); }
+  // The status bar's note of what the last run could not apply.
+  QString status() const { return window->m_pImagePreview->statusNote(); }
 
   bool keptPreview = true, keptRealtime = true;
   QString keptFolder;
@@ -117,6 +118,12 @@ TEST_F(UnavailableOperators, ASkyMaskWithoutItsModelLeavesThePictureAndTheStatus
   // names the mask with its missing file.
   EXPECT_EQ(run(), plain);
   EXPECT_EQ(status(), QStringLiteral("Nicht angewendet: Maske (KI) - Himmel (Modelldatei Mask/Sky.ai fehlt)"));
+  // It stands while the pointer reads the picture and when it leaves.
+  window->m_pImagePreview->updateStatusBar(QPoint(3, 4), qRgb(10, 20, 30));
+  EXPECT_FALSE(window->m_pImagePreview->m_pStatusCoordinateLabel->text().isEmpty());
+  window->m_pImagePreview->clearStatusBar();
+  EXPECT_EQ(status(), QStringLiteral("Nicht angewendet: Maske (KI) - Himmel (Modelldatei Mask/Sky.ai fehlt)"));
+  EXPECT_TRUE(window->m_pImagePreview->m_pStatusNoteLabel->text().contains(status()));
 
   // Without the mask the negative acts again and the line goes.
   stack.m_vOperators.removeFirst();
@@ -140,7 +147,7 @@ TEST_F(UnavailableOperators, AStoredAIMergeReopensWithItsStandInAndTheWindowSays
   EXPECT_EQ(dock->getCurrentKernelName(), QStringLiteral("MP_calcPixelHDRaverage"));
   const QString said =
       QStringLiteral("„Ausgewogen (AI)“ braucht eine Modelldatei; „Durchschnitt“ wird stattdessen verwendet.");
-  EXPECT_EQ(status(), said);
+  EXPECT_EQ(window->m_pImagePreview->statusMessage(), said);
   EXPECT_EQ(g_pInfoDockWidget->m_strInfoText, said.toHtmlEscaped());
 }
 
@@ -186,6 +193,9 @@ TEST_F(UnavailableOperators, RendersTheGreyedCatalogueAndTheStatusLine) {
     tip.adjustSize();
     EXPECT_TRUE(tip.grab().toImage().save(folder + QStringLiteral("/unavailable_tooltip_%1.png").arg(QLatin1String(locale))));
     window->m_pImagePreview->resize(900, 500);
+    // The pointer over the picture: its read-out beside the note.
+    window->m_pImagePreview->updateStatusBar(QPoint(10, 10), qRgb(120, 90, 60));
+    QCoreApplication::processEvents();
     const QImage statusBar = window->m_pImagePreview->m_pStatusBar->grab().toImage();
     EXPECT_TRUE(statusBar.save(folder + QStringLiteral("/unavailable_status_%1.png").arg(QLatin1String(locale))));
     if (QString::fromLatin1(locale) == QStringLiteral("en_GB")) {
