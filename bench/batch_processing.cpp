@@ -38,12 +38,15 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/stack_operator.h"
 #include "engine/core/settings.h"
 #include "engine/pipeline/post_processing.h"
 #include "modules/batch/batch_process_thread.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
+
+using BenchSupport::StackOperator;
 
 const int kW = 4000;
 const int kH = 3000;
@@ -105,14 +108,6 @@ bool writeSeries(int count, int exposures, int width, int height, const QString 
   return true;
 }
 
-SPostProcessingOperator op(const char *kernel, std::initializer_list<float> values, int slotCount = 5) {
-  SPostProcessingOperator o;
-  o.Kernel = QString::fromLatin1(kernel);
-  o.pfValues.resize(slotCount);
-  int k = 0;
-  for (float v : values) o.pfValues[k++].fValues[0] = v;
-  return o;
-}
 
 void BM_BatchRun(benchmark::State &state) {
   if (g_Entries.isEmpty() && !writeSeries(kSeries, kExposures, kW, kH, QStringLiteral("series"), &g_Entries)) {
@@ -159,10 +154,10 @@ void BM_TwoBrackets24MP(benchmark::State &state) {
   LoadingOptions options;  // a default load without the alignment
   options.AlignmentGroupBox = false;
   CPostProcessing stack;
-  SPostProcessingOperator contrast = op("MP_calcPixelLocalContrast", {0.3f, 0.6f});
+  SPostProcessingOperator contrast = StackOperator("MP_calcPixelLocalContrast", {0.3f, 0.6f});
   contrast.iprecalcSmooth = 1;
-  stack.m_vOperators = {op("MP_calcPixelTMmeanlog", {0.5f, 0.5f, 0.0f, 0.3f, 0.3f}, 8),
-                        op("MP_calcPixelSyntheticExposePicture", {0.6f}), op("MP_calcPixelSharpen", {0.3f}),
+  stack.m_vOperators = {StackOperator("MP_calcPixelTMmeanlog", {0.5f, 0.5f, 0.0f, 0.3f, 0.3f}, 8),
+                        StackOperator("MP_calcPixelSyntheticExposePicture", {0.6f}), StackOperator("MP_calcPixelSharpen", {0.3f}),
                         contrast};
   std::vector<double> seconds, resident;
   for (auto _ : state) {

@@ -159,6 +159,40 @@ class Watchdog {
   std::thread m_thread;
 };
 
+// Times `run` once per iteration into `row` (time, processor seconds, peak
+// and added memory, whether the watchdog stopped it), with `prepare` before
+// and `collect` after it outside the timing, and reports the row.
+template <typename Prepare, typename Run, typename Collect>
+void measureRow(benchmark::State &state, Row &row, Prepare prepare, Run run, Collect collect) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    const double before = BenchSupport::ResidentMemoryMiB();
+    BenchSupport::ResetHighWater();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    Watchdog watchdog(g_limitSeconds);
+    run();
+    row.cancelled = watchdog.stop();
+    row.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    row.cpuSeconds = processCpuSeconds() - cpuStart;
+    state.PauseTiming();
+    row.peakMiB = BenchSupport::HighWaterMiB();
+    row.addedMiB = std::max(0.0, row.peakMiB - before);
+    collect();
+    MP_UI_SetAbort(0);
+    state.ResumeTiming();
+  }
+  state.counters["MPixel_per_s"] = benchmark::Counter(kMegapixels * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = row.peakMiB;
+  state.counters["added_MiB"] = row.addedMiB;
+  if (row.unavailable) state.SetLabel("unavailable");
+  if (row.cancelled) state.SetLabel("cancelled at the limit");
+  rows().push_back(row);
+}
+
 void runOperator(benchmark::State &state, SPostProcessingOperator op, bool hidden) {
   const std::vector<uint16_t> &picture = sourcePicture();
   CPostProcessing stack;
@@ -168,35 +202,14 @@ void runOperator(benchmark::State &state, SPostProcessingOperator op, bool hidde
   row.kernel = op.Kernel.toStdString();
   row.hidden = hidden;
   row.identity = MP_KernelCPUIsIdentity(row.kernel.c_str());
-  for (auto _ : state) {
-    state.PauseTiming();
-    CPostProcessing::SetSourceImage(picture.data(), kW, kH, 0, 0, false);
-    const double before = BenchSupport::ResidentMemoryMiB();
-    BenchSupport::ResetHighWater();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = processCpuSeconds();
-    Watchdog watchdog(g_limitSeconds);
-    stack.Process(kW, kH, false);
-    row.cancelled = watchdog.stop();
-    row.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    row.cpuSeconds = processCpuSeconds() - cpuStart;
-    state.PauseTiming();
-    row.peakMiB = BenchSupport::HighWaterMiB();
-    row.addedMiB = std::max(0.0, row.peakMiB - before);
-    row.unavailable = !stack.m_vUnavailableOperators.isEmpty();
-    row.hash = resultHash(kW, kH);
-    MP_UI_SetAbort(0);
-    state.ResumeTiming();
-  }
+  measureRow(
+      state, row, [&] { CPostProcessing::SetSourceImage(picture.data(), kW, kH, 0, 0, false); },
+      [&] { stack.Process(kW, kH, false); },
+      [&] {
+        row.unavailable = !stack.m_vUnavailableOperators.isEmpty();
+        row.hash = resultHash(kW, kH);
+      });
   CPostProcessing::ReleaseBuffers();
-  state.counters["MPixel_per_s"] = benchmark::Counter(kMegapixels * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
-  state.counters["peak_MiB"] = row.peakMiB;
-  state.counters["added_MiB"] = row.addedMiB;
-  if (row.unavailable) state.SetLabel("unavailable");
-  if (row.cancelled) state.SetLabel("cancelled at the limit");
-  rows().push_back(row);
 }
 
 // A merge operator: its parameter rows 0..4 at their defaults, as the series
@@ -229,34 +242,17 @@ void runMerge(benchmark::State &state, MergeOperator op) {
   row.kernel = op.kernel;
   row.merge = true;
   row.identity = MP_KernelCPUIsIdentity(op.kernel.c_str());
-  for (auto _ : state) {
-    state.PauseTiming();
-    const double before = BenchSupport::ResidentMemoryMiB();
-    BenchSupport::ResetHighWater();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = processCpuSeconds();
-    Watchdog watchdog(g_limitSeconds);
-    const int result = MP_ExecuteKernelCPU(op.kernel.c_str(), kW, kH, exposure.data(), weights.data(), 6, 2,
-                                           record.get(), -1, 0.0f, 1.0f);
-    row.cancelled = watchdog.stop();
-    row.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    row.cpuSeconds = processCpuSeconds() - cpuStart;
-    state.PauseTiming();
-    row.peakMiB = BenchSupport::HighWaterMiB();
-    row.addedMiB = std::max(0.0, row.peakMiB - before);
-    row.unavailable = result == MP_NONETWORK || result == MP_NOTEXTURE;
-    row.hash = samplesHash(weights.data(), weights.size());
-    MP_UI_SetAbort(0);
-    state.ResumeTiming();
-  }
-  state.counters["MPixel_per_s"] = benchmark::Counter(kMegapixels * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
-  state.counters["peak_MiB"] = row.peakMiB;
-  state.counters["added_MiB"] = row.addedMiB;
-  if (row.unavailable) state.SetLabel("unavailable");
-  if (row.cancelled) state.SetLabel("cancelled at the limit");
-  rows().push_back(row);
+  int result = MP_SUCCESS;
+  measureRow(
+      state, row, [] {},
+      [&] {
+        result = MP_ExecuteKernelCPU(op.kernel.c_str(), kW, kH, exposure.data(), weights.data(), 6, 2, record.get(),
+                                     -1, 0.0f, 1.0f);
+      },
+      [&] {
+        row.unavailable = result == MP_NONETWORK || result == MP_NOTEXTURE;
+        row.hash = samplesHash(weights.data(), weights.size());
+      });
 }
 
 // Every operator definition of the post-processing file, each made shown,

@@ -16,9 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/stack_operator.h"
 #include "engine/engine.h"
 
 namespace {
+
+using BenchSupport::StackOperator;
 
 std::vector<unsigned short> picture(int w, int h) {
   std::vector<unsigned short> v(static_cast<size_t>(w) * h * 3);
@@ -32,33 +35,25 @@ std::vector<unsigned short> picture(int w, int h) {
   return v;
 }
 
-SPostProcessingOperator op(const char *kernel, std::initializer_list<float> values, int slotCount = 5) {
-  SPostProcessingOperator o;
-  o.Kernel = QString::fromLatin1(kernel);
-  o.pfValues.resize(slotCount);
-  int k = 0;
-  for (float v : values) o.pfValues[k++].fValues[0] = v;
-  return o;
-}
 
 void typicalStack(CPostProcessing &stack) {
-  SPostProcessingOperator convert = op("MP_calcPixelColorSpaceConversion", {});
+  SPostProcessingOperator convert = StackOperator("MP_calcPixelColorSpaceConversion", {});
   const float into[9] = {0.75f, 0.125f, 0.125f, 0.0625f, 0.875f, 0.0625f, 0.0f, 0.125f, 0.875f};
   const float back[9] = {1.125f, -0.125f, 0.0f, 0.0f, 1.0f, 0.0f, -0.0625f, 0.0f, 1.0625f};
   std::memcpy(convert.pfValues[3].fValues, into, sizeof into);
   std::memcpy(convert.pfValues[4].fValues, back, sizeof back);
-  SPostProcessingOperator contrast = op("MP_calcPixelLocalContrast", {0.3f, 0.6f});
+  SPostProcessingOperator contrast = StackOperator("MP_calcPixelLocalContrast", {0.3f, 0.6f});
   contrast.iprecalcSmooth = 1;
-  SPostProcessingOperator levels = op("MP_calcPixelSyntheticExposePicture", {0.45f});
+  SPostProcessingOperator levels = StackOperator("MP_calcPixelSyntheticExposePicture", {0.45f});
   levels.bCalcBW = true;
-  stack.m_vOperators = {op("MP_calcPixelTMmeanlog", {0.5f, 0.5f, 0.0f, 0.3f, 0.3f}, 8),
-                        op("MP_calcPixelSyntheticExposePicture", {0.6f}),
+  stack.m_vOperators = {StackOperator("MP_calcPixelTMmeanlog", {0.5f, 0.5f, 0.0f, 0.3f, 0.3f}, 8),
+                        StackOperator("MP_calcPixelSyntheticExposePicture", {0.6f}),
                         convert,
-                        op("MP_calcPixelDeNoiseLumHD", {0.4f, 0.5f}),
-                        op("MP_calcPixelSharpen", {0.3f}),
+                        StackOperator("MP_calcPixelDeNoiseLumHD", {0.4f, 0.5f}),
+                        StackOperator("MP_calcPixelSharpen", {0.3f}),
                         contrast,
                         levels,
-                        op("MP_calcPixelColorTemperature", {0.4f})};
+                        StackOperator("MP_calcPixelColorTemperature", {0.4f})};
 }
 
 void runStack(benchmark::State &state, int w, int h) {

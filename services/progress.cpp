@@ -309,3 +309,14 @@ void InstallProgressEngineSink() {
   }();
   (void)installed;
 }
+
+ProgressStepRun::ProgressStepRun(int step, const char *title) : m_Thread(1, 0), m_iStep(step) {
+  ProgressBeginStep(step);
+  ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", title));
+  ProgressValue(step, 0.0f);
+}
+
+ProgressStepRun::~ProgressStepRun() {
+  ProgressValue(m_iStep, 1.0f);
+  ProgressFinish(&m_Thread);
+}

@@ -163,3 +163,19 @@ class HDRProgressThread : public QThread {
   bool m_bErrorPromptShown = false;
 };
 
+// A progress run of one step, shown at once, with the step at 0 from the
+// start and at 1 when the run ends, however it ends. The title is a text of
+// the translation context "ProgressWindowTitle" (marked where it is written
+// with QT_TRANSLATE_NOOP).
+class ProgressStepRun {
+ public:
+  ProgressStepRun(int step, const char *title);
+  ~ProgressStepRun();
+  ProgressStepRun(const ProgressStepRun &) = delete;
+  ProgressStepRun &operator=(const ProgressStepRun &) = delete;
+  int step() const { return m_iStep; }
+
+ private:
+  HDRProgressThread m_Thread;
+  int m_iStep;
+};

@@ -25,25 +25,9 @@ QString optionFolder(QString (HDROptionsWindow::*option)() const) {
   return g_pOptionsWindow != nullptr ? (g_pOptionsWindow->*option)() : QString();
 }
 
-// A progress run of one step titled "Bild einladen".
-class CImageProgress {
- public:
-  CImageProgress() : m_Thread(1, 0) {
-    ProgressBeginStep(kAssetProgressStep);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
-    ProgressValue(kAssetProgressStep, 0.0f);
-  }
-  ~CImageProgress() {
-    ProgressValue(kAssetProgressStep, 1.0f);
-    ProgressFinish(&m_Thread);
-  }
-  CImageProgress(const CImageProgress &) = delete;
-  CImageProgress &operator=(const CImageProgress &) = delete;
-  static void post(float value) { ProgressValue(kAssetProgressStep, value); }
-
- private:
-  HDRProgressThread m_Thread;
-};
+// The image load's progress run and where its loader posts.
+const char *const kImageLoadTitle = QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild einladen");
+void postImageLoad(float value) { ProgressValue(kAssetProgressStep, value); }
 
 }  // namespace
 
@@ -58,15 +42,15 @@ int HDRMainWindow::loadImageToRGB48(const QString &path, int width, int height, 
   if (target == nullptr || width < 1 || height < 1 || path.isEmpty())
     return LoadAssetImageToRGB48(path, width, height, target);
   if (!showProgress) return LoadAssetImageToRGB48(path, width, height, target, decodedWidth, decodedHeight);
-  CImageProgress progress;
-  return LoadAssetImageToRGB48(path, width, height, target, decodedWidth, decodedHeight, &CImageProgress::post);
+  const ProgressStepRun progress(kAssetProgressStep, kImageLoadTitle);
+  return LoadAssetImageToRGB48(path, width, height, target, decodedWidth, decodedHeight, &postImageLoad);
 }
 
 int HDRMainWindow::loadImageToGrey16(const QString &path, int width, int height, unsigned short *target) {
   if (target == nullptr || width < 1 || height < 1 || path.isEmpty())
     return LoadAssetImageToGrey16(path, width, height, target);
-  CImageProgress progress;
-  return LoadAssetImageToGrey16(path, width, height, target, &CImageProgress::post);
+  const ProgressStepRun progress(kAssetProgressStep, kImageLoadTitle);
+  return LoadAssetImageToGrey16(path, width, height, target, &postImageLoad);
 }
 
 QImage HDRMainWindow::gradientPicture(int number) {

@@ -23,30 +23,11 @@ void setError(int *error, ETextureFileError value) {
 constexpr int kSaveDatabaseStep = 29;
 constexpr int kLoadDatabaseStep = 30;
 
-// The progress window of a database save or load: one step, shown at once,
-// at 0 from the start and at 1 when the run ends.
-class CDatabaseProgress {
- public:
-  CDatabaseProgress(int step, const char *title) : m_Thread(1, 0), m_iStep(step) {
-    ProgressBeginStep(step);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", title));
-    ProgressValue(step, 0.0f);
-  }
-  ~CDatabaseProgress() {
-    ProgressValue(m_iStep, 1.0f);
-    ProgressFinish(&m_Thread);
-  }
-  CDatabaseProgress(const CDatabaseProgress &) = delete;
-  CDatabaseProgress &operator=(const CDatabaseProgress &) = delete;
-  TextureDatabaseProgress poster() const {
-    const int step = m_iStep;
-    return [step](float value) { ProgressValue(step, value); };
-  }
-
- private:
-  HDRProgressThread m_Thread;
-  int m_iStep;
-};
+// Where the database save or load posts its progress.
+TextureDatabaseProgress poster(const ProgressStepRun &run) {
+  const int step = run.step();
+  return [step](float value) { ProgressValue(step, value); };
+}
 
 }  // namespace
 
@@ -90,8 +71,8 @@ int HDRMainWindow::loadTextureDatabaseFile(QString path, int *error) {
   if (path.isEmpty()) path = selectTextureDatabaseToLoad();
   if (path.isEmpty()) return eUTX_NO_PATH;
   ETextureFileError reason = eTFE_NONE;
-  const CDatabaseProgress progress(kLoadDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank einladen"));
-  const int result = LoadTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, progress.poster());
+  const ProgressStepRun progress(kLoadDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank einladen"));
+  const int result = LoadTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, poster(progress));
   setError(error, reason);
   return result;
 }
@@ -101,8 +82,8 @@ int HDRMainWindow::saveTextureDatabase(QString path, int *error) {
   if (path.isEmpty()) path = askTextureDatabaseFile();
   if (path.isEmpty()) return eUTX_NO_PATH;
   ETextureFileError reason = eTFE_NONE;
-  const CDatabaseProgress progress(kSaveDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank speichern"));
-  const int result = SaveTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, nullptr, progress.poster());
+  const ProgressStepRun progress(kSaveDatabaseStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank speichern"));
+  const int result = SaveTextureDatabase(m_sDataFolder, TextureDatabasePath(path), &reason, nullptr, poster(progress));
   setError(error, reason);
   return result;
 }

@@ -49,26 +49,6 @@ using TBitmap = std::unique_ptr<FIBITMAP, BitmapRelease>;
 
 constexpr int kLoadProgressStep = 1;
 
-// The progress window of an image load: one step, shown at once, at 1 when
-// the load ends however it ends.
-class CLoadProgress {
- public:
-  CLoadProgress() : m_Thread(1, 0) {
-    ProgressBeginStep(kLoadProgressStep);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
-    ProgressValue(kLoadProgressStep, 0.0f);
-  }
-  ~CLoadProgress() {
-    ProgressValue(kLoadProgressStep, 1.0f);
-    ProgressFinish(&m_Thread);
-  }
-  CLoadProgress(const CLoadProgress &) = delete;
-  CLoadProgress &operator=(const CLoadProgress &) = delete;
-
- private:
-  HDRProgressThread m_Thread;
-};
-
 }  // namespace
 
 IHost &ProgramHost() {
@@ -91,8 +71,8 @@ int LoadImageToRGB48(const QString &path, int width, int height, unsigned short 
   if (target == nullptr) return -2;
   if (width < 1 || height < 1) return -7;
   if (path.isEmpty()) return -8;
-  std::optional<CLoadProgress> progress;
-  if (showProgress) progress.emplace();
+  std::optional<ProgressStepRun> progress;
+  if (showProgress) progress.emplace(kLoadProgressStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild einladen"));
   const auto post = [&](float value) {
     if (progress) ProgressValue(kLoadProgressStep, value);
   };

@@ -380,7 +380,9 @@ TEST_F(WalkerDeGhostTest, NoCopyOfTheWalkerSurvivesOutsideTheMaster) {
         if (k == Master) continue;
         // The average operator weighs every frame alike, so without
         // deghosting each copy shows at about a fifth of its strength.
-        if (std::string(kernel) == "MP_calcPixelHDRaverage") EXPECT_GT(before, 0.1) << "no copy to take out";
+        if (std::string(kernel) == "MP_calcPixelHDRaverage") {
+          EXPECT_GT(before, 0.1) << "no copy to take out";
+        }
         EXPECT_LT(std::fabs(after), 0.05 * full);
       }
     }

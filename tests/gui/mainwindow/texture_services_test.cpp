@@ -28,6 +28,7 @@
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/model/asset_picture_files.h"
 #include "tests/model/user_texture_fixture.h"
+#include "tests/services/support/progress_seen_window.h"
 #include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 
@@ -35,41 +36,6 @@ using MainWindowTest::ClickButton;
 using MainWindowTest::RunRecordingModals;
 
 namespace {
-
-// What the progress windows of a run saw: windows made and shown, titles,
-// and the progress values by step.
-struct SProgressSeen {
-  int windows = 0;
-  int shows = 0;
-  QStringList titles;
-  std::vector<std::pair<int, float>> values;
-};
-
-class ProgressSeenWindow : public QObject, public ProgressWindowInterface {
-  Q_OBJECT
- public:
-  static inline SProgressSeen *seen = nullptr;
-  ProgressSeenWindow() {
-    if (seen) ++seen->windows;
-  }
-  QObject *windowObject() override { return this; }
-  QObject *continueButtonObject() override { return nullptr; }
-  void setBaseTitle(const QString &) override {}
-  void setWindowStyleTemplate(const QString &) override {}
-  unsigned highestMessageType() const override { return 0; }
-  void showErrorPrompt() override {}
- public slots:
-  void show() {
-    if (seen) ++seen->shows;
-  }
-  void update() {}
-  void receiveMessage(SMessage message, f32) {
-    if (seen && message.progress >= 0.0f) seen->values.emplace_back(message.key, message.progress);
-  }
-  void updateWindowTitle(QString title) {
-    if (seen) seen->titles << title;
-  }
-};
 
 class TextureServices : public ProjectTest::ProjectFixture {
  protected:
@@ -384,4 +350,3 @@ TEST_F(TextureServices, SavingAndLoadingTheDatabaseShowTheirProgressWindows) {
 
 }  // namespace
 
-#include "texture_services_test.moc"

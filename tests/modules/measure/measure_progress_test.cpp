@@ -13,55 +13,21 @@
 
 #include "services/progress.h"
 #include "tests/modules/measure/measure_fixture.h"
+#include "tests/services/support/progress_seen_window.h"
 
 namespace {
 
 using MeasureTest::MeasureDialog;
 
-// What the progress windows of a run saw: windows made and shown, titles,
-// and the progress values by step.
-struct SProgressSeen {
-  int windows = 0;
-  int shows = 0;
-  QStringList titles;
-  std::vector<std::pair<int, float>> values;
-};
-
-class RecordingWindow : public QObject, public ProgressWindowInterface {
-  Q_OBJECT
- public:
-  static inline SProgressSeen *seen = nullptr;
-  RecordingWindow() {
-    if (seen) ++seen->windows;
-  }
-  QObject *windowObject() override { return this; }
-  QObject *continueButtonObject() override { return nullptr; }
-  void setBaseTitle(const QString &) override {}
-  void setWindowStyleTemplate(const QString &) override {}
-  unsigned highestMessageType() const override { return 0; }
-  void showErrorPrompt() override {}
- public slots:
-  void show() {
-    if (seen) ++seen->shows;
-  }
-  void update() {}
-  void receiveMessage(SMessage message, f32) {
-    if (seen && message.progress >= 0.0f) seen->values.emplace_back(message.key, message.progress);
-  }
-  void updateWindowTitle(QString title) {
-    if (seen) seen->titles << title;
-  }
-};
-
 class MeasureProgress : public MeasureDialog {
  protected:
   void SetUp() override {
-    RecordingWindow::seen = &seen;
-    SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new RecordingWindow(); });
+    ProgressSeenWindow::seen = &seen;
+    SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
   }
   void TearDown() override {
     SetProgressWindowFactory(nullptr);
-    RecordingWindow::seen = nullptr;
+    ProgressSeenWindow::seen = nullptr;
   }
   SProgressSeen seen;
 };
@@ -107,4 +73,3 @@ TEST_F(MeasureProgress, AChosenReferenceImageLoadsBehindItsProgressWindow) {
 
 }  // namespace
 
-#include "measure_progress_test.moc"
