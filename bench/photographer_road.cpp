@@ -5,12 +5,14 @@
 // One run; each stage's wall time is a counter (ms), beside the peak
 // resident memory. Compare with lumivane-series-bench on the same files.
 //
-//   LMV_ROAD_SERIES=<folder of exposures> build/release/bench/bench_photographer_road
+//   LMV_ROAD_SERIES=<folder of exposures> [LMV_ROAD_OUTPUT=<folder for the saved pictures>]
+//     build/release/bench/bench_photographer_road
 //
 // Without LMV_ROAD_SERIES five 1600 x 1066 JPEGs (-4 .. +4 EV) are rendered
 // first. Every modal dialog the road meets is answered the way a new user
-// would (the loading options with Continue, a question with its default
-// button) and named on standard error, so nothing waits offscreen.
+// would (the loading options with Continue, the crop window a save opens
+// with its picture as it stands, a question with its default button) and
+// named on standard error, so nothing waits offscreen.
 //
 // Figures, one run each on 8 processor threads at a load average of about
 // 20 to 25 (other builds running), 5 x 12 MP JPEGs with EXIF from
@@ -29,6 +31,12 @@
 // merged 16-bit file alone takes 1.3 s.
 // A small run without LMV_ROAD_SERIES (5 x 1600 x 1066): open 1422 ms,
 // tone mapping 238 ms, TIFF 2832 ms, JPEG 2996 ms, 410 MB.
+// 24 MP, 5 x 6000 x 4000 JPEGs from make_sample_series --jpeg --shift 6
+// --rotation 0.15 <folder> 5 6000 4000, 8 threads at a load of 2 to 3.5,
+// two runs: open 5.1 s and 6.3 s, tone mapping 63 ms and 86 ms, save 16-bit
+// TIFF (the full-size recompute included) 6.0 s and 6.9 s, JPEG 4.9 s and
+// 5.6 s, peak resident memory 2.2 GB. Each save first passes the crop window
+// that "Beim Speichern CropWindow anzeigen" (on for a new user) opens.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +45,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -58,6 +67,7 @@
 #include "gui/panels/presets/presets_dock.h"
 #include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "modules/crop/crop_window.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
 #include "tests/support/synthetic_series.h"
@@ -76,6 +86,11 @@ void AnsweringDialogs(const std::function<void()> &call) {
     HDRRAWDevelopmentWindow *options = s_Window->m_pRAWDevelopmentWindow;
     if (modal == options) {
       options->m_pContinueButton->click();
+      return;
+    }
+    // The crop window a save opens first: taken as it stands, uncropped.
+    if (auto *crop = qobject_cast<CCropWindow *>(modal)) {
+      crop->OnAccept();
       return;
     }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -139,6 +154,9 @@ QStringList RoadFiles(const QString &scratch) {
 void BM_PhotographerRoad(benchmark::State &state) {
   QTemporaryDir scratch;
   const QStringList files = RoadFiles(scratch.path());
+  // The saved pictures stay in LMV_ROAD_OUTPUT when it names a folder.
+  const QString output = qEnvironmentVariableIsEmpty("LMV_ROAD_OUTPUT") ? scratch.path()
+                                                                       : qEnvironmentVariable("LMV_ROAD_OUTPUT");
   if (files.size() < 2) {
     state.SkipWithError("no exposures");
     return;
@@ -169,15 +187,18 @@ void BM_PhotographerRoad(benchmark::State &state) {
     });
     tonemap = clock.elapsed();
 
-    target = scratch.filePath(QStringLiteral("result.tiff"));
-    clock.restart();
-    AnsweringDialogs([] { s_Window->saveResultImage(); });
-    tiff = clock.elapsed();
-
-    target = scratch.filePath(QStringLiteral("result.jpg"));
-    clock.restart();
-    AnsweringDialogs([] { s_Window->saveResultImage(); });
-    jpeg = clock.elapsed();
+    // A save that wrote nothing is no figure.
+    const auto save = [&](const QString &name, double *ms) {
+      target = QDir(output).filePath(name);
+      QFile::remove(target);
+      clock.restart();
+      AnsweringDialogs([] { s_Window->saveResultImage(); });
+      *ms = clock.elapsed();
+      if (QFileInfo(target).size() > 0) return true;
+      state.SkipWithError(qPrintable(QStringLiteral("nothing was written to ") + target));
+      return false;
+    };
+    if (!save(QStringLiteral("result.tiff"), &tiff) || !save(QStringLiteral("result.jpg"), &jpeg)) break;
   }
   SetImageFileDialog(nullptr);
   SetResultFileDialog(nullptr);
