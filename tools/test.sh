@@ -59,14 +59,45 @@ seed_costs() {
   fi
 }
 
+# A run's log can be long and is often read from its end: the failures of
+# both stages are repeated there, each with the last lines it printed.
+failures=$(mktemp)
+trap 'rm -f "$stage_times" "$failures"' EXIT
+run_stage() {
+  local kind=$1 log
+  log=$(mktemp)
+  if ctest --test-dir "build/$kind" -j "$jobs" --output-on-failure --no-tests=error 2>&1 | tee "$log"; then
+    rm -f "$log"
+    return 0
+  fi
+  {
+    echo "== failed in the $kind tests:"
+    sed 's/^[0-9]*:/  /' "build/$kind/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true
+    # The output of each failed test, as ctest printed it after its result
+    # line, cut to its last 40 lines.
+    awk '/Test +#[0-9]+: .*\*\*\*(Failed|Exception|Timeout)/ { if (inside) flush(); name = $0; n = 0; inside = 1; next }
+         /^ *Start +[0-9]+: |^ *[0-9]+\/[0-9]+ Test +#|tests passed, [0-9]+ tests failed/ { if (inside) flush(); inside = 0; next }
+         inside { lines[n++ % 40] = $0 }
+         function flush(   i, from) {
+           print "-- " name; from = n > 40 ? n - 40 : 0
+           for (i = from; i < n; i++) print lines[i % 40]
+           n = 0
+         }
+         END { if (inside) flush() }' "$log"
+  } >> "$failures"
+  rm -f "$log"
+  return 1
+}
+
 status=0
 seed_costs release
 seed_costs asan
 echo "== release tests"
-ctest --test-dir build/release -j "$jobs" --output-on-failure --no-tests=error || status=1
+run_stage release || status=1
 stage_done "release tests"
 echo "== sanitizer tests (engine, model)"
-ctest --test-dir build/asan -j "$jobs" --output-on-failure --no-tests=error || status=1
+run_stage asan || status=1
 stage_done "sanitizer tests"
+if [ -s "$failures" ]; then cat "$failures"; fi
 printf '== total: %d s\n' "$SECONDS"
 exit $status
