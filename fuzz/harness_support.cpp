@@ -3,6 +3,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <cstdlib>
+
 #include "engine/engine.h"
 #include "fuzz/harness.h"
 #include "model/series_loading.h"
@@ -52,6 +54,11 @@ void answerModalBoxes() {
 void Start(int *argc, char ***argv, bool widgets) {
   if (s_Home) return;
   s_Home = new QTemporaryDir();
+  // The fuzzer ends with exit(); the home goes with it.
+  std::atexit([] {
+    delete s_Home;
+    s_Home = nullptr;
+  });
   qputenv("HOME", s_Home->path().toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir().mkpath(s_Home->path() + QStringLiteral("/scratch"));
