@@ -104,6 +104,17 @@
 // scene-linear radiance of 7 x 24 MP into each 32-bit format: .exr 6.6 s,
 // .hdr 3.5 s, .tif32 10.6 s, .pfm 4.0 s (the fusion's .tif32 10.4 s), peak
 // resident 2.57 GB with the series' own 2.47 GB.
+//
+// On the idle machine (load below 1 at the start), every format, median
+// per write: .jpg 96 to 124 ms, .tiff 1.28 to 1.46 s, .exr 0.50 to 0.66 s,
+// .tif 0.45 to 0.56 s, .webp 1.76 to 2.10 s, .png 1.18 to 1.56 s, .ppm 2.7
+// to 3.3 s, .jp2 3.2 to 3.5 s, .hdr 0.44 to 0.50 s, .tif32 2.6 to 3.0 s,
+// .pfm 0.38 to 0.42 s (four runs); the scene-linear radiance of 7 x 24 MP
+// written as .exr 0.65 to 0.71 s, .hdr 0.71 to 0.78 s, .tif32 2.95 to
+// 3.35 s, .pfm 0.52 to 0.80 s. The radiance merge alone, before and after
+// it read the pictures with the sRGB curve (it now measures both curves on
+// the neighbours' well-exposed samples first), alternating two builds:
+// 124 and 153 ms before, 177 and 165 ms after.
 
 #include <benchmark/benchmark.h>
 
