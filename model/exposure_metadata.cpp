@@ -7,9 +7,11 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QtDebug>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -38,6 +40,32 @@ constexpr SSection kSections[] = {
 };
 
 QString text8(const char *text) { return text ? QString::fromLocal8Bit(text) : QString(); }
+
+// FreeImage renders some tags of the EXIF main and advanced blocks by their
+// number: it reads a rational (8 bytes) or a short (2 bytes) whatever the
+// tag holds. A damaged file that stores such a tag with another type or a
+// shorter value would be read past the value's end, and the text would show
+// whatever lay there. Those tags are rendered by their own type instead.
+bool tagFitsItsNumber(FREE_IMAGE_MDMODEL model, FITAG *tag) {
+  if (model != FIMD_EXIF_MAIN && model != FIMD_EXIF_EXIF) return true;
+  static constexpr WORD kRationals[] = {0x011A, 0x011B, 0x829A, 0x829D, 0x9102, 0x9201, 0x9202,
+                                        0x9203, 0x9204, 0x9205, 0x9206, 0x920A, 0xA20E, 0xA20F};
+  static constexpr WORD kShorts[] = {0x0103, 0x0112, 0x0128, 0x0213, 0x8822, 0x8827, 0x9207, 0x9208,
+                                     0x9209, 0xA001, 0xA210, 0xA217, 0xA401, 0xA402, 0xA403, 0xA405,
+                                     0xA406, 0xA407, 0xA408, 0xA409, 0xA40A, 0xA40C};
+  const WORD id = FreeImage_GetTagID(tag);
+  const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
+  const DWORD length = FreeImage_GetTagLength(tag);
+  if (std::find(std::begin(kRationals), std::end(kRationals), id) != std::end(kRationals))
+    return (type == FIDT_RATIONAL || type == FIDT_SRATIONAL) && length >= 8;
+  if (std::find(std::begin(kShorts), std::end(kShorts), id) != std::end(kShorts))
+    return (type == FIDT_SHORT || type == FIDT_SSHORT) && length >= 2;
+  return true;
+}
+
+QString tagText(FREE_IMAGE_MDMODEL model, FITAG *tag) {
+  return text8(FreeImage_TagToString(tagFitsItsNumber(model, tag) ? model : FIMD_CUSTOM, tag, nullptr));
+}
 
 // n snapped to the nearest common shutter speed of each range in turn.
 int snapShutterSpeed(int n) {
@@ -118,7 +146,7 @@ void CExposure::ReadMetadata(FIBITMAP *bitmap) {
     } else {
       FITAG *make = nullptr;
       if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) || !make) continue;
-      title = text8(FreeImage_TagToString(FIMD_EXIF_MAIN, make, nullptr)) + QStringLiteral(" Makernote");
+      title = tagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote");
     }
     ReadMetadataSection(bitmap, title, section.model);
   }
@@ -212,7 +240,7 @@ void CExposure::ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int 
     do {
       if (!tag) continue;
       const char *description = FreeImage_GetTagDescription(tag);
-      table += takeTag(text8(FreeImage_GetTagKey(tag)), text8(FreeImage_TagToString(mdModel, tag, nullptr)),
+      table += takeTag(text8(FreeImage_GetTagKey(tag)), tagText(mdModel, tag),
                        description != nullptr, text8(description));
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);

@@ -35,7 +35,8 @@ WORD tagId(const char *key) {
              {"GPSLongitude", 0x0004},     {"Make", 0x010F},         {"Model", 0x0110},
              {"XResolution", 0x011A},      {"YResolution", 0x011B},  {"DateTime", 0x0132},
              {"ExposureTime", 0x829A},     {"FNumber", 0x829D},      {"ISOSpeedRatings", 0x8827},
-             {"Tag 0x8832", 0x8832},       {"DateTimeOriginal", 0x9003}, {"FocalLength", 0x920A}};
+             {"Tag 0x8832", 0x8832},       {"DateTimeOriginal", 0x9003}, {"FocalLength", 0x920A},
+             {"Orientation", 0x0112},      {"ExposureBiasValue", 0x9204}};
   for (const auto &entry : ids)
     if (std::strcmp(entry.key, key) == 0) return entry.id;
   return 0;
@@ -200,6 +201,26 @@ TEST(ExposureMetadataTest, NonIntegerTextsGiveZero) {
   EXPECT_EQ(e.ISO, 0);
   EXPECT_EQ(e.ResolutionX, 0);
   EXPECT_EQ(e.ResolutionY, 0);
+}
+
+// FreeImage renders some tags by their number, as a rational or a short. A
+// damaged file may store one with another type or a shorter value: it shows
+// its own value, never the bytes after it (which differed from run to run).
+TEST(ExposureMetadataTest, MistypedTagsShowTheirOwnValue) {
+  Bitmap b = newBitmap();
+  setText(b.get(), FIMD_EXIF_EXIF, "ExposureTime", "1/250");
+  const BYTE orientation = 6;
+  setTag(b.get(), FIMD_EXIF_MAIN, "Orientation", FIDT_BYTE, 1, &orientation, 1);
+  const DWORD bias = 3;
+  setTag(b.get(), FIMD_EXIF_EXIF, "ExposureBiasValue", FIDT_LONG, 1, &bias, sizeof(bias));
+  CExposure e;
+  e.ReadMetadata(b.get());
+  EXPECT_EQ(e.ExposureTime, "1/250");
+  EXPECT_FLOAT_EQ(e.ExposureSeconds, 0.004f);
+  const QString main = e.MetadataTables.value(FIMD_EXIF_MAIN), advanced = e.MetadataTables.value(FIMD_EXIF_EXIF);
+  EXPECT_TRUE(main.contains("<TD width=\"125\">Orientation</TD><TD width=\"200\">6</TD>")) << main.toStdString();
+  EXPECT_TRUE(advanced.contains("<TD width=\"125\">ExposureBiasValue</TD><TD width=\"200\">3</TD>"))
+      << advanced.toStdString();
 }
 
 TEST(ExposureMetadataTest, ResolutionFromDotsPerMetre) {
