@@ -296,11 +296,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupB
         // over the small series image leaves those stages out and would take
         // them off the screen after every module window.)
         int mainWidth = 0, mainHeight = 0;
-        const unsigned short *merged = getSeriesImage(mainWidth, mainHeight);
-        stack->setExposureSeries(m_pCurrentSeries);
-        if (CPostProcessing::SetSourceImage(merged, mainWidth, mainHeight, mainWidth, mainHeight, false)) {
-          stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
-          showNotAppliedOperators(stack);
+        if (getSeriesImage(mainWidth, mainHeight) != nullptr) {
+          mainRun(stack);
           showStackResult();
         }
       }
