@@ -15,6 +15,7 @@
 #include "kit/image_buffers.h"
 #include "kit/kit_log.h"
 #include "kit/numeric_helpers.h"
+#include "kit/painting_helpers.h"
 #include "kit/style_sheets.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_layer.h"
@@ -357,26 +358,31 @@ void CColorImage::showEvent(QShowEvent *event) {
 bool CColorImage::CreateBackgroundImage() {
   const int S = m_iSide;
   if (s_Background.size() == QSize(S, S)) return false;
-  s_Background = QImage(S, S, QImage::Format_ARGB32_Premultiplied);
+  s_Background = QImage(S, S, QImage::Format_ARGB32);
   s_Background.fill(Qt::black);
   QPainter p(&s_Background);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QPointF c(S / 2, S / 2);
   const float L = OuterRadius(S) + 10.0f;
   const float D = Helper::Distance(QPointF(0, 0), c);
-  const QColor outer = GUI::StyleColor(QStringLiteral("STYLE_BACKGROUND+2"));
+  const QColor style = GUI::StyleColor(QStringLiteral("STYLE_BACKGROUND+2"));
   const QColor dark(23, 23, 23);
-  for (int k = 0; k < 32; ++k) {
-    const float t = k / 32.0f;
-    const QColor colour = Helper::InterpolateColor(outer.isValid() ? outer : QColor(64, 64, 64), dark, t * t);
+  auto disc = [&p, c](const QColor &colour, float r) {
     p.setPen(QPen(colour, 1));
     p.setBrush(colour);
-    const float r = std::clamp(D + (L - D) * t, std::min(D, L), std::max(D, L));
     p.drawEllipse(c, r, r);
+  };
+  // From the style's background at the corners darkening towards the ring,
+  // the dark disc behind it, and a glow of the style colour in its middle.
+  for (int k = 0; k < 32; ++k) {
+    const float t = k / 32.0f;
+    disc(Helper::InterpolateColor(style, dark, t * t), std::clamp(D + (L - D) * t, std::min(D, L), std::max(D, L)));
   }
-  p.setPen(QPen(dark, 1));
-  p.setBrush(dark);
-  p.drawEllipse(c, L, L);
+  disc(dark, L);
+  for (int k = 0; k < 32; ++k) {
+    const float t = k / 32.0f;
+    disc(Helper::InterpolateColor(dark, style, t), std::clamp(40.0f - 40.0f * t, 0.0f, 40.0f));
+  }
   return true;
 }
 
@@ -427,68 +433,97 @@ bool CColorImage::UpdateImage() {
   return true;
 }
 
-void CColorImage::DrawWheel(QPainter &p) {
+void CColorImage::DrawWheel(QPainter &p, bool active) {
+  const int S = m_iSide;
+  const QRect contents = rect();
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(QRect(0, 0, m_iSide, m_iSide), Qt::black);
+  if (active) {
+    p.fillRect(contents, Qt::black);
+    if (s_Background.size() == QSize(S, S)) p.drawImage(0, 0, s_Background);
+  } else {
+    p.fillRect(contents, Qt::transparent);
+  }
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (s_Background.size() == QSize(m_iSide, m_iSide)) p.drawImage(0, 0, s_Background);
-  if (!m_Image.isNull()) p.drawImage(0, 0, m_Image);
+  if (s_Buffer.Size() == QSize(S, S) && m_Image.size() == QSize(S, S)) p.drawImage(contents, m_Image);
   if (m_pLayer == nullptr) return;
-  // The selection's outline: hue handles and both saturation rings, the one
-  // under the pointer highlighted.
+
   const SColorLayerData &d = m_pLayer->Data();
-  p.setRenderHint(QPainter::Antialiasing, true);
   const QPointF c = Centre();
-  const float rMin = SatToRadius(d.m_fSrcSatMin, m_iSide), rMax = SatToRadius(d.m_fSrcSatMax, m_iSide);
-  const float start = HueToAngle(d.m_fSrcHueMax);
-  const float span = clamp01(HueWidth()) * 360.0f;
-  auto colourOf = [&](int element) {
-    if (m_iHover == element || m_iHover == eSELECTION) return QColor(255, 255, 255);
-    return m_iHover == eNONE ? QColor(159, 159, 159) : QColor(111, 111, 111);
+  const float R = OuterRadius(S);
+  const float rMin = SatToRadius(d.m_fSrcSatMin, S), rMax = SatToRadius(d.m_fSrcSatMax, S);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setBrush(Qt::NoBrush);
+  // The ring's edges.
+  for (const QPen &pen : {QPen(QColor(31, 31, 31), 3), QPen(QColor(63, 63, 63), 1)}) {
+    p.setPen(pen);
+    GUI::DrawCircleF(p, c, R);
+    GUI::DrawCircleF(p, c, kInnerRadius);
+  }
+  // The saturation limits all around, faint, where they are off the edges.
+  p.setOpacity(0.25);
+  p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+  if (rMin > 55.0f) GUI::DrawCircleF(p, c, rMin);
+  if (rMax < R - 5.0f) GUI::DrawCircleF(p, c, rMax);
+  p.setOpacity(1.0);
+
+  // The selection's outline; the element under the pointer is white and
+  // drawn last.
+  const QColor white(255, 255, 255), dim(111, 111, 111), normal(159, 159, 159);
+  const float startAngle = HueToAngle(d.m_fSrcHueMax);
+  const float span = Helper::WrapAngle(HueToAngle(d.m_fSrcHueMin) - startAngle);
+  auto draw = [&](int element) {
+    if (element == eHUE_MIN || element == eHUE_MAX) {
+      const float a = HueToAngle(element == eHUE_MIN ? d.m_fSrcHueMin : d.m_fSrcHueMax);
+      const bool hovered = m_iHover == element;
+      p.setPen(QPen(hovered ? white : dim, 3));
+      p.drawLine(polar(c, a, kInnerRadius), polar(c, a, rMin));
+      p.drawLine(polar(c, a, rMax), polar(c, a, R));
+      p.setPen(QPen(hovered || m_iHover == eSELECTION ? white : normal, 3));
+      p.drawLine(polar(c, a, rMin), polar(c, a, rMax));
+    } else {
+      p.setPen(QPen(m_iHover == element || m_iHover == eSELECTION ? white : normal, 3));
+      GUI::DrawArcF(p, c, element == eSAT_MIN ? rMin : rMax, startAngle, span);
+    }
   };
-  auto arc = [&](float r, int element) {
-    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-    p.setPen(QPen(QColor(31, 31, 31), 3));
-    p.drawArc(box, static_cast<int>(start * 16), static_cast<int>(span * 16));
-    p.setPen(QPen(colourOf(element), 1));
-    p.drawArc(box, static_cast<int>(start * 16), static_cast<int>(span * 16));
-  };
-  auto handle = [&](float hue, int element) {
-    const float a = HueToAngle(hue);
-    const QPointF from = polar(c, a, rMin), to = polar(c, a, rMax);
-    p.setPen(QPen(QColor(31, 31, 31), 3));
-    p.drawLine(from, to);
-    p.setPen(QPen(colourOf(element), 1));
-    p.drawLine(from, to);
-  };
-  arc(rMin, eSAT_MIN);
-  arc(rMax, eSAT_MAX);
-  handle(d.m_fSrcHueMin, eHUE_MIN);
-  handle(d.m_fSrcHueMax, eHUE_MAX);
+  const bool nearHandle = IsNearHueHandle(m_Mouse, kHandleTolerance, d.m_fSrcHueMin) ||
+                          IsNearHueHandle(m_Mouse, kHandleTolerance, d.m_fSrcHueMax);
+  const bool nearRing = IsNearSatRing(m_Mouse, kHandleTolerance, d.m_fSrcSatMin) ||
+                        IsNearSatRing(m_Mouse, kHandleTolerance, d.m_fSrcSatMax);
+  static constexpr int kRingsLast[] = {eHUE_MIN, eHUE_MAX, eSAT_MIN, eSAT_MAX};
+  static constexpr int kHandlesLast[] = {eSAT_MIN, eSAT_MAX, eHUE_MIN, eHUE_MAX};
+  static constexpr int kPlain[] = {eHUE_MIN, eSAT_MIN, eHUE_MAX, eSAT_MAX};
+  const int *order = nearHandle ? kHandlesLast : nearRing ? kRingsLast : kPlain;
+  for (int i = 0; i < 4; ++i) draw(order[i]);
 }
 
 void CColorImage::paintEvent(QPaintEvent *) {
   if (width() <= 0 || height() <= 0) return;
-  QPainter p(this);
   const bool active = m_pLayer != nullptr && m_pLayer->Data().m_bActive && m_pLayer->isEnabled();
-  if (active || !m_bInit) {
+  if (active) {
     m_bGreyReady = false;
-    DrawWheel(p);
+    QPainter p(this);
+    DrawWheel(p, true);
     return;
   }
+  // An inactive layer's wheel in grey over the dark background, made once
+  // until the wheel is shown again.
   if (m_Grey.size() != size()) {
     m_Grey = QImage(size(), QImage::Format_ARGB32);
     m_bGreyReady = false;
   }
   if (!m_bGreyReady) {
-    m_Grey.fill(Qt::black);
     QPainter g(&m_Grey);
-    DrawWheel(g);
+    DrawWheel(g, false);
     g.end();
     GUI::ConvertImageToGrey(m_Grey);
     m_bGreyReady = true;
     GUI::LogLine(QStringLiteral("ColorModule::CColorImage::paintEvent(): Greyscale image generated."));
   }
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(rect(), Qt::black);
+  if (s_Background.size() == QSize(m_iSide, m_iSide)) p.drawImage(0, 0, s_Background);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.drawImage(0, 0, m_Grey);
 }
 

@@ -89,7 +89,9 @@ class CColorImage : public QWidget {
   bool IsNearSatRing(QPointF p, float tolerance, float sat) const;
   bool IsInSatBand(QPointF p) const;
   bool RealtimeUpdate() const;
-  void DrawWheel(QPainter &painter);
+  // The wheel with its outline; an active layer's over its background, an
+  // inactive one's on transparent for greying.
+  void DrawWheel(QPainter &painter, bool active);
 
   CColorLayer *m_pLayer;
   int m_iSide;

@@ -45,7 +45,7 @@ bool CHistogrammImage::CreateImage() {
   drawn.fill(0);
   const int status = MP_UI_DrawHistogram(result.Data(), reinterpret_cast<uint32_t *>(drawn.bits()),
                                          static_cast<int>(drawn.bytesPerLine() / 4), source.width(), source.height(),
-                                         w, h, 1, 1, 1, 1, 0, 0);
+                                         w, h, 1, 1, 1, 1, 0, 1);
   if (status != 0) return false;
   m_Pixels.Create(QSize(w, h), Helper::CGrowingBufferBase::eCP_ON_CREATE);
   quint32 *pixels = m_Pixels.HandleClearPolicy();

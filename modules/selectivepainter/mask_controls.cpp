@@ -564,7 +564,7 @@ void CSePa_MaskControls::InitIntensityRow(QGroupBox *box) {
   m_pIntensity = new GUI::CSlider(box, tr("Intensity"), tr("-"), tr("+"));
   m_pIntensity->SetGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
   m_pIntensity->SetDefaultValueRel(SSePa_MaskBufferParam::kIntensityDefault);
-  m_pIntensity->SetTracking(true);
+  // No live tracking: a drag recomputes the picture once, when it ends.
   m_pIntensity->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Mask Intensity")));
   row->addWidget(m_pIntensity, 1);
   m_pLayerFX = new GUI::CComboBox(box);

@@ -372,10 +372,9 @@ void CSePa_Selector::OnTextureLoad(int index) {
   const int result = m_Services.loadTexture(path, id, &error);
   if (result == 0) {
     UpdateThumbnails();
-  } else if (result == eUTX_FAILED && m_Services.warn) {
-    m_Services.warn(tr("Textur einladen"), error == eTFE_WRITE_FAILED
-                                               ? tr("Die Texturdatei konnte nicht geschrieben werden.")
-                                               : tr("Das Bild konnte nicht eingeladen werden."));
+  } else if (result == eUTX_FAILED && error != eTFE_WRITE_FAILED && m_Services.warn) {
+    // A file that could not be written has been reported by the service, with its name.
+    m_Services.warn(tr("Textur einladen"), tr("Das Bild konnte nicht eingeladen werden."));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/slots.h"
+#include "kit/color_image_helpers.h"
 #include "kit/geometry_helpers.h"
 #include "kit/screen_scale.h"
 #include "kit/style_sheets.h"
@@ -122,11 +123,8 @@ void CSePa_Thumbnail::UpdateImage() {
 void CSePa_Thumbnail::RenderPlaceholderIcon() {
   const QSize size = iconSize();
   if (size.width() < kMinimumIcon || size.height() < kMinimumIcon) return;
-  QImage image(size, QImage::Format_RGB32);
-  for (int y = 0; y < size.height(); ++y) {
-    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) line[x] = ((x / 8 + y / 8) & 1) ? 0xFF585858u : 0xFFA8A8A8u;
-  }
+  QImage image(size, QImage::Format_ARGB32);
+  if (!GUI::PaintCheckerboard(image, 8, QColor(0x585858), QColor(0xA8A8A8))) return;
   setIcon(QIcon(QPixmap::fromImage(image)));
   ++m_iRenderCount;
 }

@@ -24,6 +24,7 @@
 #include "kit/line_edit.h"
 #include "model/asset_images.h"
 #include "model/user_textures.h"
+#include "modules/selectivepainter/texture_selector.h"
 #include "services/progress.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/model/asset_picture_files.h"
@@ -179,6 +180,37 @@ TEST_F(TextureServices, ATextureThatCannotBeWrittenIsReportedAndTheOldFileStays)
   EXPECT_TRUE(seen[2].contains(QStringLiteral("sp_000.dat"))) << seen[2].toStdString();
   EXPECT_TRUE(kept);
   EXPECT_TRUE(loaded);
+}
+
+TEST_F(TextureServices, AFailedWriteFromThePaintersTexturePageIsReportedOnce) {
+  // The page's texture load through the main window's own services, into a
+  // data folder whose "textures" is a file, so no texture can be written.
+  const QString data = window->m_sDataFolder;
+  ASSERT_TRUE(QDir().mkpath(scratch(QStringLiteral("blocked"))));
+  QFile plug(scratch(QStringLiteral("blocked/textures")));
+  ASSERT_TRUE(plug.open(QIODevice::WriteOnly));
+  plug.close();
+  window->m_sDataFolder = scratch(QStringLiteral("blocked/"));
+  SetImageFileDialog([this](QWidget *, const QString &, const QString &, const QString &, const QString &, bool) {
+    SImageFileChoice choice;
+    choice.files << picture;
+    return choice;
+  });
+  QStringList seen;
+  {
+    CSePa_Selector page(nullptr);
+    RunRecordingModals([&] { page.OnTextureLoad(3); },
+                       [&](QWidget *dialog) {
+                         auto *box = qobject_cast<QMessageBox *>(dialog);
+                         if (box == nullptr || !box->isVisible()) return;
+                         seen << box->text();
+                         const QStringList answers = {"Kein Kantenangleich", "nicht angleichen", "OK"};
+                         if (seen.size() <= answers.size()) ClickButton(answers[seen.size() - 1])(dialog);
+                       });
+  }
+  window->m_sDataFolder = data;
+  ASSERT_EQ(seen.size(), 3) << seen.join(" | ").toStdString();
+  EXPECT_TRUE(seen[2].contains(QStringLiteral("sp_003.dat"))) << seen[2].toStdString();
 }
 
 TEST_F(TextureServices, TheLibraryLoadsTheAlwaysRowsAndTheUserSlotsAndLogsItsMemory) {

@@ -204,6 +204,17 @@ TEST_F(Radar, TheHistogramFollowsTheResultAndTheReadOutTheCursor) {
     changed = panel->ColorElement(1)->Color();
   });
   ASSERT_FALSE(before.isNull());
+  // Dotted grid lines at every fifth, inside as well as on the frame, drawn
+  // over the curves.
+  const int gw = before.width(), gh = before.height();
+  for (int k = 1; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const int x = k * (gw / 5), y = gh - 1 - k * (gh / 5);
+    int off = 0;
+    for (int i = 0; i < gh; i += 2) off += before.pixel(x, i) != 0xFF606060u;
+    for (int i = 0; i < gw; i += 2) off += before.pixel(i, y) != 0xFF606060u;
+    EXPECT_EQ(off, 0);
+  }
   EXPECT_EQ(before.size(), window->HistogramControls()->Image()->size());
   EXPECT_NE(before, after);
   EXPECT_TRUE(enabledInside);

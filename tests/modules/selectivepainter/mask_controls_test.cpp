@@ -5,6 +5,7 @@
 
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
+#include "kit/opacity_widgets.h"
 #include "kit/slider.h"
 #include "modules/selectivepainter/central_controls.h"
 #include "modules/selectivepainter/mask_controls.h"
@@ -337,6 +338,29 @@ TEST_F(MaskPanel, EveryCommandStoresUndoChangesTheMaskAndAsksForARecompute) {
     Masks()->OnSelectMask(D());
     Panel()->OnOperation(0);
     EXPECT_TRUE(none.isEmpty());
+  });
+}
+
+TEST_F(MaskPanel, DraggingTheIntensityRecomputesOnceWhenTheDragEnds) {
+  Open(-1, [&] {
+    const D selected = Masks()->Selected();
+    Paint(selected, true);
+    window->OnUpdate(0);
+    GUI::CSlider *intensity = Panel()->IntensitySlider();
+    ASSERT_TRUE(intensity->IsEnabled());
+    QSignalSpy updates(Panel(), &CSePa_MaskControls::SigUpdate);
+    const float before = Masks()->GetMaskBuffer(selected).Param().fIntensityRel;
+    intensity->Slider()->setSliderDown(true);
+    for (int v : {80, 60, 40}) intensity->Slider()->setValue(v);
+    EXPECT_TRUE(updates.isEmpty());
+    EXPECT_EQ(Masks()->GetMaskBuffer(selected).Param().fIntensityRel, before);
+    intensity->Slider()->setSliderDown(false);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().at(0).toUInt(), 1u);
+    EXPECT_FLOAT_EQ(Masks()->GetMaskBuffer(selected).Param().fIntensityRel, 0.4f);
+    // A step outside a drag is taken at once.
+    intensity->SingleStepPlus();
+    EXPECT_EQ(updates.size(), 2);
   });
 }
 

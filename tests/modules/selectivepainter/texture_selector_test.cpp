@@ -533,6 +533,31 @@ TEST_F(TextureSelector, ASlotWhoseFileCannotBeReadIsReportedAndStaysEmpty) {
 
 using SePaWindowTest::PainterWindow;
 
+TEST(SePaThumbnail, AnEmptyThumbnailShowsEightCheckersDarkAtTheTopLeft) {
+  // An icon of 128 pixels: squares of 16, the larger of 128 / 8 and 16; a
+  // smaller icon keeps squares of 16.
+  for (int side : {138, 60}) {
+    SCOPED_TRACE(side);
+    CSePa_Thumbnail thumbnail(true);
+    thumbnail.SetThumbnailSize(QSize(side, side));
+    thumbnail.Clear();
+    ASSERT_EQ(thumbnail.ShownState(), CSePa_Thumbnail::eSTATE_PLACEHOLDER);
+    const QImage icon = thumbnail.icon().pixmap(thumbnail.iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(side - 10, side - 10));
+    const struct {
+      int x, y;
+      QRgb colour;
+    } checks[] = {{0, 0, 0xFF585858u},  {15, 15, 0xFF585858u}, {16, 0, 0xFFA8A8A8u},
+                  {0, 16, 0xFFA8A8A8u}, {8, 0, 0xFF585858u},   {16, 16, 0xFF585858u}};
+    for (const auto &c : checks) {
+      EXPECT_EQ(icon.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+    }
+    if (side == 138) {
+      EXPECT_EQ(icon.pixel(127, 127), 0xFF585858u);
+    }
+  }
+}
+
 TEST_F(PainterWindow, AThumbnailOfTheTexturePagePicksTheMasksTextureAndClosingRestoresTheOldOne) {
   bool result = false;
   int picked = -2, restored = -2, pageAfterPick = -1, pageAfterClose = -1;
