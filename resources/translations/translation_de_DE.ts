@@ -4618,10 +4618,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Textur einladen</translation>
     </message>
     <message>
-        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
-        <translation>Die Texturdatei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Das Bild konnte nicht eingeladen werden.</source>
         <translation>Das Bild konnte nicht eingeladen werden.</translation>
     </message>

@@ -4618,10 +4618,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Load texture</translation>
     </message>
     <message>
-        <source>Die Texturdatei konnte nicht geschrieben werden.</source>
-        <translation>The texture file could not be written.</translation>
-    </message>
-    <message>
         <source>Das Bild konnte nicht eingeladen werden.</source>
         <translation>The image could not be loaded.</translation>
     </message>
