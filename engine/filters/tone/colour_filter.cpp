@@ -27,7 +27,7 @@ struct ColourFilter : MP_PlainInput {
     // thousandth of one 16-bit step on either scale. A higher floor would
     // darken the deepest shadows even at intensity 0, where o equals the
     // mean and every colour is to stay as it is.
-    const float floor = 0.001f * top / 65535.0f;
+    const float floor = top * (0.001f / 65535.0f);
     float m = (r + g + b) * 0.33333f;
     if (!(m > floor)) m = floor;
     const float u = o / m * c;
