@@ -52,6 +52,11 @@ void signedEntries(TaskFuncParams tp) {
   }
 }
 
+// A cancelled run starts none of the table's jobs (or only some of them):
+// the table then counts as not filled, so that the next run with the same
+// inputs fills it instead of reading what the cancel left behind.
+bool fillRan() { return !MP_KernelRunWasCancelled(); }
+
 }  // namespace
 
 void MP_calcTMDampTable(float exponent, float strength) {
@@ -61,6 +66,10 @@ void MP_calcTMDampTable(float exponent, float strength) {
     TaskFuncParams tp{};
     tp.context = &g_table;
     MP_RunTableRule(dampEntries, tp);
+    if (!fillRan()) {
+      g_dampExponent = g_dampStrength = -1.0f;
+      return;
+    }
   }
   g_dampExponent = exponent;
   g_dampStrength = strength;
@@ -74,7 +83,7 @@ void MP_calcTMPowerTable(float x) {
   TaskFuncParams tp{};
   tp.context = &g_table;
   MP_RunTableRule(powerEntries, tp);
-  g_powerX = x;
+  g_powerX = fillRan() ? x : -1.0f;
 }
 
 const float *MP_GetTMPowerTable() { return g_power; }

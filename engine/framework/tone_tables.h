@@ -1,7 +1,8 @@
 #pragma once
 // Engine-wide look-up tables of 65,536 entries that replace per-pixel powers
 // in hot kernels. Each is filled in bands on the task pool; the two tone
-// tables are refilled only when their inputs change.
+// tables are refilled only when their inputs change, and a fill that the
+// engine cancel flag stopped counts as none (the next call fills again).
 
 // Damping table (edge protection): entry i = 1 - (i / 65535)^exponent * strength.
 // Nothing is computed for a strength below 0.001 (kernels do not read the

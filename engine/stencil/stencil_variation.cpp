@@ -88,7 +88,9 @@ void MP_StencilCalcVariation(float intensity, int width, int height, const uint1
   MP_Params blur{};
   blur.p[0][0] = 6.0f;
   blur.p[1][0] = 2.0f;
-  MP_BlurGrey16Wrap(width, height, grey, grey, 2, 2, &blur);
+  // Edges repeated, not wrapped: a picture's left edge has nothing to do
+  // with its right one, and mixing them showed a band of false variation.
+  MP_BlurShortBuffer(width, height, grey, grey, 2, 2, &blur);
   MP_RunBands(MP_StencilVariationCurveWorker, base, 65536, n);
   if (source != target) std::memcpy(target, source, static_cast<size_t>(width) * height * 6);
   MP_RunBands(MP_StencilVariationShadeWorker, base, height, n);

@@ -199,12 +199,14 @@ double HDRMainWindow::measureLocalContrast(const unsigned short *image, const un
     const int yu = std::max(0, y - 1), yd = std::min(height - 1, y + 1);
     for (int x = x0; x < x1; x += t) {
       const double a = sumAt(x, y);
-      // The brightness is the mean of the three channels: held against
-      // 0.05 .. 0.95 it keeps the mid-tones of every frame of a bracket. (The
-      // sum of the channels left a +2 EV frame only its deepest shadows and
-      // called a sharp frame blurred.)
-      const double X = std::max(0.00001, a / (3.0 * 65535.0));
-      if (!(X > 0.05 && X < 0.95)) continue;
+      // The pixels measured are the mid-tones by the mean of the three
+      // channels: held against 0.05 .. 0.95 it keeps them in every frame of a
+      // bracket (the sum of the channels left a +2 EV frame only its deepest
+      // shadows and called a sharp frame blurred). The contrast itself stays
+      // relative to the sum, the scale the classes' floor of 0.001 is set on.
+      const double mean = a / (3.0 * 65535.0);
+      if (!(mean > 0.05 && mean < 0.95)) continue;
+      const double X = std::max(0.00001, a / 65535.0);
       const int xl = std::max(0, x - 1), xr = std::min(width - 1, x + 1);
       const double k = std::fabs(sumAt(xl, yu) - a) + std::fabs(sumAt(x, yu) - a) + std::fabs(sumAt(xr, yu) - a) +
                        std::fabs(sumAt(xl, y) - a) + std::fabs(sumAt(xr, y) - a) + std::fabs(sumAt(xl, yd) - a) +

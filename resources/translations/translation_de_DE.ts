@@ -23987,6 +23987,166 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>tooltip AI Landscape Winter</source>
         <translation>Stärke des Winter-Looks</translation>
     </message>
+    <message>
+        <source>Mask Entrauschen Artifacts (HD)</source>
+        <translation>JPEG-Artefakte entrauschen mit Maske (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Entrauscht die Luminanz dort, wo die Maske die Blockkanten der JPEG-Kompression findet.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Schärfe</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Qualität</source>
+        <translation>Schnelle oder genaue Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Artefakte</source>
+        <translation>Wie stark die Maske die Blockkanten erfasst</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske glätten</source>
+        <translation>Weichzeichnung der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Luminanz addieren</source>
+        <translation>Hebt die Maske in Schatten oder Lichtern an</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske invertieren</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske anzeigen</source>
+        <translation>Blendet die Maske als Graubild ein</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Entrauschung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Farbrauschen entfernen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Entfernt Farbrauschen: Jeder Farbkanal wird mit ähnlichen Stellen seiner Umgebung gemittelt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Schärfe</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Qualität</source>
+        <translation>Schnelle oder genaue Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Entrauschung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (UHD)</source>
+        <translation>Farbrauschen entfernen (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Entfernt Farbrauschen: Jeder Farbkanal wird mit ähnlichen Stellen seiner Umgebung gemittelt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Schärfe</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Qualität</source>
+        <translation>Schnelle oder genaue Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Entrauschung</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (U2HD)</source>
+        <translation>Farbrauschen entfernen (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Entfernt Farbrauschen: Jeder Farbkanal wird mit ähnlichen Stellen seiner Umgebung gemittelt.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Schärfe</source>
+        <translation>Stärke der Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Qualität</source>
+        <translation>Schnelle oder genaue Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Maskierung</source>
+        <translation>Schützt helle oder dunkle Bereiche vor der Entrauschung</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Farbkanäle schärfen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärft jeden Farbkanal gegen das, was die Farbentrauschung aus ihm machen würde.</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Qualität</source>
+        <translation>Schnelle oder genaue Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Maskierung</source>
+        <translation>Schützt flache Bereiche vor der Schärfung</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Luminanz schärfen (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Schärft die Luminanz ohne Farbsäume, mit großem Suchfenster.</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Qualität</source>
+        <translation>Schnelle oder genaue Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Maskierung</source>
+        <translation>Schützt flache Bereiche vor der Schärfung</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation>Luminanz schärfen (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Schärft die Luminanz ohne Farbsäume, mit großem Suchfenster.</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Qualität</source>
+        <translation>Schnelle oder genaue Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Maskierung</source>
+        <translation>Schützt flache Bereiche vor der Schärfung</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -23987,6 +23987,166 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>tooltip AI Landscape Winter</source>
         <translation>Strength of the winter look</translation>
     </message>
+    <message>
+        <source>Mask Entrauschen Artifacts (HD)</source>
+        <translation>Masked artifact denoise (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Removes luminance noise where the mask finds the block edges of JPEG compression.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Schärfe</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Qualität</source>
+        <translation>Fast or precise noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Artefakte</source>
+        <translation>How strongly the mask picks up the block edges</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske glätten</source>
+        <translation>Softens the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Luminanz addieren</source>
+        <translation>Raises the mask in the shadows or the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske invertieren</source>
+        <translation>Inverts the mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maske anzeigen</source>
+        <translation>Shows the mask as a gray image</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDeNoiseArtifactsLumHD Maskierung</source>
+        <translation>Protects bright or dark areas from the noise removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Denoise chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Removes color noise: each color channel is averaged with similar places of its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Schärfe</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Qualität</source>
+        <translation>Fast or precise noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseHD Maskierung</source>
+        <translation>Protects bright or dark areas from the noise removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (UHD)</source>
+        <translation>Denoise chrominance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Removes color noise: each color channel is averaged with similar places of its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Schärfe</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Qualität</source>
+        <translation>Fast or precise noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseUHD Maskierung</source>
+        <translation>Protects bright or dark areas from the noise removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (U2HD)</source>
+        <translation>Denoise chrominance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Removes color noise: each color channel is averaged with similar places of its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Schärfe</source>
+        <translation>Strength of the noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Qualität</source>
+        <translation>Fast or precise noise removal</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseU2HD Maskierung</source>
+        <translation>Protects bright or dark areas from the noise removal</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Sharpen chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Sharpens each color channel against what the color denoise would make of it.</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Qualität</source>
+        <translation>Fast or precise sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Maskierung</source>
+        <translation>Protects flat areas from sharpening</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Sharpen luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Sharpens the luminance without color fringes, with a large search window.</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Qualität</source>
+        <translation>Fast or precise sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Maskierung</source>
+        <translation>Protects flat areas from sharpening</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation>Sharpen luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Sharpens the luminance without color fringes, with a large search window.</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Qualität</source>
+        <translation>Fast or precise sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip EH U2HDLumSharpen Maskierung</source>
+        <translation>Protects flat areas from sharpening</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -23,9 +23,11 @@ struct ColourFilter : MP_PlainInput {
     if (o > top) o = top;
     const float c = s[4];
     const float t = (1.0f - c) * o;
-    // The mean's floor is 0.001 of white on either scale, so that both
-    // workers treat the deepest shadows alike.
-    const float floor = 0.001f * top;
+    // The mean's floor only keeps a black pixel from dividing by zero: a
+    // thousandth of one 16-bit step on either scale. A higher floor would
+    // darken the deepest shadows even at intensity 0, where o equals the
+    // mean and every colour is to stay as it is.
+    const float floor = top * (0.001f / 65535.0f);
     float m = (r + g + b) * 0.33333f;
     if (!(m > floor)) m = floor;
     const float u = o / m * c;

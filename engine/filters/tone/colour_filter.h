@@ -7,10 +7,10 @@
 // blend row 3, geometry row 4. Channel weights w = F d + (1 - d) / 2 from
 // the wheel colour F (below 0 for d above 1). Per pixel on the raw channels:
 //   o = min((R wR + G wG + B wB) / (wR + wG + wB), 65535)  (sum 1 when not above 0)
-//   X' = X x o / max((R + G + B) x 0.33333, 65.535) x c + (1 - c) o, held to 0..65535
+//   X' = X x o / max((R + G + B) x 0.33333, 0.001) x c + (1 - c) o, held to 0..65535
 // The full worker computes the same on the 0..1 scale (the mean's floor
-// 0.001 there). Source and
-// destination may be the same buffer.
+// 0.001 / 65535 there), so that at intensity 0 both keep every colour, the
+// darkest included. Source and destination may be the same buffer.
 
 #include "engine/core/params.h"
 

@@ -67,4 +67,29 @@ TEST_F(ToneTablesTest, PowerTableRunsFromExponent1001To2) {
   EXPECT_GE(table[5], 0.0f);
 }
 
+TEST_F(ToneTablesTest, ACancelledFillIsRedoneByTheNextRunWithTheSameInputs) {
+  // Tables filled for other inputs, then a run cancelled before its fill:
+  // the next run with the cancelled run's inputs must find them filled.
+  MP_calcTMDampTable(1.0f, 0.5f);
+  MP_calcTMPowerTable(0.0f);
+  MP_UI_SetAbort(1);
+  MP_calcTMDampTable(2.0f, 0.25f);
+  MP_calcTMPowerTable(1.0f);
+  MP_UI_SetAbort(0);
+  // What the cancel left: the old contents.
+  EXPECT_FLOAT_EQ(MP_GetTMDampTable()[65535], 0.5f);
+  EXPECT_NEAR(MP_GetTMPowerTable()[32768], std::pow(32768.0f / 65535.0f, 1.001f), 1e-6f);
+
+  MP_calcTMDampTable(2.0f, 0.25f);
+  MP_calcTMPowerTable(1.0f);
+  const float *damp = MP_GetTMDampTable();
+  const float *power = MP_GetTMPowerTable();
+  for (int i : {0, 100, 32768, 65535}) {
+    SCOPED_TRACE(i);
+    const float x = static_cast<float>(i) / 65535.0f;
+    EXPECT_NEAR(damp[i], 1.0f - x * x * 0.25f, 1e-6f);
+    EXPECT_NEAR(power[i], x * x, 1e-6f);
+  }
+}
+
 }  // namespace

@@ -53,6 +53,38 @@ TEST_F(StencilVariation, TheDustSpotStandsOutStretched) {
   }
 }
 
+TEST_F(StencilVariation, OppositeEdgesThatDifferShowNoVariation) {
+  // Flat near every edge but brighter at the right than at the left and at
+  // the bottom than at the top, ramps in between and a dust spot in the
+  // middle. The grey plane's blur must not carry one edge into the other.
+  auto ramp = [](int v, int from, int to, int top) {
+    return v <= from ? 0 : v >= to ? top : (v - from) * top / (to - from);
+  };
+  Samples pic(static_cast<size_t>(W) * H * 3);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const bool dust = (x - 32) * (x - 32) + (y - 24) * (y - 24) <= 9;
+      const int v = 8000 + ramp(x, 19, 44, 20000) + ramp(y, 13, 34, 15000);
+      for (int c = 0; c < 3; ++c) pic[(y * W + x) * 3 + c] = static_cast<uint16_t>(dust ? v / 3 : v);
+    }
+  // At intensity 1 only the variation remains, so flat fields of any
+  // brightness look alike.
+  Samples out(pic.size(), 7);
+  MP_StencilCalcVariation(1.0f, W, H, pic.data(), out.data());
+  // The flat field inside, out of reach of both the ramps and the rims
+  // (the blur spreads 6 pixels, the variation one more), against the rims.
+  const uint16_t flat = Grey(out, 10, 6);
+  const struct {
+    int x, y;
+  } rims[] = {{0, 5}, {2, 5}, {5, 5}, {63, 5}, {60, 5}, {53, 5}, {5, 0},  {5, 3},
+              {5, 6}, {5, 47}, {5, 44}, {5, 41}, {0, 0}, {63, 47}, {63, 0}, {0, 47}};
+  for (const auto &p : rims) EXPECT_EQ(Grey(out, p.x, p.y), flat) << p.x << ", " << p.y;
+  uint16_t spot = 0;
+  for (int y = 16; y < 33; ++y)
+    for (int x = 24; x < 41; ++x) spot = std::max(spot, Grey(out, x, y));
+  EXPECT_GT(spot, flat + 20000);
+}
+
 TEST_F(StencilVariation, AtFullIntensityOnlyTheVariationRemains) {
   // Two pictures with equal grey planes ((R + 2G + B) / 8) but other
   // colours: at intensity 1 the map replaces the colours completely.

@@ -78,7 +78,7 @@ TEST(SeriesAnalysisMeasures, LocalContrastByHand) {
   std::vector<unsigned short> image(27, 12000);
   for (int c = 0; c < 3; ++c) image[4 * 3 + c] = 10000;
   std::vector<unsigned short> weights(9, 65535);
-  const double x = 10000.0 / 65535.0;  // the mean of the channels
+  const double x = 30000.0 / 65535.0;  // the sum of the channels
   const double expected = (8 * 6000.0 / 65535.0) * 0.33333 * 0.125 / x;
   EXPECT_NEAR(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2), expected, 1e-12);
   // Half the weight: the contrast halves, the divisor stays at least 1.
@@ -87,10 +87,10 @@ TEST(SeriesAnalysisMeasures, LocalContrastByHand) {
               expected * 32768.0 / 65535.0, 1e-12);
   // The mean of the channels, not their sum, is held against 0.05 .. 0.95:
   // channels of 22000 (a mean of 0.34) count, channels of 63000 (0.96) and
-  // of 3000 (0.046) do not.
+  // of 3000 (0.046) do not. The contrast stays relative to the sum.
   for (int c = 0; c < 3; ++c) image[4 * 3 + c] = 22000;
   EXPECT_NEAR(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2),
-              (8 * 30000.0 / 65535.0) * 0.33333 * 0.125 / (22000.0 / 65535.0) * 32768.0 / 65535.0, 1e-12);
+              (8 * 30000.0 / 65535.0) * 0.33333 * 0.125 / (66000.0 / 65535.0) * 32768.0 / 65535.0, 1e-12);
   for (const unsigned short level : {63000, 3000}) {
     for (int c = 0; c < 3; ++c) image[4 * 3 + c] = level;
     EXPECT_EQ(HDRMainWindow::measureLocalContrast(image.data(), weights.data(), 3, 3, 1, 2, 1, 2), 0.0) << level;

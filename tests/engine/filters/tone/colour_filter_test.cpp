@@ -71,6 +71,19 @@ TEST_F(ColourFilter, IntensityZeroKeepsColoursAndFullDecolouringGivesTheFiltered
   }
 }
 
+TEST_F(ColourFilter, DeepShadowsKeepTheirColourAtIntensityZeroInBothWorkers) {
+  // Means far below a thousandth of white: the floor of the mean must not
+  // darken them. Opacity 100 % takes the fast worker; 50 % the full one,
+  // which mixes the filtered colour half into the source.
+  const Picture dark = {10, 20, 30, 1, 0, 0, 0, 0, 1, 60, 65, 70, 5, 5, 5, 0, 0, 0};
+  for (float opacity : {100.0f, 50.0f}) {
+    SCOPED_TRACE(opacity);
+    MP_Params p = Record(0.3f, 0.0f, 0.0f);
+    p.p[3][1] = opacity;
+    EXPECT_EQ(Run(dark, p), dark);
+  }
+}
+
 TEST_F(ColourFilter, RedFilterLightensRedsDarkensBluesAndKeepsBlack) {
   const MP_Params p = Record(1.0f, 0.25f, 0.0f);  // hp = 6: the same red filter as 0
   EXPECT_EQ(Run(colourtest::Strip(), p), Run(colourtest::Strip(), Record(0.0f, 0.25f, 0.0f)));
