@@ -35,6 +35,16 @@ QString ProjectPreviousFolder(const QString &dataFolder);
 // got).
 bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder);
 
+// Removes what saves cut short left below `folder` (the program's own data
+// folder, at start): a project save's helper folders (finished or thrown
+// away as RecoverProjectSave does, for the project "<name>.lmvProject" of a
+// data folder "<name>.data"), the series' staging folders ".saving-XXXXXX",
+// and the temporary files of an atomic file write ("<name>.<ext>.XXXXXX",
+// six letters or digits, beside the file it was to replace or with a digit
+// or capital letter among the six). Links are neither followed nor removed. The
+// number of entries removed or finished.
+int RemoveInterruptedSaves(const QString &folder);
+
 class CProjectSave {
  public:
   CProjectSave(const QString &projectPath, const QString &dataFolder);
