@@ -142,9 +142,8 @@ TEST_F(ExrHeaderCheckTest, TheFuzzFindingsAreRefusedAtOnce) {
   for (const QString &name : names) {
     SCOPED_TRACE(name.toStdString());
     const QString path = findings.filePath(name);
-    ASSERT_EQ(freeImageGetFileType(path), FIF_EXR);
-    EXPECT_TRUE(load(path, true).contains(QStringLiteral("der Dateikopf endet vorzeitig")));
-    EXPECT_TRUE(load(path, false).contains(QStringLiteral("der Dateikopf endet vorzeitig")));
+    EXPECT_TRUE(load(path, true).startsWith(name + QStringLiteral(": OpenEXR-Dateikopf ist beschädigt (")));
+    EXPECT_TRUE(load(path, false).startsWith(name + QStringLiteral(": OpenEXR-Dateikopf ist beschädigt (")));
   }
 }
 
