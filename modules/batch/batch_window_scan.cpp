@@ -135,6 +135,8 @@ void HDRBatchWindow::scanSourceFolder() {
     });
   }
   m_pListTimer->start();
+  // The listing counts as loading: previews and a start request wait.
+  m_bLoading = true;
   m_pListThread->start(QThread::LowPriority);
 }
 
@@ -147,6 +149,7 @@ void HDRBatchWindow::stopListing() {
   delete m_pListThread;
   m_pListThread = nullptr;
   m_ListedPaths.clear();
+  m_bLoading = false;
 }
 
 void HDRBatchWindow::listingFinished() {
@@ -155,6 +158,7 @@ void HDRBatchWindow::listingFinished() {
   delete m_pListThread;
   m_pListThread = nullptr;
   if (m_pListTimer != nullptr) m_pListTimer->stop();
+  m_bLoading = false;
   const QStringList paths = std::exchange(m_ListedPaths, QStringList());
   loadListedFiles(paths);
 }
