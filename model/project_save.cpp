@@ -97,6 +97,11 @@ QString parentOf(const QString &path) {
 }  // namespace
 
 QString ProjectStagingFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvSaving"); }
+
+QString ProjectPathAsSaved(const QString &path) {
+  static const QRegularExpression staging(QStringLiteral("\\.lmvSaving(?=/|$)"));
+  return QString(path).replace(staging, QString());
+}
 QString ProjectCommitFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvCommit"); }
 QString ProjectPreviousFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvPrevious"); }
 

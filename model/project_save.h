@@ -26,6 +26,10 @@ extern const char *const kStagedProjectFile;
 QString ProjectStagingFolder(const QString &dataFolder);
 QString ProjectCommitFolder(const QString &dataFolder);
 QString ProjectPreviousFolder(const QString &dataFolder);
+// The data folder a path inside its staging folder stands for: the staging
+// folder's name replaced by the data folder's ("p.data.lmvSaving/CMap0000.dat"
+// gives "p.data/CMap0000.dat"); any other path as it is.
+QString ProjectPathAsSaved(const QString &path);
 
 // Brings the project at projectPath with its data folder to a complete state
 // after a save that was cut short: a committed save is finished, an

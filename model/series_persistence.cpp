@@ -30,6 +30,7 @@
 #include "model/data_file.h"
 #include "model/exposure_series.h"
 #include "model/hosts/project_frame_host.h"
+#include "model/project_save.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
 
@@ -333,8 +334,9 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
       cause = t->m_sError.isEmpty() ? seriesText("unbekannte Ursache") : t->m_sError;
   if (cause.isEmpty() && !commitStagedFiles(staging.path(), folder, &cause) && cause.isEmpty())
     cause = seriesText("unbekannte Ursache");
-  // The files are named where they belong, not in the staging folder.
-  cause.replace(QDir::toNativeSeparators(staging.path()), QDir::toNativeSeparators(folder));
+  // The files are named where they belong, not in the staging folders.
+  cause = QDir::toNativeSeparators(
+      ProjectPathAsSaved(QDir::fromNativeSeparators(cause).replace(staging.path(), folder)));
   const int failures = cause.isEmpty() ? 0 : 1;
   if (failures != 0)
     ProgressText(kSaveStep, seriesText("Dateifehler:") + QStringLiteral(" ") +

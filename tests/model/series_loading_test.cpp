@@ -36,19 +36,6 @@ QList<SLoadEntry> entriesOf(const QStringList &paths) {
   return entries;
 }
 
-QByteArray be32(quint32 v) {
-  QByteArray b(4, 0);
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (24 - 8 * i));
-  return b;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &body) {
-  const QByteArray typed = QByteArray(type) + body;
-  return be32(static_cast<quint32>(body.size())) + typed +
-         be32(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
-                                         static_cast<uInt>(typed.size()))));
-}
-
 // A valid all-black grey PNG of side x side pixels, deflated row by row as
 // it is made: a few hundred kilobytes for hundreds of megapixels.
 QByteArray pngBomb(int side) {
@@ -69,10 +56,10 @@ QByteArray pngBomb(int side) {
     } while (z.avail_out == 0);
   }
   deflateEnd(&z);
-  const QByteArray ihdr = be32(static_cast<quint32>(side)) + be32(static_cast<quint32>(side)) +
+  const QByteArray ihdr = BigEndian32(static_cast<quint32>(side)) + BigEndian32(static_cast<quint32>(side)) +
                           QByteArray("\x08\x00\x00\x00\x00", 5);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", stream) +
-         pngChunk("IEND", QByteArray());
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", stream) +
+         PngChunk("IEND", QByteArray());
 }
 
 long peakResidentKb() {
