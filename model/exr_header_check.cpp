@@ -28,13 +28,24 @@ constexpr std::int64_t kMaxChunks = std::int64_t(1) << 31;
 constexpr int kLinesPerBlock[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
 constexpr int kCompressions = int(sizeof(kLinesPerBlock) / sizeof(kLinesPerBlock[0]));
 
+// The bytes of the file read so far (`available` of them) over a file of
+// `size` bytes. A read past what is at hand but inside the file is no damage:
+// it only asks for more of the file (wantsMore).
 class Reader {
  public:
-  Reader(const unsigned char *data, qint64 size) : m_data(data), m_size(size) {}
+  Reader(const unsigned char *data, qint64 available, qint64 size)
+      : m_data(data), m_available(available), m_size(size) {}
   qint64 pos() const { return m_pos; }
+  // Bytes of the file after the position.
   qint64 left() const { return m_size - m_pos; }
   qint64 size() const { return m_size; }
-  bool has(qint64 count) const { return count >= 0 && count <= m_size - m_pos; }
+  bool wantsMore() const { return m_wantsMore; }
+  bool has(qint64 count) {
+    if (count < 0 || count > m_size - m_pos) return false;
+    if (count <= m_available - m_pos) return true;
+    m_wantsMore = true;
+    return false;
+  }
   void skip(qint64 count) { m_pos += count; }
   std::uint8_t u8(qint64 at) const { return m_data[at]; }
   std::uint32_t u32(qint64 at) const {
@@ -47,9 +58,10 @@ class Reader {
   // position; false when the file ends first or the text is longer.
   // `cut` tells which of the two.
   bool text(int longest, QByteArray *out, bool *cut) {
-    const qint64 room = std::min<qint64>(left(), longest + 1);
+    const qint64 room = std::min<qint64>(m_available - m_pos, longest + 1);
     const void *zero = std::memchr(m_data + m_pos, 0, static_cast<size_t>(std::max<qint64>(room, 0)));
     if (!zero) {
+      if (room < longest + 1 && m_available < m_size) m_wantsMore = true;
       *cut = room < longest + 1;
       return false;
     }
@@ -61,8 +73,10 @@ class Reader {
 
  private:
   const unsigned char *m_data;
+  qint64 m_available;
   qint64 m_size;
   qint64 m_pos = 0;
+  bool m_wantsMore = false;
 };
 
 // Where an attribute's value lies.
@@ -248,6 +262,7 @@ struct Walk {
   bool offsetTables(std::int64_t chunks) {
     if (chunks > kMaxChunks || chunks * 8 > in.left())
       return fail(exrText("die Tabelle der Zeilenblöcke passt nicht in die Datei"));
+    if (!in.has(chunks * 8)) return false;  // more of the file is read
     const qint64 fileSize = in.pos() + in.left();
     const qint64 dataStart = in.pos() + chunks * 8;
     for (std::int64_t i = 0; i < chunks; ++i) {
@@ -296,34 +311,39 @@ struct Walk {
   }
 };
 
+// The walk over the first `available` bytes of a file of `size` bytes;
+// `more` is set when it needs more of the file to decide.
+SExrHeaderWalk walkHead(const unsigned char *data, qint64 available, qint64 size, bool *more) {
+  Reader in(data, std::max<qint64>(available, 0), std::max<qint64>(size, 0));
+  Walk walk{in, SExrHeaderWalk(), 31, data};
+  walk.run();
+  *more = in.wantsMore();
+  return walk.result;
+}
+
 }  // namespace
 
 SExrHeaderWalk WalkExrHeader(const unsigned char *data, qint64 size) {
-  Reader in(data, std::max<qint64>(size, 0));
-  Walk walk{in, SExrHeaderWalk(), 31, data};
-  walk.run();
-  return walk.result;
+  bool more = false;
+  return walkHead(data, size, size, &more);
 }
 
 SExrHeaderWalk WalkExrFileHeader(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return SExrHeaderWalk();
-  const qint64 size = file.size();
-  if (size <= 0) return WalkExrHeader(nullptr, 0);
-  // Mapped, so that only the pages the walk touches are read.
-  if (const uchar *mapped = file.map(0, size)) {
-    SExrHeaderWalk walk = WalkExrHeader(mapped, size);
-    file.unmap(const_cast<uchar *>(mapped));
-    return walk;
+  const qint64 size = std::max<qint64>(file.size(), 0);
+  // The head of the file is read, more of it only while the walk asks for
+  // it (a large attribute, a long offset table): the pixels are never read.
+  qint64 want = std::min<qint64>(size, qint64(64) << 10);
+  for (;;) {
+    if (!file.seek(0)) return SExrHeaderWalk();
+    const QByteArray head = file.read(want);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(head.constData());
+    // A file that shrank while it was read is walked as what was read.
+    if (head.size() < want) return WalkExrHeader(bytes, head.size());
+    bool more = false;
+    const SExrHeaderWalk walk = walkHead(bytes, head.size(), size, &more);
+    if (!more || want >= size) return walk;
+    want = std::min(size, want * 4);
   }
-  // Where a file cannot be mapped it is read, up to a size a picture the
-  // engine can hold does not exceed.
-  constexpr qint64 kMaxRead = qint64(4) << 30;
-  SExrHeaderWalk walk;
-  if (size > kMaxRead) {
-    walk.damage = exrText("die Datei lässt sich nicht prüfen");
-    return walk;
-  }
-  const QByteArray bytes = file.read(size);
-  return WalkExrHeader(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
 }

@@ -1459,10 +1459,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>die Datei hat zu viele Teile</translation>
     </message>
     <message>
-        <source>die Datei lässt sich nicht prüfen</source>
-        <translation>die Datei lässt sich nicht prüfen</translation>
-    </message>
-    <message>
         <source>OpenEXR-Dateikopf ist beschädigt</source>
         <translation>OpenEXR-Dateikopf ist beschädigt</translation>
     </message>

@@ -1459,10 +1459,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>the file has too many parts</translation>
     </message>
     <message>
-        <source>die Datei lässt sich nicht prüfen</source>
-        <translation>the file cannot be checked</translation>
-    </message>
-    <message>
         <source>OpenEXR-Dateikopf ist beschädigt</source>
         <translation>OpenEXR header is damaged</translation>
     </message>
