@@ -335,8 +335,8 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
   if (cause.isEmpty() && !commitStagedFiles(staging.path(), folder, &cause) && cause.isEmpty())
     cause = seriesText("unbekannte Ursache");
   // The files are named where they belong, not in the staging folders.
-  cause = QDir::toNativeSeparators(
-      ProjectPathAsSaved(QDir::fromNativeSeparators(cause).replace(staging.path(), folder)));
+  if (staged) cause = QDir::fromNativeSeparators(cause).replace(staging.path(), folder);
+  cause = QDir::toNativeSeparators(ProjectPathAsSaved(QDir::fromNativeSeparators(cause)));
   const int failures = cause.isEmpty() ? 0 : 1;
   if (failures != 0)
     ProgressText(kSaveStep, seriesText("Dateifehler:") + QStringLiteral(" ") +
