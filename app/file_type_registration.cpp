@@ -61,8 +61,13 @@ bool WindowsRegistryHelper::setRegistryValue(const QString &key, const QString &
       m_presenter(QStringLiteral("Error in setting Registry values"), systemText.left(4096));
       return false;
     case ClassesStore::Result::WriteFailed:
+      // What could not be written and why, as the store tells it; the key
+      // where it tells nothing.
       m_presenter(QStringLiteral("Error in setting Registry values"),
-                  QStringLiteral("registration database update failed for key '%1'.").arg(fullKey));
+                  QCoreApplication::translate("WindowsRegistryHelper",
+                                              "Die Projektdateien konnten nicht mit dem Programm verknüpft "
+                                              "werden: %1")
+                      .arg(systemText.isEmpty() ? fullKey : systemText.left(4096)));
       return false;
   }
   return false;
@@ -173,19 +178,18 @@ ClassesStore::Result XdgClassesStore::writeIfChanged(const QString &path, const 
   QFile current(path);
   if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return Result::Ok;
   current.close();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    if (systemText) *systemText = QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
-    return Result::CreateFailed;
-  }
+  // A failure names the file and the system's reason.
+  const auto failed = [&](Result result, const QString &reason) {
+    if (systemText) *systemText = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return result;
+  };
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    return failed(Result::CreateFailed,
+                  QCoreApplication::translate("WindowsRegistryHelper", "der Ordner %1 lässt sich nicht anlegen")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
   CheckedSaveFile file(path);
-  if (!file.open()) {
-    if (systemText) *systemText = file.errorString();
-    return Result::CreateFailed;
-  }
-  if (!file.write(content) || !file.commit()) {
-    if (systemText) *systemText = file.errorString();
-    return Result::WriteFailed;
-  }
+  if (!file.open()) return failed(Result::CreateFailed, file.errorString());
+  if (!file.write(content) || !file.commit()) return failed(Result::WriteFailed, file.errorString());
   m_changed = true;
   return Result::Ok;
 }

@@ -32,6 +32,7 @@
 #include "kit/when_shown.h"
 #include "model/image_file_guard.h"
 #include "model/post_processing_hooks.h"
+#include "model/project_save.h"
 #include "services/command_line.h"
 #include "services/global_options.h"
 #include "services/global_state.h"
@@ -195,6 +196,13 @@ int main(int argc, char **argv) {
   identify();
   if (!dataFolderWritable)
     std::cout << "Data folder not writable: " << QDir::toNativeSeparators(dataFolder).toStdString() << std::endl;
+  // Saves cut short at the last run (a crash, a kill, a power cut) left
+  // temporary files and staging folders: only this instance runs, so none
+  // of them is being written now.
+  if (dataFolderWritable) {
+    const int cleaned = RemoveInterruptedSaves(dataFolder);
+    if (cleaned > 0) std::cout << "Interrupted saves cleaned up: " << cleaned << std::endl;
+  }
   QDir::setCurrent(programFolder);
 
   // Installation link page: opened at the first two starts after it appeared.

@@ -205,20 +205,20 @@ void CAlignmentThread::RunTask() {
       });
       break;
     case eAT_SAVE_EXPOSURE:
-      m_iResult = SaveExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath);
+      m_iResult = SaveExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath, &m_sError);
       break;
     case eAT_LOAD_EXPOSURE:
       m_iResult = LoadExposureDataFiles(m_pExposure, m_sImagePath, m_sWeightPath, &m_sError);
       break;
     case eAT_WRITE_DATA_PART:
       m_iResult = WriteDataFilePart(m_pBuffer, static_cast<std::uint64_t>(m_iPartOffset),
-                                    static_cast<std::uint64_t>(m_iPartLength), m_sFilePath);
+                                    static_cast<std::uint64_t>(m_iPartLength), m_sFilePath, &m_sError);
       break;
     case eAT_SAVE_DATA_BUFFER:
     case eAT_LOAD_DATA_BUFFER: {
       const std::uint64_t bytes = DataBufferByteCount(m_iWidth, m_iHeight, m_iBytesPerPixel);
       if (task == eAT_SAVE_DATA_BUFFER)
-        m_iResult = WriteDataFile(m_pBuffer, bytes, m_sFilePath);
+        m_iResult = WriteDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
       else
         m_iResult = ReadDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
       break;

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -84,11 +85,16 @@ std::uint64_t DataFileParallelPartLength(std::uint64_t byteCount, int threads) {
   return std::clamp<std::uint64_t>(length, 1, kDataFileMaxPart);
 }
 
-int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path) {
-  if (!buffer && count > 0) return 1;
+int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path,
+                      QString *error) {
+  const auto failed = [&](const QString &reason) {
+    if (error && error->isEmpty()) *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return 1;
+  };
+  if (!buffer && count > 0) return failed(QStringLiteral("no data"));
   const char *bytes = static_cast<const char *>(buffer) + offset;
   CheckedSaveFile file(path);
-  if (!file.open()) return 1;
+  if (!file.open()) return failed(file.errorString());
   bool ok = false;
   if (MP_UI_GetProjectCompression() != 0) {
     if (count <= kDataFileMaxPart) {
@@ -100,11 +106,12 @@ int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t co
     ok = writeAll(file, bytes, count);
   }
   if (!ok) {
+    const QString reason = file.failed() ? file.errorString() : QStringLiteral("compression failed");
     file.cancel();
-    return 1;
+    return failed(reason);
   }
   // The part replaces its predecessor only when everything reached the disk.
-  return file.commit() ? 0 : 1;
+  return file.commit() ? 0 : failed(file.errorString());
 }
 
 std::vector<std::uint64_t> DataFilePartLengths(std::uint64_t byteCount, bool parallel, int threads) {
@@ -115,14 +122,15 @@ std::vector<std::uint64_t> DataFilePartLengths(std::uint64_t byteCount, bool par
   return parts;
 }
 
-int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel) {
+int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel,
+                      QString *error) {
   const std::vector<std::uint64_t> lengths = DataFilePartLengths(byteCount, parallel, MP_UI_GetThreadCount());
   if (!parallel) {
     if (byteCount == 0) return 1;
     int result = 0;
     std::uint64_t offset = 0;
     for (size_t part = 0; part < lengths.size(); ++part) {
-      if (WriteDataFilePart(buffer, offset, lengths[part], DataFilePartPath(path, static_cast<int>(part))) != 0)
+      if (WriteDataFilePart(buffer, offset, lengths[part], DataFilePartPath(path, static_cast<int>(part)), error) != 0)
         result = 1;
       offset += lengths[part];
     }
@@ -139,13 +147,16 @@ int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString
     offset += lengths[part];
   }
   group.RunAll();
-  for (const CAlignmentThread *t : group.m_Threads)
-    if (t->m_iResult != 0) return 1;
+  for (const CAlignmentThread *t : group.m_Threads) {
+    if (t->m_iResult == 0) continue;
+    if (error && error->isEmpty()) *error = t->m_sError;
+    return 1;
+  }
   return 0;
 }
 
-int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path) {
-  return WriteDataFileWith(buffer, byteCount, path, OptionsMultithreadCompression());
+int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {
+  return WriteDataFileWith(buffer, byteCount, path, OptionsMultithreadCompression(), error);
 }
 
 int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {

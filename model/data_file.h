@@ -47,15 +47,21 @@ std::vector<std::uint64_t> DataFilePartLengths(std::uint64_t byteCount, bool par
 // bytes are written one after the other. 0 on success, 1 when any part could
 // not be written completely. An empty buffer writes nothing: the sequential
 // writer reports 1, the parallel writer 0.
-int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path);
+// On failure `error` (when given) receives the first cause: the part file
+// that could not be written and the system's reason ("No space left on
+// device").
+int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &path, QString *error = nullptr);
 // The same with the writer chosen by the caller.
-int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel);
+int WriteDataFileWith(const void *buffer, std::uint64_t byteCount, const QString &path, bool parallel,
+                      QString *error = nullptr);
 
 // Writes `count` bytes of the buffer from `offset` as one part file
 // (compressed when project compression is on). 0 on success; 1 when the file
 // cannot be created, a write comes up short or the file cannot be closed, in
 // which case the file that was there before is left as it was.
-int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path);
+// `error` as for WriteDataFile.
+int WriteDataFilePart(const void *buffer, std::uint64_t offset, std::uint64_t count, const QString &path,
+                      QString *error = nullptr);
 
 // Inflates the zlib stream into exactly `length` bytes at `out`. False when
 // the stream is corrupt, ends early or holds more than `length` bytes; never

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
+#include "model/exr_header_check.h"
 #include "model/jpeg_metadata_check.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
@@ -26,7 +28,8 @@ QString guardText(const char *key) { return QCoreApplication::translate("CImageL
 struct DecodeWatch {
   bool active = false;
   bool incomplete = false;
-  QString message;
+  QString message;   // the first report of missing data
+  QStringList said;  // everything the decoders reported
 };
 thread_local DecodeWatch t_Watch;
 
@@ -58,6 +61,8 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
   std::fflush(stdout);
   if (t_Capture.active && message != nullptr && *message != '\0')
     t_Capture.messages << QString::fromLocal8Bit(message).trimmed();
+  if (t_Watch.active && message != nullptr && *message != '\0')
+    t_Watch.said << QString::fromLocal8Bit(message).trimmed();
   if (t_Watch.active && reportsMissingData(message)) {
     t_Watch.incomplete = true;
     if (t_Watch.message.isEmpty()) t_Watch.message = QString::fromLatin1(message).trimmed();
@@ -206,14 +211,80 @@ QString sizeText(const SImageHeader &h) { return QStringLiteral("%1 x %2").arg(h
 
 // Why FreeImage may not see the file at all: a JPEG whose metadata blocks
 // do not fit their segments (FreeImage's readers follow their offsets
-// unchecked). Empty otherwise.
-QString metadataRefusal(FREE_IMAGE_FORMAT fif, const QString &path) {
-  if (fif != FIF_JPEG) return QString();
-  const QString damage = JpegFileMetadataDamage(path);
+// unchecked), an OpenEXR file whose header is cut or does not add up
+// (OpenEXR's reader can loop forever on it). Empty otherwise.
+QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path) {
+  QString damage, what;
+  if (fif == FIF_JPEG) {
+    damage = JpegFileMetadataDamage(path);
+    what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
+  } else if (fif == FIF_EXR) {
+    damage = WalkExrFileHeader(path).damage;
+    what = guardText("OpenEXR-Dateikopf ist beschädigt");
+  }
   if (damage.isEmpty()) return QString();
-  return GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("EXIF- oder IPTC-Daten sind beschädigt") +
-         QStringLiteral(" (") + damage + QStringLiteral(")");
+  return GetFileNameFromPath(path) + QStringLiteral(": ") + what + QStringLiteral(" (") + damage +
+         QStringLiteral(")");
 }
+
+// FreeImage's reading of a file through stdio, except that a read the file
+// cannot fill leaves zeros in the rest of the caller's buffer: some
+// plug-ins read a block past the end of a damaged file and go on with what
+// their buffer held before (the Targa reader's extension area).
+unsigned DLL_CALLCONV zeroFilledRead(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  const size_t read = std::fread(buffer, size, count, static_cast<std::FILE *>(handle));
+  if (read < count && size > 0) std::memset(static_cast<char *>(buffer) + read * size, 0, (count - read) * size);
+  return static_cast<unsigned>(read);
+}
+unsigned DLL_CALLCONV noWrite(void *, unsigned, unsigned, fi_handle) { return 0; }
+int DLL_CALLCONV stdioSeek(fi_handle handle, long offset, int origin) {
+  return std::fseek(static_cast<std::FILE *>(handle), offset, origin);
+}
+long DLL_CALLCONV stdioTell(fi_handle handle) { return std::ftell(static_cast<std::FILE *>(handle)); }
+
+FIBITMAP *loadFile(FREE_IMAGE_FORMAT fif, const QString &path, int flags) {
+  std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+  if (!file) return nullptr;
+  FreeImageIO io{zeroFilledRead, noWrite, stdioSeek, stdioTell};
+  FIBITMAP *bitmap = FreeImage_LoadFromHandle(fif, &io, static_cast<fi_handle>(file), flags);
+  std::fclose(file);
+  return bitmap;
+}
+
+// The size the header claims, read without pixels where the plug-in can,
+// without the structure check.
+SImageHeader headerOf(FREE_IMAGE_FORMAT fif, const QString &path) {
+  if (FreeImage_FIFSupportsNoPixels(fif)) {
+    FIBITMAP *header = loadFile(fif, path, FIF_LOAD_NOPIXELS);
+    if (!header) return SImageHeader();
+    SImageHeader h = sized(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
+                           static_cast<int>(FreeImage_GetBPP(header)));
+    FreeImage_Unload(header);
+    return h;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return SImageHeader();
+  return ownHeader(fif, file.read(4096));
+}
+
+// While it lives, what FreeImage's decoders report on this thread is kept.
+class Watched {
+ public:
+  Watched() {
+    InstallFreeImageMessageHandler();
+    t_Watch = DecodeWatch();
+    t_Watch.active = true;
+  }
+  ~Watched() { t_Watch = DecodeWatch(); }
+  Watched(const Watched &) = delete;
+  Watched &operator=(const Watched &) = delete;
+  const DecodeWatch &seen() const { return t_Watch; }
+  // The decoders' words, " (...)" for a message; empty when they said nothing.
+  QString reason() const {
+    return t_Watch.said.isEmpty() ? QString()
+                                  : QStringLiteral(" (") + t_Watch.said.join(QStringLiteral("; ")) + QStringLiteral(")");
+  }
+};
 
 }  // namespace
 
@@ -238,35 +309,28 @@ QString FreeImageMessageCapture::messages() const { return t_Capture.messages.jo
 SImageHeader ReadImageHeader(int format, const QString &path) {
   if (format < 0 || format >= FreeImage_GetFIFCount()) return SImageHeader();
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  if (!metadataRefusal(fif, path).isEmpty()) return SImageHeader();
-  if (FreeImage_FIFSupportsNoPixels(fif)) {
-    const QByteArray name = QFile::encodeName(path);
-    FIBITMAP *header = FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS);
-    if (!header) return SImageHeader();
-    SImageHeader h = sized(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
-                           static_cast<int>(FreeImage_GetBPP(header)));
-    FreeImage_Unload(header);
-    return h;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return SImageHeader();
-  return ownHeader(fif, file.read(4096));
+  if (!structureRefusal(fif, path).isEmpty()) return SImageHeader();
+  return headerOf(fif, path);
 }
 
 QString ImageHeaderRefusal(int format, const QString &path) {
   InstallFreeImageMessageHandler();
   const QString name = GetFileNameFromPath(path);
-  if (format >= 0 && format < FreeImage_GetFIFCount()) {
-    const QString damaged = metadataRefusal(static_cast<FREE_IMAGE_FORMAT>(format), path);
-    if (!damaged.isEmpty()) return damaged;
+  if (format < 0 || format >= FreeImage_GetFIFCount()) return QString();
+  const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
+  const QString damaged = structureRefusal(fif, path);
+  if (!damaged.isEmpty()) return damaged;
+  SImageHeader h;
+  QString said;
+  {
+    const Watched watch;
+    h = headerOf(fif, path);
+    said = watch.reason();
   }
-  const SImageHeader h = ReadImageHeader(format, path);
   if (!h.known) {
     // A format whose plug-in reads headers gives no picture without one;
     // the others are left to their decoder.
-    if (format >= 0 && format < FreeImage_GetFIFCount() &&
-        FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(format)))
-      return name + QStringLiteral(": ") + guardText("Datei ist kein Bild");
+    if (FreeImage_FIFSupportsNoPixels(fif)) return name + QStringLiteral(": ") + guardText("Datei ist kein Bild") + said;
     return QString();
   }
   const double pixels = static_cast<double>(h.width) * static_cast<double>(h.height);
@@ -290,7 +354,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
   const qint64 fileBytes = file.size();
   QByteArray head;
   if (file.open(QIODevice::ReadOnly)) head = file.read(64);
-  const double ratio = largestCompression(static_cast<FREE_IMAGE_FORMAT>(format), h, head);
+  const double ratio = largestCompression(fif, h, head);
   const double payload = std::ceil(static_cast<double>(h.width) * h.bitsPerPixel / 8.0) * h.height;
   if (ratio > 0.0 && h.bitsPerPixel > 0 && static_cast<double>(fileBytes) * ratio < payload)
     return name + QStringLiteral(": ") +
@@ -304,35 +368,26 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
   if (refusal) refusal->clear();
   if (format < 0 || format >= FreeImage_GetFIFCount()) return nullptr;
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  const QByteArray name = QFile::encodeName(path);
-  if ((flags & FIF_LOAD_NOPIXELS) != 0) {
-    const QString damaged = metadataRefusal(fif, path);
-    if (!damaged.isEmpty()) {
-      std::printf("Image refused: %s\n", qPrintable(damaged));
-      if (refusal) *refusal = damaged;
-      return nullptr;
-    }
-    return FreeImage_Load(fif, name.constData(), flags);
-  }
-  const QString refused = ImageHeaderRefusal(format, path);
-  if (!refused.isEmpty()) {
-    std::printf("Image refused: %s\n", qPrintable(refused));
-    if (refusal) *refusal = refused;
-    return nullptr;
-  }
-  t_Watch = DecodeWatch();
-  t_Watch.active = true;
-  FIBITMAP *bitmap = FreeImage_Load(fif, name.constData(), flags);
-  const DecodeWatch watched = t_Watch;
-  t_Watch = DecodeWatch();
-  if (bitmap && watched.incomplete) {
-    FreeImage_Unload(bitmap);
-    const QString text = GetFileNameFromPath(path) + QStringLiteral(": ") +
-                         guardText("Datei ist unvollständig") + QStringLiteral(" (") + watched.message +
-                         QStringLiteral(")");
+  const auto refuse = [&](const QString &text) -> FIBITMAP * {
     std::printf("Image refused: %s\n", qPrintable(text));
     if (refusal) *refusal = text;
     return nullptr;
+  };
+  const QString refused =
+      (flags & FIF_LOAD_NOPIXELS) != 0 ? structureRefusal(fif, path) : ImageHeaderRefusal(format, path);
+  if (!refused.isEmpty()) return refuse(refused);
+  const Watched watch;
+  FIBITMAP *bitmap = loadFile(fif, path, flags);
+  const DecodeWatch &watched = watch.seen();
+  if (bitmap && watched.incomplete) {
+    FreeImage_Unload(bitmap);
+    return refuse(GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei ist unvollständig") +
+                  QStringLiteral(" (") + watched.message + QStringLiteral(")"));
   }
+  // A decoder that gave up says why (OpenEXR's exceptions, libtiff's
+  // complaints): that reason is the refusal.
+  if (!bitmap && !watched.said.isEmpty())
+    return refuse(GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") +
+                  watch.reason());
   return bitmap;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Checks of an image file around its decoding, so that a hostile or damaged
 // file costs no memory and never becomes an exposure:
+// - before FreeImage reads anything of a JPEG or an OpenEXR file, its
+//   structure is walked (model/jpeg_metadata_check.h,
+//   model/exr_header_check.h); a damaged one is refused with the cause;
 // - before any pixel is decoded, the size the header claims (read by
 //   FreeImage without pixels where the format's plug-in can, from the
 //   format's own header otherwise) must stay within the engine's picture
@@ -9,7 +12,11 @@
 //   that size in its format (an uncompressed format needs all its bytes, a
 //   compressed one at least a generous fraction of them);
 // - during the decoding, a report of FreeImage's decoders that the data
-//   ended early makes the result count as incomplete.
+//   ended early makes the result count as incomplete; a decoder that gives
+//   up has its own words in the refusal;
+// - FreeImage reads the file through stdio, with a read that the file
+//   cannot fill leaving zeros in the plug-in's buffer, never what the
+//   buffer held before.
 // Refusals are user-visible texts naming the file and the claimed size.
 
 #include <QtCore/QString>
@@ -34,9 +41,10 @@ SImageHeader ReadImageHeader(int format, const QString &path);
 QString ImageHeaderRefusal(int format, const QString &path);
 
 // Decodes through FreeImage after the header check; null with the reason in
-// `refusal` (when given) for a refused header or an incomplete decode. The
-// path must name a readable regular file. Header-only loads
-// (FIF_LOAD_NOPIXELS) are not checked.
+// `refusal` (when given) for a refused header, an incomplete decode or a
+// decoder that gave up with a message. The path must name a readable
+// regular file. Header-only loads (FIF_LOAD_NOPIXELS) get the structure
+// check only.
 FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *refusal = nullptr);
 
 // Installs the process-wide FreeImage message handler that prints the

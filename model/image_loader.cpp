@@ -61,11 +61,14 @@ void CLoadThread::run() {
   // file is no image, whatever its name says.
   const int format = freeImageReadableFormat(FilePath);
   if (format < 0) {
-    // A file that is gone (moved, deleted, a typing error) is named as such.
-    const bool missing = !QFileInfo::exists(FilePath);
-    FailureText = (missing ? QCoreApplication::translate("CLoadThread", "Datei nicht gefunden")
-                           : QCoreApplication::translate("CLoadThread", "Datei ist kein Bild")) +
-                  QStringLiteral(": ") + GetFileNameFromPath(FilePath);
+    // A file that is gone (moved, deleted, a typing error) is named as such;
+    // one whose name the program cannot spell is not called missing.
+    const char *cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild");
+    if (FileNameUnreadable(FilePath))
+      cause = QT_TRANSLATE_NOOP("CLoadThread", "Dateiname nicht lesbar (kein gültiges UTF-8)");
+    else if (!QFileInfo::exists(FilePath))
+      cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden");
+    FailureText = QCoreApplication::translate("CLoadThread", cause) + QStringLiteral(": ") + GetFileNameFromPath(FilePath);
     Result = nullptr;
     return;
   }

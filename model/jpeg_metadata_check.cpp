@@ -277,5 +277,29 @@ QString JpegMetadataDamage(const QByteArray &file) {
 QString JpegFileMetadataDamage(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
-  return JpegMetadataDamage(file.read(kMaxHeadBytes));
+  // Only the segments before the first scan are read, one after another:
+  // the compressed picture (most of the file) is never touched.
+  QByteArray head = file.read(2);
+  while (head.size() >= 2 && head.size() < kMaxHeadBytes) {
+    const QByteArray marker = file.read(2);
+    head += marker;
+    if (marker.size() < 2 || static_cast<unsigned char>(marker[0]) != 0xFF) break;
+    const unsigned code = static_cast<unsigned char>(marker[1]);
+    if (code == 0xFF) {  // a fill byte: the marker follows
+      head.chop(1);
+      file.seek(file.pos() - 1);
+      continue;
+    }
+    if (code == 0xD8 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;
+    if (code == 0xDA || code == 0xD9) break;  // the scan: no metadata after it is read
+    const QByteArray length = file.read(2);
+    head += length;
+    if (length.size() < 2) break;
+    const qint64 bytes = ((qint64(static_cast<unsigned char>(length[0])) << 8) | static_cast<unsigned char>(length[1])) - 2;
+    if (bytes < 0) break;  // the walk names it
+    const QByteArray segment = file.read(std::min(bytes, kMaxHeadBytes - head.size()));
+    head += segment;
+    if (segment.size() < bytes) break;
+  }
+  return JpegMetadataDamage(head);
 }

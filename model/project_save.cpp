@@ -7,7 +7,9 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 const char *const kStagedProjectFile = ".lmvProjectFile";
@@ -95,6 +97,11 @@ QString parentOf(const QString &path) {
 }  // namespace
 
 QString ProjectStagingFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvSaving"); }
+
+QString ProjectPathAsSaved(const QString &path) {
+  static const QRegularExpression staging(QStringLiteral("\\.lmvSaving(?=/|$)"));
+  return QString(path).replace(staging, QString());
+}
 QString ProjectCommitFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvCommit"); }
 QString ProjectPreviousFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvPrevious"); }
 
@@ -124,6 +131,49 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
   }
   if (exists(previous)) ok = removeFolder(previous) && ok;
   return ok;
+}
+
+int RemoveInterruptedSaves(const QString &folder) {
+  if (folder.isEmpty() || !isRealFolder(folder)) return 0;
+  static const QRegularExpression atomicWrite(QStringLiteral("^.+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression seriesStaging(QStringLiteral("^\\.saving-[A-Za-z0-9]{6}$"));
+  static const QRegularExpression projectHelper(QStringLiteral("^(.+\\.data)\\.lmv(Saving|Commit|Previous)$"));
+  // The entries are gathered first: removing while walking would pull the
+  // tree from under the walk.
+  QStringList files, stagings, dataFolders;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    if (info.isSymLink()) continue;
+    const QString name = info.fileName();
+    if (info.isDir()) {
+      if (seriesStaging.match(name).hasMatch()) stagings << path;
+      const QRegularExpressionMatch helper = projectHelper.match(name);
+      if (helper.hasMatch()) dataFolders << info.absolutePath() + QLatin1Char('/') + helper.captured(1);
+    } else if (info.isFile() && atomicWrite.match(name).hasMatch()) {
+      // The file it was to replace lies beside it; for a first write, the
+      // random part tells it from a name's own extension (which is not
+      // mixed case or digits of exactly six).
+      const QString target = path.chopped(7);
+      const QString random = name.right(6);
+      if (QFileInfo(target).isFile() || random != random.toLower() ||
+          std::any_of(random.begin(), random.end(), [](QChar c) { return c.isDigit(); }))
+        files << path;
+    }
+  }
+  int removed = 0;
+  dataFolders.removeDuplicates();
+  for (const QString &data : dataFolders) {
+    const QString project = data.chopped(5) + QStringLiteral(".lmvProject");
+    if (RecoverProjectSave(project, data)) ++removed;
+  }
+  for (const QString &path : stagings)
+    if (exists(path) && removeFolder(path)) ++removed;
+  for (const QString &path : files)
+    if (QFileInfo(path).isFile() && QFile::remove(path)) ++removed;
+  return removed;
 }
 
 CProjectSave::CProjectSave(const QString &projectPath, const QString &dataFolder)

@@ -26,6 +26,10 @@ extern const char *const kStagedProjectFile;
 QString ProjectStagingFolder(const QString &dataFolder);
 QString ProjectCommitFolder(const QString &dataFolder);
 QString ProjectPreviousFolder(const QString &dataFolder);
+// The data folder a path inside its staging folder stands for: the staging
+// folder's name replaced by the data folder's ("p.data.lmvSaving/CMap0000.dat"
+// gives "p.data/CMap0000.dat"); any other path as it is.
+QString ProjectPathAsSaved(const QString &path);
 
 // Brings the project at projectPath with its data folder to a complete state
 // after a save that was cut short: a committed save is finished, an
@@ -34,6 +38,16 @@ QString ProjectPreviousFolder(const QString &dataFolder);
 // found, which is still either the old or the new one as far as the renames
 // got).
 bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder);
+
+// Removes what saves cut short left below `folder` (the program's own data
+// folder, at start): a project save's helper folders (finished or thrown
+// away as RecoverProjectSave does, for the project "<name>.lmvProject" of a
+// data folder "<name>.data"), the series' staging folders ".saving-XXXXXX",
+// and the temporary files of an atomic file write ("<name>.<ext>.XXXXXX",
+// six letters or digits, beside the file it was to replace or with a digit
+// or capital letter among the six). Links are neither followed nor removed. The
+// number of entries removed or finished.
+int RemoveInterruptedSaves(const QString &folder);
 
 class CProjectSave {
  public:

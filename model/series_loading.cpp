@@ -36,9 +36,15 @@ QString seriesText(const char *key) { return QCoreApplication::translate("CExpos
 
 bool logOn() { return MP_UI_GetLogOutput() != 0; }
 
+// The first entry's picture as its header tells: its size, the bits of
+// the bitmap it decodes to, and its size at the loading scale.
+struct SProbe {
+  int width = 0, height = 0, bits = 0;
+};
+
 // Size of the first entry's image without decoding its pixels; 0 x 0 when
 // it cannot be had.
-void probeFirstImage(const QString &path, double percent, int *w, int *h) {
+void probeFirstImage(const QString &path, double percent, int *w, int *h, SProbe *probe) {
   *w = 0;
   *h = 0;
   const double stamp = MP_GetTimeStamp();
@@ -49,6 +55,9 @@ void probeFirstImage(const QString &path, double percent, int *w, int *h) {
   if (!header) return;
   const int width = static_cast<int>(FreeImage_GetWidth(header));
   const int height = static_cast<int>(FreeImage_GetHeight(header));
+  probe->width = width;
+  probe->height = height;
+  probe->bits = static_cast<int>(FreeImage_GetBPP(header));
   LoadProbeSize(width, height, percent, w, h);
   if (logOn()) std::printf("              Size (%d/%d) - Scaled(%d/%d) \n", width, height, *w, *h);
   FreeImage_Unload(header);
@@ -107,6 +116,14 @@ float LoadMemoryNeedMB(int n, int w, int h) {
   const float count = static_cast<float>(n);
   return count * pixels * 11.0f + count * 0.95367431640625f * 11.0f +
          static_cast<float>(std::min(n, 64)) * pixels * 5.0f;
+}
+
+float LoadSinglePictureNeedMB(int width, int height, int bits, int w, int h, bool firstLoad) {
+  if (width < 1 || height < 1 || w < 1 || h < 1) return 0.0f;
+  const double decoded = static_cast<double>(width) * height * std::max(bits, 24) / 8.0 / 1048576.0;
+  // A first load makes three exposures of it: synthetic ones in front and
+  // behind.
+  return static_cast<float>(decoded) + LoadMemoryNeedMB(firstLoad ? 3 : 1, w, h);
 }
 
 SLoadMemoryPlan LoadMemorySkip(int n, float need, float available) {
@@ -261,7 +278,25 @@ void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
     LoadMemoryStatus(&total, &available);
     std::printf("Total: %d - Avail: %d\n", static_cast<int>(total), static_cast<int>(available));
     int w = 0, h = 0;
-    if (n > 0) probeFirstImage(entries.first().FilePath, options.ScaleSpinBox, &w, &h);
+    SProbe probe;
+    if (n > 0) probeFirstImage(entries.first().FilePath, options.ScaleSpinBox, &w, &h, &probe);
+    // A single picture has no question to answer: it is refused before it
+    // is decoded when the whole load (its decoded bitmap, its exposure and
+    // the synthetic exposures a first load makes of it, the merge) does
+    // not fit.
+    const float wholeNeed = n == 1 ? LoadSinglePictureNeedMB(probe.width, probe.height, probe.bits, w, h, FirstLoad)
+                                   : 0.0f;
+    if (wholeNeed > std::max(available, 1024.0f)) {
+      ProgressText(2, GetFileNameFromPath(entries.first().FilePath) + QStringLiteral(": ") +
+                          seriesText("Bild mit %1 Pixeln braucht als Belichtungsreihe %2 MB Speicher, verfügbar "
+                                     "sind %3 MB")
+                              .arg(QStringLiteral("%1 x %2").arg(probe.width).arg(probe.height))
+                              .arg(static_cast<double>(wholeNeed), 0, 'f', 0)
+                              .arg(static_cast<double>(std::max(available, 1024.0f)), 0, 'f', 0),
+                   2);
+      ReleaseLoadReserve();
+      return;
+    }
     SLoadMemoryPlan plan;
     if (w >= 1 && h >= 1) {
       const float need = LoadMemoryNeedMB(n, w, h);

@@ -20,6 +20,13 @@ void LoadProbeSize(int width, int height, double percent, int *scaledWidth, int 
 // Memory in MB that n images of w x h pixels need while they load.
 float LoadMemoryNeedMB(int n, int w, int h);
 
+// Memory in MB the load of one picture of width x height pixels (decoded to
+// `bits` per pixel) takes, at w x h after the loading scale: its decoded
+// bitmap, and as many exposures as the load makes of it (three on the
+// series' first load, with the synthetic ones) with their working planes
+// and the merge. 0 when a size is unknown.
+float LoadSinglePictureNeedMB(int width, int height, int bits, int w, int h, bool firstLoad);
+
 struct SLoadMemoryPlan {
   int skip = 0;              // a: images to leave out
   float skipFraction = 0.0f; // f: its fractional form

@@ -13,9 +13,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "services/progress.h"
 #include "engine/align/image_packing.h"
@@ -28,6 +30,7 @@
 #include "model/data_file.h"
 #include "model/exposure_series.h"
 #include "model/hosts/project_frame_host.h"
+#include "model/project_save.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
 
@@ -106,7 +109,7 @@ bool isSeriesDataFile(const QString &name) {
 // in one step, then removes the series' data files the new save did not
 // write (other indices, part numbers no longer used, images of synthetic
 // exposures). False when a file could not be moved.
-bool commitStagedFiles(const QString &stagingPath, const QString &folder) {
+bool commitStagedFiles(const QString &stagingPath, const QString &folder, QString *error) {
   QDir staging(stagingPath);
   const QStringList staged = staging.entryList(QDir::Files | QDir::Hidden);
   QSet<QString> written;
@@ -115,6 +118,8 @@ bool commitStagedFiles(const QString &stagingPath, const QString &folder) {
     const QByteArray from = QFile::encodeName(staging.filePath(name));
     const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + name);
     if (std::rename(from.constData(), to.constData()) != 0) {
+      if (ok) *error = QDir::toNativeSeparators(folder + QLatin1Char('/') + name) + QStringLiteral(": ") +
+                       QString::fromLocal8Bit(std::strerror(errno));
       ok = false;
       continue;
     }
@@ -208,7 +213,8 @@ QString ProjectWeightPath(const QString &folder, int index) {
   return folder + QDir::separator() + QStringLiteral("MWMap%1.dat").arg(index, 4, 10, QLatin1Char('0'));
 }
 
-int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath) {
+int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath,
+                          QString *error) {
   const std::uint64_t pixels = pixelCount(exposure);
   if (pixels == 0) return 1;
   int result = 0;
@@ -223,16 +229,16 @@ int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
                                                 ProjectSaveMode(), packed) != MP_SUCCESS)
         result = 1;
       else
-        result |= WriteDataFile(packed, pixels * 6, imagePath);
+        result |= WriteDataFile(packed, pixels * 6, imagePath, error);
       std::free(packed);
     } else {
-      result |= WriteDataFile(exposure->Image, pixels * 6, imagePath);
+      result |= WriteDataFile(exposure->Image, pixels * 6, imagePath, error);
     }
   }
   if (!exposure->ManualWeightMap)
     result = 1;
   else
-    result |= WriteDataFile(exposure->ManualWeightMap, pixels * 2, weightPath);
+    result |= WriteDataFile(exposure->ManualWeightMap, pixels * 2, weightPath, error);
   return result;
 }
 
@@ -319,17 +325,24 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
   ProgressText(kSaveStep, seriesText("Bitte Geduld"), 1);
   group.RunAll();
 
-  int failures = staged ? 0 : 1;
-  if (!staged) ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
-  for (const CAlignmentThread *t : group.m_Threads) {
-    if (t->m_iResult == 0) continue;
-    ++failures;
-    ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
-  }
-  if (failures == 0 && !commitStagedFiles(staging.path(), folder)) {
-    ++failures;
-    ProgressText(kSaveStep, fileError("Eine Datei konnte nicht geschrieben werden"), 2);
-  }
+  // One message for a failed save, naming the first file that could not be
+  // written and the system's reason (a full disk fails every file alike).
+  QString cause;
+  if (!staged) cause = QDir::toNativeSeparators(folder) + QStringLiteral(": ") + staging.errorString();
+  for (const CAlignmentThread *t : group.m_Threads)
+    if (t->m_iResult != 0 && cause.isEmpty())
+      cause = t->m_sError.isEmpty() ? seriesText("unbekannte Ursache") : t->m_sError;
+  if (cause.isEmpty() && !commitStagedFiles(staging.path(), folder, &cause) && cause.isEmpty())
+    cause = seriesText("unbekannte Ursache");
+  // The files are named where they belong, not in the staging folders.
+  if (staged) cause = QDir::fromNativeSeparators(cause).replace(staging.path(), folder);
+  cause = QDir::toNativeSeparators(ProjectPathAsSaved(QDir::fromNativeSeparators(cause)));
+  const int failures = cause.isEmpty() ? 0 : 1;
+  if (failures != 0)
+    ProgressText(kSaveStep, seriesText("Dateifehler:") + QStringLiteral(" ") +
+                                seriesText("Eine Datei konnte nicht geschrieben werden") + QStringLiteral(" (") +
+                                cause + QStringLiteral(")"),
+                 2);
   // "Projekt gespeichert" is the project's to say, once every file of it is
   // in place; the series only reports its own success.
   if (failures == 0) m_bLastProjectSaveOk = true;

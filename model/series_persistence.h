@@ -18,7 +18,8 @@ QString ProjectWeightPath(const QString &folder, int index);
 // Writes the exposure's data files. The image is packed as a copy, so the
 // exposure is left exactly as it was. 0 on success, 1 when a file could not
 // be written (or the packing copy could not be had).
-int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath);
+int SaveExposureDataFiles(CExposure *exposure, const QString &imagePath, const QString &weightPath,
+                          QString *error = nullptr);
 
 // Reads the exposure's data files into its allocated Image (unless it is
 // synthetic) and ManualWeightMap, unpacking the image while project

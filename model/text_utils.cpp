@@ -1,5 +1,6 @@
 #include "model/text_utils.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 
 QString GetFileNameFromPath(const QString &path) {
@@ -20,4 +21,8 @@ QString SanitisedFileName(const QString &name) {
   while (out.contains(QStringLiteral(".."))) out.replace(QStringLiteral(".."), QStringLiteral("."));
   while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
   return out;
+}
+
+bool FileNameUnreadable(const QString &path) {
+  return path.contains(QChar(QChar::ReplacementCharacter)) && !QFileInfo::exists(path);
 }

@@ -17,3 +17,10 @@ bool CompareTextsCaseInsensitive(const QString &a, const QString &b);
 // leading dots and no control characters, so a name read from a project or a
 // preset ("../../x", "/etc/x") can never steer where a file is written.
 QString SanitisedFileName(const QString &name);
+
+// Whether a path names no file only because its name came from bytes that
+// are not valid UTF-8 (each such byte became U+FFFD on the way in, from the
+// command line or a folder listing): the file may well exist under its true
+// name, which the program cannot spell. Such a path is reported as "name
+// not readable", never as missing.
+bool FileNameUnreadable(const QString &path);

@@ -23,6 +23,7 @@
 #include "kit/dialogs.h"
 #include "kit/when_shown.h"
 #include "model/handover_file.h"
+#include "model/text_utils.h"
 #include "modules/batch/batch_window.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/hdr_statistic.h"
@@ -184,7 +185,11 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
 
 void HDRMainWindow::reportUnopenedArguments(const QStringList &paths) {
   QStringList names;
-  for (const QString &path : paths) names << QDir::toNativeSeparators(path);
+  for (const QString &path : paths)
+    names << QDir::toNativeSeparators(path) +
+                 (FileNameUnreadable(path) ? QStringLiteral(" (") + tr("Dateiname nicht lesbar, kein gültiges UTF-8") +
+                                                 QStringLiteral(")")
+                                           : QString());
   HDRMessageBox box(this, QMessageBox::Warning, tr("Datei kann nicht geöffnet werden"),
                     tr("Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:") +
                         QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),

@@ -305,11 +305,18 @@ bool HDRMainWindow::writeProjectFile() {
       fileError(folder);
       ok = false;
     }
+    QString markerError;
+    if (ok && !WriteFileAtomically(staging + QStringLiteral("/") + dataFolderMarkerName(), QByteArray(), &markerError)) {
+      // The first file of the data folder could not be written (a full
+      // disk): said once with its reason; the participants' files would
+      // only fail alike.
+      ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + dataFolder + QStringLiteral(" ") +
+                                  tr("konnte nicht erstellt werden") + QStringLiteral(" (") + markerError +
+                                  QStringLiteral(")"),
+                   2);
+      ok = false;
+    }
     if (ok) {
-      if (!WriteFileAtomically(staging + QStringLiteral("/") + dataFolderMarkerName(), QByteArray())) {
-        fileError(dataFolder);
-        ok = false;
-      }
       // 7
       IProject::SaveAll(settings, staging);
       if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->LastProjectSaveOk()) ok = false;

@@ -41,15 +41,22 @@ const double kInchLimits[] = {1.968504, 3.937008, 7.874016, 11.811024, 15.748032
 
 }  // namespace
 
-QStringList ListFolder(const QString &folder, bool recursive) {
+QStringList ListFolder(const QString &folder, bool recursive) { return ListFolder(folder, recursive, nullptr, nullptr); }
+
+QStringList ListFolder(const QString &folder, bool recursive, const std::atomic<bool> *stop, std::atomic<int> *seen) {
   QStringList paths;
   if (folder.isEmpty() || QDir::isRelativePath(folder)) return paths;
   const QFileInfo root(folder);
   if (!root.isDir()) return paths;
   if (recursive) {
-    QDirIterator it(root.absoluteFilePath(), kFileFilter, QDirIterator::Subdirectories);
+    // Folders are listed as well (and passed over), so that a tree of many
+    // folders with few files still looks at the stop flag after each one.
+    QDirIterator it(root.absoluteFilePath(), kFileFilter | QDir::AllDirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
+      if (stop != nullptr && stop->load()) return QStringList();
       const QString path = it.next();
+      if (seen != nullptr) ++*seen;
       if (plainFile(it.fileInfo())) paths.append(path);
     }
   } else {

@@ -8,6 +8,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <atomic>
+
 namespace BatchScan {
 
 // The files of a folder by their full paths, sorted for loading (see
@@ -17,6 +19,11 @@ namespace BatchScan {
 // chosen tree), and neither are FIFOs, sockets or device files. An empty,
 // relative or missing folder gives an empty list.
 QStringList ListFolder(const QString &folder, bool recursive);
+// The same for a listing on a thread of its own: the recursive walk looks
+// at `stop` before each entry and gives an empty list once it is set, and
+// counts the entries it has looked at (files and folders) in `seen`.
+// Either may be null.
+QStringList ListFolder(const QString &folder, bool recursive, const std::atomic<bool> *stop, std::atomic<int> *seen);
 
 // Descending by the lower-case form: c.Jpg, B.JPG, a.jpg.
 void SortForLoading(QStringList &paths);

@@ -115,6 +115,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, BatchHost *host) : HDRInfoDialog
     row->addWidget(m_pSourcePathButton);
     sourceRows->addLayout(row);
     connect(m_pSourcePathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    connect(m_pSourcePathLineEdit, &QLineEdit::editingFinished, this, &HDRBatchWindow::sourceEditingFinished);
     connect(m_pSourcePathButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
   }
   {
@@ -369,6 +370,7 @@ HDRBatchWindow::~HDRBatchWindow() {
   // the stop flag, the load threads report their bitmaps, the previews
   // thread emits requests to this window.
   stopProcessThread();
+  stopListing();
   stopLoadThreads();
   stopPreviews();
   if (hoverPopup != nullptr) {
@@ -574,11 +576,14 @@ void HDRBatchWindow::DoLeaveBatchWindowActions() {
 }
 
 void HDRBatchWindow::reject() {
+  stopListing();
   DoLeaveBatchWindowActions();
   HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::closeEvent(QCloseEvent *event) {
+  // A listing of a deep tree ends with the window ("Abbrechen" closes it).
+  stopListing();
   DoLeaveBatchWindowActions();
   HDRInfoDialog::closeEvent(event);
 }

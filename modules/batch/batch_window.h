@@ -51,6 +51,8 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
+class QThread;
+class QTimer;
 class QVBoxLayout;
 namespace GUI {
 class CComboBox;
@@ -115,6 +117,13 @@ class HDRBatchWindow : public HDRInfoDialog {
 
   // ---- folder scan ----
   void scanSourceFolder();
+  // The second half of a scan, once the folder is listed: the filters and
+  // the load threads.
+  void loadListedFiles(const QStringList &paths);
+  // Ends a listing on its thread at once; its result is dropped.
+  void stopListing();
+  // The listing thread has ended: its files are loaded.
+  void listingFinished();
   void stopLoadThreads();
   bool startLoadWave();
   // The rescan after a change of the sub-folder, file-type or size choice.
@@ -205,6 +214,14 @@ class HDRBatchWindow : public HDRInfoDialog {
   bool m_bLoading = false;
   QString m_strSourcePath;
   QVector<HDRBatchLoadThread *> m_LoadThreads;
+  // A listing with sub-folders runs on a thread of its own: the thread, its
+  // stop flag, the entries it has looked at (shown while it runs), and its
+  // result, read once the thread has ended.
+  QThread *m_pListThread = nullptr;
+  std::atomic<bool> m_bListStop{false};
+  std::atomic<int> m_iListSeen{0};
+  QStringList m_ListedPaths;
+  QTimer *m_pListTimer = nullptr;
   // One line per file the scan could not use (name and why), posted again
   // in the run's log when a run starts; emptied with every new scan.
   QStringList m_SkippedFiles;
@@ -232,6 +249,9 @@ class HDRBatchWindow : public HDRInfoDialog {
   void selectSource();
   void selectTarget();
   void pathChanged(const QString &text);
+  // The end of editing of the source field (Enter or leaving it): a typed
+  // folder is scanned now.
+  void sourceEditingFinished();
   void prepare();
   void formatComboBoxIndexChanged(int index);
   void recursiveClicked();

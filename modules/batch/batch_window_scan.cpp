@@ -6,6 +6,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -14,6 +16,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -38,19 +41,38 @@ bool isValidFolder(const QString &path) { return !path.isEmpty() && !QDir::isRel
 
 // ---- what starts a scan ----
 
+// A folder chosen in the dialog or set by the window is scanned at once; a
+// typed one when its editing ends (sourceEditingFinished), so that no prefix
+// of the path ("/" first) starts a scan of its own. Whatever the field
+// names, the list of another folder goes at once.
 void HDRBatchWindow::pathChanged(const QString &) {
   const QString text = m_pSourcePathLineEdit->text();
+  if (text == m_strSourcePath && isValidFolder(text)) return;
+  stopListing();
+  stopLoadThreads();
+  stopPreviews();
+  m_strSourcePath.clear();
+  clearSeriesList();
+  m_SkippedFiles.clear();
+  m_pStatusLabel->setToolTip(QString());
   if (!isValidFolder(text)) {
-    stopLoadThreads();
-    stopPreviews();
-    m_strSourcePath.clear();
-    clearSeriesList();
-    m_SkippedFiles.clear();
-    m_pStatusLabel->setToolTip(QString());
     m_pStatusLabel->setText(folderPrompt());
     return;
   }
-  if (text == m_strSourcePath) return;
+  // QLineEdit keeps "modified" from the photographer's edits until the
+  // window sets the text itself.
+  if (m_pSourcePathLineEdit->isModified()) {
+    m_pStatusLabel->setText(tr("Mit der Eingabetaste wird der Ordner durchsucht."));
+    return;
+  }
+  m_strSourcePath = text;
+  scanSourceFolder();
+}
+
+void HDRBatchWindow::sourceEditingFinished() {
+  const QString text = m_pSourcePathLineEdit->text();
+  if (!isValidFolder(text) || text == m_strSourcePath) return;
+  m_pSourcePathLineEdit->setModified(false);
   m_strSourcePath = text;
   scanSourceFolder();
 }
@@ -72,6 +94,7 @@ void HDRBatchWindow::extensionSelected(int) { rescanSourceFolder(); }
 void HDRBatchWindow::sizeSelected(int) { rescanSourceFolder(); }
 
 void HDRBatchWindow::rescanSourceFolder() {
+  stopListing();
   stopLoadThreads();
   stopPreviews();
   clearSeriesList();
@@ -81,16 +104,67 @@ void HDRBatchWindow::rescanSourceFolder() {
 // ---- listing and loading ----
 
 void HDRBatchWindow::scanSourceFolder() {
+  stopListing();
   stopLoadThreads();
   m_SkippedFiles.clear();
   m_pStatusLabel->setToolTip(QString());
   m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
   repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (MP_UI_GetLogOutput() != 0) std::cout << "LoadPath: " << m_strSourcePath.toLatin1().constData() << std::endl;
+  if (m_strSourcePath.isEmpty() || !m_pRecursiveCheckBox->isChecked()) {
+    loadListedFiles(m_strSourcePath.isEmpty() ? QStringList() : BatchScan::ListFolder(m_strSourcePath, false));
+    return;
+  }
+  // With the sub-folders the walk can take minutes (a whole disk): it runs
+  // on a thread of its own, the window shows how far it got and stays
+  // responsive; a new source, a rescan or closing the window stops it.
+  m_bListStop = false;
+  m_iListSeen = 0;
+  m_ListedPaths.clear();
+  const QString folder = m_strSourcePath;
+  m_pListThread = QThread::create([this, folder] {
+    m_ListedPaths = BatchScan::ListFolder(folder, true, &m_bListStop, &m_iListSeen);
+  });
+  connect(m_pListThread, &QThread::finished, this, &HDRBatchWindow::listingFinished, Qt::QueuedConnection);
+  if (m_pListTimer == nullptr) {
+    m_pListTimer = new QTimer(this);
+    m_pListTimer->setInterval(200);
+    connect(m_pListTimer, &QTimer::timeout, this, [this] {
+      m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht: %1 Einträge").arg(m_iListSeen.load()));
+    });
+  }
+  m_pListTimer->start();
+  // The listing counts as loading: previews and a start request wait.
+  m_bLoading = true;
+  m_pListThread->start(QThread::LowPriority);
+}
+
+void HDRBatchWindow::stopListing() {
+  if (m_pListTimer != nullptr) m_pListTimer->stop();
+  if (m_pListThread == nullptr) return;
+  m_bListStop = true;
+  m_pListThread->disconnect(this);
+  m_pListThread->wait();
+  delete m_pListThread;
+  m_pListThread = nullptr;
+  m_ListedPaths.clear();
+  m_bLoading = false;
+}
+
+void HDRBatchWindow::listingFinished() {
+  if (m_pListThread == nullptr || sender() != m_pListThread) return;
+  m_pListThread->wait();
+  delete m_pListThread;
+  m_pListThread = nullptr;
+  if (m_pListTimer != nullptr) m_pListTimer->stop();
+  m_bLoading = false;
+  const QStringList paths = std::exchange(m_ListedPaths, QStringList());
+  loadListedFiles(paths);
+}
+
+void HDRBatchWindow::loadListedFiles(const QStringList &paths) {
   const bool log = MP_UI_GetLogOutput() != 0;
-  if (log) std::cout << "LoadPath: " << m_strSourcePath.toLatin1().constData() << std::endl;
-  QStringList paths;
-  if (!m_strSourcePath.isEmpty()) paths = BatchScan::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
   if (log) std::cout << "Batchfiles before Extension Filter: " << paths.size() << std::endl;
   const QStringList accepted = BatchScan::FilterPaths(paths, m_pExtensionComboBox->currentData().toInt(),
                                                       m_pTextFilterLineEdit->text());

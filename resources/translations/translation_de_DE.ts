@@ -1199,6 +1199,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Helligkeitsangleich</source>
         <translation>Helligkeitsangleich</translation>
     </message>
+    <message>
+        <source>Bild mit %1 Pixeln braucht als Belichtungsreihe %2 MB Speicher, verfügbar sind %3 MB</source>
+        <translation>Bild mit %1 Pixeln braucht als Belichtungsreihe %2 MB Speicher, verfügbar sind %3 MB</translation>
+    </message>
+    <message>
+        <source>unbekannte Ursache</source>
+        <translation>unbekannte Ursache</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1402,6 +1410,62 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Prüfe Datei</source>
         <translation>Prüfe Datei</translation>
     </message>
+    <message>
+        <source>der Dateikopf endet vorzeitig nach %1 Bytes</source>
+        <translation>der Dateikopf endet vorzeitig nach %1 Bytes</translation>
+    </message>
+    <message>
+        <source>das Attribut &quot;%1&quot; ist beschädigt</source>
+        <translation>das Attribut &quot;%1&quot; ist beschädigt</translation>
+    </message>
+    <message>
+        <source>ein Attributname ist zu lang</source>
+        <translation>ein Attributname ist zu lang</translation>
+    </message>
+    <message>
+        <source>das Pflichtattribut &quot;%1&quot; fehlt</source>
+        <translation>das Pflichtattribut &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>die Kanalliste ist leer</source>
+        <translation>die Kanalliste ist leer</translation>
+    </message>
+    <message>
+        <source>das Datenfenster ist ungültig</source>
+        <translation>das Datenfenster ist ungültig</translation>
+    </message>
+    <message>
+        <source>die Tabelle der Zeilenblöcke passt nicht in die Datei</source>
+        <translation>die Tabelle der Zeilenblöcke passt nicht in die Datei</translation>
+    </message>
+    <message>
+        <source>ein Zeilenblock liegt außerhalb der Datei (Datei unvollständig?)</source>
+        <translation>ein Zeilenblock liegt außerhalb der Datei (Datei unvollständig?)</translation>
+    </message>
+    <message>
+        <source>die Datei ist keine OpenEXR-Datei</source>
+        <translation>die Datei ist keine OpenEXR-Datei</translation>
+    </message>
+    <message>
+        <source>die OpenEXR-Version %1 wird nicht unterstützt</source>
+        <translation>die OpenEXR-Version %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>die Datei enthält kein Bild</source>
+        <translation>die Datei enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>die Datei hat zu viele Teile</source>
+        <translation>die Datei hat zu viele Teile</translation>
+    </message>
+    <message>
+        <source>OpenEXR-Dateikopf ist beschädigt</source>
+        <translation>OpenEXR-Dateikopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>Datei konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1412,6 +1476,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Datei nicht gefunden</source>
         <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar (kein gültiges UTF-8)</source>
+        <translation>Dateiname nicht lesbar (kein gültiges UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6447,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Übersprungen, zu dunkel oder zu hell: %1</source>
         <translation>Übersprungen, zu dunkel oder zu hell: %1</translation>
     </message>
+    <message>
+        <source>Mit der Eingabetaste wird der Ordner durchsucht.</source>
+        <translation>Mit der Eingabetaste wird der Ordner durchsucht.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -8395,6 +8471,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
         <translation>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
+        <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -24912,6 +24992,14 @@ Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Abstur
     <message>
         <source>Lumivane Projektdatei</source>
         <translation>Lumivane Projektdatei</translation>
+    </message>
+    <message>
+        <source>Die Projektdateien konnten nicht mit dem Programm verknüpft werden: %1</source>
+        <translation>Die Projektdateien konnten nicht mit dem Programm verknüpft werden: %1</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 lässt sich nicht anlegen</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Helligkeitsangleich</source>
         <translation>Brightness matching</translation>
     </message>
+    <message>
+        <source>Bild mit %1 Pixeln braucht als Belichtungsreihe %2 MB Speicher, verfügbar sind %3 MB</source>
+        <translation>A picture of %1 pixels needs %2 MB of memory as an exposure series; %3 MB are available</translation>
+    </message>
+    <message>
+        <source>unbekannte Ursache</source>
+        <translation>unknown cause</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1402,6 +1410,62 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Prüfe Datei</source>
         <translation>Checking file</translation>
     </message>
+    <message>
+        <source>der Dateikopf endet vorzeitig nach %1 Bytes</source>
+        <translation>the header ends early, after %1 bytes</translation>
+    </message>
+    <message>
+        <source>das Attribut &quot;%1&quot; ist beschädigt</source>
+        <translation>the attribute &quot;%1&quot; is damaged</translation>
+    </message>
+    <message>
+        <source>ein Attributname ist zu lang</source>
+        <translation>an attribute name is too long</translation>
+    </message>
+    <message>
+        <source>das Pflichtattribut &quot;%1&quot; fehlt</source>
+        <translation>the required attribute &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>die Kanalliste ist leer</source>
+        <translation>the channel list is empty</translation>
+    </message>
+    <message>
+        <source>das Datenfenster ist ungültig</source>
+        <translation>the data window is invalid</translation>
+    </message>
+    <message>
+        <source>die Tabelle der Zeilenblöcke passt nicht in die Datei</source>
+        <translation>the table of line blocks does not fit in the file</translation>
+    </message>
+    <message>
+        <source>ein Zeilenblock liegt außerhalb der Datei (Datei unvollständig?)</source>
+        <translation>a line block lies outside the file (file incomplete?)</translation>
+    </message>
+    <message>
+        <source>die Datei ist keine OpenEXR-Datei</source>
+        <translation>the file is no OpenEXR file</translation>
+    </message>
+    <message>
+        <source>die OpenEXR-Version %1 wird nicht unterstützt</source>
+        <translation>OpenEXR version %1 is not supported</translation>
+    </message>
+    <message>
+        <source>die Datei enthält kein Bild</source>
+        <translation>the file holds no picture</translation>
+    </message>
+    <message>
+        <source>die Datei hat zu viele Teile</source>
+        <translation>the file has too many parts</translation>
+    </message>
+    <message>
+        <source>OpenEXR-Dateikopf ist beschädigt</source>
+        <translation>OpenEXR header is damaged</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>File could not be read</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1412,6 +1476,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Datei nicht gefunden</source>
         <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar (kein gültiges UTF-8)</source>
+        <translation>File name not readable (not valid UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6447,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Übersprungen, zu dunkel oder zu hell: %1</source>
         <translation>Skipped, too dark or too bright: %1</translation>
     </message>
+    <message>
+        <source>Mit der Eingabetaste wird der Ordner durchsucht.</source>
+        <translation>Press Enter to search the folder.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
+        <translation>Searching the source folder for files: %1 entries</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -8395,6 +8471,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
         <translation>The project file %1 holds an entry that no project can hold (%2) and is not opened.</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
+        <translation>file name not readable, not valid UTF-8</translation>
     </message>
 </context>
 <context>
@@ -24912,6 +24992,14 @@ Settings, undo steps and crash recovery therefore cannot be saved. The program c
     <message>
         <source>Lumivane Projektdatei</source>
         <translation>Lumivane project file</translation>
+    </message>
+    <message>
+        <source>Die Projektdateien konnten nicht mit dem Programm verknüpft werden: %1</source>
+        <translation>Project files could not be linked to the program: %1</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 lässt sich nicht anlegen</source>
+        <translation>the folder %1 cannot be created</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/file_type_registration.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -153,11 +154,10 @@ TEST(FileTypeRegistration, AFailedWriteWarnsAndEndsTheRegistration) {
   };
   const Case cases[] = {
       {QStringLiteral("Lumivane.Project\\DefaultIcon|"), ClassesStore::Result::WriteFailed,
-       QStringLiteral("registration database update failed for key 'Software\\Classes\\Lumivane.Project\\DefaultIcon'."),
-       1},
+       QStringLiteral("Die Projektdateien konnten nicht mit dem Programm verknüpft werden: Access is denied."), 1},
       {QStringLiteral("Lumivane.Project|"), ClassesStore::Result::CreateFailed, QStringLiteral("Access is denied."), 0},
       {QStringLiteral(".lmvProject|"), ClassesStore::Result::WriteFailed,
-       QStringLiteral("registration database update failed for key 'Software\\Classes\\.lmvProject'."), 5},
+       QStringLiteral("Die Projektdateien konnten nicht mit dem Programm verknüpft werden: Access is denied."), 5},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.failOn.toStdString());
@@ -292,4 +292,20 @@ TEST(FileTypeRegistration, AnInstalledEntryIsFoundAndOnlyThisProgramsUserEntries
   XdgClassesStore again(dataHome, {system}, kExtension);
   EXPECT_FALSE(again.removeOwnUserEntries());
   EXPECT_TRUE(QFileInfo::exists(userEntry));
+}
+
+TEST(FileTypeRegistration, AFullHomeNamesTheFileAndTheReason) {
+  TestSupport::FullDisk disk(256);
+  LMV_NEED_FULL_DISK(disk);
+  disk.fill();
+  XdgClassesStore store(disk.folder(), {}, kExtension);
+  QList<Warning> warnings;
+  registerInto(&store, &warnings);
+  ASSERT_EQ(warnings.size(), 1);
+  const QString text = warnings[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Die Projektdateien konnten nicht mit dem Programm verknüpft werden: ") +
+                              disk.folder()))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("No space left on device"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Software\\Classes"))) << text.toStdString();
 }

@@ -22,31 +22,21 @@
 
 namespace {
 
+using ModelTest::BigEndian32;
 using ModelTest::ModelFixture;
+using ModelTest::PngChunk;
 
-QByteArray be32(quint32 v) {
-  QByteArray b(4, 0);
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (24 - 8 * i));
-  return b;
-}
 QByteArray le(quint32 v, int bytes) {
   QByteArray b(bytes, 0);
   for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>(v >> (8 * i));
   return b;
 }
 
-QByteArray pngChunk(const char *type, const QByteArray &body) {
-  const QByteArray typed = QByteArray(type) + body;
-  return be32(static_cast<quint32>(body.size())) + typed +
-         be32(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
-                                         static_cast<uInt>(typed.size()))));
-}
-
 // A PNG whose header claims width x height RGB pixels, with a tiny stream.
 QByteArray pngClaiming(quint32 width, quint32 height) {
-  const QByteArray ihdr = be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) +
-         pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + pngChunk("IEND", QByteArray());
+  const QByteArray ihdr = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) +
+         PngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + PngChunk("IEND", QByteArray());
 }
 
 // A BMP whose header claims width x height pixels of 24 bits.

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "model/image_io.h"
 #include "model/image_loader.h"
 #include "tests/model/model_test_support.h"
@@ -216,6 +218,29 @@ TEST_F(ImageIoTest, CheckOnlyModeMarksReadableImagesWithoutDecoding) {
   EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: notes.txt"))) << m.join('\n').toStdString();
   // A file that is gone is named as such, not as a file of the wrong kind.
   EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei nicht gefunden: missing.png"))) << m.join('\n').toStdString();
+}
+
+// A file whose name is not valid UTF-8 ("bild\xff.png" from Latin-1 days)
+// exists, but the program receives its name (from the command line) with
+// U+FFFD in place of the byte: it is called unreadable, never missing.
+TEST_F(ImageIoTest, ANameThatIsNotUtf8IsCalledUnreadableNotMissing) {
+  const QByteArray raw = QFile::encodeName(dir.path()) + "/bild\xff.png";
+  ASSERT_TRUE(TestSupport::WriteGreyPng(file(QStringLiteral("plain.png")), 40, 30, 90));
+  ASSERT_EQ(::rename(QFile::encodeName(file(QStringLiteral("plain.png"))).constData(), raw.constData()), 0);
+  // The name as the program's arguments give it.
+  const QString path = QFile::decodeName(raw);
+  ASSERT_TRUE(path.contains(QChar(QChar::ReplacementCharacter)));
+  CImageLoader loader;
+  loader.AddFile(path, true);
+  loader.Run();
+  ASSERT_EQ(loader.Results.size(), 1);
+  EXPECT_EQ(loader.Results[0], nullptr);
+  const QStringList m = messages();
+  EXPECT_EQ(m.filter(QStringLiteral("1|2|Dateiname nicht lesbar (kein gültiges UTF-8): bild")).size(), 1)
+      << m.join('\n').toStdString();
+  EXPECT_TRUE(m.filter(QStringLiteral("nicht gefunden")).isEmpty()) << m.join('\n').toStdString();
+  // Qt's folder listing passes over such a name: the test removes it itself.
+  EXPECT_EQ(::unlink(raw.constData()), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/model/model_test_support.h"
 
+#include <zlib.h>
+
 #include <cstring>
 
 namespace ModelTest {
@@ -24,6 +26,19 @@ void ModelFixture::TearDown() {
   RecordingWindow::sink = nullptr;
   RecordingWindow::progressSink = nullptr;
   EngineFixture::TearDown();
+}
+
+QByteArray BigEndian32(quint32 v) {
+  QByteArray b(4, 0);
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (24 - 8 * i));
+  return b;
+}
+
+QByteArray PngChunk(const char *type, const QByteArray &body) {
+  const QByteArray typed = QByteArray(type) + body;
+  return BigEndian32(static_cast<quint32>(body.size())) + typed +
+         BigEndian32(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
+                                                static_cast<uInt>(typed.size()))));
 }
 
 QStringList ModelFixture::messages() const {

@@ -7,6 +7,7 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
@@ -23,6 +24,11 @@
 #include "tests/support/fixtures/engine_fixture.h"
 
 namespace ModelTest {
+
+// For PNG files built byte by byte: a big-endian 32-bit value, and a chunk
+// (length, type, body, CRC).
+QByteArray BigEndian32(quint32 v);
+QByteArray PngChunk(const char *type, const QByteArray &body);
 
 struct Posted {
   int key;

@@ -153,3 +153,47 @@ TEST_F(ProjectSaveTest, ASaveReplacesTheProjectOnlyWhenCommitted) {
 }
 
 }  // namespace
+
+TEST_F(ProjectSaveTest, AStartRemovesWhatInterruptedSavesLeftInTheDataFolder) {
+  const QDir root(dir.path());
+  // What the program's own files look like after a save cut short.
+  put(root.filePath("settings.ini"), "kept");
+  put(root.filePath("settings.ini.Xk3pQa"), "temporary of a rewrite");
+  put(root.filePath("presets/new.lmvPreset.q8Rt2Z"), "temporary of a first write");
+  put(root.filePath("undo/0/undo.data/CMap0000.dat"), "old undo data");
+  put(root.filePath("undo/0/undo.data/.saving-AbC123/CMap0000.dat"), "staged series file");
+  put(root.filePath("undo/1/undo.lmvProject"), "project old");
+  put(root.filePath("undo/1/undo.data/CMap0000.dat"), "data old");
+  put(root.filePath("undo/1/undo.data.lmvSaving/CMap0000.dat"), "never committed");
+  put(root.filePath("undo/2/undo.lmvProject"), "project old");
+  put(root.filePath("undo/2/undo.data/CMap0000.dat"), "data old");
+  put(root.filePath("undo/2/undo.data.lmvCommit/CMap0000.dat"), "data new");
+  put(root.filePath("undo/2/undo.data.lmvCommit/") + QLatin1String(kStagedProjectFile), "project new");
+  // Names that only look alike stay.
+  const QStringList kept = {"photo.jpg", "notes.txt", "archive.tar.backup", "x.ini.Backup7", "plain.AbC123",
+                            "README"};
+  for (const QString &name : kept) put(root.filePath("keep/" + name), "mine");
+  // Nothing is followed through a link.
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  put(QDir(outside.path()).filePath("other.ini.Zz9Yy8"), "not ours");
+  ASSERT_TRUE(QFile::link(outside.path(), root.filePath("link")));
+
+  EXPECT_EQ(RemoveInterruptedSaves(dir.path()), 5);
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("settings.ini.Xk3pQa")));
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("presets/new.lmvPreset.q8Rt2Z")));
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/0/undo.data/.saving-AbC123")));
+  EXPECT_EQ(text(root.filePath("undo/0/undo.data/CMap0000.dat")), "old undo data");
+  // Not committed: thrown away; committed: finished.
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/1/undo.data.lmvSaving")));
+  EXPECT_EQ(text(root.filePath("undo/1/undo.data/CMap0000.dat")), "data old");
+  EXPECT_EQ(text(root.filePath("undo/2/undo.data/CMap0000.dat")), "data new");
+  EXPECT_EQ(text(root.filePath("undo/2/undo.lmvProject")), "project new");
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/2/undo.data.lmvCommit")));
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/2/undo.data.lmvPrevious")));
+  EXPECT_EQ(text(root.filePath("settings.ini")), "kept");
+  for (const QString &name : kept) EXPECT_EQ(text(root.filePath("keep/" + name)), "mine") << name.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(QDir(outside.path()).filePath("other.ini.Zz9Yy8")));
+  // A second start finds nothing left.
+  EXPECT_EQ(RemoveInterruptedSaves(dir.path()), 0);
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "services/hdr_statistic.h"
 #include "engine/core/settings.h"
@@ -31,6 +34,38 @@ QList<SLoadEntry> entriesOf(const QStringList &paths) {
   QList<SLoadEntry> entries;
   for (const QString &p : paths) entries.append(SLoadEntry{p, nullptr, -1.0f});
   return entries;
+}
+
+// A valid all-black grey PNG of side x side pixels, deflated row by row as
+// it is made: a few hundred kilobytes for hundreds of megapixels.
+QByteArray pngBomb(int side) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit(&z, Z_BEST_COMPRESSION), Z_OK);
+  const std::vector<unsigned char> row(static_cast<size_t>(side) + 1, 0);  // filter byte and pixels
+  std::vector<unsigned char> out(1 << 16);
+  QByteArray stream;
+  for (int y = 0; y <= side; ++y) {
+    const bool last = y == side;
+    z.next_in = const_cast<Bytef *>(row.data());
+    z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      stream.append(reinterpret_cast<const char *>(out.data()), static_cast<qsizetype>(out.size() - z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  const QByteArray ihdr = BigEndian32(static_cast<quint32>(side)) + BigEndian32(static_cast<quint32>(side)) +
+                          QByteArray("\x08\x00\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", stream) +
+         PngChunk("IEND", QByteArray());
+}
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 class SeriesLoadingTest : public ModelFixture {
@@ -638,3 +673,43 @@ TEST_F(SeriesLoadingTest, ImportStepsRunInOrderAsTheOptionsSelectThem) {
 }
 
 }  // namespace
+
+TEST_F(SeriesLoadingTest, APngBombIsRefusedBeforeItIsDecoded) {
+  // A machine with 4 GB free: 225 and 529 megapixels pass the picture limit
+  // and the check of the decoded bitmap alone, but not the whole load (the
+  // exposure, two synthetic ones and the merge).
+  SetLoadMemoryStatusOverride(16384.0f, 4096.0f);
+  const long before = peakResidentKb();
+  for (const int side : {15000, 23000}) {
+    SCOPED_TRACE(side);
+    const QString path = file(QStringLiteral("bomb%1.png").arg(side));
+    {
+      QFile out(path);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(pngBomb(side));
+    }
+    EXPECT_LT(QFileInfo(path).size(), 2 << 20);
+    posted.clear();
+    QList<SLoadEntry> entries = entriesOf({path});
+    CExposureSeries series;
+    series.LoadExposures(entries);
+    EXPECT_TRUE(series.Exposures.isEmpty());
+    const QString refusal = QStringLiteral("2|2|bomb%1.png: Bild mit %1 x %1 Pixeln braucht als Belichtungsreihe ").arg(side);
+    EXPECT_EQ(messages().filter(refusal).size(), 1) << messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(messages().filter(QStringLiteral("verfügbar sind 4096 MB")).size(), 1);
+  }
+  EXPECT_LT(peakResidentKb() - before, 1024 * 1024) << "the refused picture must not be decoded";
+}
+
+TEST_F(SeriesLoadingTest, ASinglePictureIsWeighedWithItsSyntheticExposures) {
+  // 6000 x 4000 (24 MP) as one picture: its bitmap and three exposures.
+  const float first = LoadSinglePictureNeedMB(6000, 4000, 24, 6000, 4000, true);
+  const float later = LoadSinglePictureNeedMB(6000, 4000, 24, 6000, 4000, false);
+  const float bitmap = 6000.0f * 4000.0f * 3.0f / 1048576.0f;
+  EXPECT_NEAR(first, bitmap + LoadMemoryNeedMB(3, 6000, 4000), 0.5f);
+  EXPECT_NEAR(later, bitmap + LoadMemoryNeedMB(1, 6000, 4000), 0.5f);
+  // At a quarter of the size the exposures shrink, the decoded bitmap not.
+  EXPECT_NEAR(LoadSinglePictureNeedMB(6000, 4000, 24, 3000, 2000, true), bitmap + LoadMemoryNeedMB(3, 3000, 2000),
+              0.5f);
+  EXPECT_EQ(LoadSinglePictureNeedMB(0, 0, 0, 0, 0, true), 0.0f);
+}

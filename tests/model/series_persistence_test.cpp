@@ -643,7 +643,10 @@ TEST_F(SeriesProjectTest, FailedSavesReportAndKeepThePreviousProject) {
   writeBytes(dir.filePath("blocked"), "file");
   IProject::SaveAll(*settings, dir.filePath("blocked"));
   EXPECT_FALSE(series.LastProjectSaveOk());
-  EXPECT_TRUE(messages().contains("9|2|Dateifehler: Eine Datei konnte nicht geschrieben werden"));
+  // Once, naming the folder and why.
+  const QStringList blocked = messages().filter("9|2|Dateifehler: Eine Datei konnte nicht geschrieben werden (");
+  ASSERT_EQ(blocked.size(), 1) << messages().join('\n').toStdString();
+  EXPECT_TRUE(blocked.first().contains(dir.filePath("blocked") + ": ")) << blocked.first().toStdString();
   EXPECT_FALSE(messages().contains("9|0|Projekt gespeichert"));
 
   // A sound save, then one whose writes come up short.
@@ -663,7 +666,13 @@ TEST_F(SeriesProjectTest, FailedSavesReportAndKeepThePreviousProject) {
   std::signal(SIGXFSZ, previous);
 
   EXPECT_FALSE(series.LastProjectSaveOk());
-  EXPECT_TRUE(messages().contains("9|2|Dateifehler: Eine Datei konnte nicht geschrieben werden"));
+  // Every exposure's files failed: one message, with the first file (where
+  // it belongs, not in the staging folder) and the system's reason.
+  const QStringList tooLarge = messages().filter("9|2|Dateifehler: Eine Datei konnte nicht geschrieben werden (");
+  ASSERT_EQ(tooLarge.size(), 1) << messages().join('\n').toStdString();
+  EXPECT_TRUE(tooLarge.first().contains(folder + "/CMap")) << tooLarge.first().toStdString();
+  EXPECT_TRUE(tooLarge.first().contains("File too large")) << tooLarge.first().toStdString();
+  EXPECT_FALSE(tooLarge.first().contains(".saving-")) << tooLarge.first().toStdString();
   EXPECT_FALSE(messages().contains("9|0|Projekt gespeichert"));
   EXPECT_EQ(folderContents(folder), saved) << "the previous data files are intact, nothing is left behind";
   CExposureSeries loaded;

@@ -85,3 +85,31 @@ TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
   EXPECT_TRUE(errors().isEmpty());
   EXPECT_TRUE(savedMessage(posted));
 }
+
+// The series' data files all fail alike on a full disk: one message says
+// which file could not be written and the system's reason, not one bare
+// "Eine Datei konnte nicht geschrieben werden" per exposure.
+TEST_F(ProjectFixture, AFullDiskIsReportedOnceWithTheFileAndTheReason) {
+  TestSupport::FullDisk disk(4096);
+  LMV_NEED_FULL_DISK(disk);
+  AddSeries(3, 96, 64);
+  window->setProjectPath(disk.path(QStringLiteral("p.lmvProject")));
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+  });
+  closer.start();
+  disk.fill();
+  posted.clear();
+  EXPECT_FALSE(window->writeProjectFile());
+  const QStringList all = errors();
+  const QStringList reasons = all.filter(QStringLiteral("No space left on device"));
+  ASSERT_EQ(reasons.size(), 1) << all.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(reasons.first().contains(disk.folder() + QStringLiteral("/p.data"))) << reasons.first().toStdString();
+  EXPECT_FALSE(reasons.first().contains(QStringLiteral(".saving-"))) << reasons.first().toStdString();
+  EXPECT_FALSE(reasons.first().contains(QStringLiteral(".lmvSaving"))) << reasons.first().toStdString();
+  EXPECT_LE(all.filter(QStringLiteral("Eine Datei konnte nicht geschrieben werden")).size(), 1)
+      << all.join(QLatin1Char('\n')).toStdString();
+  disk.release();
+}

@@ -15,6 +15,10 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtGui/QClipboard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -313,6 +317,106 @@ TEST_F(BatchWindowRunTest, SingleImagesLoadInWavesOf32) {
   EXPECT_EQ(window->m_iLoadThreadsRunning, 32);
   ASSERT_TRUE(waitForList());
   EXPECT_EQ(seriesContents().size(), 40);
+}
+
+// Typing a source path key by key with "Unterverzeichnisse einbeziehen"
+// on: every prefix that names a folder ("/" first) used to start a scan of
+// its own, of the whole disk; now the list is only cleared as the text
+// changes, and one scan starts when the editing ends.
+TEST_F(BatchWindowRunTest, TypingAPathStartsOneScanWhenItsEditingEnds) {
+  writeBrackets(source.path());
+  window->show();  // showing sets the window's defaults
+  selectMatchMode(3);
+  window->m_pRecursiveCheckBox->setChecked(true);
+  GUI::CLineEdit *field = window->m_pSourcePathLineEdit;
+  field->setFocus();
+  int prefixesNamingFolders = 0;
+  for (const QChar c : source.path()) {
+    QTest::keyClick(field, c.toLatin1());
+    if (QFileInfo(field->text()).isDir()) ++prefixesNamingFolders;
+    ASSERT_EQ(window->m_pListThread, nullptr) << field->text().toStdString();
+    ASSERT_TRUE(window->m_LoadThreads.isEmpty());
+    ASSERT_TRUE(window->m_strSourcePath.isEmpty());
+  }
+  EXPECT_GE(prefixesNamingFolders, 3);  // "/", the home folder, the source
+  EXPECT_EQ(field->text(), source.path());
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Mit der Eingabetaste wird der Ordner durchsucht."));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(window->m_strSourcePath, source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"a0.jpg,a1.jpg,a2.jpg", "b0.jpg,b1.jpg,b2.jpg", "c0.jpg,c1.jpg,c2.jpg"}));
+  // Return again, or leaving the field, scans nothing anew.
+  const HDRBatchExposureWidget *first = window->m_SeriesWidgets[0];
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_FALSE(window->m_bLoading);
+  EXPECT_EQ(window->m_SeriesWidgets[0], first);
+}
+
+// A new source always clears the previous list first: a pasted folder, and
+// one the window is given.
+TEST_F(BatchWindowRunTest, ANewSourceReplacesTheList) {
+  QTemporaryDir other{QDir::home().filePath(QStringLiteral("batch-other-XXXXXX"))};
+  writeBrackets(source.path());
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(other.filePath(QStringLiteral("g%1.png").arg(i)), 500, 500, 60 + 50 * i));
+  window->show();  // showing sets the window's defaults
+  selectMatchMode(1);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  ASSERT_EQ(seriesContents().size(), 9);
+
+  GUI::CLineEdit *field = window->m_pSourcePathLineEdit;
+  field->setFocus();
+  QApplication::clipboard()->setText(other.path());
+  field->selectAll();
+  field->paste();
+  ASSERT_EQ(field->text(), other.path());
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty()) << "the pictures of the previous folder stay listed";
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"g0.png", "g1.png"}));
+
+  // Set by the window (the folder dialog, a dropped folder): scanned at once,
+  // the previous list gone.
+  field->setText(source.path());
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_EQ(window->m_strSourcePath, source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents().size(), 9);
+}
+
+// A scan with the sub-folders runs on a thread of its own; "Abbrechen"
+// ends it at once (it used to block the window for minutes on a deep tree).
+TEST_F(BatchWindowRunTest, CancelDuringADeepScanEndsItAtOnce) {
+  QTemporaryDir tree{QDir::home().filePath(QStringLiteral("batch-deep-XXXXXX"))};
+  // 40 levels with 60 empty folders beside each: 2,400 folders to walk.
+  QString level = tree.path();
+  for (int depth = 0; depth < 40; ++depth) {
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(QDir(level).mkdir(QStringLiteral("s%1").arg(i)));
+    level += QStringLiteral("/s0");
+  }
+  ASSERT_TRUE(TestSupport::WriteGreyPng(level + QStringLiteral("/deep.png"), 500, 500, 90));
+  window->show();  // showing sets the window's defaults
+  window->m_pRecursiveCheckBox->setChecked(true);
+  window->m_pSourcePathLineEdit->setText(tree.path());
+  // The window takes events while the walk runs.
+  ASSERT_NE(window->m_pListThread, nullptr);
+  EXPECT_TRUE(window->m_bLoading);
+  QCoreApplication::processEvents();
+  ASSERT_NE(window->m_pListThread, nullptr) << "the walk ended before it could be cancelled";
+  ASSERT_TRUE(window->m_pListThread->isRunning());
+  QTest::mouseClick(window->m_pCancelButton, Qt::LeftButton);
+  EXPECT_EQ(window->m_pListThread, nullptr);
+  EXPECT_TRUE(window->m_LoadThreads.isEmpty());
+  EXPECT_FALSE(window->m_bLoading);
+  EXPECT_FALSE(window->isVisible());
+
+  // Without cancelling, the walk finds the one picture at the bottom.
+  window->show();
+  window->m_pRecursiveCheckBox->setChecked(true);
+  window->m_pSourcePathLineEdit->setText(tree.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), QStringList{"deep.png"});
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// What the checks before a decode cost next to the decode itself, on a
+// 24 MP (6000 x 4000) OpenEXR file (half float, ZIP) and a 24 MP JPEG: the
+// walk over the OpenEXR header and its offset table alone, the whole
+// pre-decode check (structure walk, header-only load, size and memory
+// limits, file length), and the checked load with its pixels.
+//
+// On 8 processor threads at a load average of about 15 (other builds
+// running): the OpenEXR walk 19 us (the head of the file and its 250-entry
+// offset table); the whole check before the decode 1.05 ms for the OpenEXR
+// file (of it about 1 ms FreeImage's header-only load) and 73 us for the
+// JPEG (its segments before the scan are read, not the whole file: 56 ms
+// before); the checked loads 1.89 s and 521 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include "bench/support/bench_support.h"
+#include "model/exr_header_check.h"
+#include "model/image_file_guard.h"
+#include "model/image_io.h"
+
+namespace {
+
+const int kW = 6000;
+const int kH = 4000;
+
+QTemporaryDir *g_Folder = nullptr;
+
+// The two files, written once per process.
+QString file(FREE_IMAGE_FORMAT format) {
+  if (g_Folder == nullptr) {
+    g_Folder = new QTemporaryDir();
+    FIBITMAP *rgbf = FreeImage_AllocateT(FIT_RGBF, kW, kH, 96);
+    FIBITMAP *rgb8 = FreeImage_Allocate(kW, kH, 24);
+    for (int y = 0; y < kH; ++y) {
+      auto *f = reinterpret_cast<float *>(FreeImage_GetScanLine(rgbf, y));
+      BYTE *b = FreeImage_GetScanLine(rgb8, y);
+      for (int x = 0; x < kW * 3; ++x) {
+        f[x] = 0.001f * static_cast<float>((x * 7 + y * 13) % 997);
+        b[x] = static_cast<BYTE>((x + 3 * y) & 0xFF);
+      }
+    }
+    FreeImage_Save(FIF_EXR, rgbf, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.exr"))).constData(), EXR_ZIP);
+    FreeImage_Save(FIF_JPEG, rgb8, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.jpg"))).constData(), 90);
+    FreeImage_Unload(rgbf);
+    FreeImage_Unload(rgb8);
+  }
+  return g_Folder->filePath(format == FIF_EXR ? QStringLiteral("p.exr") : QStringLiteral("p.jpg"));
+}
+
+void BM_ExrHeaderWalk(benchmark::State &state) {
+  const QString path = file(FIF_EXR);
+  for (auto _ : state) {
+    const SExrHeaderWalk walk = WalkExrFileHeader(path);
+    benchmark::DoNotOptimize(walk.end);
+    if (!walk.damage.isEmpty()) state.SkipWithError("the sound file was refused");
+  }
+}
+BENCHMARK(BM_ExrHeaderWalk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_PreDecodeCheck(benchmark::State &state) {
+  const FREE_IMAGE_FORMAT format = state.range(0) == 0 ? FIF_EXR : FIF_JPEG;
+  const QString path = file(format);
+  for (auto _ : state) {
+    const QString refusal = ImageHeaderRefusal(format, path);
+    if (!refusal.isEmpty()) state.SkipWithError("the sound file was refused");
+  }
+}
+BENCHMARK(BM_PreDecodeCheck)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_CheckedLoad(benchmark::State &state) {
+  const FREE_IMAGE_FORMAT format = state.range(0) == 0 ? FIF_EXR : FIF_JPEG;
+  const QString path = file(format);
+  for (auto _ : state) {
+    FIBITMAP *bitmap = freeImageLoad(format, path, 0);
+    if (bitmap == nullptr) state.SkipWithError("the sound file did not load");
+    FreeImage_Unload(bitmap);
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(static_cast<double>(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_CheckedLoad)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
