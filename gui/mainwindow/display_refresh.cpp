@@ -68,11 +68,11 @@ int HDRMainWindow::histogramLabelHeight() const {
              : 0;
 }
 
-std::array<QAction *, 14> HDRMainWindow::resultActions() const {
+std::array<QAction *, 15> HDRMainWindow::resultActions() const {
   return {editExposureLatitudeAct, saveResultImageAct,  printResultImageAct,     clipboardResultImageAct,
           sendResultImageToAct,    exportExposureSeriesAct, editWeightMapsAct, postProcessingAct,
           showExifAct,             showHistogramMenuAct, showFullscreenAct,      sendResultImageToOrvaloAct,
-          createExposureSeriesAct, loadReplaceImageAct};
+          createExposureSeriesAct, loadReplaceImageAct,  showHistogramAct};
 }
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {
@@ -97,7 +97,6 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool refreshImage,
     if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->setExposureSeries(series, pixmapsOnly);
     for (QAction *action : resultActions())
       if (action != nullptr) action->setEnabled(true);
-    if (showHistogramAct != nullptr) showHistogramAct->setEnabled(true);
     if (sequencePlayerAct != nullptr)
       sequencePlayerAct->setEnabled(m_pSequencePlayer != nullptr && m_pSequencePlayer->IsAvailable());
   } else {

@@ -497,6 +497,10 @@ class HDRMainWindow : public QMainWindow {
   bool saveResultImageAndSendTo(QString programPath, bool useOriginalPath, QString extension);
   // Starts a checked program file with an argument vector, detached.
   bool startProgramDetached(QString program, QStringList arguments);
+  // The current editor slot's program; when it names none, the user chooses
+  // one for the slot, the options are applied and the path is read again
+  // (empty when still none).
+  QString externalProgramOrChoice();
 
   // ---- movie and web animation of the series (animation_export.cpp) ----
   // The exposures as strips, then five frames of the result, as a QuickTime
@@ -597,6 +601,9 @@ class HDRMainWindow : public QMainWindow {
   void loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewProject = true);
   // The window set-up after a series was loaded (by a load or a project).
   void setupLoadedSeries(bool bModeGiven, bool bPostProcessing);
+  // The preview-mode button is offered only while the preview is smaller
+  // than the picture (after a load or a crop).
+  void updatePreviewModeButton();
   void loadImage(QString FilePath, bool bForceNewProject);
   void loadImage(QString FilePath) { loadImage(FilePath, true); }
   void loadImage() { loadImage(QString(), true); }
@@ -676,8 +683,9 @@ class HDRMainWindow : public QMainWindow {
   QString askSeriesExportPath(const QString &filters);
   // Weight-map editing and the luminance map end before a series is written.
   void endWeightEditingForExport();
-  // Starts the options' external program, detached, with the files as its
-  // arguments; nothing when no usable program is chosen.
+  // Starts the options' external program (asking for one when none is set),
+  // detached, with the files as its arguments; nothing when no usable
+  // program is chosen.
   void handSeriesToExternalEditor(const QStringList &files);
   void invertExposureOrder();
   // Exposure i is active exactly when i mod max(1, n) is 0.
@@ -1172,7 +1180,7 @@ class HDRMainWindow : public QMainWindow {
   void histogramIntoDock(IExposure *image);
   int histogramLabelWidth() const;
   int histogramLabelHeight() const;
-  std::array<QAction *, 14> resultActions() const;
+  std::array<QAction *, 15> resultActions() const;
   void displayExposure(CExposure *exposure, bool colour);
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,

@@ -139,6 +139,10 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
   if (!vSExp.isEmpty()) loadExposureLatitudeVecSExp(vSExp, bForceNewProject);
 }
 
+void HDRMainWindow::updatePreviewModeButton() {
+  if (m_pImagePreview != nullptr) m_pImagePreview->setPreviewModeButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewProject) {
   // Callers reset a loaded project before; without a reset the images join
   // the current series.
@@ -149,7 +153,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &vSExp, bool bForceNewPr
   }
   const LoadingOptions options = CurrentLoadingOptions();
   int steps = 3;
-  if (options.AlignmentGroupBox && (options.AlignmentDisplacementCheckBox || options.AlignmentRotateCheckBox ||
+  if (options.AlignmentGroupBox && (options.AlignmentDisplacementCheckBox || options.AlignmentDetailCheckBox ||
                                     options.AlignmentMicroDetailsCheckBox))
     ++steps;
   if (options.OptimizeGroupBox) ++steps;
@@ -190,7 +194,7 @@ void HDRMainWindow::setupLoadedSeries(bool bModeGiven, bool bPostProcessing) {
   m_pCurrentPostProcessing = nullptr;
   setVisibleIf(m_pImagePreview, true);
   setVisibleIf(toolBarImage, true);
-  if (m_pImagePreview != nullptr) m_pImagePreview->setPreviewModeButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+  updatePreviewModeButton();
 
   if (m_pCurrentSeries != nullptr && m_pCurrentSeries->HasMergeStateChanged(true) && m_pImagePreview != nullptr)
     m_pImagePreview->setRefreshEnabled(false);

@@ -75,19 +75,25 @@ void HDRMainWindow::sendResultImageTo() {
     return;
   }
   if (m_pOptionsWindow == nullptr) return;
-  QString program = m_pOptionsWindow->externalProgramPath();
-  if (!isFilterPluginMode() && program.isEmpty()) {
-    // The current slot names no usable program: choose one for it.
-    const int slot = m_pOptionsWindow->m_iExternalEditorIndex;
-    GUI::CLineEdit *edit = m_pOptionsWindow->m_pExternalEditorLineEdits[slot];
-    const SImageFileChoice choice = RunImageFileDialog(this, tr("Programm auswählen"), edit->text(),
-                                                       tr("Programme (*)"), QString(), false);
-    if (!choice.files.isEmpty()) edit->setText(QDir::toNativeSeparators(choice.files.first()));
-    m_pOptionsWindow->applyClicked();
-    program = m_pOptionsWindow->externalProgramPath();
-    if (program.isEmpty()) return;
-  }
+  const bool filter = isFilterPluginMode();
+  // In filter-plug-in mode the host's export file is written whatever the slot says.
+  const QString program = filter ? m_pOptionsWindow->externalProgramPath() : externalProgramOrChoice();
+  if (!filter && program.isEmpty()) return;
   saveResultImageAndSendTo(program, sendUsesOriginalPath(), sendExtension());
+}
+
+QString HDRMainWindow::externalProgramOrChoice() {
+  if (m_pOptionsWindow == nullptr) return QString();
+  const QString program = m_pOptionsWindow->externalProgramPath();
+  if (!program.isEmpty()) return program;
+  // The current slot names no usable program: choose one for it.
+  const int slot = m_pOptionsWindow->m_iExternalEditorIndex;
+  GUI::CLineEdit *edit = m_pOptionsWindow->m_pExternalEditorLineEdits[slot];
+  const SImageFileChoice choice =
+      RunImageFileDialog(this, tr("Programm auswählen"), edit->text(), tr("Programme (*)"), QString(), false);
+  if (!choice.files.isEmpty()) edit->setText(QDir::toNativeSeparators(choice.files.first()));
+  m_pOptionsWindow->applyClicked();
+  return m_pOptionsWindow->externalProgramPath();
 }
 
 void HDRMainWindow::sendResultImageToAction() {

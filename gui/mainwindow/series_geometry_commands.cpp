@@ -137,6 +137,7 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData *CropData) {
   }
   m_pCurrentSeries->Resize(x1, y1, x2, y2, true);
   m_pCurrentSeries->UpdateSyntheticExposures();
+  updatePreviewModeButton();
 }
 
 void HDRMainWindow::OnImageCrop() {

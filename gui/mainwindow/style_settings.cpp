@@ -16,6 +16,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/exposure_panel.h"
+#include "gui/panels/presets/preset_group_box.h"
 #include "gui/preview/image_preview.h"
 #include "modules/viewers/style_select_window.h"
 
@@ -181,6 +182,15 @@ void HDRMainWindow::styleSheetActClicked() {
       if (m_pExposureSeriesDock != nullptr && m_pCurrentSeries != nullptr && editWeightMapsAct != nullptr &&
           !editWeightMapsAct->isChecked())
         m_pExposureSeriesDock->resetWeightColors();
+    }
+    // The selected preset is applied again, so that the result and its box
+    // are drawn in the new look.
+    if (m_pPresetsDockWidget != nullptr && m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing != nullptr) {
+      if (HDRPresetGroupBox *box = m_pPresetsDockWidget->selectedPresetBox()) {
+        box->labelClicked();
+        box->setHighlighted(true);
+        box->update();
+      }
     }
     if (m_pPostProcessingDockWidget != nullptr) {
       m_pPostProcessingDockWidget->SetDynamicStyleSheets();

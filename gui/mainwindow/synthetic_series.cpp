@@ -7,7 +7,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -187,11 +186,11 @@ void HDRMainWindow::endWeightEditingForExport() {
 }
 
 void HDRMainWindow::handSeriesToExternalEditor(const QStringList &files) {
-  const QString program = m_pOptionsWindow != nullptr ? m_pOptionsWindow->externalProgramPath() : QString();
+  const QString program = externalProgramOrChoice();
   if (program.isEmpty()) return;
   if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iExposureSeriesExported"), 1);
   // An argument vector: no shell ever sees the file names.
-  QProcess::startDetached(QDir::toNativeSeparators(program), files);
+  startProgramDetached(QDir::toNativeSeparators(program), files);
 }
 
 void HDRMainWindow::createExposureSeries(QString path) {

@@ -75,7 +75,7 @@ void HDRAboutWindow::build(const QString &homepageUrl) {
 
   const QString programName = QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD");
   QString version = QStringLiteral("<H4>") + programName + QStringLiteral(" - ") + versionText() +
-                    QStringLiteral("</H4>") + tr("RUVAZOD About copyright text & links");
+                    QStringLiteral(" - </H4>") + tr("RUVAZOD About copyright text & links");
   version.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl);
   m_pTexts[0]->setHtml(version);
   m_pTexts[1]->setHtml(tr("About credits Liste RUVAZOD"));

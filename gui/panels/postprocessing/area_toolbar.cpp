@@ -154,7 +154,7 @@ void HDRPostProcessingDockWidget::InitializeToolbarArea() {
   row3->setSpacing(0);
   for (const char *name : kRow3) row3->addWidget(toolbarButton(name));
   row3->addStretch(1);
-  for (QHBoxLayout *row : {row1, row2, row3}) m_pPanel->mainLayout()->addLayout(row);
+  for (QHBoxLayout *row : {row1, row2, row3}) m_pPanel->headerLayout()->addLayout(row);
 }
 
 QList<QWidget *> HDRPostProcessingDockWidget::toolbarAreas(int index) const {

@@ -3,6 +3,7 @@
 // defaults, and writing every change on the page back into the current
 // record.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
@@ -131,8 +132,10 @@ void HDRPostProcessingPanel::selectOperator(int row) {
       loadPage(page, m_pPostProcessing->m_vOperators.at(row), &hasRadius);
   }
   rebuildCheckStates();
+  fitContentToPage();
   m_pRadiusDisplayButton->setEnabled(hasRadius);
   if (!hasRadius) MP_UI_SetRadiusDisplayValue(0.0f);
+  QCoreApplication::processEvents();
   repaintPreview();
 }
 

@@ -70,6 +70,8 @@ void HDRPostProcessingDockPanel::repaintPreview() {
   if (g_pMainWindow != nullptr && g_pMainWindow->m_pImagePreview != nullptr) g_pMainWindow->m_pImagePreview->update();
 }
 
+void HDRPostProcessingDockPanel::fitContentToPage() { m_pDock->contentWidget()->adjustSize(); }
+
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), IProject() {
   StepClock clock;
@@ -78,6 +80,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
   m_pPanel->setMainWindow(parent);
   m_pPanel->m_kernelNames.clear();
   m_pPanel->m_typeNames.clear();
+  // The mode row and the area tool bar stay fixed above the scrolling column.
+  auto *header = new QWidget();
+  header->setFixedWidth(width() - 10);
+  header->setLayout(innerLayout());
+  setTitleBarWidget(header);
+  m_pPanel->setHeaderLayout(innerLayout());
   std::fill(std::begin(m_geometryClipboard), std::end(m_geometryClipboard), 0.0f);
   for (auto &set : m_fStructureRecover) std::fill(std::begin(set), std::end(set), 1.0f);
   QVBoxLayout *layout = contentLayout();

@@ -52,7 +52,9 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   using HDRPostProcessingPanel::InitializeFilterStack;
   using HDRPostProcessingPanel::InitializeRadarLabel;
   using HDRPostProcessingPanel::InitializeTonemappingPostprocessList;
+  using HDRPostProcessingPanel::headerLayout;
   using HDRPostProcessingPanel::mainLayout;
+  using HDRPostProcessingPanel::setHeaderLayout;
   // The mode, tool-bar and information-assistant steps are the dock's.
   void SetupDockWidgetByMode() override;
   void ApplyToolbarState() override;
@@ -73,6 +75,7 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   void togglePreviewMode() override;
   void showRealtimeCaption(const QString &text) override;
   void repaintPreview() override;
+  void fitContentToPage() override;
   void radarChanged() override;
   void radarCompareRequested() override;
 

@@ -21,6 +21,7 @@
 #include "kit/hdr_slider.h"
 #include "kit/line_edit.h"
 #include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "modules/viewers/texture_chooser.h"
 
 namespace {
@@ -73,11 +74,14 @@ void HDRPostProcessingPanel::InitializeEditingMode() {
   m_pExpertButton->setToolTip(PPOperators::tooltipFrame(dockTr("tooltip Expertenmodus Button")));
   m_pExpertButton->setCheckable(true);
   m_pExpertButton->setChecked(false);
+  const int height = GUI::CurrentScreenClass() == GUI::eSC_VERY_LARGE ? 32 : 24;
+  for (QPushButton *button : {static_cast<QPushButton *>(m_pFinishButton), static_cast<QPushButton *>(m_pExpertButton)})
+    button->setFixedHeight(height);
   connect(m_pFinishButton, &QPushButton::clicked, this, &HDRPostProcessingPanel::modeButtonClicked);
   connect(m_pExpertButton, &QPushButton::clicked, this, &HDRPostProcessingPanel::modeButtonClicked);
   row->addWidget(m_pFinishButton);
   row->addWidget(m_pExpertButton);
-  m_pMainLayout->addLayout(row);
+  headerLayout()->addLayout(row);
 }
 
 int HDRPostProcessingPanel::selectTextureForSlider(HDRSlider *slider) {

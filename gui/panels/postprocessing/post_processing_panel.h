@@ -327,6 +327,10 @@ class HDRPostProcessingPanel : public QWidget {
   void InitializeFilterStack();
   void InitializeRadarLabel();
   QVBoxLayout *mainLayout() const { return m_pMainLayout; }
+  // Where the mode row (and the dock's area tool bar) go: the panel's own
+  // column unless an owner keeps them in a fixed header above it.
+  QVBoxLayout *headerLayout() const { return m_pHeaderLayout != nullptr ? m_pHeaderLayout : m_pMainLayout; }
+  void setHeaderLayout(QVBoxLayout *layout) { m_pHeaderLayout = layout; }
 
   // Services of the main window the editing relies on; the dock answers them.
   virtual bool previewModeOn() const;
@@ -335,6 +339,9 @@ class HDRPostProcessingPanel : public QWidget {
   // The caption shown over the image during a sweep (empty: none).
   virtual void showRealtimeCaption(const QString &text);
   virtual void repaintPreview() {}
+  // Sizes the widget that scrolls the panel to the panel's contents after a
+  // page change.
+  virtual void fitContentToPage() {}
   // The radar's state changed: the owner redraws its picture.
   virtual void radarChanged() {}
   // The compare button was clicked.
@@ -399,6 +406,7 @@ class HDRPostProcessingPanel : public QWidget {
   CPostProcessing *m_pPickerStack = nullptr;
 
   QVBoxLayout *m_pMainLayout = nullptr;
+  QVBoxLayout *m_pHeaderLayout = nullptr;
   QObject *m_pMainWindow = nullptr;
   CPostProcessing *m_pPostProcessing = nullptr;
   PPOperators::LogSink m_LogSink;

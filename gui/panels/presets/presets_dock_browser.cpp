@@ -171,12 +171,13 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked() {
   if (choice != nullptr) {
     runPreset(choice);
   } else {
-    // Nothing was selected before and nothing was chosen: nothing is selected.
+    // Nothing was selected before and nothing was chosen: the restarted
+    // previews select the preset last computed, whose result is shown.
     resetLabelHighlights();
   }
   if (PreviewModeOn() != previewMode) TogglePreviewMode();
   RestoreViewState();
-  if (isVisible() && choice != nullptr) restartPreviews();
+  if (isVisible()) restartPreviews();
 }
 
 void HDRPresetsDockWidget::galleryButtonClicked() {

@@ -16,6 +16,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <cmath>
 #include <set>
 
 #include "engine/core/settings.h"
@@ -40,6 +41,7 @@
 #include "services/single_instance.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/services/support/progress_seen_window.h"
 #include "tests/support/modal_recorder.h"
 
 using MainWindowTest::ModalRecord;
@@ -535,6 +537,60 @@ TEST_F(OpenImagesTest, TheRawSwitchLetsTheDevelopmentDialogTakePartAndCancelling
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_EQ(loadedPaths(), one);
   window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
+}
+
+// The load's progress run counts an alignment step for the displacement,
+// the motion/shear/rotation and the micro-detail correction, not for the
+// camera rotation. Seen in the share of the whole the decoding reaches:
+// while it is the only step begun, its value over the run's share is the
+// number of steps the run expects.
+TEST_F(OpenImagesTest, TheLoadExpectsAnAlignmentStepForTheCorrectionsThatCountOne) {
+  const QStringList three = pictures(3);
+  HDRRAWDevelopmentWindow *raw = window->m_pRAWDevelopmentWindow;
+  SProgressSeen seen;
+  ProgressSeenWindow::seen = &seen;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
+  raw->m_pOptimizeGroupBox->setChecked(false);
+  raw->m_pDeGhostGroupBox->setChecked(false);
+  raw->m_pAlignmentGroupBox->setChecked(true);
+  struct Case {
+    const char *name;
+    QCheckBox *box;
+    int steps;
+  };
+  const Case cases[] = {{"none", nullptr, 3},
+                        {"camera rotation", raw->m_pAlignmentRotateCheckBox, 3},
+                        {"motion/shear/rotation", raw->m_pAlignmentDetailCheckBox, 4},
+                        {"displacement", raw->m_pAlignmentDisplacementCheckBox, 4},
+                        {"micro-details", raw->m_pAlignmentMicroDetailsCheckBox, 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (QCheckBox *box : {raw->m_pAlignmentDisplacementCheckBox, raw->m_pAlignmentRotateCheckBox,
+                           raw->m_pAlignmentZoomCheckBox, raw->m_pAlignmentDetailCheckBox,
+                           raw->m_pAlignmentMicroDetailsCheckBox})
+      box->setChecked(box == c.box);
+    seen = SProgressSeen();
+    window->saveProjectAct->setEnabled(false);
+    window->loadExposureLatitude(three);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(imageCount(), 3);
+    // The load's run is the one that prepares the pictures (step 2).
+    int run = -1;
+    for (size_t i = 0; i < seen.values.size() && run < 0; ++i)
+      if (seen.values[i].first == 2) run = seen.runs[i];
+    ASSERT_GE(run, 0);
+    int expected = -1;
+    for (size_t i = 0; i < seen.values.size() && expected < 0; ++i)
+      if (seen.runs[i] == run && seen.values[i].first == 1 && seen.values[i].second > 0.0f && seen.overall[i] > 0.0f)
+        expected = static_cast<int>(std::lround(seen.values[i].second / seen.overall[i]));
+    EXPECT_EQ(expected, c.steps);
+  }
+  for (QCheckBox *box : {raw->m_pAlignmentDisplacementCheckBox, raw->m_pAlignmentDetailCheckBox,
+                         raw->m_pAlignmentMicroDetailsCheckBox, raw->m_pAlignmentRotateCheckBox})
+    box->setChecked(false);
+  raw->m_pAlignmentGroupBox->setChecked(false);
+  ProgressSeenWindow::seen = nullptr;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProjectTest::RecordingProgressWindow(); });
 }
 
 TEST_F(OpenImagesTest, AMessageKeepsTheQuestionAboutUnsavedChangesAndIsRefusedWhileACalculationRuns) {

@@ -118,19 +118,25 @@ TEST_F(PresetBrowserTest, TheChosenVariantIsSelectedAndClosingReselectsTheFormer
   runBrowser([](HDRAlgorithmBrowser *browser) { browser->exitButton()->click(); });
   EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{dock->presetBoxAt(2)});
 
-  // Nothing selected before and nothing chosen: nothing is selected, no previews run.
-  dock->resetLabelHighlights();
-  runBrowser([](HDRAlgorithmBrowser *browser) { browser->reject(); });
-  EXPECT_TRUE(highlighted().isEmpty());
-  EXPECT_FALSE(dock->previewsRunning());
-
-  // A project reset ends the run and restores nothing: the last computed preset stays.
-  dock->presetBoxAt(0)->setHighlighted(true);
-  runBrowser([](HDRAlgorithmBrowser *browser) { browser->cancelByReset(); });
   QList<HDRPresetGroupBox *> shownBoxes;
   for (HDRPresetGroupBox *box : dock->m_PresetBoxes)
     if (box->isVisible()) shownBoxes << box;
+
+  // Nothing selected before and nothing chosen: the previews restart, and
+  // with them the preset last computed, whose result is shown, is selected.
+  dock->resetLabelHighlights();
+  runBrowser([](HDRAlgorithmBrowser *browser) { browser->reject(); });
+  EXPECT_TRUE(dock->previewsRunning());
   EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{shownBoxes.last()});
+  EXPECT_EQ(window->m_pCurrentPostProcessing, shownBoxes.last()->m_pPostProcessing);
+
+  // A project reset ends the run and restores nothing: the last computed preset stays.
+  dock->stopPreviews();
+  dock->resetLabelHighlights();
+  dock->presetBoxAt(0)->setHighlighted(true);
+  runBrowser([](HDRAlgorithmBrowser *browser) { browser->cancelByReset(); });
+  EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{shownBoxes.last()});
+  EXPECT_FALSE(dock->previewsRunning());
 }
 
 TEST_F(PresetBrowserTest, TheGalleryWritesEveryShownPresetAndOpensItsPage) {

@@ -924,6 +924,43 @@ TEST_F(SaveResultTest, CropRectangleOfTheSeries) {
   EXPECT_EQ(h, 3000);
 }
 
+// After a crop the preview-mode button is offered exactly while the preview
+// is still smaller than the cropped picture.
+TEST_F(SaveResultTest, AfterACropThePreviewModeButtonFollowsThePreviewScale) {
+  const float previewSize = MP_UI_GetPreviewSize();
+  MP_UI_SetPreviewSize(0.3f);
+  struct Case {
+    const char *name;
+    float right, bottom;
+    bool offered;
+  };
+  const Case cases[] = {{"cut to 500 x 500, below the preview size", 0.5f, 0.5f, false},
+                        {"the whole 1000 x 1000", 1.0f, 1.0f, true}};
+  HDRImagePreview *preview = window->m_pImagePreview;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CExposureSeries *old = window->m_pCurrentSeries;
+    window->m_pCurrentSeries = nullptr;
+    DeleteSeries(old);
+    AddSeries(3, 1000, 1000);
+    preview->setPreviewModeButtonVisible(!c.offered);
+    SetCropWindowRun([&c](SCropResult &result, int) {
+      result.status = 0;
+      result.data.bCropUsed = 1;
+      result.data.left.value = 0.0f;
+      result.data.right.value = c.right;
+      result.data.top.value = 0.0f;
+      result.data.bottom.value = c.bottom;
+    });
+    window->OnImageCrop();
+    ASSERT_EQ(window->m_pCurrentSeries->Width, static_cast<int>(1000 * c.right));
+    EXPECT_EQ(MP_UI_GetPreviewScalingFactor() < 1.0f, c.offered);
+    EXPECT_EQ(!preview->m_pPreviewModeButton->isHidden(), c.offered);
+    EXPECT_EQ(preview->m_pPreviewModeAction->isVisible(), c.offered);
+  }
+  MP_UI_SetPreviewSize(previewSize);
+}
+
 TEST_F(SaveResultTest, ASmallSourceCropIsWidenedAfterAWarning) {
   CExposureSeries *series = AddSeries(3, 800, 600);
   SetCropWindowRun([](SCropResult &result, int mode) {

@@ -11,7 +11,11 @@
 #include "gui/mainwindow/info_dock.h"
 #include "modules/viewers/style_select_window.h"
 #include <QtWidgets/QCheckBox>
+#include <QtTest/QSignalSpy>
+#include "gui/panels/presets/preset_group_box.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/project_fixture.h"
 
 using MainWindowTest::MainWindowFixture;
 
@@ -134,4 +138,44 @@ TEST_F(MainWindowFixture, FreeStyleOnlyChangesWhenTheDialogCommitsAChange) {
   EXPECT_TRUE(window->m_bStyleBorder);
   EXPECT_TRUE(window->styleSheetFreeAct->isChecked());
   EXPECT_TRUE(window->styleSheet().contains(QStringLiteral("radius")));
+}
+
+namespace {
+class RestyleWithPresets : public ProjectTest::ProjectFixture {};
+}  // namespace
+
+// A restyle while the presets are shown applies the selected preset again
+// through a click on its label and keeps it selected; with the presets dock
+// hidden or without a current stack no preset runs.
+TEST_F(RestyleWithPresets, TheSelectedPresetIsAppliedAgainWhileThePresetsAreShown) {
+  window->show();
+  AddSeries(3, 160, 120);
+  HDRPresetsDockWidget *dock = window->m_pPresetsDockWidget;
+  struct Case {
+    const char *name;
+    bool presetsShown;
+    bool stackCurrent;
+    int clicks;
+  };
+  const Case cases[] = {{"shown with a current stack", true, true, 1},
+                        {"presets hidden", false, true, 0},
+                        {"no current stack", true, false, 0}};
+  int style = 3;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    dock->setVisible(c.presetsShown);
+    QCoreApplication::processEvents();
+    dock->stopPreviews();
+    HDRPresetGroupBox *box = dock->presetBoxAt(1);
+    dock->resetLabelHighlights();
+    box->setHighlighted(true);
+    window->m_pCurrentPostProcessing = c.stackCurrent ? box->m_pPostProcessing : nullptr;
+    QSignalSpy clicked(box, qOverload<HDRPresetGroupBox *>(&HDRPresetGroupBox::labelClicked));
+    window->styleSheetActs[style]->trigger();
+    style = style == 3 ? 2 : 3;
+    EXPECT_EQ(clicked.count(), c.clicks);
+    EXPECT_TRUE(box->isHighlighted());
+    EXPECT_EQ(dock->selectedPresetBox(), box);
+    if (c.clicks > 0) EXPECT_EQ(window->m_pCurrentPostProcessing, box->m_pPostProcessing);
+  }
 }

@@ -20,6 +20,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/framework/framework_alloc.h"
+#include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -80,6 +81,7 @@ class SyntheticSeriesTest : public ProjectTest::ProjectFixture {
   }
   void TearDown() override {
     SetResultFileDialog(nullptr);
+    SetImageFileDialog(nullptr);
     MP_ArmFrameworkAllocFailure(-1);
     MP_UI_SetRawDevelopOnLoad(1);
     ProjectFixture::TearDown();
@@ -313,6 +315,36 @@ TEST_F(SyntheticSeriesTest, LayeredExportWritesRgbaTiffsWithTheWeightsAsAlphaAnd
   boxes = RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "exportExposureSeries"); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].text, HDRMainWindow::pluginModeText(5));
+}
+
+// Without an editor program the hand-over lets the user choose one for the
+// current slot; cancelled, nothing starts; chosen, it is kept and started.
+TEST_F(SyntheticSeriesTest, WithoutAnEditorTheHandOverAsksForOneAndStartsIt) {
+  AddSeries(3, 40, 20);
+  installStubEditor();
+  GUI::CLineEdit *slot = window->m_pOptionsWindow->m_pExternalEditorLineEdits[0];
+  const QString script = slot->text();
+  slot->setText(QString());
+  QStringList captions;
+  SetImageFileDialog([&](QWidget *, const QString &caption, const QString &, const QString &, const QString &, bool) {
+    captions << caption;
+    return SImageFileChoice();
+  });
+  RunRecordingModals([&] { window->exportExposureSeries(scratch("C.tif")); });
+  EXPECT_EQ(captions, QStringList{QStringLiteral("Programm auswählen")});
+  EXPECT_TRUE(QFileInfo::exists(scratch("C_01.tif")));
+  QThread::msleep(200);
+  EXPECT_FALSE(QFileInfo::exists(editorOutput));
+
+  SetImageFileDialog([&](QWidget *, const QString &, const QString &, const QString &, const QString &, bool) {
+    SImageFileChoice choice;
+    choice.files = QStringList{script};
+    return choice;
+  });
+  RunRecordingModals([&] { window->exportExposureSeries(scratch("Y.tif")); });
+  SetImageFileDialog(nullptr);
+  EXPECT_EQ(slot->text(), script);
+  EXPECT_EQ(editorArguments(), (QStringList{scratch("Y_01.tif"), scratch("Y_02.tif"), scratch("Y_03.tif")}));
 }
 
 TEST_F(SyntheticSeriesTest, PanelButtonsAddConvertRevertAndDeleteExposures) {

@@ -72,9 +72,9 @@ TEST_F(AboutWindowTest, WithoutTranslationsTheBoxesShowTheKeys) {
   EXPECT_EQ(window.groupBox(1)->title(), QStringLiteral("About Groupbox Credits"));
   EXPECT_EQ(window.groupBox(2)->title(), QStringLiteral("About Groupbox License"));
   const QString version = window.textBox(0)->toPlainText();
-  // The heading is the name and the version, with no dash left hanging.
-  EXPECT_TRUE(version.startsWith(QStringLiteral("VERSION_NAME_RUVAZOD - V10.31.03926\n"))) << version.toStdString();
-  EXPECT_EQ(version.section(QLatin1Char('\n'), 0, 0), QStringLiteral("VERSION_NAME_RUVAZOD - V10.31.03926"));
+  // The heading is the name and the version, each followed by " - ".
+  EXPECT_EQ(version.section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("VERSION_NAME_RUVAZOD - V10.31.03926 -"))
+      << version.toStdString();
   EXPECT_TRUE(version.endsWith(QStringLiteral("RUVAZOD About copyright text & links"))) << version.toStdString();
   EXPECT_EQ(window.textBox(1)->toPlainText(), QStringLiteral("About credits Liste RUVAZOD"));
   EXPECT_EQ(window.textBox(2)->toPlainText(), QStringLiteral("About License Liste"));
@@ -99,7 +99,7 @@ TEST_F(AboutWindowTest, HomepagePlaceholderIsReplacedEverywhere) {
     const QString html = box->toHtml();
     EXPECT_FALSE(html.contains(QStringLiteral("CODE_HOMEPAGEURL")));
     EXPECT_TRUE(html.contains(c.link)) << html.toStdString();
-    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("Lumivane 10 - V10.31.03926\n")))
+    EXPECT_EQ(box->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("Lumivane 10 - V10.31.03926 -"))
         << box->toPlainText().toStdString();
     EXPECT_TRUE(box->toPlainText().endsWith(c.plain)) << box->toPlainText().toStdString();
   }

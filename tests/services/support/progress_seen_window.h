@@ -1,7 +1,9 @@
 #pragma once
 // A progress window for tests that notes what a run showed it: the windows
-// made and shown, the titles and the progress values by step. Install it
-// with SetProgressWindowFactory and point `seen` at the record.
+// made and shown, the titles and the progress values by step, each value
+// with the run's overall share that came with it and the number of the
+// window (the run, counted from 0) it reached. Install it with
+// SetProgressWindowFactory and point `seen` at the record.
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -16,6 +18,8 @@ struct SProgressSeen {
   int shows = 0;
   QStringList titles;
   std::vector<std::pair<int, float>> values;
+  std::vector<float> overall;
+  std::vector<int> runs;
 };
 
 class ProgressSeenWindow : public QObject, public ProgressWindowInterface {
@@ -34,4 +38,7 @@ class ProgressSeenWindow : public QObject, public ProgressWindowInterface {
   void update() {}
   void receiveMessage(SMessage message, f32);
   void updateWindowTitle(QString title);
+
+ private:
+  int m_iRun = 0;
 };

@@ -1,5 +1,6 @@
 // Renders the post-processing dock's merge choices, magnifier, point of
-// interest, launchers and the stand-in finishing areas to PNG files (into
+// interest, launchers and the stand-in finishing areas, and the dock with
+// its header in both modes, to PNG files (into
 // LMV_RENDER_DIR when set), in German and English, with a smooth merged
 // image and a brighter result in the magnifier.
 
@@ -79,10 +80,12 @@ TEST_P(DockRender, AreasToPng) {
     for (const char *mode : {"finish", "expert"}) {
       if (QLatin1String(mode) == QLatin1String("expert")) dock.panel()->m_pExpertButton->click();
       QTest::qWait(20);
-      host.resize(dock.panel()->sizeHint().width() + 40, dock.panel()->sizeHint().height() + 40);
+      // The dock with its fixed header: the mode buttons and the area tool bar.
+      host.resize(dock.panel()->sizeHint().width() + 40,
+                  dock.panel()->sizeHint().height() + dock.titleBarWidget()->sizeHint().height() + 40);
       QTest::qWait(20);
       const QString modePath = folder + QStringLiteral("/post_processing_%1_%2.png").arg(QLatin1String(mode), locale);
-      EXPECT_TRUE(dock.panel()->grab().toImage().save(modePath)) << modePath.toStdString();
+      EXPECT_TRUE(dock.grab().toImage().save(modePath)) << modePath.toStdString();
     }
     host.takeCentralWidget();
   }

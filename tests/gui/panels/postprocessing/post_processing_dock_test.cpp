@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
@@ -128,6 +132,56 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
   EXPECT_EQ(dock->plainTitle(), QStringLiteral("Expertenmodus: Leer"));
   EXPECT_EQ(panel->m_pStackList->count(), 0);
   EXPECT_EQ(panel->m_pStackList->currentRow(), -1);
+}
+
+// The mode row and the three rows of the area tool bar stay in the dock's
+// title bar, above the scrolling column; the mode buttons are 24 pixels
+// high, 32 on a screen 3840 pixels wide.
+TEST(PostProcessingDockHeader, TheModeRowAndTheToolBarStayAboveTheScrollingColumn) {
+  for (const auto [screenWidth, modeHeight] : {std::pair{1920, 24}, std::pair{3840, 32}}) {
+    SCOPED_TRACE(screenWidth);
+    ScreenWidthScope screen(screenWidth);
+    GUI::InitKitResources();
+    ::testing::internal::CaptureStdout();
+    HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags());
+    ::testing::internal::GetCapturedStdout();
+    HDRPostProcessingDockPanel *panel = dock.panel();
+    QWidget *header = dock.titleBarWidget();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->layout(), static_cast<QLayout *>(dock.innerLayout()));
+    EXPECT_EQ(header->minimumWidth(), dock.width() - 10);
+    EXPECT_EQ(header->maximumWidth(), dock.width() - 10);
+    QLayout *rows = header->layout();
+    ASSERT_EQ(rows->count(), 4);
+    const auto rowOf = [rows](QWidget *widget) {
+      for (int i = 0; i < rows->count(); ++i)
+        if (rows->itemAt(i)->layout() != nullptr && rows->itemAt(i)->layout()->indexOf(widget) >= 0) return i;
+      return -1;
+    };
+    EXPECT_EQ(rowOf(panel->m_pFinishButton), 0);
+    EXPECT_EQ(rowOf(panel->m_pExpertButton), 0);
+    EXPECT_EQ(rowOf(dock.m_pToolbarAllOnButton), 1);
+    EXPECT_EQ(rowOf(dock.toolbarButton("Radar")), 1);
+    EXPECT_EQ(rowOf(dock.toolbarButton("Optimizer")), 2);
+    EXPECT_EQ(rowOf(dock.toolbarButton("EffectParams")), 3);
+    for (QWidget *button : {static_cast<QWidget *>(panel->m_pFinishButton), static_cast<QWidget *>(panel->m_pExpertButton)}) {
+      EXPECT_FALSE(dock.contentWidget()->isAncestorOf(button));
+      EXPECT_EQ(button->minimumHeight(), modeHeight);
+      EXPECT_EQ(button->maximumHeight(), modeHeight);
+    }
+
+    // Scrolled to the end of the column, the header has not moved.
+    dock.resize(dock.width(), 500);
+    dock.show();
+    QCoreApplication::processEvents();
+    const QPoint before = panel->m_pFinishButton->mapTo(&dock, QPoint(0, 0));
+    QScrollBar *bar = dock.scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->m_pFinishButton->mapTo(&dock, QPoint(0, 0)), before);
+    EXPECT_TRUE(panel->m_pFinishButton->isVisible());
+  }
 }
 
 // Every area of the panel fits the dock's width.
