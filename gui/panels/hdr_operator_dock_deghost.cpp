@@ -301,6 +301,9 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   QToolTip::hideText();
   const QString tip = m_pDeGhostOptimizeButton->toolTip();
   m_pDeGhostOptimizeButton->setToolTip(QString());
+  // The intensity the photographer had: a stronger one leaves fewer copies
+  // of a moving object, so the search never ends below it.
+  const float startBlend = m_pDeGhostBlendSlider->valueRel();
   MP_UI_SetDeGhostOptimizeRunning(1);
   // The preview's message says the search runs before the first merge.
   if (preview != nullptr) preview->repaint();
@@ -352,6 +355,10 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
     ++steps;
   }
   logStep();
+  if (b < startBlend) {
+    if (log) std::cout << " Intensity kept at " << startBlend << " instead of " << b << std::endl;
+    measureAt(startBlend);
+  }
 
   MP_UI_SetDeGhostOptimizeRunning(0);
   // The detections of the search painted the preview maps only (when it

@@ -201,4 +201,46 @@ TEST_F(InteriorRadiance, DeghostingKeepsTheRollingBallsCopiesOutOfTheFloatFileAn
   FreeImage_Unload(read);
 }
 
+// A bracket whose pictures differ in size cannot be merged pixel by pixel
+// (the loader keeps a picture far from the bracket's size at its own): the
+// radiance names the picture and leaves the bitmap as it was, and the
+// writer reports that as an error and writes no file.
+TEST_F(InteriorRadiance, PicturesOfDifferentSizesAreRefusedAndNothingIsWritten) {
+  CExposureSeries series;
+  SetSize(series, 64, 48);
+  series.Exposures << ExposureFrom(Grey(64, 48, 20000), 64, 48) << ExposureFrom(Grey(32, 24, 40000), 32, 24);
+  series.Exposures[1]->FileName = QStringLiteral("odd.jpg");
+  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, 64, 48);
+  ASSERT_NE(bitmap, nullptr);
+  for (unsigned y = 0; y < 48; ++y) {
+    auto *line = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));
+    for (unsigned x = 0; x < 64; ++x) line[x] = {7.0f, 7.0f, 7.0f};
+  }
+  QString refusal;
+  EXPECT_FALSE(SeriesRadianceIntoFloatBitmap(series, false, bitmap, &refusal));
+  EXPECT_TRUE(refusal.contains(QStringLiteral("odd.jpg"))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("32 x 24"))) << refusal.toStdString();
+  EXPECT_EQ(reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, 47))[63].red, 7.0f);
+  FreeImage_Unload(bitmap);
+
+  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
+  ASSERT_TRUE(dir.isValid());
+  const std::vector<uint16_t> picture = Grey(64, 48, 30000);
+  SResultWriteRequest request;
+  request.path = dir.filePath(QStringLiteral("odd.exr"));
+  request.image = picture.data();
+  request.width = 64;
+  request.height = 48;
+  request.hdrSourceAllowed = true;
+  SResultWriteHooks hooks;
+  QStringList errors;
+  hooks.report = [&](const QString &text, int type, float) {
+    if (type == 2) errors << text;
+  };
+  hooks.fuseHdr = [&](FIBITMAP *b, QString *why) { return SeriesRadianceIntoFloatBitmap(series, false, b, why); };
+  EXPECT_FALSE(WriteResultImage(request, SResultWriteOptions(), hooks));
+  EXPECT_EQ(errors, QStringList{refusal});
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 }  // namespace
