@@ -1199,6 +1199,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Helligkeitsangleich</source>
         <translation>Helligkeitsangleich</translation>
     </message>
+    <message>
+        <source>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</source>
+        <translation>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
