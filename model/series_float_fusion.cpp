@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
@@ -179,4 +180,41 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
   MP_calcSignedCurveTable(CurrentMergeSettings().DeGhostBlend);
   input.ghostCurve = MP_GetSignedCurveTable();
   return MP_MergeLinearRadiance(&input, firstRow, stride);
+}
+
+double SeriesGhostResidue(const CExposureSeries &series) {
+  const CExposure *master = series.MasterExposure;
+  const int w = series.WidthPrev, h = series.HeightPrev;
+  if (master == nullptr || master->ImagePrev == nullptr || w < 1 || h < 1 || master->WidthPrev != w ||
+      master->HeightPrev != h)
+    return -1.0;
+  const short *curve = MP_GetSignedCurveTable();
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w) * h / 250000.0)));
+  std::vector<float> linear(65536);
+  for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
+  constexpr unsigned short kLow = static_cast<unsigned short>(0.05 * 65535), kHigh = static_cast<unsigned short>(0.95 * 65535);
+  double residue = 0.0;
+  long samples = 0;
+  for (const CExposure *e : series.Exposures) {
+    if (e == master || !e->Active || e->ImagePrev == nullptr || e->WeightMapPrev == nullptr ||
+        e->WidthPrev != w || e->HeightPrev != h)
+      continue;
+    const float ratio = MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, w, h, 2.2f, step, MP_RADIANCE_SRGB);
+    if (!(ratio > 0.0f)) continue;
+    for (int y = 0; y < h; y += step)
+      for (int x = 0; x < w; x += step) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        const unsigned short *a = master->ImagePrev + i * 3, *b = e->ImagePrev + i * 3;
+        const unsigned short ta = std::max(a[0], std::max(a[1], a[2])), tb = std::max(b[0], std::max(b[1], b[2]));
+        if (ta < kLow || ta > kHigh || tb < kLow || tb > kHigh) continue;
+        int weight = e->WeightMapPrev[i];
+        if (e->ManualWeightMapPrev != nullptr) weight += 2 * curve[e->ManualWeightMapPrev[i] + 32768];
+        double difference = 0.0;
+        for (int c = 0; c < 3; ++c)
+          difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
+        residue += std::max(32, weight) / 65536.0 * difference / 3.0;
+        ++samples;
+      }
+  }
+  return samples > 0 ? residue / static_cast<double>(samples) : -1.0;
 }

@@ -43,3 +43,11 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 // "CExposureSeries"; the bitmap stays untouched.
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
                                    QString *refusal = nullptr);
+
+// How much of what the merge takes from the other exposures disagrees with
+// the master at preview size: the merge weight of every other active
+// exposure (its ghost weight applied through the signed curve of the last
+// merge) times its relative difference from the master's light where both
+// are well exposed, averaged over samples. A moving object's copies raise
+// it; fewer copies, less. -1 without a master or previews.
+double SeriesGhostResidue(const CExposureSeries &series);
