@@ -16,6 +16,12 @@
 //     and deghosting (people and animals, strength 100 %).
 // Every run reports its time per merge, ms per megapixel of result and the
 // peak resident memory of the process.
+// On 8 processor threads at a load average of 12 to 20 (other builds and
+// tests running), two runs: BM_RadianceMerge ghost 0 1238 and 1216 ms,
+// ghost 1 853 and 1648 ms (the spread is the machine's), peak resident
+// 1449 MiB both (the five pictures, their weight planes and the float
+// result); BM_Hdr32Batch 32.5 s for the two brackets (17.2 and 15.1 s, the
+// deghosting included), peak resident 1821 MiB.
 
 #include <benchmark/benchmark.h>
 
