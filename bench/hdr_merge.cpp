@@ -6,20 +6,43 @@
 //     (slow by design; ms_per_MP is the figure to compare);
 //   BM_MergeSynthetic: 5 x 12 MP synthetic series (4240 x 2832, EV -4..+4 in
 //     steps of 2), discrete and integral.
+//   BM_RadianceMerge/ghost:{0,1}: the scene-linear radiance of the 32-bit
+//     files from five 24 MP shots of an interior (-2 .. +2 EV, a 260 px ball
+//     rolling 400 px per shot): ghost 0 as the merge was before it read the
+//     ghost weights and the recorded levels, ghost 1 with both (the ball's
+//     copies painted out of four shots).
+//   BM_Hdr32Batch: the 32-bit batch (EXR) of two brackets of five 24 MP
+//     JPEGs of that interior, loaded with the default steps (alignment off)
+//     and deghosting (people and animals, strength 100 %).
 // Every run reports its time per merge, ms per megapixel of result and the
 // peak resident memory of the process.
+// On 8 processor threads at a load average of 12 to 20 (other builds and
+// tests running), two runs: BM_RadianceMerge ghost 0 1238 and 1216 ms,
+// ghost 1 853 and 1648 ms (the spread is the machine's), peak resident
+// 1449 MiB both (the five pictures, their weight planes and the float
+// result); BM_Hdr32Batch 32.5 s for the two brackets (17.2 and 15.1 s, the
+// deghosting included), peak resident 1821 MiB.
 
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "engine/core/settings.h"
 #include "engine/engine.h"
+#include "engine/merge/linear_radiance.h"
+#include "modules/batch/batch_process_thread.h"
+#include "tests/support/interior_bracket.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
@@ -170,6 +193,137 @@ void BM_MergeSynthetic(benchmark::State &state) {
 }
 BENCHMARK(BM_MergeSynthetic)->ArgName("integral")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+TestSupport::InteriorRequest InteriorAt24MP() {
+  TestSupport::InteriorRequest request;
+  request.width = 6000;
+  request.height = 4000;
+  request.ballDiameter = 260;
+  request.ballStep = 400;
+  return request;
+}
+
+void BM_RadianceMerge(benchmark::State &state) {
+  BenchSupport::EnsureEngine(false);
+  const bool ghost = state.range(0) != 0;
+  const TestSupport::InteriorScene scene(InteriorAt24MP());
+  const int w = scene.request().width, h = scene.request().height, n = scene.request().count;
+  const size_t pixels = static_cast<size_t>(w) * h;
+  std::vector<std::vector<uint16_t>> images(n), weights(n, std::vector<uint16_t>(pixels, 65535 / 5));
+  std::vector<std::vector<int16_t>> ghosts(n, std::vector<int16_t>(pixels, 0));
+  SRadianceInput input{};
+  input.width = w;
+  input.height = h;
+  input.count = n;
+  input.gamma = 2.2f;
+  input.encoding = MP_RADIANCE_SRGB;
+  for (int k = 0; k < n; ++k) {
+    images[k] = scene.render(k, 8).rgb48;
+    input.images[k] = images[k].data();
+    input.weights[k] = weights[k].data();
+    input.factors[k] = static_cast<float>(std::exp2(scene.ev(k)));
+    if (!ghost) continue;
+    // Every shot but the middle one painted out where its ball is and where
+    // the middle shot's is.
+    for (const int at : {k, n / 2}) {
+      if (k == n / 2) break;
+      const double cx = scene.ballX(at), cy = scene.ballY(), r = 0.6 * scene.request().ballDiameter;
+      for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+        for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
+          if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) ghosts[k][static_cast<size_t>(y) * w + x] = -32767;
+    }
+    input.ghostWeights[k] = ghosts[k].data();
+    for (int c = 0; c < 3; ++c) {
+      input.recordedLow[k][c] = 0.01f;
+      input.recordedHigh[k][c] = 0.995f;
+    }
+  }
+  if (ghost) {
+    MP_calcSignedCurveTable(0.5f);
+    input.ghostCurve = MP_GetSignedCurveTable();
+  }
+  std::vector<float> out(pixels * 3);
+  for (auto _ : state) {
+    if (!MP_MergeLinearRadiance(&input, out.data(), static_cast<long long>(w) * 3)) {
+      state.SkipWithError("the merge refused its input");
+      return;
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["ms_per_MP"] = benchmark::Counter(static_cast<double>(pixels) / 1e6 *
+                                                       static_cast<double>(state.iterations()) / 1000.0,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_RadianceMerge)->ArgName("ghost")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Hdr32Batch(benchmark::State &state) {
+  BenchSupport::EnsureEngine(false);
+  QTemporaryDir source;
+  const TestSupport::InteriorScene scene(InteriorAt24MP());
+  QVector<SBatchJobEntry> entries;
+  for (int b = 0; b < 2; ++b) {
+    SBatchJobEntry entry;
+    entry.active = true;
+    entry.title = QStringLiteral("interior%1").arg(b);
+    for (int k = 0; k < scene.request().count; ++k) {
+      const QString path = QDir(source.path()).filePath(QStringLiteral("b%1_%2.jpg").arg(b).arg(k));
+      // The second bracket is the first one under other names.
+      const QString first = QDir(source.path()).filePath(QStringLiteral("b0_%1.jpg").arg(k));
+      const bool ok = b == 0 ? TestSupport::WriteExposureFile(scene.render(k, 8), true, QFile::encodeName(path).toStdString())
+                             : QFile::copy(first, path);
+      if (!ok) {
+        state.SkipWithError("the bracket could not be written");
+        return;
+      }
+      entry.files.append(SLoadEntry{path, nullptr, -1.0f});
+    }
+    entries.append(entry);
+  }
+  LoadingOptions options;
+  options.AlignmentGroupBox = false;
+  options.DeGhostGroupBox = true;
+  options.DeGhostLocalComboBox = 2;
+  options.DeGhostSlider = 1.0f;
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    QTemporaryDir target;
+    SBatchJob job;
+    TakeBatchJobSettings(job, nullptr, 0);
+    job.entries = entries;
+    job.targetFolder = target.path();
+    job.extension = QStringLiteral(".exr");
+    job.hdr32 = true;
+    job.loadingOptions = options;
+    HDRBatchProcessThread thread(job);
+    seconds.clear();
+    auto last = std::chrono::steady_clock::now();
+    QObject::connect(
+        &thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
+        [&](quint32) {
+          const auto now = std::chrono::steady_clock::now();
+          seconds.push_back(std::chrono::duration<double>(now - last).count());
+          last = now;
+        },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    if (QDir(target.path()).entryList(QDir::Files).size() != 2) {
+      state.SkipWithError("not every bracket was written");
+      return;
+    }
+  }
+  for (size_t i = 0; i < seconds.size(); ++i) state.counters["s_bracket_" + std::to_string(i + 1)] = seconds[i];
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+BENCHMARK(BM_Hdr32Batch)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  BenchSupport::EnsureEngine(false);
+  MP_UI_SetBatchMode(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -340,7 +340,7 @@ int main(int argc, char **argv) {
     request.height = kH;
     request.hdrSourceAllowed = true;
     SResultWriteHooks hooks;
-    hooks.fuseHdr = [](FIBITMAP *bitmap) { return FuseSeriesIntoFloatBitmap(*g_Series, false, 0.5f, 0.5f, bitmap); };
+    hooks.fuseHdr = [](FIBITMAP *bitmap, QString *) { return FuseSeriesIntoFloatBitmap(*g_Series, false, 0.5f, 0.5f, bitmap); };
     SResultWriteOptions options;
     options.tiffCompression = 3;
     const bool ok = WriteResultImage(request, options, hooks);
@@ -353,7 +353,7 @@ int main(int argc, char **argv) {
     for (const char *extension : {".exr", ".hdr", ".tif32", ".pfm"}) {
       const auto radianceStart = std::chrono::steady_clock::now();
       request.path = dir.path() + QStringLiteral("/radiance") + QString::fromLatin1(extension);
-      hooks.fuseHdr = [](FIBITMAP *bitmap) { return SeriesRadianceIntoFloatBitmap(*g_Series, false, bitmap); };
+      hooks.fuseHdr = [](FIBITMAP *bitmap, QString *) { return SeriesRadianceIntoFloatBitmap(*g_Series, false, bitmap); };
       const bool written = WriteResultImage(request, options, hooks);
       std::printf("%s of the scene-linear radiance of %d x 24 MP: %s in %.0f ms, peak resident %.0f MB\n", extension,
                   kCount, written ? "written" : "FAILED", msSince(radianceStart), BenchSupport::PeakMemoryMiB());

@@ -255,6 +255,12 @@ class CExposure : public IExposure {
   bool Synthetic = false;
   float ExposureValue = 0.5f;
   bool SyntheticPreview = false;
+  // The levels the loading's shadow and light balance stretched Image with:
+  // the sample the camera recorded is RecordedLow + value * (RecordedHigh -
+  // RecordedLow), per channel, as fractions (0 and 1 when untouched). The
+  // 32-bit radiance reads the light as recorded.
+  float RecordedLow[3] = {0.0f, 0.0f, 0.0f};
+  float RecordedHigh[3] = {1.0f, 1.0f, 1.0f};
 
  protected:
   // Releases Image, ImagePrev, WeightMap and WeightMapPrev.

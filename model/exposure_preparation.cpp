@@ -20,6 +20,7 @@
 
 #include "services/progress.h"
 #include "engine/core/params.h"
+#include "engine/filters/tone/balance_shadow_light.h"
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/measure/white_value.h"
@@ -254,7 +255,16 @@ void CExposure::BalanceShadowLight(float strength) {
   record->p[1][0] = strength;
   record->p[2][0] = 0.0f;
   record->p[2][1] = 100.0f;
+  // The stretch is kept, so that the radiance can take it back.
+  float low[3], high[3];
+  const bool measured = MP_balanceShadowLightLevels(Width, Height, Image, strength * 2.0f, strength * 2.0f, low, high);
   runKernel("MP_calcPixelBalanceShadowLight", Width, Height, Image, Image, record.get());
+  if (!measured || Image == nullptr) return;
+  for (int c = 0; c < 3; ++c) {
+    const float span = RecordedHigh[c] - RecordedLow[c];
+    RecordedHigh[c] = RecordedLow[c] + high[c] * span;
+    RecordedLow[c] += low[c] * span;
+  }
 }
 
 void CExposure::OptimizeLights() {

@@ -450,7 +450,14 @@ bool WriteResultImage(const SResultWriteRequest &request, const SResultWriteOpti
       filled = true;
     } else if (fromHdr && hooks.fuseHdr) {
       std::printf("--> 32bit image from HDR fusion \r\n");
-      filled = hooks.fuseHdr(bitmap);
+      QString refusal;
+      filled = hooks.fuseHdr(bitmap, &refusal);
+      // A series the radiance cannot come from (pictures of different
+      // sizes) writes no file that would only look like one.
+      if (!filled && !refusal.isEmpty()) {
+        post(hooks, refusal, 2, 1.0f);
+        return false;
+      }
     }
     if (!filled) {
       std::printf("--> 32bit image from 16bit image \r\n");

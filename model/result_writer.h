@@ -89,8 +89,10 @@ struct SResultWriteHooks {
   // type 0 information / 2 error, progress value (negative: none).
   std::function<void(const QString &text, int type, float progress)> report;
   // Rebuilds the float image from the current series' exposures into the
-  // FIT_RGBF bitmap of the request's size; false when it cannot.
-  std::function<bool(FIBITMAP *bitmap)> fuseHdr;
+  // FIT_RGBF bitmap of the request's size; false when it cannot. With a
+  // refusal text set the writer reports it as an error and writes nothing;
+  // without one it widens the 16-bit image instead.
+  std::function<bool(FIBITMAP *bitmap, QString *refusal)> fuseHdr;
   SubtitlePainter paintSubtitle;
 };
 

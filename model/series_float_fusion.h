@@ -3,6 +3,7 @@
 // (for the 32-bit result formats), instead of widening the 16-bit result.
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 
 struct FIBITMAP;
 class CExposure;
@@ -31,7 +32,22 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 // ratio of the recorded exposure times, else of the average luminances,
 // stands in. The samples are read with the sRGB curve unless the display
 // gamma keeps the neighbours' ratio steadier from the shadows to the
-// mid-tones. The merge weights of the last merge weigh the samples. False,
+// mid-tones. The merge weights of the last merge weigh the samples, moved
+// by the exposures' ghost weights through the curve of the merge panel's
+// deghosting intensity (as in the 16-bit merge). False,
 // with the bitmap untouched, without active exposures, when an exposure
 // lacks its picture or the sizes disagree. Holds the engine run lock.
-bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap);
+// With `refusal` given, a series whose active exposures differ in size
+// (the loader keeps a picture far from the bracket's size at its own) is
+// named there: the pictures and their sizes, translated in the context
+// "CExposureSeries"; the bitmap stays untouched.
+bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
+                                   QString *refusal = nullptr);
+
+// How much of what the merge takes from the other exposures disagrees with
+// the master at preview size: the merge weight of every other active
+// exposure (its ghost weight applied through the signed curve of the last
+// merge) times its relative difference from the master's light where both
+// are well exposed, averaged over samples. A moving object's copies raise
+// it; fewer copies, less. -1 without a master or previews.
+double SeriesGhostResidue(const CExposureSeries &series);

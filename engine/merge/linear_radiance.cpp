@@ -17,7 +17,11 @@ constexpr float kNearBlack = 0.03f;
 
 struct RadianceJob {
   const SRadianceInput *input;
-  const float *linear;  // 65536 entries: (v / 65535)^gamma
+  const float *linear;  // 65536 entries: the light of a recorded sample v / 65535
+  // Per exposure and channel: a stored sample s is recorded as
+  // low + s * span (in 0..65535).
+  float low[MP_RADIANCE_MAX_IMAGES][3];
+  float span[MP_RADIANCE_MAX_IMAGES][3];
   int darkest;    // index of the smallest factor
   int brightest;  // index of the largest factor
   float *firstRow;
@@ -27,6 +31,21 @@ struct RadianceJob {
 float hat(float m) {
   if (m >= kClipped) return 0.0f;
   return m <= 0.5f ? m : 1.0f - m;
+}
+
+bool ghost(const SRadianceInput &in, int i) { return in.ghostCurve != nullptr && in.ghostWeights[i] != nullptr; }
+
+// The exposure's weight at a pixel, 65536 the whole: its merge weight (all
+// equal without one), moved by its ghost weight as the fusion moves it.
+float mergeWeight(const SRadianceInput &in, int i, size_t pixel) {
+  const int w = in.weights[i] != nullptr ? in.weights[i][pixel] + 1 : 65536 / in.count;
+  if (!ghost(in, i)) return static_cast<float>(w);
+  return static_cast<float>(std::max(32, w + 2 * in.ghostCurve[in.ghostWeights[i][pixel] + 32768]));
+}
+
+// The recorded samples (0..65535) of a stored pixel of exposure i.
+void recordedSamples(const RadianceJob &c, int i, const unsigned short *p, float recorded[3]) {
+  for (int k = 0; k < 3; ++k) recorded[k] = std::clamp(c.low[i][k] + p[k] * c.span[i][k], 0.0f, 65535.0f);
 }
 
 void radianceRows(TaskFuncParams tp) {
@@ -45,17 +64,20 @@ void radianceRows(TaskFuncParams tp) {
       bool anyBright = false;
       for (int i = 0; i < in.count; ++i) {
         const unsigned short *p = in.images[i] + pixel * 3;
+        float recorded[3];
+        recordedSamples(c, i, p, recorded);
         const unsigned short top = std::max(p[0], std::max(p[1], p[2]));
-        const float m = top * (1.0f / 65535.0f);
+        // A stored white is at or above the stretch's top: clipped too.
+        const float m = top >= kClipped * 65535.0f
+                            ? 1.0f
+                            : std::max(recorded[0], std::max(recorded[1], recorded[2])) * (1.0f / 65535.0f);
         if (m >= kClipped) anyBright = true;
         float w = hat(m);
         if (w <= 0.0f) continue;
-        if (in.weights[i] != nullptr) w *= (in.weights[i][pixel] + 1.0f) * (1.0f / 65536.0f);
+        if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
         const float scale = w / in.factors[i];
         float *to = m < kNearBlack ? darkSum : sum;
-        to[0] += c.linear[p[0]] * scale;
-        to[1] += c.linear[p[1]] * scale;
-        to[2] += c.linear[p[2]] * scale;
+        for (int k = 0; k < 3; ++k) to[k] += c.linear[static_cast<int>(recorded[k] + 0.5f)] * scale;
         (m < kNearBlack ? darkWeightSum : weightSum) += w;
       }
       if (weightSum <= 1e-6f) {
@@ -68,8 +90,9 @@ void radianceRows(TaskFuncParams tp) {
         // Clipped everywhere: the shortest exposure says the least wrong;
         // dark everywhere: the longest.
         const int i = anyBright ? c.darkest : c.brightest;
-        const unsigned short *p = in.images[i] + pixel * 3;
-        for (int k = 0; k < 3; ++k) o[k] = c.linear[p[k]] / in.factors[i];
+        float recorded[3];
+        recordedSamples(c, i, in.images[i] + pixel * 3, recorded);
+        for (int k = 0; k < 3; ++k) o[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i];
       }
     }
   }
@@ -93,7 +116,9 @@ double MP_RadianceDecode(double v, int encoding, float gamma) {
 }
 
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
-                               int step, int encoding) {
+                               int step, int encoding, const float *greenA, const float *greenB) {
+  const float la = greenA != nullptr ? greenA[0] : 0.0f, ha = greenA != nullptr ? greenA[1] : 0.0f;
+  const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return 0.0f;
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
@@ -104,8 +129,8 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
     for (int x = 0; x < width; x += step) {
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      sumA += MP_RadianceDecode(a[at] / 65535.0, encoding, gamma);
-      sumB += MP_RadianceDecode(b[at] / 65535.0, encoding, gamma);
+      sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
+      sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
       ++samples;
     }
   if (samples < 64 || sumA <= 0.0) return 0.0f;
@@ -113,7 +138,9 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
 }
 
 double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short *b, int width, int height,
-                                   float gamma, int step, int encoding) {
+                                   float gamma, int step, int encoding, const float *greenA, const float *greenB) {
+  const float la = greenA != nullptr ? greenA[0] : 0.0f, ha = greenA != nullptr ? greenA[1] : 0.0f;
+  const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return -1.0;
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return -1.0;
   std::vector<float> linear(65536);
@@ -132,8 +159,13 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
       if (high > kBrightHigh) continue;
       const int band = low >= kShadowLow && low <= kShadowHigh ? 0 : (low >= kMidLow && low <= kMidHigh ? 1 : -1);
       if (band < 0) continue;
-      dark[band] += linear[low];
-      bright[band] += linear[high];
+      const bool aLow = a[at] <= b[at];
+      const auto light = [&](unsigned short v, bool ofA) {
+        const double f = MP_RadianceRecorded(v, ofA ? la : lb, ofA ? ha : hb);
+        return linear[static_cast<size_t>(std::lround(std::clamp(f, 0.0, 1.0) * 65535.0))];
+      };
+      dark[band] += light(low, aLow);
+      bright[band] += light(high, !aLow);
       ++samples[band];
     }
   if (samples[0] < 64 || samples[1] < 64 || dark[0] <= 0.0 || dark[1] <= 0.0 || bright[0] <= 0.0 || bright[1] <= 0.0)
@@ -146,7 +178,14 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
   std::vector<float> linear(65536);
   for (int v = 0; v < 65536; ++v)
     linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, input->encoding, input->gamma));
-  RadianceJob job{input, linear.data(), 0, 0, firstRow, rowStride};
+  RadianceJob job{input, linear.data(), {}, {}, 0, 0, firstRow, rowStride};
+  for (int i = 0; i < input->count; ++i)
+    for (int k = 0; k < 3; ++k) {
+      const float low = input->recordedLow[i][k], high = input->recordedHigh[i][k];
+      const bool stretched = high > low && std::isfinite(low) && std::isfinite(high);
+      job.low[i][k] = stretched ? low * 65535.0f : 0.0f;
+      job.span[i][k] = stretched ? high - low : 1.0f;
+    }
   for (int i = 1; i < input->count; ++i) {
     if (input->factors[i] < input->factors[job.darkest]) job.darkest = i;
     if (input->factors[i] > input->factors[job.brightest]) job.brightest = i;

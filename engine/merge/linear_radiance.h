@@ -8,8 +8,10 @@
 // averaged over the exposures. A sample's weight is a hat over the brightest
 // channel of its pixel (v <= 0.5: v, above: 1 - v, none from 0.97 up, where
 // a channel is about to clip), times the exposure's merge weight where one
-// is given, so that the deghosting and the painted weights of the merge
-// carry over. Near black (brightest channel below 0.03) a sample counts
+// is given. The signed ghost weights (deghosting and the weight painter)
+// act on the merge weight as in the exposure fusion: max(32, w + 2 V[m]),
+// V the signed curve table, so that a moving object the 16-bit merge
+// leaves out stays out of the radiance too. Near black (brightest channel below 0.03) a sample counts
 // only where no exposure saw the pixel better: there a step of an 8-bit
 // value is a tenth of the light or more, and in the sRGB toe a shadow would
 // take its level from a few grains of noise. A pixel that is clipped in
@@ -33,19 +35,36 @@ struct SRadianceInput {
   int count;   // exposures 1..MP_RADIANCE_MAX_IMAGES
   const unsigned short *images[MP_RADIANCE_MAX_IMAGES];   // RGB48, top row first
   const unsigned short *weights[MP_RADIANCE_MAX_IMAGES];  // Grey16 merge weights; null: all equal
+  const short *ghostWeights[MP_RADIANCE_MAX_IMAGES];      // signed, 0 neutral; null: none
+  const short *ghostCurve;  // the signed curve table (65536 entries, index m + 32768); null: no ghost weights
   float factors[MP_RADIANCE_MAX_IMAGES];  // linear brightness of exposure i against the reference (> 0)
   float gamma;                            // the engine gamma (> 0), for MP_RADIANCE_GAMMA
   int encoding;                           // MP_RADIANCE_GAMMA or MP_RADIANCE_SRGB
+  // The levels a picture was stretched with after it was recorded (the
+  // loading's shadow and light balance): the recorded sample fraction is
+  // low + v / 65535 * (high - low), per channel. A pair with high <= low
+  // (as zero-initialised) means the picture is as recorded.
+  float recordedLow[MP_RADIANCE_MAX_IMAGES][3];
+  float recordedHigh[MP_RADIANCE_MAX_IMAGES][3];
 };
+
+// The recorded sample fraction of a stored 16-bit value under one channel's
+// levels (untouched when high <= low).
+inline double MP_RadianceRecorded(unsigned short v, float low, float high) {
+  const double f = v / 65535.0;
+  return high > low ? low + f * (high - low) : f;
+}
 
 // The linear brightness of exposure `b` against exposure `a` (both RGB48 of
 // width x height, top row first), measured on the green channel of every
 // `step`-th pixel of every `step`-th row that is well exposed (0.1 .. 0.9
 // before linearising) in both: the sum of b's linear values over the sum of
 // a's, decoded with `encoding`. 0 when fewer than 64 pixels qualify or an
-// argument is unusable.
+// argument is unusable. `greenA` and `greenB`, where given, are the green
+// channel's recorded levels {low, high} of a and b (SRadianceInput).
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
-                               int step, int encoding = MP_RADIANCE_GAMMA);
+                               int step, int encoding = MP_RADIANCE_GAMMA, const float *greenA = nullptr,
+                               const float *greenB = nullptr);
 
 // How far the light of two exposures (RGB48 of width x height, top row
 // first) is from one constant ratio when their samples are read with
@@ -58,7 +77,8 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
 // on a bracket one stop apart. Negative when either band has fewer than 64
 // samples or an argument is unusable.
 double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short *b, int width, int height,
-                                   float gamma, int step, int encoding);
+                                   float gamma, int step, int encoding, const float *greenA = nullptr,
+                                   const float *greenB = nullptr);
 
 // Writes the radiance, linear, into the RGB float rows starting at
 // `firstRow` (image row 0); image row y starts `rowStride` floats after

@@ -58,9 +58,10 @@ bool HDRMainWindow::writeResultImage(const QString &path, const unsigned short *
     CExposureSeries *series = m_pCurrentSeries;
     // The 32-bit formats hold the scene's light as the exposures recorded
     // it, linear and unclipped, not the merged picture widened.
-    hooks.fuseHdr = [series](FIBITMAP *bitmap) {
+    hooks.fuseHdr = [series](FIBITMAP *bitmap, QString *refusal) {
       if (series == nullptr) return false;
-      return SeriesRadianceIntoFloatBitmap(*series, CGlobalOptions::instance()->previewMode.load(), bitmap);
+      return SeriesRadianceIntoFloatBitmap(*series, CGlobalOptions::instance()->previewMode.load(), bitmap,
+                                           refusal);
     };
   }
   return WriteResultImage(request, resultWriteOptions(), hooks);

@@ -32,6 +32,7 @@
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "modules/raw/raw_development_window.h"
+#include "model/series_float_fusion.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ void Apply() {
 
 void Force() {
   if (g_pMainWindow != nullptr) g_pMainWindow->forceOperatorUpdate();
+}
+
+// The current series' ghost residue, -1 without one.
+double GhostResidue() {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pCurrentSeries == nullptr) return -1.0;
+  return SeriesGhostResidue(*g_pMainWindow->m_pCurrentSeries);
 }
 
 bool SafetyQuestionsOn() {
@@ -301,6 +308,14 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   QToolTip::hideText();
   const QString tip = m_pDeGhostOptimizeButton->toolTip();
   m_pDeGhostOptimizeButton->setToolTip(QString());
+  // The setting the photographer had: the search never ends on one that
+  // leaves more of a moving object's copies. A stronger intensity leaves
+  // fewer; another method may find less, which the residue of the merge
+  // tells.
+  const float startBlend = m_pDeGhostBlendSlider->valueRel();
+  const int startMethod = m_pDeGhostLocalComboBox->currentIndex();
+  const bool startLocal = m_pDeGhostLocalCheckBox->isChecked();
+  const double startResidue = GhostResidue();
   MP_UI_SetDeGhostOptimizeRunning(1);
   // The preview's message says the search runs before the first merge.
   if (preview != nullptr) preview->repaint();
@@ -352,6 +367,26 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
     ++steps;
   }
   logStep();
+  if (b < startBlend) {
+    if (log) std::cout << " Intensity kept at " << startBlend << " instead of " << b << std::endl;
+    measureAt(startBlend);
+  }
+  const double endResidue = GhostResidue();
+  if (startResidue >= 0.0 && endResidue > startResidue) {
+    if (log) std::cout << " Ghost residue " << endResidue << " above " << startResidue << ": setting kept" << std::endl;
+    {
+      const QSignalBlocker method(m_pDeGhostLocalComboBox);
+      const QSignalBlocker local(m_pDeGhostLocalCheckBox);
+      m_pDeGhostLocalComboBox->setCurrentIndex(startMethod);
+      m_pDeGhostLocalCheckBox->setChecked(startLocal);
+    }
+    updateDeGhostLocalEnabled();
+    m_pDeGhostBlendSlider->setValueRel(startBlend);
+    copyDeGhostToDialog();
+    // The detection runs again with the kept method: below in preview mode,
+    // here otherwise.
+    if (g_pMainWindow != nullptr && !g_pMainWindow->previewModeOn()) g_pMainWindow->applyDeGhost(false);
+  }
 
   MP_UI_SetDeGhostOptimizeRunning(0);
   // The detections of the search painted the preview maps only (when it

@@ -258,13 +258,19 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
     ProgressText(kBatchStep, batchRunText("Zu wenig Arbeitsspeicher"), 2);
     return false;
   }
+  // The same scene-linear radiance as the main window's 32-bit save: light
+  // in proportion to the scene, brighter than the reference's white above
+  // 1.0, the ghost weights of the merge applied.
   bool fused = false;
+  QString refusal;
   {
     MP_EngineRunLock lock;
-    fused = FuseSeriesIntoFloatBitmap(*series, false, 0.5f, m_Job.mergeSettings.DeGhostBlend, bitmap);
+    fused = SeriesRadianceIntoFloatBitmap(*series, false, bitmap, &refusal);
   }
   bool written = false;
-  if (!fused) {
+  if (!fused && !refusal.isEmpty()) {
+    ProgressText(kBatchStep, entry.title + QStringLiteral(": ") + refusal, 2);
+  } else if (!fused) {
     ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
   } else {
     const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);

@@ -3,8 +3,8 @@
 // list, from the last entry to the first, it loads the series' files at full
 // size into a fresh exposure series, merges them, and then either runs the
 // chosen post-processing preset and writes the result through the result
-// writer (normal batch), or fuses the exposures into a 32-bit float image
-// and writes that (32-bit HDR batch). Results never replace existing files.
+// writer (normal batch), or rebuilds the scene-linear radiance of the
+// exposures as a 32-bit float image and writes that (32-bit HDR batch). Results never replace existing files.
 //
 // The thread works only on its job record, which the window fills on the GUI
 // thread before the start: the operator stack, the merge and loading
@@ -99,7 +99,7 @@ class HDRBatchProcessThread : public QThread {
   void run() override;
 
  private:
-  // The 32-bit step: writes the fused float image; false when nothing was
+  // The 32-bit step: writes the series' scene-linear radiance; false when nothing was
   // written.
   bool fuseSeries(const SBatchJobEntry &entry);
   // The normal step: merges and finishes the series and writes the result.

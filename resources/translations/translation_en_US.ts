@@ -1206,6 +1206,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>unbekannte Ursache</source>
         <translation>unknown cause</translation>
+        <source>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</source>
+        <translation>%1 is %2 x %3 pixels, the bracket %4 x %5: the pictures of a bracket must be of one size; no 32-bit file was written.</translation>
     </message>
 </context>
 <context>

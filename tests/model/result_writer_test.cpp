@@ -651,7 +651,7 @@ TEST_F(ResultWriterTest, ThirtyTwoBitSourceFollowsCropAndPermission) {
   std::vector<float> floats(static_cast<size_t>(48) * 32 * 3, 0.25f);
   int fused = 0;
   SResultWriteHooks h = hooks();
-  h.fuseHdr = [&](FIBITMAP *bitmap) {
+  h.fuseHdr = [&](FIBITMAP *bitmap, QString *) {
     ++fused;
     for (unsigned y = 0; y < FreeImage_GetHeight(bitmap); ++y) {
       auto *p = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));

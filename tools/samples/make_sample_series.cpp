@@ -22,69 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/interior_bracket.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
-
-void put16(std::vector<BYTE> &b, unsigned v) {
-  b.push_back(static_cast<BYTE>(v & 0xFF));
-  b.push_back(static_cast<BYTE>((v >> 8) & 0xFF));
-}
-
-void put32(std::vector<BYTE> &b, unsigned v) {
-  put16(b, v & 0xFFFF);
-  put16(b, (v >> 16) & 0xFFFF);
-}
-
-// A little-endian EXIF block ("Exif\0\0", TIFF header, IFD0 pointing to an
-// EXIF IFD) with the exposure time of a shot at `ev` (1/60 s at 0 EV) and
-// f/8, as a camera writes it into its JPEG files.
-std::vector<BYTE> exifBlock(double ev) {
-  unsigned num = 1, den = 60;
-  if (ev >= 0) {
-    num = static_cast<unsigned>(std::lround(std::exp2(ev)));
-  } else {
-    den = static_cast<unsigned>(std::lround(60.0 * std::exp2(-ev)));
-  }
-  std::vector<BYTE> b = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0};
-  put32(b, 8);
-  // IFD0 at 8: one entry, the EXIF IFD pointer.
-  put16(b, 1);
-  put16(b, 0x8769);
-  put16(b, 4);
-  put32(b, 1);
-  put32(b, 26);
-  put32(b, 0);
-  // EXIF IFD at 26: exposure time and f-number, rationals after it.
-  put16(b, 2);
-  put16(b, 0x829A);
-  put16(b, 5);
-  put32(b, 1);
-  put32(b, 56);
-  put16(b, 0x829D);
-  put16(b, 5);
-  put32(b, 1);
-  put32(b, 64);
-  put32(b, 0);
-  put32(b, num);
-  put32(b, den);
-  put32(b, 8);
-  put32(b, 1);
-  return b;
-}
-
-bool attachExif(FIBITMAP *bmp, double ev) {
-  std::vector<BYTE> block = exifBlock(ev);
-  FITAG *tag = FreeImage_CreateTag();
-  if (!tag) return false;
-  const bool ok = FreeImage_SetTagKey(tag, "ExifRaw") && FreeImage_SetTagType(tag, FIDT_BYTE) &&
-                  FreeImage_SetTagCount(tag, static_cast<DWORD>(block.size())) &&
-                  FreeImage_SetTagLength(tag, static_cast<DWORD>(block.size())) &&
-                  FreeImage_SetTagValue(tag, block.data()) &&
-                  FreeImage_SetMetadata(FIMD_EXIF_RAW, bmp, FreeImage_GetTagKey(tag), tag);
-  FreeImage_DeleteTag(tag);
-  return ok;
-}
 
 FIBITMAP *toBitmap(const TestSupport::SyntheticExposure &e, bool jpeg) {
   FIBITMAP *bmp = jpeg ? FreeImage_Allocate(e.width, e.height, 24) : FreeImage_AllocateT(FIT_RGB16, e.width, e.height);
@@ -172,7 +113,7 @@ int main(int argc, char **argv) {
   std::vector<std::string> names;
   for (const auto &e : series.exposures) {
     FIBITMAP *bmp = toBitmap(e, jpeg);
-    if (!bmp || (jpeg && !attachExif(bmp, e.setup.ev))) {
+    if (!bmp || (jpeg && !TestSupport::AttachCameraExif(bmp, e.setup.ev))) {
       if (bmp) FreeImage_Unload(bmp);
       return 1;
     }

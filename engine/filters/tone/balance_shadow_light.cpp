@@ -154,25 +154,34 @@ int MP_balanceSampleStep(int width, int height) {
   return side <= 500 ? 1 : side <= 1000 ? 2 : side <= 1500 ? 3 : 4;
 }
 
-int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
-                                   int, int, MP_Params* params) {
-  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
-  const float cs = params->p[0][0] * 2.0f, cl = params->p[1][0] * 2.0f;
+bool MP_balanceShadowLightLevels(int width, int height, const unsigned short* source, float shadow, float light,
+                                 float low[3], float high[3]) {
+  if (width < 1 || height < 1 || source == nullptr || low == nullptr || high == nullptr) return false;
   Means means;
-  if (!measure(width, height, source, cs, cl, &means)) return MP_OUTOFMEMORY;
+  if (!measure(width, height, source, shadow, light, &means)) return false;
   float darkest = means.dark[0], brightest = means.bright[0];
   for (int c = 1; c < 3; ++c) {
     darkest = means.dark[c] > darkest ? means.dark[c] : darkest;
     brightest = means.bright[c] < brightest ? means.bright[c] : brightest;
   }
   const float d = held(darkest), pw = held(brightest);
-  Levels levels;
   for (int c = 0; c < 3; ++c) {
     const float dark = 1.0f - std::pow(1.0f - means.dark[c], 1.0f - d);
     const float bright = std::pow(means.bright[c], pw);
-    levels.lo[c] = atMostOne(cs) * dark;
-    levels.hi[c] = atMostOne(cl) * bright + (1.0f - atMostOne(cl));
+    low[c] = atMostOne(shadow) * dark;
+    high[c] = atMostOne(light) * bright + (1.0f - atMostOne(light));
+    if (low[c] >= high[c]) high[c] = low[c] + 0.001f;
   }
+  return true;
+}
+
+int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
+                                   int, int, MP_Params* params) {
+  if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
+  Levels levels;
+  if (!MP_balanceShadowLightLevels(width, height, source, params->p[0][0] * 2.0f, params->p[1][0] * 2.0f, levels.lo,
+                                   levels.hi))
+    return MP_OUTOFMEMORY;
   return run(width, height, source, destination, params, levels, 2, 3);
 }
 

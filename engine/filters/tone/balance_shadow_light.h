@@ -32,5 +32,12 @@ int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
                                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
+// The levels MP_calcPixelBalanceShadowLight stretches the picture with, for
+// the strengths cS = `shadow` and cL = `light` (twice the sliders): channel
+// c maps low[c] to black and high[c] (above low[c]) to white. False for an
+// unusable argument or without memory for the histogram.
+bool MP_balanceShadowLightLevels(int width, int height, const unsigned short* source, float shadow, float light,
+                                 float low[3], float high[3]);
+
 // The sample step for a picture's smaller side.
 int MP_balanceSampleStep(int width, int height);

@@ -351,7 +351,12 @@ TEST_F(WalkerRoad, DeghostingTakesTheOtherCopiesOutAndTheOptimisationEndsClean) 
               static_cast<long long>(ms), series->WidthPrev, series->HeightPrev,
               panel->m_pDeGhostLocalComboBox->currentIndex(), panel->m_pDeGhostBlendSlider->valueRel(),
               strengths(series).c_str());
-  render(series, QStringLiteral("after_the_optimisation"));
+  // The search never ends on a setting that leaves more copies than the
+  // one it started from (which left none): each stays under 5 % of the
+  // master's walker.
+  expectOnlyTheMastersWalker(series, "after the optimisation");
+  for (int k = 0; k < Frames; ++k)
+    if (k != Master) EXPECT_LT(std::fabs(strength(series, k)), 0.05 * strength(series, Master)) << "frame " << k;
   EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
   EXPECT_FALSE(QToolTip::isVisible());
   EXPECT_FALSE(panel->m_pDeGhostOptimizeButton->toolTip().isEmpty()) << "the button keeps its tooltip";

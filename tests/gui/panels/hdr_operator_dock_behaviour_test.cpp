@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -325,6 +326,24 @@ TEST_F(PanelBehaviour, OptimisationSearchesMethodThenBlend) {
     EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
     // Once at the start, once at the end.
     EXPECT_EQ(window->forced, 2);
+  }
+}
+
+// A stronger intensity leaves fewer copies of a moving object: the search
+// never ends below the intensity it started from.
+TEST_F(PanelBehaviour, OptimisationNeverEndsBelowTheIntensityItStartedFrom) {
+  const auto linear = [](float b) { return 0.6f - 0.5f * b; };  // the bisection ends at 0.8125
+  for (const float start : {0.5f, 0.9f}) {
+    SCOPED_TRACE(start);
+    StubMeanPanel &p = BuildStub();
+    p.mean = [&](const HDROperatorDockWidget &panel) { return linear(panel.m_pDeGhostBlendSlider->valueRel()); };
+    p.m_pDeGhostBlendSlider->setValueRel(start);
+    ResetCounts();
+    p.m_pDeGhostOptimizeButton->click();
+    EXPECT_NEAR(p.m_pDeGhostBlendSlider->valueRel(), std::max(start, 0.8125f), 0.003f);
+    // Both ends, the bisection's three steps, and the start's intensity
+    // measured again where the search ended below it.
+    EXPECT_EQ(window->forceUpdates, 2 + 1 + 3 + (start > 0.8125f ? 1 : 0));
   }
 }
 

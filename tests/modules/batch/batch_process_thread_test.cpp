@@ -14,6 +14,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -25,8 +26,12 @@
 #include "model/image_io.h"
 #include "model/loading_options.h"
 #include "modules/batch/batch_process_thread.h"
+#include "model/result_writer.h"
+#include "model/series_float_fusion.h"
+#include "services/global_options.h"
 #include "services/progress.h"
 #include "tests/support/fixtures/engine_fixture.h"
+#include "tests/support/interior_bracket.h"
 #include "tests/support/fixtures/series_files.h"
 
 namespace {
@@ -324,6 +329,69 @@ TEST_F(BatchProcessThreadTest, HdrBatchWritesFloatFilesInEveryFormatWithoutOverw
   }
   ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
   EXPECT_EQ(existing.readAll(), QByteArray("keep"));
+}
+
+// The 32-bit batch writes what the main window's 32-bit save writes: the
+// scene-linear radiance of the series, the lamp and the window above the
+// reference's white, the shadows in proportion. An interior bracket (five
+// JPEGs, -2 .. +2 EV, more than 2500:1) goes through the batch and through
+// the main window's path (the series loaded with the same options, its
+// radiance written as EXR); read back, every region agrees within 1 % and
+// with the scene within 5 %.
+TEST_F(BatchProcessThreadTest, HdrBatchWritesTheSameRadianceAsTheMainWindowsSave) {
+  const TestSupport::InteriorScene scene(TestSupport::InteriorRequest{});
+  SBatchJobEntry entry;
+  entry.active = true;
+  entry.title = QStringLiteral("interior");
+  for (int shot = 0; shot < scene.request().count; ++shot) {
+    const QString path = source.filePath(QStringLiteral("interior_%1.jpg").arg(shot));
+    ASSERT_TRUE(TestSupport::WriteExposureFile(scene.render(shot, 8), true, QFile::encodeName(path).toStdString()));
+    entry.files.append(SLoadEntry{path, nullptr, -1.0f});
+  }
+  run(job({entry}, QStringLiteral(".exr"), true));
+  const QString batchPath = target.filePath(QStringLiteral("interior.exr"));
+  ASSERT_TRUE(QFile::exists(batchPath)) << texts.join(QLatin1Char('\n')).toStdString();
+
+  // The main window's save of the same series.
+  CGlobalOptions::instance()->previewMode = false;
+  CExposureSeries series;
+  series.MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  VecSExp files = entry.files;
+  series.LoadExposures(files);
+  ASSERT_EQ(series.Exposures.size(), 5);
+  const QString mainPath = target.filePath(QStringLiteral("main.exr"));
+  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, series.Width, series.Height);
+  ASSERT_NE(bitmap, nullptr);
+  const bool merged = SeriesRadianceIntoFloatBitmap(series, false, bitmap);
+  const bool written = merged && WriteHdrBitmap(mainPath, bitmap, {});
+  FreeImage_Unload(bitmap);
+  CGlobalOptions::instance()->previewMode = true;
+  ASSERT_TRUE(written);
+
+  FIBITMAP *fromBatch = freeImageLoad(FIF_EXR, batchPath, 0);
+  FIBITMAP *fromMain = freeImageLoad(FIF_EXR, mainPath, 0);
+  ASSERT_NE(fromBatch, nullptr);
+  ASSERT_NE(fromMain, nullptr);
+  EXPECT_EQ(FreeImage_GetImageType(fromBatch), FIT_RGBF);
+  const auto mean = [&](FIBITMAP *b, const TestSupport::InteriorRegion &r) {
+    double sum = 0.0;
+    long n = 0;
+    for (int y = r.top + 4; y < r.bottom - 4; ++y) {
+      const auto *line = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, scene.request().height - 1 - y));
+      for (int x = r.left + 4; x < r.right - 4; ++x, ++n) sum += line[x].green;
+    }
+    return sum / static_cast<double>(n);
+  };
+  const auto &regions = scene.regions();
+  const double wallBatch = mean(fromBatch, regions[0]), wallMain = mean(fromMain, regions[0]);
+  for (const TestSupport::InteriorRegion &r : regions) {
+    SCOPED_TRACE(r.name);
+    EXPECT_NEAR(mean(fromBatch, r) / mean(fromMain, r), 1.0, 0.01);
+    EXPECT_NEAR((mean(fromBatch, r) / wallBatch) / (r.light / regions[0].light), 1.0, 0.05);
+  }
+  EXPECT_NEAR(wallBatch / wallMain, 1.0, 0.01);
+  FreeImage_Unload(fromBatch);
+  FreeImage_Unload(fromMain);
 }
 
 TEST_F(BatchProcessThreadTest, TheRunReadsNoWindowOffTheGuiThread) {
