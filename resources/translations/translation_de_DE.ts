@@ -8400,6 +8400,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
         <translation>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW-Anpassungen...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -10766,10 +10770,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Kurvendatei speichern</source>
         <translation>Kurvendatei speichern</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Kurvendatei</translation>
     </message>
     <message>
         <source>Die Kurvendatei konnte nicht geschrieben werden.</source>
@@ -13553,6 +13553,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>gringe Farbe</source>
         <translation>gringe Farbe</translation>
     </message>
+    <message>
+        <source>Als Video speichern</source>
+        <translation>Als Video speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Als Video speichern</source>
+        <translation>Speichert die Bilder der Reihe und das Ergebnis als QuickTime-Film unter einem Namen Ihrer Wahl</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -15756,6 +15764,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Anpassungen</translation>
     </message>
 </context>
 <context>

@@ -8400,6 +8400,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
         <translation>The project file %1 holds an entry that no project can hold (%2) and is not opened.</translation>
     </message>
+    <message>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW adjustments...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -10766,10 +10770,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Kurvendatei speichern</source>
         <translation>Save curve file</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Curve file</translation>
     </message>
     <message>
         <source>Die Kurvendatei konnte nicht geschrieben werden.</source>
@@ -13553,6 +13553,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>gringe Farbe</source>
         <translation>weak color</translation>
     </message>
+    <message>
+        <source>Als Video speichern</source>
+        <translation>Save as video</translation>
+    </message>
+    <message>
+        <source>tooltip Als Video speichern</source>
+        <translation>Saves the images of the series and the result as a QuickTime movie under a name of your choice</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -15756,6 +15764,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW adjustments</translation>
     </message>
 </context>
 <context>

@@ -602,6 +602,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
   HDRSlider *m_pWebAnimQualitySlider = nullptr;
   GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+  GUI::CPushButton *m_pWebAnimVideoButton = nullptr;
   // The quality the exports get: the slider's fraction f as f * 90 + 10,
   // clamped to 1..100 and truncated.
   int webAnimQuality() const;

@@ -37,7 +37,7 @@ class DisplayRefreshTest : public ProjectFixture {
             window->clipboardResultImageAct, window->sendResultImageToAct, window->exportExposureSeriesAct,
             window->editWeightMapsAct,       window->postProcessingAct,   window->showExifAct,
             window->showHistogramMenuAct,    window->showFullscreenAct,   window->sendResultImageToOrvaloAct,
-            window->createExposureSeriesAct, window->loadReplaceImageAct};
+            window->createExposureSeriesAct, window->loadReplaceImageAct, window->rawModuleAct};
   }
   // What the view shows, compared with the series' two renderings.
   bool showsWeightColours() const {
