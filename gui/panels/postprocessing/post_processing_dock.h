@@ -729,8 +729,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
-  // Export the result as a web animation, or as a movie (reached by name
-  // only), with 0, 1, the quality, 0, 0, 0, 0, 0, author and title.
+  // Export the result as a web animation, or as a movie, with 0, 1, the
+  // quality, 0, 0, 0, 0, 0, author and title (one button each).
   void webAnimSaveButtonClicked();
   void webAnimVideoSaveButtonClicked();
   void structureTypButtonClicked();
