@@ -164,6 +164,8 @@ void HDRMainWindow::createActions() {
             &HDRMainWindow::postProcessing);
   plain(rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung...", true,
         &HDRMainWindow::rawDevelopmentActionClicked);
+  // Works on the images of a loaded series: enabled with the result.
+  plain(rawModuleAct, "rawModuleAct", "rawdevelopment", "RAW-Anpassungen...", false, &HDRMainWindow::rawModule);
   plain(restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions", "Fenster zurücksetzen",
         true, &HDRMainWindow::resetWindowState);
   plain(propertiesAct, "propertiesAct", "properties", "Einstellungen...", true, &HDRMainWindow::properties);

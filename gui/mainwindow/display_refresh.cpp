@@ -68,11 +68,11 @@ int HDRMainWindow::histogramLabelHeight() const {
              : 0;
 }
 
-std::array<QAction *, 15> HDRMainWindow::resultActions() const {
+std::array<QAction *, 16> HDRMainWindow::resultActions() const {
   return {editExposureLatitudeAct, saveResultImageAct,  printResultImageAct,     clipboardResultImageAct,
           sendResultImageToAct,    exportExposureSeriesAct, editWeightMapsAct, postProcessingAct,
           showExifAct,             showHistogramMenuAct, showFullscreenAct,      sendResultImageToOrvaloAct,
-          createExposureSeriesAct, loadReplaceImageAct,  showHistogramAct};
+          createExposureSeriesAct, loadReplaceImageAct,  showHistogramAct,        rawModuleAct};
 }
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {

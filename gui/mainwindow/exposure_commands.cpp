@@ -122,7 +122,7 @@ void HDRMainWindow::rerunStageAfterCommand(bool refreshDisplay) {
   const bool merge = exposurePanelShown();
   if (refreshDisplay) updateExposureDisplay(true, merge, true);
   if (merge) return;
-  updateCurrentPostProcessing();
+  forcedPostProcessingRerun();
   if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
   if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
 }

@@ -230,6 +230,8 @@ class HDRMainWindow : public QMainWindow {
   QAction *paintSizeMediumLargeAct = nullptr, *paintSizeLargeAct = nullptr;
   QAction *paintPanoramaAct = nullptr;
   QAction *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr;
+  // Opens the RAW adjustment window over the loaded series.
+  QAction *rawModuleAct = nullptr;
   QAction *resetInterfaceSettingsAct = nullptr, *resetGfxCalcSettingsAct = nullptr;
   QAction *resetTMStyleSettingsAct = nullptr;
   QAction *homepageAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *statisticAct = nullptr;
@@ -1112,6 +1114,10 @@ class HDRMainWindow : public QMainWindow {
   void updateHistogram();
   void showHistogram();
   void updateCurrentPostProcessing();
+  // updateCurrentPostProcessing with the current stack marked for a rerun
+  // although nothing in it changed (its source did); the mark is taken off
+  // again afterwards.
+  void forcedPostProcessingRerun();
   void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box);
   void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box, bool preview);
   // A preset's stack is about to go with its box: no window holds it any more.
@@ -1180,7 +1186,7 @@ class HDRMainWindow : public QMainWindow {
   void histogramIntoDock(IExposure *image);
   int histogramLabelWidth() const;
   int histogramLabelHeight() const;
-  std::array<QAction *, 15> resultActions() const;
+  std::array<QAction *, 16> resultActions() const;
   void displayExposure(CExposure *exposure, bool colour);
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,

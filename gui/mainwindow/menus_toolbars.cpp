@@ -121,6 +121,7 @@ void HDRMainWindow::createMenus() {
 
   extrasMenu = new QMenu(tr("Extras"), this);
   extrasMenu->addAction(rawDevelopmentAct);
+  extrasMenu->addAction(rawModuleAct);
   extrasMenu->addSeparator();
   extrasMenu->addAction(benchmarkAct);
   extrasMenu->addSeparator();

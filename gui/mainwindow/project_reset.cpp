@@ -185,7 +185,11 @@ bool HDRMainWindow::resetProject() {
   // 22 - 23
   const bool resetAlgorithms = m_pOptionsWindow != nullptr && checked(m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox);
   stamp = MP_GetTimeStamp();
-  if (resetAlgorithms && m_pHDROperatorDock != nullptr) m_pHDROperatorDock->ResetPreset();
+  if (resetAlgorithms && m_pHDROperatorDock != nullptr) {
+    m_pHDROperatorDock->resetWeightedBWPoint();
+    m_pHDROperatorDock->resetFusionProfileSelection();
+    m_pHDROperatorDock->ResetPreset();
+  }
   printStep(" %11.4f ms - m_pHDROperatorDock->ResetPreset() \r\n", stamp);
   stamp = MP_GetTimeStamp();
   if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->resetDepthMap();

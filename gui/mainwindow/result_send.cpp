@@ -149,8 +149,8 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString programPath, bool useOrigin
       showExportError(tr("Der Ordner des Originalbilds kann nicht verwendet werden: %1").arg(error));
       return false;
     }
-    const QString prefix = m_pOptionsWindow != nullptr ? m_pOptionsWindow->m_pExportPrefixLineEdit->text() : QString();
-    const QString suffix = m_pOptionsWindow != nullptr ? m_pOptionsWindow->m_pExportSuffixLineEdit->text() : QString();
+    const QString prefix = m_pOptionsWindow != nullptr ? m_pOptionsWindow->exportPrefix() : QString();
+    const QString suffix = m_pOptionsWindow != nullptr ? m_pOptionsWindow->exportSuffix() : QString();
     name = ExportNameWithAffixes(name, prefix, suffix);
     print(QStringLiteral("MasterName: ") + name);
   } else {

@@ -275,6 +275,20 @@ void HDRMainWindow::updateCurrentPostProcessing() {
   stack->m_bFinishingModified = false;
 }
 
+void HDRMainWindow::forcedPostProcessingRerun() {
+  CPostProcessing *const stack = m_pCurrentPostProcessing;
+  if (stack != nullptr) stack->m_bForceUpdate = true;
+  struct Unmark {
+    HDRMainWindow *window;
+    CPostProcessing *stack;
+    // Only a stack that is still current is still held by its box.
+    ~Unmark() {
+      if (stack != nullptr && window->m_pCurrentPostProcessing == stack) stack->m_bForceUpdate = false;
+    }
+  } unmark{this, stack};
+  updateCurrentPostProcessing();
+}
+
 void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *box, bool preview) {
   const UpdateBracket bracket(this);
   if (stack != nullptr && m_pCurrentSeries != nullptr) {
@@ -421,17 +435,12 @@ void HDRMainWindow::refreshClicked() {
     std::atomic<bool> &mode = CGlobalOptions::instance()->realtimeMode;
     const bool kept = mode.load();
     mode = true;
-    m_pCurrentPostProcessing->m_bForceUpdate = true;
     struct Restore {
       std::atomic<bool> &mode;
       bool kept;
-      CPostProcessing *stack;
-      ~Restore() {
-        mode = kept;
-        stack->m_bForceUpdate = false;
-      }
-    } restore{mode, kept, m_pCurrentPostProcessing};
-    updateCurrentPostProcessing();
+      ~Restore() { mode = kept; }
+    } restore{mode, kept};
+    forcedPostProcessingRerun();
   }
   if (m_pImagePreview != nullptr) {
     m_pImagePreview->setCancelledState(false);

@@ -39,7 +39,7 @@ const char *const kMenuActions[] = {
     "aboutAct",                "showExifAct",             "showHistogramMenuAct",
     "showFullscreenAct",       "frameColorAct",           "loadVideoExposureLatitudeAct",
     "loadAndStackImagesAct",   "loadReplaceImageAct",     "batchProcessingAct",
-    "batchProcessingHDR32Act", "createExposureSeriesAct"};
+    "batchProcessingHDR32Act", "createExposureSeriesAct", "rawModuleAct"};
 
 // Action names read from the group "PaintToolBar", in this order.
 const char *const kPaintActions[] = {

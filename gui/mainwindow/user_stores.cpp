@@ -14,6 +14,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "gui/preview/image_preview.h"
 #include "kit/dialogs.h"
 #include "kit/when_shown.h"
 #include "modules/viewers/tm_style_window.h"
@@ -130,7 +131,8 @@ void HDRMainWindow::resetTMSTyleSettings() {
   removeTMStyleModeFile();
   showTonemappingStyleModeWindow(false);
   if (working) {
-    updateCurrentPostProcessing();
+    forcedPostProcessingRerun();
     m_pPresetsDockWidget->restartPreviews(true);
+    if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
   }
 }

@@ -38,6 +38,8 @@ class WindowPanelHosts final : public PanelHost,
     m_window.setLastDialogPath(path, key, stripFileName);
   }
   QString dataFolderPath() const override { return m_window.dataFolderPath(); }
+  QString selectCurveFileToLoad() override { return m_window.selectCurveFileToLoad(); }
+  QString selectCurveFileToSave() override { return m_window.selectCurveFileToSave(); }
 
   // ---- OptionsHost ----
   void updateExternalProgramActions() override { m_window.updateExternalProgramActions(); }

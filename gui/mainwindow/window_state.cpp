@@ -380,7 +380,7 @@ void HDRMainWindow::properties() {
       updateExposureDisplay(true, true, false);
       updateDockWidgets(2);
     } else {
-      updateCurrentPostProcessing();
+      forcedPostProcessingRerun();
       if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
     }
   }

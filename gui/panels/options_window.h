@@ -201,8 +201,6 @@ class HDROptionsWindow : public HDRInfoDialog {
   QString externalEditorPath(int n) const;
   // The current editor's externalEditorPath.
   QString externalProgramPath() const;
-  // ".tif", ".jpg" or ".tiff" by the export format.
-  QString exportExtension() const;
   QString exportPrefix() const;
   QString exportSuffix() const;
   // Writes the twelve paths and names into a ".pth" settings file (other keys
@@ -231,10 +229,6 @@ class HDROptionsWindow : public HDRInfoDialog {
 
   // Whether path may be started as an external program.
   static bool isUsableExternalProgram(const QString &path);
-  // Starts the selected external program on the file, directly with an
-  // argument vector (never through a shell); false when no usable program is
-  // selected or it cannot be started.
-  bool startExternalProgram(const QString &filePath) const;
 
   // Help text of a tab (0..4).
   static QString pageHelpText(int tab);

@@ -274,17 +274,15 @@ const SColorModuleData &CColorModule::GetCalcData(int layerIndex, bool forMask) 
   return m_CalcData;
 }
 
-const SColorModuleData &CColorModule::GetExternalCalcData() {
-  m_CalcData.Reset();
-  m_CalcData.kind = eEXTERNAL;
-  FillLayers(m_CalcData, -1);
-  return m_CalcData;
-}
-
-void CColorModule::PublishExternalData() {
+SColorModuleData CColorModule::GetExternalCalcData() const {
   SColorModuleData data;
   data.kind = eEXTERNAL;
   FillLayers(data, -1);
+  return data;
+}
+
+void CColorModule::PublishExternalData() {
+  const SColorModuleData data = GetExternalCalcData();
   const QMutexLocker lock(&m_ExternalLock);
   m_ExternalData = data;
 }

@@ -62,8 +62,9 @@ class CColorModule : public GUI::CDialog, public IProject {
   // for the result (or, forMask, the mask) image; throws
   // Helper::CExceptionInvalidImageMetric when source and target differ in size.
   const SColorModuleData &GetCalcData(int layerIndex, bool forMask);
-  // Every active layer, no buffers: what the post-processing run applies.
-  const SColorModuleData &GetExternalCalcData();
+  // Every active layer, no buffers: what the post-processing run applies
+  // (published to it after every change of the layers).
+  SColorModuleData GetExternalCalcData() const;
   // Runs the engine unless the record equals the last one of its kind.
   bool CalcImage(const SColorModuleData &data);
 

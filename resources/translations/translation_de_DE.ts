@@ -8477,6 +8477,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
         <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW-Anpassungen...</translation>
     </message>
 </context>
 <context>
@@ -10844,10 +10846,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Kurvendatei speichern</source>
         <translation>Kurvendatei speichern</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Kurvendatei</translation>
     </message>
     <message>
         <source>Die Kurvendatei konnte nicht geschrieben werden.</source>
@@ -13631,6 +13629,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>gringe Farbe</source>
         <translation>gringe Farbe</translation>
     </message>
+    <message>
+        <source>Als Video speichern</source>
+        <translation>Als Video speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Als Video speichern</source>
+        <translation>Speichert die Bilder der Reihe und das Ergebnis als QuickTime-Film unter einem Namen Ihrer Wahl</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -15834,6 +15840,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Anpassungen</translation>
     </message>
 </context>
 <context>

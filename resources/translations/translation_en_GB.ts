@@ -8477,6 +8477,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
         <translation>file name not readable, not valid UTF-8</translation>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW adjustments...</translation>
     </message>
 </context>
 <context>
@@ -10844,10 +10846,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Kurvendatei speichern</source>
         <translation>Save curve file</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Curve file</translation>
     </message>
     <message>
         <source>Die Kurvendatei konnte nicht geschrieben werden.</source>
@@ -13631,6 +13629,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>gringe Farbe</source>
         <translation>weak colour</translation>
     </message>
+    <message>
+        <source>Als Video speichern</source>
+        <translation>Save as video</translation>
+    </message>
+    <message>
+        <source>tooltip Als Video speichern</source>
+        <translation>Saves the images of the series and the result as a QuickTime movie under a name of your choice</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -15834,6 +15840,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW adjustments</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,8 @@
 #include <iostream>
 
 #include "engine/core/checked_save_file.h"
-#include "gui/mainwindow/project_queries.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/panel_host.h"
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
@@ -325,9 +325,8 @@ void HDRPositionPicker::fromClipboardButtonClicked() {
 }
 
 void HDRPositionPicker::saveButtonClicked() {
-  const QString path = RunProjectFileDialog(this, true, tr("Kurvendatei speichern"),
-                                            QDir::homePath() + QStringLiteral("/My Curve.ini"),
-                                            tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+  PanelHost *host = CurrentPanelHost();
+  const QString path = host != nullptr ? host->selectCurveFileToSave() : QString();
   if (path.isEmpty()) return;
   if (!saveCurveFile(path))
     GUI::Critical(this, tr("Kurvendatei speichern"), tr("Die Kurvendatei konnte nicht geschrieben werden."),
@@ -335,8 +334,8 @@ void HDRPositionPicker::saveButtonClicked() {
 }
 
 void HDRPositionPicker::loadButtonClicked() {
-  const QString path = RunProjectFileDialog(this, false, tr("Kurvendatei einladen"), QDir::homePath(),
-                                            tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+  PanelHost *host = CurrentPanelHost();
+  const QString path = host != nullptr ? host->selectCurveFileToLoad() : QString();
   if (path.isEmpty()) return;
   const ECurveFile outcome = loadCurveFile(path);
   updatePreview();

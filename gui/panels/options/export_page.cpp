@@ -2,7 +2,6 @@
 // format of the handed-over image and its name in the original folder.
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtGui/QIcon>
 #include <QtWidgets/QFileDialog>
@@ -262,11 +261,6 @@ QString HDROptionsWindow::externalEditorPath(int n) const {
   return isUsableExternalProgram(path) ? path : QString();
 }
 
-QString HDROptionsWindow::exportExtension() const {
-  const int index = m_pExportFormatComboBox->currentIndex();
-  return index >= 0 ? m_pExportFormatComboBox->itemData(index).toString() : QStringLiteral(".jpg");
-}
-
 QString HDROptionsWindow::exportPrefix() const { return m_pExportPrefixLineEdit->text(); }
 
 QString HDROptionsWindow::exportSuffix() const { return m_pExportSuffixLineEdit->text(); }
@@ -278,12 +272,6 @@ bool HDROptionsWindow::isUsableExternalProgram(const QString &path) {
 }
 
 QString HDROptionsWindow::externalProgramPath() const { return externalEditorPath(m_iExternalEditorIndex); }
-
-bool HDROptionsWindow::startExternalProgram(const QString &filePath) const {
-  const QString program = externalProgramPath();
-  if (program.isEmpty()) return false;
-  return QProcess::startDetached(program, QStringList{filePath});
-}
 
 QString HDROptionsWindow::externalProgramName(int k) const {
   if (k < 0 || k >= kExternalPrograms) return QString();

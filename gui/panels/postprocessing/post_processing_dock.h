@@ -605,6 +605,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
   HDRSlider *m_pWebAnimQualitySlider = nullptr;
   GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+  GUI::CPushButton *m_pWebAnimVideoButton = nullptr;
   // The quality the exports get: the slider's fraction f as f * 90 + 10,
   // clamped to 1..100 and truncated.
   int webAnimQuality() const;
@@ -731,8 +732,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void fusionProfileBrowserButtonClicked();
   void HDRFusionMetricBrowserButtonClicked();
   void HDRAlgorithmBrowserButtonClicked();
-  // Export the result as a web animation, or as a movie (reached by name
-  // only), with 0, 1, the quality, 0, 0, 0, 0, 0, author and title.
+  // Export the result as a web animation, or as a movie, with 0, 1, the
+  // quality, 0, 0, 0, 0, 0, author and title (one button each).
   void webAnimSaveButtonClicked();
   void webAnimVideoSaveButtonClicked();
   void structureTypButtonClicked();

@@ -1,7 +1,7 @@
 // The web-animation area of the panel: title, author and JPEG quality for
-// exporting the result as an animated web page (its button) or as a movie
-// (a slot reached by name). The area is built hidden and never shown; its
-// values live for the run only.
+// exporting the result as an animated web page or as a movie, one button
+// each. The area is built hidden and never shown; its values live for the
+// run only.
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QGroupBox>
@@ -72,6 +72,18 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea() {
   m_pWebAnimSaveButton->setFixedHeight(large ? 40 : 32);
   layout->addWidget(m_pWebAnimSaveButton);
   connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
+
+  // The same pictures as a movie.
+  m_pWebAnimVideoButton = new GUI::CPushButton(m_pWebAnimGroup);
+  m_pWebAnimVideoButton->setObjectName(QStringLiteral("m_pWebAnimVideoButton"));
+  m_pWebAnimVideoButton->setIcon(QIcon::fromTheme(QStringLiteral("VideoManual")));
+  m_pWebAnimVideoButton->setText(tr("Als Video speichern"));
+  m_pWebAnimVideoButton->setToolTip(PPOperators::tooltipFrame(tr("tooltip Als Video speichern")));
+  m_pWebAnimVideoButton->setCheckable(false);
+  m_pWebAnimVideoButton->setFixedHeight(large ? 40 : 32);
+  layout->addWidget(m_pWebAnimVideoButton);
+  connect(m_pWebAnimVideoButton, &QPushButton::clicked, this,
+          &HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked);
 
   m_pWebAnimGroup->hide();
 }

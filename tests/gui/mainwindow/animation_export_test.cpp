@@ -16,11 +16,16 @@
 #include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QDesktopServices>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLayout>
 
 #include "services/global_options.h"
 #include "services/helper_services.h"
 #include "engine/core/settings.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "tests/support/modal_recorder.h"
@@ -43,6 +48,19 @@ quint32 be32(const QByteArray &b, qsizetype at) {
   return (static_cast<quint32>(static_cast<quint8>(b[at])) << 24) |
          (static_cast<quint32>(static_cast<quint8>(b[at + 1])) << 16) |
          (static_cast<quint32>(static_cast<quint8>(b[at + 2])) << 8) | static_cast<quint8>(b[at + 3]);
+}
+
+QString FFprobe() { return QStandardPaths::findExecutable(QStringLiteral("ffprobe")); }
+
+// Codec, size and counted frames of the movie's video stream, as ffprobe
+// reads them ("mjpeg,800,600,8").
+QString ProbedStream(const QString &movie) {
+  QProcess probe;
+  probe.start(FFprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                          QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height,nb_read_frames"),
+                          QStringLiteral("-of"), QStringLiteral("csv=p=0"), movie});
+  if (!probe.waitForFinished(60000)) return QStringLiteral("ffprobe did not finish");
+  return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
 class AnimationExportTest : public ProjectTest::ProjectFixture {
@@ -102,14 +120,8 @@ TEST_F(AnimationExportTest, AMovieOfThreeExposuresHasEightFramesAndIsOpened) {
   EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});
   EXPECT_TRUE(frameLeftovers().isEmpty()) << frameLeftovers().join(QLatin1Char(' ')).toStdString();
 
-  const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-  if (ffprobe.isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
-  QProcess probe;
-  probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                        QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height,nb_read_frames"),
-                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), movie});
-  ASSERT_TRUE(probe.waitForFinished(60000));
-  EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("mjpeg,800,600,8"));
+  if (FFprobe().isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+  EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
 }
 
 TEST_F(AnimationExportTest, TheMovieNameKeepsItsOwnEndingAndAFailedMovieIsReportedNotOpened) {
@@ -206,6 +218,39 @@ TEST_F(AnimationExportTest, AWebAnimationOfTwoExposuresHasSevenFramesAndAPageTha
   window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString());
   EXPECT_EQ(QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
   EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+// The web-animation area's movie button runs the movie export with the
+// area's title, author and quality: the movie is written with one frame per
+// exposure and five of the result, and opened. With LMV_RENDER_DIR set the
+// area is saved as a picture there.
+TEST_F(AnimationExportTest, TheMovieButtonOfTheWebAnimationAreaWritesTheMovie) {
+  AddSeries(3, 160, 120);
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  ASSERT_NE(dock->m_pWebAnimVideoButton, nullptr);
+  EXPECT_EQ(dock->m_pWebAnimVideoButton->text(), QStringLiteral("Als Video speichern"));
+  EXPECT_EQ(dock->m_pWebAnimVideoButton->parentWidget(), dock->m_pWebAnimGroup);
+  dock->m_pWebAnimTitleLineEdit->setText(QStringLiteral("Dünen"));
+  dock->m_pWebAnimAuthorLineEdit->setText(QStringLiteral("Ana"));
+  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QWidget *area = dock->m_pWebAnimGroup;
+    area->layout()->activate();
+    area->resize(area->sizeHint());
+    EXPECT_TRUE(area->grab().save(folder + QStringLiteral("/web_animation_area.png")));
+  }
+  answerSaveDialog(scratch(QStringLiteral("dunes")));
+  const auto boxes = RunRecordingModals([&] { dock->m_pWebAnimVideoButton->click(); });
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
+  const QString movie = scratch(QStringLiteral("dunes.mov"));
+  ASSERT_TRUE(QFileInfo::exists(movie));
+  EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});
+  EXPECT_TRUE(frameLeftovers().isEmpty());
+
+  if (FFprobe().isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+  EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
 }
 
 }  // namespace

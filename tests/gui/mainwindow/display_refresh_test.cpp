@@ -37,7 +37,8 @@ class DisplayRefreshTest : public ProjectFixture {
             window->clipboardResultImageAct, window->sendResultImageToAct, window->exportExposureSeriesAct,
             window->editWeightMapsAct,       window->postProcessingAct,   window->showExifAct,
             window->showHistogramMenuAct,    window->showFullscreenAct,   window->sendResultImageToOrvaloAct,
-            window->createExposureSeriesAct, window->loadReplaceImageAct, window->showHistogramAct};
+            window->createExposureSeriesAct, window->loadReplaceImageAct, window->showHistogramAct,
+            window->rawModuleAct};
   }
   // What the view shows, compared with the series' two renderings.
   bool showsWeightColours() const {

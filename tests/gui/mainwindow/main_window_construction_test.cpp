@@ -205,6 +205,8 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
       {"batchProcessingAct", "Stapelverarbeitung...", false, false, true},
       {"batchProcessingHDR32Act", "Stapelverarbeitung von 32-Bit-HDR-Bildern...", false, false, true},
       {"createExposureSeriesAct", "Belichtungsreihe erzeugen...", false, false, false},
+      // The RAW adjustments work on a loaded series.
+      {"rawModuleAct", "RAW-Anpassungen...", false, false, false},
       {"exitAct", "Beenden", false, false, true},
       {"editExposureLatitudeAct", "Belichtungsreihe bearbeiten", true, false, false},
       {"editWeightMapsAct", "Gewichtungsmaps bearbeiten", true, false, false},
@@ -268,7 +270,7 @@ TEST_F(MainWindowFixture, MenusAndToolBarsInTheirOrder) {
             (QStringList{"styleSheetFreeAct", "styleSheet1Act", "styleSheet2Act", "styleSheet3Act", "styleSheet4Act",
                          "styleSheet5Act", "styleSheet6Act", "styleSheet7Act"}));
   EXPECT_EQ(Entries(*window, window->extrasMenu->actions()),
-            (QStringList{"rawDevelopmentAct", "|", "benchmarkAct", "|", "propertiesAct", ">Zurücksetzen", "|",
+            (QStringList{"rawDevelopmentAct", "rawModuleAct", "|", "benchmarkAct", "|", "propertiesAct", ">Zurücksetzen", "|",
                          "setUndoAct", "timelineWindowAct"}));
   EXPECT_EQ(Entries(*window, window->informationMenu->actions()),
             (QStringList{"homepageAct", "videoManualAct", "newsletterAct", "shortcutAct", "rawFormatAct", "|",

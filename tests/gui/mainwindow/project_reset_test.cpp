@@ -1,6 +1,7 @@
 // New and reset project: the start state, the step log, the question about
 // unsaved changes and the options that decide what is reset.
 
+#include <QtCore/QDir>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -352,6 +353,16 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     hdr->m_pDepthmapSmoothSlider->setValueRel(0.9f);
     hdr->m_pDepthmapErodeSlider->setValueRel(0.9f);
     hdr->m_pDepthmapInvertButton->setChecked(true);
+    // The weighted black and white point off, a stored fusion profile chosen.
+    hdr->m_pBWCheckBox->setChecked(false);
+    QDir().mkpath(HDROperatorDockWidget::fusionProfilesFolder());
+    ASSERT_TRUE(hdr->writeFusionProfile(HDROperatorDockWidget::fusionProfilesFolder() + QStringLiteral("Mine.pfp")));
+    hdr->listFusionProfiles();
+    {
+      const QSignalBlocker block(hdr->m_pFusionProfileComboBox);  // the profile is the panel's state already
+      hdr->m_pFusionProfileComboBox->setCurrentIndex(hdr->m_pFusionProfileComboBox->findText(QStringLiteral("Mine")));
+    }
+    ASSERT_EQ(hdr->m_pFusionProfileComboBox->currentText(), QStringLiteral("Mine"));
     ASSERT_EQ(hdr->getCurrentOperatorIndex(), 3);
     // Grain and virtual detail away from their start: fractal grain on, the
     // analog ISO moved silently (its reset button does not follow until the
@@ -372,6 +383,8 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     // so the plain average's preset (entry 1, operator 0) stands in for it.
     EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 1 : 10);
     EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 0 : 3);
+    EXPECT_EQ(hdr->m_pBWCheckBox->isChecked(), c.algorithms);
+    EXPECT_EQ(hdr->m_pFusionProfileComboBox->currentIndex() == 0, c.algorithms);
     EXPECT_EQ(finish->m_pGrainFraktalButton->isChecked(), !c.grain);
     EXPECT_EQ(finish->m_pGrainAnalogISOSlider->value(), c.grain ? 100 : 3200);
     EXPECT_EQ(finish->isVirtualDetailActive(), !c.detail);

@@ -21,6 +21,9 @@
 #include "engine/core/types.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/combo_box.h"
 #include "kit/line_edit.h"
 #include "model/asset_images.h"
 #include "model/user_textures.h"
@@ -382,3 +385,52 @@ TEST_F(TextureServices, SavingAndLoadingTheDatabaseShowTheirProgressWindows) {
 
 }  // namespace
 
+// The curve picker's save and load buttons ask through the window's curve
+// dialogs: they start in the folder the last dialog used, and the file
+// chosen there is written and read back.
+TEST_F(TextureServices, CurveButtonsUseTheWindowsCurveDialogsAndTheLastFolder) {
+  HDRPositionPicker picker(ePickerSpline, QStringLiteral("Kurve"), window->m_pPostProcessingDockWidget, 0);
+  picker.setCurvePreset(0, 2);
+  window->setLastDialogPath(dir.path() + QStringLiteral("/x"), QStringLiteral("lastDialogPath"), true);
+  const QString file = scratch(QStringLiteral("saved curve.ini"));
+  QString saveStart, saveCaption;
+  SetResultFileDialog([&](QWidget *, const QString &c, const QString &s, const QString &, const QString &) {
+    saveCaption = c;
+    saveStart = s;
+    return file;
+  });
+  picker.m_pCurveButtons[4]->click();
+  EXPECT_EQ(saveCaption, QStringLiteral("Kurvendatei speichern"));
+  EXPECT_EQ(saveStart, dir.path() + QStringLiteral("/My Curve"));
+  ASSERT_TRUE(QFileInfo::exists(file));
+  float x = 0.0f, y = 0.0f;
+  picker.getPosition(&x, &y, 1);
+  EXPECT_FLOAT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("y2")).toFloat(), y);
+
+  // Another curve, then the saved one loaded back through the open dialog.
+  picker.setCurvePreset(0, 3);
+  QString loadStart, loadCaption;
+  SetImageFileDialog([&](QWidget *, const QString &c, const QString &s, const QString &, const QString &, bool) {
+    loadCaption = c;
+    loadStart = s;
+    SImageFileChoice choice;
+    choice.files << file;
+    return choice;
+  });
+  picker.m_pCurveButtons[5]->click();
+  EXPECT_EQ(loadCaption, QStringLiteral("Kurvendatei einladen"));
+  EXPECT_EQ(loadStart, dir.path());
+  float loadedX = 0.0f, loadedY = 0.0f;
+  picker.getPosition(&loadedX, &loadedY, 1);
+  EXPECT_FLOAT_EQ(loadedX, x);
+  EXPECT_FLOAT_EQ(loadedY, y);
+  EXPECT_EQ(picker.m_pCurveComboBox->currentIndex(), 0);
+
+  // A cancelled dialog writes nothing.
+  QFile::remove(file);
+  SetResultFileDialog([](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+    return QString();
+  });
+  picker.m_pCurveButtons[4]->click();
+  EXPECT_FALSE(QFileInfo::exists(file));
+}

@@ -232,7 +232,8 @@ TEST_F(WeightEditingTest, RawModuleTakesAnUndoPointWhenAskedAndCountsItsUse) {
     bool undo;
     int added;
   } cases[] = {{false, 0}, {true, 1}};
-  int opened = 0;
+  // The count kept from earlier windows of the run.
+  int opened = window->m_pHDRStatistic->counter(QStringLiteral("m_iRawWindowOpened"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.undo);
     window->m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(c.undo);

@@ -5,15 +5,19 @@
 
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QMessageBox>
 
 #include <cstring>
 #include <vector>
 
+#include "engine/pipeline/post_processing.h"
 #include "gui/panels/exposure_group_box.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
 #include "kit/combo_box.h"
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
@@ -218,6 +222,33 @@ TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   EXPECT_EQ(window->m_pPresetsDockWidget->restartPreviewsCalls, restarts + 1);
   EXPECT_TRUE(window->m_pPresetsDockWidget->previewsRunning());
   EXPECT_EQ(series->Exposures.size(), 3);
+}
+
+// In the post-processing stage an alignment step merges the moved exposures
+// again and the unchanged stack is run over the new merge: the picture on
+// screen changes, and the rerun mark is gone afterwards.
+TEST_F(ExposureCommands, AnAlignmentStepInThePostProcessingStageShowsTheNewPicture) {
+  SceneSeries(3, 160, 120, -1, -1, 6.0);
+  window->show();
+  window->postProcessingAct->trigger();
+  CPostProcessing *stack = window->m_pCurrentPostProcessing;
+  ASSERT_NE(stack, nullptr);
+  ASSERT_FALSE(window->m_pExposureSeriesDock->isVisible());
+  QApplication::processEvents();
+  const QImage before = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  // The same picture again when nothing moved.
+  window->showLimitsClicked();
+  window->showLimitsClicked();
+  QApplication::processEvents();
+  ASSERT_FALSE(before.isNull());
+  ASSERT_EQ(window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), before);
+
+  window->alignScrollClicked();
+  QApplication::processEvents();
+  EXPECT_EQ(window->m_pCurrentPostProcessing, stack);
+  EXPECT_NE(window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(), before);
+  EXPECT_FALSE(stack->m_bForceUpdate);
+  window->hide();
 }
 
 TEST_F(ExposureCommands, SingleAlignmentRunsBehindAnAlignmentWindowShownAtOnce) {

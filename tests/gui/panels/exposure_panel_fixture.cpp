@@ -73,10 +73,13 @@ void Install(HDRMainWindow *window, CExposureSeries *series, int width, int heig
 }
 }  // namespace
 
-CExposureSeries *PanelFixture::SceneSeries(int count, int width, int height, int blurred, int darkened) {
+CExposureSeries *PanelFixture::SceneSeries(int count, int width, int height, int blurred, int darkened,
+                                           double maxShift) {
   TestSupport::SeriesRequest request;
   request.width = width;
   request.height = height;
+  request.maxShift = maxShift;
+  request.minShift = maxShift > 0.0 ? 2.0 : 0.0;
   request.count = std::clamp(count, 3, 7);
   request.evStep = 1.0;
   request.grain = 0.3;

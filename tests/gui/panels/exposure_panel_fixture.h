@@ -45,7 +45,9 @@ class PanelFixture : public ProjectTest::ProjectFixture {
   // master in the middle, merged, shown in the panel. blurred / darkened
   // name the exposure that is box-blurred (radius 2) / scaled to 1/100 of
   // its brightness; -1 for none.
-  CExposureSeries *SceneSeries(int count, int width, int height, int blurred = -1, int darkened = -1);
+  // maxShift: the exposures but the middle one move by 2 to maxShift pixels.
+  CExposureSeries *SceneSeries(int count, int width, int height, int blurred = -1, int darkened = -1,
+                               double maxShift = 0.0);
   // A plain series of `count` exposures (more than the scene gives), shown.
   CExposureSeries *PlainSeries(int count, int width = 64, int height = 48);
   // Event codes recorded since SetUp.

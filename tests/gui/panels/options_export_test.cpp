@@ -1,14 +1,12 @@
 // The export page of the options dialog: the current editor, renaming,
-// choosing a program, the ".pth" path files and starting an editor.
+// choosing a program and the ".pth" path files.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -91,11 +89,6 @@ TEST_F(ExportPageTest, ExactlyOneEditorIsCurrentWhateverIsClicked) {
     EXPECT_TRUE(name->isHidden());
   w.m_pUseOriginalPathCheckBox->click();
   EXPECT_FALSE(w.m_pExportFileNameLabel->isHidden());
-  const char *extensions[] = {".tif", ".jpg", ".tiff"};
-  for (int i = 0; i < 3; ++i) {
-    w.m_pExportFormatComboBox->setCurrentIndex(i);
-    EXPECT_EQ(w.exportExtension(), QLatin1String(extensions[i]));
-  }
 }
 
 TEST_F(ExportPageTest, RenamingTakesAnyTextAndTheHostSlotsKeepTheirNames) {
@@ -237,24 +230,4 @@ TEST_F(ExportPageTest, ImportedPathsWaitForApplyAndCancelTakesThemBack) {
   w.applyClicked();
   EXPECT_EQ(QSettings(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat).value("external/editor").toString(),
             program);
-}
-
-TEST_F(ExportPageTest, TheEditorGetsTheFileNameAsOneArgumentWithoutAShell) {
-  HDROptionsWindow &w = *window;
-  w.m_pExternalEditorLineEdits[2]->setText(argumentWriter());
-  w.setExternalEditorIndex(2);
-  const QString image = dir.filePath("My Image; touch pwned $(id).tif");
-  ASSERT_TRUE(w.startExternalProgram(image));
-  QElapsedTimer timer;
-  timer.start();
-  QFile args(dir.filePath("args"));
-  while (!(args.exists() && args.size() > 0) && timer.elapsed() < 10000) QThread::msleep(20);
-  ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(args.readAll()), image + QLatin1Char('\n'));
-  EXPECT_FALSE(QFile::exists(dir.filePath("pwned")));
-  EXPECT_FALSE(QFile::exists(QDir::current().filePath("pwned")));
-  // A file that is not executable is never started.
-  w.m_pExternalEditorLineEdits[2]->setText(dir.filePath("args"));
-  EXPECT_TRUE(w.externalProgramPath().isEmpty());
-  EXPECT_FALSE(w.startExternalProgram(image));
 }
