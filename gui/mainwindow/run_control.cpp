@@ -410,6 +410,24 @@ void HDRMainWindow::previewModeToggled(bool on) {
   if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->updateDynamicRangeLabel();
 }
 
+void HDRMainWindow::rerunCurrentStackNow() {
+  if (m_pCurrentPostProcessing == nullptr) return;
+  std::atomic<bool> &mode = CGlobalOptions::instance()->realtimeMode;
+  const bool kept = mode.load();
+  mode = true;
+  m_pCurrentPostProcessing->m_bForceUpdate = true;
+  struct Restore {
+    std::atomic<bool> &mode;
+    bool kept;
+    CPostProcessing *stack;
+    ~Restore() {
+      mode = kept;
+      stack->m_bForceUpdate = false;
+    }
+  } restore{mode, kept, m_pCurrentPostProcessing};
+  updateCurrentPostProcessing();
+}
+
 void HDRMainWindow::refreshClicked() {
   if (mergeStageShown()) {
     if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty() && m_pImagePreview != nullptr &&
@@ -417,21 +435,8 @@ void HDRMainWindow::refreshClicked() {
       runMerge(false);
       updateExposureDisplay(true, true, true);
     }
-  } else if (m_pCurrentPostProcessing != nullptr) {
-    std::atomic<bool> &mode = CGlobalOptions::instance()->realtimeMode;
-    const bool kept = mode.load();
-    mode = true;
-    m_pCurrentPostProcessing->m_bForceUpdate = true;
-    struct Restore {
-      std::atomic<bool> &mode;
-      bool kept;
-      CPostProcessing *stack;
-      ~Restore() {
-        mode = kept;
-        stack->m_bForceUpdate = false;
-      }
-    } restore{mode, kept, m_pCurrentPostProcessing};
-    updateCurrentPostProcessing();
+  } else {
+    rerunCurrentStackNow();
   }
   if (m_pImagePreview != nullptr) {
     m_pImagePreview->setCancelledState(false);
