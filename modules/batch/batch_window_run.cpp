@@ -15,6 +15,7 @@
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "kit/line_edit.h"
+#include "modules/batch/batch_host.h"
 #include "modules/batch/batch_process_thread.h"
 #include "modules/batch/batch_run_report.h"
 #include "modules/batch/batch_series_widget.h"

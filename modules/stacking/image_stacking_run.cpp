@@ -279,8 +279,7 @@ QString CImageStackingRun::saveStackedImage(const SStackResult &result) {
     if (!path.isEmpty()) StoreLastStackFormat(m_host.savedFormatIndex(path));
     HDRMessageBox again(m_host.window(), failed ? QMessageBox::Warning : QMessageBox::Question,
                         mainText("Erneut speichern?"),
-                        failed ? mainText("Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut "
-                                          "speichern?")
+                        failed ? mainText("Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?")
                                : mainText("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
                         mainText("Ja"), mainText("Nein"));
     again.setStyleSheet(MP_UI_GetScreenWidth() >= 3840 ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
