@@ -5844,6 +5844,61 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Übersprungen, Datei nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>kein Ergebnis</source>
+        <translation>kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>die Nachbearbeitung lieferte kein Bild</source>
+        <translation>die Nachbearbeitung lieferte kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchRunReport</name>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen</source>
+        <translation>Stapelverarbeitung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgeschlossen</source>
+        <translation>Stapelverarbeitung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Geschrieben nach %1 (%2):</source>
+        <translation>Geschrieben nach %1 (%2):</translation>
+    </message>
+    <message>
+        <source>Nicht gespeicherte Belichtungsreihen (%1):</source>
+        <translation>Nicht gespeicherte Belichtungsreihen (%1):</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien (%1):</source>
+        <translation>Übersprungene Dateien (%1):</translation>
+    </message>
+    <message>
+        <source>Ersetzt oder nicht angewendet (%1):</source>
+        <translation>Ersetzt oder nicht angewendet (%1):</translation>
+    </message>
+    <message>
+        <source>Nach dem Abbruch nicht berechnete Belichtungsreihen: %1</source>
+        <translation>Nach dem Abbruch nicht berechnete Belichtungsreihen: %1</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6382,6 +6437,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Übersprungen, zu dunkel oder zu hell: %1</source>
         <translation>Übersprungen, zu dunkel oder zu hell: %1</translation>
+    </message>
+    <message>
+        <source>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</source>
+        <translation>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</translation>
     </message>
 </context>
 <context>
@@ -8399,6 +8458,22 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</source>
         <translation>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</source>
+        <translation>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe wurde nicht gespeichert.</source>
+        <translation>Die Belichtungsreihe wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</source>
+        <translation>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</translation>
     </message>
 </context>
 <context>

@@ -161,8 +161,9 @@ TEST_F(SaveDialogsTest, AStackedPictureForAVanishedFolderIsSavedOnTheSecondTry) 
 
 // "Belichtungsreihe erzeugen": the proposed name accepted with "TIFF
 // 16-Bit" writes five 16-bit TIFFs "<name>_01.tiff" ... (it wrote nothing
-// and said nothing: "<name>_01." has no format). The gamma series runs from
-// dark to bright.
+// and said nothing: "<name>_01." has no format), all of the result's size
+// (the preview's in preview mode). The gamma series runs from dark to
+// bright.
 TEST_F(SaveDialogsTest, TheCreatedSeriesAcceptedAsProposedIsWrittenInTheChosenType) {
   AddSeries(3, 64, 48);
   answers = {{QString(), QString()}};
@@ -170,12 +171,15 @@ TEST_F(SaveDialogsTest, TheCreatedSeriesAcceptedAsProposedIsWrittenInTheChosenTy
   ASSERT_EQ(proposals.size(), 1);
   EXPECT_EQ(preselected.value(0), QStringLiteral("TIFF 16-Bit (*.tiff)"));
   double previous = -1.0;
+  const QSize size = sixteenBitTiff(proposals[0] + QStringLiteral("_01.tiff"));
+  ASSERT_TRUE(size == QSize(64, 48) || size == QSize(16, 12)) << size.width() << " x " << size.height();
   for (int i = 1; i <= 5; ++i) {
     const QString name = proposals[0] + QStringLiteral("_%1.tiff").arg(i, 2, 10, QLatin1Char('0'));
     SCOPED_TRACE(name.toStdString());
-    ASSERT_EQ(sixteenBitTiff(name), QSize(64, 48));
+    ASSERT_EQ(sixteenBitTiff(name), size);
     FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(name).constData(), 0);
-    const double green = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, 24))[32].green;
+    const double green =
+        reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, size.height() / 2))[size.width() / 2].green;
     FreeImage_Unload(b);
     EXPECT_GT(green, previous);
     previous = green;

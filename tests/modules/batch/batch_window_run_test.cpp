@@ -255,6 +255,8 @@ TEST_F(BatchWindowRunTest, MissingOrOddTimesGroupSensibly) {
                                                folder.filePath(QStringLiteral("x%1.jpg").arg(i)),
                                                std::pow(2.0, i - 1) / 60.0, camera));
     }
+    // An empty field empties the list before the next folder.
+    window->m_pSourcePathLineEdit->setText(QString());
     window->m_pSourcePathLineEdit->setText(folder.path());
     ASSERT_TRUE(waitForList());
     EXPECT_EQ(seriesContents(), c.expected);
