@@ -69,6 +69,9 @@ static QString askAuxiliaryPath(HDRMainWindow *w, const QString &caption, const 
   const QString path = AskResultSavePath(w, caption, folder + QLatin1Char('/') + name,
                                          QString::fromLatin1(kAuxiliaryFilters), selected);
   if (!path.isEmpty() && results.isEmpty()) w->setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+  // A folder that is gone or takes no files is said now, before anything
+  // is made; the save then counts as not chosen.
+  if (!path.isEmpty() && !ResultSaveUsable(w, path, false)) return QString();
   return path;
 }
 
@@ -83,7 +86,7 @@ void HDRMainWindow::saveDepthMap() {
   const QString path = askAuxiliaryPath(this, tr("Tiefenkarte speichern"),
                                         seriesBaseName(series) + QStringLiteral("_depthmap"),
                                         QStringLiteral("TIFF 16-Bit (*.tiff)"));
-  if (path.isEmpty() || !ResultSaveUsable(this, path)) return;
+  if (path.isEmpty()) return;
   SaverProgress progress(tr("Tiefenkarte wird gespeichert"),
                          QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern"));
   const int w = series->DepthMapWidth, h = series->DepthMapHeight;
@@ -105,7 +108,7 @@ void HDRMainWindow::saveFocusPeakingMask(int width, int height, const unsigned s
   if (mask == nullptr || width < 1 || height < 1) return;
   const QString path = askAuxiliaryPath(this, tr("Focus-Peaking Maske speichern"), tr("Focus Peaking Maske"),
                                         QStringLiteral("TIF 8-Bit (*.tif)"));
-  if (path.isEmpty() || !ResultSaveUsable(this, path)) return;
+  if (path.isEmpty()) return;
   // The writer says in the progress window why a file was not written.
   SaverProgress progress(tr("Maske wird gespeichert"), QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"));
   writeResultImage(path, mask, 100, false, nullptr, width, height, QString(), nullptr);
@@ -115,7 +118,7 @@ void HDRMainWindow::saveMask(int width, int height, const unsigned short *mask) 
   const QString path = askAuxiliaryPath(this, tr("Maske speichern"),
                                         seriesBaseName(m_pCurrentSeries) + QStringLiteral("_mask"),
                                         QStringLiteral("TIFF 16-Bit (*.tiff)"), m_sPluginSourcePath);
-  if (path.isEmpty() || !ResultSaveUsable(this, path)) return;
+  if (path.isEmpty()) return;
   SaverProgress progress(tr("Maske wird gespeichert"), QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"));
   if (mask == nullptr || width < 1 || height < 1) return;
   Buffer image = allocRGB48(width, height);
@@ -134,7 +137,6 @@ int HDRMainWindow::saveTexture(QString path, int slot) {
     path = askAuxiliaryPath(this, tr("Textur als Bilddatei speichern"), QString::asprintf("Texture_%03d", slot - 800),
                             QStringLiteral("Jpeg 8-Bit (*.jpg)"));
   if (path.isEmpty()) return MP_NOPATH;
-  if (!ResultSaveUsable(this, path)) return kSaveWriteFailed;
   const auto *data = static_cast<const unsigned char *>(MP_UI_GetTextureData(slot));
   const int w = MP_UI_GetTextureWidth(slot), h = MP_UI_GetTextureHeight(slot);
   if (data == nullptr || w < 1 || h < 1) return 0;
@@ -169,7 +171,6 @@ int HDRMainWindow::saveComposingImage(QString path, const unsigned short *image,
     path = askAuxiliaryPath(this, tr("Composingbild speichern"), tr("Mein Composingbild"),
                             QStringLiteral("Jpeg 8-Bit (*.jpg)"));
   if (path.isEmpty()) return MP_NOPATH;
-  if (!ResultSaveUsable(this, path)) return kSaveWriteFailed;
   if (image == nullptr || width < 1 || height < 1) return 0;
   return writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr) ? 0 : kSaveWriteFailed;
 }

@@ -54,14 +54,16 @@ QString ResultPathForFilter(const QString &path, const QString &filter);
 QString AskResultSavePath(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
                           const QString &preselected, bool confirmReplace = true, QString *adjustedName = nullptr);
 
-// Why nothing can be saved at `path`: a name without a picture type the
-// writer knows, a folder that does not exist (any more), is no folder or
-// takes no files; empty when a file can be made there.
-QString ResultSaveProblem(const QString &path);
+// Why nothing can be saved at `path`: with `checkFormat`, a name without a
+// picture type the writer knows; a folder that does not exist (any more),
+// is no folder or takes no files; empty when a file can be made there.
+QString ResultSaveProblem(const QString &path, bool checkFormat = true);
 // Checks `path` before anything is computed or written: true when a file
 // can be made there; otherwise the photographer is shown why in a warning
-// box (parent `parent`) and false comes back.
-bool ResultSaveUsable(QWidget *parent, const QString &path);
+// box (parent `parent`) and false comes back. Without `checkFormat` a name
+// of no known type is left to the writer, which says so in its progress
+// window (the savers that run one).
+bool ResultSaveUsable(QWidget *parent, const QString &path, bool checkFormat = true);
 
 // The folder dialog of exports that write a folder: caption and start
 // folder; returns the chosen folder or empty. Null restores the native one.

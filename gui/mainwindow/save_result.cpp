@@ -69,8 +69,8 @@ bool confirmReplaceFile(QWidget *parent, const QString &path) {
 }
 }  // namespace
 
-QString ResultSaveProblem(const QString &path) {
-  if (ResultFormatForPath(path) == EResultFormat::eNONE)
+QString ResultSaveProblem(const QString &path, bool checkFormat) {
+  if (checkFormat && ResultFormatForPath(path) == EResultFormat::eNONE)
     return QCoreApplication::translate("HDRMainWindow", "Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') +
            QDir::toNativeSeparators(path) + QLatin1Char('\n') +
            HDRMainWindow::tr("Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.");
@@ -87,8 +87,8 @@ QString ResultSaveProblem(const QString &path) {
   return QString();
 }
 
-bool ResultSaveUsable(QWidget *parent, const QString &path) {
-  const QString problem = ResultSaveProblem(path);
+bool ResultSaveUsable(QWidget *parent, const QString &path, bool checkFormat) {
+  const QString problem = ResultSaveProblem(path, checkFormat);
   if (problem.isEmpty()) return true;
   HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), problem, QString(),
                     HDRMainWindow::tr("Ok"));
@@ -228,7 +228,7 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   }
   // Refused before anything is computed: the full-size merge and tone
   // mapping would run for nothing.
-  if (!ResultSaveUsable(this, path)) {
+  if (!ResultSaveUsable(this, path, false)) {
     restartPreviews();
     return false;
   }

@@ -294,8 +294,8 @@ void HDRMainWindow::createExposureSeries(QString path) {
     SeriesStaging staging(path);
     if (work == nullptr) {
       // Without a working buffer there would be only copies of the source.
+      // The progress window says so.
       reportNoMemory(kSeriesProgressStep);
-      failure = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
     } else if (!staging.isValid()) {
       failure = ResultSaveProblem(path);
     } else {
