@@ -14,7 +14,7 @@ QStringList FilterExtensions(const QString &filter) {
     QStringList extensions;
     for (const QString &pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
       if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && !pattern.mid(2).contains(QLatin1Char('*')))
-        extensions << pattern.mid(1).toLower();
+        extensions << pattern.mid(1);
     if (!extensions.isEmpty()) return extensions;
   }
   return QStringList();
@@ -27,8 +27,8 @@ QString PathForFilter(const QString &path, const QString &filter, const std::fun
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const QString typed = dot > 0 ? name.mid(dot).toLower() : QString();
-  if (typed == wanted) return path;
-  if (!typed.isEmpty() && (extensions.contains(typed) || (givesWay && givesWay(typed))))
+  if (typed == wanted.toLower()) return path;
+  if (!typed.isEmpty() && (extensions.contains(typed, Qt::CaseInsensitive) || (givesWay && givesWay(typed))))
     return path.left(path.size() - typed.size()) + wanted;
   return path + wanted;
 }

@@ -16,14 +16,16 @@ class QWidget;
 namespace GUI {
 
 // The extensions of a filter entry "Title (*.a *.b)" or a bare pattern list
-// "*.a *.b", lower case with their dots, in order; the first entry of a
-// list joined by ";;" that names any; empty for "*" or nothing readable.
+// "*.a *.b", with their dots as the filter writes them, in order; the first
+// entry of a list joined by ";;" that names any; empty for "*" or nothing
+// readable.
 QStringList FilterExtensions(const QString &filter);
 
 // The path to write for `path` answered with the filter entry `filter`
 // chosen (or the only filter of the dialog): the name keeps the entry's
-// first extension; one that ends in another of the entry's extensions, or
-// in one `givesWay` accepts (lower case, with its dot), has it replaced;
+// first extension (compared without regard to case, appended as the
+// filter writes it); one that ends in another of the entry's extensions, or
+// in one `givesWay` accepts (given lower case, with its dot), has it replaced;
 // any other name gets it appended. An empty path, or a filter without an
 // extension, leaves the path alone. A leading dot names a hidden file, not
 // an extension.

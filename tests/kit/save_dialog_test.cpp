@@ -22,6 +22,8 @@ TEST(SaveDialogRule, TheChosenTypeGivesTheExtension) {
       {"/p/brush", "*.spb", "/p/brush.spb"},                    // a bare pattern list
       {"/p/x", "Alle (*);;Kurve (*.ini)", "/p/x.ini"},          // the first entry naming one
       {"/p/x", "Alle (*)", "/p/x"},                             // nothing to give
+      {"/p/Alps", "Projekt (*.lmvProject)", "/p/Alps.lmvProject"},  // as the filter writes it
+      {"/p/Alps.LMVPROJECT", "Projekt (*.lmvProject)", "/p/Alps.LMVPROJECT"},
       {"/p/x", "", "/p/x"},
       {"", "Preset (*.preset)", ""},                            // cancelled
   };
@@ -35,7 +37,7 @@ TEST(SaveDialogRule, TheChosenTypeGivesTheExtension) {
   EXPECT_EQ(GUI::PathForFilter(QStringLiteral("/p/a.jpg"), QStringLiteral("PNG (*.png)"), picture),
             QStringLiteral("/p/a.png"));
   EXPECT_EQ(GUI::FilterExtensions(QStringLiteral("TIFF 32-Bit (*.tif32 *.TIF)")),
-            (QStringList{QStringLiteral(".tif32"), QStringLiteral(".tif")}));
+            (QStringList{QStringLiteral(".tif32"), QStringLiteral(".TIF")}));
 }
 
 }  // namespace
