@@ -207,8 +207,9 @@ class CExposure : public IExposure {
   // Empty when the field is empty.
   QString GetGpsLatitudeDecimal() const;
   QString GetGpsLongitudeDecimal() const;
-  // CaptureTime from the main EXIF "DateTime": seconds since 1980-01-01
-  // 00:00:00 without time zone; -1 without the tag, for a year outside
+  // CaptureTime from the EXIF "DateTimeOriginal" (the shot), else from the
+  // main "DateTime" (the last change): seconds since 1980-01-01 00:00:00
+  // without time zone; -1 without either tag, for a year outside
   // 1980..2054, a month outside 1..12, or a time past the 32-bit range.
   void ReadCaptureTime(FIBITMAP *bitmap);
   // The shown text of an "ExposureTime" value such as "1/125 sec": below one

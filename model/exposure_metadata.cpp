@@ -319,18 +319,23 @@ QString CExposure::GetGpsLatitudeDecimal() const { return GpsDecimal(GPSLatitude
 
 QString CExposure::GetGpsLongitudeDecimal() const { return GpsDecimal(GPSLongitude); }
 
-void CExposure::ReadCaptureTime(FIBITMAP *bitmap) {
-  CaptureTime = -1;
+namespace {
+
+// The seconds since 1980-01-01 00:00:00 of an EXIF date tag
+// ("year:month:day hours:minutes:seconds", no time zone); -1 without the
+// tag, for a year outside 1980..2054, a month outside 1..12, or a time
+// outside the 32-bit range.
+int exifSeconds(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const char *key) {
   FITAG *tag = nullptr;
-  if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || !tag) return;
+  if (!FreeImage_GetMetadata(model, bitmap, key, &tag) || !tag) return -1;
   const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
-  if (!value) return;
+  if (!value) return -1;
   // The value need not end in a NUL within its stored length.
   const QString text = QString::fromLatin1(value, static_cast<int>(strnlen(value, FreeImage_GetTagLength(tag))));
   int f[6];
   dateFields(text, f);
   const int year = f[0], month = f[1], day = f[2];
-  if (year < 1980 || year > 2054 || month < 1 || month > 12) return;
+  if (year < 1980 || year > 2054 || month < 1 || month > 12) return -1;
   static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   long long days = 365LL * (year - 1980);
   for (int y = 1980; y < year; ++y)
@@ -339,6 +344,18 @@ void CExposure::ReadCaptureTime(FIBITMAP *bitmap) {
   if (year % 4 == 0 && month >= 3) ++days;
   const long long time = (days + day - 1) * 86400LL + f[3] * 3600LL + f[4] * 60LL + f[5];
   // Beyond early 2048 the seconds no longer fit the 32-bit field.
-  if (time < 0 || time > INT_MAX) return;
-  CaptureTime = static_cast<int>(time);
+  if (time < 0 || time > INT_MAX) return -1;
+  return static_cast<int>(time);
+}
+
+}  // namespace
+
+void CExposure::ReadCaptureTime(FIBITMAP *bitmap) {
+  CaptureTime = -1;
+  if (!bitmap) return;
+  // The camera writes the moment of the shot to "DateTimeOriginal";
+  // "DateTime" is the last change, which editing software rewrites, so it
+  // stands in only when the first is missing or unreadable.
+  CaptureTime = exifSeconds(bitmap, FIMD_EXIF_EXIF, "DateTimeOriginal");
+  if (CaptureTime < 0) CaptureTime = exifSeconds(bitmap, FIMD_EXIF_MAIN, "DateTime");
 }

@@ -84,15 +84,20 @@ float CExposureSeries::GetSimilarity(CExposure *candidate) const {
   const int n = static_cast<int>(Exposures.size());
   double h = 1.0;
   const int t = candidate->CaptureTime;
-  if (t >= 0 && n >= 3) {
+  // The time counts from the first dated member on: frames taken an hour
+  // or years apart never make one bracket, however alike they look.
+  if (t >= 0) {
     int lo = INT_MAX, hi = 0;
     for (const CExposure *e : Exposures) {
       if (e->CaptureTime < 0) continue;
       lo = std::min(lo, e->CaptureTime);
       hi = std::max(hi, e->CaptureTime);
     }
-    // Twenty minutes before or after the series bring the factor to 0.
-    if (t < lo)
+    // Twenty minutes before or after the series bring the factor to 0. A
+    // series without any capture time has no time range to compare with.
+    if (lo > hi)
+      h = 1.0;
+    else if (t < lo)
       h = 1.0 - (static_cast<double>(lo) - t) / 1200.0;
     else if (t > hi)
       h = 1.0 - (static_cast<double>(t) - hi) / 1200.0;

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 
+#include "kit/save_dialog.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
@@ -109,8 +110,10 @@ QString HDRMainWindow::selectCurveFileToLoad() {
 QString HDRMainWindow::selectCurveFileToSave() {
   bool remember = true;
   const QString start = curveStartFolder(this, &remember);
-  const QString path = RunResultFileDialog(this, tr("Kurvendatei speichern"), start + QLatin1Char('/') + tr("My Curve"),
-                                           tr("Kuvendatei") + QStringLiteral(" (*.ini)"), QString());
+  const QString filter = tr("Kuvendatei") + QStringLiteral(" (*.ini)");
+  const QString path = GUI::PathForFilter(
+      RunResultFileDialog(this, tr("Kurvendatei speichern"), start + QLatin1Char('/') + tr("My Curve"), filter, QString()),
+      filter);
   if (!path.isEmpty() && remember) setLastDialogPath(path, lastDialogKey(), true);
   return path;
 }

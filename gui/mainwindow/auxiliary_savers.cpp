@@ -66,9 +66,12 @@ static QString askAuxiliaryPath(HDRMainWindow *w, const QString &caption, const 
   if (!results.isEmpty()) folder = results;
   if (!preferred.isEmpty()) folder = preferred;
   if (folder.isEmpty()) folder = Helper::PicturesFolder();
-  const QString path = RunResultFileDialog(w, caption, folder + QLatin1Char('/') + name,
-                                           QString::fromLatin1(kAuxiliaryFilters), selected);
+  const QString path = AskResultSavePath(w, caption, folder + QLatin1Char('/') + name,
+                                         QString::fromLatin1(kAuxiliaryFilters), selected);
   if (!path.isEmpty() && results.isEmpty()) w->setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+  // A folder that is gone or takes no files is said now, before anything
+  // is made; the save then counts as not chosen.
+  if (!path.isEmpty() && !ResultSaveUsable(w, path, false)) return QString();
   return path;
 }
 
@@ -106,6 +109,8 @@ void HDRMainWindow::saveFocusPeakingMask(int width, int height, const unsigned s
   const QString path = askAuxiliaryPath(this, tr("Focus-Peaking Maske speichern"), tr("Focus Peaking Maske"),
                                         QStringLiteral("TIF 8-Bit (*.tif)"));
   if (path.isEmpty()) return;
+  // The writer says in the progress window why a file was not written.
+  SaverProgress progress(tr("Maske wird gespeichert"), QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"));
   writeResultImage(path, mask, 100, false, nullptr, width, height, QString(), nullptr);
 }
 

@@ -122,7 +122,14 @@ void HDRMainWindow::rerunStageAfterCommand(bool refreshDisplay) {
   const bool merge = exposurePanelShown();
   if (refreshDisplay) updateExposureDisplay(true, merge, true);
   if (merge) return;
-  forcedPostProcessingRerun();
+  // A command that changed the merge (a replaced image, an alignment) makes
+  // the tone-mapped picture anew in this view: the stack itself has not
+  // changed, so without the push nothing would run and the old picture
+  // would stay until the merge view is opened.
+  if (refreshDisplay)
+    rerunCurrentStackNow();
+  else
+    forcedPostProcessingRerun();
   if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
   if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
 }

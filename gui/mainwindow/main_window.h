@@ -713,6 +713,9 @@ class HDRMainWindow : public QMainWindow {
   bool exposurePanelShown() const;
   void exposureMergeStep(bool keepDisplayed, bool refreshImage, bool pixmapsOnly);
   void rerunStageAfterCommand(bool refreshDisplay);
+  // Runs the current stack on the merged result now, also with real-time
+  // mode off (the refresh button's run in the tone-mapping view).
+  void rerunCurrentStackNow();
   void runSingleAlignment(int stage);
   void afterSeriesCommand();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "kit/save_dialog.h"
 #include "services/global_options.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"
@@ -53,8 +54,9 @@ void SetProjectFileDialog(ProjectFileDialog dialog) { s_FileDialog = std::move(d
 
 QString RunProjectFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
                              const QString &filter) {
-  if (s_FileDialog) return s_FileDialog(parent, save, caption, start, filter);
-  return save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
+  if (s_FileDialog) return save ? GUI::PathForFilter(s_FileDialog(parent, save, caption, start, filter), filter)
+                                : s_FileDialog(parent, save, caption, start, filter);
+  return save ? GUI::GetSaveFileName(parent, caption, start, filter)
               : QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 

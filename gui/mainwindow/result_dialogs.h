@@ -41,6 +41,30 @@ QString RunResultFileDialog(QWidget *parent, const QString &caption, const QStri
 // ".jpeg", ".jpe", ".bmp" or ".gif"; any other name gets it appended. An empty or unreadable filter leaves the path alone.
 QString ResultPathForFilter(const QString &path, const QString &filter);
 
+// Every save dialog of a picture follows the main save's rule: the dialog
+// runs with `preselected` chosen, and the type the photographer leaves
+// chosen decides format and extension (ResultPathForFilter), so a name
+// typed without an extension gets the type's. With `confirmReplace`, when
+// that changed the name typed and a file of the new name exists, the
+// photographer is asked before it is replaced (the dialog asked about the
+// name typed); a series, which writes numbered names of its own, asks
+// nothing. Returns the path to write, empty when the dialog was cancelled
+// or the replacement declined; `adjustedName` (may be null) receives the
+// file name written when it differs from the one typed.
+QString AskResultSavePath(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
+                          const QString &preselected, bool confirmReplace = true, QString *adjustedName = nullptr);
+
+// Why nothing can be saved at `path`: with `checkFormat`, a name without a
+// picture type the writer knows; a folder that does not exist (any more),
+// is no folder or takes no files; empty when a file can be made there.
+QString ResultSaveProblem(const QString &path, bool checkFormat = true);
+// Checks `path` before anything is computed or written: true when a file
+// can be made there; otherwise the photographer is shown why in a warning
+// box (parent `parent`) and false comes back. Without `checkFormat` a name
+// of no known type is left to the writer, which says so in its progress
+// window (the savers that run one).
+bool ResultSaveUsable(QWidget *parent, const QString &path, bool checkFormat = true);
+
 // The folder dialog of exports that write a folder: caption and start
 // folder; returns the chosen folder or empty. Null restores the native one.
 using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;

@@ -424,6 +424,19 @@ void HDRMainWindow::previewModeToggled(bool on) {
   if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->updateDynamicRangeLabel();
 }
 
+void HDRMainWindow::rerunCurrentStackNow() {
+  if (m_pCurrentPostProcessing == nullptr) return;
+  std::atomic<bool> &mode = CGlobalOptions::instance()->realtimeMode;
+  const bool kept = mode.load();
+  mode = true;
+  struct Restore {
+    std::atomic<bool> &mode;
+    bool kept;
+    ~Restore() { mode = kept; }
+  } restore{mode, kept};
+  forcedPostProcessingRerun();
+}
+
 void HDRMainWindow::refreshClicked() {
   if (mergeStageShown()) {
     if (m_pCurrentSeries != nullptr && !m_pCurrentSeries->Exposures.isEmpty() && m_pImagePreview != nullptr &&
@@ -431,16 +444,8 @@ void HDRMainWindow::refreshClicked() {
       runMerge(false);
       updateExposureDisplay(true, true, true);
     }
-  } else if (m_pCurrentPostProcessing != nullptr) {
-    std::atomic<bool> &mode = CGlobalOptions::instance()->realtimeMode;
-    const bool kept = mode.load();
-    mode = true;
-    struct Restore {
-      std::atomic<bool> &mode;
-      bool kept;
-      ~Restore() { mode = kept; }
-    } restore{mode, kept};
-    forcedPostProcessingRerun();
+  } else {
+    rerunCurrentStackNow();
   }
   if (m_pImagePreview != nullptr) {
     m_pImagePreview->setCancelledState(false);

@@ -22,6 +22,7 @@
 #include "gui/preview/image_preview.h"
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
+#include "kit/save_dialog.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
@@ -58,10 +59,24 @@ constexpr unsigned kSavedFormatCount = sizeof kSavedFormats / sizeof kSavedForma
 
 QString saveFormatFile() { return Helper::UserDataFolder() + QStringLiteral("lastsaveformat.ini"); }
 
-// Why no file can be made in the folder of `path`; empty when one can. The
-// folder is tried with a file of its own, which also tells a read-only disk.
-QString resultFolderProblem(const QString &path) {
-  const QString folder = QFileInfo(path).absolutePath();
+bool confirmReplaceFile(QWidget *parent, const QString &path) {
+  HDRMessageBox box(parent, QMessageBox::Question, HDRMainWindow::tr("Warnung"),
+                    HDRMainWindow::tr("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(path)),
+                    HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+  box.setStyleSheet(GUI::TwoButtonBoxSheet());
+  box.exec();
+  return box.isYesClicked();
+}
+}  // namespace
+
+QString ResultSaveProblem(const QString &path, bool checkFormat) {
+  if (checkFormat && ResultFormatForPath(path) == EResultFormat::eNONE)
+    return QCoreApplication::translate("HDRMainWindow", "Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') +
+           QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+           HDRMainWindow::tr("Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.");
+  // The folder is tried with a file of its own, which also tells a
+  // read-only disk.
+  const QString folder = QFileInfo(ResultPathOnDisk(path)).absolutePath();
   const QString shown = QDir::toNativeSeparators(folder);
   const QFileInfo info(folder);
   if (!info.exists())
@@ -72,15 +87,31 @@ QString resultFolderProblem(const QString &path) {
   return QString();
 }
 
-bool confirmReplace(QWidget *parent, const QString &path) {
-  HDRMessageBox box(parent, QMessageBox::Question, HDRMainWindow::tr("Warnung"),
-                    HDRMainWindow::tr("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(path)),
-                    HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
-  box.setStyleSheet(GUI::TwoButtonBoxSheet());
+bool ResultSaveUsable(QWidget *parent, const QString &path, bool checkFormat) {
+  const QString problem = ResultSaveProblem(path, checkFormat);
+  if (problem.isEmpty()) return true;
+  HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), problem, QString(),
+                    HDRMainWindow::tr("Ok"));
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
-  return box.isYesClicked();
+  return false;
 }
-}  // namespace
+
+QString AskResultSavePath(QWidget *parent, const QString &caption, const QString &start, const QString &filters,
+                          const QString &preselected, bool confirmReplace, QString *adjustedName) {
+  QString filter = preselected;
+  const QString typed = RunResultFileDialog(parent, caption, start, filters, &filter);
+  // The type chosen is the type written, whatever extension was typed.
+  const QString path = ResultPathForFilter(typed, filter);
+  if (path.isEmpty()) return path;
+  if (ResultPathOnDisk(path) != typed) {
+    if (adjustedName != nullptr) *adjustedName = QFileInfo(ResultPathOnDisk(path)).fileName();
+    if (confirmReplace && path != typed && QFileInfo::exists(ResultPathOnDisk(path)) &&
+        !confirmReplaceFile(parent, ResultPathOnDisk(path)))
+      return QString();
+  }
+  return path;
+}
 
 void SetResultFileDialog(ResultFileDialog dialog) {
   s_FileDialog = std::move(dialog);
@@ -115,27 +146,13 @@ QString RunResultFileDialog(QWidget *parent, const QString &caption, const QStri
 }
 
 QString ResultPathForFilter(const QString &path, const QString &filter) {
-  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
-  const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
-  if (path.isEmpty() || open < 0 || close <= open) return path;
-  QStringList extensions;
-  for (const QString &pattern : filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2) extensions << pattern.mid(1).toLower();
-  if (extensions.isEmpty()) return path;
-  const QString &wanted = extensions.first();
-  const QString name = QFileInfo(path).fileName();
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  // A leading dot names a hidden file, not an extension.
-  const QString typed = dot > 0 ? name.mid(dot).toLower() : QString();
-  if (typed == wanted) return path;
   // Picture extensions the writer has no row for, which would otherwise give
   // "name.jpeg.jpg".
   static const QStringList kOtherPictures = {QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".bmp"),
                                              QStringLiteral(".gif"), QStringLiteral(".")};
-  if (!typed.isEmpty() && (extensions.contains(typed) || kOtherPictures.contains(typed) ||
-                           ResultFormatForPath(typed) != EResultFormat::eNONE))
-    return path.left(path.size() - typed.size()) + wanted;
-  return path + wanted;
+  return GUI::PathForFilter(path, filter, [](const QString &typed) {
+    return kOtherPictures.contains(typed) || ResultFormatForPath(typed) != EResultFormat::eNONE;
+  });
 }
 
 void SetCropWindowRun(CropWindowRun run) { s_CropRun = std::move(run); }
@@ -200,21 +217,10 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     if (folder.isEmpty()) folder = Helper::PicturesFolder();
     QString name = m_pCurrentSeries != nullptr ? m_pCurrentSeries->GetResultFileName(30, true) : QString();
     if (name.isEmpty()) name = tr("MyImage");
-    QString filter = savedFormatFilter(lastFormat);
-    const QString typed =
-        RunResultFileDialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,
-                            &filter);
-    // The type chosen is the type written, whatever extension was typed.
-    path = ResultPathForFilter(typed, filter);
+    path = AskResultSavePath(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_sResultFilter,
+                             savedFormatFilter(lastFormat), true, &adjustedName);
     if (!path.isEmpty() && resultsFolder.isEmpty() && !sendTo)
       setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
-    if (!path.isEmpty() && ResultPathOnDisk(path) != typed) {
-      adjustedName = QFileInfo(ResultPathOnDisk(path)).fileName();
-      // The dialog asked about replacing the name typed, not the one the
-      // filter made of it.
-      if (path != typed && QFileInfo::exists(ResultPathOnDisk(path)) && !confirmReplace(this, ResultPathOnDisk(path)))
-        path.clear();
-    }
   }
   if (path.isEmpty()) {
     restartPreviews();
@@ -222,10 +228,7 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   }
   // Refused before anything is computed: the full-size merge and tone
   // mapping would run for nothing.
-  const QString folderProblem = resultFolderProblem(ResultPathOnDisk(path));
-  if (!folderProblem.isEmpty()) {
-    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), folderProblem, QString(), tr("Ok"));
-    box.exec();
+  if (!ResultSaveUsable(this, path, false)) {
     restartPreviews();
     return false;
   }

@@ -40,8 +40,9 @@ class MainWindowStackingHost : public StackingHost {
   }
   QString chooseSavePath(const QString &caption, const QString &start, const QString &filters,
                          const QString &selectedFilter) override {
-    return RunResultFileDialog(&m_window, caption, start, filters, selectedFilter);
+    return AskResultSavePath(&m_window, caption, start, filters, selectedFilter);
   }
+  bool checkSavePath(const QString &path) override { return ResultSaveUsable(&m_window, path); }
   void setLuminanceWeights(float red, float green, float blue) override {
     if (m_window.m_pOptionsWindow != nullptr)
       m_window.m_pOptionsWindow->setLuminanceWeights(red, green, blue);

@@ -7,6 +7,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -35,6 +36,7 @@
 #include "kit/dialogs.h"
 #include "kit/hdr_slider.h"
 #include "model/exposure_series.h"
+#include "model/result_writer.h"
 #include "model/rgb48_conversion.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
@@ -99,6 +101,37 @@ void reportNoMemory(int step) {
   ProgressText(step, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                2);
 }
+
+// The files of a series written first into a private folder beside their
+// place (on the same disk), then renamed into place together. The folder
+// goes with everything left in it.
+class SeriesStaging {
+ public:
+  explicit SeriesStaging(const QString &path)
+      : m_Folder(QFileInfo(ResultPathOnDisk(path)).absolutePath()),
+        m_Staging(m_Folder + QStringLiteral("/.lumivane-series-XXXXXX")) {}
+  bool isValid() const { return m_Staging.isValid(); }
+  // Where the picture of `path` is written for now.
+  QString stagedPath(const QString &path) {
+    const QString staged = m_Staging.filePath(QFileInfo(path).fileName());
+    m_Moves.append({ResultPathOnDisk(staged), ResultPathOnDisk(path)});
+    return staged;
+  }
+  // Renames every staged picture over its place (an existing file is
+  // replaced whole); empty, or why a picture could not be moved.
+  QString moveIntoPlace() {
+    for (const auto &[staged, target] : m_Moves)
+      if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0)
+        return QCoreApplication::translate("HDRMainWindow", "%1 konnte nicht geschrieben werden.")
+                   .arg(QDir::toNativeSeparators(target));
+    return QString();
+  }
+
+ private:
+  QString m_Folder;
+  QTemporaryDir m_Staging;
+  QList<QPair<QString, QString>> m_Moves;
+};
 
 // A name part that keeps one automatic series from overwriting another: the
 // source's base name and the time of the call.
@@ -172,8 +205,10 @@ QString HDRMainWindow::askSeriesExportPath(const QString &filters) {
   const QString folder = !results.isEmpty() ? results : getLastDialogPath(QStringLiteral("lastDialogPath"));
   QString name = m_pCurrentSeries != nullptr ? m_pCurrentSeries->GetResultFileName(30, false) : QString();
   if (name.isEmpty()) name = tr("MyImage");
-  const QString path = RunResultFileDialog(this, tr("Belichtungsreihe exportieren"), folder + QStringLiteral("/") + name,
-                                           filters, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  // Numbered names are written, never the one typed: nothing to ask about
+  // replacing it.
+  const QString path = AskResultSavePath(this, tr("Belichtungsreihe exportieren"), folder + QStringLiteral("/") + name,
+                                         filters, QStringLiteral("TIFF 16-Bit (*.tiff)"), false);
   if (!path.isEmpty() && results.isEmpty()) setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
   return path;
 }
@@ -232,7 +267,7 @@ void HDRMainWindow::createExposureSeries(QString path) {
   if (path.isEmpty())
     path = askSeriesExportPath(
         QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !ResultSaveUsable(this, path)) return;
 
   HDRSlider *slider = m_pHDROperatorDock != nullptr ? m_pHDROperatorDock->m_pSigmoidSlider : nullptr;
   const float sliderFraction = slider != nullptr ? slider->valueRel() : 0.0f;
@@ -244,15 +279,24 @@ void HDRMainWindow::createExposureSeries(QString path) {
   }
 
   QStringList written;
+  QString failure;
   {
     HDRProgressThread progress(1, 0);
     startSeriesProgress();
     int width = 0, height = 0;
     unsigned short *source = getCurrentImage(width, height);
     WorkBuffer work = source != nullptr ? allocateRgb48(width, height) : WorkBuffer();
+    // The series is made in a folder of its own beside its place and moved
+    // there only when every picture is written: a series cut short (a full
+    // disk, a folder taken away meanwhile) leaves no part of it behind and
+    // replaces nothing.
+    SeriesStaging staging(path);
     if (work == nullptr) {
       // Without a working buffer there would be only copies of the source.
+      // The progress window says so.
       reportNoMemory(kSeriesProgressStep);
+    } else if (!staging.isValid()) {
+      failure = ResultSaveProblem(path);
     } else {
       const SeriesEditRules::SRange bounds = SeriesEditRules::ResultSeriesRange(rangeAnswer);
       const float scaling =
@@ -274,11 +318,17 @@ void HDRMainWindow::createExposureSeries(QString path) {
           SeriesEditRules::FillGammaTable(gamma);
           SeriesEditRules::ApplyGammaTable(source, work.get(), values);
         }
-        const bool ok = writeResultImage(name, work.get(), 100, false, nullptr, width, height, QString(), nullptr);
+        if (!writeResultImage(staging.stagedPath(name), work.get(), 100, false, nullptr, width, height, QString(),
+                              nullptr)) {
+          failure = tr("%1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(ResultPathOnDisk(name)));
+          break;
+        }
         std::cout << "Exportiere " << name.toStdString() << std::endl;
         ProgressValue(kSeriesProgressStep, static_cast<float>(i + 1) / static_cast<float>(n));
-        if (ok) written << QDir::toNativeSeparators(name);
+        written << QDir::toNativeSeparators(name);
       }
+      if (failure.isEmpty()) failure = staging.moveIntoPlace();
+      if (!failure.isEmpty()) written.clear();
     }
     ProgressValue(kSeriesProgressStep, 1.0f);
     ProgressFinish(&progress);
@@ -289,6 +339,14 @@ void HDRMainWindow::createExposureSeries(QString path) {
   }
   if (leftPreview) togglePreviewModeButton();
   if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
+  if (!failure.isEmpty()) {
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                      tr("Die Belichtungsreihe wurde nicht gespeichert.") + QLatin1Char('\n') + failure, QString(),
+                      tr("Ok"));
+    box.setStyleSheet(GUI::OneButtonBoxSheet());
+    box.exec();
+    return;
+  }
   if (written.isEmpty()) return;
 
   HDRMessageBox open(this, QMessageBox::Question, tr("Automatisch öffnen"),
@@ -316,6 +374,7 @@ void HDRMainWindow::exportExposureSeries(QString path) {
                      true, false);
     return;
   }
+  if (!ResultSaveUsable(this, path)) return;
 
   if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
   bool leftPreview = false;

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QFileDialog>
 
+#include "kit/save_dialog.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
 #include "gui/mainwindow/main_window.h"
@@ -59,9 +60,8 @@ QString HDRMainWindow::selectTextureDatabaseToLoad() {
 QString HDRMainWindow::askTextureDatabaseFile() {
   bool remember = true;
   const QString folder = databaseStartFolder(this, &remember);
-  const QString path = QFileDialog::getSaveFileName(this, tr("Texturdatenbank speichern"),
-                                                    folder + QLatin1Char('/') + tr("My Texturdatabase"),
-                                                    databaseFilter());
+  const QString path = GUI::GetSaveFileName(this, tr("Texturdatenbank speichern"),
+                                            folder + QLatin1Char('/') + tr("My Texturdatabase"), databaseFilter());
   if (!path.isEmpty() && remember) setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
   return path;
 }

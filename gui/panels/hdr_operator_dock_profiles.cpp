@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "kit/save_dialog.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/merge_panel_host.h"
 #include "gui/panels/options_window.h"
@@ -278,7 +279,7 @@ void HDROperatorDockWidget::exportFusionProfileClicked() {
   QString name = m_pFusionProfileComboBox->currentText();
   if (name.isEmpty()) name = tr("MyProfile");
   QString filter = kProfileFilter;
-  const QString path = QFileDialog::getSaveFileName(this, tr("FusionProfile exportieren"),
+  const QString path = GUI::GetSaveFileName(this, tr("FusionProfile exportieren"),
                                                     ProfileDialogFolder() + QLatin1Char('/') + name, kProfileFilter,
                                                     &filter);
   if (path.isEmpty()) return;

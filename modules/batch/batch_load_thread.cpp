@@ -2,6 +2,9 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QFileInfo>
+
+#include "model/image_file_guard.h"
 #include "model/image_io.h"
 
 HDRBatchLoadThread::HDRBatchLoadThread(const QString &path, bool rotate) : sourcePath(path), autoRotate(rotate) {}
@@ -24,5 +27,10 @@ void HDRBatchLoadThread::run() {
   // Fast JPEG decoding and the embedded preview of a RAW file: the scan only
   // needs the picture's size and brightness and a small preview.
   const int flags = format == FIF_JPEG || format == FIF_RAW ? 1 : 0;
-  m_pBitmap = applyExifOrientation(freeImageLoad(format, sourcePath, flags), autoRotate);
+  // The decoder's own words say why a file gave no picture.
+  const FreeImageMessageCapture messages;
+  FIBITMAP *bitmap = freeImageLoad(format, sourcePath, flags, &refusal);
+  if (bitmap == nullptr && refusal.isEmpty() && !messages.messages().isEmpty())
+    refusal = QFileInfo(sourcePath).fileName() + QStringLiteral(": ") + messages.messages();
+  m_pBitmap = applyExifOrientation(bitmap, autoRotate);
 }

@@ -87,11 +87,14 @@ class FullSizeScope {
 };
 
 // The writer's reports as texts of the batch step (its progress values
-// belong to a single save and would move the run's bar back and forth).
-SResultWriteHooks batchWriterHooks() {
+// belong to a single save and would move the run's bar back and forth); its
+// first error is kept in `failure` for the run's report.
+SResultWriteHooks batchWriterHooks(QString *failure) {
   SResultWriteHooks hooks;
-  hooks.report = [](const QString &text, int type, float) {
-    if (!text.isEmpty()) ProgressText(kBatchStep, text, type);
+  hooks.report = [failure](const QString &text, int type, float) {
+    if (text.isEmpty()) return;
+    ProgressText(kBatchStep, text, type);
+    if (type >= 2 && failure != nullptr && failure->isEmpty()) *failure = text;
   };
   return hooks;
 }
@@ -181,11 +184,19 @@ void HDRBatchProcessThread::run() {
   int finished = 0;
   double spentMs = 0.0;
   MP_UI_SetAnimCount(0.0f);
+  m_Report = SBatchRunReport();
+  m_Report.targetFolder = m_Job.targetFolder;
+  if (!m_Job.mergeStandIn.isEmpty()) m_Report.fallbacks << m_Job.mergeStandIn;
 
   for (int i = n - 1; i >= 0; --i) {
-    if (stopRequested()) break;
+    if (stopRequested()) {
+      m_Report.notReached = active - finished;
+      break;
+    }
     const SBatchJobEntry &entry = m_Job.entries.at(i);
     if (entry.active) {
+      m_sSeriesFailure.clear();
+      const qsizetype writtenBefore = m_Report.written.size();
       OptionsApplyLuminanceWeights();
       MP_StepRandomSeed();
       MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
@@ -198,6 +209,9 @@ void HDRBatchProcessThread::run() {
       // and the window's title names the run again after the load's steps.
       PP_SetCurrentSeries(shownSeries);
       ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+      if (m_Report.written.size() == writtenBefore)
+        m_Report.failedSeries << entry.title + QStringLiteral(": ") +
+                                     (m_sSeriesFailure.isEmpty() ? batchRunText("kein Ergebnis") : m_sSeriesFailure);
       ++finished;
       spentMs += MP_GetElapsedMs(stamp);
       ProgressText(kBatchStep, BatchProgressText(finished, active, spentMs), 1);
@@ -221,10 +235,22 @@ void HDRBatchProcessThread::reportSkippedFiles(const SBatchJobEntry &entry, cons
     bool found = false;
     for (const CExposure *exposure : series.Exposures)
       if (!exposure->Synthetic && exposure->GetFilePath() == file.FilePath) found = true;
-    if (!found)
-      ProgressText(kBatchStep,
-                   batchRunText("Übersprungen, Datei nicht lesbar: %1").arg(QFileInfo(file.FilePath).fileName()), 1);
+    if (!found) {
+      const QString text =
+          batchRunText("Übersprungen, Datei nicht lesbar: %1").arg(QFileInfo(file.FilePath).fileName());
+      ProgressText(kBatchStep, text, 1);
+      m_Report.skippedFiles << text;
+    }
   }
+}
+
+void HDRBatchProcessThread::noteWritten(const QString &path, bool written) {
+  if (written)
+    m_Report.written << QFileInfo(ResultPathOnDisk(path)).fileName();
+}
+
+void HDRBatchProcessThread::noteFailure(const QString &why) {
+  if (m_sSeriesFailure.isEmpty()) m_sSeriesFailure = why;
 }
 
 std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJobEntry &entry) {
@@ -243,6 +269,7 @@ std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJ
     if (file.Bitmap != nullptr) FreeImage_Unload(file.Bitmap);
   if (series->Exposures.isEmpty()) {
     ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
+    noteFailure(batchSeriesText("Belichtungsreihe konnte nicht geladen werden."));
     return nullptr;
   }
   reportSkippedFiles(entry, *series);
@@ -256,6 +283,7 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
   FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, series->Width, series->Height);
   if (bitmap == nullptr) {
     ProgressText(kBatchStep, batchRunText("Zu wenig Arbeitsspeicher"), 2);
+    noteFailure(batchRunText("Zu wenig Arbeitsspeicher"));
     return false;
   }
   // The same scene-linear radiance as the main window's 32-bit save: light
@@ -272,10 +300,12 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
     ProgressText(kBatchStep, entry.title + QStringLiteral(": ") + refusal, 2);
   } else if (!fused) {
     ProgressText(kBatchStep, batchSeriesText("Belichtungsreihe konnte nicht geladen werden."), 1);
+    noteFailure(batchSeriesText("Belichtungsreihe konnte nicht geladen werden."));
   } else {
     const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);
     ProgressText(kBatchStep, batchRunText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
-    written = WriteHdrBitmap(path, bitmap, batchWriterHooks());
+    written = WriteHdrBitmap(path, bitmap, batchWriterHooks(&m_sSeriesFailure));
+    noteWritten(path, written);
   }
   FreeImage_Unload(bitmap);
   return written;
@@ -293,10 +323,16 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   // Operators the run passed through (model or texture missing) are named
   // for this series.
   const QString notApplied = OperatorAvailability::NotAppliedLine(stack);
-  if (!notApplied.isEmpty()) ProgressText(kBatchStep, entry.title + QStringLiteral(": ") + notApplied, 1);
+  if (!notApplied.isEmpty()) {
+    ProgressText(kBatchStep, entry.title + QStringLiteral(": ") + notApplied, 1);
+    m_Report.fallbacks << entry.title + QStringLiteral(": ") + notApplied;
+  }
   const unsigned short *result = CPostProcessing::GetResultBuffer();
   const QSize size = CPostProcessing::GetResultSize();
-  if (result == nullptr || size.isEmpty()) return false;
+  if (result == nullptr || size.isEmpty()) {
+    noteFailure(batchRunText("die Nachbearbeitung lieferte kein Bild"));
+    return false;
+  }
   const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);
   ProgressText(kBatchStep, batchRunText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
   SResultWriteRequest request;
@@ -308,5 +344,7 @@ bool HDRBatchProcessThread::processSeries(const SBatchJobEntry &entry) {
   if (series->MasterExposure != nullptr) request.masterPath = series->MasterExposure->GetFilePath();
   SResultWriteOptions options = m_Job.writeOptions;
   options.masterDpi = series->MasterExposure != nullptr ? series->MasterExposure->ResolutionX : 0;
-  return WriteResultImage(request, options, batchWriterHooks());
+  const bool written = WriteResultImage(request, options, batchWriterHooks(&m_sSeriesFailure));
+  noteWritten(path, written);
+  return written;
 }

@@ -25,6 +25,7 @@
 #include "model/hosts/merge_hosts.h"
 #include "model/loading_options.h"
 #include "model/result_writer.h"
+#include "modules/batch/batch_run_report.h"
 
 class BatchHost;
 class IFinishingPanel;
@@ -58,6 +59,9 @@ struct SBatchJob {
   std::shared_ptr<IFinishingPanel> finishing;
   // The writer's file-format options.
   SResultWriteOptions writeOptions;
+  // What stands in for the merge operator of the HDR preset chosen (its
+  // model file missing); empty when the preset merges itself.
+  QString mergeStandIn;
   // The window's stop flag; null: the run is never stopped.
   std::atomic<bool> *stop = nullptr;
 };
@@ -90,6 +94,10 @@ class HDRBatchProcessThread : public QThread {
   ~HDRBatchProcessThread() override;
 
   const SBatchJob &job() const { return m_Job; }
+  // What the run did (files written, series that failed and why, files
+  // left out, operators passed over); complete once the thread has
+  // finished, read only then.
+  const SBatchRunReport &report() const { return m_Report; }
 
  signals:
   // The run has passed list entry `index` (active or not).
@@ -107,9 +115,17 @@ class HDRBatchProcessThread : public QThread {
   // A fresh series of the entry's files at full size with the job's
   // operator; null (the text posted) when nothing could be loaded.
   std::unique_ptr<CExposureSeries> loadSeries(const SBatchJobEntry &entry);
-  // Names the files of the entry that the series did not take (type 1 texts).
-  static void reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series);
+  // Names the files of the entry that the series did not take (type 1 texts
+  // and the report's lines).
+  void reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series);
   bool stopRequested() const;
+  // The report's lines of the series in hand: the file written, else why
+  // none was.
+  void noteWritten(const QString &path, bool written);
+  void noteFailure(const QString &why);
 
   SBatchJob m_Job;
+  SBatchRunReport m_Report;
+  // Why the series in hand gave no file (the first reason told).
+  QString m_sSeriesFailure;
 };

@@ -23,6 +23,7 @@
 // holders nest: a load wave starts inside the end of a load, a run set-up
 // inside the start or the end of the previews).
 
+#include <QtCore/QPointer>
 #include <QtCore/QRecursiveMutex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -130,12 +131,17 @@ class HDRBatchWindow : public HDRInfoDialog {
   void rescanSourceFolder();
   // Folder scan and grouping: one decoded image tested against the size
   // filter and put into a series (or a new one); the caller keeps and frees
-  // the bitmap.
-  void placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue);
+  // the bitmap. `refusal` says why a file gave no bitmap.
+  void placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue,
+                        const QString &refusal = QString());
 
   // ---- run start and end ----
   // Sets up and starts a run; called with m_Mutex held.
   void beginBatchRun();
+  // What stands in for the chosen HDR preset's operator when it cannot
+  // merge here (the operator panel fell back to another preset); empty
+  // otherwise.
+  QString mergeStandInText() const;
   // Says that the results cannot be written into `path`; the run does not start.
   void refuseTargetFolder(const QString &path);
   // Requests a stop of a running batch run, waits for it and deletes the
@@ -225,6 +231,8 @@ class HDRBatchWindow : public HDRInfoDialog {
   // One line per file the scan could not use (name and why), posted again
   // in the run's log when a run starts; emptied with every new scan.
   QStringList m_SkippedFiles;
+  // The summary of the last run while it is shown.
+  QPointer<QWidget> m_pRunSummary;
   int m_iLoadThreadsFinished = 0;
   int m_iLoadThreadsRunning = 0;
   HDRBatchPreviewsThread *m_pPreviewsThread = nullptr;

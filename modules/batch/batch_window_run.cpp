@@ -8,13 +8,16 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "kit/line_edit.h"
+#include "modules/batch/batch_host.h"
 #include "modules/batch/batch_process_thread.h"
+#include "modules/batch/batch_run_report.h"
 #include "modules/batch/batch_series_widget.h"
 #include "modules/batch/batch_window.h"
 #include "services/progress.h"
@@ -116,6 +119,7 @@ void HDRBatchWindow::beginBatchRun() {
   job.extension = m_pFormatComboBox->currentData().toString();
   job.hdr32 = m_bHDR32Mode != 0;
   job.stop = &m_bCancelRequested;
+  job.mergeStandIn = mergeStandInText();
 
   m_pProcessThread = new HDRBatchProcessThread(std::move(job));
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
@@ -133,11 +137,28 @@ void HDRBatchWindow::batchProcessFinished() {
   // A finished() queued before the thread was stopped and deleted elsewhere
   // finds nothing to do.
   if (m_pProcessThread == nullptr || !m_pProcessThread->isFinished()) return;
+  // The files the scan left out come first, then what the run did.
+  SBatchRunReport report = m_pProcessThread->report();
+  report.skippedFiles = m_SkippedFiles + report.skippedFiles;
   delete m_pProgressThread;
   m_pProgressThread = nullptr;
   delete m_pProcessThread;
   m_pProcessThread = nullptr;
   defaultClicked();
+  // The progress window has closed with the run: what was written, what was
+  // not and why stays on screen until the photographer closes it.
+  if (m_pRunSummary != nullptr) m_pRunSummary->close();
+  m_pRunSummary = ShowBatchRunSummary(this, report);
+}
+
+QString HDRBatchWindow::mergeStandInText() const {
+  if (m_pHost == nullptr || m_pHDRPresetComboBox->currentIndex() < 0) return QString();
+  // A preset whose operator cannot merge here was replaced in the operator
+  // panel by its stand-in, which the panel now shows.
+  const QString chosen = m_pHDRPresetComboBox->currentText();
+  const QString used = m_pHost->currentHdrPreset();
+  if (used.isEmpty() || used == chosen) return QString();
+  return tr("HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.").arg(chosen, used);
 }
 
 void HDRBatchWindow::stopProcessThread() {

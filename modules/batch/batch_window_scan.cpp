@@ -212,16 +212,15 @@ void HDRBatchWindow::loadThreadFinished() {
     if (candidate == sender()) known = true;
   // The pictures are placed in the order of the list, whichever load of a
   // wave ends first: the grouping of a folder must not depend on which
-  // decoder was quicker (a series of one or two pictures has no time range
-  // yet and takes any picture that looks alike, so an early picture of the
-  // next bracket would join it).
+  // decoder was quicker (a picture of the next bracket placed early would
+  // be measured against a series that is not complete yet).
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
     if (!known) break;
     if (thread->handled) continue;
     if (!thread->isFinished()) break;
     thread->handled = true;
     FIBITMAP *bitmap = thread->takeBitmap();
-    placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue);
+    placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue, thread->refusal);
     for (HDRBatchExposureWidget *widget : m_SeriesWidgets)
       if (widget != nullptr && widget->series != nullptr) widget->series->DropFullImage();
     if (bitmap != nullptr) FreeImage_Unload(bitmap);
@@ -240,11 +239,13 @@ void HDRBatchWindow::loadThreadFinished() {
   startPreviews(-1, -1, true);
 }
 
-void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue) {
+void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, float exposureValue,
+                                      const QString &refusal) {
   const QString name = QFileInfo(path).fileName();
   auto exposure = std::make_unique<CExposureBatch>();
   if (bitmap == nullptr || !exposure->Load(path, bitmap)) {
-    m_SkippedFiles << tr("Übersprungen, Datei nicht lesbar: %1").arg(name);
+    // The refusal names the file and says why ("name: reason").
+    m_SkippedFiles << tr("Übersprungen, Datei nicht lesbar: %1").arg(bitmap == nullptr && !refusal.isEmpty() ? refusal : name);
     return;
   }
   // The size filter is the photographer's own choice: nothing to report.

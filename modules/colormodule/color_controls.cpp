@@ -14,6 +14,7 @@
 #include "kit/dialogs.h"
 #include "kit/kit_log.h"
 #include "kit/push_buttons.h"
+#include "kit/save_dialog.h"
 #include "kit/screen_scale.h"
 #include "kit/theme_icons.h"
 #include "modules/colormodule/color_image.h"
@@ -34,8 +35,9 @@ CColorControls::FileDialog s_FileDialog;
 bool s_NudgeDown = true;
 
 QString runFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start, const QString &filter) {
-  if (s_FileDialog) return s_FileDialog(parent, save, caption, start, filter);
-  return save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
+  if (s_FileDialog) return save ? GUI::PathForFilter(s_FileDialog(parent, save, caption, start, filter), filter)
+                                : s_FileDialog(parent, save, caption, start, filter);
+  return save ? GUI::GetSaveFileName(parent, caption, start, filter)
               : QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 

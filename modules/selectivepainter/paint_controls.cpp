@@ -20,6 +20,7 @@
 #include "kit/hide_capsules.h"
 #include "kit/kit_log.h"
 #include "kit/push_buttons.h"
+#include "kit/save_dialog.h"
 #include "kit/screen_scale.h"
 #include "kit/slider.h"
 #include "kit/theme_icons.h"
@@ -440,8 +441,9 @@ void CSePa_PaintControls::OnSave() {
     const QString folder = m_Dialogs.startFolder ? m_Dialogs.startFolder() : QString();
     const QString proposed = folder + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
     const QString filter = QStringLiteral("*.%1").arg(QLatin1String(kExtension));
-    const QString file =
-        m_Dialogs.saveFile ? m_Dialogs.saveFile(proposed, filter, tr("Pinsel Einstellungen speichern")) : QString();
+    const QString file = GUI::PathForFilter(
+        m_Dialogs.saveFile ? m_Dialogs.saveFile(proposed, filter, tr("Pinsel Einstellungen speichern")) : QString(),
+        filter);
     if (file.isEmpty()) return;
     CSePa_PaintParamTable::SaveBrushFile(file, *SelectedPaintParam());
   } catch (const std::exception &e) {

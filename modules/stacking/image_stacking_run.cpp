@@ -258,7 +258,13 @@ QString CImageStackingRun::saveStackedImage(const SStackResult &result) {
                                                m_host.resultSaveFilter(), selected);
     if (!path.isEmpty() && results.isEmpty())
       m_host.setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
-    if (!path.isEmpty()) {
+    // A save that failed (said why by the check or the writer's progress
+    // window) is never taken for one that worked: the question offers to
+    // try again, and the stacked picture stays until the photographer stops.
+    bool failed = false;
+    if (!path.isEmpty() && !m_host.checkSavePath(path)) {
+      failed = true;
+    } else if (!path.isEmpty()) {
       HDRProgressThread progress(1, 0);
       ProgressBeginStep(4, false);
       ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
@@ -266,11 +272,15 @@ QString CImageStackingRun::saveStackedImage(const SStackResult &result) {
       if (m_host.writeStackedImage(path, result.mean.get(), result.meanFloat.get(), result.width, result.height,
                                    result.firstFramePath))
         last = path;
+      else
+        failed = true;
       ProgressFinish(&progress);
-      StoreLastStackFormat(m_host.savedFormatIndex(path));
     }
-    HDRMessageBox again(m_host.window(), QMessageBox::Question, mainText("Erneut speichern?"),
-                        mainText("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
+    if (!path.isEmpty()) StoreLastStackFormat(m_host.savedFormatIndex(path));
+    HDRMessageBox again(m_host.window(), failed ? QMessageBox::Warning : QMessageBox::Question,
+                        mainText("Erneut speichern?"),
+                        failed ? mainText("Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?")
+                               : mainText("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
                         mainText("Ja"), mainText("Nein"));
     again.setStyleSheet(MP_UI_GetScreenWidth() >= 3840 ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                                                        : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));

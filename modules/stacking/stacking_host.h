@@ -36,9 +36,15 @@ class StackingHost {
 
   // A multiple-file open dialog; empty when cancelled.
   virtual QStringList chooseImages(const QString &caption, const QString &start, const QString &filter) = 0;
-  // A save dialog with the filter entry preselected; empty when cancelled.
+  // A save dialog with the filter entry preselected, under the main save's
+  // rule (the type left chosen decides format and extension); empty when
+  // cancelled.
   virtual QString chooseSavePath(const QString &caption, const QString &start, const QString &filters,
                                  const QString &selectedFilter) = 0;
+  // Whether a picture can be saved at `path`; when not, the photographer
+  // has been shown why (no picture type, a folder that is gone or takes no
+  // files) and false comes back. Asked before anything is written.
+  virtual bool checkSavePath(const QString &path) = 0;
 
   // Sets the options window's luminance weights (and so the engine's).
   virtual void setLuminanceWeights(float red, float green, float blue) = 0;

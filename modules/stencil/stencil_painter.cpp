@@ -30,6 +30,7 @@
 #include "kit/numeric_helpers.h"
 #include "kit/opacity_widgets.h"
 #include "kit/push_buttons.h"
+#include "kit/save_dialog.h"
 #include "kit/screen_scale.h"
 #include "kit/slider.h"
 #include "kit/style_sheets.h"
@@ -680,8 +681,9 @@ void CStencilPainter::OnDeleteSelected() {
 
 QString CStencilPainter::AskFile(bool save, const QString &caption, const QString &start) {
   const QString filter = QStringLiteral("*.%1").arg(StencilFile::Extension());
-  if (fileDialog) return fileDialog(save, caption, start, filter);
-  return save ? QFileDialog::getSaveFileName(this, caption, start, filter)
+  if (fileDialog) return save ? GUI::PathForFilter(fileDialog(save, caption, start, filter), filter)
+                              : fileDialog(save, caption, start, filter);
+  return save ? GUI::GetSaveFileName(this, caption, start, filter)
               : QFileDialog::getOpenFileName(this, caption, start, filter);
 }
 

@@ -5910,6 +5910,61 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Übersprungen, Datei nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>kein Ergebnis</source>
+        <translation>kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>die Nachbearbeitung lieferte kein Bild</source>
+        <translation>die Nachbearbeitung lieferte kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchRunReport</name>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen</source>
+        <translation>Stapelverarbeitung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgeschlossen</source>
+        <translation>Stapelverarbeitung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Geschrieben nach %1 (%2):</source>
+        <translation>Geschrieben nach %1 (%2):</translation>
+    </message>
+    <message>
+        <source>Nicht gespeicherte Belichtungsreihen (%1):</source>
+        <translation>Nicht gespeicherte Belichtungsreihen (%1):</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien (%1):</source>
+        <translation>Übersprungene Dateien (%1):</translation>
+    </message>
+    <message>
+        <source>Ersetzt oder nicht angewendet (%1):</source>
+        <translation>Ersetzt oder nicht angewendet (%1):</translation>
+    </message>
+    <message>
+        <source>Nach dem Abbruch nicht berechnete Belichtungsreihen: %1</source>
+        <translation>Nach dem Abbruch nicht berechnete Belichtungsreihen: %1</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6456,6 +6511,8 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
         <translation>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</translation>
+        <source>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</source>
+        <translation>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</translation>
     </message>
 </context>
 <context>
@@ -8479,6 +8536,20 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
         <source>RAW-Anpassungen...</source>
         <translation>RAW-Anpassungen...</translation>
+        <source>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</source>
+        <translation>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe wurde nicht gespeichert.</source>
+        <translation>Die Belichtungsreihe wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</source>
+        <translation>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</translation>
     </message>
 </context>
 <context>

@@ -5910,6 +5910,61 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Skipped, the file cannot be read: %1</translation>
     </message>
+    <message>
+        <source>kein Ergebnis</source>
+        <translation>no result</translation>
+    </message>
+    <message>
+        <source>die Nachbearbeitung lieferte kein Bild</source>
+        <translation>the post-processing gave no picture</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchRunReport</name>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen</source>
+        <translation>Batch processing stopped</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgeschlossen</source>
+        <translation>Batch processing finished</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>No file was written.</translation>
+    </message>
+    <message>
+        <source>Geschrieben nach %1 (%2):</source>
+        <translation>Written to %1 (%2):</translation>
+    </message>
+    <message>
+        <source>Nicht gespeicherte Belichtungsreihen (%1):</source>
+        <translation>Exposure series not saved (%1):</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien (%1):</source>
+        <translation>Skipped files (%1):</translation>
+    </message>
+    <message>
+        <source>Ersetzt oder nicht angewendet (%1):</source>
+        <translation>Replaced or not applied (%1):</translation>
+    </message>
+    <message>
+        <source>Nach dem Abbruch nicht berechnete Belichtungsreihen: %1</source>
+        <translation>Exposure series not computed after the stop: %1</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -6456,6 +6511,8 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
         <translation>Searching the source folder for files: %1 entries</translation>
+        <source>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</source>
+        <translation>HDR preset “%1” needs a model file; “%2” was used instead.</translation>
     </message>
 </context>
 <context>
@@ -8479,6 +8536,20 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>file name not readable, not valid UTF-8</translation>
         <source>RAW-Anpassungen...</source>
         <translation>RAW adjustments...</translation>
+        <source>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</source>
+        <translation>Please choose a file type. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe wurde nicht gespeichert.</source>
+        <translation>The exposure series was not saved.</translation>
+    </message>
+    <message>
+        <source>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</source>
+        <translation>The stacking result was not saved. Would you like to save it again?</translation>
     </message>
 </context>
 <context>

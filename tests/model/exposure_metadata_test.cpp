@@ -324,6 +324,34 @@ TEST(ExposureMetadataTest, CaptureTimeFromDateTime) {
   EXPECT_EQ(none.CaptureTime, -1);
 }
 
+// The shot's time is "DateTimeOriginal" of the EXIF block; "DateTime" (the
+// last change, rewritten by editing software) stands in only when the
+// first is missing or unreadable.
+TEST(ExposureMetadataTest, CaptureTimeIsTheShotNotTheLastChange) {
+  struct Case {
+    const char *name;
+    const char *original;  // null: no tag
+    const char *changed;
+    int seconds;
+  } cases[] = {
+      {"both: the shot", "2000:01:01 01:00:00", "2000:01:02 09:30:00", 631152000 + 3600},
+      {"only the shot", "2000:01:01 01:00:00", nullptr, 631152000 + 3600},
+      {"only the change", nullptr, "2000:01:01 00:10:00", 631152000 + 600},
+      {"a camera without a clock", "0000:00:00 00:00:00", "2000:01:01 00:10:00", 631152000 + 600},
+      {"neither", nullptr, nullptr, -1},
+      {"both unreadable", "soon", "    :  :     :  :  ", -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap b = newBitmap();
+    if (c.original) setText(b.get(), FIMD_EXIF_EXIF, "DateTimeOriginal", c.original);
+    if (c.changed) setText(b.get(), FIMD_EXIF_MAIN, "DateTime", c.changed);
+    CExposure e;
+    e.ReadCaptureTime(b.get());
+    EXPECT_EQ(e.CaptureTime, c.seconds);
+  }
+}
+
 class LoadExifTest : public ::testing::Test {
  protected:
   QString write(const QString &name, FIBITMAP *bitmap, FREE_IMAGE_FORMAT format) {

@@ -131,8 +131,15 @@ TEST_F(SimilarityTest, TimeFactor) {
       {{1000, 1100, 1200}, 400, 0.5},    // 600 s before the first
       {{1000, 1100, 1200}, 2400, 0.0},   // twenty minutes or more away
       {{1000, -1, 1200}, 1300, 11.0 / 12.0},
-      {{1000, 1200}, 9000, 1.0},         // fewer than three images
-      {{-1, -1, -1}, 1000, 0.0},         // a time against a series without any
+      // Fewer than three images have a time range too (they counted as
+      // taken at any time, so frames years apart made one series).
+      {{1000, 1200}, 9000, 0.0},
+      {{1000}, 1300, 0.75},
+      // A time against a series without any: nothing to compare it with
+      // (it scored 0, so a dated frame never joined frames whose EXIF was
+      // stripped).
+      {{-1, -1, -1}, 1000, 1.0},
+      {{-1, -1, -1, 5000}, 1000, 0.0},   // one dated member gives the range
       {{1000, 1100, 1200}, -1, 1.0},
   };
   for (const Case &c : cases) {

@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "kit/save_dialog.h"
 #include "gui/panels/options/options_common.h"
 #include "gui/panels/options/options_host.h"
 #include "gui/panels/options_window.h"
@@ -201,7 +202,7 @@ QString HDROptionsWindow::pathFileFolder() const {
 void HDROptionsWindow::exportExternalPathesClicked() {
   QString selected = QStringLiteral(".pth (*.pth)");
   const QString file =
-      QFileDialog::getSaveFileName(this, tr("Pfad-Einstellungen speichern"),
+      GUI::GetSaveFileName(this, tr("Pfad-Einstellungen speichern"),
                                    pathFileFolder() + QLatin1Char('/') + tr("My Path Export Filename"), selected,
                                    &selected);
   if (file.isEmpty()) return;

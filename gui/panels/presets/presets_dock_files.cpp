@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "kit/save_dialog.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/panel_host.h"
@@ -246,7 +247,7 @@ void HDRPresetsDockWidget::exportButtonClicked() {
   QString name = SanitisedFileName(stack->getFullDisplayName());
   if (name.isEmpty()) name = tr("MyPreset");
   QString filter = kPresetFilter;
-  const QString path = QFileDialog::getSaveFileName(this, tr("Preset exportieren"),
+  const QString path = GUI::GetSaveFileName(this, tr("Preset exportieren"),
                                                     presetDialogFolder() + QLatin1Char('/') + name, kPresetFilter,
                                                     &filter);
   if (path.isEmpty()) return;

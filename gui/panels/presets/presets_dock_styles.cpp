@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "kit/save_dialog.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
@@ -420,7 +421,7 @@ void HDRPresetsDockWidget::styleModeButtonResetValuesClicked() {
 }
 
 void HDRPresetsDockWidget::styleModeExportButtonClicked() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("HDR-Stil exportieren"),
+  const QString path = GUI::GetSaveFileName(this, tr("HDR-Stil exportieren"),
                                                     presetDialogFolder() + QLatin1Char('/') + tr("MyHDRStyle"),
                                                     QStringLiteral("ini (*.ini)"));
   if (path.isEmpty()) return;

@@ -16,18 +16,24 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtTest/QTest>
 
 #include <functional>
 
 #include "engine/core/settings.h"
+#include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
 #include "model/exposure_series.h"
@@ -173,7 +179,14 @@ class FileMenuEntries : public ProjectTest::ProjectFixture {
     seriesListed = static_cast<int>(batch->m_SeriesWidgets.size());
     if (beforeStart) beforeStart(batch);
     batch->startClicked();
-    return waitFor([batch] { return batch->m_pProcessThread == nullptr && !batch->m_bStartRequested; });
+    const bool ended = waitFor([batch] { return batch->m_pProcessThread == nullptr && !batch->m_bStartRequested; });
+    // The summary the run left on screen: headline and text.
+    if (auto *box = qobject_cast<QMessageBox *>(batch->m_pRunSummary.data())) {
+      EXPECT_TRUE(box->isVisible());
+      summaryText = box->text() + QLatin1Char('\n') + box->informativeText() + QLatin1Char('\n');
+      box->close();
+    }
+    return ended;
   }
 
   QStringList postedTexts() const {
@@ -183,6 +196,7 @@ class FileMenuEntries : public ProjectTest::ProjectFixture {
   }
 
   QStringList chosenFiles, fileDialogCaptions, saveAnswers;
+  QString summaryText;
   int seriesListed = 0;
   QTemporaryDir source{QDir::home().filePath(QStringLiteral("menu-batch-in-XXXXXX"))};
   QTemporaryDir target{QDir::home().filePath(QStringLiteral("menu-batch-out-XXXXXX"))};
@@ -372,9 +386,17 @@ TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
   EXPECT_TRUE(statusAfterScan.endsWith(QStringLiteral(" - Übersprungene Dateien: 2")))
       << statusAfterScan.toStdString();
   const QStringList texts = postedTexts();
-  EXPECT_TRUE(texts.contains(QStringLiteral("Übersprungen, Datei nicht lesbar: c_damaged.jpg")))
-      << texts.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(texts.contains(QStringLiteral("Übersprungen, Datei nicht lesbar: c_empty.jpg")));
+  // The scan's lines say why, in the words of the file check or the decoder.
+  const auto skippedWithReason = [&](const QString &name) {
+    const QString start = QStringLiteral("Übersprungen, Datei nicht lesbar: %1: ").arg(name);
+    for (const QString &text : texts)
+      if (text.startsWith(start) && text.size() > start.size()) return text;
+    return QString();
+  };
+  const QString damagedLine = skippedWithReason(QStringLiteral("c_damaged.jpg"));
+  const QString emptyLine = skippedWithReason(QStringLiteral("c_empty.jpg"));
+  EXPECT_FALSE(damagedLine.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(emptyLine.isEmpty());
   EXPECT_EQ(texts.count(QStringLiteral("Übersprungen, Datei nicht lesbar: b2.jpg")), 1);
   // The two brackets (one a frame short), the single picture and the lone
   // frame of its own size are all written.
@@ -382,6 +404,98 @@ TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
   EXPECT_EQ(written.size(), 4) << written.join(QLatin1Char(' ')).toStdString();
   // The source folder is exactly as it was when the run started.
   EXPECT_EQ(folderState(source.path()), sourceBefore);
+  // The run ends with its summary on screen (the progress window and its
+  // log are gone): every file written by name, and every file left out
+  // with its reason.
+  ASSERT_FALSE(summaryText.isEmpty());
+  EXPECT_TRUE(summaryText.startsWith(QStringLiteral("Stapelverarbeitung abgeschlossen\nGeschrieben nach %1 (4):")
+                                         .arg(QDir::toNativeSeparators(target.path()))))
+      << summaryText.toStdString();
+  for (const QString &name : written) EXPECT_TRUE(summaryText.contains(QStringLiteral("\n  ") + name + '\n')) << name.toStdString();
+  EXPECT_TRUE(summaryText.contains(QStringLiteral("Übersprungene Dateien (3):")));
+  for (const QString &line : {damagedLine, emptyLine, QStringLiteral("Übersprungen, Datei nicht lesbar: b2.jpg")})
+    EXPECT_TRUE(summaryText.contains(QStringLiteral("\n  ") + line)) << line.toStdString();
+  EXPECT_FALSE(summaryText.contains(QStringLiteral("Nicht gespeicherte Belichtungsreihen")));
+}
+
+// The 32-bit batch with an "(AI)" HDR preset while its model file is
+// missing: the operator panel merges with its stand-in, and the summary at
+// the end names the preset and what was used instead (it said nothing the
+// photographer could see). A run into a folder that is gone by then names
+// every series that was not saved, and why.
+TEST_F(FileMenuEntries, TheBatchSummaryNamesTheStandInAndTheSeriesThatFailed) {
+  const QString programFolder = QDir::currentPath();
+  QTemporaryDir noModels;
+  ASSERT_TRUE(QDir::setCurrent(noModels.path()));
+  for (int slot = 0; slot < MP_AI_SLOTS; ++slot) MP_UI_ReleaseAIBuffer(slot);
+  window->LoadAllAIFilter();
+  QDir::setCurrent(programFolder);
+  writeBatchFolder(source.path());
+  HDRMainWindow::s_bBatchInfoBox = false;
+  const QString aiPreset = QCoreApplication::translate("HDROperatorDockWidget", "HDR Preset AI01 weich");
+  bool ran = false;
+  withBatchWindow(window->batchProcessingHDR32Act, [&](HDRBatchWindow *batch) {
+    ran = runBatch(batch, QStringLiteral(".exr"), [&](HDRBatchWindow *listed) {
+      const int entry = listed->m_pHDRPresetComboBox->findText(aiPreset);
+      ASSERT_GE(entry, 0);
+      listed->m_pHDRPresetComboBox->setCurrentIndex(entry);
+      ASSERT_TRUE(waitFor([listed] { return listed->m_bPreviewsFinished; }));
+      // The target folder goes away after the start was checked.
+      QTimer::singleShot(0, [this] { QDir(target.path()).removeRecursively(); });
+    });
+  });
+  ASSERT_TRUE(ran);
+  const QString used = window->m_pHDROperatorDock->m_pHDRPresetComboBox->currentText();
+  ASSERT_NE(used, aiPreset);
+  EXPECT_TRUE(summaryText.contains(
+      QStringLiteral("Ersetzt oder nicht angewendet (1):\n  HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde "
+                     "stattdessen verwendet.")
+          .arg(aiPreset, used)))
+      << summaryText.toStdString();
+  EXPECT_TRUE(summaryText.contains(QStringLiteral("Es wurde keine Datei geschrieben.")));
+  EXPECT_TRUE(summaryText.contains(QStringLiteral("Nicht gespeicherte Belichtungsreihen (3):")));
+  EXPECT_TRUE(summaryText.contains(QStringLiteral("Dateifehler:"))) << summaryText.toStdString();
+}
+
+// "Bilder ersetzen" from the tone-mapping view: the merge takes the new
+// master picture and the tone-mapped picture on screen is made anew at
+// once, in that view (it stayed the old one until the merge view was
+// opened). Opening the merge view and coming back shows the same picture.
+TEST_F(FileMenuEntries, ReplacingTheMasterInTheToneMappingViewShowsTheNewPicture) {
+  TestSupport::SeriesRequest request;
+  request.width = 520;
+  request.height = 500;
+  request.count = 3;
+  request.evStep = 1.0;
+  request.seed = 20;
+  const QStringList files = TestSupport::WriteCameraBracket(request, source.path());
+  ASSERT_EQ(files.size(), 3);
+  window->show();
+  window->loadExposureLatitude(files, true);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  window->postProcessing();
+  QTest::qWait(50);
+  const auto shown = [this] { return window->m_pImagePreview->m_pPreviewLabel->grab().toImage(); };
+  const QImage before = shown();
+  ASSERT_FALSE(before.isNull());
+
+  // The same view the other way round, brightened: another picture.
+  request.rampLowStops = 4.0;
+  request.rampHighStops = -4.0;
+  const QString replacement = target.filePath(QStringLiteral("other.jpg"));
+  ASSERT_TRUE(TestSupport::WriteCameraJpeg(TestSupport::RenderSeries(request).exposures[2], replacement, 1.0 / 30.0));
+  chosenFiles = {replacement};
+  RunRecordingModals([&] { click(window->loadReplaceImageAct); }, ClickButton(QStringLiteral("Akzeptieren")));
+  QTest::qWait(50);
+  EXPECT_TRUE(window->postProcessingAct->isChecked());
+  const QImage after = shown();
+  EXPECT_NE(after, before);
+
+  window->editExposureLatitudeAct->trigger();
+  QTest::qWait(50);
+  window->postProcessing();
+  QTest::qWait(50);
+  EXPECT_EQ(shown(), after);
 }
 
 TEST_F(FileMenuEntries, StackingFromTheMenuStacksTheSequenceAndOpensTheResult) {

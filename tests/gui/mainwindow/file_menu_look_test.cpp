@@ -21,6 +21,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenu>
 
+#include "gui/mainwindow/result_dialogs.h"
+#include "modules/batch/batch_run_report.h"
 #include "modules/batch/batch_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/fixtures/series_files.h"
@@ -117,6 +119,39 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
                             : QStringLiteral("The results cannot be written into the target folder. Please choose "
                                              "another target folder."));
   EXPECT_EQ(batch->m_pProcessThread, nullptr);
+
+  // The summary at the end of a run, and the box of a save aimed at a
+  // folder that is gone.
+  SBatchRunReport report;
+  report.targetFolder = QStringLiteral("/home/anna/Bilder/HDR");
+  report.written = {QStringLiteral("IMG_6101.jpg"), QStringLiteral("IMG_6104.jpg")};
+  report.failedSeries = {QStringLiteral("IMG_6107: ") + QCoreApplication::translate(
+                                                            "HDRBatchExposureWidget",
+                                                            "Belichtungsreihe konnte nicht geladen werden.")};
+  report.skippedFiles = {batch->tr("Übersprungen, Datei nicht lesbar: %1").arg(QStringLiteral("notes.jpg"))};
+  report.fallbacks = {batch->tr("HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.")
+                          .arg(QStringLiteral("HDR Preset AI01 weich"), QStringLiteral("Durchschnitt"))};
+  QMessageBox *summary = ShowBatchRunSummary(batch, report);
+  QTest::qWait(50);
+  EXPECT_EQ(summary->text(), german ? QStringLiteral("Stapelverarbeitung abgeschlossen")
+                                    : QStringLiteral("Batch processing finished"));
+  EXPECT_TRUE(summary->informativeText().startsWith(
+      german ? QStringLiteral("Geschrieben nach /home/anna/Bilder/HDR (2):\n  IMG_6101.jpg")
+             : QStringLiteral("Written to /home/anna/Bilder/HDR (2):\n  IMG_6101.jpg")))
+      << summary->informativeText().toStdString();
+  const QString summaryPath = folder + QStringLiteral("/batch_summary_%1.png").arg(locale);
+  EXPECT_TRUE(summary->grab().save(summaryPath)) << summaryPath.toStdString();
+  summary->close();
+  QString failedSave;
+  MainWindowTest::AnswerNextModal([&](QWidget *box) {
+    if (auto *message = qobject_cast<QMessageBox *>(box)) failedSave = message->text();
+    const QString path = folder + QStringLiteral("/save_folder_gone_%1.png").arg(locale);
+    EXPECT_TRUE(box->grab().save(path)) << path.toStdString();
+  });
+  EXPECT_FALSE(ResultSaveUsable(window.get(), source.filePath(QStringLiteral("gone/stack.tiff"))));
+  EXPECT_EQ(failedSave, (german ? QStringLiteral("Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.")
+                                : QStringLiteral("The folder %1 does not exist. Nothing was saved."))
+                            .arg(QDir::toNativeSeparators(source.filePath(QStringLiteral("gone")))));
   batch->m_pSourcePathLineEdit->setText(QString());
   batch->hide();
 }

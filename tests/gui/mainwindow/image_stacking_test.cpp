@@ -116,6 +116,9 @@ const QString kKind = QStringLiteral("Bildsequenz stapeln");
 const QString kCheck = QStringLiteral("Schärfe-Prüfung berechnen?");
 const QString kLimit = QStringLiteral("Schärfegrenze festlegen");
 const QString kAgain = QStringLiteral("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?");
+// After a save that failed: the question offers to try again.
+const QString kRetry =
+    QStringLiteral("Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?");
 
 TEST_F(ImageStackingRunTest, QuestionsAndTheOptionsFile) {
   struct Case {
@@ -177,15 +180,20 @@ TEST_F(ImageStackingRunTest, BiasFramesAreSavedInSeveralFormats) {
   int round = 0;
   QMap<QString, QString> answers{{kKind, QStringLiteral("Biasframes")}};
   QString result;
+  QStringList questions;
   RunRecordingModals([&] { result = window->stackImageSequence(); },
                      [&](QWidget *dialog) {
                        auto *box = qobject_cast<QMessageBox *>(dialog);
                        if (box == nullptr) return;
-                       if (box->text() == kAgain)
+                       if (box->text() == kAgain || box->text() == kRetry) {
+                         questions << box->text();
                          MainWindowTest::ClickButton(++round < 5 ? QStringLiteral("Ja") : QStringLiteral("Nein"))(box);
-                       else
+                       } else {
                          MainWindowTest::ClickButton(answers.value(box->text()))(box);
+                       }
                      });
+  // The save into a missing folder is never taken for one that worked.
+  EXPECT_EQ(questions, (QStringList{kAgain, kAgain, kAgain, kRetry, kAgain}));
   EXPECT_EQ(result, scratch(QStringLiteral("out.tif")));
   // The proposal: first frame, frame count and kind word.
   ASSERT_EQ(saveStarts.size(), 5);

@@ -25,6 +25,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
@@ -56,9 +57,8 @@ class BatchWindowRunTest : public EngineFixture {
   }
 
   // Three brackets (names a*, b*, c*), an hour apart. The scenes differ
-  // where the threshold bitmaps see it: b's brightness ramp runs the other
-  // way, c is wider (a series of fewer than three images has no time range
-  // yet, so only the picture keeps two brackets apart while they load).
+  // where the threshold bitmaps see it too: b's brightness ramp runs the
+  // other way, c is wider.
   void writeBrackets(const QString &folder) {
     const char *names[] = {"a", "b", "c"};
     const char *dates[] = {"2026:05:17 10:00:00", "2026:05:17 11:00:00", "2026:05:17 12:00:00"};
@@ -165,11 +165,10 @@ TEST_F(BatchWindowRunTest, AutomaticGroupingFindsTheBracketsAndTheSingle) {
 
 // Two five-picture brackets ten minutes apart under different name
 // prefixes, of two views of the same kind (the scene generator with another
-// seed). The capture time keeps them apart: once a series holds three
-// pictures, a picture taken ten minutes after its last one scores only the
-// square root of one half of its picture agreement. The pictures are placed
-// in list order whichever load ends first, so the result is the same every
-// time.
+// seed). The capture time keeps them apart: a picture taken ten minutes
+// after a series' last one scores only the square root of one half of its
+// picture agreement. The pictures are placed in list order whichever load
+// ends first, so the result is the same every time.
 TEST_F(BatchWindowRunTest, BracketsTenMinutesApartStayApart) {
   const char *names[] = {"dusk", "walk"};
   const char *dates[] = {"2026:05:17 19:00:00", "2026:05:17 19:10:00"};
@@ -189,6 +188,83 @@ TEST_F(BatchWindowRunTest, BracketsTenMinutesApartStayApart) {
   ASSERT_TRUE(waitForList());
   EXPECT_EQ(seriesContents(), (QStringList{"dusk0.jpg,dusk1.jpg,dusk2.jpg,dusk3.jpg,dusk4.jpg",
                                            "walk0.jpg,walk1.jpg,walk2.jpg,walk3.jpg,walk4.jpg"}));
+}
+
+// The same two brackets as a camera writes them, but the first was edited
+// ten minutes later, at the moment the second was taken: its "DateTime"
+// (the last change) now says 19:10 while "DateTimeOriginal" still says
+// 19:00. A frame of the second view taken fifteen minutes after it (named
+// to be placed last) scores at most half its agreement and opens its own
+// series. Read from "DateTime" the edited bracket seemed taken with the
+// second one and the two became one series.
+TEST_F(BatchWindowRunTest, TheShotsTimeGroupsNotTheLastChange) {
+  const char *names[] = {"dusk", "walk"};
+  const char *taken[] = {"2026:05:17 19:00:00", "2026:05:17 19:10:00"};
+  const char *changed[] = {"2026:05:17 19:10:00", nullptr};
+  TestSupport::SeriesRequest request;
+  request.width = 520;
+  request.height = 500;
+  request.count = 5;
+  request.evStep = 1.0;
+  for (int i = 0; i < 2; ++i) {
+    request.seed = static_cast<uint32_t>(31 + i);
+    TestSupport::CameraExif camera;
+    camera.dateTaken = taken[i];
+    camera.dateChanged = changed[i];
+    ASSERT_EQ(TestSupport::WriteCameraBracket(request, source.path(), camera, QString::fromLatin1(names[i])).size(), 5);
+  }
+  TestSupport::CameraExif later;
+  later.dateTaken = "2026:05:17 19:25:00";
+  ASSERT_TRUE(TestSupport::WriteCameraJpeg(TestSupport::RenderSeries(request).exposures[2],
+                                           source.filePath(QStringLiteral("a_later.jpg")), 1.0 / 60.0, later));
+  selectMatchMode(0);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(seriesContents(), (QStringList{"a_later.jpg", "dusk0.jpg,dusk1.jpg,dusk2.jpg,dusk3.jpg,dusk4.jpg",
+                                           "walk0.jpg,walk1.jpg,walk2.jpg,walk3.jpg,walk4.jpg"}));
+}
+
+// Times the camera got wrong or never wrote: a bracket without any date tag
+// and one dated decades ahead each stay one series, and three frames of one
+// view taken years apart are three series (frames of a series of one or two
+// counted as taken at any time).
+TEST_F(BatchWindowRunTest, MissingOrOddTimesGroupSensibly) {
+  struct Case {
+    const char *name;
+    const char *dates[3];
+    QStringList expected;
+  } cases[] = {
+      {"no date at all", {"", "", ""}, {"x0.jpg,x1.jpg,x2.jpg"}},
+      {"decades ahead", {"2047:06:01 12:00:00", "2047:06:01 12:00:01", "2047:06:01 12:00:02"},
+       {"x0.jpg,x1.jpg,x2.jpg"}},
+      {"years apart", {"2019:06:01 12:00:00", "2023:06:01 12:00:00", "2026:06:01 12:00:00"},
+       {"x0.jpg", "x1.jpg", "x2.jpg"}},
+  };
+  selectMatchMode(0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder(QDir::home().filePath(QStringLiteral("batch-times-XXXXXX")));
+    TestSupport::SeriesRequest request;
+    request.width = 520;
+    request.height = 500;
+    request.count = 3;
+    request.evStep = 1.0;
+    request.seed = 44;
+    const TestSupport::SyntheticSeries rendered = TestSupport::RenderSeries(request);
+    for (int i = 0; i < 3; ++i) {
+      TestSupport::CameraExif camera;
+      camera.dateTaken = c.dates[i];
+      camera.dateChanged = "";
+      ASSERT_TRUE(TestSupport::WriteCameraJpeg(rendered.exposures[static_cast<size_t>(i)],
+                                               folder.filePath(QStringLiteral("x%1.jpg").arg(i)),
+                                               std::pow(2.0, i - 1) / 60.0, camera));
+    }
+    // An empty field empties the list before the next folder.
+    window->m_pSourcePathLineEdit->setText(QString());
+    window->m_pSourcePathLineEdit->setText(folder.path());
+    ASSERT_TRUE(waitForList());
+    EXPECT_EQ(seriesContents(), c.expected);
+  }
 }
 
 TEST_F(BatchWindowRunTest, GroupsOfThreeFillSeriesInLoadOrder) {

@@ -1,0 +1,65 @@
+#include "modules/batch/batch_run_report.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+
+#include "kit/dialogs.h"
+
+namespace {
+
+QString reportText(const char *text) { return QCoreApplication::translate("HDRBatchRunReport", text); }
+
+// "Heading (n):" and the entries, one a line, at most `limit` of them.
+QString part(const QString &heading, const QStringList &entries, int limit) {
+  QString text = heading.arg(entries.size());
+  for (qsizetype i = 0; i < entries.size() && i < limit; ++i) text += QStringLiteral("\n  ") + entries[i];
+  if (entries.size() > limit)
+    text += QStringLiteral("\n  ") + reportText("... und %1 weitere").arg(entries.size() - limit);
+  return text;
+}
+
+}  // namespace
+
+SBatchRunSummary BatchRunSummary(const SBatchRunReport &report, int listLimit) {
+  SBatchRunSummary summary;
+  summary.allWell = report.failedSeries.isEmpty() && report.skippedFiles.isEmpty() && report.notReached == 0;
+  summary.headline = report.notReached > 0 ? reportText("Stapelverarbeitung abgebrochen")
+                                           : reportText("Stapelverarbeitung abgeschlossen");
+  QStringList parts, details;
+  bool cut = false;
+  const auto add = [&](const QString &heading, const QStringList &entries) {
+    if (entries.isEmpty()) return;
+    parts << part(heading, entries, listLimit);
+    details << part(heading, entries, static_cast<int>(entries.size()));
+    cut = cut || entries.size() > listLimit;
+  };
+  if (report.written.isEmpty())
+    parts << reportText("Es wurde keine Datei geschrieben.");
+  else
+    add(reportText("Geschrieben nach %1 (%2):").arg(QDir::toNativeSeparators(report.targetFolder), QStringLiteral("%1")),
+        report.written);
+  add(reportText("Nicht gespeicherte Belichtungsreihen (%1):"), report.failedSeries);
+  add(reportText("Übersprungene Dateien (%1):"), report.skippedFiles);
+  add(reportText("Ersetzt oder nicht angewendet (%1):"), report.fallbacks);
+  if (report.notReached > 0)
+    parts << reportText("Nach dem Abbruch nicht berechnete Belichtungsreihen: %1").arg(report.notReached);
+  summary.text = parts.join(QStringLiteral("\n\n"));
+  // The details hold the lists that were cut short, whole.
+  if (cut) summary.details = details.join(QStringLiteral("\n\n"));
+  return summary;
+}
+
+QMessageBox *ShowBatchRunSummary(QWidget *parent, const SBatchRunReport &report) {
+  const SBatchRunSummary summary = BatchRunSummary(report);
+  auto *box = new HDRMessageBox(parent, summary.allWell ? QMessageBox::Information : QMessageBox::Warning,
+                                reportText("Stapelverarbeitung"), summary.headline, QString(), reportText("Ok"));
+  box->setObjectName(QStringLiteral("batchRunSummary"));
+  box->setTextFormat(Qt::PlainText);
+  box->setInformativeText(summary.text);
+  if (!summary.details.isEmpty()) box->setDetailedText(summary.details);
+  box->setStyleSheet(GUI::OneButtonBoxSheet());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  return box;
+}
