@@ -73,6 +73,7 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   void togglePreviewMode() override;
   void showRealtimeCaption(const QString &text) override;
   void repaintPreview() override;
+  void markProjectModified() override;
   void radarChanged() override;
   void radarCompareRequested() override;
 
