@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -48,8 +49,9 @@ namespace {
 
 using MainWindowTest::RunRecordingModals;
 
-constexpr int kWidth = 120;
-constexpr int kHeight = 80;
+// The smallest series a project stores.
+constexpr int kWidth = 500;
+constexpr int kHeight = 500;
 
 // The darkening brush of the local adjustments on one channel value: the
 // value scaled by 0.999 to the fourth power (full mask, full strength).
@@ -318,58 +320,55 @@ TEST_F(RunHostWiring, ARunsStatisticsReachTheWindowsStore) {
 // one whose mask files are gone says so and opens without them.
 TEST_F(RunHostWiring, AProjectWithPaintedMasksOpensShowingTheirEffect) {
   Start();
-  const std::vector<unsigned short> plain = RunMain();
   PaintLeftHalfDark();
   RunMain();
   AnswerFileDialog(scratch(QStringLiteral("painted")));
   window->saveProjectAs();
   const QString project = scratch(QStringLiteral("painted.lmvProject"));
   ASSERT_TRUE(QFileInfo(project).isFile());
+  // The stack's picture with the painter, and without.
+  const auto paintedAndUnpainted = [this] {
+    std::vector<unsigned short> painted = RunMain();
+    MP_UI_SetSelectivePainterActive(0);
+    std::vector<unsigned short> unpainted = RunMain();
+    MP_UI_SetSelectivePainterActive(1);
+    return std::make_pair(painted, unpainted);
+  };
 
   // Another picture state, then the project again.
-  MP_UI_SetSelectivePainterActive(0);
   {
     QSettings none(scratch(QStringLiteral("none.ini")), QSettings::IniFormat);
     window->m_pSelectivePainter->LoadProject(none, scratch(QStringLiteral("nothing")));
   }
   RunMain();
-  MP_UI_SetSelectivePainterActive(1);
   window->saveProjectAct->setEnabled(false);  // nothing to ask before opening
   const auto first = RunRecordingModals([&] { window->openProject(project); });
   for (const auto &box : first) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
   ASSERT_NE(window->m_pCurrentSeries, nullptr);
-  const QSize size = CPostProcessing::GetResultSize();
-  ASSERT_EQ(size, QSize(kWidth, kHeight));
-  const unsigned short *shown = CPostProcessing::GetResultBuffer();
-  ASSERT_NE(shown, nullptr);
-  // The merge of the opened project made another picture: compare the
-  // halves, which were one grey before the painting.
-  const std::vector<unsigned short> opened(shown, shown + plain.size());
-  EXPECT_LT(opened[At(10, 40, 1)], opened[At(kWidth - 10, 40, 1)] / 2);
+  // The first run after opening, before anything was edited, has the effect.
+  const auto opened = paintedAndUnpainted();
+  ExpectLeftHalfDarkened(opened.first, opened.second);
 
-  // The mask files gone: a message names the loss and the picture opens
-  // without the effect; the project files stay as they were.
+  // The mask files gone: a message names the loss, the picture opens
+  // without the effect, and the project file stays as it was.
   const QString painterFolder = scratch(QStringLiteral("painted.data/SelectivePainter"));
   int removed = 0;
   for (const QFileInfo &file : QDir(painterFolder).entryInfoList(QDir::Files))
     if (file.fileName() != QStringLiteral("SelectivePainter.ini")) removed += QFile::remove(file.filePath()) ? 1 : 0;
   ASSERT_GT(removed, 0);
-  const QByteArray projectBytes = [&project] {
-    QFile f(project);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }();
+  const auto bytesOf = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray projectBytes = bytesOf(project);
   window->saveProjectAct->setEnabled(false);
   const auto boxes = RunRecordingModals([&] { window->openProject(project); });
   bool told = false;
   for (const auto &box : boxes) told |= box.text.contains(QStringLiteral("konnten nicht vollständig gelesen werden"));
   EXPECT_TRUE(told);
-  shown = CPostProcessing::GetResultBuffer();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_NEAR(shown[At(10, 40, 1)], shown[At(kWidth - 10, 40, 1)], 2);
-  QFile f(project);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), projectBytes);
+  const auto without = paintedAndUnpainted();
+  EXPECT_EQ(without.first, without.second);
+  EXPECT_EQ(bytesOf(project), projectBytes);
 }
 
 // The full-size run of a save finds no room for its result: the critical
