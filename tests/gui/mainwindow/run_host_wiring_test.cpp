@@ -195,6 +195,12 @@ TEST_F(RunHostWiring, APaintedLocalEffectChangesTheMainResultAndTheSavedFile) {
     PaintLeftHalfDark(c.masks);
     const std::vector<unsigned short> painted = RunMain();
     ExpectLeftHalfDarkened(painted, plain);
+    if (qEnvironmentVariableIsSet("LMV_RENDER_DIR")) {
+      window->resize(1360, 750);
+      window->show();
+      window->m_pImagePreview->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") +
+                                           QStringLiteral("/painted_preview_%1.png").arg(c.masks.width()));
+    }
     EXPECT_TRUE(window->m_pImagePreview->statusNote().isEmpty()) << window->m_pImagePreview->statusNote().toStdString();
 
     const QString file = scratch(QStringLiteral("painted-%1.tiff").arg(c.masks.width()));
