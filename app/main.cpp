@@ -31,7 +31,6 @@
 #include "kit/wheel_rule.h"
 #include "kit/when_shown.h"
 #include "model/image_file_guard.h"
-#include "model/post_processing_hooks.h"
 #include "model/project_save.h"
 #include "services/command_line.h"
 #include "services/global_options.h"
@@ -239,7 +238,6 @@ int main(int argc, char **argv) {
   const int idealThreads = QThread::idealThreadCount();
   MP_UI_Init((QDir::toNativeSeparators(programFolder + QStringLiteral("/textures/"))).toLocal8Bit().constData(),
              idealThreads, screen.width(), screen.height());
-  PP_InstallModelHooks();
   std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"
             << std::endl;
   std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()

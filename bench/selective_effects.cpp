@@ -4,15 +4,32 @@
 // with masks and composite images at half the image size as the painter
 // keeps them; and one brush-square recompute (half side 0.25 x 707 mask
 // pixels) at 24 megapixels. All slots share one soft mask plane and one
-// composite image to keep the benchmark's own memory small. Reports time
-// per run, megapixels per second and the peak resident memory.
+// composite image to keep the benchmark's own memory small. And the main
+// window's main run of a 24-megapixel series with four painted masks, once
+// without the series picture the painter paints over (the program before it
+// handed the picture to the run: the painted effects were left out) and
+// once with the window's own provider. Reports time per run, megapixels per
+// second and the peak resident memory.
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QThread>
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/widget_bench_main.h"
+#include "engine/pipeline/post_processing.h"
+#include "engine/pipeline/stage_hooks.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_hosts.h"
+#include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/painter.h"
+#include "modules/selectivepainter/selective_painter.h"
+#include "services/global_options.h"
+#include "engine/core/settings.h"
 #include "engine/core/slots.h"
 #include "engine/core/state.h"
 #include "engine/selectivepainter/effect_params.h"
@@ -87,7 +104,6 @@ struct Scene {
 void EnsureTextures() {
   static bool done = false;
   if (done) return;
-  BenchSupport::EnsureEngine(false);
   for (int t = 0; t < 4; ++t) {
     const int size = 256 << (t % 2);  // 256 and 512 texels: both bump windows
     MP_UI_AllocTexture(800 + t, size, size, 3, 1);
@@ -120,6 +136,81 @@ BENCHMARK(BM_SPEffects_AllSlots_Preview)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_SPEffects_AllSlots_24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SPEffects_AllSlots_24MP_BrushSquare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+HDRMainWindow *s_Window = nullptr;
+
+// A 24-megapixel series (its merged picture a ramp) in the post-processing
+// view, with darkening, brightening, saturation and sharpening painted on
+// soft masks over the left half, published as closing the painter does.
+void paintedSeries(CPostProcessing *stack) {
+  constexpr int kW = 6000, kH = 4000;
+  if (s_Window->m_pCurrentSeries == nullptr) {
+    BenchSupport::LoadSmoothSeries(s_Window, kW, kH, 1, false);
+    unsigned short *image = s_Window->m_pCurrentSeries->Image;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        for (int c = 0; c < 3; ++c)
+          image[(static_cast<size_t>(y) * kW + x) * 3 + c] = static_cast<unsigned short>(8000 + 9 * x + 2 * y + 900 * c);
+    CSelectivePainter *painter = s_Window->m_pSelectivePainter;
+    CSePa_MaskContainer *masks = painter->Masks();
+    masks->tCreateMasks(QSize(kW, kH));
+    for (int effect : {MP_SP_DARKEN, MP_SP_BRIGHTEN, MP_SP_SATURATION_UP, MP_SP_SHARPEN}) {
+      TSePa_MaskBuffer &mask = masks->GetMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eSTANDARD, effect));
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          mask.Pixels()[static_cast<size_t>(y) * kW + x] =
+              x < kW / 2 ? static_cast<unsigned short>(65535 - x * 65535 / (kW / 2)) : 0;
+      mask.Param().bOccupied = true;
+      mask.Param().bActive = true;
+      mask.Param().fIntensityRel = 0.5f;
+    }
+    painter->Painter()->PrepareData(false);
+    s_Window->updateDockWidgets(3);
+  }
+  MP_UI_SetSelectivePainterActive(1);
+  CGlobalOptions::instance()->previewMode = false;
+  CGlobalOptions::instance()->realtimeMode = true;
+  s_Window->m_pCurrentPostProcessing = stack;
+}
+
+void BM_SPEffects_MainRun_24MP(benchmark::State &state) {
+  CPostProcessing stack;
+  paintedSeries(&stack);
+  const bool provider = state.range(0) != 0;
+  // Without the provider: the run as it was before the window installed it.
+  if (!provider) PP_SetSeriesImageProvider(nullptr);
+  for (auto _ : state) {
+    stack.m_bModified = true;
+    s_Window->updateCurrentPostProcessing();
+  }
+  state.counters["MPixel_per_s"] =
+      benchmark::Counter(24.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+  state.counters["painted"] = stack.m_iSelectivePainterResult == 0 && provider ? 1 : 0;
+  s_Window->m_pCurrentPostProcessing = nullptr;
+  InstallWindowHosts(s_Window);  // the window's own provider again
+}
+BENCHMARK(BM_SPEffects_MainRun_24MP)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("provider")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// The engine on every core, as the engine-only figures were always taken,
+// and a shown main window for the main runs.
+int main(int argc, char **argv) {
+  return BenchSupport::RunWithWidgets(argc, argv, QThread::idealThreadCount(), [](int &count, char **values) {
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetLogOutput(0);
+    auto shown = std::make_unique<HDRMainWindow>(true, QString(), QStringLiteral("Linux"));
+    shown->setDefaultTonemappingStyleMode();
+    shown->resize(1360, 750);
+    shown->show();
+    s_Window = shown.get();
+    BenchSupport::RunSelectedBenchmarks(count, values);
+    s_Window = nullptr;
+  });
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/slots.h"
+#include "engine/core/types.h"
 #include "engine/filters/neural/ai_filters.h"
 #include "engine/filters/neural/ai_maps.h"
 #include "engine/pipeline/post_processing.h"
@@ -162,6 +163,11 @@ QString NotAppliedLine(const CPostProcessing &stack) {
     const QString entry = NotAppliedEntry(op.name, op.Kernel);
     if (!entries.contains(entry)) entries.append(entry);
   }
+  if (stack.m_iSelectivePainterResult == MP_ZEROPOINTER)
+    entries.append(QCoreApplication::translate("OperatorAvailability", "Lokale Anpassungen (Ausgangsbild fehlt)"));
+  else if (stack.m_iSelectivePainterResult == MP_OUTOFMEMORY)
+    entries.append(
+        QCoreApplication::translate("OperatorAvailability", "Lokale Anpassungen (nicht genug Arbeitsspeicher)"));
   return NotAppliedLine(entries);
 }
 

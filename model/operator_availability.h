@@ -61,7 +61,8 @@ QString NotAppliedEntry(const QString &name, const QString &kernel);
 // "Nicht angewendet: <entries, comma separated>"; empty for no entries.
 QString NotAppliedLine(const QStringList &entries);
 // The line for the operators the stack's last run could not apply
-// (m_vUnavailableOperators); empty when it applied all.
+// (m_vUnavailableOperators) and for painted local adjustments it could not
+// make (m_iSelectivePainterResult); empty when it applied all.
 QString NotAppliedLine(const CPostProcessing &stack);
 
 }  // namespace OperatorAvailability

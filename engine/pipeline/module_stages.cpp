@@ -18,18 +18,19 @@
 #include "engine/primitives/resample.h"
 
 void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, int height) {
-  (void)stack;
   if (!image || width <= 0 || height <= 0) return;
   const double start = MP_GetTimeStamp();
   SSePa_EffectParams params;
   std::shared_ptr<const void> planes;  // keeps the planes of params until the stage ends
   PP_SelectivePainterParams(&params, &planes);
+  const bool painted = MP_SPAnyPainted(&params);
 
   // The unedited image is the series' unprocessed result. When the slot was
   // resampled to preview bounds it has another size: the engine then gets a
   // copy resampled to the run's size, never a buffer smaller than it reads.
   int seriesWidth = 0, seriesHeight = 0;
   unsigned short *series = PP_SeriesImage(&seriesWidth, &seriesHeight);
+  const bool seriesFound = series != nullptr;
   unsigned short *resampled = nullptr;
   if (series && (seriesWidth != width || seriesHeight != height)) {
     resampled = static_cast<unsigned short *>(MP_AllocPixels(width, height, 6));
@@ -47,8 +48,13 @@ void SelectivePainter(CPostProcessing *stack, unsigned short *image, int width, 
   params.Reference = series;
   params.Source = image;
   params.Destination = image;
-  const int rc = PP_CalcSPEffects(&params, 15);
+  int rc = PP_CalcSPEffects(&params, 15);
   std::free(resampled);
+  if (rc == MP_ZEROPOINTER && seriesFound && !series) rc = MP_OUTOFMEMORY;
+  // Without the unedited image or memory the painted effects are not made:
+  // the picture stays as the stages before left it, and the run's owner
+  // says so.
+  if (stack && painted && (rc == MP_ZEROPOINTER || rc == MP_OUTOFMEMORY)) stack->m_iSelectivePainterResult = rc;
   // A painted step the stack had to skip is missing from the result: say so
   // whether or not the timing lines are on.
   if (rc == MP_SP_STEPSKIPPED) std::printf("SelectivePainter() -> Skipped:\n%s\n", MP_SPSkippedSteps());

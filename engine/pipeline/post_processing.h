@@ -170,7 +170,8 @@ class CPostProcessing {
   // size stays, resampled otherwise. The slot's buffer is reused while the
   // target size stays the same. Returns false, with the slot left empty,
   // when the image is null or has no pixels or when the slot's buffer
-  // cannot be allocated; the caller then tells the user on the GUI thread
+  // cannot be allocated (MP_FrameworkAlloc, so the framework's failure
+  // switch reaches it); the caller then tells the user on the GUI thread
   // (SourceImageFailureTitle / SourceImageFailureText) and nothing is ended.
   static bool SetSourceImage(const unsigned short *image, int width, int height, int boundWidth,
                              int boundHeight, bool presetPreview);
@@ -197,10 +198,6 @@ class CPostProcessing {
   // The message of a failed SetSourceImage, translated in context "IExposure".
   static QString SourceImageFailureTitle();
   static QString SourceImageFailureText();
-  // Test seam: the allocator of slot buffers (bytes -> block freed with
-  // free()); null restores the engine allocator.
-  using SlotAllocator = void *(*)(size_t bytes);
-  static void SetSlotAllocator(SlotAllocator allocator);
 
   // ---- Finishing stages of the processing run ----
   // Each works in place on the run's width x height RGB48 image; fullWidth x
@@ -243,6 +240,12 @@ class CPostProcessing {
   // because a trained network they need is not loaded (their kernels left
   // the picture as it was); cleared at the start of every run.
   QVector<int> m_vUnavailableOperators;
+  // The selective painter stage of the last run: 0 (MP_SUCCESS) when it
+  // ran or had nothing to paint; MP_ZEROPOINTER when masks were painted but
+  // the unedited series image could not be had, MP_OUTOFMEMORY when the
+  // painter found no memory. Either way the picture lacks the painted
+  // effects. Cleared at the start of every run.
+  int m_iSelectivePainterResult = 0;
   QString m_sDisplayName;
   QString m_sCategory;
   QString m_sFilePath;

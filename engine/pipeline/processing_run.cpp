@@ -279,6 +279,7 @@ bool Run::execute() {
   // pull an operator away underneath it.
   const QVector<SPostProcessingOperator> operators = m_stack.m_vOperators;
   m_stack.m_vUnavailableOperators.clear();
+  m_stack.m_iSelectivePainterResult = MP_SUCCESS;
   for (int i = 0; i < operators.size(); ++i) {
     if (!operators.at(i).bActive) continue;
     m_index = i;

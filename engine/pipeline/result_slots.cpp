@@ -7,6 +7,7 @@
 
 #include "engine/core/alloc.h"
 #include "engine/core/picture_functions.h"
+#include "engine/framework/framework_alloc.h"
 #include "engine/pipeline/post_processing.h"
 #include "engine/primitives/resample.h"
 
@@ -19,14 +20,10 @@ struct SResultSlot {
 };
 
 SResultSlot g_slots[2];
-CPostProcessing::SlotAllocator g_allocator = nullptr;
 
 SResultSlot &slotOf(bool presetPreview) { return g_slots[presetPreview ? 1 : 0]; }
 
-void *allocateSlot(size_t bytes) {
-  if (g_allocator) return g_allocator(bytes);
-  return MP_AllocBytes(bytes);
-}
+void *allocateSlot(size_t bytes) { return MP_FrameworkAlloc(bytes); }
 
 }  // namespace
 
@@ -97,5 +94,3 @@ QString CPostProcessing::SourceImageFailureTitle() {
 QString CPostProcessing::SourceImageFailureText() {
   return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
 }
-
-void CPostProcessing::SetSlotAllocator(SlotAllocator allocator) { g_allocator = allocator; }

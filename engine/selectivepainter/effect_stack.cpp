@@ -188,17 +188,7 @@ class Stack {
   ScratchTag tag_ = ScratchTag::kEmpty;
 };
 
-bool Stack::AnyPainted() const {
-  for (int i = 0; i < SSePa_EffectParams::kStandardSlots; ++i)
-    if (Runs(p_.StandardMask[i], p_.StandardActive[i], p_.StandardStrength[i])) return true;
-  for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
-    if (Runs(p_.ColorFilterMask[i], p_.ColorFilterActive[i], p_.ColorFilterStrength[i])) return true;
-  for (int i = 0; i < SSePa_EffectParams::kCompositeSlots; ++i)
-    if (Runs(p_.CompositeMask[i], p_.CompositeActive[i], p_.CompositeStrength[i])) return true;
-  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
-    if (Runs(p_.TextureMask[i], p_.TextureActive[i], p_.TextureStrength[i])) return true;
-  return false;
-}
+bool Stack::AnyPainted() const { return MP_SPAnyPainted(&p_); }
 
 bool Stack::NeedsScratch() const {
   for (int effect : {MP_SP_BLUR, MP_SP_SHARPEN, MP_SP_DETAILS_UP, MP_SP_DETAILS_DOWN, MP_SP_BEAUTY})
@@ -405,3 +395,17 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int flags) {
 }
 
 const char *MP_SPSkippedSteps() { return t_skipped.c_str(); }
+
+bool MP_SPAnyPainted(const SSePa_EffectParams *params) {
+  if (!params) return false;
+  const SSePa_EffectParams &p = *params;
+  for (int i = 0; i < SSePa_EffectParams::kStandardSlots; ++i)
+    if (Runs(p.StandardMask[i], p.StandardActive[i], p.StandardStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kColorFilterSlots; ++i)
+    if (Runs(p.ColorFilterMask[i], p.ColorFilterActive[i], p.ColorFilterStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kCompositeSlots; ++i)
+    if (Runs(p.CompositeMask[i], p.CompositeActive[i], p.CompositeStrength[i])) return true;
+  for (int i = 0; i < SSePa_EffectParams::kTextureSlots; ++i)
+    if (Runs(p.TextureMask[i], p.TextureActive[i], p.TextureStrength[i])) return true;
+  return false;
+}

@@ -41,6 +41,10 @@ struct SSePa_EffectParams;
 // allocated; nothing written).
 int MP_UI_CalcSPEffects(SSePa_EffectParams *params, int flags);
 
+// True when the record has a step to run: a mask that is set, active (1)
+// and of a strength above 0, of any kind. False for a null record.
+bool MP_SPAnyPainted(const SSePa_EffectParams *params);
+
 // The steps the calling thread's last MP_UI_CalcSPEffects skipped, one per
 // line ("Texturemask: 3 - Index:1280 - no texture"); empty after a call
 // that skipped nothing.

@@ -1194,7 +1194,8 @@ class HDRMainWindow : public QMainWindow {
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,
                   int height);
-  // False when the run was cancelled.
+  // False when the run was cancelled or could not start (no series result;
+  // no memory for the result, which a critical message box says).
   bool mainRun(CPostProcessing *stack);
   void showStackResult();
   int postProcessingSteps() const;

@@ -220,14 +220,26 @@ void HDRMainWindow::boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, c
 bool HDRMainWindow::mainRun(CPostProcessing *stack) {
   int width = 0, height = 0;
   const unsigned short *source = getSeriesImage(width, height);
+  if (stack == nullptr || source == nullptr) return false;
   stack->setExposureSeries(m_pCurrentSeries);
-  if (!CPostProcessing::SetSourceImage(source, width, height, width, height, false)) return true;
+  if (!CPostProcessing::SetSourceImage(source, width, height, width, height, false)) {
+    // No room for the result: nothing was computed, and the picture on
+    // screen is no result of these settings. The program stays alive with
+    // everything not yet saved.
+    std::cout << "mainRun: no memory for the result of " << width << " x " << height << std::endl;
+    HDRMessageBox box(this, QMessageBox::Critical, CPostProcessing::SourceImageFailureTitle(),
+                      CPostProcessing::SourceImageFailureText(), QString(), tr("Ok"));
+    box.exec();
+    return false;
+  }
   const bool completed = stack->Process(m_pCurrentSeries->Width, m_pCurrentSeries->Height, false);
   showNotAppliedOperators(stack);
   return completed;
 }
 
 void HDRMainWindow::showStackResult() {
+  // A run that found no room for its result leaves the picture as it was.
+  if (CPostProcessing::GetResultBuffer() == nullptr) return;
   showOnPreview(CPostProcessing::CreateResultPixmap(true, false));
   refreshHistogram(nullptr, true, histogramLabelWidth(), histogramLabelHeight(), true);
 }

@@ -3,9 +3,12 @@
 #include <QtCore/QObject>
 
 #include "engine/pipeline/processing_run_host.h"
+#include "engine/pipeline/stage_hooks.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/panel_host.h"
 #include "gui/preview/preview_host.h"
+#include "model/post_processing_hooks.h"
+#include "services/post_processing_statistics.h"
 
 namespace {
 
@@ -36,4 +39,22 @@ void InstallWindowHosts(HDRMainWindow *window) {
   SetPreviewHost(hosts != nullptr ? hosts->preview.get() : nullptr);
   InstallPanelHosts(hosts != nullptr ? hosts->panels.get() : nullptr);
   PP_SetRunHost(hosts != nullptr ? hosts->run.get() : nullptr);
+  // A run counts its usage in the store the window holds at that moment.
+  InstallPostProcessingStatistics(window != nullptr ? &window->m_pHDRStatistic : nullptr);
+  // The series model's and the module windows' part of the run (protect
+  // masks, the selective painter's record) belong to the program, not to
+  // one window: they stay when a window goes.
+  if (window != nullptr) PP_InstallModelHooks();
+  // The selective painter's stage paints over the unedited picture: the
+  // series' merged result the main run started from.
+  if (window != nullptr)
+    PP_SetSeriesImageProvider([window](int *width, int *height) {
+      int w = 0, h = 0;
+      unsigned short *image = window->getSeriesImage(w, h);
+      *width = w;
+      *height = h;
+      return image;
+    });
+  else
+    PP_SetSeriesImageProvider(nullptr);
 }

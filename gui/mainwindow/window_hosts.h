@@ -15,7 +15,9 @@ class PreviewHost;
 // The host the window hands to its image preview.
 PreviewHost *PreviewHostOf(HDRMainWindow *window);
 // Installs the window's hosts as the current ones (SetPreviewHost,
-// SetPanelHost, PP_SetRunHost, ...); null removes them.
+// SetPanelHost, PP_SetRunHost, the series image of the run's selective
+// painter stage, ...) and the model's hooks of the run; null removes the
+// window's hosts.
 void InstallWindowHosts(HDRMainWindow *window);
 
 // ---- the single hosts ----

@@ -147,6 +147,7 @@ void CSePa_MaskContainer::OnSelectMask(CSePa_MaskDescription description) {
   m_Selected = description;
   m_bOverlayValid = false;
   UpdateOverlay();
+  emit SigRecompute();
   emit SigUpdate(kUpdateSelection);
 }
 

@@ -160,11 +160,16 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   void tPerformRotateRight(int selector, TSePa_MaskBuffer &work) override;
 
  public slots:
+  // Before InitOverlays nothing happens. Otherwise the mask becomes the
+  // selected one, its overlay is rebuilt, the painter is asked for the
+  // whole result (SigRecompute) and the window updates its controls.
   void OnSelectMask(CSePa_MaskDescription description);
 
  signals:
   void SigUpdate(quint32 flags);
   void SigMaskChanged();
+  // The painter computes its result anew over the whole image.
+  void SigRecompute();
 
  private:
   template <class F>

@@ -66,8 +66,10 @@ CSePa_Painter::~CSePa_Painter() = default;
 void CSePa_Painter::SetContext(const SSePa_PainterContext &context) {
   if (m_Context.masks != nullptr) disconnect(m_Context.masks, nullptr, this, nullptr);
   m_Context = context;
-  if (m_Context.masks != nullptr)
+  if (m_Context.masks != nullptr) {
     connect(m_Context.masks, &CSePa_MaskContainer::SigMaskChanged, this, [this] { CalcResult(); });
+    connect(m_Context.masks, &CSePa_MaskContainer::SigRecompute, this, [this] { CalcResult(); });
+  }
 }
 
 void CSePa_Painter::SetActive(int mode, int dataId) {

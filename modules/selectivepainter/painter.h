@@ -60,7 +60,7 @@ class CSePa_Painter : public QObject {
   ~CSePa_Painter() override;
 
   // Also recomputes the whole preview after every mask command of the
-  // context's mask container.
+  // context's mask container and when it selects a mask.
   void SetContext(const SSePa_PainterContext &context);
 
   // Stores the tool and the data id; tool 0 forgets the data id (-1).

@@ -16283,6 +16283,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Nicht angewendet: %1</source>
         <translation>Nicht angewendet: %1</translation>
     </message>
+    <message>
+        <source>Lokale Anpassungen (Ausgangsbild fehlt)</source>
+        <translation>Lokale Anpassungen (Ausgangsbild fehlt)</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen (nicht genug Arbeitsspeicher)</source>
+        <translation>Lokale Anpassungen (nicht genug Arbeitsspeicher)</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

@@ -16283,6 +16283,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Nicht angewendet: %1</source>
         <translation>Not applied: %1</translation>
     </message>
+    <message>
+        <source>Lokale Anpassungen (Ausgangsbild fehlt)</source>
+        <translation>Local adjustments (unedited picture missing)</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen (nicht genug Arbeitsspeicher)</source>
+        <translation>Local adjustments (not enough memory)</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

@@ -16,6 +16,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/preview/image_preview.h"
+#include "gui/preview/preview_host.h"
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
 #include "model/exposure_series.h"
@@ -64,6 +65,12 @@ void HDRPostProcessingDockPanel::showRealtimeCaption(const QString &text) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pImagePreview == nullptr) return;
   g_pMainWindow->m_pImagePreview->setRealtimeCaption(text);
   g_pMainWindow->m_pImagePreview->update();
+}
+
+// As a result shown by the image preview does: the project can be saved and
+// the title says it changed.
+void HDRPostProcessingDockPanel::markProjectModified() {
+  if (PreviewHost *window = CurrentPreviewHost()) window->resultShown();
 }
 
 void HDRPostProcessingDockPanel::repaintPreview() {

@@ -76,6 +76,7 @@ class HDRPostProcessingDockPanel : public HDRPostProcessingPanel {
   void showRealtimeCaption(const QString &text) override;
   void repaintPreview() override;
   void fitContentToPage() override;
+  void markProjectModified() override;
   void radarChanged() override;
   void radarCompareRequested() override;
 

@@ -517,3 +517,37 @@ TEST_F(ModuleStagesWithEngine, PainterStageReportsSkippedSteps) {
       << out;
   EXPECT_LT(image[0], 500);  // the darkening still ran
 }
+
+// Painted masks without the unedited series image cannot be made: the
+// picture stays as it was and the stack says why; with nothing painted
+// there is nothing to report.
+TEST_F(ModuleStagesWithEngine, PaintedMasksWithoutTheSeriesImageLeaveThePictureAndAreReported) {
+  std::vector<unsigned short> mask(static_cast<size_t>(kW) * kH, 65535);
+  SSePa_EffectParams painted;
+  painted.MaskWidth = kW;
+  painted.MaskHeight = kH;
+  painted.StandardMask[MP_SP_DARKEN] = mask.data();
+  painted.StandardActive[MP_SP_DARKEN] = 1;
+  painted.StandardStrength[MP_SP_DARKEN] = 1.0f;
+  const struct {
+    const char *name;
+    SSePa_EffectParams params;
+    int result;
+  } cases[] = {{"painted", painted, MP_ZEROPOINTER}, {"nothing painted", SSePa_EffectParams(), MP_SUCCESS}};
+  PP_SetSeriesImageProvider(nullptr);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    PP_SetSelectivePainterParamsProvider([&c](SSePa_EffectParams *p, std::shared_ptr<const void> *) {
+      *p = c.params;
+      return true;
+    });
+    std::vector<unsigned short> image(kValues, 500);
+    CPostProcessing stack;
+    testing::internal::CaptureStdout();
+    SelectivePainter(&stack, image.data(), kW, kH);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stack.m_iSelectivePainterResult, c.result);
+    EXPECT_EQ(image, std::vector<unsigned short>(kValues, 500));
+  }
+  PP_SetSelectivePainterParamsProvider(nullptr);
+}

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "engine/framework/framework_alloc.h"
 #include "engine/pipeline/post_processing.h"
 
 namespace {
@@ -27,17 +27,10 @@ std::vector<unsigned short> gradient(int w, int h) {
 class ResultSlotsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    CPostProcessing::SetSlotAllocator(nullptr);
+    MP_ArmFrameworkAllocFailure(-1);
     CPostProcessing::ReleaseBuffers();
   }
 };
-
-int g_allocations = 0;
-void *countingAllocator(size_t bytes) {
-  ++g_allocations;
-  return std::malloc(bytes);
-}
-void *failingAllocator(size_t) { return nullptr; }
 
 }  // namespace
 
@@ -82,20 +75,21 @@ TEST_F(ResultSlotsTest, AThinPictureKeepsAtLeastOneRow) {
 }
 
 TEST_F(ResultSlotsTest, SameTargetReusesTheBufferAndAnotherReplacesIt) {
-  g_allocations = 0;
-  CPostProcessing::SetSlotAllocator(&countingAllocator);
   const std::vector<unsigned short> big = gradient(400, 300);
   const std::vector<unsigned short> other = gradient(200, 150);
 
   ASSERT_TRUE(CPostProcessing::SetSourceImage(big.data(), 400, 300, 100, 100, false));
-  EXPECT_EQ(g_allocations, 1);
+  const unsigned short *first = CPostProcessing::GetResultBuffer();
+  // From here on no allocation succeeds: only a reused buffer gets through.
+  MP_ArmFrameworkAllocFailure(0);
   // Another source of the same target size (100 x 75) keeps the buffer.
   ASSERT_TRUE(CPostProcessing::SetSourceImage(other.data(), 200, 150, 100, 100, false));
-  EXPECT_EQ(g_allocations, 1);
+  EXPECT_EQ(CPostProcessing::GetResultBuffer(), first);
   EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(100, 75));
-  // A different target size replaces it.
+  // A different target size needs a new buffer.
+  EXPECT_FALSE(CPostProcessing::SetSourceImage(big.data(), 400, 300, 200, 200, false));
+  MP_ArmFrameworkAllocFailure(-1);
   ASSERT_TRUE(CPostProcessing::SetSourceImage(big.data(), 400, 300, 200, 200, false));
-  EXPECT_EQ(g_allocations, 2);
   EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(200, 150));
 }
 
@@ -123,13 +117,13 @@ TEST_F(ResultSlotsTest, FailedAllocationReturnsFailureAndLeavesTheSlotEmpty) {
   ASSERT_TRUE(CPostProcessing::SetSourceImage(image.data(), 64, 48, 0, 0, false));
 
   // A new size whose buffer cannot be had: failure, no buffer, no exit.
-  CPostProcessing::SetSlotAllocator(&failingAllocator);
+  MP_ArmFrameworkAllocFailure(0);
   EXPECT_FALSE(CPostProcessing::SetSourceImage(image.data(), 64, 48, 32, 32, false));
   EXPECT_EQ(CPostProcessing::GetResultBuffer(), nullptr);
   EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(0, 0));
 
   // The next call with memory available works again.
-  CPostProcessing::SetSlotAllocator(nullptr);
+  MP_ArmFrameworkAllocFailure(-1);
   EXPECT_TRUE(CPostProcessing::SetSourceImage(image.data(), 64, 48, 32, 32, false));
   EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(32, 24));
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/selectivepainter/effect_params.h"
 #include "kit/collapsible.h"
 #include "kit/push_buttons.h"
 #include "model/selective_painter_effects.h"
@@ -17,6 +18,7 @@
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "modules/selectivepainter/page_controls.h"
 #include "modules/selectivepainter/paint_controls.h"
+#include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/painter_canvas.h"
 #include "modules/selectivepainter/painter_radar.h"
 #include "modules/selectivepainter/painter_widgets.h"
@@ -173,6 +175,37 @@ TEST_F(PainterWindow, AValidHandOverOpensOnThatMask) {
   EXPECT_TRUE(result);
   EXPECT_EQ(selected.m_eType, D::eTEXTURE);
   EXPECT_EQ(selected.m_iSubType, 203);
+}
+
+// Masks painted before the window opens (a project just opened) show their
+// effect at once: selecting the mask computes the painter's picture.
+TEST_F(PainterWindow, OpeningOnAPaintedMaskShowsItsEffectAtOnce) {
+  Masks()->tCreateMasks(QSize(width, height));
+  const D darken(D::eSTANDARD, MP_SP_DARKEN);
+  TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(darken);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) mask.Pixels()[static_cast<size_t>(y) * width + x] = x < width / 2 ? 65535 : 0;
+  mask.Param().bOccupied = true;
+  mask.Param().bActive = true;
+  Masks()->GetTypeParam(darken).bSTD_SmartMode = false;  // the plain darkening
+  bool result = false;
+  std::vector<unsigned short> shown;
+  MainWindowTest::RunRecordingModals([&] { result = window->Show(15, darken); },
+                                     [&](QWidget *dialog) {
+                                       if (dialog != window.get()) return;
+                                       const Helper::CRGB48Buffer &image = window->Painter()->ResultImage();
+                                       if (image.Data() != nullptr)
+                                         shown.assign(image.Data(), image.Data() + current.size());
+                                       window->OnClose();
+                                     });
+  EXPECT_TRUE(result);
+  ASSERT_EQ(shown.size(), current.size());
+  // Field pixel (9000, 40000, 8000): darkened on the left, as it was on the right.
+  const size_t left = (static_cast<size_t>(height - 5) * width + 5) * 3 + 1;
+  const size_t right = (static_cast<size_t>(height - 5) * width + width - 5) * 3 + 1;
+  const double s = 0.999 * 40000 / 65535.0;
+  EXPECT_NEAR(shown[left], s * s * s * s * 65535.0, 1.0);
+  EXPECT_EQ(shown[right], 40000);
 }
 
 TEST_F(PainterWindow, HowTheDialogEndsDecidesTheResult) {
