@@ -142,6 +142,28 @@ void CExposure::ClearWeights() {
   WeightsCleared = true;
 }
 
+void CExposure::ResetRecordedLevels() {
+  for (int c = 0; c < 3; ++c) {
+    RecordedLow[c] = 0.0f;
+    RecordedHigh[c] = 1.0f;
+  }
+}
+
+bool CExposure::SetRecordedLevels(const float low[3], const float high[3]) {
+  for (int c = 0; c < 3; ++c) {
+    // Written so that NaN fails every comparison.
+    if (!(low[c] >= 0.0f && low[c] < high[c] && high[c] <= kMaxRecordedHigh)) {
+      ResetRecordedLevels();
+      return false;
+    }
+  }
+  for (int c = 0; c < 3; ++c) {
+    RecordedLow[c] = low[c];
+    RecordedHigh[c] = high[c];
+  }
+  return true;
+}
+
 void CExposure::ReportUnreadable(const QString &fileName) {
   ProgressText(1, fileName + QStringLiteral(": ") +
                       QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),

@@ -262,6 +262,15 @@ class CExposure : public IExposure {
   // 32-bit radiance reads the light as recorded.
   float RecordedLow[3] = {0.0f, 0.0f, 0.0f};
   float RecordedHigh[3] = {1.0f, 1.0f, 1.0f};
+  // Image holds the samples as recorded again (a fresh load, a replaced
+  // picture).
+  void ResetRecordedLevels();
+  // Takes stored levels over when each channel holds finite levels with
+  // 0 <= low < high <= kMaxRecordedHigh; otherwise the levels are reset and
+  // false is returned.
+  bool SetRecordedLevels(const float low[3], const float high[3]);
+  // The balance may lift a high level a little above 1 (a thousandth).
+  static constexpr float kMaxRecordedHigh = 1.01f;
 
  protected:
   // Releases Image, ImagePrev, WeightMap and WeightMapPrev.

@@ -89,6 +89,9 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   m_eLastFailure = eNONE;
   const LoadingOptions o = CurrentLoadingOptions();
   ReleaseImageBuffers();
+  // A reload starts from the samples as recorded: the balance below records
+  // its stretch anew instead of stacking it on the last one.
+  ResetRecordedLevels();
   if (!Allocate()) {
     if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
     if (bitmap) *bitmap = nullptr;
@@ -317,6 +320,8 @@ bool CExposure::ReExpose(CExposure *source, float exposureValue) {
   }
   if ((preview && !ImagePrev) || (!preview && !Image)) return false;
   Synthetic = true;
+  // The samples are the source's, re-exposed: they carry its stretch.
+  SetRecordedLevels(source->RecordedLow, source->RecordedHigh);
   ExposureValue = exposureValue < 0.0f ? 0.5f : exposureValue;
   SyntheticPreview = preview;
   auto record = clearedRecord();
@@ -372,6 +377,7 @@ bool CExposure::Reload() {
 bool CExposureBatch::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   m_eLastFailure = eNONE;
   ReleaseImageBuffers();
+  ResetRecordedLevels();
   FIBITMAP *source = bitmap ? *bitmap : nullptr;
   if (!source || !FreeImage_HasPixels(source)) return false;
   if (FreeImage_GetWidth(source) < 500 || FreeImage_GetHeight(source) < 500) return false;

@@ -81,6 +81,40 @@ QString groupKey(int index, const char *key) {
   return QStringLiteral("Exposure%1/%2").arg(index, 4, 10, QLatin1Char('0')).arg(QLatin1String(key));
 }
 
+// The recorded levels of an exposure's three channels, as written in full
+// float precision.
+QStringList levelsValue(const float levels[3]) {
+  QStringList value;
+  for (int c = 0; c < 3; ++c) value << QString::number(static_cast<double>(levels[c]), 'g', 9);
+  return value;
+}
+
+// Reads a key written by levelsValue: false unless it holds three numbers.
+bool readLevels(const QSettings &settings, const QString &key, float levels[3]) {
+  const QStringList value = settings.value(key).toStringList();
+  if (value.size() != 3) return false;
+  for (int c = 0; c < 3; ++c) {
+    bool ok = false;
+    levels[c] = value[c].trimmed().toFloat(&ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// The stretch the loading recorded for exposure i. A project from before
+// the levels were kept has none: its pictures count as recorded. Levels that
+// are damaged or out of range are not taken either.
+void loadRecordedLevels(const QSettings &settings, int i, CExposure *e) {
+  e->ResetRecordedLevels();
+  const QString lowKey = groupKey(i, "RecordedLow"), highKey = groupKey(i, "RecordedHigh");
+  if (!settings.contains(lowKey) && !settings.contains(highKey)) return;
+  float low[3], high[3];
+  if (readLevels(settings, lowKey, low) && readLevels(settings, highKey, high) && e->SetRecordedLevels(low, high))
+    return;
+  std::printf("Exposure %d: recorded levels not usable, taken as recorded\n", i);
+  std::fflush(stdout);
+}
+
 // Number of pixels of an exposure, 0 for a size without pixels.
 std::uint64_t pixelCount(const CExposure *e) {
   if (!e || e->Width <= 0 || e->Height <= 0) return 0;
@@ -312,6 +346,8 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
     settings.setValue(groupKey(i, "GlobalWeight"), QVariant::fromValue(e->GlobalWeight));
     settings.setValue(groupKey(i, "ExposureValue"), QVariant::fromValue(e->ExposureValue));
     settings.setValue(groupKey(i, "AvgLuminance"), QVariant::fromValue(e->AvgLuminance));
+    settings.setValue(groupKey(i, "RecordedLow"), levelsValue(e->RecordedLow));
+    settings.setValue(groupKey(i, "RecordedHigh"), levelsValue(e->RecordedHigh));
     if (staged) {
       CAlignmentThread *t = group.AddTask(eAT_SAVE_EXPOSURE);
       t->m_pExposure = const_cast<CExposure *>(e);
@@ -418,6 +454,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
     e->GlobalWeight = settings.value(groupKey(i, "GlobalWeight")).toFloat();
     e->ExposureValue = settings.value(groupKey(i, "ExposureValue")).toFloat();
     e->AvgLuminance = settings.value(groupKey(i, "AvgLuminance")).toFloat();
+    loadRecordedLevels(settings, i, e);
     e->Width = static_cast<int>(width);
     e->Height = static_cast<int>(height);
     e->WidthPrev = static_cast<int>(widthPrev);

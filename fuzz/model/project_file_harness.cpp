@@ -81,6 +81,9 @@ void ProjectFileSeeds(const QString &folder) {
         e->FilePath = QStringLiteral("/photos/shot%1.tif").arg(i);
         e->Master = i == 0;
         e->Active = true;
+        // The stretch the loading's balance records, as a real series has it.
+        const float low[3] = {0.02f, 0.03f, 0.04f}, high[3] = {0.9f, 0.95f, 1.0f};
+        if (i == 0) e->SetRecordedLevels(low, high);
         series.Exposures.append(e);
       }
       series.MasterExposure = series.Exposures[0];

@@ -145,8 +145,11 @@ void HDRMainWindow::loadReplaceImageFromAction() {
     ProgressFinish(&progress);
   }
   if (fileWidth > 0 && fileHeight > 0 && target != nullptr && width > 0 && height > 0) {
-    if (loadImageToRGB48(path, width, height, target, nullptr, nullptr, true) == MP_SUCCESS)
+    if (loadImageToRGB48(path, width, height, target, nullptr, nullptr, true) == MP_SUCCESS) {
+      // The new picture is read as it is, without the loading's balance.
+      master->ResetRecordedLevels();
       series->RebuildExposurePreviews();
+    }
   }
   if (previewWasOn) options->previewMode = true;
   geometryClicked();

@@ -11,8 +11,10 @@
 #include <FreeImage.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 
 #include "engine/core/settings.h"
 #include "model/loading_options.h"
+#include "model/project_registry.h"
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
 #include "tests/model/merge_test_support.h"
@@ -119,6 +122,123 @@ TEST_F(InteriorRadiance, ShadowsThatAShotSawAreWithinFivePercentInEveryFloatFile
       }
       FreeImage_Unload(read);
     }
+  }
+}
+
+// Every region of the scene against the wall in the EXR file of a series.
+void ExpectRegionsWithinFivePercent(const CExposureSeries &series, const InteriorScene &scene, const QString &path) {
+  FIBITMAP *read = SaveAndReadBack(series, path);
+  ASSERT_NE(read, nullptr);
+  const auto &regions = scene.regions();
+  const double wall = FloatMean(read, regions[0], 1);
+  ASSERT_GT(wall, 0.0);
+  for (const InteriorRegion &r : regions) {
+    const double ratio = FloatMean(read, r, 1) / wall;
+    const double truth = SceneMean(scene, r) / SceneMean(scene, regions[0]);
+    EXPECT_NEAR(ratio / truth, 1.0, 0.05) << r.name << ": " << ratio << " for " << truth;
+  }
+  FreeImage_Unload(read);
+}
+
+// A series reopened from its project (or from an undo point, which is a
+// project) reads its pictures as the camera recorded them, as the series
+// that was saved did; a project from before the levels were kept opens with
+// its pictures taken as recorded.
+TEST_F(InteriorRadiance, ShadowsStayWithinFivePercentAfterAProjectRoundTrip) {
+  InteriorRequest request;
+  const InteriorScene scene(request);
+  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
+  ASSERT_TRUE(dir.isValid());
+  CGlobalOptions::instance()->previewMode = false;
+  const QString data = dir.filePath(QStringLiteral("interior.data"));
+  ASSERT_TRUE(QDir().mkpath(data));
+  const QString project = dir.filePath(QStringLiteral("interior.lmvProject"));
+  std::vector<float> lows;
+  {
+    std::unique_ptr<CExposureSeries> saved = LoadBracket(scene, true, dir.path(), LoadingOptions());
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->Exposures.size(), 5);
+    // The balance stretched the darkest shot's shadows.
+    for (const CExposure *e : saved->Exposures) lows.push_back(e->RecordedLow[1]);
+    ASSERT_GT(*std::max_element(lows.begin(), lows.end()), 0.0f);
+    QSettings settings(project, QSettings::IniFormat);
+    IProject::SaveAll(settings, data);
+    settings.sync();
+    ASSERT_TRUE(saved->LastProjectSaveOk());
+  }
+  {
+    QSettings settings(project, QSettings::IniFormat);
+    CExposureSeries reopened;
+    IProject::LoadAll(settings, data);
+    ASSERT_TRUE(reopened.LastProjectLoadOk());
+    ASSERT_EQ(reopened.Exposures.size(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reopened.Exposures[i]->RecordedLow[1], lows[i]) << i;
+    ASSERT_TRUE(reopened.CreateHDR(true));
+    ExpectRegionsWithinFivePercent(reopened, scene, dir.filePath(QStringLiteral("reopened.exr")));
+  }
+  // The same project as written before the levels were kept.
+  {
+    QSettings settings(project, QSettings::IniFormat);
+    for (int i = 0; i < 5; ++i)
+      for (const char *key : {"RecordedLow", "RecordedHigh"})
+        settings.remove(QStringLiteral("Exposure%1/%2").arg(i, 4, 10, QLatin1Char('0')).arg(QLatin1String(key)));
+    settings.sync();
+  }
+  QSettings old(project, QSettings::IniFormat);
+  CExposureSeries reopened;
+  IProject::LoadAll(old, data);
+  ASSERT_TRUE(reopened.LastProjectLoadOk());
+  ASSERT_EQ(reopened.Exposures.size(), 5);
+  for (const CExposure *e : reopened.Exposures)
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(e->RecordedLow[c], 0.0f);
+      EXPECT_EQ(e->RecordedHigh[c], 1.0f);
+    }
+  ASSERT_TRUE(reopened.CreateHDR(true));
+  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, reopened.Width, reopened.Height);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_TRUE(SeriesRadianceIntoFloatBitmap(reopened, false, bitmap));
+  FreeImage_Unload(bitmap);
+}
+
+// An exposure made synthetic holds the master's stretched samples and so
+// its levels; made real again, its picture is loaded and balanced afresh,
+// and its levels are those of the first loading, not a stretch stacked on
+// the master's.
+TEST_F(InteriorRadiance, AnExposureMadeSyntheticAndRealAgainKeepsTheLevelsOfItsOwnLoading) {
+  InteriorRequest request;
+  const InteriorScene scene(request);
+  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
+  ASSERT_TRUE(dir.isValid());
+  CGlobalOptions::instance()->previewMode = false;
+  CGlobalOptions::instance()->realtimeMode = false;
+  const LoadingOptions options;
+  std::unique_ptr<CExposureSeries> series = LoadBracket(scene, true, dir.path(), options);
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->Exposures.size(), 5);
+  const CExposure *master = series->MasterExposure;
+  ASSERT_NE(master, nullptr);
+  CExposure *shot = series->Exposures.first() != master ? series->Exposures.first() : series->Exposures.last();
+  float low[3], high[3];
+  for (int c = 0; c < 3; ++c) {
+    low[c] = shot->RecordedLow[c];
+    high[c] = shot->RecordedHigh[c];
+  }
+  ASSERT_NE(low[1], master->RecordedLow[1]);
+  const LoadingOptionsScope scope(options);
+  series->SyntheticExposure(shot, 0.3f, false, false);
+  ASSERT_TRUE(series->Exposures.contains(shot));
+  ASSERT_TRUE(shot->Synthetic);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(shot->RecordedLow[c], master->RecordedLow[c]) << c;
+    EXPECT_EQ(shot->RecordedHigh[c], master->RecordedHigh[c]) << c;
+  }
+  series->SyntheticExposure(shot, -1.0f, false, false);
+  ASSERT_TRUE(series->Exposures.contains(shot));
+  ASSERT_FALSE(shot->Synthetic);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_FLOAT_EQ(shot->RecordedLow[c], low[c]) << c;
+    EXPECT_FLOAT_EQ(shot->RecordedHigh[c], high[c]) << c;
   }
 }
 

@@ -180,6 +180,9 @@ TEST_F(SeriesProjectTest, KeysFilesAndAnExactRoundTrip) {
 
   CExposureSeries series;
   fillSeries(series);
+  // The stretch the loading's balance gave the dark exposure.
+  const float low[3] = {0.0123456789f, 0.02f, 0.03f}, high[3] = {0.9f, 0.95f, 1.001f};
+  ASSERT_TRUE(series.Exposures[0]->SetRecordedLevels(low, high));
   MP_UI_SetPreviewScalingFactor(0.25f);
   std::vector<Snapshot> before;
   for (const CExposure *e : series.Exposures) before.push_back(snapshot(e));
@@ -241,7 +244,9 @@ TEST_F(SeriesProjectTest, KeysFilesAndAnExactRoundTrip) {
     EXPECT_EQ(ini.value(it.key()).toFloat(&ok), it.value()) << it.key().toStdString();
     EXPECT_TRUE(ok) << ini.value(it.key()).toStdString();
   }
-  EXPECT_EQ(ini.size(), 6 + 3 * 10);
+  EXPECT_EQ(ini.value("Exposure0001/RecordedLow"), "0, 0, 0");
+  EXPECT_EQ(ini.value("Exposure0001/RecordedHigh"), "1, 1, 1");
+  EXPECT_EQ(ini.size(), 6 + 3 * 12);
 
   // The project reader creates a new series, which becomes the current one;
   // the older series is still listed but stays out of the load.
@@ -277,6 +282,10 @@ TEST_F(SeriesProjectTest, KeysFilesAndAnExactRoundTrip) {
     EXPECT_EQ(b->Synthetic, a->Synthetic);
     EXPECT_EQ(b->GlobalWeight, a->GlobalWeight);
     EXPECT_EQ(b->ExposureValue, a->ExposureValue);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(b->RecordedLow[c], a->RecordedLow[c]) << c;
+      EXPECT_EQ(b->RecordedHigh[c], a->RecordedHigh[c]) << c;
+    }
     const Snapshot got = snapshot(b);
     EXPECT_TRUE(got.weights == before[i].weights);
     EXPECT_TRUE(got.weightsPrev == before[i].weightsPrev);
@@ -397,6 +406,11 @@ TEST_F(SeriesProjectTest, HandWrittenProjectsWithMissingKeys) {
     EXPECT_EQ(first->GlobalWeight, 0.0f);
     EXPECT_EQ(first->ExposureValue, 0.0f);
     EXPECT_EQ(first->AvgLuminance, 0.0f);
+    // Without recorded levels the pictures count as recorded.
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(first->RecordedLow[c], 0.0f);
+      EXPECT_EQ(first->RecordedHigh[c], 1.0f);
+    }
     const CExposure *second = series.Exposures[1];
     EXPECT_EQ(second->FileName, "");
     EXPECT_EQ(second->FilePath, "");
@@ -416,6 +430,64 @@ TEST_F(SeriesProjectTest, HandWrittenProjectsWithMissingKeys) {
   EXPECT_TRUE(series.Exposures.isEmpty());
   EXPECT_EQ(series.MasterExposure, nullptr);
   EXPECT_EQ(messagesOf(10).last(), "10|0|Projekt geladen");
+}
+
+// Recorded levels that are damaged or out of range leave the pictures taken
+// as recorded; the project opens all the same.
+TEST_F(SeriesProjectTest, UnusableRecordedLevelsAreTakenAsRecorded) {
+  MP_UI_SetProjectCompression(0);
+  {
+    CExposureSeries series;
+    fillSeries(series);
+    const float low[3] = {0.1f, 0.1f, 0.1f}, high[3] = {0.9f, 0.9f, 0.9f};
+    for (CExposure *e : series.Exposures) ASSERT_TRUE(e->SetRecordedLevels(low, high));
+    IProject::SaveAll(*settings, folder);
+    ASSERT_TRUE(series.LastProjectSaveOk());
+  }
+  settings->sync();
+  const QByteArray sound = fileBytes(dir.filePath("project.lvp"));
+  struct Case {
+    const char *name;
+    const char *low;   // nullptr: the key is left out
+    const char *high;
+  };
+  const Case cases[] = {
+      {"not a number", "nan, 0.1, 0.1", "0.9, 0.9, 0.9"},
+      {"infinite", "0.1, 0.1, 0.1", "0.9, inf, 0.9"},
+      {"low above high", "0.1, 0.95, 0.1", "0.9, 0.9, 0.9"},
+      {"low equal to high", "0.5, 0.5, 0.5", "0.5, 0.5, 0.5"},
+      {"below zero", "-0.2, 0.1, 0.1", "0.9, 0.9, 0.9"},
+      {"far above one", "0.1, 0.1, 0.1", "0.9, 0.9, 1e30"},
+      {"two channels", "0.1, 0.1", "0.9, 0.9, 0.9"},
+      {"four channels", "0.1, 0.1, 0.1, 0.1", "0.9, 0.9, 0.9"},
+      {"text", "dark, 0.1, 0.1", "0.9, 0.9, 0.9"},
+      {"one key only", "0.1, 0.1, 0.1", nullptr},
+  };
+  for (const Case &test : cases) {
+    SCOPED_TRACE(test.name);
+    QByteArray text = sound;
+    const auto replace = [&text](const QByteArray &key, const char *value) {
+      const qsizetype at = text.indexOf("\n" + key + "=");
+      ASSERT_GE(at, 0);
+      const qsizetype end = text.indexOf('\n', at + 1);
+      text.replace(at + 1, end - at - 1, value ? key + "=" + value : QByteArray("Other=1"));
+    };
+    replace("RecordedLow", test.low);
+    replace("RecordedHigh", test.high);
+    writeBytes(dir.filePath("levels.lvp"), text);
+    QSettings hostile(dir.filePath("levels.lvp"), QSettings::IniFormat);
+    CExposureSeries series;
+    IProject::LoadAll(hostile, folder);
+    ASSERT_TRUE(series.LastProjectLoadOk());
+    ASSERT_EQ(series.Exposures.size(), 3);
+    // The first exposure's levels are refused as a whole, the second's kept.
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(series.Exposures[0]->RecordedLow[c], 0.0f) << c;
+      EXPECT_EQ(series.Exposures[0]->RecordedHigh[c], 1.0f) << c;
+      EXPECT_EQ(series.Exposures[1]->RecordedLow[c], 0.1f) << c;
+      EXPECT_EQ(series.Exposures[1]->RecordedHigh[c], 0.9f) << c;
+    }
+  }
 }
 
 // Damaged or hostile projects: a clean failure with an error, and the

@@ -278,6 +278,9 @@ TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) 
   EXPECT_EQ(boxes[0].buttons, (QStringList{QStringLiteral("Akzeptieren"), QStringLiteral("Abbrechen")}));
   EXPECT_TRUE(HDRMainWindow::s_bReplaceWarning);
   EXPECT_NE(series->MasterExposure->Image[0], 0xFF00);
+  // The master as the loading's balance left it: stretched.
+  const float low[3] = {0.05f, 0.05f, 0.05f}, high[3] = {0.9f, 0.9f, 0.9f};
+  ASSERT_TRUE(series->MasterExposure->SetRecordedLevels(low, high));
 
   boxes = RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); },
                              MainWindowTest::ClickButton(QStringLiteral("Akzeptieren")));
@@ -290,6 +293,11 @@ TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) 
   EXPECT_EQ(master->Image[last + 2], 0xFF00);
   EXPECT_EQ(master->ImagePrev[0], 0xFF00);
   EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  // The new picture is read as it is: no stretch to take back any more.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(master->RecordedLow[c], 0.0f);
+    EXPECT_EQ(master->RecordedHigh[c], 1.0f);
+  }
 
   // Accepted once: no warning any more; an unreadable file writes nothing.
   const QString broken = scratch(QStringLiteral("broken.png"));
@@ -299,10 +307,12 @@ TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) 
   f.close();
   nextChoice = {broken};
   master->Image[0] = 1234;
+  ASSERT_TRUE(master->SetRecordedLevels(low, high));
   CGlobalOptions::instance()->previewMode = true;
   EXPECT_TRUE(RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); })
                   .isEmpty());
   EXPECT_EQ(master->Image[0], 1234);
+  EXPECT_EQ(master->RecordedLow[1], 0.05f);
   EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
   HDRMainWindow::s_bReplaceWarning = true;
 }

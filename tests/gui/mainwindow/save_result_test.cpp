@@ -452,6 +452,34 @@ TEST(ResultPathForFilter, TheFiltersFirstExtensionEndsTheName) {
   }
 }
 
+// A bracket whose pictures differ in size cannot be merged pixel by pixel:
+// the 32-bit save through the window's own writer names the picture as an
+// error, writes no file (not even a temporary one) and says it failed.
+TEST_F(SaveResultTypeTest, A32BitSaveOfPicturesOfDifferentSizesIsRefusedWithAMessage) {
+  CExposureSeries *series = AddSeries(3, 96, 64);
+  // The first picture is half the bracket's size (its buffers stay larger).
+  CExposure *odd = series->Exposures.first();
+  odd->Width = 48;
+  odd->Height = 32;
+  odd->WidthPrev = 12;
+  odd->HeightPrev = 8;
+  const QString folder = scratch(QStringLiteral("refused"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  posted.clear();
+  ChooseInDialog(QStringLiteral("Open EXR (*.exr)"), folder + QStringLiteral("/bracket.exr"));
+  bool saved = true;
+  // The error reaches the progress window, not a box of its own.
+  const auto boxes = RunRecordingModals([&] { saved = window->saveResultImage(QString(), false); },
+                                        ClickButton(QStringLiteral("Ok")));
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_FALSE(saved);
+  const QStringList shown = errors();
+  ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+  for (const char *part : {"shot0.tif", "48 x 32", "96 x 64"})
+    EXPECT_TRUE(shown.first().contains(QLatin1String(part))) << part << ": " << shown.first().toStdString();
+  EXPECT_EQ(Entries(folder), QStringList());
+}
+
 // The dialog asked about replacing the name typed; a file of the name
 // written instead is replaced only after asking, and the status line says
 // which name was written.
