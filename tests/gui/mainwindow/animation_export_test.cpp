@@ -333,7 +333,8 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
   boxes = RunRecordingModals([&] { entry->trigger(); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(recorder.opened.size(), 1);
-  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mov")}, QDir::Files), QStringList{QStringLiteral("dunes.mov")});
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mov")}, QDir::Files),
+            QStringList{QStringLiteral("dunes.mov")});
   window->hide();
   if (!probed) GTEST_SKIP() << "ffprobe is not installed";
 }

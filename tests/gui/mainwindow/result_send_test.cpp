@@ -259,7 +259,8 @@ TEST_F(ResultSendTest, ANameFullOfShellCharactersReachesTheEditorAsOneArgumentWi
     options->m_pUseOriginalPathCheckBox->setChecked(c.besideOriginal);
     const auto boxes = RunRecordingModals([&] { window->sendResultImageToNoAction(4); });
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(c.expected).constData(), 0), FIF_JPEG) << c.expected.toStdString();
+    EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(c.expected).constData(), 0), FIF_JPEG)
+        << c.expected.toStdString();
     const QList<QStringList> received = stubCalls(1);
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0], QStringList{c.expected});
