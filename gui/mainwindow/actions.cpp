@@ -143,6 +143,8 @@ void HDRMainWindow::createActions() {
   applyMenuStyle();
   sendResultImageToAct->setMenu(sendResultImageToMenu);
 
+  // The movie of the series and its result: enabled with the result.
+  plain(saveVideoAct, "saveVideoAct", "VideoManual", "Als Video speichern...", false, &HDRMainWindow::saveVideo);
   plain(exportExposureSeriesAct, "exportExposureSeriesAct", "exportExposureSeries", "Belichtungsreihe exportieren...",
         false, qOverload<>(&HDRMainWindow::exportExposureSeries));
   plain(createExposureSeriesAct, "createExposureSeriesAct", "exportExposureSeries", "Belichtungsreihe erzeugen...",

@@ -20,6 +20,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/animation_frames.h"
@@ -140,9 +141,12 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   QDir().mkpath(Helper::UserDataFolder());
   QTemporaryDir frames(Helper::UserDataFolder() + QStringLiteral("video-frames-XXXXXX"));
   QStringList written;
-  bool ok = frames.isValid() &&
-            writeAnimationFrames(source, frameCount, frames.path() + QLatin1Char('/'), quality, masterMetadata,
-                                 frameWidth, &crop, true, &written);
+  bool ok = frames.isValid();
+  if (!ok)
+    showExportError(tr("Im Ordner %1 konnte kein Ordner für die Bilder des Videos angelegt werden: %2")
+                        .arg(QDir::toNativeSeparators(Helper::UserDataFolder()), frames.errorString()));
+  ok = ok && writeAnimationFrames(source, frameCount, frames.path() + QLatin1Char('/'), quality, masterMetadata,
+                                  frameWidth, &crop, true, &written);
   QString error;
   if (ok && !WriteQuickTimeMovie(moviePath, written, &error)) {
     showExportError(tr("Das Video %1 konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(moviePath), error));
@@ -152,6 +156,10 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   ProgressPost(14, QString(), 0, 1.0f);
   ProgressFinish(&progress);
   if (ok) QDesktopServices::openUrl(QUrl::fromLocalFile(moviePath));
+}
+
+void HDRMainWindow::saveVideo() {
+  if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->webAnimVideoSaveButtonClicked();
 }
 
 void HDRMainWindow::exportWebAnimation(int masterMetadata, int, int quality, int frameWidth, int, int, int, int,

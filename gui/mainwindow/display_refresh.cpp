@@ -68,11 +68,12 @@ int HDRMainWindow::histogramLabelHeight() const {
              : 0;
 }
 
-std::array<QAction *, 16> HDRMainWindow::resultActions() const {
+std::array<QAction *, 17> HDRMainWindow::resultActions() const {
   return {editExposureLatitudeAct, saveResultImageAct,  printResultImageAct,     clipboardResultImageAct,
           sendResultImageToAct,    exportExposureSeriesAct, editWeightMapsAct, postProcessingAct,
           showExifAct,             showHistogramMenuAct, showFullscreenAct,      sendResultImageToOrvaloAct,
-          createExposureSeriesAct, loadReplaceImageAct,  showHistogramAct,        rawModuleAct};
+          createExposureSeriesAct, loadReplaceImageAct,  showHistogramAct,        rawModuleAct,
+          saveVideoAct};
 }
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool refreshImage, bool pixmapsOnly) {

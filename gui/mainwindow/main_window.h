@@ -232,6 +232,9 @@ class HDRMainWindow : public QMainWindow {
   QAction *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr;
   // Opens the RAW adjustment window over the loaded series.
   QAction *rawModuleAct = nullptr;
+  // Saves the series and its result as a movie (the post-processing panel's
+  // movie export).
+  QAction *saveVideoAct = nullptr;
   QAction *resetInterfaceSettingsAct = nullptr, *resetGfxCalcSettingsAct = nullptr;
   QAction *resetTMStyleSettingsAct = nullptr;
   QAction *homepageAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *statisticAct = nullptr;
@@ -517,6 +520,9 @@ class HDRMainWindow : public QMainWindow {
                    int effect3, int effect4, QString author, QString title);
   void exportWebAnimation(int masterMetadata, int reserved, int quality, int frameWidth, int effect1, int effect2,
                           int effect3, int effect4, QString author, QString title);
+  // The File menu's movie: the post-processing panel's movie export, with
+  // the title, author and quality of its web-animation area.
+  void saveVideo();
   void saveFocusPeakingMask(int width, int height, const unsigned short *mask);
   void saveMask(int width, int height, const unsigned short *mask);
   // Results of saveTexture and saveComposingImage: 0 written (or nothing
@@ -1189,7 +1195,7 @@ class HDRMainWindow : public QMainWindow {
   void histogramIntoDock(IExposure *image);
   int histogramLabelWidth() const;
   int histogramLabelHeight() const;
-  std::array<QAction *, 16> resultActions() const;
+  std::array<QAction *, 17> resultActions() const;
   void displayExposure(CExposure *exposure, bool colour);
   // Run control helpers (run_control.cpp).
   void boxPreview(CPostProcessing *stack, HDRPresetGroupBox *box, const unsigned short *source, int width,

@@ -67,6 +67,7 @@ void HDRMainWindow::createMenus() {
   fileMenu->addSeparator();
   fileMenu->addAction(saveResultImageAct);
   fileMenu->addAction(sendResultImageToAct);
+  fileMenu->addAction(saveVideoAct);
   fileMenu->addAction(exportExposureSeriesAct);
   fileMenu->addAction(createExposureSeriesAct);
   fileMenu->addSeparator();

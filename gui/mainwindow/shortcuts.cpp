@@ -39,7 +39,8 @@ const char *const kMenuActions[] = {
     "aboutAct",                "showExifAct",             "showHistogramMenuAct",
     "showFullscreenAct",       "frameColorAct",           "loadVideoExposureLatitudeAct",
     "loadAndStackImagesAct",   "loadReplaceImageAct",     "batchProcessingAct",
-    "batchProcessingHDR32Act", "createExposureSeriesAct", "rawModuleAct"};
+    "batchProcessingHDR32Act", "createExposureSeriesAct", "rawModuleAct",
+    "saveVideoAct"};
 
 // Action names read from the group "PaintToolBar", in this order.
 const char *const kPaintActions[] = {

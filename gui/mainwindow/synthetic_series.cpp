@@ -225,7 +225,8 @@ void HDRMainWindow::handSeriesToExternalEditor(const QStringList &files) {
   if (program.isEmpty()) return;
   if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iExposureSeriesExported"), 1);
   // An argument vector: no shell ever sees the file names.
-  startProgramDetached(QDir::toNativeSeparators(program), files);
+  if (!startProgramDetached(QDir::toNativeSeparators(program), files))
+    showExportError(tr("Das Programm %1 konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
 }
 
 void HDRMainWindow::createExposureSeries(QString path) {

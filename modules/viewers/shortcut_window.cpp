@@ -36,6 +36,7 @@ const HDRShortcutWindow::SCategoryEntry kEntries[] = {
     {"Menu", "printResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct")},
     {"Menu", "clipboardResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct")},
     {"Menu", "sendResultImageToAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct")},
+    {"Menu", "saveVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveVideoAct")},
     {"Menu", "exportExposureSeriesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct")},
     {"Menu", "createExposureSeriesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]createExposureSeriesAct")},
     {"Menu", "rawModuleAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawModuleAct")},

@@ -26,7 +26,7 @@ class HDRShortcutWindow : public HDRInfoDialog {
     const char *action;
     const char *captionKey;
   };
-  // The 153 rows of the page in their order; the category of a row is its
+  // The 154 rows of the page in their order; the category of a row is its
   // group, and the categories follow each other in the order of their first row.
   static const SCategoryEntry *categoryEntries(int *count);
 

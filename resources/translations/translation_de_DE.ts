@@ -1204,10 +1204,12 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Bild mit %1 Pixeln braucht als Belichtungsreihe %2 MB Speicher, verfügbar sind %3 MB</translation>
     </message>
     <message>
-        <source>unbekannte Ursache</source>
-        <translation>unbekannte Ursache</translation>
         <source>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</source>
         <translation>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>unbekannte Ursache</source>
+        <translation>unbekannte Ursache</translation>
     </message>
 </context>
 <context>
@@ -6509,10 +6511,12 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Mit der Eingabetaste wird der Ordner durchsucht.</translation>
     </message>
     <message>
-        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
-        <translation>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</translation>
         <source>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</source>
         <translation>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</translation>
     </message>
 </context>
 <context>
@@ -8532,10 +8536,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Die Projektdatei %1 enthält einen Eintrag, den ein Projekt nicht enthalten kann (%2), und wird nicht geöffnet.</translation>
     </message>
     <message>
-        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
-        <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
-        <source>RAW-Anpassungen...</source>
-        <translation>RAW-Anpassungen...</translation>
         <source>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</source>
         <translation>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</translation>
     </message>
@@ -8550,6 +8550,22 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</source>
         <translation>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 konnte kein Ordner für die Bilder des Videos angelegt werden: %2</source>
+        <translation>Im Ordner %1 konnte kein Ordner für die Bilder des Videos angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
+        <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Als Video speichern...</source>
+        <translation>Als Video speichern...</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW-Anpassungen...</translation>
     </message>
 </context>
 <context>
@@ -15915,6 +15931,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>[Menu]rawModuleAct</source>
         <translation>RAW-Anpassungen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveVideoAct</source>
+        <translation>Als Video speichern</translation>
     </message>
 </context>
 <context>

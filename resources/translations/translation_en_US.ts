@@ -1204,10 +1204,12 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>A picture of %1 pixels needs %2 MB of memory as an exposure series; %3 MB are available</translation>
     </message>
     <message>
-        <source>unbekannte Ursache</source>
-        <translation>unknown cause</translation>
         <source>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</source>
         <translation>%1 is %2 x %3 pixels, the bracket %4 x %5: the pictures of a bracket must be of one size; no 32-bit file was written.</translation>
+    </message>
+    <message>
+        <source>unbekannte Ursache</source>
+        <translation>unknown cause</translation>
     </message>
 </context>
 <context>
@@ -6509,10 +6511,12 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Press Enter to search the folder.</translation>
     </message>
     <message>
-        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
-        <translation>Searching the source folder for files: %1 entries</translation>
         <source>HDR-Preset „%1“ braucht eine Modelldatei; „%2“ wurde stattdessen verwendet.</source>
         <translation>HDR preset “%1” needs a model file; “%2” was used instead.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
+        <translation>Searching the source folder for files: %1 entries</translation>
     </message>
 </context>
 <context>
@@ -8532,10 +8536,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The project file %1 holds an entry that no project can hold (%2) and is not opened.</translation>
     </message>
     <message>
-        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
-        <translation>file name not readable, not valid UTF-8</translation>
-        <source>RAW-Anpassungen...</source>
-        <translation>RAW adjustments...</translation>
         <source>Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.</source>
         <translation>Please choose a file type. Nothing was saved.</translation>
     </message>
@@ -8550,6 +8550,22 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Das Stacking Ergebnis wurde nicht gespeichert. Möchten Sie es erneut speichern?</source>
         <translation>The stacking result was not saved. Would you like to save it again?</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 konnte kein Ordner für die Bilder des Videos angelegt werden: %2</source>
+        <translation>No folder for the video’s frames could be created in %1: %2</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
+        <translation>file name not readable, not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Als Video speichern...</source>
+        <translation>Save as video...</translation>
+    </message>
+    <message>
+        <source>RAW-Anpassungen...</source>
+        <translation>RAW adjustments...</translation>
     </message>
 </context>
 <context>
@@ -15915,6 +15931,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>[Menu]rawModuleAct</source>
         <translation>RAW adjustments</translation>
+    </message>
+    <message>
+        <source>[Menu]saveVideoAct</source>
+        <translation>Save as video</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
-// The movie and the web animation of a series from the main window: the
-// dialogs answered by the test, the desktop's opener recorded, the movie
-// read back by its atoms and by ffprobe, the page parsed as XML.
+// The movie and the web animation of a series from the main window (the
+// movie also from the File menu): the dialogs answered by the test, the
+// desktop's opener recorded, the movie read back by its atoms and by
+// ffprobe, the page parsed as XML.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QAction>
 #include <QtGui/QDesktopServices>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLayout>
 
@@ -251,6 +255,88 @@ TEST_F(AnimationExportTest, TheMovieButtonOfTheWebAnimationAreaWritesTheMovie) {
 
   if (FFprobe().isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
   EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
+}
+
+// The File menu's movie entry waits for a result and runs the panel's movie
+// export: the movie is written and opened. A movie that cannot be written,
+// or frames that find no folder, are reported with the place that failed;
+// a cancelled dialog writes nothing and asks nothing. With LMV_RENDER_DIR set
+// the File menu is saved as a picture there.
+TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
+  QAction *entry = window->saveVideoAct;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(window->fileMenu->actions().contains(entry));
+  EXPECT_EQ(entry->text(), QStringLiteral("Als Video speichern..."));
+  EXPECT_FALSE(entry->isEnabled());
+  AddSeries(3, 160, 120);
+  ASSERT_TRUE(entry->isEnabled());
+  window->show();
+  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    window->fileMenu->popup(window->mapToGlobal(QPoint(0, 24)));
+    QTest::qWait(50);
+    EXPECT_TRUE(window->fileMenu->grab().save(folder + QStringLiteral("/file_menu_with_result.png")));
+    window->fileMenu->hide();
+  }
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  dock->m_pWebAnimTitleLineEdit->setText(QStringLiteral("Dünen"));
+  dock->m_pWebAnimAuthorLineEdit->setText(QStringLiteral("Ana"));
+
+  answerSaveDialog(scratch(QStringLiteral("dunes")));
+  auto boxes = RunRecordingModals([&] { entry->trigger(); });
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
+  EXPECT_EQ(dialogFilters, QStringLiteral(";;Quicktime (*.mov)"));
+  const QString movie = scratch(QStringLiteral("dunes.mov"));
+  ASSERT_TRUE(QFileInfo::exists(movie));
+  EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});
+  EXPECT_TRUE(frameLeftovers().isEmpty());
+  const bool probed = !FFprobe().isEmpty();
+  if (probed) EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
+
+  // A folder that does not exist: the message names the movie.
+  const QString missing = scratch(QStringLiteral("no such folder/clip"));
+  answerSaveDialog(missing);
+  boxes = RunRecordingModals([&] { entry->trigger(); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
+  EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(missing + QStringLiteral(".mov"))))
+      << boxes[0].text.toStdString();
+  EXPECT_EQ(recorder.opened.size(), 1);
+  EXPECT_TRUE(frameLeftovers().isEmpty());
+
+  // No folder for the frames (a file stands where the data folder belongs):
+  // the message names the data folder, no movie is written.
+  const QString data = Helper::UserDataFolder();
+  const QString away = data.chopped(1) + QStringLiteral(".away");
+  ASSERT_TRUE(QDir().rename(data.chopped(1), away));
+  {
+    QFile blocker(data.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  answerSaveDialog(scratch(QStringLiteral("blocked")));
+  boxes = RunRecordingModals([&] { entry->trigger(); });
+  QFile::remove(data.chopped(1));
+  ASSERT_TRUE(QDir().rename(away, data.chopped(1)));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
+  EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Im Ordner %1 konnte kein Ordner für die Bilder des Videos "
+                                                      "angelegt werden: ")
+                                           .arg(QDir::toNativeSeparators(data))))
+      << boxes[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(scratch(QStringLiteral("blocked.mov"))));
+  EXPECT_EQ(recorder.opened.size(), 1);
+
+  // Cancelled: nothing written, nothing asked, nothing opened.
+  answerSaveDialog(QString());
+  boxes = RunRecordingModals([&] { entry->trigger(); });
+  EXPECT_TRUE(boxes.isEmpty());
+  EXPECT_EQ(recorder.opened.size(), 1);
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mov")}, QDir::Files),
+            QStringList{QStringLiteral("dunes.mov")});
+  window->hide();
+  if (!probed) GTEST_SKIP() << "ffprobe is not installed";
 }
 
 }  // namespace

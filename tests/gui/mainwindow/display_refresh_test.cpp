@@ -38,7 +38,7 @@ class DisplayRefreshTest : public ProjectFixture {
             window->editWeightMapsAct,       window->postProcessingAct,   window->showExifAct,
             window->showHistogramMenuAct,    window->showFullscreenAct,   window->sendResultImageToOrvaloAct,
             window->createExposureSeriesAct, window->loadReplaceImageAct, window->showHistogramAct,
-            window->rawModuleAct};
+            window->rawModuleAct,            window->saveVideoAct};
   }
   // What the view shows, compared with the series' two renderings.
   bool showsWeightColours() const {

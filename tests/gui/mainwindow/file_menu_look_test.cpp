@@ -1,5 +1,5 @@
 // The File menu with its entries for video frames, stacking, replacing
-// images, the batch runs and the exposure series, and the batch window in its
+// images, the batch runs, the movie and the exposure series, and the batch window in its
 // processing mode (empty, with a skipped file, refusing a target folder), in
 // German and English: the texts the photographer reads, and pictures of them in the folder named by LMV_RENDER_DIR (or a temporary
 // folder that is removed afterwards):
@@ -62,6 +62,7 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
       {window->batchProcessingHDR32Act, "Stapelverarbeitung von 32-Bit-HDR-Bildern...",
        "Batch processing of 32-bit HDR images..."},
       {window->createExposureSeriesAct, "Belichtungsreihe erzeugen...", "Create exposure series..."},
+      {window->saveVideoAct, "Als Video speichern...", "Save as video..."},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.english);

@@ -197,6 +197,8 @@ TEST_F(MainWindowFixture, ActionsMatchTheirTable) {
       {"saveProjectAsAct", "Projekt speichern unter...", false, false, false},
       {"saveResultImageAct", "Ergebnisbild speichern...", false, false, false},
       {"sendResultImageToAct", "Ergebnisbild extern öffnen", false, false, false},
+      // The movie of the series needs a result.
+      {"saveVideoAct", "Als Video speichern...", false, false, false},
       // The further ways in and the batch runs need nothing loaded; replacing
       // the master image and making a series from the result need a result.
       {"loadVideoExposureLatitudeAct", "Video-Einzelbilder laden...", false, false, true},
@@ -263,7 +265,7 @@ TEST_F(MainWindowFixture, MenusAndToolBarsInTheirOrder) {
             (QStringList{"newProjectAct", "|", "loadImageAct", "loadExposureLatitudeAct",
                          "loadVideoExposureLatitudeAct", "loadAndStackImagesAct", "loadReplaceImageAct",
                          "exposureSeriesBrowseAct", "historyShowAct", "|", "batchProcessingAct",
-                         "batchProcessingHDR32Act", "|", "saveResultImageAct", "sendResultImageToAct",
+                         "batchProcessingHDR32Act", "|", "saveResultImageAct", "sendResultImageToAct", "saveVideoAct",
                          "exportExposureSeriesAct", "createExposureSeriesAct", "|", "printResultImageAct", "|",
                          "clipboardResultImageAct", "|", ">Projekte...", "|", "exitAct"}));
   EXPECT_EQ(Entries(*window, window->styleMenu->actions()),

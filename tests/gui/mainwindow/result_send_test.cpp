@@ -224,6 +224,76 @@ TEST_F(ResultSendTest, RefusalsWriteNothingAndStartNothing) {
   EXPECT_EQ(stubCalls(1).size(), 1);
 }
 
+// Names full of characters a shell acts on reach the editor as one argument
+// each, whichever folder the file goes to, and no shell runs them; an editor
+// that cannot be started is reported.
+TEST_F(ResultSendTest, ANameFullOfShellCharactersReachesTheEditorAsOneArgumentWithoutAShell) {
+  AddSeries(3, 120, 80);
+  const QString shell = QStringLiteral("a b;$(touch pwned)'\"&|");
+  for (int i = 0; i < 3; ++i)
+    window->m_pCurrentSeries->Exposures[i]->FileName = shell + QString::number(i) + QStringLiteral(".tif");
+  ASSERT_EQ(resultName(), shell + QStringLiteral("0_1_2"));
+  // The master lies in a folder named the same way.
+  const QString masterFolder = scratch(shell);
+  ASSERT_TRUE(QDir().mkpath(masterFolder));
+  window->m_pCurrentSeries->MasterExposure->FilePath = masterFolder + QStringLiteral("/shot1.tif");
+  writeFile(window->m_pCurrentSeries->MasterExposure->FilePath);
+  const QString canonicalMaster = QFileInfo(masterFolder).canonicalFilePath();
+  HDROptionsWindow *options = window->m_pOptionsWindow;
+  setEditor(3, stub);
+  options->m_pExportFormatComboBox->setCurrentIndex(1);
+  options->m_pExportPrefixLineEdit->setText(QStringLiteral("Ana"));
+  options->m_pExportSuffixLineEdit->setText(QString());
+
+  const struct {
+    bool besideOriginal;
+    QString expected;
+  } cases[] = {
+      {false, exportFolder() + shell + QStringLiteral("0_1_2.jpg")},
+      {true, canonicalMaster + QStringLiteral("/Ana_") + shell + QStringLiteral("0_1_2.jpg")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.besideOriginal);
+    QDir(calls()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(calls()));
+    options->m_pUseOriginalPathCheckBox->setChecked(c.besideOriginal);
+    const auto boxes = RunRecordingModals([&] { window->sendResultImageToNoAction(4); });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(c.expected).constData(), 0), FIF_JPEG)
+        << c.expected.toStdString();
+    const QList<QStringList> received = stubCalls(1);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0], QStringList{c.expected});
+  }
+
+  // The window's start itself, with the name on its own.
+  QDir(calls()).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(calls()));
+  const QString named = scratch(shell + QStringLiteral(".tif"));
+  ASSERT_TRUE(window->startProgramDetached(stub, {named}));
+  const QList<QStringList> received = stubCalls(1);
+  ASSERT_EQ(received.size(), 1);
+  EXPECT_EQ(received[0], QStringList{named});
+  for (const QString &folder : {QDir::currentPath(), dir.path(), masterFolder, exportFolder(), QDir::homePath(),
+                                calls()})
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/pwned"))) << folder.toStdString();
+
+  // An executable file the system cannot start: the photographer is told.
+  const QString broken = scratch(QStringLiteral("broken editor"));
+  {
+    QFile script(broken);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/no/such/interpreter\n");
+  }
+  QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  setEditor(3, broken);
+  options->m_pUseOriginalPathCheckBox->setChecked(false);
+  const auto boxes = RunRecordingModals([&] { window->sendResultImageToNoAction(4); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Das Programm %1 konnte nicht gestartet werden.").arg(broken));
+}
+
 TEST_F(ResultSendTest, InFilterModeTheNumberedEntriesAndTheFamilySendAreRefusedButTheHostGetsItsFile) {
   AddSeries(3, 120, 80);
   setEditor(1, stub);

@@ -347,6 +347,37 @@ TEST_F(SyntheticSeriesTest, WithoutAnEditorTheHandOverAsksForOneAndStartsIt) {
   EXPECT_EQ(editorArguments(), (QStringList{scratch("Y_01.tif"), scratch("Y_02.tif"), scratch("Y_03.tif")}));
 }
 
+// The layered series handed over under a name full of characters a shell
+// acts on: each file is one argument and no shell runs anything; an editor
+// that cannot be started is reported.
+TEST_F(SyntheticSeriesTest, LayeredFilesWithShellCharactersReachTheEditorAsTheyAreAndAFailedStartIsReported) {
+  AddSeries(3, 40, 20);
+  installStubEditor();
+  const QString shell = scratch(QStringLiteral("a b;$(touch pwned)'\"&|"));
+  QList<ModalRecord> boxes = RunRecordingModals([&] { window->exportExposureSeries(shell + QStringLiteral(".tif")); });
+  EXPECT_TRUE(boxes.isEmpty());
+  const QStringList expected = {shell + QStringLiteral("_01.tif"), shell + QStringLiteral("_02.tif"),
+                                shell + QStringLiteral("_03.tif")};
+  for (const QString &file : expected) EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+  EXPECT_EQ(editorArguments(), expected);
+  EXPECT_FALSE(QFileInfo::exists(scratch(QStringLiteral("pwned"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("pwned"))));
+
+  const QString broken = scratch(QStringLiteral("broken editor"));
+  {
+    QFile script(broken);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/no/such/interpreter\n");
+  }
+  QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  window->m_pOptionsWindow->m_pExternalEditorLineEdits[0]->setText(broken);
+  boxes = RunRecordingModals([&] { window->exportExposureSeries(scratch(QStringLiteral("B.tif"))); });
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Das Programm %1 konnte nicht gestartet werden.").arg(broken));
+  EXPECT_TRUE(QFileInfo::exists(scratch(QStringLiteral("B_01.tif"))));
+}
+
 TEST_F(SyntheticSeriesTest, PanelButtonsAddConvertRevertAndDeleteExposures) {
   const QStringList files = {scratch("a.png"), scratch("b.png"), scratch("c.png")};
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(TestSupport::WriteGreyPng(files[i], 120, 80, 40 + 60 * i));

@@ -81,10 +81,10 @@ TEST_F(ShortcutWindowTest, WithoutAShortcutFileThePageHoldsOnlyTheHeadings) {
   EXPECT_TRUE(window.browser()->toPlainText().contains(QStringLiteral("Category [CropWindow]")));
 }
 
-TEST_F(ShortcutWindowTest, TheTableHasTenCategoriesOf153CaptionKeysNamedAfterGroupAndAction) {
+TEST_F(ShortcutWindowTest, TheTableHasTenCategoriesOf154CaptionKeysNamedAfterGroupAndAction) {
   int count = 0;
   const HDRShortcutWindow::SCategoryEntry *entries = HDRShortcutWindow::categoryEntries(&count);
-  ASSERT_EQ(count, 153);
+  ASSERT_EQ(count, 154);
   QStringList groups;
   QMap<QString, int> sizes;
   for (int i = 0; i < count; ++i) {
@@ -102,7 +102,7 @@ TEST_F(ShortcutWindowTest, TheTableHasTenCategoriesOf153CaptionKeysNamedAfterGro
   }
   EXPECT_EQ(groups, (QStringList{"Menu", "Other", "HistoryViewer", "HDRAlgorithmBrowser", "PaintToolBar",
                                  "SelectivePainter", "StencilPainter", "GeometryPainter", "ColorModule", "CropWindow"}));
-  EXPECT_EQ(sizes.value("Menu"), 36);
+  EXPECT_EQ(sizes.value("Menu"), 37);
   EXPECT_EQ(sizes.value("PaintToolBar"), 17);
   EXPECT_EQ(sizes.value("SelectivePainter"), 24);
   EXPECT_EQ(sizes.value("ColorModule"), 25);
