@@ -320,15 +320,10 @@ void HDRSlider::setEnabledSilently(bool on) {
 }
 
 void HDRSlider::restyleSpinBox() {
-  QString sheet = QString::fromLatin1(kArrowFreeSpinBoxSheet);
-  if (!isEnabled()) {
-    // A switched-off control applies no value: its number is drawn in the
-    // box's own background colour, so none is shown.
-    const QColor bg = m_pSpinBox->palette().color(m_pSpinBox->backgroundRole());
-    sheet += QStringLiteral(" ") + QString::asprintf("QSpinBox { color : rgba( %i, %i, %i, %i ); }", bg.red(),
-                                                     bg.green(), bg.blue(), bg.alpha());
-  }
-  m_pSpinBox->setStyleSheet(sheet);
+  // The same sheet in both states: a disabled control still shows its number,
+  // greyed by the style's disabled look, so the user sees the value that
+  // applies once the control is switched on again.
+  m_pSpinBox->setStyleSheet(QString::fromLatin1(kArrowFreeSpinBoxSheet));
 }
 
 void HDRSlider::setSpinBoxVisible(bool on) {

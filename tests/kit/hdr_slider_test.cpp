@@ -20,8 +20,6 @@
 
 #include "engine/core/settings.h"
 #include "kit/hdr_slider.h"
-#include "kit/style_sheets.h"
-#include "tests/kit/kit_widget_support.h"
 #include "tests/kit/screen_width_fixture.h"
 
 namespace {
@@ -337,32 +335,23 @@ TEST_F(HDRSliderTest, ValueBoxReportsOnlyWhenEditingEnds) {
   EXPECT_EQ(Take(), (Signals{"valueUpdated", "controlFinished"}));
 }
 
-TEST_F(HDRSliderTest, DisabledBoxDrawsItsNumberInTheBackgroundColour) {
+TEST_F(HDRSliderTest, DisabledBoxStillShowsItsNumber) {
   const QString arrowFree = QStringLiteral(
       "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }");
-  // Under the main sheet, as the main window carries it. Disabled before the
-  // first show: the disabled look survives the show.
-  KitTest::StyleScope style;
-  ASSERT_TRUE(GUI::LoadStyleSheetFrom(page.get(), GUI::MainStyleSheetPath(), style.settings));
+  // Disabled before the first show: the look survives the show.
   slider->setEnabledSilently(false);
   Show();
   EXPECT_FALSE(slider->isEnabled());
-  const QColor bg = slider->spinBox()->palette().color(slider->spinBox()->backgroundRole());
-  const QString expected = arrowFree + QString::asprintf(" QSpinBox { color : rgba( %i, %i, %i, %i ); }", bg.red(),
-                                                         bg.green(), bg.blue(), bg.alpha());
-  EXPECT_EQ(slider->spinBox()->styleSheet(), expected);
-  // No number is seen: two values give the same picture of the box.
+  EXPECT_EQ(slider->spinBox()->styleSheet(), arrowFree);
+  // The number is drawn: two values give two different pictures of the box.
   slider->setValueSilently(11);
   const QImage eleven = slider->spinBox()->grab().toImage();
   slider->setValueSilently(88);
-  EXPECT_EQ(slider->spinBox()->grab().toImage(), eleven);
-  // Switched on again, the number shows.
+  const QImage eightyEight = slider->spinBox()->grab().toImage();
+  EXPECT_NE(eleven, eightyEight);
   slider->setEnabledSilently(true);
   EXPECT_TRUE(slider->spinBox()->isEnabled());
   EXPECT_EQ(slider->spinBox()->styleSheet(), arrowFree);
-  const QImage shown = slider->spinBox()->grab().toImage();
-  slider->setValueSilently(11);
-  EXPECT_NE(slider->spinBox()->grab().toImage(), shown);
   EXPECT_TRUE(Take().empty());
 }
 
