@@ -374,7 +374,7 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   // A static scene measures the same residue either way, up to the noise of
   // the merges: only a clear rise puts the setting back.
   const double endResidue = GhostResidue();
-  if (startResidue >= 0.0 && endResidue > startResidue * 1.02 + 1e-6) {
+  if (startResidue >= 0.0 && endResidue > startResidue * 1.1 + 1e-6) {
     if (log) std::cout << " Ghost residue " << endResidue << " above " << startResidue << ": setting kept" << std::endl;
     {
       const QSignalBlocker method(m_pDeGhostLocalComboBox);
