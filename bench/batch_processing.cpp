@@ -32,11 +32,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/batch_bench.h"
 #include "bench/support/bench_support.h"
 #include "bench/support/stack_operator.h"
 #include "engine/core/settings.h"
@@ -125,13 +125,8 @@ void BM_BatchRun(benchmark::State &state) {
     job.extension = QStringLiteral(".jpg");
     job.operatorKernel = QStringLiteral("MP_calcPixelHDRaverage");
     job.loadingOptions = options;
-    HDRBatchProcessThread thread(job);
     afterSeries.clear();
-    QObject::connect(
-        &thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
-        [&afterSeries](quint32) { afterSeries.push_back(residentMiB()); }, Qt::DirectConnection);
-    thread.start();
-    thread.wait();
+    BenchSupport::RunBatchJob(job, nullptr, [&afterSeries] { afterSeries.push_back(residentMiB()); });
     if (QDir(target.path()).entryList(QDir::Files).size() != kSeries) {
       state.SkipWithError("not every series was written");
       return;
@@ -169,21 +164,8 @@ void BM_TwoBrackets24MP(benchmark::State &state) {
     job.operatorKernel = QStringLiteral("MP_calcPixelHDRaverage");
     job.operatorStack = stack;
     job.loadingOptions = options;
-    HDRBatchProcessThread thread(job);
-    seconds.clear();
     resident.clear();
-    auto last = std::chrono::steady_clock::now();
-    QObject::connect(
-        &thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
-        [&](quint32) {
-          const auto now = std::chrono::steady_clock::now();
-          seconds.push_back(std::chrono::duration<double>(now - last).count());
-          resident.push_back(residentMiB());
-          last = now;
-        },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
+    BenchSupport::RunBatchJob(job, &seconds, [&resident] { resident.push_back(residentMiB()); });
     if (QDir(target.path()).entryList(QDir::Files).size() != brackets.size()) {
       state.SkipWithError("not every series was written");
       return;

@@ -31,12 +31,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/support/batch_bench.h"
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
 #include "engine/engine.h"
@@ -294,19 +294,7 @@ void BM_Hdr32Batch(benchmark::State &state) {
     job.extension = QStringLiteral(".exr");
     job.hdr32 = true;
     job.loadingOptions = options;
-    HDRBatchProcessThread thread(job);
-    seconds.clear();
-    auto last = std::chrono::steady_clock::now();
-    QObject::connect(
-        &thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
-        [&](quint32) {
-          const auto now = std::chrono::steady_clock::now();
-          seconds.push_back(std::chrono::duration<double>(now - last).count());
-          last = now;
-        },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
+    BenchSupport::RunBatchJob(job, &seconds);
     if (QDir(target.path()).entryList(QDir::Files).size() != 2) {
       state.SkipWithError("not every bracket was written");
       return;
