@@ -85,16 +85,6 @@ class CRawModuleGroupData : public QObject {
   static QString GetDefaultsPresetName();
   static QString GetUserPresetName();
 
-  // Copies the values of the group's controls (float values of its sliders
-  // and spin boxes, bools of its check boxes, including the spin boxes of the
-  // colour picker and the rotation slider of the rotation picker) from
-  // `source` into `target`; nothing else changes.
-  void CopyGroupValues(int group, const SRawModuleData &source, SRawModuleData *target) const;
-  // True when `a` and `b` hold the same values for every control of the group.
-  bool GroupValuesEqual(int group, const SRawModuleData &a, const SRawModuleData &b) const;
-  // The item ids of the group's value controls, in layout order.
-  QVector<int> GroupControlItems(int group) const;
-
   const CRawModuleValueContainer &Values() const { return *m_pValues; }
 
  private:

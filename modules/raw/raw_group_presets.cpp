@@ -10,7 +10,7 @@ namespace {
 
 struct ItemPosition {
   int item;
-  int position;  // in the display units of the item's control
+  int position;  // in the display units of the item's control; 0 or 1 for a check box
 };
 
 // A preset (key, the positions it gives) or a separator (no key). Every
@@ -214,8 +214,11 @@ void CRawModuleGroupData::CreatePresets() {
       continue;
     }
     SPreset preset = CreatePreset(QCoreApplication::translate("CRawModuleGroupData", row.key));
-    // Items without a descriptor (the colour filters) store nothing.
-    for (int i = 0; i < row.count; ++i) SetPresetValue(preset, row.values[i].item, row.values[i].position);
+    // An item is a slider or spin box position, else a check box state;
+    // items without a descriptor (the colour filters) store nothing.
+    for (int i = 0; i < row.count; ++i)
+      if (!SetPresetValue(preset, row.values[i].item, row.values[i].position))
+        SetPresetBool(preset, row.values[i].item, row.values[i].position);
     AddPreset(preset);
   }
 }

@@ -89,7 +89,7 @@ class CRawModuleImage : public CRawModuleLabel {
   // The grid spacing for a grid size 0..1 on the current contents.
   int GridSpacing(float size) const;
   // The radius of the angle wedge for the current line (0: none drawn).
-  int AngleArcRadius() const;
+  double AngleArcRadius() const;
   // The brightness table's entry (rebuilt for the current brightness).
   int BrightnessTableAt(int i);
 

@@ -139,10 +139,10 @@ void CRawModuleImage::DrawHorizonLine(QPainter &painter) {
   painter.restore();
 }
 
-int CRawModuleImage::AngleArcRadius() const {
+double CRawModuleImage::AngleArcRadius() const {
   const double length = m_HorizonLine.length();
-  if (length < 50.0) return 0;
-  return static_cast<int>(std::max(length - 50.0, 0.0) * 0.2 + 50.0);
+  if (length < 50.0) return 0.0;
+  return std::max(length - 50.0, 0.0) * 0.2 + 50.0;
 }
 
 void CRawModuleImage::DrawAngleArc(QPainter &painter) {
@@ -151,9 +151,8 @@ void CRawModuleImage::DrawAngleArc(QPainter &painter) {
   if (controls == nullptr) return;
   auto *picker = dynamic_cast<CRawModuleRotatePicker *>(controls->FindControl(kRawItemRotatePicker));
   if (picker != nullptr && !picker->ShowAngle()) return;
-  const double length = m_HorizonLine.length();
-  if (length < 50.0) return;
-  const double radius = std::max(length - 50.0, 0.0) * 0.2 + 50.0;
+  const double radius = AngleArcRadius();
+  if (radius <= 0.0) return;
   const QRectF square(m_HorizonLine.p1().x() - radius, m_HorizonLine.p1().y() - radius, 2.0 * radius, 2.0 * radius);
   const int start = m_iAngleQuadrant * 90 - Helper::RoundToInt(static_cast<float>(m_iRotation) / 60.0f) - 20;
   painter.save();

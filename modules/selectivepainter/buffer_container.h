@@ -1,8 +1,9 @@
 #pragma once
 // The common part of the selective painter's two containers (masks and
 // composite images): the common size and creation state, the work buffer of
-// the geometry tasks, the bookkeeping of created and destroyed buffers, and
-// the queue of buffer files of one save or load.
+// the geometry tasks and the bookkeeping of created and destroyed buffers.
+// The buffer files of a save or load are listed by the containers' own
+// tSave and tLoad.
 //
 // Geometry: crop, mirror, flip and the two rotations apply to every occupied
 // buffer (the image container honours a slot selector); unoccupied buffers
@@ -15,8 +16,6 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-
-#include "kit/data_buffer_set.h"
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
 #include "kit/text_helpers.h"
@@ -92,36 +91,6 @@ class CSePa_BufferContainer {
   virtual void tPerformRotateLeft(int selector, T_BUFFER &work) = 0;
   virtual void tPerformRotateRight(int selector, T_BUFFER &work) = 0;
 
-  // Queues a buffer file of a save or load.
-  void QueueTransfer(const QString &fileName, T_BUFFER &buffer) { m_Pending.append({fileName, &buffer}); }
-  void ClearTransfer() {
-    m_Pending.clear();
-    m_Transfer.Clear();
-  }
-  // Turns the queue into the lists of the transfer set: per pair the file
-  // name, the data pointer after the clear policy (null without storage),
-  // the size and the bytes per pixel. Throws Helper::CExceptionIOFailure
-  // when nothing is queued.
-  void PrepareTransfer(int bytesPerPixel) {
-    if (m_Pending.isEmpty()) throw Helper::CExceptionIOFailure();
-    m_Transfer.Clear();
-    for (const SPending &p : m_Pending) {
-      quint16 *data = p.buffer->HoldsData() ? p.buffer->Pixels() : nullptr;
-      m_Transfer.m_FilePaths.append(p.fileName);
-      m_Transfer.m_Buffers.append(reinterpret_cast<uchar *>(data));
-      m_Transfer.m_Widths.append(p.buffer->Size().width());
-      m_Transfer.m_Heights.append(p.buffer->Size().height());
-      m_Transfer.m_BytesPerPixel.append(bytesPerPixel);
-      GUI::LogLine(QStringLiteral("%1  0x%2   %3   %4   %5")
-                       .arg(p.fileName)
-                       .arg(reinterpret_cast<quintptr>(data), 0, 16)
-                       .arg(p.buffer->Size().width())
-                       .arg(p.buffer->Size().height())
-                       .arg(bytesPerPixel));
-    }
-  }
-  SDataBufferSet &Transfer() { return m_Transfer; }
-
  protected:
   // Applies one task to one buffer: an occupied buffer is transformed into
   // the work buffer, every buffer with storage is brought to the work
@@ -187,11 +156,6 @@ class CSePa_BufferContainer {
   quint64 m_uTotalBytes = 0;
 
  private:
-  struct SPending {
-    QString fileName;
-    T_BUFFER *buffer;
-  };
-
   template <class F>
   void RunWithWorkBuffer(const QSize &size, F task) {
     m_WorkBuffer.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
@@ -212,7 +176,4 @@ class CSePa_BufferContainer {
     if (m_Size.width() <= 0 || m_Size.height() <= 0) throw Helper::CExceptionInvalidParameter();
     RunWithWorkBuffer(m_Size.transposed(), task);
   }
-
-  QVector<SPending> m_Pending;
-  SDataBufferSet m_Transfer;
 };

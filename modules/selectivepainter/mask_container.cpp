@@ -172,7 +172,7 @@ SSePa_MaskBufferParam &CSePa_MaskContainer::GetOccupiedParam(const CSePa_MaskDes
 }
 
 bool CSePa_MaskContainer::IsSelectedMaskActive() {
-  return HasSelectedMask() && GetMaskBuffer(m_Selected).Param().bActive;
+  return HasSelectedMask() && GetOccupiedParam(m_Selected).bActive;
 }
 
 // ---- overlays ----------------------------------------------------------------

@@ -476,7 +476,7 @@ void CSePa_MaskControls::ActivateThisOnly(int type, int row) {
   if (!IsValidRow(type, row, &slot)) return;
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
   for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i)
-    masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param().bActive =
+    masks->GetOccupiedParam(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).bActive =
         i == slot;
 }
 
@@ -485,7 +485,7 @@ void CSePa_MaskControls::ActivateAll(int type, int row) {
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
   for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
     SSePa_MaskBufferParam &param =
-        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param();
+        masks->GetOccupiedParam(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i)));
     param.bActive = param.bOccupied;
   }
 }
@@ -494,11 +494,11 @@ bool CSePa_MaskControls::CanActivateThisOnly(int type, int row) const {
   int slot = -1;
   if (!IsValidRow(type, row, &slot)) return false;
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
-  if (!masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, slot))).Param().bOccupied)
+  if (!masks->GetOccupiedParam(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, slot))).bOccupied)
     return false;
   for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
     const bool active =
-        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param().bActive;
+        masks->GetOccupiedParam(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).bActive;
     if ((i == slot) != active) return true;
   }
   return false;
@@ -509,7 +509,7 @@ bool CSePa_MaskControls::CanActivateAll(int type, int row) const {
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
   for (int i = 0; i < CSePa_MaskDescription::sNumSubTypes(type); ++i) {
     const SSePa_MaskBufferParam &param =
-        masks->GetMaskBuffer(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i))).Param();
+        masks->GetOccupiedParam(CSePa_MaskDescription(type, CSePa_MaskDescription::sSubTypeAt(type, i)));
     if (param.bActive != param.bOccupied) return true;
   }
   return false;
@@ -525,7 +525,7 @@ void CSePa_MaskControls::Update(quint32 flags) {
     for (int row = 0; row < m_pSubTypeSelector->count(); ++row) {
       const int slot = m_pSubTypeSelector->itemData(row).toInt();
       const bool active =
-          masks->GetMaskBuffer(CSePa_MaskDescription(t, CSePa_MaskDescription::sSubTypeAt(t, slot))).Param().bActive;
+          masks->GetOccupiedParam(CSePa_MaskDescription(t, CSePa_MaskDescription::sSubTypeAt(t, slot))).bActive;
       m_pSubTypeSelector->setItemIcon(row, active ? m_ActiveIcon : m_InactiveIcon);
     }
   }
@@ -778,7 +778,7 @@ void CSePa_MaskControls::OnAIMaskDepthmap() {
 
 void CSePa_MaskControls::OnActivate() {
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
-  masks->GetMaskBuffer(masks->Selected()).Param().bActive = m_pActivate->isChecked();
+  masks->GetOccupiedParam(masks->Selected()).bActive = m_pActivate->isChecked();
   masks->RefreshSelectedMaskOverlay();
   Recompute();
   emit SigUpdate(1);
@@ -786,7 +786,7 @@ void CSePa_MaskControls::OnActivate() {
 
 void CSePa_MaskControls::OnIntensity() {
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
-  masks->GetMaskBuffer(masks->Selected()).Param().fIntensityRel = m_pIntensity->ValueRel();
+  masks->GetOccupiedParam(masks->Selected()).fIntensityRel = m_pIntensity->ValueRel();
   Recompute();
   emit SigUpdate(1);
 }
@@ -797,7 +797,7 @@ void CSePa_MaskControls::OnLayerFXSelected(int row) {
   const int fx = m_pLayerFX->itemData(row).toInt();
   GUI::LogLine(QStringLiteral("OCSePa_MaskControls::OnLayerFXSelected() -> Index: %1   FX: %2").arg(row).arg(fx));
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
-  masks->GetMaskBuffer(masks->Selected()).Param().iLayerFX = fx;
+  masks->GetOccupiedParam(masks->Selected()).iLayerFX = fx;
   Recompute();
   emit SigUpdate(1);
 }
@@ -839,7 +839,7 @@ void CSePa_MaskControls::OnRemove() {
   }
   masks->ClearUndoRedo(2);
   masks->ClearSelectedMask();
-  masks->GetMaskBuffer(selected).Param().Reset();
+  masks->GetOccupiedParam(selected).Reset();
   SSePa_MaskTypeParam &r = masks->GetTypeParam(selected);
   r.strCOM_ImagePath.clear();
   r.bCOM_Tiling = false;

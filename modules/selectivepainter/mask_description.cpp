@@ -45,8 +45,7 @@ int CSePa_MaskDescription::sNumSubTypeIds(int type) {
 int CSePa_MaskDescription::sSubTypeAt(int type, int index) {
   if (!IsType(type) || index < 0) return -1;
   if (type == eSTANDARD) return index < sNumSubTypes(eSTANDARD) ? index : -1;
-  const auto &list = Tables().ids[static_cast<size_t>(type)];
-  return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : -1;
+  return index < sNumSubTypeIds(type) ? Tables().ids[static_cast<size_t>(type)][static_cast<size_t>(index)] : -1;
 }
 
 int CSePa_MaskDescription::sIndexOf(int type, int subTypeId) {

@@ -394,7 +394,8 @@ void CSePa_Painter::Pick(const QPoint &imagePos, bool preview) {
   const int rc = MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, imagePos.x(), imagePos.y(), s.width(),
                                        s.height(), target.Pixels(), current.pixels, brush.fTolerance);
   if (rc != MP_SUCCESS) return;
-  if (preview) masks.UpdatePickOverlay();
+  // The proposal shows as the occupied overlay mask until it is cleared.
+  if (preview) masks.ShowOverlayMask();
   else masks.MarkSelectedMaskPainted(SSePa_BrushArea());
 }
 

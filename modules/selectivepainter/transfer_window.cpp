@@ -161,7 +161,7 @@ bool CTransfer::Paste(int type, int position, int mode) {
                             static_cast<float>(m_SourceSize.width()), static_cast<float>(m_SourceSize.height()),
                             m_pSource, image.Pixels());
       image.Param().bOccupied = true;
-      SSePa_MaskBufferParam &param = masks->GetMaskBuffer(target).Param();
+      SSePa_MaskBufferParam &param = masks->GetOccupiedParam(target);
       param.bActive = true;
       param.bOccupied = true;
       SSePa_MaskTypeParam &typeParam = masks->GetTypeParam(target);

@@ -1,14 +1,12 @@
 // The RAW module's groups: names, the layouts read back against their
 // table, the available groups, and the group presets read back against their
-// catalogue, built from the default record, applied group by group and found
-// again in a preset combo box.
+// catalogue, built from the default record and found again in a preset combo
+// box.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QComboBox>
-
-#include <set>
 
 #include "model/raw_content_lists.h"
 #include "model/raw_module_data.h"
@@ -240,31 +238,11 @@ TEST_F(RawGroups, NamesAndLayoutsMatchTheirTable) {
   EXPECT_TRUE(groups.GetLayout(12).isEmpty());
 }
 
-TEST_F(RawGroups, AvailableGroupsAndGroupControls) {
+TEST_F(RawGroups, AvailableGroups) {
   const QVector<int> expected{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
   EXPECT_EQ(RawContent::Ids(RawContent::eAVAILABLE_GROUPS), expected);
   { G second(nullptr, values, defaults); }
   EXPECT_EQ(RawContent::Ids(RawContent::eAVAILABLE_GROUPS), expected);
-
-  // The pickers bring their spin boxes and the rotation slider; the colour
-  // filter items have no control; group 10 has none at all.
-  EXPECT_EQ(groups.GroupControlItems(0), (QVector<int>{0, 1, 2, 3}));
-  EXPECT_TRUE(groups.GroupControlItems(5).isEmpty());
-  EXPECT_TRUE(groups.GroupControlItems(10).isEmpty());
-  EXPECT_EQ(groups.GroupControlItems(11), (QVector<int>{101}));
-  const QVector<int> distortion = groups.GroupControlItems(8);
-  EXPECT_TRUE(distortion.contains(75));
-  EXPECT_TRUE(distortion.contains(87));
-  EXPECT_FALSE(distortion.contains(72));
-
-  // Every control item stands in exactly one group, except the spin boxes
-  // and the rotation slider, which come with their pickers.
-  std::multiset<int> seen;
-  for (int group = 0; group < 12; ++group)
-    for (int item : groups.GroupControlItems(group)) seen.insert(item);
-  for (int i = 0; i < values.Sliders().Count(); ++i)
-    EXPECT_EQ(seen.count(values.Sliders().At(i).iItemId), 1u) << values.Sliders().At(i).iItemId;
-  for (int item : {1, 2, 3, 87, 101}) EXPECT_EQ(seen.count(item), 1u) << item;
 }
 
 TEST_F(RawGroups, PresetsMatchTheirCatalogue) {
@@ -367,44 +345,6 @@ TEST_F(RawGroups, PresetListsNeedACurrentGroup) {
   ASSERT_EQ(fresh.GetPresets(11).size(), 1);
   EXPECT_TRUE(fresh.GetPresets(11)[0].bSeparator);
   EXPECT_TRUE(fresh.GetPresets(11)[0].Data.HasEqualValues(SRawModuleData()));
-}
-
-TEST_F(RawGroups, ApplyingAPresetChangesOnlyItsGroup) {
-  groups.CreatePresets();
-  // A working record away from the defaults in every group.
-  SRawModuleData working = defaults;
-  working.SetValue(V::eWHITEBALANCE_TEMPERATURE, 0.9f);
-  working.SetValue(V::eWHITEBALANCE_RED, 0.5f);
-  working.SetValue(V::eEXPOSE_EV, 0.7f);
-  working.SetValue(V::eDISTORTION_ROTATE, 0.6f);
-  working.SetValue(V::eDISTORTION_LENS, 0.2f);
-  working.SetBoolValue(V::eDISTORTION_AUTOFIT, false);
-  working.SetBoolValue(V::ePANORAMA_MODE, true);
-  working.SetValue(V::eAI_COMPRESS, 0.4f);
-  working.iProtectEffect = 2;
-
-  const G::SPreset &zoom = groups.GetPresets(G::eGRP_DISTORTION)[11];
-  ASSERT_EQ(zoom.strPresetName, QStringLiteral("RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern"));
-  SRawModuleData applied = working;
-  groups.CopyGroupValues(G::eGRP_DISTORTION, zoom.Data, &applied);
-  EXPECT_NEAR(applied.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
-  EXPECT_FLOAT_EQ(applied.Value(V::eDISTORTION_ROTATE), 0.5f);
-  EXPECT_FLOAT_EQ(applied.Value(V::eDISTORTION_LENS), 0.5f);
-  EXPECT_TRUE(applied.BoolValue(V::eDISTORTION_AUTOFIT));
-  // Everything outside group 8 stays.
-  EXPECT_FLOAT_EQ(applied.Value(V::eWHITEBALANCE_TEMPERATURE), 0.9f);
-  EXPECT_FLOAT_EQ(applied.Value(V::eWHITEBALANCE_RED), 0.5f);
-  EXPECT_FLOAT_EQ(applied.Value(V::eEXPOSE_EV), 0.7f);
-  EXPECT_TRUE(applied.BoolValue(V::ePANORAMA_MODE));
-  EXPECT_FLOAT_EQ(applied.Value(V::eAI_COMPRESS), 0.4f);
-  EXPECT_EQ(applied.iProtectEffect, 2);
-  EXPECT_TRUE(groups.GroupValuesEqual(G::eGRP_DISTORTION, applied, zoom.Data));
-  EXPECT_FALSE(groups.GroupValuesEqual(G::eGRP_WHITEBALANCE, applied, zoom.Data));
-
-  // The white balance preset sets the spin boxes back to their defaults.
-  groups.CopyGroupValues(G::eGRP_WHITEBALANCE, groups.GetPresets(0)[0].Data, &applied);
-  EXPECT_FLOAT_EQ(applied.Value(V::eWHITEBALANCE_RED), 1.0f);
-  EXPECT_NEAR(applied.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
 }
 
 TEST_F(RawGroups, PresetChoiceInAComboBox) {

@@ -882,9 +882,11 @@ TEST(RawModuleImageDrawing, BrightnessTableGridSpacingAndWedge) {
   EXPECT_EQ(image.GridSpacing(1.0f), 80);
 
   image.SetHorizonLine(QLineF(0, 0, 100, 0));
-  EXPECT_EQ(image.AngleArcRadius(), 60);
+  EXPECT_DOUBLE_EQ(image.AngleArcRadius(), 60.0);
+  image.SetHorizonLine(QLineF(0, 0, 103, 0));  // not rounded to whole pixels
+  EXPECT_DOUBLE_EQ(image.AngleArcRadius(), 60.6);
   image.SetHorizonLine(QLineF(0, 0, 49, 0));
-  EXPECT_EQ(image.AngleArcRadius(), 0);
+  EXPECT_DOUBLE_EQ(image.AngleArcRadius(), 0.0);
 }
 
 TEST_F(RawModulePreview, TheCentreCrossOnlyAtZoomOne) {

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kit/combo_box.h"
@@ -288,14 +290,25 @@ TEST_F(RawModuleWindow, GroupDefaultsAndPresetsFollowTheValues) {
         EXPECT_EQ(slider(0)->Value(), 9000);
         EXPECT_EQ(whiteBalance->currentText(), QStringLiteral("User"));
 
-        // A preset of group 8 leaves the white balance alone and resets the rest of its group.
+        // A preset of group 8 leaves the other groups alone and resets the rest of its own,
+        // the rotation slider of its picker and its check box included.
         SRawModuleData &working = window->WorkingData();
         working.SetValue(V::eDISTORTION_ROTATE, 0.75f);
+        working.SetValue(V::eDISTORTION_LENS, 0.2f);
+        working.SetBoolValue(V::eDISTORTION_AUTOFIT, false);
+        working.SetBoolValue(V::ePANORAMA_MODE, true);
+        working.SetValue(V::eAI_COMPRESS, 0.4f);
         GUI::CComboBox *distortion = panel->PresetComboBox(8);
         distortion->setCurrentIndex(FindGroupPresetIndex(distortion, static_cast<G::EGroupPreset>(11)));
         EXPECT_NEAR(working.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
         EXPECT_FLOAT_EQ(working.Value(V::eDISTORTION_ROTATE), 0.5f);
+        EXPECT_FLOAT_EQ(working.Value(V::eDISTORTION_LENS), 0.5f);
+        EXPECT_TRUE(working.BoolValue(V::eDISTORTION_AUTOFIT));
         EXPECT_EQ(slider(0)->Value(), 9000);
+        EXPECT_TRUE(working.BoolValue(V::ePANORAMA_MODE));
+        EXPECT_FLOAT_EQ(working.Value(V::eAI_COMPRESS), 0.4f);
+        working.SetBoolValue(V::ePANORAMA_MODE, false);
+        working.SetValue(V::eAI_COMPRESS, window->DefaultData().Value(V::eAI_COMPRESS));
 
         // The defaults button puts the group back after "Ja".
         answerNextBox(QStringLiteral("Ja"), &title);
@@ -307,6 +320,30 @@ TEST_F(RawModuleWindow, GroupDefaultsAndPresetsFollowTheValues) {
         EXPECT_NEAR(working.Value(V::eDISTORTION_ZOOM), 0.3f, 1e-6f);
       },
       false);
+}
+
+TEST_F(RawModuleWindow, AGroupsValuesAreThoseOfItsControls) {
+  // The pickers bring their spin boxes and the rotation slider; the colour
+  // filters have no control; group 10 has none at all. Every control stands
+  // in exactly one group.
+  const CRawModuleControls *panel = window->Controls();
+  std::map<int, std::set<int>> items;
+  std::multiset<int> all;
+  const auto add = [&](int group, int item) {
+    items[group].insert(item);
+    all.insert(item);
+  };
+  for (const CRawModuleSlider *c : panel->Sliders()) add(c->GroupIndex(), c->Desc().iItemId);
+  for (const CRawModuleSpinBox *c : panel->SpinBoxes()) add(c->GroupIndex(), c->Desc().iItemId);
+  for (const CRawModuleCheckBox *c : panel->CheckBoxes()) add(c->GroupIndex(), c->Desc().iItemId);
+  EXPECT_EQ(items[0], (std::set<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(items[5].empty());
+  EXPECT_TRUE(items[10].empty());
+  EXPECT_EQ(items[11], (std::set<int>{101}));
+  EXPECT_EQ(items[8].count(75), 1u);
+  EXPECT_EQ(items[8].count(87), 1u);
+  EXPECT_EQ(items[8].count(72), 0u);
+  for (int item : all) EXPECT_EQ(all.count(item), 1u) << item;
 }
 
 TEST_F(RawModuleWindow, AnwendenHandsOverTheBlockWithoutTheShowFlag) {

@@ -349,26 +349,13 @@ TEST(SePaImageContainer, ImagesFollowGeometryAndSurviveASizeChange) {
   EXPECT_FALSE(images.GetCheckerboardImage().HoldsData());
 }
 
-TEST(SePaContainers, TransferListsComeFromTheQueue) {
-  CSePa_MaskContainer masks;
-  EXPECT_THROW(masks.PrepareTransfer(2), Helper::CExceptionIOFailure);
-  masks.tCreateMasks(QSize(4, 3));
-  TSePa_MaskBuffer &lazy = masks.GetMaskBuffer(D(0, 0));
-  TSePa_MaskBuffer empty;
-  masks.QueueTransfer(CSePa_MaskContainer::DataFileName("/p", "StandardMask", 0), lazy);
-  masks.QueueTransfer("/p/none.dat", empty);
-  masks.PrepareTransfer(2);
-  SDataBufferSet &set = masks.Transfer();
-  ASSERT_EQ(set.m_FilePaths.size(), 2);
-  EXPECT_EQ(set.m_FilePaths[0], "/p/StandardMask00.dat");
-  EXPECT_TRUE(lazy.IsCleared());  // zeroed before it is written
-  EXPECT_EQ(set.m_Buffers[0], reinterpret_cast<uchar *>(lazy.Pixels()));
-  EXPECT_EQ(set.m_Buffers[1], nullptr);
-  EXPECT_EQ(set.m_Widths[0], 4);
-  EXPECT_EQ(set.m_Heights[0], 3);
-  EXPECT_EQ(set.m_BytesPerPixel[1], 2);
+TEST(SePaContainers, BufferFileNamesAndValidSizes) {
+  EXPECT_EQ(CSePa_MaskContainer::DataFileName("/p", "StandardMask", 0), QStringLiteral("/p/StandardMask00.dat"));
+  EXPECT_EQ(CSePa_MaskContainer::DataFileName("/p", "CompositeImage", 7), QStringLiteral("/p/CompositeImage07.dat"));
   TSePa_MaskBuffer fresh;
   EXPECT_FALSE(CSePa_MaskContainer::IsBufferValid(fresh, QSize(10, 10)));
+  fresh.Create(QSize(10, 10), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  EXPECT_TRUE(CSePa_MaskContainer::IsBufferValid(fresh, QSize(10, 10)));
 }
 
 }  // namespace

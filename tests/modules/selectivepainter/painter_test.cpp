@@ -167,6 +167,13 @@ TEST_F(SePaPainterTest, FillAndPickChangeTheSelectedMask) {
   painter.Pick(QPoint(5, 20), true);
   EXPECT_EQ(std::vector<quint16>(picked.Pixels(), picked.Pixels() + W * H), committed);
   EXPECT_EQ(masks.GetPickMask().Pixels()[20 * W + 5], 65535);
+  // The proposal shows over the picture; moving off the picture takes it away.
+  EXPECT_TRUE(masks.GetPickMask().IsOccupied());
+  EXPECT_GT(qAlpha(masks.GetPickOverlayImage().pixel(5, 20)), 0);
+  painter.Pick(QPoint(W + 4, 20), true);
+  EXPECT_FALSE(masks.GetPickMask().IsOccupied());
+  EXPECT_EQ(masks.GetPickMask().Pixels()[20 * W + 5], 0);
+  EXPECT_EQ(qAlpha(masks.GetPickOverlayImage().pixel(5, 20)), 0);
   // Ends outside their own tool and block do nothing.
   EXPECT_FALSE(painter.EndPickBlock());
   EXPECT_FALSE(painter.EndFillBlock());
