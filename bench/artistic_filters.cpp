@@ -53,6 +53,7 @@
 #include "engine/filters/artistic/warp.h"
 #include "engine/framework/kernel_extent.h"
 #include "engine/opencl/opencl_manager.h"
+#include "tests/engine/opencl/opencl_test_support.h"
 
 namespace {
 
@@ -409,8 +410,8 @@ void runTwinPocl(benchmark::State& state, const char* define, const char* kernel
     fill(p);
     p.width = kW;
     p.height = kH;
-    benchmark::DoNotOptimize(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, program, kernel, kW, kH, src.data(),
-                                                    src.size() * 2, dst.data(), dst.size() * 2, &p));
+    benchmark::DoNotOptimize(OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, program, kernel, kW, kH,
+                                                       src.data(), src.size() * 2, dst.data(), dst.size() * 2, &p));
   }
   manager->clReleaseProgram(program);
   state.counters["MPixel_per_s"] =

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "engine/merge/fusion.h"
@@ -186,6 +187,11 @@ void CAlignmentThread::RunTask() {
       if (m_pFusion)
         MP_FusionIndexMapBand(static_cast<SFusionContext *>(m_pFusion), m_iFirstRow, m_iEndRow, m_iFlag);
       break;
+    case eAT_MATCH_LUMINANCE_CURVE:
+      // Source and target are the same image: the curve is applied in place.
+      m_iResult = MP_MatchLuminanceCurve(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_fLuminance,
+                                         m_fTargetLuminance, m_pSource, m_pTarget, m_pPreviewSource);
+      break;
     case eAT_SMOOTH_BRUSH: {
       // The plane is a signed manual weight map; all dabs of the task share
       // one work memory.
@@ -234,7 +240,7 @@ void CAlignmentThread::RunTask() {
         WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
       break;
     default:
-      // Work of other subsystems (deghost planes, luminance matching,
+      // Work of other subsystems (deghost planes, latitude exponent,
       // the alignment searches above).
       runHook(*this, task);
       break;

@@ -207,10 +207,8 @@ int MP_MatchExposureFactor(int w, int h, int w2, int h2, float current, float ta
   const float p = static_cast<float>(best) / 10000.0f;
   if (p != 0.5f) {
     params->p[1][0] = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
-    unsigned short table[65536];
-    FillFactorTable(MP_ExposureFactorOf(params->p[1][0]), table);
-    ApplyTable(w, h, image, image, table);
-    ApplyTable(w2, h2, preview, preview, table);
+    MP_ApplyExposureFactor(w, h, image, image, 6, 6, params.get());
+    MP_ApplyExposureFactor(w2, h2, preview, preview, 6, 6, params.get());
   }
   return MP_SUCCESS;
 }

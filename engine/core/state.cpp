@@ -113,6 +113,7 @@ int MP_UI_Init(const char *texturesFolder, int threadCount, int screenWidth, int
   MP_InitAIBuffers();
 
   MP_BuildLookupTables();
+  MP_BuildRareLookupTables();
   MP_StencilInitChromaTable();
   MP_UI_CalcZoomTable(1);
   MP_BuildColorWheelPicture();

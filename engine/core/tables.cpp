@@ -40,8 +40,8 @@ void MP_BuildLookupTables() {
 
 namespace {
 
-// 2.4 MB that no kernel reads at present: written on first request only, so
-// an engine start does not touch their pages.
+// 2.4 MB that no kernel reads at present: written by the first engine start
+// of the process only.
 void BuildRareLookupTables() {
   for (int i = 0; i < MP_LUT_SIZE; ++i) {
     const float x = static_cast<float>(i) / 65535.0f;

@@ -1,8 +1,7 @@
 #pragma once
 // Lookup tables, only read once built, and the two built-in pictures made at
-// start-up. MP_UI_Init builds the tables the kernels read (MP_LUTExp,
-// MP_LUTSqrt, MP_LUTFourthRoot, MP_LUTLog2); the others are filled on the
-// first call of MP_BuildRareLookupTables, which a reader of them makes first.
+// start-up, all built by MP_UI_Init (the tables no kernel reads at present
+// once per process).
 
 #include <cstdint>
 

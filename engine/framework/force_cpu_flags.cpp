@@ -1,6 +1,5 @@
 #include "engine/framework/force_cpu_flags.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
@@ -75,17 +74,4 @@ bool MP_LoadForceCPUFlags(const QString& file) {
     g_flags[i].store(ok ? value : 0u, std::memory_order_relaxed);
   }
   return true;
-}
-
-bool MP_SaveForceCPUFlags(const QString& file) {
-  const QFileInfo info(file);
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  QSettings ini(file, QSettings::IniFormat);
-  // An unreadable or unparsable file would be replaced by the 14 keys alone;
-  // leave it to the user instead of losing its other keys.
-  if (ini.status() != QSettings::NoError) return false;
-  for (int i = 0; i < kFlagCount; ++i)
-    ini.setValue(keyOf(i), static_cast<uint>(g_flags[i].load(std::memory_order_relaxed)));
-  ini.sync();  // written through a temporary file and renamed into place
-  return ini.status() == QSettings::NoError;
 }

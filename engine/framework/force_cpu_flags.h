@@ -4,8 +4,9 @@
 // kernel run on the CPU. All flags are 0 at process start. The OpenCL
 // manager reads them from the per-user file "kernel.ini" at start-up
 // (MP_LoadForceCPUFlags), sets them by its speed comparison of CPU and device
-// runs (MP_SetForceCPUFlag) and writes them back (MP_SaveForceCPUFlags). The
-// kernel traits only read them (MP_kernelIsCPUOnly).
+// runs (MP_SetForceCPUFlag) and writes them back with its start counter
+// (writeKernelIni, engine/opencl/kernel_speed_check.h). The kernel traits
+// only read them (MP_kernelIsCPUOnly).
 //
 // In "kernel.ini" a flag is stored under the key "forceCPU_" followed by the
 // full kernel name, for example "forceCPU_MP_calcPixelHDRlinear". The flags
@@ -35,8 +36,3 @@ QString MP_ForceCPUFlagsFile();
 // true. False when the file exists but cannot be read or parsed; every flag
 // is then 0.
 bool MP_LoadForceCPUFlags(const QString& file = MP_ForceCPUFlagsFile());
-
-// Writes the 14 keys into the file, keeping its other keys; the folder is
-// created when missing and the file is replaced atomically. False when it
-// could not be written (the old file is then unchanged).
-bool MP_SaveForceCPUFlags(const QString& file = MP_ForceCPUFlagsFile());

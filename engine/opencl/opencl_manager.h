@@ -62,15 +62,6 @@ class OpenCLManager {
   cl_program buildProgram(int calcMode, const QByteArray &resourceText, cl_int *buildResult,
                           double stamp);
 
-  // Runs the named kernel of the program once over width x height work items
-  // with the kernel arguments every pixel kernel takes (sizex, sizey, source,
-  // dest, params), on the context and queue of the mode, and reads the whole
-  // destination back. Returns 0, -1 when a device buffer cannot be had, or -6
-  // when an OpenCL call fails (all printed). Blocking and self-contained.
-  int runKernelOnce(int calcMode, cl_program program, const char *kernelName, unsigned width,
-                    unsigned height, const void *source, size_t sourceBytes, void *destination,
-                    size_t destinationBytes, const MP_Params *params);
-
   // ---- kernel executor (see engine/opencl/kernel_executor.h) ----
 
   // Runs one kernel over one picture on the chosen device, or on the CPU.

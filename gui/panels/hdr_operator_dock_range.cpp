@@ -68,7 +68,8 @@ void HDROperatorDockWidget::updateDynamicRangeLabel() {
   }
   const double r = g_pMainWindow->m_pCurrentSeries->DynamicRange;
   m_pDynamicRangeLabel->setText(tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", r) + QStringLiteral("(") +
-                                QString::asprintf("%5.2f", std::log2(r + 1.0)) + QStringLiteral(" EV)"));
+                                QString::asprintf("%5.2f", static_cast<double>(MP_Log2(static_cast<float>(r + 1.0)))) +
+                                QStringLiteral(" EV)"));
 }
 
 void HDROperatorDockWidget::optimizeDynamicRange(float exponent) {

@@ -1,6 +1,7 @@
 // Alignment threads and their groups: waves bounded by the parallel
 // file-work switch, invalid task ids, the preview tasks, the JPEG task's
-// file-name rule, the panorama brush positions and the installed hooks.
+// file-name rule, the panorama brush positions, the luminance matching and
+// the installed hooks.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
+#include "engine/measure/luminance_stats.h"
 #include "model/alignment_thread.h"
 #include "model/exposure.h"
 #include "tests/model/model_test_support.h"
@@ -224,6 +227,41 @@ TEST_F(AlignmentThreadTest, PanoramaBrushesWrapAroundTheEdges) {
       }
     }
   }
+}
+
+// Task 11 brings an exposure and its preview to the target mean luminance in
+// place, as the power-curve matcher does on its own.
+TEST_F(AlignmentThreadTest, LuminanceCurveTaskMatchesTheTargetInPlace) {
+  constexpr int W = 16, H = 12, W2 = 8, H2 = 6;
+  const auto gradient = [](int w, int h) {
+    std::vector<unsigned short> img(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < img.size(); ++i) img[i] = static_cast<unsigned short>(4000 + (i / 3 % w) * 1500);
+    return img;
+  };
+  std::vector<unsigned short> image = gradient(W, H), preview = gradient(W2, H2);
+  std::vector<unsigned short> expectedImage = image, expectedPreview = preview;
+  const float current = MP_CalcMeanLuminance(W2, H2, preview.data());
+  const float target = current + 0.15f;
+  ASSERT_EQ(MP_MatchLuminanceCurve(W, H, W2, H2, current, target, expectedImage.data(), nullptr,
+                                   expectedPreview.data()),
+            0);
+
+  CAlignmentThreadGroup group;
+  CAlignmentThread *t = group.AddTask(eAT_MATCH_LUMINANCE_CURVE);
+  t->m_iResult = 5;
+  t->m_iWidth = W;
+  t->m_iHeight = H;
+  t->m_iPreviewWidth = W2;
+  t->m_iPreviewHeight = H2;
+  t->m_fLuminance = current;
+  t->m_fTargetLuminance = target;
+  t->m_pSource = t->m_pTarget = image.data();
+  t->m_pPreviewSource = t->m_pPreviewTarget = preview.data();
+  group.RunAll();
+  EXPECT_EQ(t->m_iResult, 0);
+  EXPECT_NEAR(MP_CalcMeanLuminance(W2, H2, preview.data()), target, 0.01f);
+  EXPECT_EQ(image, expectedImage);
+  EXPECT_EQ(preview, expectedPreview);
 }
 
 }  // namespace

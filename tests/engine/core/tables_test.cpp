@@ -21,7 +21,6 @@ const unsigned short *PickerPixel(int x, int y) {
 }  // namespace
 
 TEST_F(StartUpTables, LookupTablesHoldTheirFunctionsAtTheEnds) {
-  MP_BuildRareLookupTables();
   EXPECT_EQ(MP_LUTExp[0], 1.0f);
   EXPECT_NEAR(MP_LUTExp[65535], std::exp(-1.0), 1e-6);
   EXPECT_EQ(MP_LUTSqrt[65535], 1.0f);
@@ -131,13 +130,9 @@ void ExpectLookupTablesHoldTheirFormulas() {
 }
 }  // namespace
 
-TEST_F(StartUpTables, EveryLookupEntryHoldsItsFormulaOnceAskedFor) {
-  // Engine start fills the kernels' tables; the rest come with the first
-  // request, in a process of its own after the start.
-  MP_BuildRareLookupTables();
+TEST_F(StartUpTables, EngineStartFillsEveryLookupEntryWithItsFormula) {
   ExpectLookupTablesHoldTheirFormulas();
-  // A second request and a second engine start keep every entry.
-  MP_BuildRareLookupTables();
+  // A second engine start keeps every entry.
   MP_UI_Exit();
   ASSERT_EQ(MP_UI_Init("", 2, 1920, 1080), MP_SUCCESS);
   ExpectLookupTablesHoldTheirFormulas();

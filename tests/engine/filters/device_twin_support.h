@@ -29,9 +29,9 @@ inline FilterTest::Picture Run(OpenCLManager* manager, cl_program program, const
                                const FilterTest::Picture& source, const MP_Params& params) {
   FilterTest::Picture destination(source.size(), 7);
   OpenCLTest::CoutCapture errors;
-  const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, program, kernel, size.width,
-                                            size.height, source.data(), source.size() * 2, destination.data(),
-                                            destination.size() * 2, &params);
+  const int result =
+      OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, program, kernel, size.width, size.height,
+                                source.data(), source.size() * 2, destination.data(), destination.size() * 2, &params);
   EXPECT_EQ(result, 0) << kernel << errors.text();
   return destination;
 }

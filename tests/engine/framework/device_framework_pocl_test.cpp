@@ -84,9 +84,9 @@ class PoclFramework : public PoclFixture<EngineFixture> {
   bool run(const char *kernel, unsigned width, unsigned height, const std::vector<In> &in,
            std::vector<Out> &out) {
     CoutCapture errors;
-    const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, program, kernel, width, height,
-                                              in.data(), in.size() * sizeof(In), out.data(),
-                                              out.size() * sizeof(Out), &params);
+    const int result =
+        OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, program, kernel, width, height, in.data(),
+                                  in.size() * sizeof(In), out.data(), out.size() * sizeof(Out), &params);
     EXPECT_EQ(errors.text(), "");
     return result == 0;
   }

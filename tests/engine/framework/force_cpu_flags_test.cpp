@@ -4,7 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSettings>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <set>
@@ -96,44 +96,18 @@ TEST_F(ForceCPUFlags, LoadReadsEveryKeyAndTakesZeroForMissingOrBadValues) {
   EXPECT_EQ(MP_GetForceCPUFlag("MP_calcPixelHDRlinear"), 0u);
 }
 
-TEST_F(ForceCPUFlags, SaveWritesEveryFlagAndKeepsTheFilesOtherKeys) {
-  const QString path = write("[General]\nspeedtest=42\nforceCPU_MP_calcPixelHDRlinear=1\n[Device]\nname=PoCL\n");
-  MP_SetForceCPUFlag("MP_calcPixelHDRlinear", 0);
-  MP_SetForceCPUFlag("MP_calcPixelColorSpaceConversion", 2);
-  ASSERT_TRUE(MP_SaveForceCPUFlags(path));
-
-  const QSettings ini(path, QSettings::IniFormat);
-  EXPECT_EQ(ini.value(QStringLiteral("speedtest")).toInt(), 42);
-  EXPECT_EQ(ini.value(QStringLiteral("Device/name")).toString(), QStringLiteral("PoCL"));
-  EXPECT_EQ(ini.value(QStringLiteral("forceCPU_MP_calcPixelHDRlinear")).toString(), QStringLiteral("0"));
-  EXPECT_EQ(ini.value(QStringLiteral("forceCPU_MP_calcPixelColorSpaceConversion")).toString(), QStringLiteral("2"));
-  for (int i = 0; i < MP_ForceCPUKernelCount(); ++i)
-    EXPECT_TRUE(ini.contains(QStringLiteral("forceCPU_") + QLatin1String(MP_ForceCPUKernelName(i))))
-        << MP_ForceCPUKernelName(i);
-
-  MP_ClearForceCPUFlags();
-  ASSERT_TRUE(MP_LoadForceCPUFlags(path));
-  EXPECT_EQ(MP_GetForceCPUFlag("MP_calcPixelColorSpaceConversion"), 2u);
-  EXPECT_EQ(MP_GetForceCPUFlag("MP_calcPixelHDRlinear"), 0u);
-}
-
 TEST_F(ForceCPUFlags, DefaultFileLivesInThePerUserDataFolder) {
   // HOME is a temporary folder per test process.
   const QString expected = QDir::homePath() + QStringLiteral("/Lumivane 10/kernel.ini");
   EXPECT_EQ(MP_ForceCPUFlagsFile(), expected);
   QFile::remove(expected);
 
-  MP_SetForceCPUFlag("MP_calcPixelHDRquadriclinear", 1);
-  ASSERT_TRUE(MP_SaveForceCPUFlags());  // creates the data folder
-  EXPECT_TRUE(QFile::exists(expected));
-  MP_ClearForceCPUFlags();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(expected).absolutePath()));
+  QFile file(expected);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General]\nforceCPU_MP_calcPixelHDRquadriclinear=1\n");
+  file.close();
   ASSERT_TRUE(MP_LoadForceCPUFlags());
   EXPECT_EQ(MP_GetForceCPUFlag("MP_calcPixelHDRquadriclinear"), 1u);
   QFile::remove(expected);
-}
-
-TEST_F(ForceCPUFlags, SaveIntoAnUnwritablePlaceFails) {
-  // The folder cannot be created where a file stands.
-  const QString blocker = write("not a folder");
-  EXPECT_FALSE(MP_SaveForceCPUFlags(blocker + QStringLiteral("/kernel.ini")));
 }

@@ -203,8 +203,8 @@ TEST_F(HdrDeviceTwins, SixKernelsAgreeWithTheirDeviceFormulas) {
       const DevRef ref(*params, width, height, source, k.bpSpan);
       std::vector<uint16_t> dest(static_cast<size_t>(width) * height, 0);
       CoutCapture errors;
-      ASSERT_EQ(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, k.name, width, height,
-                                       source.data(), source.size() * 2, dest.data(), dest.size() * 2, params.get()),
+      ASSERT_EQ(OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, manager->cpu_program, k.name, width, height,
+                                          source.data(), source.size() * 2, dest.data(), dest.size() * 2, params.get()),
                 0)
           << k.name << errors.text();
       int distinct = 0, last = -1;

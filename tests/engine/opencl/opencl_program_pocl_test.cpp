@@ -121,9 +121,8 @@ class PoclProgram : public PoclFixture<> {
   template <typename In, typename Out>
   bool run(const char *kernel, unsigned width, const std::vector<In> &in, std::vector<Out> &out) {
     CoutCapture errors;
-    const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, program, kernel, width, 1,
-                                              in.data(), in.size() * sizeof(In), out.data(),
-                                              out.size() * sizeof(Out), &params);
+    const int result = OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, program, kernel, width, 1, in.data(),
+                                                 in.size() * sizeof(In), out.data(), out.size() * sizeof(Out), &params);
     EXPECT_EQ(errors.text(), "");
     return result == 0;
   }

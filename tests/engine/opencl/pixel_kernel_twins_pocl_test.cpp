@@ -62,9 +62,9 @@ class PixelKernelTwins : public PoclFixture<EngineFixture> {
                  const MP_Params &params) {
     Picture destination(destinationWords, 7);
     CoutCapture errors;
-    const int result = manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width,
-                                              size.height, source.data(), source.size() * 2, destination.data(),
-                                              destination.size() * 2, &params);
+    const int result = OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel,
+                                                 size.width, size.height, source.data(), source.size() * 2,
+                                                 destination.data(), destination.size() * 2, &params);
     EXPECT_EQ(result, 0) << kernel << errors.text();
     EXPECT_EQ(errors.text(), "") << kernel;
     return destination;

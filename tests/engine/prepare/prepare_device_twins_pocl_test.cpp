@@ -36,8 +36,8 @@ class PrepareDeviceTwins : public EngineFixture {
   bool runDevice(OpenCLManager *m, const char *kernel, int w, int h, const Image &in, Image &out, const MP_Params &p) {
     CoutCapture errors;
     out.assign(in.size(), 1);
-    const int result = m->runKernelOnce(MP_CALCMODE_OPENCL_CPU, m->cpu_program, kernel, w, h, in.data(),
-                                        in.size() * 2, out.data(), out.size() * 2, &p);
+    const int result = OpenCLTest::RunKernelOnce(m, MP_CALCMODE_OPENCL_CPU, m->cpu_program, kernel, w, h, in.data(),
+                                                 in.size() * 2, out.data(), out.size() * 2, &p);
     EXPECT_EQ(errors.text(), "") << kernel;
     return result == 0;
   }

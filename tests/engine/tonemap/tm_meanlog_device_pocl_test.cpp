@@ -49,10 +49,10 @@ class MeanLogDevice : public PoclFixture<EngineFixture> {
   Picture device(int w, int h, const Picture &source, const MP_Params &p) {
     Picture destination(source.size(), 7);
     CoutCapture errors;
-    EXPECT_EQ(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, "MP_calcPixelTMmeanlog", w, h,
-                                     source.data(), source.size() * 2, destination.data(), destination.size() * 2,
-                                     &p),
-              0)
+    EXPECT_EQ(
+        OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, manager->cpu_program, "MP_calcPixelTMmeanlog", w, h,
+                                  source.data(), source.size() * 2, destination.data(), destination.size() * 2, &p),
+        0)
         << errors.text();
     EXPECT_EQ(errors.text(), "");
     return destination;

@@ -184,6 +184,9 @@ TEST_F(MergePanelRoad, DynamicRangeTextNeedsTheFullSizeImage) {
   window->m_pImagePreview->setPreviewModeButtonVisible(false);
   panel->updateDynamicRangeLabel();
   EXPECT_EQ(panel->m_pDynamicRangeLabel->text(), QStringLiteral("Dynamik: 1000:1 ( 9.97 EV)"));
+  series->DynamicRange = 999.0f;  // log2 1000 = 9.966
+  panel->updateDynamicRangeLabel();
+  EXPECT_EQ(panel->m_pDynamicRangeLabel->text(), QStringLiteral("Dynamik: 999:1 ( 9.97 EV)"));
 }
 
 TEST_F(MergePanelRoad, PluginButtonsFollowTheHostAndAResetHidesThem) {

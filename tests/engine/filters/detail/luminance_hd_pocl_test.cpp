@@ -62,9 +62,9 @@ class LuminanceHDDevice : public PoclFixture<EngineFixture> {
   Samples device(const char* kernel, const Size& size, const Samples& source, const MP_Params& rec) {
     Samples destination(source.size(), 7);
     CoutCapture errors;
-    EXPECT_EQ(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width, size.height,
-                                     source.data(), source.size() * 2, destination.data(), destination.size() * 2,
-                                     &rec),
+    EXPECT_EQ(OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width,
+                                        size.height, source.data(), source.size() * 2, destination.data(),
+                                        destination.size() * 2, &rec),
               0)
         << kernel << errors.text();
     EXPECT_EQ(errors.text(), "") << kernel;

@@ -67,9 +67,9 @@ class ToneTwins : public PoclFixture<ToneKernelTest> {
   Picture device(const char* kernel, const Size& size, const Picture& source, const MP_Params& params) {
     Picture destination(source.size(), 7);
     CoutCapture errors;
-    EXPECT_EQ(manager->runKernelOnce(MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width, size.height,
-                                     source.data(), source.size() * 2, destination.data(), destination.size() * 2,
-                                     &params),
+    EXPECT_EQ(OpenCLTest::RunKernelOnce(manager, MP_CALCMODE_OPENCL_CPU, manager->cpu_program, kernel, size.width,
+                                        size.height, source.data(), source.size() * 2, destination.data(),
+                                        destination.size() * 2, &params),
               0)
         << kernel << errors.text();
     EXPECT_EQ(errors.text(), "") << kernel;
