@@ -99,6 +99,7 @@ struct SExposureFinding;
 struct SAnalysisCounts;
 struct SCropData;
 struct SResultWriteOptions;
+struct SResultWriteHooks;
 struct SRawModuleData;
 
 namespace GUI {
@@ -814,8 +815,10 @@ class HDRMainWindow : public QMainWindow {
   // A linear RGBF result as ".hdr", ".exr" (half floats, uncompressed),
   // ".tif32" (32-bit TIFF with LZW, written as ".tif") or ".pfm"; any other
   // ending writes and reports nothing. The bitmap stays the caller's.
-  // Outcomes go to progress step 4.
-  void saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap);
+  // Outcomes go to progress step 4, or to `hooks` where given (the batch run
+  // keeps them on its own step and in its report). True when written.
+  bool saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap,
+                     const SResultWriteHooks *hooks = nullptr);
   // One exposure as an RGBA TIFF (".tif" 8 bits, ".tiff" 16 bits per
   // channel, uncompressed) with the master image's metadata; alpha is opaque
   // for exposure 0, else weight + manual weight clamped to 0..65535.
