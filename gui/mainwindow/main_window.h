@@ -379,7 +379,6 @@ class HDRMainWindow : public QMainWindow {
   // link itself away, copying skips it.
   static bool copyDir(const QString &source, const QString &destination, bool overwrite);
   static bool removeDir(const QString &path);
-  static bool removeAllFilesInDir(const QString &path);
   // The data folder of a project path: folder + "/" + base name + ".data".
   static QString projectDataFolder(const QString &projectPath);
   // The file in a data folder that marks it as written by the project writer.
