@@ -9,6 +9,7 @@
 
 #include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
+#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
@@ -89,10 +90,11 @@ AlignmentTaskHook GetAlignmentTaskHook(int task) { return validTask(task) ? s_Ho
 
 void SetAlignmentRunObserver(AlignmentRunObserver observer) { s_Observer.store(observer); }
 
-bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path) {
-  if (!image || width <= 0 || height <= 0) return false;
+bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path, int quality) {
+  MP_ClearBuffer();
+  if (!path.toLower().endsWith(QStringLiteral(".jpg")) || image == nullptr || width <= 0 || height <= 0) return false;
   FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
-  if (!bitmap) return false;
+  if (bitmap == nullptr) return false;
   for (int y = 0; y < height; ++y) {
     // FreeImage stores the bottom row first.
     BYTE *row = FreeImage_GetScanLine(bitmap, height - 1 - y);
@@ -103,8 +105,7 @@ bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const 
       row[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(src[x * 3 + 2] >> 8);
     }
   }
-  const QByteArray name = QFile::encodeName(path);
-  const bool ok = FreeImage_Save(FIF_JPEG, bitmap, name.constData(), 90) != 0;
+  const bool ok = freeImageSave(FIF_JPEG, bitmap, path, quality);
   FreeImage_Unload(bitmap);
   return ok;
 }
@@ -236,8 +237,12 @@ void CAlignmentThread::RunTask() {
         loadBitmap(*this);
       break;
     case eAT_WRITE_JPEG:
-      if (m_sImagePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
-        WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath);
+      // The main window installs its snapshot writer; without it the same
+      // writer runs here.
+      if (GetAlignmentTaskHook(task))
+        runHook(*this, task);
+      else
+        WriteRGB48AsJpeg(m_pSource, m_iWidth, m_iHeight, m_sImagePath, kSnapshotJpegQuality);
       break;
     default:
       // Work of other subsystems (deghost planes, latitude exponent,

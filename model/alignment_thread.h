@@ -87,9 +87,13 @@ AlignmentTaskHook GetAlignmentTaskHook(int task);
 using AlignmentRunObserver = void (*)(CAlignmentThread *thread, bool started);
 void SetAlignmentRunObserver(AlignmentRunObserver observer);
 
-// Writes an RGB48 picture as an 8-bit JPEG (quality 90); false when the file
-// cannot be written or the picture is empty.
-bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path);
+// The snapshot of task 34 (eAT_WRITE_JPEG): an RGB48 picture (top row first)
+// as a 24-bit JPEG of the quality given, written only to a path ending in
+// ".jpg" (any letter case); releases the engine's scratch buffer first. False
+// when nothing was written (another ending, an empty picture, no memory, a
+// file that could not be written).
+inline constexpr int kSnapshotJpegQuality = 90;
+bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path, int quality);
 
 class CAlignmentThread : public QThread {
  public:

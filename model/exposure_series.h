@@ -299,10 +299,6 @@ class CExposureSeries : public IExposure, public IProject {
   // a plane that is 0 everywhere (nothing painted) stays as it is, without a kernel run.
   void ApplyRAWGeometryToWeightmap(SRawModuleData values, int width, int height, short *plane,
                                    unsigned short *scratch);
-  // The smallest size of the same aspect, in steps of 0.1 %, still above
-  // 160 x 120; returns the height and writes the size cut to integers into
-  // the out-parameters that are given.
-  static float CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight);
   // The thumbnail size of an image of the RAW module's exposure strip: the
   // same shrinking in steps of 0.1 % until about 160 wide or 120 high
   // (1500 x 1000 gives 180 x 120, 1000 x 1500 gives 160 x 240).

@@ -22,7 +22,7 @@ IProject::IProject(bool listed) {
 IProject::~IProject() { Unregister(this); }
 
 void IProject::Register(IProject *participant) {
-  if (participant && !participants().contains(participant)) participants().append(participant);
+  if (participant && !IsRegistered(participant)) participants().append(participant);
 }
 
 void IProject::Unregister(IProject *participant) { participants().removeOne(participant); }

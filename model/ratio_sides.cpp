@@ -50,8 +50,9 @@ void CAspectRatio::SetRatio(ERatios ratio) {
     Set(-1.0f, -1.0f, eFREE);
   } else if (id == eIMAGE) {
     Set(fImageAspectX, fImageAspectY, eIMAGE);
-  } else if (id >= eUSER && id <= eLAST) {
-    Set(kSides[id].a, kSides[id].b, ratio);
+  } else {
+    float a = 0.0f, b = 0.0f;
+    if (AspectTableSides(id, &a, &b)) Set(a, b, ratio);
   }
 }
 

@@ -1021,15 +1021,6 @@ void shrinkToSmallPreview(float &w, float &h) {
 
 }  // namespace
 
-float CExposureSeries::CalcSmallPreviewSize(int width, int height, int *newWidth, int *newHeight) {
-  float w = static_cast<float>(width);
-  float h = static_cast<float>(height);
-  shrinkToSmallPreview(w, h);
-  if (newWidth) *newWidth = static_cast<int>(w);
-  if (newHeight) *newHeight = static_cast<int>(h);
-  return h;
-}
-
 void CExposureSeries::ComputeThumbnailSize(unsigned width, unsigned height, int *newWidth, int *newHeight) {
   float w = static_cast<float>(width);
   float h = static_cast<float>(height);

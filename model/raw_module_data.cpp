@@ -140,11 +140,13 @@ SRawModuleData SRawModuleData::Neutral() {
 }
 
 float *SRawModuleData::GetValue(int id) {
-  return id >= 0 && id < eVALUE_FLOAT_COUNT ? &Slots[kSlotOfId[id]].f : nullptr;
+  const int slot = SlotOfValue(id);
+  return slot >= 0 ? &Slots[slot].f : nullptr;
 }
 
 const float *SRawModuleData::GetValue(int id) const {
-  return id >= 0 && id < eVALUE_FLOAT_COUNT ? &Slots[kSlotOfId[id]].f : nullptr;
+  const int slot = SlotOfValue(id);
+  return slot >= 0 ? &Slots[slot].f : nullptr;
 }
 
 int32_t *SRawModuleData::GetBoolValue(int id) {

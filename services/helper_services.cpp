@@ -57,10 +57,6 @@ int WheelDelta(const QWheelEvent *event) {
   return std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
 }
 
-QPoint WheelPos(const QWheelEvent *event) {
-  return event ? event->position().toPoint() : QPoint();
-}
-
 bool EngineBusy() {
   return MP_UI_GetDeGhostOptimizeRunning() != 0 || MP_UI_GetRealtimePreviewRun() == 1 || MP_UI_GetThumbnailRun() > 0;
 }

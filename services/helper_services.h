@@ -2,7 +2,6 @@
 // Small services used all over the interface: default folders, the per-user
 // data folder, the current time, screen sizes and the wheel-event values.
 
-#include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -35,9 +34,6 @@ QRect AvailableDesktopGeometry();
 // The wheel rotation of a wheel event in eighths of a degree, taken along the
 // axis that moved most (a plain vertical wheel gives the vertical value).
 int WheelDelta(const QWheelEvent *event);
-
-// The position of a wheel event relative to the receiving widget.
-QPoint WheelPos(const QWheelEvent *event);
 
 // Whether the engine is busy with work the GUI thread must not disturb: the
 // deghost optimisation, a real-time preview run or thumbnail runs.

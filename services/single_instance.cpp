@@ -4,12 +4,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
-#include <QtCore/QHash>
 #include <QtCore/QThread>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -18,8 +16,6 @@ namespace SingleInstance {
 namespace {
 // The program's fixed suffix; the same in every build that shares one instance.
 const char kKeySuffix[] = "7C41E9A3";
-// The longest file name (one path element) the file systems take.
-constexpr qsizetype kMaxFileNameBytes = 255;
 }  // namespace
 
 QString key(const QString &homePath) {
@@ -39,54 +35,6 @@ QByteArray cutUtf8(const QString &text, int maxBytes) {
   while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
   bytes.truncate(end);
   return bytes;
-}
-
-QStringList checkedMessagePaths(const QString &text, const QStringList &acceptedSuffixes) {
-  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  // The names in each folder a run of words reaches, read once per message.
-  QHash<QString, std::optional<QStringList>> folders;
-  const auto namesIn = [&folders](const QString &folder) -> const std::optional<QStringList> & {
-    auto found = folders.find(folder);
-    if (found == folders.end()) {
-      const QDir dir(folder);
-      std::optional<QStringList> names;
-      if (QFileInfo(folder).isDir()) names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-      found = folders.insert(folder, names);
-    }
-    return *found;
-  };
-  QStringList paths;
-  for (qsizetype i = 0; i < words.size(); ++i) {
-    if (words[i].startsWith(QLatin1Char('-'))) continue;
-    // The longest run of words from here that names an existing file. A run
-    // grows only while its folder is there and holds a name that begins
-    // with the run's last name: a text of a few thousand short words once
-    // cost billions of steps, every run from every word tried as a path.
-    qsizetype bestEnd = -1;
-    QString candidate;
-    QString best;
-    for (qsizetype j = i; j < words.size(); ++j) {
-      candidate = j == i ? words[j] : candidate + QLatin1Char(' ') + words[j];
-      const qsizetype slash = candidate.lastIndexOf(QLatin1Char('/'));
-      const QString name = candidate.mid(slash + 1);
-      if (name.toUtf8().size() > kMaxFileNameBytes) break;
-      const std::optional<QStringList> &names =
-          namesIn(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : candidate.left(slash));
-      if (!names || std::none_of(names->begin(), names->end(),
-                                 [&name](const QString &entry) { return entry.startsWith(name); }))
-        break;
-      if (names->contains(name) && QFileInfo(candidate).isFile()) {
-        bestEnd = j;
-        best = candidate;
-      }
-    }
-    if (bestEnd < 0) continue;
-    i = bestEnd;
-    const QFileInfo info(best);
-    if (!acceptedSuffixes.contains(info.suffix(), Qt::CaseInsensitive)) continue;
-    paths.append(info.absoluteFilePath());
-  }
-  return paths;
 }
 
 namespace {

@@ -26,13 +26,6 @@ QString key();
 // The UTF-8 of a text cut to at most maxBytes, never inside a character.
 QByteArray cutUtf8(const QString &text, int maxBytes = kMaxMessageBytes);
 
-// Files named by a message: the text is a blank-joined list of paths, never
-// options. Neighbouring words are joined again with a blank while that
-// forms an existing file (paths with blanks), words starting with "-" are
-// dropped, and a path is taken only when it is a regular file whose suffix
-// (letter case ignored, without dot) is in acceptedSuffixes.
-QStringList checkedMessagePaths(const QString &text, const QStringList &acceptedSuffixes);
-
 // Arguments carried as a list: a marker character, then every argument with
 // "%", blanks and control characters written as %XX, joined by blanks.
 // Arguments that would not fit into maxBytes of UTF-8 are left off from the

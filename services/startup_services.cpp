@@ -65,12 +65,6 @@ QString WindowsVersionName(int code) {
   return {};
 }
 
-QString WindowsOperatingSystemName(int code) {
-  QString name = WindowsVersionName(code);
-  if (name.isEmpty()) name = QStringLiteral("Windows");
-  return name + QStringLiteral(" (x64 Client)");
-}
-
 QString OperatingSystemName() {
   QString name = QSysInfo::prettyProductName();
   if (name.isEmpty()) name = QSysInfo::productType();

@@ -32,9 +32,6 @@ bool WriteFamilyIni(const QString &executablePath);
 // The name of the Windows version code from the version-name table, or an
 // empty text when the table has no row for it.
 QString WindowsVersionName(int code);
-// The Windows form of the entry's name: the table's name for the code,
-// "Windows" for a missing code, then " (x64 Client)".
-QString WindowsOperatingSystemName(int code);
 // The operating-system name for the entry: the platform's own product name
 // followed by " (x64 Client)" (on Windows the version-name table, "Windows"
 // for a missing code).

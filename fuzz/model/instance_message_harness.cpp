@@ -45,10 +45,11 @@ int InstanceMessage(const std::uint8_t *data, std::size_t size) {
   other.detach();
   const std::optional<QString> message = running->take();
   if (!message) return 0;
-  if (const std::optional<QStringList> arguments = SingleInstance::decodeArguments(*message))
-    SingleInstance::checkedMessageArguments(*arguments, kSuffixes);
-  else
-    SingleInstance::checkedMessagePaths(*message, kSuffixes);
+  // A plain text is cut into paths by the main window (gui/mainwindow/
+  // open_rules.h) before the same check; here at every blank.
+  const std::optional<QStringList> arguments = SingleInstance::decodeArguments(*message);
+  SingleInstance::checkedMessageArguments(arguments ? *arguments : message->split(QLatin1Char(' '), Qt::SkipEmptyParts),
+                                          kSuffixes);
   return 0;
 }
 

@@ -139,6 +139,10 @@ class MainWindowBatchHost : public BatchHost {
 
   // ---- run start and end ----
   SResultWriteOptions resultWriteOptions() const override { return m_window.resultWriteOptions(); }
+  bool saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap,
+                     const SResultWriteHooks &hooks) const override {
+    return m_window.saveHdrResult(path, width, height, bitmap, &hooks);
+  }
 
  private:
   GUI::CComboBox *hdrPresetBox() const {

@@ -20,6 +20,7 @@
 #include "engine/core/state.h"
 #include "engine/measure/luminance_stats.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/alignment_thread.h"
 #include "model/image_io.h"
 #include "model/loading_options.h"
 #include "model/rgb48_conversion.h"
@@ -128,19 +129,5 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent *event) {
 
 void HDRMainWindow::saveRgb48AsJpeg(const QString &path, const unsigned short *image, int quality, int width,
                                     int height) {
-  MP_ClearBuffer();
-  if (!path.toLower().endsWith(QStringLiteral(".jpg")) || image == nullptr || width <= 0 || height <= 0) return;
-  FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
-  if (bitmap == nullptr) return;
-  for (int i = 0; i < height; ++i) {
-    const unsigned short *row = image + static_cast<size_t>(height - 1 - i) * width * 3;
-    BYTE *line = FreeImage_GetScanLine(bitmap, i);
-    for (int x = 0; x < width; ++x) {
-      line[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(row[x * 3] >> 8);
-      line[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(row[x * 3 + 1] >> 8);
-      line[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(row[x * 3 + 2] >> 8);
-    }
-  }
-  freeImageSave(FIF_JPEG, bitmap, path, quality);
-  FreeImage_Unload(bitmap);
+  WriteRGB48AsJpeg(image, width, height, path, quality);
 }

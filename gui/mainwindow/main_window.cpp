@@ -39,6 +39,7 @@
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
 #include "kit/style_sheets.h"
+#include "model/alignment_thread.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_window.h"
 #include "modules/colormodule/color_module.h"
@@ -209,6 +210,10 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
   m_pHDRStatistic = new HDRStatistic(m_sDataFolder);
   m_pHDRStatistic->add(QStringLiteral("m_iProgramStarted"), 1);
   InstallSeriesLoadingHooks(this);
+  // The alignment worker's snapshot task writes through the window's writer.
+  SetAlignmentTaskHook(eAT_WRITE_JPEG, [](CAlignmentThread &task) {
+    saveRgb48AsJpeg(task.m_sImagePath, task.m_pSource, kSnapshotJpegQuality, task.m_iWidth, task.m_iHeight);
+  });
   recordEventCode(QStringLiteral("0001_Start"));
   recordEventCode(QStringLiteral("0014_StartWIN"));
   keepStartTime();

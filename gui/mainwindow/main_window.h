@@ -99,6 +99,7 @@ struct SExposureFinding;
 struct SAnalysisCounts;
 struct SCropData;
 struct SResultWriteOptions;
+struct SResultWriteHooks;
 struct SRawModuleData;
 
 namespace GUI {
@@ -378,7 +379,6 @@ class HDRMainWindow : public QMainWindow {
   // link itself away, copying skips it.
   static bool copyDir(const QString &source, const QString &destination, bool overwrite);
   static bool removeDir(const QString &path);
-  static bool removeAllFilesInDir(const QString &path);
   // The data folder of a project path: folder + "/" + base name + ".data".
   static QString projectDataFolder(const QString &projectPath);
   // The file in a data folder that marks it as written by the project writer.
@@ -814,8 +814,10 @@ class HDRMainWindow : public QMainWindow {
   // A linear RGBF result as ".hdr", ".exr" (half floats, uncompressed),
   // ".tif32" (32-bit TIFF with LZW, written as ".tif") or ".pfm"; any other
   // ending writes and reports nothing. The bitmap stays the caller's.
-  // Outcomes go to progress step 4.
-  void saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap);
+  // Outcomes go to progress step 4, or to `hooks` where given (the batch run
+  // keeps them on its own step and in its report). True when written.
+  bool saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap,
+                     const SResultWriteHooks *hooks = nullptr);
   // One exposure as an RGBA TIFF (".tif" 8 bits, ".tiff" 16 bits per
   // channel, uncompressed) with the master image's metadata; alpha is opaque
   // for exposure 0, else weight + manual weight clamped to 0..65535.

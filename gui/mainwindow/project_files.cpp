@@ -197,20 +197,6 @@ bool HDRMainWindow::removeDir(const QString &path) {
   return QDir().rmdir(path);
 }
 
-bool HDRMainWindow::removeAllFilesInDir(const QString &path) {
-  const QFileInfo self(path);
-  if (self.isSymLink()) return false;
-  if (!self.exists()) return true;
-  const QDir dir(path);
-  const QFileInfoList entries = dir.entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
-  for (const QFileInfo &info : entries) {
-    if (info.isDir() && !info.isSymLink()) continue;
-    if (!QFile::remove(info.filePath())) return false;
-  }
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 // Writing
 

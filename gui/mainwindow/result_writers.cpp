@@ -50,10 +50,11 @@ inline unsigned short exposureAlpha(int index, const unsigned short *weights, co
 
 }  // namespace
 
-void HDRMainWindow::saveHdrResult(const QString &path, int, int, FIBITMAP *bitmap) {
-  SResultWriteHooks hooks;
-  hooks.report = [](const QString &text, int type, float progress) { ProgressPost(kSaveStep, text, type, progress); };
-  WriteHdrBitmap(path, bitmap, hooks);
+bool HDRMainWindow::saveHdrResult(const QString &path, int, int, FIBITMAP *bitmap, const SResultWriteHooks *hooks) {
+  if (hooks != nullptr) return WriteHdrBitmap(path, bitmap, *hooks);
+  SResultWriteHooks saving;
+  saving.report = [](const QString &text, int type, float progress) { ProgressPost(kSaveStep, text, type, progress); };
+  return WriteHdrBitmap(path, bitmap, saving);
 }
 
 void HDRMainWindow::writeExposureImage(const QString &path, const unsigned short *image, const unsigned short *weights,

@@ -86,14 +86,6 @@ double SignificanceThreshold(int n) {
   return 655.35 / static_cast<double>(root);
 }
 
-double AverageWeight(const unsigned short *plane, int width, int height) {
-  if (plane == nullptr || width <= 0 || height <= 0) return 0.0;
-  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-  unsigned long long sum = 0;
-  for (size_t i = 0; i < count; ++i) sum += plane[i];
-  return static_cast<double>(sum) / static_cast<double>(count);
-}
-
 QString VideoFrameFolder(const QString &videoPath, const QString &extension) {
   const qsizetype slash = videoPath.lastIndexOf(QLatin1Char('/'));
   QString name = videoPath.mid(slash + 1);

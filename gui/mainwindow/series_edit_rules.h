@@ -48,8 +48,6 @@ bool IsLayeredExportPath(const QString &path);
 
 // The significance threshold for n candidates: 655.35 / max(1, sqrt(n)).
 double SignificanceThreshold(int n);
-// Mean of width x height 16-bit values; 0 for an empty plane.
-double AverageWeight(const unsigned short *plane, int width, int height);
 
 // Frames of a video: "<folder of the video>/<name with '.' as '_'>_<ext
 // without dot>/", e.g. /clips/a.b.mov with ".jpg" gives /clips/a_b_mov_jpg/.

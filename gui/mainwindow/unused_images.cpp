@@ -30,7 +30,7 @@ bool isCandidate(const CExposure *e) { return e->Active && !e->Synthetic; }
 // or the sharpness of its picture weighted by that plane.
 double significance(const CExposure *e, bool contentBased, bool preview, int width, int height) {
   const unsigned short *weights = preview ? e->WeightMapPrev : e->WeightMap;
-  if (!contentBased) return SeriesEditRules::AverageWeight(weights, width, height);
+  if (!contentBased) return HDRMainWindow::meanPlaneValue(weights, width, height);
   const unsigned short *image = preview ? e->ImagePrev : e->Image;
   if (image == nullptr || weights == nullptr) return 0.0;
   return MP_CalcWeightedSharpness(image, weights, width, height);

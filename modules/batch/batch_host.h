@@ -97,4 +97,17 @@ class BatchHost {
   // The options' file-format values for the result writer; the writer's
   // defaults without an options window.
   virtual SResultWriteOptions resultWriteOptions() const { return SResultWriteOptions(); }
+
+  // ---- the 32-bit batch's writer ----
+  // Writes a 32-bit result (FIT_RGBF, the caller keeps it) by the path's
+  // ending as the main window's HDR result writer does, its reports through
+  // `hooks`; true when written. The one call that runs on the batch thread
+  // (the run started on the GUI thread takes it along): it touches no widget.
+  // Without a main window the result writer writes it.
+  virtual bool saveHdrResult(const QString &path, int width, int height, FIBITMAP *bitmap,
+                             const SResultWriteHooks &hooks) const {
+    (void)width;
+    (void)height;
+    return WriteHdrBitmap(path, bitmap, hooks);
+  }
 };

@@ -107,7 +107,13 @@ void TakeBatchJobSettings(SBatchJob &job, const BatchHost *host, int presetIndex
   job.operatorParameters.assign(static_cast<size_t>(kMergeParameterRows) * kMergeParameterColumns, 0.0f);
   job.operatorStack = CPostProcessing();
   job.writeOptions = SResultWriteOptions();
+  job.saveHdrResult = nullptr;
   if (host != nullptr) {
+    // The host outlives the run: its window stops the run before it goes.
+    job.saveHdrResult = [host](const QString &path, int width, int height, FIBITMAP *bitmap,
+                                 const SResultWriteHooks &hooks) {
+      return host->saveHdrResult(path, width, height, bitmap, hooks);
+    };
     job.operatorKernel = host->mergeKernelName();
     host->mergeParameters(job.operatorParameters.data());
     if (const CPostProcessing *stack = host->postProcessingPreset(presetIndex)) job.operatorStack = *stack;
@@ -304,7 +310,9 @@ bool HDRBatchProcessThread::fuseSeries(const SBatchJobEntry &entry) {
   } else {
     const QString path = BatchFreeResultPath(m_Job.targetFolder, BatchSafeTitle(entry.title), m_Job.extension);
     ProgressText(kBatchStep, batchRunText("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
-    written = WriteHdrBitmap(path, bitmap, batchWriterHooks(&m_sSeriesFailure));
+    const SResultWriteHooks hooks = batchWriterHooks(&m_sSeriesFailure);
+    written = m_Job.saveHdrResult ? m_Job.saveHdrResult(path, series->Width, series->Height, bitmap, hooks)
+                                  : WriteHdrBitmap(path, bitmap, hooks);
     noteWritten(path, written);
   }
   FreeImage_Unload(bitmap);

@@ -17,6 +17,7 @@
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct SBatchJob {
   QString mergeStandIn;
   // The window's stop flag; null: the run is never stopped.
   std::atomic<bool> *stop = nullptr;
+  // The writer of a 32-bit result (path, full width and height, FIT_RGBF
+  // bitmap the run keeps, reports); true when written. The host's, taken
+  // along by TakeBatchJobSettings; empty: the result writer itself.
+  std::function<bool(const QString &, int, int, FIBITMAP *, const SResultWriteHooks &)> saveHdrResult;
 };
 
 // Fills the settings part of a job (everything but entries, folder,

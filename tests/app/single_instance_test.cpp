@@ -99,61 +99,6 @@ TEST(SingleInstanceChannel, TheLastOneToLeaveRemovesTheSegment) {
   EXPECT_EQ(again.open(), Channel::Role::First);
 }
 
-TEST(SingleInstanceMessagePaths, OnlyExistingFilesOfAcceptedTypesAreTaken) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const auto touch = [&](const QString &name) {
-    QFile file(dir.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    return file.fileName();
-  };
-  const QString image = touch(QStringLiteral("a.tif"));
-  const QString spaced = touch(QStringLiteral("my photo.JPG"));
-  const QString project = touch(QStringLiteral("p.lmvProject"));
-  const QString script = touch(QStringLiteral("run.sh"));
-  QDir(dir.path()).mkdir(QStringLiteral("folder.tif"));
-  const QStringList accepted = {QStringLiteral("tif"), QStringLiteral("jpg"), QStringLiteral("lmvProject")};
-
-  struct Case {
-    QString text;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {image + QLatin1Char(' ') + project, {image, project}},
-      {spaced, {spaced}},
-      {QStringLiteral("-InitializeAndExit ") + image, {image}},
-      {script + QLatin1Char(' ') + dir.filePath(QStringLiteral("missing.tif")), {}},
-      {dir.filePath(QStringLiteral("folder.tif")), {}},
-      {QString(), {}},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(SingleInstance::checkedMessagePaths(c.text, accepted), c.expected);
-  }
-}
-
-// A message is at most 4,094 bytes; one of two thousand one-letter words
-// once took billions of steps (every run of words from every word on was
-// tried as a path). Runs that cannot name a file are no longer grown; paths
-// with blanks, also in their folders, are still found.
-TEST(SingleInstanceMessagePaths, AFullMessageOfShortWordsStillFindsItsFiles) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("my folder")));
-  const QString spaced = dir.filePath(QStringLiteral("my folder/my photo.jpg"));
-  {
-    QFile file(spaced);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
-  const QStringList accepted = {QStringLiteral("jpg")};
-  QString words;
-  while (words.size() + 2 + spaced.size() <= SingleInstance::kMaxMessageBytes) words += QStringLiteral("a ");
-  EXPECT_EQ(SingleInstance::checkedMessagePaths(words + spaced, accepted), QStringList{spaced});
-  EXPECT_EQ(SingleInstance::checkedMessagePaths(spaced + QLatin1Char(' ') + words, accepted), QStringList{spaced});
-  const QString slashed = QString(QStringLiteral("/x ")).repeated(SingleInstance::kMaxMessageBytes / 3);
-  EXPECT_TRUE(SingleInstance::checkedMessagePaths(slashed, accepted).isEmpty());
-}
-
 TEST(SingleInstanceArguments, AListTravelsWhole) {
   const QStringList lists[] = {
       {QStringLiteral("/my photos/a b.tif"), QStringLiteral("c.lmvProject")},

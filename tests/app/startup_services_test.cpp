@@ -19,12 +19,10 @@ TEST(StartupServices, WindowsVersionNamesAndTheMissingCode) {
     QString name;
   };
   const Case cases[] = {
-      {1, QStringLiteral("Windows 3.1 (x64 Client)")}, {48, QStringLiteral("Windows XP (x64 Client)")},
-      {144, QStringLiteral("Windows 7 (x64 Client)")}, {176, QStringLiteral("Windows 8.1 (x64 Client)")},
-      {0, QStringLiteral("Windows (x64 Client)")},     {192, QStringLiteral("Windows (x64 Client)")},
+      {1, QStringLiteral("Windows 3.1")}, {48, QStringLiteral("Windows XP")}, {144, QStringLiteral("Windows 7")},
+      {176, QStringLiteral("Windows 8.1")}, {0, QString()}, {192, QString()}, {-1, QString()},
   };
-  for (const Case &c : cases) EXPECT_EQ(Startup::WindowsOperatingSystemName(c.code), c.name) << c.code;
-  EXPECT_TRUE(Startup::WindowsVersionName(-1).isEmpty());
+  for (const Case &c : cases) EXPECT_EQ(Startup::WindowsVersionName(c.code), c.name) << c.code;
   EXPECT_TRUE(Startup::OperatingSystemName().endsWith(QStringLiteral(" (x64 Client)")));
 }
 

@@ -806,18 +806,6 @@ TEST_F(RawSeriesTest, SyntheticExposuresAreMadeAgainFromTheDevelopedMaster) {
   EXPECT_EQ(master->Image[0], 30000);
 }
 
-TEST(RawSmallPreview, ShrinksInSmallStepsToJustAbove160By120) {
-  int w = 0, h = 0;
-  const float height = CExposureSeries::CalcSmallPreviewSize(4000, 3000, &w, &h);
-  EXPECT_EQ(w, 160);
-  EXPECT_EQ(h, 120);
-  EXPECT_NEAR(height, 120.04f, 0.02f);
-  EXPECT_FLOAT_EQ(CExposureSeries::CalcSmallPreviewSize(150, 100, &w, &h), 100.0f);
-  EXPECT_EQ(w, 150);
-  EXPECT_EQ(h, 100);
-  EXPECT_FLOAT_EQ(CExposureSeries::CalcSmallPreviewSize(1000, 100, nullptr, nullptr), 100.0f);
-}
-
 TEST(RawSmallPreview, ThumbnailSizesOfTheExposureStrip) {
   struct Case {
     unsigned width, height;

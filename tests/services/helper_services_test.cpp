@@ -45,5 +45,4 @@ TEST(HelperServices, ScreenQueriesWithoutAGuiApplicationAreEmpty) {
   EXPECT_TRUE(Helper::ScreenGeometry().isNull());
   EXPECT_TRUE(Helper::AvailableDesktopGeometry().isNull());
   EXPECT_EQ(Helper::WheelDelta(nullptr), 0);
-  EXPECT_EQ(Helper::WheelPos(nullptr), QPoint());
 }

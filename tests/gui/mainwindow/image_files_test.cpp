@@ -16,6 +16,7 @@
 #include <QtWidgets/QFileDialog>
 
 #include "services/helper_services.h"
+#include "model/alignment_thread.h"
 #include "model/image_io.h"
 #include "model/loading_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -185,15 +186,25 @@ TEST_F(ImageFilesTest, OnlyDragsOfLocalFilesAreAccepted) {
   }
 }
 
+// The alignment worker's snapshot task (34) runs the window's writer, which
+// the window installs: quality 90, only ".jpg" in any letter case.
 TEST_F(ImageFilesTest, JpegSnapshotIsWrittenTopRowFirstAndOnlyAsJpg) {
+  ASSERT_NE(GetAlignmentTaskHook(eAT_WRITE_JPEG), nullptr);
   const int w = 16, h = 8;
   std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3, 0);
   for (int x = 0; x < w; ++x) image[static_cast<size_t>(x) * 3] = 0xFFFF;  // top row red
   const QString png = scratch(QStringLiteral("snap.png"));
-  HDRMainWindow::saveRgb48AsJpeg(png, image.data(), 90, w, h);
-  EXPECT_FALSE(QFile::exists(png));
   const QString jpg = scratch(QStringLiteral("snap.JPG"));
-  HDRMainWindow::saveRgb48AsJpeg(jpg, image.data(), 90, w, h);
+  CAlignmentThreadGroup group;
+  for (const QString &path : {png, jpg}) {
+    CAlignmentThread *task = group.AddTask(eAT_WRITE_JPEG);
+    task->m_pSource = image.data();
+    task->m_iWidth = w;
+    task->m_iHeight = h;
+    task->m_sImagePath = path;
+  }
+  group.RunAll();
+  EXPECT_FALSE(QFile::exists(png));
   ASSERT_EQ(HDRMainWindow::freeImageGetFileType(jpg), FIF_JPEG);
   FIBITMAP *bitmap = HDRMainWindow::freeImageLoad(FIF_JPEG, jpg, 0);
   ASSERT_NE(bitmap, nullptr);

@@ -451,13 +451,6 @@ TEST_F(ProjectFixture, FolderUtilitiesNeverFollowLinks) {
   EXPECT_FALSE(HDRMainWindow::copyDir(scratch(QStringLiteral("missing")), copy, true));
   EXPECT_FALSE(HDRMainWindow::copyDir(tree + QStringLiteral("/temp0"), copy, true));
 
-  // removeAllFilesInDir: files and links go, folders and the outside stay.
-  EXPECT_TRUE(HDRMainWindow::removeAllFilesInDir(scratch(QStringLiteral("missing"))));
-  EXPECT_TRUE(HDRMainWindow::removeAllFilesInDir(tree));
-  EXPECT_FALSE(QFileInfo::exists(tree + QStringLiteral("/a.txt")));
-  EXPECT_TRUE(QFileInfo::exists(tree + QStringLiteral("/sub/b.txt")));
-  EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
-
   // removeDir on a link removes the link only; on the tree, everything in it.
   ASSERT_TRUE(QFile::link(outside, tree + QStringLiteral("/temp1")));
   EXPECT_TRUE(HDRMainWindow::removeDir(tree + QStringLiteral("/temp1")));

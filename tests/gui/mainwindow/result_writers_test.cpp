@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMultiMap>
@@ -18,6 +19,7 @@
 #include "model/exposure_series.h"
 #include "model/image_io.h"
 #include "model/image_metadata.h"
+#include "modules/batch/batch_process_thread.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 
@@ -144,6 +146,56 @@ TEST_F(ResultWritersTest, OtherEndingsMissingResultsAndUnwritablePaths) {
   EXPECT_EQ(m.last(), QStringLiteral("2|Dateifehler: ") + unwritable +
                           QStringLiteral(" konnte nicht erstellt werden: der Ordner existiert nicht"));
   FreeImage_Unload(result);
+}
+
+// The 32-bit batch writes through the main window's writer: the job the
+// window's batch host fills carries it, the run's texts stay on the batch
+// step (11, the one its progress shows) and nothing goes to step 4.
+TEST_F(ResultWritersTest, TheThirtyTwoBitBatchSavesThroughTheWindowsWriter) {
+  ASSERT_NE(window->m_pBatchHost, nullptr);
+  ProgressBeginStep(11);
+  SBatchJob job;
+  TakeBatchJobSettings(job, nullptr, 0);
+  EXPECT_FALSE(job.saveHdrResult);
+  TakeBatchJobSettings(job, window->m_pBatchHost.get(), 0);
+  ASSERT_TRUE(job.saveHdrResult);
+
+  TestSupport::SeriesRequest request;
+  request.width = 520;
+  request.height = 500;
+  request.count = 3;
+  SBatchJobEntry entry;
+  entry.active = true;
+  entry.title = QStringLiteral("klammer");
+  for (const QString &file : TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, scratch(QStringLiteral("quelle"))))
+    entry.files.append(SLoadEntry{file, nullptr, -1.0f});
+  ASSERT_EQ(entry.files.size(), 3);
+  job.entries = {entry};
+  const QString target = scratch(QStringLiteral("ziel"));
+  ASSERT_TRUE(QDir().mkpath(target));
+  job.targetFolder = target;
+  job.extension = QStringLiteral(".tif32");
+  job.hdr32 = true;
+  job.operatorKernel = QStringLiteral("MP_calcPixelHDRaverage");
+  HDRBatchProcessThread run(std::move(job));
+  run.start();
+  ASSERT_TRUE(run.wait(120000));
+
+  const QString stored = target + QStringLiteral("/klammer.tif");
+  EXPECT_EQ(run.report().written, QStringList{QStringLiteral("klammer.tif")});
+  FIBITMAP *back = HDRMainWindow::freeImageLoad(FIF_TIFF, stored, 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(FreeImage_GetImageType(back), FIT_RGBF);
+  EXPECT_EQ(FreeImage_GetWidth(back), 520u);
+  FreeImage_Unload(back);
+  EXPECT_TRUE(saveMessages().isEmpty());
+  QStringList batch;
+  for (const ProjectTest::Posted &p : posted)
+    if (p.key == 11) batch << QStringLiteral("%1|%2").arg(p.type).arg(p.text);
+  const QString path = target + QStringLiteral("/klammer.tif32");
+  EXPECT_TRUE(batch.contains(QStringLiteral("0|Speichere klammer.tif32")));
+  EXPECT_TRUE(batch.contains(QStringLiteral("0|") + path + QStringLiteral(" wird als 32-Bit .tif32 gespeichert.")));
+  EXPECT_TRUE(batch.contains(QStringLiteral("0|Speichern erfolgreich")));
 }
 
 // A series whose exposures are exported; its master exposure was read from

@@ -79,9 +79,6 @@ TEST(SeriesEditRules, SignificanceThresholdShrinksWithTheRootOfTheCandidates) {
   EXPECT_DOUBLE_EQ(SignificanceThreshold(1), 655.35);
   EXPECT_DOUBLE_EQ(SignificanceThreshold(0), 655.35);
   EXPECT_NEAR(SignificanceThreshold(9), 218.45, 1e-9);
-  const unsigned short plane[4] = {0, 100, 200, 65535};
-  EXPECT_DOUBLE_EQ(AverageWeight(plane, 2, 2), 65835.0 / 4.0);
-  EXPECT_DOUBLE_EQ(AverageWeight(nullptr, 2, 2), 0.0);
 }
 
 TEST(SeriesEditRules, VideoFramesFolderArgumentsAndThinning) {

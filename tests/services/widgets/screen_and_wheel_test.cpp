@@ -17,7 +17,7 @@ TEST(HelperServices, ScreenGeometryIsThePrimaryScreens) {
   EXPECT_FALSE(available.isEmpty());
 }
 
-TEST(HelperServices, WheelAccessorsTakeTheDominantAxisAndTheLocalPosition) {
+TEST(HelperServices, WheelDeltaTakesTheDominantAxis) {
   struct Case {
     QPoint angle;
     int delta;
@@ -27,6 +27,5 @@ TEST(HelperServices, WheelAccessorsTakeTheDominantAxisAndTheLocalPosition) {
     QWheelEvent event(QPointF(12.6, 40.2), QPointF(512, 300), QPoint(), c.angle, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     EXPECT_EQ(Helper::WheelDelta(&event), c.delta);
-    EXPECT_EQ(Helper::WheelPos(&event), QPoint(13, 40));
   }
 }
