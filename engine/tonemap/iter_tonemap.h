@@ -8,11 +8,12 @@
 // (detail, micro detail, colour, brightness, brilliance with shadows and
 // lights, normalisation), then a finishing stage: soft detail for "Iter
 // Tonemapping Kontrast", softer contrast for all others, with an aura stage
-// before it while the style's aura is above 0. Every stage is another engine filter run in place
-// on the work image with a copy of the caller's record whose rows the stage
-// rewrites, at 100 % and without geometry. After the last iteration the
-// caller's masking curve (row 5), layer method and opacity (row 6) and
-// geometry sets (row 7) are applied once against the unfiltered source.
+// before it while the style's aura is above 0. Every stage is another engine
+// filter run in place on the work image with a copy of the caller's record
+// whose rows the stage rewrites, at 100 % and without geometry. After the
+// last iteration the caller's masking curve (row 5), layer method and
+// opacity (row 6) and geometry sets (row 7) are applied once against the
+// unfiltered source.
 //
 // The style (MP_UI_GetTMStyleParams) is read at every call. The kernel
 // progress triple is shared out so that every stage covers its own slice.
