@@ -10,11 +10,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "bench/support/bench_support.h"
 #include "engine/core/params.h"
+#include "engine/core/slots.h"
 #include "engine/filters/smoothcontrast/bokeh.h"
 #include "engine/filters/smoothcontrast/doppler.h"
 
@@ -49,8 +51,13 @@ MP_Params record() {
 
 void runBokeh(benchmark::State& state, bool light) {
   BenchSupport::EnsureEngine(false);
+  // The shape slot takes a copy it owns, as the texture library fills it.
   const auto shape = disc(128);
-  MP_LoadBokehShape(light ? 660 : 68, shape.data(), 128, 128);
+  const int slot = light ? 660 : 68;
+  void* copy = std::malloc(shape.size() * sizeof(uint16_t));
+  std::memcpy(copy, shape.data(), shape.size() * sizeof(uint16_t));
+  std::free(MP_UI_GetTextureData(slot));
+  MP_UI_SetTexture(slot, 128, 128, copy, 6);
   const auto src = picture();
   std::vector<uint16_t> dst(src.size());
   for (auto _ : state) {

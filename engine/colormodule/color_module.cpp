@@ -347,8 +347,8 @@ int MP_UI_CalcCMEffects(SColorModuleData *data) {
                                            data->srcSatMax[i], data->srcVal[i], data->softness[i],
                                            data->inverted[i]);
     const double tableStart = MP_GetTimeStamp();
-    FillValueTable(sel.value);
-    FillRGBTable(sel);
+    MP_CM_CreateValueTable(sel.value);
+    MP_CM_CreateRGBTable(sel.hueMin, sel.hueMax, sel.satMin, sel.satMax, sel.value, sel.softness, sel.inverted);
     if (log) std::printf(" Layer % 2d: %6.2f ms - MP_CM_CreateRGBTable \r\n", i, MP_GetElapsedMs(tableStart));
 
     const float dstHue = LayerValue(data->dstHue[i], 0.0f);
@@ -386,9 +386,8 @@ int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, 
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   MP_EngineRunLock lock;
   const double start = MP_GetTimeStamp();
-  const Selection sel = CheckedSelection(hueMin, hueMax, satMin, satMax, value, softness, inverted);
-  FillValueTable(sel.value);
-  FillRGBTable(sel);
+  MP_CM_CreateValueTable(value);
+  MP_CM_CreateRGBTable(hueMin, hueMax, satMin, satMax, value, softness, inverted);
   MaskJob job{source, destination, width, height, 0.0f, 0.0f, 0.0f, 0.0f};
   RunInterleaved(&SelectionMaskRows, &job, height);
   if (MP_UI_GetLogOutput())

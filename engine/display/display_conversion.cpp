@@ -49,8 +49,9 @@ int rgb24BandCount(int width, int height) {
 }
 
 // One fetch of the zoomed view: bilinear or nearest, coordinates clamped
-// into the picture. Picture A and picture B use their own fetch functions,
-// which agree inside the picture.
+// into the picture. Picture A and picture B use their own fetch functions
+// (B the unsigned-clamp members of the display rendering), which agree
+// inside the picture.
 inline uint32_t sample(const unsigned short *image, int w, int h, float x, float y, int interpolation, bool isA) {
   if (interpolation == 1) {
     float fx = static_cast<float>(w) * x - 0.5f;
@@ -65,7 +66,7 @@ inline uint32_t sample(const unsigned short *image, int w, int h, float x, float
       return plainWord(r, g, b);
     }
     int r, g, b;
-    MP_getBilinearPixel16IntC(fx, fy, w, h, image, &r, &g, &b);
+    MP_getBilinearPixel16IntUClamp(fx, fy, w, h, image, &r, &g, &b);
     return plainWord(static_cast<unsigned>(r), static_cast<unsigned>(g), static_cast<unsigned>(b));
   }
   float fx = static_cast<float>(w) * x;
@@ -75,7 +76,7 @@ inline uint32_t sample(const unsigned short *image, int w, int h, float x, float
   if (fx > static_cast<float>(w)) fx = static_cast<float>(w);
   if (fy > static_cast<float>(h)) fy = static_cast<float>(h);
   int r, g, b;
-  MP_getPixel16NearestInt(fx, fy, w, h, image, &r, &g, &b);
+  MP_getNearestPixel16IntUClamp(fx, fy, w, h, image, &r, &g, &b);
   return plainWord(static_cast<unsigned>(r), static_cast<unsigned>(g), static_cast<unsigned>(b));
 }
 

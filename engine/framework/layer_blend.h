@@ -27,8 +27,6 @@ struct MP_Color3 {
 
 // Method numbers span 0..91.
 #define MP_LAYERMETHOD_COUNT 92
-// Entries of the blend-mode combo box.
-#define MP_LAYERMETHOD_COMBO_ENTRIES 89
 
 // The raw combination of the method (not faded, not clamped). Numbers outside
 // the catalogue give the filtered colour. Kernels whose row workers inline
@@ -45,10 +43,3 @@ MP_Color3 MP_calcLayerMethodOpacity(const MP_Color3& color0, MP_Color3& colore, 
 // Clamp of the final step: below 0 (and a non-number) 0, above 1 1.
 inline float MP_clampUnitF(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
-// The combo-box label (a translation source string) of a method, or null for
-// a number outside the catalogue or an unassigned one.
-const char* MP_LayerMethodLabel(int method);
-
-// The method number of combo-box row 0..88 (the order the box lists them), or
-// -1 for a row outside that range.
-int MP_LayerMethodComboEntry(int row);

@@ -48,21 +48,20 @@ void MP_MaskedBlendRows(TaskFuncParams tp) {
     const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(c.width);
     uint16_t* px = c.destination + rowStart * 3;
     for (int x = 0; x < c.width; ++x, px += 3) {
-      const float old[3] = {px[0] * kInv65535, px[1] * kInv65535, px[2] * kInv65535};
       float e = 1.0f;
-      if (geometry) e = MP_calcGeometryMethodOpacity(x, y, c.width, c.height, c.geometryRow, params);
-      if (e <= 0.0f) {
-        for (int k = 0; k < 3; ++k) px[k] = toSample(old[k]);
-        continue;
+      if (geometry) {
+        e = MP_calcGeometryMethodOpacity(x, y, c.width, c.height, c.geometryRow, params);
+        if (!(e > 0.0f)) continue;
       }
       const size_t i = rowStart + static_cast<size_t>(x);
-      float curve = c.curve[c.mask[i]];
+      float curve = c.curve[c.luminance[i]];
       curve = curve > 0.0f ? (curve < 1.0f ? curve : 1.0f) : 0.0f;
-      const int32_t grey = (static_cast<int32_t>(curve * 16383.0f) * static_cast<int32_t>(c.luminance[i])) >> 14;
+      const int32_t grey = (static_cast<int32_t>(curve * 16383.0f) * static_cast<int32_t>(c.mask[i])) >> 14;
       for (int k = 0; k < 3; ++k) {
-        const int32_t mixed = (s * grey + static_cast<int32_t>(px[k]) * (16384 - s)) >> 14;
-        const float nv = static_cast<float>(mixed) * kInv65535;
-        px[k] = toSample((1.0f - e) * old[k] + e * nv);
+        const int32_t old = px[k];
+        const int32_t mixed = (s * grey + old * (16384 - s)) >> 14;
+        px[k] = toSample((1.0f - e) * (static_cast<float>(old) * kInv65535) +
+                         e * (static_cast<float>(mixed) * kInv65535));
       }
     }
   }

@@ -1,12 +1,13 @@
 #pragma once
 // Masked blend and pixel fetch.
 //
-// The masked blend is the last row pass of the mask variants of the HD
-// luminance denoise, HD artefact denoise, HD luminance sharpening and local
-// contrast kernels: it pulls every pixel of the finished result towards a grey
-// value taken from a luminance plane and shaped by the kernel's masking curve
-// (indexed by a mask plane), with a strength in 14-bit fixed point
-// (0x4000 = 1.0), and respects the geometry sets of the kernel.
+// The masked blend is the mask display ("Maske anzeigen") of the mask
+// variants of the HD luminance denoise, HD artefact denoise, HD luminance
+// sharpening and local contrast kernels, their last row pass: it pulls every
+// pixel of the finished result towards the grey of the mask plane, weighted
+// by the kernel's masking curve at the pixel's luminance, with a strength in
+// 14-bit fixed point (0x4000 = 1.0), and respects the geometry sets of the
+// kernel.
 //
 // The pixel fetchers read one pixel of a 16-bit or 8-bit RGB image at float
 // coordinates, clamped to the picture or wrapped around it; an empty picture
@@ -23,17 +24,21 @@ struct MP_Params;
 // read-only while it runs. The record (geometry row and geometry_needed) is
 // handed to each band in TaskFuncParams::params, the context in ::context.
 struct MP_MaskedBlendContext {
-  uint16_t* destination;    // RGB48, read and rewritten in place
-  const uint16_t* luminance;  // Grey16 plane of the picture's size
-  const uint16_t* mask;       // Grey16 plane of the picture's size
-  const float* curve;         // 65,536 floats, the masking curve, indexed by the mask value
+  uint16_t* destination;      // RGB48, read and rewritten in place
+  const uint16_t* luminance;  // Grey16 luminance plane: indexes the curve
+  const uint16_t* mask;       // Grey16 mask plane: the grey the pixel is pulled to
+  const float* curve;         // 65,536 floats, the masking curve (held to 0..1)
   int strength;               // 14-bit fixed point; the kernels run the pass only for > 2
   int width;
   int height;
   int geometryRow;
 };
 
-// Row worker over rows firstRow .. endRow-1 of the destination.
+// Row worker over rows firstRow .. endRow-1 of the destination. Per pixel
+// with geometry opacity g > 0 (1 without sets; a pixel with g <= 0 stays
+// exactly as it is): q = (trunc(curve[luminance] x 16383) x mask) >> 14,
+// every channel d becomes n = (s q + (16384 - s) d) >> 14 and is stored as
+// trunc(((1 - g) d r + g n r) x 65535), r = 1/65535 in single precision.
 void MP_MaskedBlendRows(TaskFuncParams tp);
 
 // Runs the row worker over the whole picture with the thread rule and waits.

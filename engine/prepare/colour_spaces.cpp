@@ -21,7 +21,7 @@ const White kC = {0.98074, 1.0, 1.18232};
 const White kE = {1.0, 1.0, 1.0};
 
 struct SpaceDefinition {
-  const char *name;
+  const char *name;               // the dialog's list text, labelling the row
   double xr, yr, xg, yg, xb, yb;  // chromaticities of the primaries
   const White *white;             // the space's own white
   bool toD50;                     // Bradford-adapted to D50
@@ -170,10 +170,6 @@ int64_t fixedCoefficient(float v) {
 }
 
 }  // namespace
-
-const char *MP_ColorSpaceName(int index) {
-  return index >= 0 && index < MP_COLORSPACE_COUNT ? kSpaces[index].name : nullptr;
-}
 
 bool MP_ColorSpaceToXYZMatrix(int index, float matrix[9]) {
   if (index < 0 || index >= MP_COLORSPACE_COUNT || !matrix) return false;

@@ -12,8 +12,6 @@ struct MP_Params;
 
 #define MP_COLORSPACE_COUNT 24
 
-// The list text of space 0..23 ("Colorspace sRGB", ...), null outside.
-const char *MP_ColorSpaceName(int index);
 // The RGB-to-XYZ matrix of space 0..23; false (matrix untouched) outside.
 bool MP_ColorSpaceToXYZMatrix(int index, float matrix[9]);
 // The XYZ (D50) to linear sRGB matrix, the inverse of space 0's.

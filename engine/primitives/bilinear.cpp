@@ -119,22 +119,6 @@ void MP_getBilinearPixel16IntUClamp(float x, float y, int w, int h, const unsign
   *c3 = blend16(image, t, 2);
 }
 
-void MP_getBilinearPixel16IntC(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
-                               int *c3) {
-  const Taps t = clampedTaps(x, y, w, h);
-  *c1 = blend16(image, t, 0);
-  *c2 = blend16(image, t, 1);
-  *c3 = blend16(image, t, 2);
-}
-
-void MP_getPixel16NearestInt(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
-                             int *c3) {
-  const unsigned short *p = image + ((long long)clampIndex((int)y, h) * w + clampIndex((int)x, w)) * 3;
-  *c1 = p[0];
-  *c2 = p[1];
-  *c3 = p[2];
-}
-
 void MP_getBilinearPixel16Zoom(float x, float y, int w, int h, const unsigned short *image, MP_Pixel16 *out) {
   const Taps t = zoomTaps(x, y, w, h);
   out->c1 = (unsigned short)blend16(image, t, 0);
@@ -265,10 +249,7 @@ void MP_getBilinearPixel16IntB(float x, float y, int w, int h, const unsigned sh
   const float xmax = (float)(w - 1), ymax = (float)(h - 1);
   x = x > 0.0f ? (x < xmax ? x : xmax) : 0.0f;  // a non-number counts as 0
   y = y > 0.0f ? (y < ymax ? y : ymax) : 0.0f;
-  const Taps t = clampedTaps(x, y, w, h);
-  *c1 += blend16(image, t, 0);
-  *c2 += blend16(image, t, 1);
-  *c3 += blend16(image, t, 2);
+  MP_getBilinearPixel16IntAdd(x, y, w, h, image, c1, c2, c3);
 }
 
 void MP_getBilinearPixel16Short(float x, float y, int w, int h, const unsigned short *image, unsigned short *c1,
@@ -308,11 +289,6 @@ float *MP_getBilinearPixel8Wrap(float *out, float x, float y, int w, int h, cons
   out[1] = (float)blend8(image, t, 1) * kInv65535;
   out[2] = (float)blend8(image, t, 2) * kInv65535;
   return out;
-}
-
-void MP_getBilinearPixel8WrapBytes(float x, float y, int w, int h, const unsigned char *first,
-                                   const unsigned char *second, MP_WrapBytesSum *sum) {
-  addWrapBytes(x, y, w, h, first, second, *sum);
 }
 
 float *MP_getBilinearPixel16Wrap(float *out, float x, float y, int w, int h, const unsigned short *image) {

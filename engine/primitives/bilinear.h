@@ -19,7 +19,7 @@ struct MP_Pixel16 {
   unsigned short c3;
 };
 
-// Accumulator of MP_getBilinearPixel8WrapBytes: channels 1..3 of the first
+// Accumulator of MP_getBilinearPixel8WrapBytes (bilinear_taps.h): channels 1..3 of the first
 // image, then channels 1 and 3 of the second, in 16-bit units.
 struct MP_WrapBytesSum {
   int a1;
@@ -29,20 +29,14 @@ struct MP_WrapBytesSum {
   int b3;
 };
 
-// Unsigned-clamp members (display rendering): an index that is negative or
-// not below the size becomes the last column (row).
+// Unsigned-clamp members (display rendering: the zoomed compare view's
+// fetches): an index that is negative or not below the size becomes the last
+// column (row). Their callers pass coordinates of 0 or more, for which a
+// neighbour past the last column or row reads the last one.
 void MP_getNearestPixel16IntUClamp(float x, float y, int w, int h, const unsigned short *image, int *c1,
                                    int *c2, int *c3);
 void MP_getBilinearPixel16IntUClamp(float x, float y, int w, int h, const unsigned short *image, int *c1,
                                     int *c2, int *c3);
-// The zoomed compare view's fetches. IntC: bilinear, for coordinates that
-// are not negative (callers raise them to 0); neighbours past the last
-// column or row read the last one. NearestInt: the pixel at the truncated
-// coordinates, each kept inside the picture.
-void MP_getBilinearPixel16IntC(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
-                               int *c3);
-void MP_getPixel16NearestInt(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
-                             int *c3);
 
 // Zoom-table members and row samplers (alignment rotation, zoom and detail).
 void MP_getBilinearPixel16Zoom(float x, float y, int w, int h, const unsigned short *image, MP_Pixel16 *out);
@@ -92,9 +86,9 @@ int MP_getBilinearPixel16RInt(float x, float y, int w, int h, const unsigned sho
 // Wrapped members. Coordinates of any size are reduced into the image; a
 // non-finite coordinate reads pixel 0. An image without pixels gives 0.
 float *MP_getBilinearPixel8Wrap(float *out, float x, float y, int w, int h, const unsigned char *image);
-// Fetches two 24-bit images of one size at once and adds to the accumulator.
-void MP_getBilinearPixel8WrapBytes(float x, float y, int w, int h, const unsigned char *first,
-                                   const unsigned char *second, MP_WrapBytesSum *sum);
+// MP_getBilinearPixel8WrapBytes, which fetches two 24-bit images of one size
+// at once and adds to the accumulator, is inline in bilinear_taps.h (the
+// painter's textures call it up to 21 times a pixel).
 float *MP_getBilinearPixel16Wrap(float *out, float x, float y, int w, int h, const unsigned short *image);
 void MP_getBilinearPixel16WrapInt(float x, float y, int w, int h, const unsigned short *image, int *c1, int *c2,
                                   int *c3);

@@ -2,7 +2,7 @@
 // The tap rule shared by the bilinear fetches and by the loops that inline
 // the wrapped two-image fetch (the painter's textures fetch it up to 21
 // times a pixel): where a fetch reads, how a coordinate wraps, and the
-// accumulation of MP_getBilinearPixel8WrapBytes.
+// two-image fetch MP_getBilinearPixel8WrapBytes itself.
 
 #include <cmath>
 
@@ -61,12 +61,16 @@ inline bool wrappedTaps(float x, float y, int w, int h, Taps &t) {
   return true;
 }
 
-// Adds the fetch of two 24-bit images of one size at (x, y) to the
-// accumulator (MP_getBilinearPixel8WrapBytes).
-inline void addWrapBytes(float x, float y, int w, int h, const unsigned char *first, const unsigned char *second,
-                         MP_WrapBytesSum &sum) {
-  Taps t;
-  if (!wrappedTaps(x, y, w, h, t)) return;
+}  // namespace lmv::bilinear
+
+// Adds the wrapped fetch of two 24-bit images of one size at (x, y) to the
+// accumulator: channels 1..3 of the first image, channels 1 and 3 of the
+// second, in 16-bit units. Far coordinates are reduced first.
+inline void MP_getBilinearPixel8WrapBytes(float x, float y, int w, int h, const unsigned char *first,
+                                          const unsigned char *second, MP_WrapBytesSum *accumulator) {
+  lmv::bilinear::Taps t;
+  if (!lmv::bilinear::wrappedTaps(x, y, w, h, t)) return;
+  MP_WrapBytesSum &sum = *accumulator;
   // Vertical step as top * 256 plus the weighted difference, then the
   // horizontal blend; both images share the taps.
   auto value = [&t](const unsigned char *img, int c) {
@@ -81,5 +85,3 @@ inline void addWrapBytes(float x, float y, int w, int h, const unsigned char *fi
   sum.b1 += value(second, 0);
   sum.b3 += value(second, 2);
 }
-
-}  // namespace lmv::bilinear

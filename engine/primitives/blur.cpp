@@ -484,13 +484,6 @@ int MP_BlurShortBuffer(int width, int height, void *source, void *destination, i
                                   destinationBytesPerPixel, nullptr, false, false, false);
 }
 
-int MP_BlurShortBufferTemp(int width, int height, void *source, void *destination, MP_Params *params,
-                           void *temporary) {
-  if (!params) return MP_ZEROPOINTER;
-  return blurInPlace<SignedPlane>(kernelEvenSplit(params, width), width, height, source, destination, 2, temporary,
-                                  true, false, false);
-}
-
 int MP_BlurShortBufferWrap(int width, int height, void *source, void *destination, int,
                            int destinationBytesPerPixel, MP_Params *params) {
   if (!params) return MP_ZEROPOINTER;

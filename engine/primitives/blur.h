@@ -28,11 +28,6 @@ int MP_BlurShortBuffer(int width, int height, void *source, void *destination, i
                        int destinationBytesPerPixel, MP_Params *params);
 int MP_BlurShortBufferWrap(int width, int height, void *source, void *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
-// The same as MP_BlurShortBuffer with the caller's temporary of width x
-// height samples (none: MP_OUTOFMEMORY), for callers that blur many planes
-// of one size in a row.
-int MP_BlurShortBufferTemp(int width, int height, void *source, void *destination, MP_Params *params,
-                           void *temporary);
 int MP_MT_BlurShortBuffer(int radius, int passes, int width, int height, void *source, void *destination,
                           int sourceBytesPerPixel, int destinationBytesPerPixel);
 int MP_MT_BlurShortBufferTemp(int radius, int passes, int width, int height, void *source, void *destination,

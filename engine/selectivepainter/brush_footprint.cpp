@@ -333,7 +333,7 @@ void MP_UI_CalcBrushFootprint(int type, int x, int y, int width, int height, con
   const int r2 = std::max(r * r, 1);
   const int re = std::max(static_cast<int>(size * 704.0f), 1);
   const float f = EdgeFactor(edgeDetect);
-  const int threshold = ThresholdFor(f);
+  const int threshold = MP_SP_EdgeThreshold(edgeDetect);
 
   if (f != p.penaltyFactor) {
     p.penaltyFactor = f;

@@ -98,7 +98,7 @@ __attribute__((target("avx2"))) __m256i Channel8(__m256i texels) {
   return _mm256_and_si256(_mm256_srli_epi32(texels, 8 * c), _mm256_set1_epi32(0xff));
 }
 
-// addWrapBytes' value() of channel c for eight lanes.
+// The per-channel value of MP_getBilinearPixel8WrapBytes for eight lanes.
 template <int c>
 __attribute__((target("avx2"))) __m256i Value8(const Texels8 &p, const Taps8 &t) {
   const __m256i tl = Channel8<c>(p.topLeft), tr = Channel8<c>(p.topRight);
@@ -167,7 +167,7 @@ void MP_SPTextureSampleSumsPlain(const MP_SPTextureSampler &s, const unsigned sh
         const float d = 1.0f / (1.0f - pc - pr + 0.001f);
         const float u = s.columnPlace[k] * d - shiftU - s.ox;
         const float v = placeV * d - shiftV - s.oy;
-        lmv::bilinear::addWrapBytes(u, v, s.tw, s.th, s.texture, s.uv, sum);
+        MP_getBilinearPixel8WrapBytes(u, v, s.tw, s.th, s.texture, s.uv, &sum);
       }
     }
     sums[i] = sum;

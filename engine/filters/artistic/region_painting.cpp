@@ -343,23 +343,30 @@ void GreyRows(TaskFuncParams tp) {
   }
 }
 
-int BaroquePatches(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
-                   MP_Params* relief) {
+// The relief light's record: the kernel's record with the light's own rows;
+// its geometry row keeps this kernel's geometry sets as received.
+void ReliefRecord(MP_Params* relief, const MP_Params* params) {
+  std::memcpy(relief, params, sizeof(MP_Params));
+  relief->p[kWaxSharpnessRow][0] = 0.5f;
+  relief->p[kWaxPositionRow][0] = 0.35f + 0.3f * params->p[kLightRow][0];
+  relief->p[kWaxPositionRow][1] = 0.35f + 0.3f * params->p[kLightRow][1];
+  std::memcpy(relief->p[kWaxGeometryRow], params->p[kBaroqueGeometryRow], sizeof relief->p[kWaxGeometryRow]);
+  relief->p[kWaxRadiusRow][0] = params->p[kReliefRow][0];
+  EffectJobRecord combo;
+  MP_effectReadCombo(combo, params, kBaroqueComboRow, kBaroqueGeometryRow);
+  relief->p[kWaxComboRow][0] = static_cast<float>(combo.blendMethod);
+  relief->p[kWaxComboRow][1] = combo.opacity * 100.0f;
+}
+
+}  // namespace
+
+int MP_calcOelbildPatches(int width, int height, unsigned short* source, unsigned short* destination,
+                          MP_Params* params) {
   if (!source || !destination || !params) return MP_ZEROPOINTER;
   if (width <= 0 || height <= 0) return MP_SUCCESS;
   PatchBuffers b;
   if (!b.Take(width, height, true)) return MP_OUTOFMEMORY;
   std::vector<GrowFrame> stack;
-  if (relief) {
-    std::memcpy(relief, params, sizeof(MP_Params));
-    // The relief light's own rows; its geometry row keeps this kernel's
-    // geometry sets as received.
-    relief->p[kWaxSharpnessRow][0] = 0.5f;
-    relief->p[kWaxPositionRow][0] = 0.35f + 0.3f * params->p[kLightRow][0];
-    relief->p[kWaxPositionRow][1] = 0.35f + 0.3f * params->p[kLightRow][1];
-    std::memcpy(relief->p[kWaxGeometryRow], params->p[kBaroqueGeometryRow], sizeof relief->p[kWaxGeometryRow]);
-    relief->p[kWaxRadiusRow][0] = params->p[kReliefRow][0];
-  }
   if (MP_prepareGeometryTables(width, height, kBaroqueGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
 
   PatchJob job;
@@ -369,10 +376,6 @@ int BaroquePatches(int width, int height, unsigned short* source, unsigned short
   job.frame.output = destination;
   job.countFirst = true;
   MP_effectReadCombo(job.frame, params, kBaroqueComboRow, kBaroqueGeometryRow);
-  if (relief) {
-    relief->p[kWaxComboRow][0] = static_cast<float>(job.frame.blendMethod);
-    relief->p[kWaxComboRow][1] = job.frame.opacity * 100.0f;
-  }
 
   job.grey = b.grey;
   MP_effectRunSinglePass(GreyRows, &job.frame, params);
@@ -397,8 +400,6 @@ int BaroquePatches(int width, int height, unsigned short* source, unsigned short
   MP_artProgress(0.75f);
   return MP_SUCCESS;
 }
-
-}  // namespace
 
 int MP_calcPixelPainting(int width, int height, unsigned short* source, unsigned short* destination,
                          int /*sourceBytesPerPixel*/, int /*destinationBytesPerPixel*/, MP_Params* params) {
@@ -442,11 +443,6 @@ int MP_calcPixelPainting(int width, int height, unsigned short* source, unsigned
   return MP_SUCCESS;
 }
 
-int MP_calcOelbildPatches(int width, int height, unsigned short* source, unsigned short* destination,
-                          MP_Params* params) {
-  return BaroquePatches(width, height, source, destination, params, nullptr);
-}
-
 int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params) {
   if (!source || !destination || !params) return MP_ZEROPOINTER;
@@ -460,8 +456,9 @@ int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned 
     std::free(relief);
     return MP_OUTOFMEMORY;
   }
+  ReliefRecord(relief, params);
   MP_MT_CopyRGB48(destination, painting, width, height);
-  const int result = BaroquePatches(width, height, source, painting, params, relief);
+  const int result = MP_calcOelbildPatches(width, height, source, painting, params);
   if (result == MP_SUCCESS && !MP_KernelRunWasCancelled()) {
     // The relief light works in place on the patches; its result is not
     // needed (it fails only without the scratch buffer, which this run

@@ -45,7 +45,8 @@ int MP_calcPixelPainting(int width, int height, unsigned short* source, unsigned
 int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
-// The baroque painting without its relief step: the mean-colour patches
-// blended by rows 4 and 5 into the destination. Same result codes.
+// The baroque painting's first step, which MP_calcPixelOelbild runs before
+// its relief light: the mean-colour patches blended by rows 4 and 5 into the
+// destination. Same result codes.
 int MP_calcOelbildPatches(int width, int height, unsigned short* source, unsigned short* destination,
                           MP_Params* params);

@@ -153,45 +153,6 @@ inline float FactorFrom(const MP_DeblurJob& job, float conv, float wsum, int A0,
   return f > 0.0f ? f : 0.0f;
 }
 
-// Whole-window rule: rows and columns cut to the picture.
-float FactorClipped(const MP_DeblurJob& job, int x, int y) {
-  const MP_DeblurWorkspace& ws = *job.ws;
-  const int M = job.radius, w = job.width, h = job.height;
-  const size_t at = static_cast<size_t>(y) * w + x;
-  const int A0 = job.planeA[at];
-  const bool exact = ws.total <= 65535u;
-  uint32_t iconv = 0, iwsum = 0;
-  float fconv = 0.0f, fwsum = 0.0f;
-  for (int dy = -M; dy <= M; ++dy) {
-    const int yy = y + dy;
-    if (yy < 0 || yy >= h) continue;
-    int x0 = ws.first[dy + kDeblurMaxRadius], x1 = ws.last[dy + kDeblurMaxRadius];
-    if (x0 < -x) x0 = -x;
-    if (x1 > w - 1 - x) x1 = w - 1 - x;
-    if (x0 > x1) continue;
-    const int32_t* q = ws.weights + KIndex(dy, 0);
-    const uint16_t* a = job.planeA + static_cast<size_t>(yy) * w + x;
-    uint32_t c = 0, s = 0;
-    for (int dx = x0; dx <= x1; ++dx) {
-      c += static_cast<uint32_t>(q[dx]) * a[dx];
-      s += static_cast<uint32_t>(q[dx]);
-    }
-    if (exact) {
-      iconv += c;
-      iwsum += s;
-    } else {
-      fconv += static_cast<float>(c);
-      fwsum += static_cast<float>(s);
-    }
-  }
-  if (exact) {
-    fconv = static_cast<float>(iconv);
-    fwsum = static_cast<float>(iwsum);
-  }
-  if (fwsum == 0.0f) return 1.0f;
-  return FactorFrom(job, fconv, fwsum, A0, job.planeB[at]);
-}
-
 // A pixel whose window lies inside the picture: no border tests, the total of
 // the kernel as weight sum.
 inline float FactorInside(const MP_DeblurJob& job, int x, int y) {
@@ -525,7 +486,43 @@ int MP_prepareBlurKernel(MP_DeblurWorkspace* ws, int radius, float exponent, flo
   return count;
 }
 
-float MP_calcDeblurFactor(const MP_DeblurJob& job, int x, int y) { return FactorClipped(job, x, y); }
+float MP_calcDeblurFactor(const MP_DeblurJob& job, int x, int y) {
+  const MP_DeblurWorkspace& ws = *job.ws;
+  const int M = job.radius, w = job.width, h = job.height;
+  const size_t at = static_cast<size_t>(y) * w + x;
+  const int A0 = job.planeA[at];
+  const bool exact = ws.total <= 65535u;
+  uint32_t iconv = 0, iwsum = 0;
+  float fconv = 0.0f, fwsum = 0.0f;
+  for (int dy = -M; dy <= M; ++dy) {
+    const int yy = y + dy;
+    if (yy < 0 || yy >= h) continue;
+    int x0 = ws.first[dy + kDeblurMaxRadius], x1 = ws.last[dy + kDeblurMaxRadius];
+    if (x0 < -x) x0 = -x;
+    if (x1 > w - 1 - x) x1 = w - 1 - x;
+    if (x0 > x1) continue;
+    const int32_t* q = ws.weights + KIndex(dy, 0);
+    const uint16_t* a = job.planeA + static_cast<size_t>(yy) * w + x;
+    uint32_t c = 0, s = 0;
+    for (int dx = x0; dx <= x1; ++dx) {
+      c += static_cast<uint32_t>(q[dx]) * a[dx];
+      s += static_cast<uint32_t>(q[dx]);
+    }
+    if (exact) {
+      iconv += c;
+      iwsum += s;
+    } else {
+      fconv += static_cast<float>(c);
+      fwsum += static_cast<float>(s);
+    }
+  }
+  if (exact) {
+    fconv = static_cast<float>(iconv);
+    fwsum = static_cast<float>(iwsum);
+  }
+  if (fwsum == 0.0f) return 1.0f;
+  return FactorFrom(job, fconv, fwsum, A0, job.planeB[at]);
+}
 
 void MP_applyDeblurFactor(TaskFuncParams tp) {
   const MP_DeblurJob& job = *static_cast<const MP_DeblurJob*>(tp.context);
@@ -541,7 +538,7 @@ void MP_applyDeblurFactor(TaskFuncParams tp) {
           if (job.source != job.destination) std::memcpy(job.destination + at * 3, job.source + at * 3, 6);
           continue;
         }
-        ApplyAt(job, channel, at, FactorClipped(job, x, y));
+        ApplyAt(job, channel, at, MP_calcDeblurFactor(job, x, y));
       }
     return;
   }
@@ -554,7 +551,7 @@ void MP_applyDeblurFactor(TaskFuncParams tp) {
       if (rowInside && x1 - x0 == B && x0 >= M && x1 - 1 + M < w) {
         for (int x = x0; x < x1; ++x) ApplyAt(job, channel, row + x, FactorInside(job, x, y));
       } else {
-        for (int x = x0; x < x1; ++x) ApplyAt(job, channel, row + x, FactorClipped(job, x, y));
+        for (int x = x0; x < x1; ++x) ApplyAt(job, channel, row + x, MP_calcDeblurFactor(job, x, y));
       }
     }
   }

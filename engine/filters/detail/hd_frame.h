@@ -73,7 +73,6 @@ struct MP_HDJobBlock {
   float layerOpacity;          // p[layer][1] * 0.01
   float patchSigma;            // 1.0
   float strength;              // h
-  int maskDisplayStrength;     // mask stage: 3..16384
   int layerMethod;             // (int)p[layer][0]
   int splineRow;               // row of the "Maskierung" curve
   int geometryRow;

@@ -16,6 +16,7 @@
 #include "engine/framework/colorspace.h"
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
+#include "engine/framework/masked_blend.h"
 #include "engine/framework/pixel_finish.h"
 #include "engine/framework/mask_planes.h"
 
@@ -115,36 +116,6 @@ void MP_MT_HDMaskedBlendBand(TaskFuncParams task) {
   }
 }
 
-void MP_showMaskBand(TaskFuncParams task) {
-  const MP_HDJobBlock& job = *static_cast<const MP_HDJobBlock*>(task.context);
-  const MP_Params* params = task.params;
-  const std::size_t width = static_cast<std::size_t>(job.width);
-  int b = job.maskDisplayStrength;
-  if (b < 0) b = 0;
-  if (b > 16384) b = 16384;
-  const float k = MP_INV65535F;
-  for (int y = task.firstRow; y < task.endRow; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * width;
-    for (std::size_t x = 0; x < width; ++x) {
-      float o = 1.0f;
-      if (params && params->geometry_needed != 0) {
-        o = MP_calcGeometryMethodOpacity(static_cast<int>(x), y, job.width, job.height, job.geometryRow, params);
-        if (o <= 0.0f) continue;
-      }
-      const float u = MP_HDMaskLUT[job.luminancePlane[row + x]];
-      const int64_t m = (static_cast<int64_t>(static_cast<int>(u * 16383.0f)) * job.maskPlane[row + x]) >> 14;
-      uint16_t* px = job.destination + (row + x) * 3;
-      for (int c = 0; c < 3; ++c) {
-        const int64_t shown = (b * m + static_cast<int64_t>(px[c]) * (16384 - b)) >> 14;
-        const float cf = px[c] * k, sf = static_cast<float>(shown) * k;
-        const float v = o < 1.0f ? (1.0f - o) * cf + o * sf : sf;
-        const float s = v * 65535.0f;
-        px[c] = s > 0.0f ? (s < 65535.0f ? static_cast<uint16_t>(s) : uint16_t(65535)) : uint16_t(0);
-      }
-    }
-  }
-}
-
 void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes, float gain, int geometryRow,
                        int sourceBytesPerPixel, int destinationBytesPerPixel) {
   const int width = MP_HDJob.width;
@@ -205,9 +176,9 @@ void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes
   // 8. "Maske anzeigen".
   const int display = static_cast<int>(MP_clampUnitF(params->p[6][0]) * 16384.0f);
   if (display > 2) {
-    MP_HDJob.maskDisplayStrength = display;
-    MP_HDJob.geometryRow = geometryRow;
-    MP_RunThreadRule(MP_showMaskBand, base, height, jobs);
+    MP_MaskedBlendContext overlay{MP_HDJob.destination, luminance, mask, MP_HDMaskLUT, display, width, height,
+                                  geometryRow};
+    MP_MT_MaskedBlend(&overlay, params);
   }
   // 9. The colour map goes with the stage.
   MP_HDJob.colourMap = nullptr;

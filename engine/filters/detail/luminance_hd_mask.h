@@ -47,22 +47,13 @@ uint16_t MP_calcHDMaskedSample(int source, int filtered, int weight);
 // masked-blend gain.
 void MP_MT_HDMaskedBlendBand(TaskFuncParams task);
 
-// Mask display job: for the rows [firstRow, endRow) of the job block's
-// destination, in place: with b the mask display strength (3..16384), v the
-// mask value and u the mask LUT entry at the luminance-plane value, m =
-// ((int)(u 16383) v) >> 14 and every channel c becomes (b m + c (16384 - b))
-// >> 14; inside a geometry the pixel's opacity mixes the result with the
-// pixel (an opacity of 0 keeps it). Values are written back through the
-// float conversion (times 65535, truncated).
-void MP_showMaskBand(TaskFuncParams task);
-
 // The mask stage after a masked kernel's filter passes. The job block holds
 // width, height, source, destination, the filtered image and the spline row's
 // mask LUT; `planes` is at least width x height x 4 bytes for the luminance
 // and mask planes. Steps: colour map (per-pixel luminance option), luminance
 // plane, mask by variant with the lift of row 4, smoothing by row 3, the
 // stretch, inversion by row 5, the masked blend with `gain`, the display of
-// row 6 with the geometry row.
+// row 6 with the geometry row (MP_MT_MaskedBlend, masked_blend.h).
 void MP_runHDMaskStage(MP_HDMaskVariant variant, MP_Params* params, void* planes, float gain, int geometryRow,
                        int sourceBytesPerPixel, int destinationBytesPerPixel);
 

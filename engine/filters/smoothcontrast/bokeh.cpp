@@ -422,33 +422,6 @@ int MP_bokehShapeSlot(const MP_Params* params, bool light) {
   return light ? 660 + static_cast<int>(f * 17.0f + 0.05f) : 68 + static_cast<int>(f * 31.0f + 0.05f);
 }
 
-int MP_LoadBokehShape(int slot, const unsigned short* pixels, int width, int height) {
-  if (pixels == nullptr) return MP_ZEROPOINTER;
-  const bool shapeSlot = (slot >= 68 && slot <= 99) || (slot >= 660 && slot <= 677);
-  if (!shapeSlot || width < 1 || height < 1 || width > 65536 || height > 65536) return MP_NORESOLUTION;
-  // A shape that fits is kept as it is; any other is fitted with its
-  // proportions into a black square of at most 255 pixels.
-  const bool fits = width <= MP_BOKEH_MAX_SHAPE && height <= width;
-  const int side = fits ? width : std::min(MP_BOKEH_MAX_SHAPE, std::max(width, height));
-  const int rows = fits ? height : side;
-  auto* copy = static_cast<uint16_t*>(std::calloc(static_cast<size_t>(side) * rows, 6));
-  if (copy == nullptr) return MP_OUTOFMEMORY;
-  if (fits) {
-    std::memcpy(copy, pixels, static_cast<size_t>(width) * height * 6);
-  } else {
-    const float scale = static_cast<float>(side) / static_cast<float>(std::max(width, height));
-    const int nw = std::clamp(static_cast<int>(std::lround(width * scale)), 1, side);
-    const int nh = std::clamp(static_cast<int>(std::lround(height * scale)), 1, side);
-    uint16_t* origin = copy + (static_cast<size_t>((side - nh) / 2) * side + (side - nw) / 2) * 3;
-    MP_ResampleRGB48(static_cast<float>(nw), static_cast<float>(nh), static_cast<float>(side),
-                     static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f, static_cast<float>(width),
-                     static_cast<float>(height), pixels, origin);
-  }
-  std::free(MP_UI_GetTextureData(slot));
-  MP_UI_SetTexture(slot, side, rows, copy, 6);
-  return MP_SUCCESS;
-}
-
 int MP_calcPixelBokehBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params) {
   return runBokeh(width, height, source, destination, params, false);

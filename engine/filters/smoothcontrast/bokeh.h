@@ -15,11 +15,12 @@
 // destination is written pixel by pixel from the same source pixel, so
 // source and destination may be one buffer.
 //
-// An empty shape slot, or a shape wider than 255 pixels or taller than wide
-// (the shape mask's byte tables cannot hold it; MP_LoadBokehShape fits any
-// picture), gives MP_OUTOFMEMORY with the destination untouched and a log
-// line: the operator is unavailable, never a pass-through. So does a buffer
-// that cannot be had. A picture too small for a working size of at least
+// The shapes are the textures of the bokeh slots, which the texture library
+// fills. An empty shape slot, or a shape wider than 255 pixels or taller
+// than wide (the shape mask's byte tables cannot hold it), gives
+// MP_OUTOFMEMORY with the destination untouched and a log line: the
+// operator is unavailable, never a pass-through. So does a buffer that
+// cannot be had. A picture too small for a working size of at least
 // one pixel comes back unchanged (MP_SUCCESS).
 
 #include <cstdint>
@@ -45,10 +46,3 @@ void MP_calcBokehShapeMask(const unsigned short* turned, uint8_t* mask, int tw, 
 // The shape slot of the record: 68 + trunc(f * 31 + 0.05) for "Bokeh",
 // 660 + trunc(f * 17 + 0.05) for "Licht-Bokeh" (f held to 0..1).
 int MP_bokehShapeSlot(const MP_Params* params, bool light);
-
-// Installs an aperture picture (RGB48, width x height) into a shape slot
-// (68..99 or 660..677): a copy fitted, with its proportions kept, into a
-// black square of at most 255 pixels. MP_SUCCESS; MP_PARAMERROR for another
-// slot, MP_ZEROPOINTER or a bad size, MP_OUTOFMEMORY when the copy cannot
-// be had (the slot is left as it was).
-int MP_LoadBokehShape(int slot, const unsigned short* pixels, int width, int height);

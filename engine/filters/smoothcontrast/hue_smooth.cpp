@@ -148,10 +148,6 @@ int MP_hueSmoothIndex(float delta, bool skyIndex) {
   return at >= 65535.0f ? 65535 : (at > 0.0f ? static_cast<int>(at) : 0);
 }
 
-float MP_hueSmoothWeight(float delta, bool skyIndex) {
-  return std::pow(static_cast<float>(MP_hueSmoothIndex(delta, skyIndex)) * kC, 24.0f);
-}
-
 float MP_hueSmoothExponent(float sharpness) {
   const float f = sharpness > 0.0f ? (sharpness < 1.0f ? sharpness : 1.0f) : 0.0f;
   return (f * 0.999f + 0.001f) * 2.0f;

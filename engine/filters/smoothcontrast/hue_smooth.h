@@ -29,10 +29,9 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short* source, unsigne
 // Index of the hue-weight table for a colour-direction distance delta: the
 // masked workers and ColorSmooth's plain one use trunc((1 - delta / 3) *
 // 65535), SkySmooth's plain worker trunc((3 - delta) * 21845); held to
-// 0..65535.
+// 0..65535. The hue weight there is (index / 65535)^24, about (1 - delta /
+// 3)^24.
 int MP_hueSmoothIndex(float delta, bool skyIndex);
-// The hue weight at that index: about (1 - delta / 3)^24.
-float MP_hueSmoothWeight(float delta, bool skyIndex);
 // Exponent of the luminance-difference term for the sharpness fraction
 // (held to 0..1; a non-number counts as 0): (f * 0.999 + 0.001) * 2.
 float MP_hueSmoothExponent(float sharpness);

@@ -260,30 +260,6 @@ uint16_t* MP_KernelColourMap(float strength, const uint16_t* source, int width, 
   return map;
 }
 
-void MP_MT_OverlayMask(TaskFuncParams tp) {
-  const auto* b = static_cast<const KernelJobBlock*>(tp.context);
-  const auto* mask = static_cast<const uint16_t*>(b->buffer[0]);
-  const auto* spline = static_cast<const float*>(b->buffer[1]);
-  const int w = static_cast<int>(b->scalar[0]);
-  const MP_Params* params = tp.params;
-  MP_ForEachRowPixel(tp, b->width, [&](int x, int y, size_t at) {
-    float g = 1.0f;
-    if (params->geometry_needed != 0) {
-      g = MP_calcGeometryMethodOpacity(x, y, b->width, b->height, b->geometryRow, params);
-      if (!(g > 0.0f)) return;
-    }
-    const int q = (static_cast<int>(spline[b->luminance[at]] * 16383.0f) * mask[at]) >> 14;
-    uint16_t* px = b->output + at * 3;
-    for (int c = 0; c < 3; ++c) {
-      const int d = px[c];
-      const int n = (w * q + (16384 - w) * d) >> 14;
-      const float v = ((1.0f - g) * static_cast<float>(d) * MP_INV65535F + g * static_cast<float>(n) * MP_INV65535F) *
-                      65535.0f;
-      px[c] = v >= 65535.0f ? uint16_t(65535) : (v > 0.0f ? static_cast<uint16_t>(v) : uint16_t(0));
-    }
-  });
-}
-
 int MP_ScanWidestRow(const KernelScan& scan) {
   int widest = 0;
   for (int ky = -scan.radius; ky <= scan.radius; ++ky) {

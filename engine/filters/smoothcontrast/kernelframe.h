@@ -258,13 +258,3 @@ void MP_RunKernelSplinePass(float* table, const MP_Params* params, int row, int 
 // filled by MP_TMcalcColmap(strength, source, ...). Null when the option is
 // off or the map cannot be had: the kernel then uses the record's weights.
 uint16_t* MP_KernelColourMap(float strength, const uint16_t* source, int width, int height);
-
-// Job: mask display over the destination rows firstRow .. endRow-1. Block:
-// width, height, output (the destination, RGB48), luminance, buffer[0] the
-// mask plane (Grey16), buffer[1] the spline table (65536 floats),
-// scalar[0] the display weight w (0..16384), geometryRow. Per pixel with
-// geometry opacity g > 0 (1 without sets): q = (trunc(S[L] x 16383) x m) >> 14,
-// every channel d becomes n = (w q + (16384 - w) d) >> 14 and is stored as
-// trunc(((1 - g) d r + g n r) x 65535), r = 1/65535 in single precision.
-// Pixels with g <= 0 stay exactly as they are.
-void MP_MT_OverlayMask(TaskFuncParams tp);

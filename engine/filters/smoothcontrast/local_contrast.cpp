@@ -22,6 +22,7 @@
 #include "engine/framework/colour_map.h"
 #include "engine/framework/geometry.h"
 #include "engine/framework/mask_planes.h"
+#include "engine/framework/masked_blend.h"
 #include "engine/framework/spline.h"
 
 namespace {
@@ -416,11 +417,10 @@ int runLocalContrast(Entry entry, int width, int height, unsigned short* source,
   if (maskEntry) {
     const int w = static_cast<int>(held(params->p[6][0], 0.0f, 1.0f) * 16384.0f);
     if (w >= 3) {
-      g_block.scalar[0] = static_cast<float>(w);
-      TaskFuncParams tp{};
-      tp.params = params;
-      tp.context = &g_block;
-      MP_RunBands(MP_MT_OverlayMask, tp, height, threads);
+      const auto* mask = static_cast<const uint16_t*>(g_block.buffer[0]);
+      MP_MaskedBlendContext overlay{g_block.output, g_block.luminance, mask, g_spline, w, width, height,
+                                    g_block.geometryRow};
+      MP_MT_MaskedBlend(&overlay, params);
     }
   }
   MP_SetProgressTriple(key, offset, scale);

@@ -259,7 +259,7 @@ int runSoft(Kind kind, bool buffered, int width, int height, unsigned short* sou
   g_block.opacity = MP_KernelOpacity(params, kComboRow);
 
   if (kind == Kind::kContour) {
-    MP_RunKernelPasses(contourPlaneRows, &g_block, params, threads, 0);
+    MP_softContourPlane(source, width, height, s < 0.0f, planes.plane);
   } else if (kind == Kind::kDetail && buffered) {
     TaskFuncParams tp{};
     tp.params = params;

@@ -66,7 +66,8 @@ int MP_softDetailRadius(int width, int height, float v);
 int MP_softContourRadius(int width, int height, float v);
 
 // The contour plane of an RGB48 picture for the strength's sign (s < 0: the
-// inverted levels), 7 x 7 windows clamped at the edges.
+// inverted levels), 7 x 7 windows clamped at the edges: the soft contour
+// kernel's first pass.
 void MP_softContourPlane(const uint16_t* source, int width, int height, bool negative, int16_t* plane);
 
 // ---- Shared with the other members of the family ----------------------------

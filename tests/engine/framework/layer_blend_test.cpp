@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <string>
 
 namespace {
@@ -20,71 +19,7 @@ MP_Color3 blend(MP_Color3 a, MP_Color3 b, int method, float opacity) {
   return MP_calcLayerMethodOpacity(a, b, method, opacity);
 }
 
-bool isAssigned(int m) { return m >= 0 && m <= 91 && m != 48 && m != 49 && m != 59; }
-
 }  // namespace
-
-TEST(LayerBlend, CatalogueLabelsAndComboOrder) {
-  // The reference: every label the combo box translates, by method number.
-  const char* const reference[92] = {
-      "Blendmode Normal", "Blendmode Aufhellen", "Blendmode Abdunkeln", "Blendmode Multiplizieren",
-      "Blendmode Durchschnitt", "Blendmode Länge", "Blendmode Doppelte Stärke", "Blendmode Differenz",
-      "Blendmode Negation", "Blendmode Negativ Multiplizieren", "Blendmode Ausschluss",
-      "Blendmode Quadratische Division", "Blendmode Weiches Licht", "Blendmode Hartes Licht",
-      "Blendmode Farbig abwedeln", "Blendmode Farbig nachbelichten", "Blendmode Linear abwedeln",
-      "Blendmode Linear nachbelichten", "Blendmode Lineares Licht", "Blendmode Strahlendes Licht",
-      "Blendmode Lichtpunkt", "Blendmode Harte Mischung", "Blendmode Reflektieren", "Blendmode Leuchten",
-      "Blendmode Phoenix", "Blendmode Division", "Blendmode Kubisch", "Blendmode Euklidisch",
-      "Blendmode Farbe expandieren", "Blendmode Farbe komprimieren", "Blendmode Überblenden",
-      "Blendmode Invers Addieren", "Blendmode Schatten dominieren", "Blendmode Mitteltöne dominieren",
-      "Blendmode Lichter dominieren", "Blendmode Graustufen dominieren", "Blendmode Farben dominieren",
-      "Blendmode Rotkanal", "Blendmode Grünkanal", "Blendmode Blaukanal", "Blendmode kein Rotkanal",
-      "Blendmode kein Grünkanal", "Blendmode kein Blaukanal", "Blendmode tiefe Schatten",
-      "Blendmode helle Lichter", "Blendmode Addieren", "Blendmode begrenzt Addieren",
-      "Blendmode Differenz Addieren", nullptr, nullptr, "Blendmode HSV Farbton", "Blendmode HSV Sättigung",
-      "Blendmode HSV Farbe", "Blendmode HSV Luminanz", "Blendmode HSV Geometrisch",
-      "Blendmode HSV Minimum Luminanz", "Blendmode HSV Maximum Luminanz", "Blendmode HSV Minimum Farbe",
-      "Blendmode HSV Maximum Farbe", nullptr, "Blendmode HSL Farbton", "Blendmode HSL Sättigung",
-      "Blendmode HSL Farbe", "Blendmode HSL Luminanz", "Blendmode HSL Geometrisch",
-      "Blendmode HSL Minimum Luminanz", "Blendmode HSL Maximum Luminanz", "Blendmode HSL Minimum Farbe",
-      "Blendmode HSL Maximum Farbe", "Blendmode Luminanzdifferenz begrenzen",
-      "Blendmode Sättigungsdifferenz begrenzen", "Blendmode Ruvazodgrau erhalten",
-      "Blendmode RGB Differenz begrenzen", "Blendmode Rot Differenz begrenzen",
-      "Blendmode Grün Differenz begrenzen", "Blendmode Blau Differenz begrenzen",
-      "Blendmode Warme Töne schützen", "Blendmode Nur warme Töne", "Blendmode Kühle Töne schützen",
-      "Blendmode Nur Kühle Töne", "Blendmode Organisches Grün schützen", "Blendmode Nur Organisches Grün",
-      "Blendmode Schatten/Midtone dominieren", "Blendmode Midtone/Lichter dominieren",
-      "Blendmode tiefe Schatten schuetzen", "Blendmode Schatten schuetzen", "Blendmode Mitteltoene schuetzen",
-      "Blendmode Lichter schuetzen", "Blendmode helle Lichter schuetzen",
-      "Blendmode Rot-Blau Differenz tauschen", "Blendmode Rot-Gruen Differenz tauschen",
-      "Blendmode Gruen-Blau Differenz tauschen"};
-  for (int m = 0; m < 92; ++m) {
-    const char* got = MP_LayerMethodLabel(m);
-    if (!reference[m]) {
-      EXPECT_EQ(got, nullptr) << m;
-    } else {
-      ASSERT_NE(got, nullptr) << m;
-      EXPECT_STREQ(got, reference[m]) << m;
-    }
-  }
-  EXPECT_EQ(MP_LayerMethodLabel(-1), nullptr);
-  EXPECT_EQ(MP_LayerMethodLabel(92), nullptr);
-
-  const int order[89] = {0,  1,  2,  4,  45, 46, 47, 3,  5,  6,  26, 27, 30, 7,  8,  10, 31, 9,
-                         12, 13, 18, 19, 20, 14, 15, 16, 17, 22, 23, 28, 29, 21, 11, 24, 25, 43,
-                         32, 82, 33, 83, 34, 44, 84, 85, 86, 87, 88, 35, 36, 37, 38, 39, 40, 41,
-                         42, 89, 90, 91, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64,
-                         65, 66, 67, 68, 71, 69, 70, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81};
-  std::set<int> seen;
-  for (int row = 0; row < 89; ++row) {
-    EXPECT_EQ(MP_LayerMethodComboEntry(row), order[row]) << "row " << row;
-    seen.insert(MP_LayerMethodComboEntry(row));
-    EXPECT_TRUE(isAssigned(MP_LayerMethodComboEntry(row))) << row;
-  }
-  EXPECT_EQ(seen.size(), 89u);  // each assigned number once
-  EXPECT_EQ(MP_LayerMethodComboEntry(89), -1);
-  EXPECT_EQ(MP_LayerMethodComboEntry(-1), -1);
-}
 
 TEST(LayerBlend, HandComputedMethods) {
   const MP_Color3 a{0.2f, 0.4f, 0.6f}, b{0.9f, 0.3f, 0.5f};

@@ -27,8 +27,8 @@ class MaskedBlendTest : public EngineFixture {
   static constexpr int W = 40, H = 30;
   MP_Params rec;
   std::vector<uint16_t> dest = std::vector<uint16_t>(W * H * 3, 10000);
-  std::vector<uint16_t> lum = std::vector<uint16_t>(W * H, 40000);
-  std::vector<uint16_t> mask = std::vector<uint16_t>(W * H, 0);
+  std::vector<uint16_t> lum = std::vector<uint16_t>(W * H, 0);
+  std::vector<uint16_t> mask = std::vector<uint16_t>(W * H, 40000);
   std::vector<float> curve;
 };
 
@@ -43,12 +43,30 @@ TEST_F(MaskedBlendTest, PullsTowardsTheCurveWeightedGrey) {
   run(8192);
   EXPECT_EQ(dest[0], (8192 * 39997 + 10000 * 8192) >> 14);
 
-  // The curve, indexed by the mask, scales the grey value.
+  // The curve, indexed by the luminance, scales the grey value.
   std::fill(dest.begin(), dest.end(), 10000);
   curve[1000] = 0.5f;
-  std::fill(mask.begin(), mask.end(), 1000);
+  std::fill(lum.begin(), lum.end(), 1000);
   run(16384);
   EXPECT_EQ(dest[3], (8191 * 40000) >> 14);
+}
+
+TEST_F(MaskedBlendTest, StrengthSlidesFromTheResultToTheGreyMask) {
+  // Mask 16384 and 0: q = (16383 x 16384) >> 14 = 16383 and 0. Strength
+  // 16384: the mask alone; 8192: halfway, (8192 x 16383 + 8192 x 30000) >> 14
+  // = 23191; 0: unchanged (within the fraction round trip).
+  for (size_t i = 0; i < mask.size(); ++i) mask[i] = i % 2 == 0 ? 16384 : 0;
+  struct Case {
+    int strength;
+    int first, second;  // channel 0 of pixels 0 and 1, from 30000
+  };
+  for (const Case& c : {Case{16384, 16383, 0}, Case{8192, 23191, 15000}, Case{0, 30000, 30000}}) {
+    SCOPED_TRACE(c.strength);
+    std::fill(dest.begin(), dest.end(), 30000);
+    run(c.strength);
+    EXPECT_NEAR(dest[0], c.first, 1);
+    EXPECT_NEAR(dest[3], c.second, 1);
+  }
 }
 
 TEST_F(MaskedBlendTest, PixelsOutsideTheAdditiveSetsKeepTheirValues) {
@@ -65,9 +83,7 @@ TEST_F(MaskedBlendTest, PixelsOutsideTheAdditiveSetsKeepTheirValues) {
       if (MP_calcGeometryMethodOpacity(x, y, W, H, 5, &rec) > 0.0f) continue;
       for (int k = 0; k < 3; ++k) {
         const size_t i = (static_cast<size_t>(y) * W + x) * 3 + k;
-        volatile float f = before[i] * (1.0f / 65535.0f);
-        volatile float back = f * 65535.0f;
-        ASSERT_EQ(dest[i], static_cast<uint16_t>(back));  // only the float round trip
+        ASSERT_EQ(dest[i], before[i]);  // exactly as they were
       }
     }
 }

@@ -61,17 +61,12 @@ TEST_F(ColourSpaces, DerivedMatricesAreThePublishedOnes) {
   for (int i = 0; i < MP_COLORSPACE_COUNT; ++i) {
     float m[9];
     ASSERT_TRUE(MP_ColorSpaceToXYZMatrix(i, m)) << i;
-    for (int k = 0; k < 9; ++k) EXPECT_NEAR(m[k], kPublished[i][k], 2e-6) << MP_ColorSpaceName(i) << " [" << k << "]";
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(m[k], kPublished[i][k], 2e-6) << "space " << i << " [" << k << "]";
   }
   float back[9];
   MP_XYZD50ToSRGBMatrix(back);
   const double firstRow[3] = {3.133856, -1.6168667, -0.4906146};
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(back[k], firstRow[k], 2e-6);
-  // The list texts in the dialog's order.
-  EXPECT_STREQ(MP_ColorSpaceName(0), "Colorspace sRGB");
-  EXPECT_STREQ(MP_ColorSpaceName(15), "Colorspace SMPTE-C RGB");
-  EXPECT_STREQ(MP_ColorSpaceName(23), "Colorspace CIE RGB-E");
-  EXPECT_EQ(MP_ColorSpaceName(24), nullptr);
   float untouched[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
   EXPECT_FALSE(MP_ColorSpaceToXYZMatrix(-1, untouched));
   EXPECT_FALSE(MP_ColorSpaceToXYZMatrix(24, untouched));
@@ -121,11 +116,11 @@ TEST_F(ColourSpaces, ColoursOutsideTheTargetGamutStoreZero) {
   // Saturated wide-gamut primaries lie outside sRGB: the other channels go negative.
   for (int space : {2, 5}) {
     const Image out = convert(Image{0, 65535, 0, 0, 0, 65535}, 2, 1, space);
-    EXPECT_EQ(out[0], 0) << MP_ColorSpaceName(space);
-    EXPECT_EQ(out[2], 0) << MP_ColorSpaceName(space);
-    EXPECT_GT(out[1], 30000) << MP_ColorSpaceName(space);
-    EXPECT_EQ(out[4], 0) << MP_ColorSpaceName(space);  // green of the blue primary
-    EXPECT_GT(out[5], 30000) << MP_ColorSpaceName(space);
+    EXPECT_EQ(out[0], 0) << "space " << space;
+    EXPECT_EQ(out[2], 0) << "space " << space;
+    EXPECT_GT(out[1], 30000) << "space " << space;
+    EXPECT_EQ(out[4], 0) << "space " << space;  // green of the blue primary
+    EXPECT_GT(out[5], 30000) << "space " << space;
   }
 }
 

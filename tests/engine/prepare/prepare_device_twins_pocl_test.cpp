@@ -95,7 +95,7 @@ TEST_F(PrepareDeviceTwins, DeviceKernelsAgreeWithTheirCpuKernels) {
         for (int k = 0; k < 3; ++k)
           worstReference = std::max(
               worstReference, std::abs(px(device, w, x, y)[k] - colourReference(p, px(in, w, x, y), k)));
-    EXPECT_LE(worstReference, 1) << MP_ColorSpaceName(space);
+    EXPECT_LE(worstReference, 1) << "space " << space;
     // The CPU truncates the coefficients to 1/1024 and X to 1/4: its
     // distance from the exact products is bounded by those steps.
     for (int k = 0; k < 3; ++k) {
@@ -106,7 +106,7 @@ TEST_F(PrepareDeviceTwins, DeviceKernelsAgreeWithTheirCpuKernels) {
         bound += xMax / 1024.0 + std::fabs(p.p[4][k * 3 + j]) * (3.0 * 65535.0 / 1024.0 + 1.0);
       }
       for (size_t i = k; i < in.size(); i += 3)
-        ASSERT_LE(std::abs(device[i] - cpu[i]), bound) << MP_ColorSpaceName(space) << " channel " << k;
+        ASSERT_LE(std::abs(device[i] - cpu[i]), bound) << "space " << space << " channel " << k;
     }
   }
 

@@ -1,5 +1,7 @@
 #include "tests/engine/primitives/primitives_test_base.h"
 
+#include "engine/primitives/bilinear_taps.h"
+
 #include <cmath>
 #include <functional>
 
@@ -103,19 +105,20 @@ TEST_F(BilinearTest, UnsignedClampSendsOutsideIndicesToTheLastPixel) {
   EXPECT_EQ(a, 15);
 }
 
-// The compare view's fetches keep every index inside the picture: nearest
-// clamps both ways, bilinear reads the last column and row past the edge.
+// The compare view's fetches, with its coordinates of 0 up to the size: the
+// pixel at the size reads the last column (row), bilinear reads the last
+// column and row past the edge.
 TEST_F(BilinearTest, CompareViewFetchesStayInsideThePicture) {
   const int w = 4, h = 3;
   const Image16 img = makeImage(w, h, [](int x, int y) { return 10 * x + 100 * y; });
   int a, b, c;
-  MP_getPixel16NearestInt(-1.0f, 1.9f, w, h, img.data(), &a, &b, &c);
+  MP_getNearestPixel16IntUClamp(0.0f, 1.9f, w, h, img.data(), &a, &b, &c);
   EXPECT_EQ(a, 100);
-  MP_getPixel16NearestInt(9.5f, 3.0f, w, h, img.data(), &a, &b, &c);
+  MP_getNearestPixel16IntUClamp(4.0f, 3.0f, w, h, img.data(), &a, &b, &c);
   EXPECT_EQ(a, 30 + 200);
-  MP_getBilinearPixel16IntC(1.5f, 0.5f, w, h, img.data(), &a, &b, &c);
+  MP_getBilinearPixel16IntUClamp(1.5f, 0.5f, w, h, img.data(), &a, &b, &c);
   EXPECT_EQ(a, 65);
-  MP_getBilinearPixel16IntC(3.5f, 2.5f, w, h, img.data(), &a, &b, &c);  // past the last pixel
+  MP_getBilinearPixel16IntUClamp(3.5f, 2.5f, w, h, img.data(), &a, &b, &c);  // past the last pixel
   EXPECT_EQ(a, 230);
   EXPECT_EQ(c, 230);
 }

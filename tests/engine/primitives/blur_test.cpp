@@ -152,13 +152,6 @@ TEST_F(BlurTest, MembersMatchTheNaiveReference) {
     EXPECT_EQ(MP_BlurShortBuffer(w, h, a.data(), a.data(), 2, 2, &p), MP_SUCCESS);
     EXPECT_EQ(a, signedPlane(w, h, false).run(sgn, {cut(4), cut(4)}));
     a = sgn;
-    std::vector<short> ktemp(a.size());
-    EXPECT_EQ(MP_BlurShortBufferTemp(w, h, a.data(), a.data(), &p, ktemp.data()), MP_SUCCESS);
-    EXPECT_EQ(a, signedPlane(w, h, false).run(sgn, {cut(4), cut(4)}));
-    a = sgn;
-    EXPECT_EQ(MP_BlurShortBufferTemp(w, h, a.data(), a.data(), &p, nullptr), MP_OUTOFMEMORY);
-    EXPECT_EQ(a, sgn);
-    a = sgn;
     EXPECT_EQ(MP_BlurShortBufferWrap(w, h, a.data(), a.data(), 2, 2, &p), MP_SUCCESS);
     EXPECT_EQ(a, signedPlane(w, h, true).run(sgn, {cut(4), cut(4)}));
 

@@ -39,6 +39,10 @@ TEST_F(RawDevelopmentTest, FirstStartShowsTheDefaults) {
   EXPECT_DOUBLE_EQ(d->m_pScaleSpinBox->value(), 100.0);
   EXPECT_EQ(d->m_pScaleComboBox->currentIndex(), 4);
   EXPECT_EQ(d->m_pColorspaceComboBox->count(), 24);
+  // The list in the order of the engine's matrices (the index picks one).
+  EXPECT_EQ(d->m_pColorspaceComboBox->itemText(0), QStringLiteral("Colorspace sRGB"));
+  EXPECT_EQ(d->m_pColorspaceComboBox->itemText(15), QStringLiteral("Colorspace SMPTE-C RGB"));
+  EXPECT_EQ(d->m_pColorspaceComboBox->itemText(23), QStringLiteral("Colorspace CIE RGB-E"));
   EXPECT_EQ(d->m_pColorspaceComboBox->currentIndex(), 1);
   EXPECT_FALSE(d->m_pColorspaceGroupBox->isChecked());
   EXPECT_FALSE(d->m_pWhiteBalanceGroupBox->isChecked());

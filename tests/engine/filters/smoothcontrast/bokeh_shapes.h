@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include "engine/core/slots.h"
 
 namespace BokehShapes {
 
@@ -49,6 +53,16 @@ inline std::vector<uint16_t> Star(int side) {
     const double reach = r * (0.45 + 0.55 * std::fabs(sector) / (M_PI / 5));
     return std::hypot(x, y) - reach;
   });
+}
+
+// Puts a copy of a shape picture (RGB48, width x height) into a texture
+// slot, as the texture library fills the bokeh slots; the slot owns it.
+inline void Install(int slot, const std::vector<uint16_t>& picture, int width, int height) {
+  const size_t bytes = static_cast<size_t>(width) * height * 6;
+  void* copy = std::malloc(bytes);
+  std::memcpy(copy, picture.data(), bytes);
+  std::free(MP_UI_GetTextureData(slot));
+  MP_UI_SetTexture(slot, width, height, copy, 6);
 }
 
 }  // namespace BokehShapes

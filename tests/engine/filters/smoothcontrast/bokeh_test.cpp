@@ -74,8 +74,8 @@ class BokehTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     const auto disc = BokehShapes::Disc(64);
-    ASSERT_EQ(MP_LoadBokehShape(68, disc.data(), 64, 64), MP_SUCCESS);
-    ASSERT_EQ(MP_LoadBokehShape(660, disc.data(), 64, 64), MP_SUCCESS);
+    BokehShapes::Install(68, disc, 64, 64);
+    BokehShapes::Install(660, disc, 64, 64);
   }
   void TearDown() override {
     for (int slot : {68, 69, 70, 99, 660, 661, 677}) MP_UI_ReleaseTexture(slot);
@@ -119,7 +119,7 @@ TEST_F(BokehTest, ShapeMaskOfATinyShape) {
   EXPECT_EQ(small[4], 0);
 }
 
-TEST_F(BokehTest, OversizedOrTallShapesAreRefusedOrFitted) {
+TEST_F(BokehTest, OversizedOrTallShapesAreRefused) {
   // The mask function writes nothing for shapes its byte tables cannot hold.
   std::vector<uint16_t> wide(300 * 10 * 3, 65535), tall(20 * 40 * 3, 65535);
   std::vector<uint8_t> mask(300 * 12, 0xEE);
@@ -137,18 +137,7 @@ TEST_F(BokehTest, OversizedOrTallShapesAreRefusedOrFitted) {
     MP_UI_SetTexture(68, sw, sh, block, 6);
     auto p = BokehRecord(false);
     EXPECT_EQ(RunKernel(MP_calcPixelBokehBlur, w, h, src, *p, MP_OUTOFMEMORY), Picture(src.size(), 7));
-    // The loader fits it into a square of at most 255 pixels, proportions kept.
-    std::vector<uint16_t> picture(static_cast<size_t>(sw) * sh * 3, 65535);
-    ASSERT_EQ(MP_LoadBokehShape(68, picture.data(), sw, sh), MP_SUCCESS);
-    const int side = MP_UI_GetTextureWidth(68);
-    EXPECT_LE(side, MP_BOKEH_MAX_SHAPE);
-    EXPECT_EQ(MP_UI_GetTextureHeight(68), side);
-    p = BokehRecord(false);
-    RunKernel(MP_calcPixelBokehBlur, w, h, src, *p);
   }
-  std::vector<uint16_t> any(12, 1);
-  EXPECT_EQ(MP_LoadBokehShape(100, any.data(), 2, 2), MP_NORESOLUTION) << "not a shape slot";
-  EXPECT_EQ(MP_LoadBokehShape(68, nullptr, 2, 2), MP_ZEROPOINTER);
 }
 
 TEST_F(BokehTest, EmptySlotMakesTheOperatorUnavailable) {
@@ -232,10 +221,10 @@ TEST_F(BokehTest, NightLightsRenderForALook) {
   const int w = 360, h = 240;
   const Picture src = NightLights(w, h);
   const auto disc = BokehShapes::Disc(96), hexagon = BokehShapes::Hexagon(96), star = BokehShapes::Star(96);
-  ASSERT_EQ(MP_LoadBokehShape(68, disc.data(), 96, 96), MP_SUCCESS);
-  ASSERT_EQ(MP_LoadBokehShape(69, hexagon.data(), 96, 96), MP_SUCCESS);
-  ASSERT_EQ(MP_LoadBokehShape(70, star.data(), 96, 96), MP_SUCCESS);
-  ASSERT_EQ(MP_LoadBokehShape(661, hexagon.data(), 96, 96), MP_SUCCESS);
+  BokehShapes::Install(68, disc, 96, 96);
+  BokehShapes::Install(69, hexagon, 96, 96);
+  BokehShapes::Install(70, star, 96, 96);
+  BokehShapes::Install(661, hexagon, 96, 96);
   // A 3 x 2 contact sheet, 8 bits per channel.
   std::vector<uint8_t> sheet(static_cast<size_t>(w) * 3 * h * 2 * 3);
   auto paste = [&](const Picture& pic, int col, int row) {

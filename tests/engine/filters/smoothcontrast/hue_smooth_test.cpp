@@ -173,7 +173,8 @@ TEST_F(HueSmoothTest, OnlyTheChosenHueIsSmoothed) {
 }
 
 TEST_F(HueSmoothTest, HueWeightAndSharpnessExponent) {
-  // (1 - delta / 3)^24 through the table index of either rounding.
+  // (1 - delta / 3)^24 through the table index of either rounding (the
+  // table holds (index / 65535)^24; the kernel tests check it in use).
   const struct {
     float delta;
     double weight, tolerance;
@@ -181,7 +182,7 @@ TEST_F(HueSmoothTest, HueWeightAndSharpnessExponent) {
   for (const auto& c : cases)
     for (bool sky : {false, true}) {
       SCOPED_TRACE(std::to_string(c.delta) + (sky ? " sky" : ""));
-      EXPECT_NEAR(MP_hueSmoothWeight(c.delta, sky), c.weight, c.tolerance);
+      EXPECT_NEAR(std::pow(MP_hueSmoothIndex(c.delta, sky) / 65535.0, 24.0), c.weight, c.tolerance);
       EXPECT_GE(MP_hueSmoothIndex(c.delta, sky), 0);
       EXPECT_LE(MP_hueSmoothIndex(c.delta, sky), 65535);
     }

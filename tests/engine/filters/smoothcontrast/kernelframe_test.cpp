@@ -329,38 +329,3 @@ TEST_F(KernelFrameTest, ColourMapOnlyWithTheOptionOn) {
   MP_UI_SetLuminanceAutoPerPixel(0);
 }
 
-TEST_F(KernelFrameTest, OverlayMaskShowsTheGreyMask) {
-  // Two pixels, luminance 40000 and 10000, mask 16384 and 0, the curve at 1:
-  // q = (16383 x 16384) >> 14 = 16383 and 0.
-  static float spline[65536];
-  for (float& v : spline) v = 1.0f;
-  uint16_t lum[2] = {40000, 10000}, mask[2] = {16384, 0};
-  KernelJobBlock block;
-  block.width = 2;
-  block.height = 1;
-  block.luminance = lum;
-  block.buffer[0] = mask;
-  block.buffer[1] = spline;
-  block.geometryRow = 9;
-  params.geometry_needed = 0;
-  TaskFuncParams tp{};
-  tp.firstRow = 0;
-  tp.endRow = 1;
-  tp.params = &params;
-  tp.context = &block;
-  struct Case {
-    float w;
-    int first, second;  // channel 0 of both pixels, from 30000
-  };
-  // w = 16384: the mask alone; w = 8192: halfway, (8192 x 16383 + 8192 x
-  // 30000) >> 14 = 23191; w = 0: unchanged (within the fraction round trip).
-  for (const Case& c : {Case{16384, 16383, 0}, Case{8192, 23191, 15000}, Case{0, 30000, 30000}}) {
-    SCOPED_TRACE(c.w);
-    uint16_t dst[6] = {30000, 30000, 30000, 30000, 30000, 30000};
-    block.output = dst;
-    block.scalar[0] = c.w;
-    MP_MT_OverlayMask(tp);
-    EXPECT_NEAR(dst[0], c.first, 1);
-    EXPECT_NEAR(dst[3], c.second, 1);
-  }
-}
