@@ -24,7 +24,7 @@
 #include "engine/filters/tone/gradation.h"
 #include "engine/filters/tone/light_shadow.h"
 #include "engine/tonemap/retinex_stage.h"
-#include "engine/tonemap/tm_iterstep.h"
+#include "engine/tonemap/tm_fattal.h"
 #include "engine/tonemap/tm_frame.h"
 #include "engine/tonemap/tm_iter_job.h"
 
@@ -99,7 +99,7 @@ void IterBlendRows(TaskFuncParams tp) {
 
 MP_IterTMStages MP_IterTMDefaultStages() {
   MP_IterTMStages s{};
-  s.tmStep = MP_calcTMIterStep;
+  s.fattal = MP_calcTMfattalBuffered;
   s.lumRetinex = MP_calcLumRetinexBuffered;
   s.retinex = MP_calcRetinexBuffered;
   s.ai[0] = MP_calcTMiterAI01Step;
@@ -237,8 +237,8 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
     setLayer(copy, 6);
     clearRow(copy, 7);
     progress.enter();
-    if (mainType == MP_ITERTM_MAIN_TMSTEP) {
-      st.tmStep(width, height, work, work, sbpp, dbpp, &copy, buf.grey, buf.map);
+    if (mainType == MP_ITERTM_MAIN_FATTAL) {
+      st.fattal(width, height, work, work, sbpp, dbpp, &copy, buf.grey, buf.map);
     } else if (mainType == MP_ITERTM_MAIN_LUMRETINEX) {
       st.lumRetinex(width, height, work, work, sbpp, dbpp, &copy, buf.retinex, buf.map);
     } else if (mainType == MP_ITERTM_MAIN_RETINEX) {
@@ -384,8 +384,8 @@ int MP_calcIterTonemapping(int width, int height, unsigned short* source, unsign
                                   type);                                                                       \
   }
 
-MP_ITERTM_ENTRY(MP_calcPixelTMitercontrast, 0, 1, MP_ITERTM_MAIN_TMSTEP)
-MP_ITERTM_ENTRY(MP_calcPixelTMiterbrillance, 1, 0, MP_ITERTM_MAIN_TMSTEP)
+MP_ITERTM_ENTRY(MP_calcPixelTMitercontrast, 0, 1, MP_ITERTM_MAIN_FATTAL)
+MP_ITERTM_ENTRY(MP_calcPixelTMiterbrillance, 1, 0, MP_ITERTM_MAIN_FATTAL)
 MP_ITERTM_ENTRY(MP_calcPixelLumRetinex, 1, 0, MP_ITERTM_MAIN_LUMRETINEX)
 MP_ITERTM_ENTRY(MP_calcPixelRetinex, 1, 0, MP_ITERTM_MAIN_RETINEX)
 

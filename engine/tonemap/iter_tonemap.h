@@ -2,18 +2,17 @@
 // Iterative tone mapping: twelve pixel kernels that tone-map the picture in
 // N small iterations instead of one strong pass.
 //
-// Each iteration runs a main stage chosen by the kernel (the local
-// tone-mapping step of tm_iterstep.h, a retinex stage or a neural-network
-// step), then the correction stages the stored tone-mapping style asks for
-// (detail, micro detail, colour, brightness, brilliance with shadows and
-// lights, normalisation), then a finishing stage: soft detail for "Iter
-// Tonemapping Kontrast", softer contrast for all others, with an aura stage
-// before it while the style's aura is above 0. Every stage is another engine
-// filter run in place on the work image with a copy of the caller's record
-// whose rows the stage rewrites, at 100 % and without geometry. After the
-// last iteration the caller's masking curve (row 5), layer method and
-// opacity (row 6) and geometry sets (row 7) are applied once against the
-// unfiltered source.
+// Each iteration runs a main stage chosen by the kernel (the gradient-domain
+// operator, a retinex stage or a neural-network step), then the correction
+// stages the stored tone-mapping style asks for (detail, micro detail,
+// colour, brightness, brilliance with shadows and lights, normalisation),
+// then a finishing stage: soft detail for "Iter Tonemapping Kontrast",
+// softer contrast for all others, with an aura stage before it while the
+// style's aura is above 0. Every stage is another engine filter run in place
+// on the work image with a copy of the caller's record whose rows the stage
+// rewrites, at 100 % and without geometry. After the last iteration the
+// caller's masking curve (row 5), layer method and opacity (row 6) and
+// geometry sets (row 7) are applied once against the unfiltered source.
 //
 // The style (MP_UI_GetTMStyleParams) is read at every call. The kernel
 // progress triple is shared out so that every stage covers its own slice.
@@ -39,7 +38,7 @@
 #include "engine/core/taskpool.h"
 
 // Main stage types.
-#define MP_ITERTM_MAIN_TMSTEP 0  // MP_calcTMIterStep
+#define MP_ITERTM_MAIN_FATTAL 0
 #define MP_ITERTM_MAIN_LUMRETINEX 1
 #define MP_ITERTM_MAIN_RETINEX 2
 #define MP_ITERTM_MAIN_AI01 3   // .. 6 for AI04
@@ -104,7 +103,7 @@ void MP_MT_IterTMMaskBlend(TaskFuncParams tp);
 // sequence. The defaults are the engine's filters of those names.
 
 struct MP_IterTMStages {
-  int (*tmStep)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*, unsigned short* grey,
+  int (*fattal)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*, unsigned short* grey,
                 unsigned short* map);
   int (*lumRetinex)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*, unsigned short* retinex,
                     unsigned short* map);

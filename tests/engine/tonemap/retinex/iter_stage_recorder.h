@@ -64,7 +64,7 @@ using U = unsigned short;
 
 inline MP_IterTMStages recordingStages() {
   MP_IterTMStages s{};
-  s.tmStep = [](int, int, U* a, U* b, int, int, MP_Params* p, U* g, U* m) { return record("tmStep", a, b, p, g, m); };
+  s.fattal = [](int, int, U* a, U* b, int, int, MP_Params* p, U* g, U* m) { return record("fattal", a, b, p, g, m); };
   s.lumRetinex = [](int, int, U* a, U* b, int, int, MP_Params* p, U* r, U* m) {
     return record("lumRetinex", a, b, p, r, m);
   };

@@ -105,7 +105,7 @@ TEST_F(IterTonemapTest, InitialStyleRunsMainAndFinishStagesOnly) {
     const char* main;
     bool contrast;
   } cases[] = {
-      {"MP_calcPixelTMitercontrast", "tmStep", true},   {"MP_calcPixelTMiterbrillance", "tmStep", false},
+      {"MP_calcPixelTMitercontrast", "fattal", true},   {"MP_calcPixelTMiterbrillance", "fattal", false},
       {"MP_calcPixelLumRetinex", "lumRetinex", false},   {"MP_calcPixelRetinex", "retinex", false},
       {"MP_calcPixelTMiterAI01", "AI01", false},         {"MP_calcPixelTMiterAI02", "AI02", false},
       {"MP_calcPixelTMiterAI03", "AI03", false},         {"MP_calcPixelTMiterAI04", "AI04", false},
@@ -152,7 +152,7 @@ TEST_F(IterTonemapTest, InitialStyleRunsMainAndFinishStagesOnly) {
   }
 }
 
-TEST_F(IterTonemapTest, ContrastAndBrillianceRunTheToneMappingStepEveryIteration) {
+TEST_F(IterTonemapTest, ContrastAndBrillianceRunTheGradientStepEveryIteration) {
   // The engine's own main stage, the finishing stages left out: two
   // iterations are two in-place steps with the constant mask of the kernel.
   MP_IterTMStages stages = MP_IterTMDefaultStages();
@@ -175,7 +175,7 @@ TEST_F(IterTonemapTest, ContrastAndBrillianceRunTheToneMappingStepEveryIteration
     for (int i = 0; i < 2; ++i) {
       MP_Params copy = iterParams();
       for (int k = 0; k < 6; ++k) copy.p[5][2 * k + 1] = contrast ? 0.8f : 0.5f;  // min(1, 1.6 / 2), min(1, 1 / 2)
-      ASSERT_EQ(MP_calcTMIterStep(W, H, want.data(), want.data(), 6, 6, &copy, grey.data(), map.data()), 0);
+      ASSERT_EQ(MP_calcTMfattalBuffered(W, H, want.data(), want.data(), 6, 6, &copy, grey.data(), map.data()), 0);
     }
     EXPECT_NE(want, src);
     EXPECT_EQ(dst, want);
@@ -195,7 +195,7 @@ TEST_F(IterTonemapTest, StageCountSharesTheProgressSpan) {
   const Picture src = tmtest::gradient(W, H);
   Picture dst(src.size());
   ASSERT_EQ(run("MP_calcPixelTMiterbrillance", src, dst, iterParams(), 7, 0.2f, 0.4f), MP_SUCCESS);
-  const std::vector<std::string> one = {"tmStep", "gradation", "softContrast"};
+  const std::vector<std::string> one = {"fattal", "gradation", "softContrast"};
   std::vector<std::string> want;
   for (int i = 0; i < 4; ++i) want.insert(want.end(), one.begin(), one.end());
   ASSERT_EQ(rec.calls().size(), want.size());
@@ -221,7 +221,7 @@ TEST_F(IterTonemapTest, StageCountSharesTheProgressSpan) {
   all.apply();
   RecordingStages rec2;
   ASSERT_EQ(run("MP_calcPixelTMitercontrast", src, dst, iterParams(), 3, 0.0f, 1.0f), MP_SUCCESS);
-  const std::vector<std::string> nine = {"tmStep",  "softDetail", "localContrast", "colorVibrance", "gradation",
+  const std::vector<std::string> nine = {"fattal",  "softDetail", "localContrast", "colorVibrance", "gradation",
                                          "lightShadow", "balance", "aura",          "softDetail"};
   ASSERT_EQ(rec2.calls().size(), 27u);
   for (size_t k = 0; k < 27; ++k) {
