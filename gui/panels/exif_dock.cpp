@@ -34,7 +34,7 @@ CExifTextBrowser::CExifTextBrowser(QWidget *parent) : QTextBrowser(parent) {
 QVariant CExifTextBrowser::loadResource(int, const QUrl &) { return QVariant(); }
 
 HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), m_sMapHost(QString::fromLatin1(ExifMap::kDefaultHost)) {
+    : HDRDockWidget(title, parent, flags) {
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   setMinimumSize(kMinimumSide, kMinimumSide);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -140,18 +140,12 @@ void HDRExifDockwidget::resizeContent() {
   setMaximumWidth(m_pContentWidget->width() + 20);
 }
 
-bool HDRExifDockwidget::setMapHost(const QString &host) {
-  if (!ExifMap::IsPlainHost(host)) return false;
-  m_sMapHost = host;
-  return true;
-}
-
 QUrl HDRExifDockwidget::mapUrl() const {
   const ViewerDockHost *host = CurrentViewerDockHost();
   const CExposure *master = host != nullptr ? host->masterExposure() : nullptr;
   if (master == nullptr) return QUrl();
-  return ExifMap::MapUrl(m_sMapHost, master->GPSLatitudeRef, master->GPSLatitude, master->GPSLongitudeRef,
-                         master->GPSLongitude);
+  return ExifMap::MapUrl(QString::fromLatin1(ExifMap::kDefaultHost), master->GPSLatitudeRef, master->GPSLatitude,
+                         master->GPSLongitudeRef, master->GPSLongitude);
 }
 
 void HDRExifDockwidget::UpdateGpsButton() {

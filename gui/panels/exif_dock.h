@@ -56,9 +56,6 @@ class HDRExifDockwidget : public HDRDockWidget {
   // Sections 1 and 2 open, the others closed, without resizing; the
   // metadata shown are dropped (the project they came from is gone).
   void resetSections();
-  // The host name of the map service (a plain host name; others are refused).
-  bool setMapHost(const QString &host);
-  QString mapHost() const { return m_sMapHost; }
   // The map address of the current master exposure; empty without one or
   // when its GPS tags do not parse.
   QUrl mapUrl() const;
@@ -88,5 +85,4 @@ class HDRExifDockwidget : public HDRDockWidget {
   QTextBrowser *m_pSectionTexts[kSections] = {};
   QPushButton *m_pGpsButton = nullptr;
   std::unique_ptr<SExifInfo> m_pExifInfo;
-  QString m_sMapHost;
 };

@@ -12,7 +12,7 @@
 
 namespace ExifMap {
 
-// The map service the EXIF dock opens unless told otherwise.
+// The map service the EXIF dock opens.
 inline constexpr const char *kDefaultHost = "www.openstreetmap.org";
 
 // "d", "d:m" or "d:m:s" (each an unsigned decimal, minutes and seconds below

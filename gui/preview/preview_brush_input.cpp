@@ -21,6 +21,7 @@
 #include "gui/preview/preview_host.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "kit/geometry_helpers.h"
 #include "model/exposure_series.h"
 
 namespace {
@@ -91,7 +92,7 @@ void _QPreviewLabel::mousePressEvent(QMouseEvent *event) {
 void _QPreviewLabel::mouseMoveEvent(QMouseEvent *event) {
   const QPixmap shown = pixmap();
   const QPoint p = pixmapPosition(event->position());
-  const bool onPixmap = !shown.isNull() && p.x() >= 0 && p.y() >= 0 && p.x() < shown.width() && p.y() < shown.height();
+  const bool onPixmap = Helper::IsPointInSize(p, shown.size());
   if (onPixmap) {
     const QImage pixel = shown.copy(p.x(), p.y(), 1, 1).toImage().convertToFormat(QImage::Format_ARGB32);
     emit moveSignal(p, pixel.isNull() ? QRgb(0) : pixel.pixel(0, 0));

@@ -16,7 +16,6 @@
 #include "kit/kit_log.h"
 #include "kit/numeric_helpers.h"
 #include "kit/painting_helpers.h"
-#include "kit/style_sheets.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_layer.h"
 #include "modules/colormodule/color_module.h"
@@ -52,7 +51,7 @@ QPointF polar(QPointF centre, float angle, float length) {
 }  // namespace
 
 CColorImage::CColorImage(CColorLayer *layer, int side, QWidget *parent)
-    : QWidget(parent), m_pLayer(layer), m_iSide(side) {
+    : GUI::CBaseLabel(parent), m_pLayer(layer), m_iSide(side) {
   if (side <= 0) throw Helper::CExceptionInvalidParameter();
   setFixedSize(side, side);
   setMouseTracking(true);
@@ -365,7 +364,7 @@ bool CColorImage::CreateBackgroundImage() {
   const QPointF c(S / 2, S / 2);
   const float L = OuterRadius(S) + 10.0f;
   const float D = Helper::Distance(QPointF(0, 0), c);
-  const QColor style = GUI::StyleColor(QStringLiteral("STYLE_BACKGROUND+2"));
+  const QColor style = BackgroundColor2();
   const QColor dark(23, 23, 23);
   auto disc = [&p, c](const QColor &colour, float r) {
     p.setPen(QPen(colour, 1));

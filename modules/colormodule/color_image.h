@@ -11,11 +11,13 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include "kit/labels_frames.h"
+
 namespace ColorModule {
 
 class CColorLayer;
 
-class CColorImage : public QWidget {
+class CColorImage : public GUI::CBaseLabel {
   Q_OBJECT
 
  public:

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "kit/color_image_helpers.h"
+#include "kit/file_input_helpers.h"
 #include "kit/numeric_helpers.h"
 #include "kit/painting_helpers.h"
 #include "modules/geometry/geometry_sets.h"
@@ -256,7 +257,7 @@ bool CGeometry::HitRect(QPoint p) const {
 }
 
 void CGeometry::MousePress(QPoint p, Qt::MouseButton button, bool forced) {
-  if (!IsUsed() || button != Qt::LeftButton) return;
+  if (!IsUsed() || !GUI::IsLeftButton(button)) return;
   if (m_iState == eHOVER) {
     // One press selects and grabs.
     m_pList->SetAllIdle();
@@ -300,7 +301,7 @@ void CGeometry::MouseMove(QPoint p, Qt::MouseButtons buttons) {
 void CGeometry::MouseRelease(QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
   if (!IsUsed()) return;
   bool ended = false;
-  if (button == Qt::LeftButton) {
+  if (GUI::IsLeftButton(button)) {
     for (SGeometryHandle &h : m_Handles) {
       if (!h.visible) continue;
       h.hover = h.dragging = false;

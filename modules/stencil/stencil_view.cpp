@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/file_input_helpers.h"
 #include "kit/geometry_helpers.h"
 #include "kit/numeric_helpers.h"
 #include "kit/painting_helpers.h"
@@ -23,10 +24,6 @@ constexpr double kFitPixels = 666.6667;
 constexpr int kCrossSize = 6;
 
 bool InUnitSquare(const QPointF &p) { return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0; }
-
-QPoint Rounded(const QPointF &p) {
-  return QPoint(Helper::RoundToInt(static_cast<float>(p.x())), Helper::RoundToInt(static_cast<float>(p.y())));
-}
 }  // namespace
 
 CStencilLabel::CStencilLabel(QWidget *parent, IStencilViewOwner *owner)
@@ -282,7 +279,7 @@ void CStencilLabel::mousePressEvent(QMouseEvent *event) {
   if (!InUnitSquare(m_PointerImagePos)) {
     ReleaseGrabs();
   } else {
-    if (event->button() == Qt::LeftButton) {
+    if (GUI::IsLeftButton(event->button())) {
       ReleaseGrabs();
       if (m_pOwner != nullptr && m_pOwner->NewStencilMode()) {
         // One press places one stencil; it follows the pointer until the release.
@@ -301,7 +298,7 @@ void CStencilLabel::mousePressEvent(QMouseEvent *event) {
         Grab(Slot(static_cast<unsigned>(GetHoveredIndex())), m_PointerImagePos, true);
       }
     }
-    if (event->button() == Qt::RightButton) {
+    if (GUI::IsRightButton(event->button())) {
       m_bShowUncorrected = true;
       emit SigCreatePixmap();
     }
@@ -320,7 +317,7 @@ void CStencilLabel::mouseMoveEvent(QMouseEvent *event) {
       m_PanAnchor = m_LastPointer;
     }
   } else if (IsEditable()) {
-    TrackHandles(point, m_PointerImagePos, (event->buttons() & Qt::LeftButton) != 0);
+    TrackHandles(point, m_PointerImagePos, GUI::HasLeftButton(event->buttons()));
   }
   emit SigUpdate();
   GUI::CBaseLabel::mouseMoveEvent(event);
@@ -439,7 +436,7 @@ void CStencilLabel::DrawStencil(QPainter &painter, const CStencil &stencil) {
     DrawHandle(painter, stencil.Destination(), colour);
   } else {
     painter.setPen(QPen(colour, 1, Qt::SolidLine));
-    GUI::DrawLineWithShadow(painter, QLine(Rounded(line.p1()), Rounded(line.p2())), 2);
+    GUI::DrawLineWithShadow(painter, QLine(Helper::ToPoint(line.p1(), true), Helper::ToPoint(line.p2(), true)), 2);
     DrawHandle(painter, stencil.Source(), colour);
     DrawHandle(painter, stencil.Destination(), colour);
   }
@@ -451,7 +448,7 @@ void CStencilLabel::DrawHandle(QPainter &painter, const CStencilHandle &handle, 
   const float viewRadius = handle.RadiusInWidget();
   const int r = static_cast<int>(viewRadius);
   const QPointF position = handle.CentreInWidget();
-  const QPoint centre = Rounded(position);
+  const QPoint centre = Helper::ToPoint(position, true);
   if (!IsEditable()) {
     GUI::DrawDiagonalCrossWithShadow(painter, position, kCrossSize, 2);
     return;
@@ -466,7 +463,7 @@ void CStencilLabel::DrawHandle(QPainter &painter, const CStencilHandle &handle, 
   for (const QPointF direction : {QPointF(1, 1), QPointF(1, -1), QPointF(-1, 1), QPointF(-1, -1)}) {
     const QPointF outer = QPointF(centre) + direction * viewRadius;
     const QPointF half = outer + (QPointF(centre) - outer) / 2.0;
-    GUI::DrawLineWithShadow(painter, QLine(Rounded(outer), Rounded(half)), 2);
+    GUI::DrawLineWithShadow(painter, QLine(Helper::ToPoint(outer, true), Helper::ToPoint(half, true)), 2);
   }
 }
 

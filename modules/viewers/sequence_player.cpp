@@ -255,9 +255,7 @@ void CSequencePlayer::hideEvent(QHideEvent *event) {
 void CSequencePlayer::UpdateControls() {
   const int mode = m_sSettings.ePlayMode;
   if (mode >= 0 && mode < 3) m_pModeButtons[mode]->setChecked(true);
-  const int low = m_pSpeedSlider->minimum(), high = m_pSpeedSlider->maximum();
-  m_pSpeedSlider->setValueSilently(low + static_cast<int>(std::lround(m_sSettings.SpeedToRel(m_sSettings.fSpeed) *
-                                                                      static_cast<float>(high - low))));
+  m_pSpeedSlider->setValueRelRounded(m_sSettings.SpeedToRel(m_sSettings.fSpeed));
   // Not silent: a change re-renders the strip with or without blending.
   m_pTopControls->blendButton()->setChecked(m_sSettings.bImageBlend);
   m_pTopControls->weightSlider()->SetValueRel(m_sSettings.fWeightBlendRel, true);

@@ -34,9 +34,6 @@ constexpr const char *kHueGroove =
     "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
     "stop:0.83 #ff00ff, stop:1.0 #ff00ff";
 
-// Red, yellow, green, cyan, blue, magenta.
-const float kHueCorners[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
-                                 {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
 
 const char *const kPresetTooltips[8] = {
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 1"),
@@ -166,34 +163,19 @@ void HDRPostProcessingDockWidget::UpdateColorTonesSliders() {
 }
 
 void HDRPostProcessingDockWidget::UpdateColorTonesGradient() {
-  m_pColorTonesSaturationSlider->setGradient(colorTonesGradient(m_pColorTonesHueSlider->valueRel()));
-}
-
-void HDRPostProcessingDockWidget::hueColor(float hue, float *r, float *g, float *b) {
-  const float c = 6.0f * (std::isfinite(hue) ? hue : 0.0f);
-  const float base = std::floor(c);
-  const int k = ((static_cast<int>(base) % 6) + 6) % 6;
-  const int next = (k + 1) % 6;
-  const float t = c - base;
-  const float mixed[3] = {kHueCorners[k][0] + (kHueCorners[next][0] - kHueCorners[k][0]) * t,
-                          kHueCorners[k][1] + (kHueCorners[next][1] - kHueCorners[k][1]) * t,
-                          kHueCorners[k][2] + (kHueCorners[next][2] - kHueCorners[k][2]) * t};
-  if (r != nullptr) *r = mixed[0];
-  if (g != nullptr) *g = mixed[1];
-  if (b != nullptr) *b = mixed[2];
+  float r = 0.0f, g = 0.0f, b = 0.0f;
+  colorTonesHueColors(&r, &g, &b, nullptr, nullptr, nullptr);
+  m_pColorTonesSaturationSlider->setGradient(colorTonesGradient(r, g, b));
 }
 
 void HDRPostProcessingDockWidget::colorTonesHueColors(float *r, float *g, float *b, float *cr, float *cg,
                                                       float *cb) const {
   const float hue = m_pColorTonesHueSlider != nullptr ? m_pColorTonesHueSlider->valueRel() : 0.0f;
-  hueColor(hue, r, g, b);
-  const float opposite = hue + 0.5f > 1.0f ? hue - 0.5f : hue + 0.5f;
-  hueColor(opposite, cr, cg, cb);
+  GetColorTone(hue, r, g, b, cr, cg, cb);
 }
 
-QString HDRPostProcessingDockWidget::colorTonesGradient(float hue) {
-  float rgb[3] = {};
-  hueColor(hue, &rgb[0], &rgb[1], &rgb[2]);
+QString HDRPostProcessingDockWidget::colorTonesGradient(float red, float green, float blue) {
+  const float rgb[3] = {red, green, blue};
   const auto unit = [&rgb](float exponent, float out[3]) {
     float length = 0.0f;
     for (int i = 0; i < 3; ++i) {

@@ -108,7 +108,7 @@ SList Parse(const QByteArray &xml) {
     if (!row.name.contains(QLatin1String("Separator"))) {
       SFilmTypeValues film;
       for (int k = 0; k < kValueCount; ++k)
-        ValueOf(film, k) = CheckedValue(k, element.attribute(QLatin1String(kAttributes[k].name)));
+        ValueOf(film, k) = CheckedValue(k, element.attribute(QLatin1String(AttributeName(k))));
       row.film = static_cast<int>(list.films.size());
       list.films.append(film);
     }

@@ -293,14 +293,14 @@ float HDROptionsWindow::sampleRateOfLevel(int level) {
 float HDROptionsWindow::sampleRate() const {
   float rate = 0.65f;
   for (int i = 0; i < kSampleRates; ++i)
-    if (m_pSampleRateButtons[i]->isChecked()) rate = kSampleRateOfLevel[i];
+    if (m_pSampleRateButtons[i]->isChecked()) rate = sampleRateOfLevel(i);
   return rate;
 }
 
 void HDROptionsWindow::setSampleRate(float rate) {
   bool any = false;
   for (int i = 0; i < kSampleRates; ++i) {
-    const bool match = std::fabs(rate - kSampleRateOfLevel[i]) < 0.01f;
+    const bool match = std::fabs(rate - sampleRateOfLevel(i)) < 0.01f;
     m_pSampleRateButtons[i]->setChecked(match);
     any = any || match;
   }

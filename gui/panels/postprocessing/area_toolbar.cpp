@@ -188,7 +188,7 @@ void HDRPostProcessingDockWidget::ApplyToolbarState() {
     const QSettings settings(toolbarFilePath(), QSettings::IniFormat);
     for (int i = 0; i < kToolbarButtons; ++i) {
       const QString key = toolbarKey(i);
-      m_pToolbarButtons[i]->setChecked(settings.contains(key) ? settings.value(key).toBool() : kToolbar[i].byDefault);
+      m_pToolbarButtons[i]->setChecked(settings.contains(key) ? settings.value(key).toBool() : toolbarDefault(i));
     }
   }
   const bool onScreen = panelOnScreen();
@@ -219,7 +219,7 @@ void HDRPostProcessingDockWidget::ToolbarButtonClicked() {
 
 void HDRPostProcessingDockWidget::ToolbarSetButtonToState(bool state) {
   for (int i = 0; i < kToolbarButtons; ++i)
-    m_pToolbarButtons[i]->setChecked(kToolbar[i].byDefault ? state : false);
+    m_pToolbarButtons[i]->setChecked(toolbarDefault(i) && state);
 }
 
 void HDRPostProcessingDockWidget::ToolbarAllOnButtonClicked() {

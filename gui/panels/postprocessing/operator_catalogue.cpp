@@ -73,19 +73,14 @@ QString HDRPostProcessingPanel::tooltip(const QDomElement &element, bool fromAdd
   return tooltipFrameFor(translatedAttribute(element, QStringLiteral("tooltip")), fromAddon);
 }
 
-void HDRPostProcessingPanel::readOperatorDefinitions(const QString &dataFolder, const SAddonTable &addons) {
-  AddEffectsToStackedWidget(embeddedDocument(m_LogSink));
+void HDRPostProcessingPanel::readAddonDefinitions(const QString &dataFolder, const SAddonTable &addons) {
+  if (!addons.isAddonLoaded || !addons.addonName) return;
   for (int slot = 0; slot < kAddonSlots; ++slot) {
-    if (!addons.isAddonLoaded || !addons.isAddonLoaded(slot) || !addons.addonName) continue;
+    if (!addons.isAddonLoaded(slot)) continue;
     QDomDocument document;
     if (addonDocument(dataFolder, addons.addonName(slot), m_LogSink, &document))
       AddEffectsToStackedWidget(document, true);
   }
-  AddEffectsToListWidgets();
-  // Start filters: the tone-mapping list by its importance buttons, the
-  // post-processing list with every category.
-  updateFilterTMList();
-  resetCategoryFilter();
 }
 
 void HDRPostProcessingPanel::AddEffectsToStackedWidget(QDomDocument document, bool fromAddon) {

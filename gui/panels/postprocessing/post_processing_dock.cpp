@@ -166,14 +166,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
 
   m_pPanel->AddEffectsToStackedWidget(PPOperators::embeddedDocument({}));
   clock.done("AddEffectsToStackedWidget");
-  auto *window = qobject_cast<HDRMainWindow *>(parent);
-  if (window != nullptr) {
-    for (int slot = 0; slot < PPOperators::kAddonSlots; ++slot) {
-      if (!window->isAddonLoaded(slot)) continue;
-      QDomDocument document;
-      if (PPOperators::addonDocument(window->dataFolderPath(), window->addonPpxml(slot), {}, &document))
-        m_pPanel->AddEffectsToStackedWidget(document, true);
-    }
+  if (auto *window = qobject_cast<HDRMainWindow *>(parent)) {
+    m_pPanel->readAddonDefinitions(window->dataFolderPath(),
+                                   {[window](int slot) { return window->isAddonLoaded(slot); },
+                                    [window](int slot) { return window->addonPpxml(slot); }});
   }
   clock.done("Addons AddEffectsToStackedWidget");
   m_pPanel->AddEffectsToListWidgets();

@@ -296,10 +296,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   // The colour of the hue slider's position and of its opposite hue, each
   // component 0.1..1; null outputs are skipped.
   void colorTonesHueColors(float *r, float *g, float *b, float *cr, float *cg, float *cb) const;
-  // The colour of a hue fraction.
-  static void hueColor(float hue, float *r, float *g, float *b);
-  // The saturation groove for a hue fraction.
-  static QString colorTonesGradient(float hue);
+  // The saturation groove for the colour of a hue.
+  static QString colorTonesGradient(float red, float green, float blue);
 
   // ---- Structure assistant (assistants/structure_area.cpp) ----
   // A scene type (0 none, 1..10), four strengths of its region classes and
@@ -343,7 +341,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   void updateColorFilterResetButton();
   // The tone of a hue fraction between the six corners red, yellow, green,
   // cyan, blue, magenta (0.1 for an absent channel) and the tone of the
-  // opposite hue; each written only to an output that is given.
+  // opposite hue; each written only to an output that is given. The
+  // colour-tones area colours its saturation groove with it.
   static void GetColorTone(float hue, float *red, float *green, float *blue, float *oppositeRed,
                            float *oppositeGreen, float *oppositeBlue);
 

@@ -110,14 +110,13 @@ class HDRPostProcessingPanel : public QWidget {
   void setMainWindow(QObject *mainWindow) { m_pMainWindow = mainWindow; }
 
   // ---- Operator definitions and catalogue (operator_catalogue.cpp) ----
-  // Reads the embedded document, then the document of every loaded add-on
-  // slot 0..127 in ascending order, then fills the catalogue lists and sets
-  // their start filters.
+  // Reads the definitions document of every loaded add-on slot 0..127 in
+  // ascending order into the catalogue, after the embedded one.
   struct SAddonTable {
     std::function<bool(int)> isAddonLoaded;
     std::function<QString(int)> addonName;  // the slot's "Addon/ppxml" text
   };
-  void readOperatorDefinitions(const QString &dataFolder, const SAddonTable &addons);
+  void readAddonDefinitions(const QString &dataFolder, const SAddonTable &addons);
   // Whether a definition of the kernel was read, whatever the letter case.
   bool isKernelLoaded(QString kernel) const;
   // Appends the operators one document defines to the catalogue, with their

@@ -226,13 +226,6 @@ TEST_F(ExifDock, MapButtonOpensTheMasterPositionAndLogsNoLocation) {
   EXPECT_EQ(log.find("33.85"), std::string::npos) << log;
   EXPECT_EQ(log.find("map="), std::string::npos) << log;
 
-  // Another host, chosen in one place; a host with a path is refused.
-  EXPECT_TRUE(dock->setMapHost(QStringLiteral("maps.example.org")));
-  EXPECT_FALSE(dock->setMapHost(QStringLiteral("evil.org/x?")));
-  dock->GpsButton()->click();
-  ASSERT_EQ(recorder.opened.size(), 2);
-  EXPECT_EQ(recorder.opened[1].host(), QStringLiteral("maps.example.org"));
-
   // Tags that do not parse: the button is there but cannot be used.
   dock->hide();
   master.GPSLatitude = QStringLiteral("12:ab:00");
@@ -240,7 +233,7 @@ TEST_F(ExifDock, MapButtonOpensTheMasterPositionAndLogsNoLocation) {
   EXPECT_TRUE(dock->GpsButton()->isVisibleTo(dock.get()));
   EXPECT_FALSE(dock->GpsButton()->isEnabled());
   dock->gpsButtonClicked();
-  EXPECT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened.size(), 1);
   // No latitude at all: no button.
   dock->hide();
   master.GPSLatitude.clear();
@@ -249,7 +242,7 @@ TEST_F(ExifDock, MapButtonOpensTheMasterPositionAndLogsNoLocation) {
   // No series: nothing opens.
   host.exposure = nullptr;
   dock->gpsButtonClicked();
-  EXPECT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened.size(), 1);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }

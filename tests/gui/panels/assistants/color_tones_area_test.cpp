@@ -121,17 +121,12 @@ TEST_F(ColorTonesArea, EachPresetSetsItsValuesAndBecomesTheDefaults) {
 }
 
 TEST_F(ColorTonesArea, TheSaturationGrooveRunsFromGreyToTheHue) {
-  // Red: grey (149, 146, 146) to red (252, 24, 24); hue 1 is red again.
-  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(0.0f), QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818"));
-  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(1.0f), HDRPostProcessingDockWidget::colorTonesGradient(0.0f));
-  // Green and blue corners; halfway between red and yellow.
-  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(2.0f / 6.0f), QStringLiteral("stop:0.0 #929592, stop:1.0 #18fc18"));
-  EXPECT_EQ(HDRPostProcessingDockWidget::colorTonesGradient(4.0f / 6.0f), QStringLiteral("stop:0.0 #929295, stop:1.0 #1818fc"));
+  using Dock = HDRPostProcessingDockWidget;
+  // Red: grey (149, 146, 146) to red (252, 24, 24); green and blue corners.
+  EXPECT_EQ(Dock::colorTonesGradient(1.0f, 0.1f, 0.1f), QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818"));
+  EXPECT_EQ(Dock::colorTonesGradient(0.1f, 1.0f, 0.1f), QStringLiteral("stop:0.0 #929592, stop:1.0 #18fc18"));
+  EXPECT_EQ(Dock::colorTonesGradient(0.1f, 0.1f, 1.0f), QStringLiteral("stop:0.0 #929295, stop:1.0 #1818fc"));
   float r = 0, g = 0, b = 0;
-  HDRPostProcessingDockWidget::hueColor(1.0f / 12.0f, &r, &g, &b);
-  EXPECT_FLOAT_EQ(r, 1.0f);
-  EXPECT_FLOAT_EQ(g, 0.55f);
-  EXPECT_FLOAT_EQ(b, 0.1f);
 
   // The hue colour of the slider and its opposite.
   dock->m_pColorTonesButtons[3]->click();  // hue 180: cyan
@@ -144,12 +139,15 @@ TEST_F(ColorTonesArea, TheSaturationGrooveRunsFromGreyToTheHue) {
   EXPECT_FLOAT_EQ(cg, 0.1f);
   EXPECT_FLOAT_EQ(cb, 0.1f);
   dock->colorTonesHueColors(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(saturation()->slider()->styleSheet(), groove(HDRPostProcessingDockWidget::colorTonesGradient(0.5f)));
+  EXPECT_EQ(saturation()->slider()->styleSheet(), groove(QStringLiteral("stop:0.0 #909494, stop:1.0 #11b3b3")));
 
-  // Moving the hue recolours the groove at once.
-  hue()->setValueRel(0.0f);
-  emit hue()->valueUpdated();
-  EXPECT_EQ(saturation()->slider()->styleSheet(), groove(QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818")));
+  // Moving the hue recolours the groove at once; 360 is red as 0 is.
+  for (int value : {0, 360}) {
+    SCOPED_TRACE(value);
+    hue()->setValueSilently(value);
+    emit hue()->valueUpdated();
+    EXPECT_EQ(saturation()->slider()->styleSheet(), groove(QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818")));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The grey conversion: the colour-filter table, the reset button's rule,
 // what every preset stack and the current stack receive, and the hue
-// colours of GetColorTone.
+// colours of GetColorTone (the colour-tones groove uses them too).
 
 #include <QtWidgets/QGroupBox>
 

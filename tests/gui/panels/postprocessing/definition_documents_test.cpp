@@ -75,7 +75,9 @@ TEST_F(DocumentsTest, AddonDocumentsFollowTheEmbeddedOneBySlot) {
       default: return QString();  // slot 5: loaded, no definitions file
     }
   };
-  panel->readOperatorDefinitions(dataFolder, table);
+  panel->AddEffectsToStackedWidget(PPOperators::embeddedDocument(nullptr));
+  panel->readAddonDefinitions(dataFolder, table);
+  panel->AddEffectsToListWidgets();
 
   const int embedded = panel->m_kernelNames.indexOf(QStringLiteral("MP_calcPixelThree"));
   ASSERT_GT(embedded, 0);

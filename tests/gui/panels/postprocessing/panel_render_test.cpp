@@ -26,7 +26,10 @@ TEST_P(PanelRender, CatalogueAndPageToPng) {
   if (folder.isEmpty()) folder = temporary.path();
   QDir().mkpath(folder);
 
-  panel->readOperatorDefinitions(folder, {});
+  panel->AddEffectsToStackedWidget(PPOperators::embeddedDocument(nullptr));
+  panel->AddEffectsToListWidgets();
+  panel->updateFilterTMList();
+  panel->resetCategoryFilter();
   for (const char *kernel : {"MP_calcPixelTMfattal", "MP_calcPixelSkySmooth", "MP_calcPixelWarp"}) {
     auto *entry = new QListWidgetItem(panel->m_catalogueOperators[panel->m_kernelNames.indexOf(QLatin1String(kernel))].name,
                                       panel->m_pStackList);
