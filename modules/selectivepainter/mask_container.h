@@ -118,8 +118,8 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   bool ClearSelectedMask();
   // Soften levels 0..2.
   bool SmoothSelectedMask(int level);
-  // Gradient picture 1..88 drawn over the whole mask; false, the mask
-  // unchanged, when the picture is missing.
+  // Gradient picture 1..88 drawn over the whole mask, the brighter of
+  // gradient and mask kept; false only for another number or an empty mask.
   bool AddGradientToSelectedMask(int gradient);
   // After a dab: occupied and active, the overlay updated around the brush.
   bool MarkSelectedMaskPainted(const SSePa_BrushArea &brushArea);
