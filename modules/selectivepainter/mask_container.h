@@ -125,7 +125,8 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   bool MarkSelectedMaskPainted(const SSePa_BrushArea &brushArea);
   // The clipboard mask combined in by the copy mode (TranslateCopyMode).
   bool PasteToSelectedMask(int copyMode);
-  bool LoadToSelectedMask();
+  // `refusedFile` (when given) names a chosen file that could not be loaded.
+  bool LoadToSelectedMask(QString *refusedFile = nullptr);
   bool CreateAIMaskSkyToSelectedMask();
   bool CreateAIMaskDepthmapToSelectedMask();
   void SaveSelectedMask();

@@ -145,13 +145,16 @@ bool CSePa_MaskContainer::FillFromSource(const char *name,
   return result == MP_SUCCESS;
 }
 
-bool CSePa_MaskContainer::LoadToSelectedMask() {
+bool CSePa_MaskContainer::LoadToSelectedMask(QString *refusedFile) {
+  if (refusedFile != nullptr) refusedFile->clear();
   if (OperableMask() == nullptr || !m_Sources.selectImageFile || !m_Sources.loadImage) return false;
   const QString path = m_Sources.selectImageFile();
   if (path.isEmpty()) return false;
   const auto load = m_Sources.loadImage;
-  return FillFromSource("LoadToSelectedMask",
-                        [&](int w, int h, unsigned short *values) { return load(path, w, h, values); });
+  const bool loaded = FillFromSource("LoadToSelectedMask",
+                                     [&](int w, int h, unsigned short *values) { return load(path, w, h, values); });
+  if (!loaded && refusedFile != nullptr) *refusedFile = path;
+  return loaded;
 }
 
 bool CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask() {

@@ -31,6 +31,7 @@
 #include "modules/measure/measure_image.h"
 #include "modules/measure/measure_module.h"
 #include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_sources.h"
 #include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/texture_selector.h"
@@ -357,13 +358,29 @@ TEST_F(TextureServices, ThePaintersMaskCommandsUseTheWindowsPictureServices) {
   TSePa_MaskBuffer &mask = masks->GetMaskBuffer(selected);
   const auto values = [&mask] { return std::vector<unsigned short>(mask.Pixels(), mask.Pixels() + 60 * 30); };
 
+  // A file that is no picture: the mask stays and the photographer is told.
+  const QString broken = scratch(QStringLiteral("broken.png"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  QString answer = broken;
   QString caption;
   SetImageFileDialog([&](QWidget *, const QString &c, const QString &, const QString &, const QString &, bool) {
     caption = c;
     SImageFileChoice choice;
-    choice.files << picture;
+    choice.files << answer;
     return choice;
   });
+  std::fill_n(mask.Pixels(), 60 * 30, 1234);
+  const auto told = RunRecordingModals([&] { window->m_pSelectivePainter->MaskControls()->OnLoad(); });
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0].title, QStringLiteral("Maske laden"));
+  EXPECT_EQ(told[0].text, QStringLiteral("Das Bild \"broken.png\" konnte nicht geladen werden."));
+  EXPECT_EQ(values(), std::vector<unsigned short>(60 * 30, 1234));
+  EXPECT_FALSE(mask.Param().bOccupied);
+
+  answer = picture;
   SProgressSeen seen;
   ProgressSeenWindow::seen = &seen;
   SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });

@@ -199,8 +199,12 @@ TEST_F(SePaMaskOperations, GradientsAndOutsideContentFillTheWholeMask) {
   // A cancelled file dialog: false and no trace; an unreadable file: false,
   // the mask kept.
   EXPECT_EQ(StdoutOf([&] { EXPECT_FALSE(masks.LoadToSelectedMask()); }), "");
+  QString refused = "x";
+  EXPECT_FALSE(masks.LoadToSelectedMask(&refused));
+  EXPECT_EQ(refused, QString());
   chosen = "/nonexistent/mask.png";
-  const std::string loadLog = StdoutOf([&] { EXPECT_FALSE(masks.LoadToSelectedMask()); });
+  const std::string loadLog = StdoutOf([&] { EXPECT_FALSE(masks.LoadToSelectedMask(&refused)); });
+  EXPECT_EQ(refused, chosen);
   EXPECT_NE(loadLog.find("LoadToSelectedMask() -> Resolution: 40/30    Result: MP_OUTOFMEMORY"), std::string::npos);
   EXPECT_EQ(Values(mask), std::vector<quint16>(40 * 30, 4242));
 }
