@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "engine/core/types.h"
 #include "model/asset_images.h"
 #include "modules/selectivepainter/mask_container.h"
+#include "tests/modules/fake_module_host.h"
 
 namespace {
 
@@ -212,6 +215,35 @@ TEST_F(SePaMaskOperations, GradientsAndOutsideContentFillTheWholeMask) {
 }  // namespace
 
 namespace {
+
+// The standard sources are the main window's services through its host;
+// without a host nothing is chosen, loaded or drawn.
+TEST(SePaMaskSources, TheStandardSourcesAskTheModuleHost) {
+  CSePa_MaskContainer masks;
+  masks.tCreateMasks(QSize(8, 4));
+  masks.InitOverlays();
+  const D selected{0, 2};
+  masks.OnSelectMask(selected);
+  TSePa_MaskBuffer &mask = masks.GetMaskBuffer(selected);
+  std::fill_n(mask.Pixels(), mask.ElementCount(), 77);
+  EXPECT_TRUE(masks.AddGradientToSelectedMask(5));
+  EXPECT_FALSE(masks.LoadToSelectedMask());
+  EXPECT_EQ(Values(mask), std::vector<quint16>(32, 77));
+
+  FakeModuleHost host;
+  const QString path = QDir::temp().filePath("sepa_mask_source.png");
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(255, 0, 0));
+  ASSERT_TRUE(picture.save(path));
+  host.chosenImageFile = path;
+  EXPECT_TRUE(masks.AddGradientToSelectedMask(5));
+  EXPECT_EQ(host.gradients, (std::vector<std::pair<int, int>>{{5, eGRADIENT_MAXIMUM}}));
+  ASSERT_TRUE(masks.LoadToSelectedMask());
+  EXPECT_EQ(host.greyLoads, 1);
+  // Pure red (8 bits: 255 becomes 65280): a third of the channel sum.
+  EXPECT_EQ(Values(mask), std::vector<quint16>(32, 65280 / 3));
+  QFile::remove(path);
+}
 
 TEST_F(SePaMaskOperations, EveryChangingCommandCanBeUndone) {
   using C = CSePa_MaskContainer;
