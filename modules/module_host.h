@@ -13,6 +13,7 @@
 
 class HDRStatistic;
 class QWidget;
+struct SCropData;
 
 class ModuleHost {
  public:
@@ -48,10 +49,28 @@ class ModuleHost {
   // The post-processing result with its own size, only while the exposure
   // panel is hidden and a stack is current.
   virtual unsigned short *postProcessingResult(int &width, int &height) const = 0;
-  // The full size of the current series' images (the size its crops are cut
-  // from, also while the series is merged at preview size); false and 0 x 0
-  // without a series.
-  virtual bool seriesFullSize(int &width, int &height) const = 0;
+  // The pixel size of `data`'s crop of the current series' full size (the
+  // size its crops are cut from, also while the series is merged at preview
+  // size); false and 0 x 0 without a series.
+  virtual bool cropSizeForSeries(const SCropData &data, int &width, int &height) const = 0;
+
+  // ---- picture files (the main window's asset services) ----
+  // Results: 0, -1 not decodable, -2 no target, -7 a size below 1, -8 no
+  // path; a target is written only on success and nothing is shown.
+  // The size of an image file; the outputs (each may be null) stay as they
+  // are when it cannot be read.
+  virtual void readImageSize(const QString &path, int *width, int *height) = 0;
+  // The picture stretched to width x height into an RGB48 target; its own
+  // size into the outputs (each may be null); with showProgress behind the
+  // progress window "Bild einladen".
+  virtual int loadImageToRGB48(const QString &path, int width, int height, unsigned short *target,
+                               int *decodedWidth, int *decodedHeight, bool showProgress) = 0;
+  // The picture's grey values stretched over a width x height mask, behind
+  // the progress window "Bild einladen".
+  virtual int loadImageToGrey16(const QString &path, int width, int height, unsigned short *mask) = 0;
+  // The gradient picture 1..88 drawn over the whole mask: mode 0 replace,
+  // 1 maximum, 2 minimum; nothing for another number or no mask.
+  virtual void addGradientToGrey16(int number, unsigned short *mask, int width, int height, int mode) = 0;
 
   // ---- masks and composing images ----
   // Asks for a file and writes the 16-bit mask there.

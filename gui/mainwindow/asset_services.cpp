@@ -5,7 +5,6 @@
 // model/asset_images.h; here are the progress windows and the dialogs.
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QIcon>
 
 #include "kit/save_dialog.h"
 #include "gui/mainwindow/image_file_dialog.h"
@@ -13,6 +12,7 @@
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
 #include "model/asset_images.h"
+#include "modules/selectivepainter/mask_sources.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
 
@@ -54,18 +54,9 @@ int HDRMainWindow::loadImageToGrey16(const QString &path, int width, int height,
   return LoadAssetImageToGrey16(path, width, height, target, &postImageLoad);
 }
 
-QImage HDRMainWindow::gradientPicture(int number) {
-  if (number < 1 || number > kGradientPictureCount) return QImage();
-  const QIcon icon = QIcon::fromTheme(QStringLiteral("Gradient%1").arg(number, 2, 10, QLatin1Char('0')));
-  if (icon.isNull()) return QImage();
-  return icon.pixmap(kGradientPictureSide, kGradientPictureSide)
-      .toImage()
-      .scaled(kGradientPictureSide, kGradientPictureSide);
-}
-
 void HDRMainWindow::addGradientToGrey16(int number, unsigned short *target, int width, int height, int mode) {
   if (target == nullptr || number < 1 || number > kGradientPictureCount) return;
-  AddGradientPictureToGrey16(gradientPicture(number), target, width, height, mode);
+  AddGradientPictureToGrey16(SePa_ThemeGradientPicture(number), target, width, height, mode);
 }
 
 QString HDRMainWindow::selectImageFileToLoad() { return selectImageFileToLoadFrom(QString(), true); }

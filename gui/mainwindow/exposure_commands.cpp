@@ -23,14 +23,10 @@
 #include "services/hdr_statistic.h"
 #include "services/progress.h"
 
-namespace {
-
 // Alignment radius and quality below 0.5 are lifted into 0.2 .. 0.5.
-float AlignmentFraction(float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; }
-
-}  // namespace
-
-float HDRMainWindow::alignmentFraction(float sliderFraction) { return AlignmentFraction(sliderFraction); }
+float HDRMainWindow::alignmentFraction(float sliderFraction) {
+  return sliderFraction < 0.5f ? sliderFraction * 0.6f + 0.2f : sliderFraction;
+}
 
 bool HDRMainWindow::previewModeOn() const { return CGlobalOptions::instance()->previewMode.load(); }
 
@@ -194,7 +190,7 @@ void HDRMainWindow::runSingleAlignment(int stage) {
     }
     // A cancelled alignment left the series as it was: nothing to merge anew.
     if (m_pCurrentSeries->Align(1, stage == 0, stage == 1, stage == 2, stage == 3, stage == 4,
-                                AlignmentFraction(radius), AlignmentFraction(quality), false, zoomRange, false,
+                                alignmentFraction(radius), alignmentFraction(quality), false, zoomRange, false,
                                 nullptr)) {
       m_pCurrentSeries->HasMergeStateChanged(true);
       m_pCurrentSeries->CreateHDR(true);

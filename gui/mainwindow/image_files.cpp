@@ -10,7 +10,6 @@
 #include <QtCore/QSettings>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
-#include <QtWidgets/QFileDialog>
 
 #include <cstdlib>
 
@@ -101,21 +100,6 @@ QString HDRMainWindow::lastFileFilter() const { return readFilter("lastfilefilte
 void HDRMainWindow::setLastFileFilter(const QString &filter) { writeFilter("lastfilefilter.ini", filter); }
 QString HDRMainWindow::lastVideoFileFilter() const { return readFilter("lastvideofilefilter.ini"); }
 void HDRMainWindow::setLastVideoFileFilter(const QString &filter) { writeFilter("lastvideofilefilter.ini", filter); }
-
-QStringList HDRMainWindow::runOpenDialog(const QString &caption, const QString &start, const QString &filters,
-                                         bool multiple, bool video) {
-  // An own dialog object: Qt's static helpers hand the chosen filter back
-  // only when a file was chosen.
-  QFileDialog dialog(this, caption, start, filters);
-  dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-  const QString stored = video ? lastVideoFileFilter() : lastFileFilter();
-  if (!stored.isEmpty()) dialog.selectNameFilter(stored);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  // The filter is kept whether or not a file was chosen.
-  if (video) setLastVideoFileFilter(dialog.selectedNameFilter());
-  else setLastFileFilter(dialog.selectedNameFilter());
-  return accepted ? dialog.selectedFiles() : QStringList();
-}
 
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent *event) {
   const QMimeData *data = event->mimeData();

@@ -572,7 +572,6 @@ class HDRMainWindow : public QMainWindow {
   int loadImageToGrey16(const QString &path, int width, int height, unsigned short *target);
   // Gradient 1..88 of the icon theme into a mask: mode 0 replace, 1 maximum, 2 minimum.
   void addGradientToGrey16(int number, unsigned short *target, int width, int height, int mode);
-  static QImage gradientPicture(int number);
   QString selectImageFileToLoad();
   QString selectImageFileToLoadFrom(const QString &startFolder, bool useLastPath);
   QString selectCurveFileToLoad();
@@ -802,10 +801,6 @@ class HDRMainWindow : public QMainWindow {
   void setLastFileFilter(const QString &filter);
   QString lastVideoFileFilter() const;
   void setLastVideoFileFilter(const QString &filter);
-  // An open dialog that starts with the stored filter and stores the filter
-  // chosen, also when it is cancelled (video: the video filter file).
-  QStringList runOpenDialog(const QString &caption, const QString &start, const QString &filters, bool multiple,
-                            bool video);
   // The diagnostic snapshot of an RGB48 image: a 24-bit JPEG, only for a
   // path ending in ".jpg"; failures are silent.
   static void saveRgb48AsJpeg(const QString &path, const unsigned short *image, int quality, int width, int height);
@@ -832,8 +827,6 @@ class HDRMainWindow : public QMainWindow {
   static void setIptcTextTag(int model, FIBITMAP *bitmap, const char *key, const char *text);
 
   // ---- window state and interface reset (window_state.cpp) ----
-  // 80, 150 or 250 by screen class.
-  static int screenClassExtra(int screenWidth);
   // Button sheet of the reset questions for the screen width.
   static QString resetQuestionButtonSheet(int screenWidth);
   // Path of "window.ini" in the per-user data folder.

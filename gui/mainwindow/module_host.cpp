@@ -2,8 +2,6 @@
 
 #include <QtWidgets/QCheckBox>
 
-#include <algorithm>
-
 #include "gui/mainwindow/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/options_window.h"
@@ -43,11 +41,26 @@ class MainWindowModuleHost : public ModuleHost {
   unsigned short *postProcessingResult(int &width, int &height) const override {
     return m_pWindow->getPostProcessingResult(width, height);
   }
-  bool seriesFullSize(int &width, int &height) const override {
+  bool cropSizeForSeries(const SCropData &data, int &width, int &height) const override {
     const CExposureSeries *series = m_pWindow->m_pCurrentSeries;
-    width = series != nullptr ? std::max(0, series->Width) : 0;
-    height = series != nullptr ? std::max(0, series->Height) : 0;
-    return width > 0 && height > 0;
+    width = height = 0;
+    if (series == nullptr || series->Width < 1 || series->Height < 1) return false;
+    m_pWindow->cropSizeForSeries(data, &width, &height);
+    return true;
+  }
+
+  void readImageSize(const QString &path, int *width, int *height) override {
+    m_pWindow->readImageSize(path, width, height);
+  }
+  int loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, int *decodedWidth,
+                       int *decodedHeight, bool showProgress) override {
+    return m_pWindow->loadImageToRGB48(path, width, height, target, decodedWidth, decodedHeight, showProgress);
+  }
+  int loadImageToGrey16(const QString &path, int width, int height, unsigned short *mask) override {
+    return m_pWindow->loadImageToGrey16(path, width, height, mask);
+  }
+  void addGradientToGrey16(int number, unsigned short *mask, int width, int height, int mode) override {
+    m_pWindow->addGradientToGrey16(number, mask, width, height, mode);
   }
 
   void saveMask(int width, int height, const unsigned short *mask) override {

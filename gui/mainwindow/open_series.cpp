@@ -54,14 +54,15 @@ void SetImageFileDialog(ImageFileDialog dialog) { s_ImageFileDialog = std::move(
 SImageFileChoice RunImageFileDialog(QWidget *parent, const QString &caption, const QString &start,
                                     const QString &filter, const QString &selectedFilter, bool multiple) {
   if (s_ImageFileDialog) return s_ImageFileDialog(parent, caption, start, filter, selectedFilter, multiple);
+  // An own dialog object: Qt's static helpers hand the chosen filter back
+  // only when a file was chosen, and it is kept also when cancelled.
+  QFileDialog dialog(parent, caption, start, filter);
+  dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  if (!selectedFilter.isEmpty()) dialog.selectNameFilter(selectedFilter);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
   SImageFileChoice choice;
-  choice.selectedFilter = selectedFilter;
-  if (multiple) {
-    choice.files = QFileDialog::getOpenFileNames(parent, caption, start, filter, &choice.selectedFilter);
-  } else {
-    const QString file = QFileDialog::getOpenFileName(parent, caption, start, filter, &choice.selectedFilter);
-    if (!file.isEmpty()) choice.files.append(file);
-  }
+  choice.selectedFilter = dialog.selectedNameFilter();
+  if (accepted) choice.files = dialog.selectedFiles();
   return choice;
 }
 

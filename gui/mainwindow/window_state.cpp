@@ -116,12 +116,6 @@ bool askResetQuestion(HDRMainWindow *window, const QString &title, const QString
 }
 }  // namespace
 
-int HDRMainWindow::screenClassExtra(int screenWidth) {
-  if (screenWidth < 2560) return 80;
-  if (screenWidth < 3840) return 150;
-  return 250;
-}
-
 QString HDRMainWindow::resetQuestionButtonSheet(int screenWidth) {
   return screenWidth < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
                             : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}");

@@ -411,16 +411,15 @@ void CCropWindow::RefreshStatus() {
   if (!atStart && !selection.IsChanged()) return;
 
   ModuleHost *host = CurrentModuleHost();
-  int seriesWidth = 0, seriesHeight = 0;
-  if (host == nullptr || !host->seriesFullSize(seriesWidth, seriesHeight)) return;
+  if (host == nullptr) return;
   SCropData wouldBe = ResultData(true, m_Data);
   const SUnitRectF rel = selection.GetRelativeCrop();
   wouldBe.left.value = rel.topLeft.x.value;
   wouldBe.top.value = rel.topLeft.y.value;
   wouldBe.right.value = rel.bottomRight.x.value;
   wouldBe.bottom.value = rel.bottomRight.y.value;
-  const SCropRect pixels = computeCropRect(wouldBe, seriesWidth, seriesHeight);
-  const int w = pixels.width(), h = pixels.height();
+  int w = 0, h = 0;
+  if (!host->cropSizeForSeries(wouldBe, w, h)) return;
 
   const QString text = tr("%1 x %2  Pixel  (%3 Megapixel)")
                            .arg(w)

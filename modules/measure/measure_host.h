@@ -4,9 +4,9 @@
 //
 // The dialog takes a host when it is built; without one it uses the
 // program's: the main window's module host (modules/module_host.h) for the
-// post-processing result, the file choice and the data folder, and the
-// current exposure series for the series size. Every call runs on the GUI
-// thread.
+// post-processing result, the file choice, the picture files and the data
+// folder, and the current exposure series for the series size. Every call
+// runs on the GUI thread.
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -26,22 +26,21 @@ class IHost {
   virtual QString SelectImageFileToLoad() = 0;
   // The per-user data folder; empty when there is none.
   virtual QString DataFolderPath() const = 0;
+  // The width and height of an image file; both stay unchanged when the file
+  // cannot be read.
+  virtual void ReadImageSize(const QString &path, int *width, int *height) = 0;
+  // Loads an image file into `target` (width x height RGB48), stretched with
+  // the Catmull-Rom filter when its size differs. 0 on success; -2 for a null
+  // target, -7 for a side below 1, -8 for an empty path, -1 when the file
+  // cannot be read. With showProgress the load runs behind the progress
+  // window "Bild einladen".
+  virtual int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target,
+                               bool showProgress) = 0;
 };
 
 // The program's host (see above); it asks the main window at every call and
 // answers "nothing" while there is none.
 IHost &ProgramHost();
-
-// The width and height of an image file without decoding its pixels; both
-// stay unchanged when the file cannot be read.
-void ReadImageSize(const QString &path, int *width, int *height);
-
-// Loads an image file into `target` (width x height RGB48), scaled with the
-// Catmull-Rom filter when its size differs. 0 on success; -2 for a null
-// target, -7 for a side below 1, -8 for an empty path, -1 when the file
-// cannot be read. With showProgress the load runs behind the progress
-// window "Bild einladen", shown at once.
-int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target, bool showProgress = false);
 
 // Writes an RGB48 image as an 8-bit JPEG of quality 20 (the reference image
 // of a profile). The file is complete or untouched: it is written beside the

@@ -322,15 +322,16 @@ Helper::SImageRef CImage::ReferenceImage() {
 
 bool CImage::LoadReferenceImageOfProfile(const QString &path) {
   std::cout << "MeasureModule::CImage::LoadReferenceImageOfProfile(): " << path.toStdString() << std::endl;
+  CMeasureModule *module = Module();
+  if (module == nullptr) return false;
   if (Helper::FileExists(path)) {
     int w = -1, h = -1;
-    ReadImageSize(path, &w, &h);
+    module->Host().ReadImageSize(path, &w, &h);
     if (w < 1 || h < 1 || !CreateBlack(m_Reference, QSize(w, h))) return false;
-    return LoadImageToRGB48(path, w, h, m_Reference.HandleClearPolicy()) == 0;
+    return module->Host().LoadImageToRGB48(path, w, h, m_Reference.HandleClearPolicy(), false) == 0;
   }
   // No file yet: a black picture of the series' size stands for it.
-  const CMeasureModule *module = Module();
-  const QSize size = module != nullptr ? module->Host().SeriesImageSize() : QSize();
+  const QSize size = module->Host().SeriesImageSize();
   return size.width() >= 1 && size.height() >= 1 && CreateBlack(m_Reference, size);
 }
 
@@ -343,14 +344,13 @@ bool CImage::LoadReferenceImage() {
 
 bool CImage::LoadReferenceImage(const QString &path, bool showProgress) {
   std::cout << "MeasureModule::CImage::LoadReferenceImage(): " << path.toStdString() << std::endl;
-  if (path.isEmpty() || !Helper::FileExists(path)) return false;
+  CMeasureModule *module = Module();
+  if (module == nullptr || path.isEmpty() || !Helper::FileExists(path)) return false;
   int w = -1, h = -1;
-  ReadImageSize(path, &w, &h);
+  module->Host().ReadImageSize(path, &w, &h);
   if (w < 1 || h < 1 || !CreateBlack(m_Reference, QSize(w, h))) return false;
   quint16 *pixels = m_Reference.HandleClearPolicy();
-  if (LoadImageToRGB48(path, w, h, pixels, showProgress) != 0) return false;
-  CMeasureModule *module = Module();
-  if (module == nullptr) return false;
+  if (module->Host().LoadImageToRGB48(path, w, h, pixels, showProgress) != 0) return false;
   const SProfile &profile = module->TopControls()->CurrentProfile();
   if (profile.m_iValid == 0 || profile.m_sImageName.isEmpty()) return false;
   const QString folder = module->ProfileFolder(profile.m_iNumber);

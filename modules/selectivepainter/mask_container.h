@@ -118,14 +118,15 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   bool ClearSelectedMask();
   // Soften levels 0..2.
   bool SmoothSelectedMask(int level);
-  // Gradient picture 1..88 drawn over the whole mask; false, the mask
-  // unchanged, when the picture is missing.
+  // Gradient picture 1..88 drawn over the whole mask, the brighter of
+  // gradient and mask kept; false only for another number or an empty mask.
   bool AddGradientToSelectedMask(int gradient);
   // After a dab: occupied and active, the overlay updated around the brush.
   bool MarkSelectedMaskPainted(const SSePa_BrushArea &brushArea);
   // The clipboard mask combined in by the copy mode (TranslateCopyMode).
   bool PasteToSelectedMask(int copyMode);
-  bool LoadToSelectedMask();
+  // `refusedFile` (when given) names a chosen file that could not be loaded.
+  bool LoadToSelectedMask(QString *refusedFile = nullptr);
   bool CreateAIMaskSkyToSelectedMask();
   bool CreateAIMaskDepthmapToSelectedMask();
   void SaveSelectedMask();

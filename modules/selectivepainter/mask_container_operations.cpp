@@ -7,11 +7,10 @@
 
 #include "engine/core/types.h"
 #include "engine/selectivepainter/mask_operations.h"
+#include "model/asset_images.h"
 #include "modules/selectivepainter/mask_container.h"
 
 namespace {
-constexpr int kGradientCount = 88;
-
 QString ResultName(int result) {
   switch (result) {
     case MP_SUCCESS: return QStringLiteral("MP_SUCCESS");
@@ -93,16 +92,12 @@ bool CSePa_MaskContainer::SmoothSelectedMask(int level) {
 
 bool CSePa_MaskContainer::AddGradientToSelectedMask(int gradient) {
   GUI::LogLine(QStringLiteral("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient: %1").arg(gradient));
-  if (gradient < 1 || gradient > kGradientCount) return false;
+  if (gradient < 1 || gradient > kGradientPictureCount) return false;
   TSePa_MaskBuffer &mask = GetMaskBuffer(m_Selected);
   if (!mask.HoldsData()) return false;
-  const QImage picture = m_Sources.gradientPicture ? m_Sources.gradientPicture(gradient) : QImage();
+  // The gradient adds to what is painted: the brighter of the two stays.
   const QSize s = mask.Size();
-  if (picture.isNull() || SePa_DrawPictureToMask(picture, s.width(), s.height(), mask.Pixels()) != MP_SUCCESS) {
-    GUI::LogLine(QStringLiteral("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient %1 is unavailable.")
-                     .arg(gradient));
-    return false;
-  }
+  if (m_Sources.addGradient) m_Sources.addGradient(gradient, mask.Pixels(), s.width(), s.height(), eGRADIENT_MAXIMUM);
   return FinishChange(mask, true);
 }
 
@@ -150,13 +145,16 @@ bool CSePa_MaskContainer::FillFromSource(const char *name,
   return result == MP_SUCCESS;
 }
 
-bool CSePa_MaskContainer::LoadToSelectedMask() {
+bool CSePa_MaskContainer::LoadToSelectedMask(QString *refusedFile) {
+  if (refusedFile != nullptr) refusedFile->clear();
   if (OperableMask() == nullptr || !m_Sources.selectImageFile || !m_Sources.loadImage) return false;
   const QString path = m_Sources.selectImageFile();
   if (path.isEmpty()) return false;
   const auto load = m_Sources.loadImage;
-  return FillFromSource("LoadToSelectedMask",
-                        [&](int w, int h, unsigned short *values) { return load(path, w, h, values); });
+  const bool loaded = FillFromSource("LoadToSelectedMask",
+                                     [&](int w, int h, unsigned short *values) { return load(path, w, h, values); });
+  if (!loaded && refusedFile != nullptr) *refusedFile = path;
+  return loaded;
 }
 
 bool CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask() {

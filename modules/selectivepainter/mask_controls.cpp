@@ -1,5 +1,6 @@
 #include "modules/selectivepainter/mask_controls.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QPixmap>
 #include <QtGui/QShortcut>
@@ -764,7 +765,12 @@ void CSePa_MaskControls::OnSave() {
 }
 
 void CSePa_MaskControls::OnLoad() {
-  RunChange([this] { return m_pSelectivePainter->Masks()->LoadToSelectedMask(); }, true, false, false);
+  QString refused;
+  RunChange([&] { return m_pSelectivePainter->Masks()->LoadToSelectedMask(&refused); }, true, false, false);
+  if (!refused.isEmpty())
+    GUI::Critical(this, tr("Maske laden"),
+                  tr("Das Bild \"%1\" konnte nicht geladen werden.").arg(QFileInfo(refused).fileName()), tr("OK"),
+                  true);
 }
 
 void CSePa_MaskControls::OnAIMaskSky() {

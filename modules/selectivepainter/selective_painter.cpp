@@ -186,20 +186,6 @@ void CSelectivePainter::InstallContext() {
     if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   };
   m_pPaintControls->SetDialogs(dialogs);
-
-  SSePa_MaskSources sources = SSePa_MaskSources::Defaults();
-  sources.saveMask = [](int width, int height, const unsigned short *mask) {
-    if (ModuleHost *host = CurrentModuleHost()) host->saveMask(width, height, mask);
-  };
-  sources.aiSkyMask = [](int width, int height, unsigned short *mask) {
-    ModuleHost *host = CurrentModuleHost();
-    return host != nullptr ? host->calcAISkyMask(width, height, mask) : MP_ZEROPOINTER;
-  };
-  sources.aiDepthMap = [](int width, int height, unsigned short *mask) {
-    ModuleHost *host = CurrentModuleHost();
-    return host != nullptr ? host->calcAIDepthMap(width, height, mask) : MP_ZEROPOINTER;
-  };
-  m_pMasks->SetMaskSources(sources);
 }
 
 SSePa_PainterImage CSelectivePainter::CurrentImage() const {

@@ -4497,6 +4497,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Maske laden</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

@@ -4497,6 +4497,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>The picture &quot;%1&quot; could not be loaded.</translation>
     </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>

@@ -7,7 +7,12 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/types.h"
+#include "model/asset_images.h"
+#include "model/crop_data.h"
 #include "modules/module_host.h"
 
 class FakeModuleHost : public ModuleHost {
@@ -36,10 +41,27 @@ class FakeModuleHost : public ModuleHost {
     return current;
   }
   unsigned short *postProcessingResult(int &width, int &height) const override { return noImage(width, height); }
-  bool seriesFullSize(int &width, int &height) const override {
-    width = seriesWidth;
-    height = seriesHeight;
-    return width > 0 && height > 0;
+  bool cropSizeForSeries(const SCropData &data, int &width, int &height) const override {
+    width = height = 0;
+    if (seriesWidth < 1 || seriesHeight < 1) return false;
+    computeCropRect(data, seriesWidth, seriesHeight, nullptr, nullptr, nullptr, nullptr, &width, &height);
+    return true;
+  }
+
+  // The pictures come from the model's loaders, without progress windows.
+  void readImageSize(const QString &path, int *width, int *height) override {
+    ReadAssetImageSize(path, width, height);
+  }
+  int loadImageToRGB48(const QString &path, int width, int height, unsigned short *target, int *decodedWidth,
+                       int *decodedHeight, bool) override {
+    return LoadAssetImageToRGB48(path, width, height, target, decodedWidth, decodedHeight);
+  }
+  int loadImageToGrey16(const QString &path, int width, int height, unsigned short *mask) override {
+    ++greyLoads;
+    return LoadAssetImageToGrey16(path, width, height, mask);
+  }
+  void addGradientToGrey16(int number, unsigned short *, int, int, int mode) override {
+    gradients.push_back({number, mode});
   }
 
   void saveMask(int, int, const unsigned short *) override { ++savedMasks; }
@@ -52,7 +74,7 @@ class FakeModuleHost : public ModuleHost {
   int deleteTextureDataFile(int) override { return MP_NOPATH; }
   void deleteAllTextureDataFiles() override {}
   QStringList reloadTextureDatabase() override { return {}; }
-  QString selectImageFileToLoad() override { return {}; }
+  QString selectImageFileToLoad() override { return chosenImageFile; }
   int loadTextureWithEdgeMatching(const QString &, int, int *) override { return MP_NOPATH; }
   int saveTexture(int) override { return MP_NOPATH; }
   QString selectTextureDatabaseToLoad() override { return {}; }
@@ -95,6 +117,11 @@ class FakeModuleHost : public ModuleHost {
   int seriesHeight = 0;
   HDRStatistic *statistic = nullptr;
   int savedMasks = 0;
+  // The answer of the image file dialog.
+  QString chosenImageFile;
+  int greyLoads = 0;
+  // The gradients drawn, as (number, mode).
+  std::vector<std::pair<int, int>> gradients;
   int historyReads = 0;
   int historyClears = 0;
 

@@ -125,36 +125,43 @@ TEST_F(ImageFilesTest, RawPreviewLuminanceFollowsTheCameraDisplayMatch) {
   }
 }
 
+// The open commands keep the filter the dialog ended with, also when it was
+// cancelled, and the next one starts with it; the video dialog has its own.
 TEST_F(ImageFilesTest, DialogFiltersAreKeptAlsoWhenTheDialogIsCancelled) {
   EXPECT_EQ(window->lastFileFilter(), QString());
   EXPECT_EQ(window->lastVideoFileFilter(), QString());
-  const QString filters = QStringLiteral("Bilder (*.jpg *.tif);;PNG (*.png);;Alle (*)");
+  const QStringList filters = window->m_sImageFilter.split(QStringLiteral(";;"));
+  ASSERT_GE(filters.size(), 3);
+  const QString chosen = filters[2];
   QString preselected;
+  bool multiple = false;
   MainWindowTest::AnswerNextModal([&](QWidget *modal) {
     auto *dialog = qobject_cast<QFileDialog *>(modal);
     ASSERT_NE(dialog, nullptr);
     preselected = dialog->selectedNameFilter();
-    dialog->selectNameFilter(QStringLiteral("PNG (*.png)"));
+    dialog->selectNameFilter(chosen);
     dialog->reject();
   });
-  EXPECT_TRUE(window->runOpenDialog(QStringLiteral("Öffnen"), dir.path(), filters, true, false).isEmpty());
-  EXPECT_EQ(preselected, QStringLiteral("Bilder (*.jpg *.tif)"));
-  EXPECT_EQ(window->lastFileFilter(), QStringLiteral("PNG (*.png)"));
+  window->loadImage(QString(), false);  // "Einzelbild laden"
+  EXPECT_EQ(preselected, filters[0]);
+  EXPECT_EQ(window->lastFileFilter(), chosen);
   EXPECT_EQ(window->lastVideoFileFilter(), QString());
-  // The next dialog opens with it.
+  // The series dialog opens with it.
   MainWindowTest::AnswerNextModal([&](QWidget *modal) {
     auto *dialog = qobject_cast<QFileDialog *>(modal);
     ASSERT_NE(dialog, nullptr);
     preselected = dialog->selectedNameFilter();
+    multiple = dialog->fileMode() == QFileDialog::ExistingFiles;
     dialog->reject();
   });
-  window->runOpenDialog(QStringLiteral("Öffnen"), dir.path(), filters, false, false);
-  EXPECT_EQ(preselected, QStringLiteral("PNG (*.png)"));
+  window->loadExposureLatitude(QStringList(), false);
+  EXPECT_EQ(preselected, chosen);
+  EXPECT_TRUE(multiple);
   // The video dialog keeps its own file.
   window->setLastVideoFileFilter(QStringLiteral("Video (*.mp4)"));
   const QSettings video(Helper::UserDataFolder() + QStringLiteral("lastvideofilefilter.ini"), QSettings::IniFormat);
   EXPECT_EQ(video.value(QStringLiteral("FileFilter")).toString(), QStringLiteral("Video (*.mp4)"));
-  EXPECT_EQ(window->lastFileFilter(), QStringLiteral("PNG (*.png)"));
+  EXPECT_EQ(window->lastFileFilter(), chosen);
 }
 
 TEST_F(ImageFilesTest, OnlyDragsOfLocalFilesAreAccepted) {

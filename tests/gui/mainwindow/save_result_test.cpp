@@ -45,6 +45,7 @@
 #include "kit/push_buttons.h"
 #include "kit/spin_boxes.h"
 #include "model/crop_data.h"
+#include "modules/crop/crop_window.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
 #include "modules/selectivepainter/mask_container.h"
@@ -950,6 +951,22 @@ TEST_F(SaveResultTest, CropRectangleOfTheSeries) {
   window->cropSizeForSeries(data, &w, &h);
   EXPECT_EQ(w, 3000);
   EXPECT_EQ(h, 3000);
+}
+
+// The crop window's status line tells the crop in pixels of the series'
+// full size, as the window computes it for the series.
+TEST_F(SaveResultTest, TheCropWindowsStatusLineTellsTheCropOfTheSeriesFullSize) {
+  AddSeries(3, 600, 400);
+  CCropWindow *crop = window->m_pCropWindow;
+  ASSERT_NE(crop, nullptr);
+  QString status;
+  QTimer::singleShot(0, crop, [&] {
+    crop->SetAspect(CAspectRatio::eFREE);
+    status = crop->StatusLabel()->text();
+    crop->OnReject();
+  });
+  crop->Show(0);
+  EXPECT_EQ(status, QStringLiteral("600 x 400  Pixel  (0.24 Megapixel)"));
 }
 
 // After a crop the preview-mode button is offered exactly while the preview

@@ -27,6 +27,13 @@
 #include "kit/line_edit.h"
 #include "model/asset_images.h"
 #include "model/user_textures.h"
+#include "modules/measure/measure_controls.h"
+#include "modules/measure/measure_image.h"
+#include "modules/measure/measure_module.h"
+#include "modules/selectivepainter/mask_container.h"
+#include "modules/selectivepainter/mask_controls.h"
+#include "modules/selectivepainter/mask_sources.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "modules/selectivepainter/texture_selector.h"
 #include "services/progress.h"
 #include "tests/gui/mainwindow/project_fixture.h"
@@ -324,7 +331,7 @@ TEST_F(TextureServices, PicturesAndGradientsReachMasksThroughTheWindow) {
 
 TEST_F(TextureServices, ShippedGradientPicturesDrawIntoMasksByTheirMode) {
   // Gradient 3: white at the right; gradient 7: white at the left.
-  ASSERT_EQ(HDRMainWindow::gradientPicture(3).size(), QSize(80, 80));
+  ASSERT_EQ(SePa_ThemeGradientPicture(3).size(), QSize(80, 80));
   std::vector<unsigned short> mask(60 * 20, 0);
   const auto at = [&mask](int x) { return mask[10 * 60 + x]; };
   window->addGradientToGrey16(3, mask.data(), 60, 20, eGRADIENT_REPLACE);
@@ -336,6 +343,118 @@ TEST_F(TextureServices, ShippedGradientPicturesDrawIntoMasksByTheirMode) {
   EXPECT_LT(at(2), 8000);
   EXPECT_LT(at(57), 8000);
   EXPECT_GT(at(30), 26000);
+}
+
+// The painter's mask commands as the program wires them: a picture loaded
+// into the selected mask is the window's grey load of it (behind its
+// progress window), a gradient is the window's shipped picture added by
+// maximum.
+TEST_F(TextureServices, ThePaintersMaskCommandsUseTheWindowsPictureServices) {
+  CSePa_MaskContainer *masks = window->m_pSelectivePainter->Masks();
+  masks->tCreateMasks(QSize(60, 30));
+  masks->InitOverlays();
+  const CSePa_MaskDescription selected{0, 2};
+  masks->OnSelectMask(selected);
+  TSePa_MaskBuffer &mask = masks->GetMaskBuffer(selected);
+  const auto values = [&mask] { return std::vector<unsigned short>(mask.Pixels(), mask.Pixels() + 60 * 30); };
+
+  // A file that is no picture: the mask stays and the photographer is told.
+  const QString broken = scratch(QStringLiteral("broken.png"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  QString answer = broken;
+  QString caption;
+  SetImageFileDialog([&](QWidget *, const QString &c, const QString &, const QString &, const QString &, bool) {
+    caption = c;
+    SImageFileChoice choice;
+    choice.files << answer;
+    return choice;
+  });
+  std::fill_n(mask.Pixels(), 60 * 30, 1234);
+  const auto told = RunRecordingModals([&] { window->m_pSelectivePainter->MaskControls()->OnLoad(); });
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0].title, QStringLiteral("Maske laden"));
+  EXPECT_EQ(told[0].text, QStringLiteral("Das Bild \"broken.png\" konnte nicht geladen werden."));
+  EXPECT_EQ(values(), std::vector<unsigned short>(60 * 30, 1234));
+  EXPECT_FALSE(mask.Param().bOccupied);
+
+  answer = picture;
+  SProgressSeen seen;
+  ProgressSeenWindow::seen = &seen;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
+  ASSERT_TRUE(masks->LoadToSelectedMask());
+  QCoreApplication::processEvents();
+  SetProgressWindowFactory(nullptr);
+  ProgressSeenWindow::seen = nullptr;
+  EXPECT_EQ(caption, QStringLiteral("Bild einladen"));
+  EXPECT_TRUE(seen.titles.contains(QStringLiteral("Bild einladen"))) << seen.titles.join(QLatin1Char('|')).toStdString();
+  std::vector<unsigned short> expected(60 * 30, 0);
+  ASSERT_EQ(window->loadImageToGrey16(picture, 60, 30, expected.data()), MP_SUCCESS);
+  EXPECT_EQ(values(), expected);
+  EXPECT_TRUE(mask.Param().bOccupied);
+
+  // Gradient 1 (white at the top) over an empty mask: every column falls
+  // from the top row to the bottom row, white reaching 65280 at most.
+  std::fill_n(mask.Pixels(), 60 * 30, 0);
+  ASSERT_TRUE(masks->RunCommand(CSePa_MaskContainer::eCmdGradient, 1));
+  const std::vector<unsigned short> topWhite = values();
+  for (int x = 0; x < 60; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_GT(topWhite[x], 60000);
+    EXPECT_LE(topWhite[x], 65280);
+    EXPECT_LT(topWhite[29 * 60 + x], 8000);
+    for (int y = 1; y < 30; ++y) EXPECT_LE(topWhite[y * 60 + x], topWhite[(y - 1) * 60 + x]);
+  }
+  // Gradient 3 (white at the right) over it keeps the brighter of the two,
+  // exactly as the window's service draws it by maximum.
+  expected = topWhite;
+  window->addGradientToGrey16(3, expected.data(), 60, 30, eGRADIENT_MAXIMUM);
+  ASSERT_TRUE(masks->RunCommand(CSePa_MaskContainer::eCmdGradient, 3));
+  EXPECT_EQ(values(), expected);
+  EXPECT_GT(values()[29 * 60 + 59], 57000);
+  EXPECT_EQ(values()[0], topWhite[0]);
+  ASSERT_TRUE(masks->RunCommand(CSePa_MaskContainer::eCmdUndo));
+  EXPECT_EQ(values(), topWhite);
+}
+
+// The measure module's reference images come through the window's picture
+// services: the one the user picks behind the progress window, the
+// profile's stored file without one.
+TEST_F(TextureServices, TheMeasureModulesReferenceImagesLoadThroughTheWindow) {
+  CMeasureModule measure(window.get());
+  measure.TopControls()->OnProfileSelected(1);
+  MeasureModule::CImage *view = measure.ImageControls()->View();
+  SetImageFileDialog([this](QWidget *, const QString &, const QString &, const QString &, const QString &, bool) {
+    SImageFileChoice choice;
+    choice.files << picture;
+    return choice;
+  });
+  SProgressSeen seen;
+  ProgressSeenWindow::seen = &seen;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
+  ASSERT_TRUE(view->LoadReferenceImage());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(seen.titles.contains(QStringLiteral("Bild einladen"))) << seen.titles.join(QLatin1Char('|')).toStdString();
+  seen = SProgressSeen();
+  const QString stored = measure.ProfileFolder(1) + QStringLiteral("/ReferenceImage.jpg");
+  ASSERT_TRUE(view->LoadReferenceImageOfProfile(stored));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seen.windows, 0);
+  SetProgressWindowFactory(nullptr);
+  ProgressSeenWindow::seen = nullptr;
+  // The stored reference has the picked picture's size.
+  const Helper::SImageRef reference = view->ReferenceImage();
+  ASSERT_TRUE(reference.IsValid());
+  EXPECT_EQ(reference.size, QSize(60, 30));
+  // A file that is no picture: the window's size read leaves the size unknown.
+  const QString broken = scratch(QStringLiteral("broken.png"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  EXPECT_FALSE(view->LoadReferenceImageOfProfile(broken));
 }
 
 TEST_F(TextureServices, SavingAndLoadingTheDatabaseShowTheirProgressWindows) {

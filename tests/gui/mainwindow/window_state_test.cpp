@@ -80,9 +80,7 @@ TEST(WindowStateRules, DefaultSizeIsFourFifthsTruncatedAndTheFrameIsCentredOnThe
             QPoint(2200, 240));
 }
 
-TEST(WindowStateRules, ScreenClassesAndQuestionButtons) {
-  for (auto [width, extra] : {std::pair{1920, 80}, {2559, 80}, {2560, 150}, {3839, 150}, {3840, 250}, {7680, 250}})
-    EXPECT_EQ(HDRMainWindow::screenClassExtra(width), extra) << width;
+TEST(WindowStateRules, QuestionButtonsFollowTheScreenClass) {
   EXPECT_EQ(HDRMainWindow::resetQuestionButtonSheet(3839), QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
   EXPECT_EQ(HDRMainWindow::resetQuestionButtonSheet(3840),
             QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));

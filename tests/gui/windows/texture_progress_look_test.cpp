@@ -19,7 +19,6 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/windows/progress_window.h"
 #include "model/user_textures.h"
-#include "modules/measure/measure_host.h"
 #include "services/progress.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
@@ -87,7 +86,7 @@ TEST_P(TextureProgressLook, DatabaseSaveAndLoadAndAnImageLoadShowTheirWindow) {
   ASSERT_TRUE(picture.save(file));
   std::vector<unsigned short> target(300 * 200 * 3);
   const QString reading = Shoot(QStringLiteral("reference_image_load"), [&] {
-    EXPECT_EQ(MeasureModule::LoadImageToRGB48(file, 300, 200, target.data(), true), 0);
+    EXPECT_EQ(window->loadImageToRGB48(file, 300, 200, target.data(), nullptr, nullptr, true), 0);
   });
   EXPECT_FALSE(reading.isEmpty());
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kit/slider.h"
+#include "model/asset_images.h"
 #include "modules/measure/measure_controls.h"
 #include "modules/measure/measure_host.h"
 #include "modules/measure/measure_image.h"
@@ -35,6 +36,16 @@ class FakeHost : public MeasureModule::IHost {
   QSize SeriesImageSize() const override { return seriesSize; }
   QString SelectImageFileToLoad() override { return chosenFile; }
   QString DataFolderPath() const override { return dataFolder; }
+  // The model's loaders stand for the main window's; the progress switch of
+  // every load is kept.
+  void ReadImageSize(const QString &path, int *width, int *height) override {
+    ReadAssetImageSize(path, width, height);
+  }
+  int LoadImageToRGB48(const QString &path, int width, int height, unsigned short *target,
+                       bool showProgress) override {
+    loadsWithProgress.push_back(showProgress);
+    return LoadAssetImageToRGB48(path, width, height, target);
+  }
 
   // A grey ramp of w x h as the post-processing result.
   void SetResult(int w, int h) {
@@ -56,6 +67,7 @@ class FakeHost : public MeasureModule::IHost {
   QString chosenFile;
   QString dataFolder;
   mutable int resultReads = 0;
+  std::vector<bool> loadsWithProgress;
 };
 
 class MeasureDialog : public ::testing::Test {

@@ -310,7 +310,7 @@ TEST_F(MeasureDialog, APictureWhoseHeaderClaimsTooManyPixelsIsRefusedWithoutACra
   file.write(header, sizeof(header) - 1);
   file.close();
   int w = -1, h = -1;
-  MeasureModule::ReadImageSize(huge, &w, &h);
+  ReadAssetImageSize(huge, &w, &h);
   ASSERT_EQ(w, 70000);
 
   host.chosenFile = huge;

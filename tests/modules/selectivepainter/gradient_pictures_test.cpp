@@ -1,7 +1,8 @@
 // The shipped gradient pictures "Gradient01".."Gradient88": one opaque grey
 // 80 x 80 picture per number, each shape pointing where the chooser's rows
-// say, the gradient command filling a mask from them, and the painter's
-// gradient chooser showing them (drawn to LMV_RENDER_DIR when set).
+// say, and the painter's gradient chooser showing them (drawn to
+// LMV_RENDER_DIR when set). The gradient command draws them through the main
+// window (tests/gui/mainwindow/texture_services_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include "kit/push_buttons.h"
 #include "kit/style_sheets.h"
 #include "modules/selectivepainter/gradient_dialog.h"
-#include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_sources.h"
 #include "tests/kit/screen_width_fixture.h"
 
@@ -55,6 +55,9 @@ TEST_F(ShippedGradients, EveryNumberHasItsOwnOpaqueGreyPicture) {
     for (const QImage &earlier : pictures) EXPECT_NE(picture, earlier);
     pictures.push_back(picture);
   }
+  // Numbers outside 1..88 have no picture.
+  EXPECT_TRUE(SePa_ThemeGradientPicture(0).isNull());
+  EXPECT_TRUE(SePa_ThemeGradientPicture(89).isNull());
 }
 
 TEST_F(ShippedGradients, ShapesLieWhereTheirRowSays) {
@@ -98,33 +101,6 @@ TEST_F(ShippedGradients, ShapesLieWhereTheirRowSays) {
   EXPECT_LT(Grey(sweep, 44, 2), 40);
   EXPECT_GT(Grey(sweep, 36, 2), 215);
   EXPECT_LT(Grey(sweep, 78, 40), Grey(sweep, 40, 78));
-}
-
-TEST_F(ShippedGradients, TheGradientCommandDrawsTheShippedPictureIntoTheMask) {
-  CSePa_MaskContainer masks;
-  masks.tCreateMasks(QSize(40, 30));
-  masks.InitOverlays();
-  const CSePa_MaskDescription selected{0, 2};
-  masks.OnSelectMask(selected);
-  TSePa_MaskBuffer &mask = masks.GetMaskBuffer(selected);
-  // White at the top: every column falls from the top row to the bottom row.
-  ASSERT_TRUE(masks.RunCommand(CSePa_MaskContainer::eCmdGradient, 1));
-  EXPECT_TRUE(mask.Param().bOccupied);
-  const unsigned short *m = mask.Pixels();
-  for (int x = 0; x < 40; ++x) {
-    SCOPED_TRACE(x);
-    EXPECT_GT(m[x], 62000);
-    EXPECT_LT(m[29 * 40 + x], 3000);
-    for (int y = 1; y < 30; ++y) EXPECT_LE(m[y * 40 + x], m[(y - 1) * 40 + x]);
-  }
-  // An inverted soft disc: a dark centre, bright corners; undo brings the
-  // ramp back.
-  const std::vector<unsigned short> ramp(m, m + 40 * 30);
-  ASSERT_TRUE(masks.RunCommand(CSePa_MaskContainer::eCmdGradient, 31));
-  EXPECT_LT(m[15 * 40 + 20], 3000);
-  EXPECT_GT(m[0], 60000);
-  ASSERT_TRUE(masks.RunCommand(CSePa_MaskContainer::eCmdUndo));
-  EXPECT_EQ(std::vector<unsigned short>(m, m + 40 * 30), ramp);
 }
 
 TEST_F(ShippedGradients, TheChooserShowsEveryPicture) {

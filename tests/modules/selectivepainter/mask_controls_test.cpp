@@ -299,11 +299,9 @@ TEST_F(MaskPanel, EveryCommandStoresUndoChangesTheMaskAndAsksForARecompute) {
     TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(selected);
     // A gradient stands in for the chooser's picture.
     SSePa_MaskSources sources = Masks()->MaskSources();
-    sources.gradientPicture = [](int) {
-      QImage ramp(80, 80, QImage::Format_Grayscale8);
-      for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x) ramp.setPixel(x, y, qRgb(x * 3, x * 3, x * 3));
-      return ramp;
+    sources.addGradient = [](int, unsigned short *m, int w, int h, int) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) m[y * w + x] = static_cast<unsigned short>(x * 65535 / w);
     };
     Masks()->SetMaskSources(sources);
     Panel()->SetGradientChooser([] { return 7; });

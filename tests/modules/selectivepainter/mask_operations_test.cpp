@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
+#include "model/asset_images.h"
 #include "modules/selectivepainter/mask_container.h"
+#include "tests/modules/fake_module_host.h"
 
 namespace {
 
@@ -53,13 +56,18 @@ class SePaMaskOperations : public ::testing::Test {
     masks.InitOverlays();
     masks.OnSelectMask(selected);
     SSePa_MaskSources sources;
-    sources.gradientPicture = [](int g) { return g == 88 || g == 3 ? FixtureGradient(g) : QImage(); };
+    sources.addGradient = [this](int g, unsigned short *mask, int w, int h, int mode) {
+      drawn.push_back({g, mode});
+      AddGradientPictureToGrey16(FixtureGradient(g), mask, w, h, mode);
+    };
     masks.SetMaskSources(sources);
   }
   TSePa_MaskBuffer &Mask() { return masks.GetMaskBuffer(selected); }
 
   CSePa_MaskContainer masks;
   const D selected{0, 2};
+  // The gradients drawn, as (number, mode).
+  std::vector<std::pair<int, int>> drawn;
 };
 
 TEST_F(SePaMaskOperations, PasteModesCombineTheClipboard) {
@@ -98,13 +106,12 @@ TEST_F(SePaMaskOperations, RefusedOperationsChangeNothing) {
   EXPECT_FALSE(masks.PerformOnSelectedMask(3, 10));
   EXPECT_FALSE(masks.PerformOnSelectedMask(-1, 10));
   EXPECT_FALSE(masks.SmoothSelectedMask(3));
-  for (int gradient : {0, 89, -5, 2 /* picture missing */}) {
+  for (int gradient : {0, 89, -5}) {
     SCOPED_TRACE(gradient);
     const std::string log = StdoutOf([&] { EXPECT_FALSE(masks.AddGradientToSelectedMask(gradient)); });
-    if (gradient == 2) {
-      EXPECT_NE(log.find("Gradient 2 is unavailable"), std::string::npos);
-    }
+    EXPECT_NE(log.find("AddGradientToSelectedMask() -> Gradient: " + std::to_string(gradient)), std::string::npos);
   }
+  EXPECT_TRUE(drawn.empty());
   // No neural-network models and no file dialog are installed.
   const std::string log = StdoutOf([&] {
     EXPECT_FALSE(masks.CreateAIMaskSkyToSelectedMask());
@@ -156,13 +163,18 @@ TEST_F(SePaMaskOperations, GradientsAndOutsideContentFillTheWholeMask) {
   EXPECT_TRUE(mask.Param().bOccupied);
   EXPECT_TRUE(mask.Param().bActive);
   // Linear ramp: dark at the left, bright at the right, rising along rows.
-  EXPECT_LT(mask.Pixels()[0], 3000);
-  EXPECT_GT(mask.Pixels()[39], 62000);
+  EXPECT_LT(mask.Pixels()[0], 5000);
+  EXPECT_GT(mask.Pixels()[39], 60000);
   for (int x = 1; x < 40; ++x) EXPECT_GE(mask.Pixels()[10 * 40 + x], mask.Pixels()[10 * 40 + x - 1]);
-  // Radial: the centre brighter than a corner.
+  // Radial over it: the brighter of the two stays, so the centre brightens
+  // and the bright right side is kept.
+  const auto ramp = Values(mask);
   ASSERT_TRUE(masks.AddGradientToSelectedMask(3));
   EXPECT_GT(mask.Pixels()[15 * 40 + 20], 60000);
   EXPECT_LT(mask.Pixels()[0], 5000);
+  EXPECT_EQ(mask.Pixels()[15 * 40 + 39], ramp[15 * 40 + 39]);
+  for (size_t i = 0; i < ramp.size(); ++i) ASSERT_GE(mask.Pixels()[i], ramp[i]) << i;
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{88, eGRADIENT_MAXIMUM}, {3, eGRADIENT_MAXIMUM}}));
 
   // A sky source that fails leaves the mask; one that works fills it.
   SSePa_MaskSources sources = masks.MaskSources();
@@ -176,6 +188,9 @@ TEST_F(SePaMaskOperations, GradientsAndOutsideContentFillTheWholeMask) {
   };
   QString chosen;
   sources.selectImageFile = [&] { return chosen; };
+  sources.loadImage = [](const QString &path, int w, int h, unsigned short *m) {
+    return LoadAssetImageToGrey16(path, w, h, m);
+  };
   masks.SetMaskSources(sources);
   const auto before = Values(mask);
   const std::string log = StdoutOf([&] { EXPECT_FALSE(masks.CreateAIMaskSkyToSelectedMask()); });
@@ -187,33 +202,48 @@ TEST_F(SePaMaskOperations, GradientsAndOutsideContentFillTheWholeMask) {
   // A cancelled file dialog: false and no trace; an unreadable file: false,
   // the mask kept.
   EXPECT_EQ(StdoutOf([&] { EXPECT_FALSE(masks.LoadToSelectedMask()); }), "");
+  QString refused = "x";
+  EXPECT_FALSE(masks.LoadToSelectedMask(&refused));
+  EXPECT_EQ(refused, QString());
   chosen = "/nonexistent/mask.png";
-  EXPECT_FALSE(masks.LoadToSelectedMask());
+  const std::string loadLog = StdoutOf([&] { EXPECT_FALSE(masks.LoadToSelectedMask(&refused)); });
+  EXPECT_EQ(refused, chosen);
+  EXPECT_NE(loadLog.find("LoadToSelectedMask() -> Resolution: 40/30    Result: MP_OUTOFMEMORY"), std::string::npos);
   EXPECT_EQ(Values(mask), std::vector<quint16>(40 * 30, 4242));
-}
-
-TEST(SePaMaskSources, ImageFilesScaleTheirGreyValuesToTheMask) {
-  const QString path = QDir::temp().filePath("sepa_mask_source.png");
-  QImage picture(4, 2, QImage::Format_Grayscale8);
-  picture.fill(255);
-  ASSERT_TRUE(picture.save(path));
-  std::vector<unsigned short> mask(8 * 4, 9);
-  EXPECT_EQ(SePa_LoadImageFileToMask(path, 8, 4, mask.data()), MP_SUCCESS);
-  EXPECT_EQ(mask, std::vector<unsigned short>(32, 65535));
-  QFile::remove(path);
-  std::fill(mask.begin(), mask.end(), 9);
-  EXPECT_EQ(SePa_LoadImageFileToMask(path, 8, 4, mask.data()), MP_NORESOLUTION);
-  EXPECT_EQ(SePa_LoadImageFileToMask(QString(), 8, 4, mask.data()), MP_NOPATH);
-  EXPECT_EQ(SePa_DrawPictureToMask(QImage(), 8, 4, mask.data()), MP_NORESOLUTION);
-  EXPECT_EQ(mask, std::vector<unsigned short>(32, 9));
-  // Numbers outside 1..88 have no picture.
-  EXPECT_TRUE(SePa_ThemeGradientPicture(0).isNull());
-  EXPECT_TRUE(SePa_ThemeGradientPicture(89).isNull());
 }
 
 }  // namespace
 
 namespace {
+
+// The standard sources are the main window's services through its host;
+// without a host nothing is chosen, loaded or drawn.
+TEST(SePaMaskSources, TheStandardSourcesAskTheModuleHost) {
+  CSePa_MaskContainer masks;
+  masks.tCreateMasks(QSize(8, 4));
+  masks.InitOverlays();
+  const D selected{0, 2};
+  masks.OnSelectMask(selected);
+  TSePa_MaskBuffer &mask = masks.GetMaskBuffer(selected);
+  std::fill_n(mask.Pixels(), mask.ElementCount(), 77);
+  EXPECT_TRUE(masks.AddGradientToSelectedMask(5));
+  EXPECT_FALSE(masks.LoadToSelectedMask());
+  EXPECT_EQ(Values(mask), std::vector<quint16>(32, 77));
+
+  FakeModuleHost host;
+  const QString path = QDir::temp().filePath("sepa_mask_source.png");
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(255, 0, 0));
+  ASSERT_TRUE(picture.save(path));
+  host.chosenImageFile = path;
+  EXPECT_TRUE(masks.AddGradientToSelectedMask(5));
+  EXPECT_EQ(host.gradients, (std::vector<std::pair<int, int>>{{5, eGRADIENT_MAXIMUM}}));
+  ASSERT_TRUE(masks.LoadToSelectedMask());
+  EXPECT_EQ(host.greyLoads, 1);
+  // Pure red (8 bits: 255 becomes 65280): a third of the channel sum.
+  EXPECT_EQ(Values(mask), std::vector<quint16>(32, 65280 / 3));
+  QFile::remove(path);
+}
 
 TEST_F(SePaMaskOperations, EveryChangingCommandCanBeUndone) {
   using C = CSePa_MaskContainer;
