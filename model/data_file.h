@@ -18,7 +18,8 @@
 #include <vector>
 
 // A writer in place of WriteDataFile (tests and benchmarks): gets the bytes,
-// their count and the path and answers 0 on success.
+// their count and the path and answers 0 on success. It may be called from
+// several worker threads at once.
 using TDataFileWriter = std::function<int(const void *, std::uint64_t, const QString &)>;
 
 // Largest part file (before compression).
