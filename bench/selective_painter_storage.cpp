@@ -1,4 +1,4 @@
-// The selective painter's part of a project at a 6-megapixel working size
+// The selective painter's part of a project at a 24-megapixel working size
 // with every enabled mask slot (46) and every composite picture painted:
 // one save (settings file and buffer files, compressed) and one load of it,
 // with the sequential and with the parallel data-file writer. Reports time
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWidth = 3000, kHeight = 2000;  // 6 MP
+constexpr int kWidth = 6000, kHeight = 4000;  // 24 MP
 
 void BM_PainterProject_SaveLoad(benchmark::State &state) {
   const bool parallel = state.range(0) != 0;

@@ -9,10 +9,17 @@
 // call logs "<name> - Error:<result> - Time: <ms> ms" to standard output.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "model/data_file.h"
 
 // 0 when every buffer was written (read), 1 when one failed (its error is
 // logged), -2 when one of the lists is missing.
+// `errors`, when given, receives one entry per buffer in list order (none
+// when a list is missing): empty for a buffer that was written (read) or had
+// nothing to do, else the first cause, which names the part file. `writer`,
+// when set, writes every buffer in place of WriteDataFile.
 int MT_SaveDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths, const int *heights,
-                      const int *bytesPerPixel);
+                      const int *bytesPerPixel, QStringList *errors = nullptr, const TDataFileWriter &writer = {});
 int MT_LoadDataBuffer(int count, const QString *paths, uchar *const *buffers, const int *widths, const int *heights,
-                      const int *bytesPerPixel);
+                      const int *bytesPerPixel, QStringList *errors = nullptr);

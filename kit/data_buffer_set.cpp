@@ -20,18 +20,20 @@ void SDataBufferSet::CheckLists() const {
     throw Helper::CExceptionIOFailure();
 }
 
-void SDataBufferSet::Save() {
+void SDataBufferSet::Save(QStringList *errors, const TDataFileWriter &writer) {
+  if (errors) errors->clear();
   CheckLists();
   const int result = MT_SaveDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
                                        m_Buffers.constData(), m_Widths.constData(), m_Heights.constData(),
-                                       m_BytesPerPixel.constData());
+                                       m_BytesPerPixel.constData(), errors, writer);
   if (result != 0) throw Helper::CExceptionIOFailure();
 }
 
-void SDataBufferSet::Load() {
+void SDataBufferSet::Load(QStringList *errors) {
+  if (errors) errors->clear();
   CheckLists();
   const int result = MT_LoadDataBuffer(static_cast<int>(m_FilePaths.size()), m_FilePaths.constData(),
                                        m_Buffers.constData(), m_Widths.constData(), m_Heights.constData(),
-                                       m_BytesPerPixel.constData());
+                                       m_BytesPerPixel.constData(), errors);
   if (result != 0) throw Helper::CExceptionIOFailure();
 }

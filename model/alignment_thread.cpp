@@ -225,7 +225,8 @@ void CAlignmentThread::RunTask() {
     case eAT_LOAD_DATA_BUFFER: {
       const std::uint64_t bytes = DataBufferByteCount(m_iWidth, m_iHeight, m_iBytesPerPixel);
       if (task == eAT_SAVE_DATA_BUFFER)
-        m_iResult = WriteDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
+        m_iResult = m_DataFileWriter ? m_DataFileWriter(m_pBuffer, bytes, m_sFilePath)
+                                     : WriteDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
       else
         m_iResult = ReadDataFile(m_pBuffer, bytes, m_sFilePath, &m_sError);
       break;

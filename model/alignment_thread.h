@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/data_file.h"
+
 struct FIBITMAP;
 struct MP_Params;
 class CExposure;
@@ -156,6 +158,8 @@ class CAlignmentThread : public QThread {
   FIBITMAP *m_pBitmap = nullptr;
   QString m_sFilePath;
   int m_iBytesPerPixel = 0;
+  // Task 32 writes with this writer when one is set, else with WriteDataFile.
+  TDataFileWriter m_DataFileWriter;
   // Why a data file task failed (file name and reason), empty otherwise.
   QString m_sError;
 

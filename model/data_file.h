@@ -14,7 +14,13 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+// A writer in place of WriteDataFile (tests and benchmarks): gets the bytes,
+// their count and the path and answers 0 on success. It may be called from
+// several worker threads at once.
+using TDataFileWriter = std::function<int(const void *, std::uint64_t, const QString &)>;
 
 // Largest part file (before compression).
 constexpr std::uint64_t kDataFileMaxPart = 0x6FFFFFFF;  // 1,879,048,191

@@ -21,6 +21,16 @@ QSize StoredSize(QSettings *settings, const char *key) {
   return v.canConvert<QSize>() ? v.toSize() : QSize();
 }
 
+// The (file path, buffer) pair of a mask or image: its size, 2 bytes per
+// value; the values to write, or the buffer to read into once the file is
+// found there.
+template <class T_BUFFER>
+SSePa_DataFile DataFile(const QString &path, const T_BUFFER &buffer, quint16 *data,
+                        std::function<quint16 *()> target) {
+  return {path, data, buffer.Size().width(), buffer.Size().height(),
+          static_cast<int>(T_BUFFER::Channels * sizeof(quint16)), std::move(target)};
+}
+
 // Every enabled mask slot, types in order.
 void EachEnabledSlot(const std::function<void(int, int)> &f) {
   for (int type = 0; type < CSePa_MaskDescription::TypeCount; ++type)
@@ -46,7 +56,7 @@ void CSePa_MaskContainer::tSave(QSettings *settings, const QString &folder, QLis
       settings->endGroup();
     }
     if (mask.IsOccupied() && mask.HoldsData()) {
-      files->append({DataFileName(folder, prefixes.at(type), slot), mask.Pixels(), mask.ElementCount(), {}});
+      files->append(DataFile(DataFileName(folder, prefixes.at(type), slot), mask, mask.Pixels(), {}));
     } else {
       GUI::LogLine(QStringLiteral("CSePa_MaskContainer::tSave() -> %1%2 isn't occupied -> Skipping save of buffer data.")
                        .arg(QLatin1String(kTraceNames[type]))
@@ -79,8 +89,8 @@ void CSePa_MaskContainer::tLoad(QSettings *settings, const QString &folder, cons
       settings->endGroup();
     }
     if (param.bOccupied && mask.HoldsData()) {
-      files->append({DataFileName(folder, prefixes.at(type), slot), nullptr, mask.ElementCount(),
-                     [&mask] { return mask.Pixels(); }});
+      files->append(DataFile(DataFileName(folder, prefixes.at(type), slot), mask, nullptr,
+                             [&mask] { return mask.Pixels(); }));
     } else {
       param.bOccupied = false;
       GUI::LogLine(QStringLiteral("CSePa_MaskContainer::tLoad() -> %1%2 isn't occupied -> Skipping load of buffer data.")
@@ -107,8 +117,7 @@ void CSePa_ImageContainer::tSave(QSettings *settings, const QString &folder, QLi
       settings->endGroup();
     }
     if (image.IsOccupied() && image.HoldsData())
-      files->append(
-          {DataFileName(folder, QStringLiteral("CompositeImage"), i), image.Pixels(), image.ElementCount(), {}});
+      files->append(DataFile(DataFileName(folder, QStringLiteral("CompositeImage"), i), image, image.Pixels(), {}));
   }
 }
 
@@ -136,8 +145,8 @@ void CSePa_ImageContainer::tLoad(QSettings *settings, const QString &folder, con
       settings->endGroup();
     }
     if (image.IsOccupied() && image.HoldsData())
-      files->append({DataFileName(folder, QStringLiteral("CompositeImage"), i), nullptr, image.ElementCount(),
-                     [&image] { return image.Pixels(); }});
+      files->append(DataFile(DataFileName(folder, QStringLiteral("CompositeImage"), i), image, nullptr,
+                             [&image] { return image.Pixels(); }));
     else
       image.Param().bOccupied = false;
   }

@@ -2,21 +2,25 @@
 // The buffer files of the painter's project folder: one per occupied mask
 // ("StandardMask03.dat": width x height little-endian 16-bit values) or
 // composite image ("CompositeImage03.dat": red, green, blue per pixel),
-// written and read through the project's data-file layer (part files,
-// compression, parallel writer; model/data_file.h). The files carry no
-// header: their sizes come from the settings file.
+// written and read all at once as one buffer set (kit/data_buffer_set.h:
+// part files, compression, in parallel). The files carry no header: their
+// sizes come from the settings file.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <cstdint>
 #include <functional>
 
+#include "model/data_file.h"
+
+// One (file path, buffer) pair of a container.
 struct SSePa_DataFile {
   QString path;
   quint16 *data = nullptr;  // the values to write
-  std::uint64_t values = 0;  // 16-bit values
+  int width = 0;
+  int height = 0;
+  int bytesPerPixel = 0;  // 2 for a mask, 6 for a composite image
   // The buffer to read into, asked for only when the file is there, so that
   // a claimed buffer without a file is never touched.
   std::function<quint16 *()> target;
@@ -28,12 +32,12 @@ QStringList SePa_DataFilePrefixes();
 // "<prefix><NN>.dat" and its parts "<prefix><NN>.dat<k>".
 bool SePa_IsOwnFileName(const QString &fileName);
 
-// Writes every file; the writer (WriteDataFile unless replaced) gets the
-// bytes, their count and the path and answers 0 on success. False with the
-// failing file named in `error` at the first failure.
-using TSePa_DataFileWriter = std::function<int(const void *, std::uint64_t, const QString &)>;
+// Writes every file; the writer, when set, replaces WriteDataFile (it gets
+// the bytes, their count and the path and answers 0 on success). False with
+// the first failing file named in `error`.
+using TSePa_DataFileWriter = TDataFileWriter;
 bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFileWriter &writer, QString *error);
-// Reads every file into its target, never past its value count; a file
-// that is missing, short, too long or damaged leaves the rest of its buffer
-// as it was (zero for a fresh buffer). One line per failed file.
+// Reads every file into its target, never past its buffer; a file that is
+// missing, short, too long or damaged leaves the rest of its buffer as it
+// was (zero for a fresh buffer). One line per failed file.
 QStringList SePa_ReadDataFiles(const QList<SSePa_DataFile> &files);

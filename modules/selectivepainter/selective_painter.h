@@ -101,7 +101,8 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   static QString SettingsFile(const QString &folder);
   bool LastProjectSaveOk() const { return m_bLastProjectSaveOk; }
   // The writer of the buffer files (the project's data-file layer unless
-  // replaced) and the message box of the project storage (title, text).
+  // replaced; it runs on worker threads, several files at once) and the
+  // message box of the project storage (title, text).
   void SetDataFileWriter(TSePa_DataFileWriter writer) { m_DataFileWriter = std::move(writer); }
   void SetStorageMessage(std::function<void(const QString &, const QString &)> message) {
     m_StorageMessage = std::move(message);

@@ -6,9 +6,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,74 @@ TEST_F(DataBufferFilesTest, MissingListsAndUnwritablePaths) {
     EXPECT_EQ(Save(two), 1) << parallel;
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(QFile::exists(two.paths[1])) << parallel;
+  }
+}
+
+// Each failed buffer is named in its own entry, logged after the result
+// line; a writer standing in for the file writer gets every buffer.
+TEST_F(DataBufferFilesTest, EachFailedBufferIsNamedAndAWriterCanStandIn) {
+  MP_UI_SetProjectCompression(1);
+  for (bool parallel : {true, false}) {
+    SCOPED_TRACE(parallel ? "parallel" : "sequential");
+    options.parallel = parallel;
+    Request r = Make(QStringLiteral("e%1_").arg(parallel));
+    r.paths[1] = Path(QStringLiteral("no-such-folder/x.dat"));
+    QStringList errors{QStringLiteral("left over")};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(MT_SaveDataBuffer(3, r.paths.constData(), r.buffers.data(), r.widths.data(), r.heights.data(),
+                                r.bpp.data(), &errors),
+              1);
+    std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].isEmpty());
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("x.dat"))) << errors[1].toStdString();
+    EXPECT_TRUE(errors[2].isEmpty());
+    EXPECT_EQ(log.rfind("MT_SaveDataBuffer - Error:1 - Time: ", 0), 0u) << log;
+    EXPECT_NE(log.find(" ms\nData buffer file: "), std::string::npos) << log;
+
+    // Read back: the first file is gone, the second never came.
+    QFile::remove(r.paths[0]);
+    std::vector<std::vector<uchar>> back;
+    testing::internal::CaptureStdout();
+    std::vector<uchar *> into;
+    for (const auto &d : r.data) back.emplace_back(d.size(), 0xEE);
+    for (auto &b : back) into.push_back(b.data());
+    EXPECT_EQ(MT_LoadDataBuffer(3, r.paths.constData(), into.data(), r.widths.data(), r.heights.data(),
+                                r.bpp.data(), &errors),
+              1);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].startsWith(QFileInfo(r.paths[0]).fileName())) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("x.dat"))) << errors[1].toStdString();
+    EXPECT_TRUE(errors[2].isEmpty());
+    EXPECT_EQ(back[2], r.data[2]);
+
+    // A stand-in writer: every buffer with its byte count and path, nothing
+    // on disk, its failure named by the file.
+    std::mutex lock;
+    QStringList seen;
+    const TDataFileWriter writer = [&](const void *data, std::uint64_t bytes, const QString &path) {
+      const std::lock_guard<std::mutex> guard(lock);
+      seen << QStringLiteral("%1 %2 %3").arg(QFileInfo(path).fileName()).arg(bytes).arg(data != nullptr);
+      return path.endsWith(QStringLiteral("w2.dat")) ? 1 : 0;
+    };
+    r.paths = {Path(QStringLiteral("w0.dat")), Path(QStringLiteral("w1.dat")), Path(QStringLiteral("w2.dat"))};
+    SDataBufferSet set;
+    for (int i = 0; i < 3; ++i) {
+      set.m_FilePaths.append(r.paths[i]);
+      set.m_Buffers.append(r.buffers[static_cast<size_t>(i)]);
+      set.m_Widths.append(r.widths[static_cast<size_t>(i)]);
+      set.m_Heights.append(r.heights[static_cast<size_t>(i)]);
+      set.m_BytesPerPixel.append(r.bpp[static_cast<size_t>(i)]);
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(set.Save(&errors, writer), Helper::CExceptionIOFailure);
+    log = testing::internal::GetCapturedStdout();
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"w0.dat 18432 1", "w1.dat 1054 1", "w2.dat 15 1"}));
+    EXPECT_EQ(errors, (QStringList{QString(), QString(), QStringLiteral("w2.dat: the file could not be written")}));
+    EXPECT_NE(log.find("MT_SaveDataBuffer - Error:1"), std::string::npos) << log;
+    for (const QString &path : r.paths) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
   }
 }
 

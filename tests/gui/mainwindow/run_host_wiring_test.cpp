@@ -13,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QtEndian>
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
@@ -375,6 +376,57 @@ TEST_F(RunHostWiring, AProjectWithPaintedMasksOpensShowingTheirEffect) {
   const auto without = paintedAndUnpainted();
   EXPECT_EQ(without.first, without.second);
   EXPECT_EQ(bytesOf(project), projectBytes);
+}
+
+// The painter's buffer files are written and read as one buffer list, in
+// parallel; a file that passes the size check but cannot be read is named on
+// screen, and the other files still arrive.
+TEST_F(RunHostWiring, PainterFilesGoThroughTheBufferListAndADamagedOneIsNamed) {
+  Start();
+  PaintLeftHalfDark();
+  CSePa_MaskContainer *masks = window->m_pSelectivePainter->Masks();
+  const CSePa_MaskDescription darken(CSePa_MaskDescription::eSTANDARD, MP_SP_DARKEN);
+  const CSePa_MaskDescription second(CSePa_MaskDescription::eTEXTURE,
+                                     CSePa_MaskDescription::sSubTypeAt(CSePa_MaskDescription::eTEXTURE, 1));
+  TSePa_MaskBuffer &texture = masks->GetMaskBuffer(second);
+  std::fill(texture.Pixels(), texture.Pixels() + texture.ElementCount(), quint16(1234));
+  texture.Param().bOccupied = true;
+  RunMain();
+  AnswerFileDialog(scratch(QStringLiteral("painted")));
+  testing::internal::CaptureStdout();
+  window->saveProjectAs();
+  const std::string saveLog = testing::internal::GetCapturedStdout();
+  EXPECT_NE(saveLog.find("MT_SaveDataBuffer - Error:0 - Time: "), std::string::npos);
+  const QString folder = scratch(QStringLiteral("painted.data/SelectivePainter"));
+  const QStringList standard = QDir(folder).entryList({QStringLiteral("StandardMask??.dat")}, QDir::Files);
+  ASSERT_EQ(standard.size(), 1);
+  // Compressed, as every project's data files are.
+  const QString damaged = folder + QStringLiteral("/") + standard.first();
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  ASSERT_GT(bytes.size(), 12);
+  EXPECT_GT(qFromBigEndian<quint32>(bytes.constData()), 0u);
+  for (qsizetype i = 8; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+
+  window->saveProjectAct->setEnabled(false);  // nothing to ask before opening
+  testing::internal::CaptureStdout();
+  const auto boxes =
+      RunRecordingModals([&] { window->openProject(scratch(QStringLiteral("painted.lmvProject"))); });
+  const std::string loadLog = testing::internal::GetCapturedStdout();
+  EXPECT_NE(loadLog.find("MT_LoadDataBuffer - Error:1 - Time: "), std::string::npos);
+  bool named = false;
+  for (const auto &box : boxes)
+    named |= box.text.contains(QStringLiteral("konnten nicht vollständig gelesen werden")) &&
+             box.text.contains(standard.first());
+  EXPECT_TRUE(named);
+  TSePa_MaskBuffer &back = masks->GetMaskBuffer(second);
+  ASSERT_TRUE(back.HoldsData());
+  EXPECT_TRUE(std::all_of(back.Pixels(), back.Pixels() + back.ElementCount(), [](quint16 v) { return v == 1234; }));
+  EXPECT_TRUE(masks->GetMaskBuffer(darken).Param().bOccupied);
 }
 
 // The full-size run of a save finds no room for its result: the critical

@@ -219,7 +219,11 @@ TEST_F(PainterProject, SavingKeepsOtherFilesNeverFollowsALinkAndKeepsTheOldDataO
   window->SetDataFileWriter([](const void *, std::uint64_t, const QString &path) {
     return path.endsWith(QStringLiteral("TextureMask05.dat")) ? 1 : 0;
   });
+  // The writer runs for every file of the one buffer list.
+  testing::internal::CaptureStdout();
   Save(a);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("MT_SaveDataBuffer - Error:1 - Time: "), std::string::npos) << log;
   EXPECT_FALSE(window->LastProjectSaveOk());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.first().contains(QStringLiteral("TextureMask05.dat")));
