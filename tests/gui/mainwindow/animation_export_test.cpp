@@ -293,7 +293,9 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
   EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});
   EXPECT_TRUE(frameLeftovers().isEmpty());
   const bool probed = !FFprobe().isEmpty();
-  if (probed) EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
+  if (probed) {
+    EXPECT_EQ(ProbedStream(movie), QStringLiteral("mjpeg,800,600,8"));
+  }
 
   // A folder that does not exist: the message names the movie.
   const QString missing = scratch(QStringLiteral("no such folder/clip"));

@@ -359,7 +359,9 @@ TEST_F(WalkerRoad, DeghostingTakesTheOtherCopiesOutAndTheOptimisationEndsClean) 
   // master's walker.
   expectOnlyTheMastersWalker(series, "after the optimisation");
   for (int k = 0; k < Frames; ++k)
-    if (k != Master) EXPECT_LT(std::fabs(strength(series, k)), 0.05 * strength(series, Master)) << "frame " << k;
+    if (k != Master) {
+      EXPECT_LT(std::fabs(strength(series, k)), 0.05 * strength(series, Master)) << "frame " << k;
+    }
   EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
   EXPECT_FALSE(QToolTip::isVisible());
   EXPECT_FALSE(panel->m_pDeGhostOptimizeButton->toolTip().isEmpty()) << "the button keeps its tooltip";

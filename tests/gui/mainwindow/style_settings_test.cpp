@@ -176,6 +176,8 @@ TEST_F(RestyleWithPresets, TheSelectedPresetIsAppliedAgainWhileThePresetsAreShow
     EXPECT_EQ(clicked.count(), c.clicks);
     EXPECT_TRUE(box->isHighlighted());
     EXPECT_EQ(dock->selectedPresetBox(), box);
-    if (c.clicks > 0) EXPECT_EQ(window->m_pCurrentPostProcessing, box->m_pPostProcessing);
+    if (c.clicks > 0) {
+      EXPECT_EQ(window->m_pCurrentPostProcessing, box->m_pPostProcessing);
+    }
   }
 }

@@ -138,7 +138,7 @@ TEST_F(PostProcessingDock, AttachingSetsTheTitleAndTheFinishingValues) {
 // title bar, above the scrolling column; the mode buttons are 24 pixels
 // high, 32 on a screen 3840 pixels wide.
 TEST(PostProcessingDockHeader, TheModeRowAndTheToolBarStayAboveTheScrollingColumn) {
-  for (const auto [screenWidth, modeHeight] : {std::pair{1920, 24}, std::pair{3840, 32}}) {
+  for (const auto &[screenWidth, modeHeight] : {std::pair{1920, 24}, std::pair{3840, 32}}) {
     SCOPED_TRACE(screenWidth);
     ScreenWidthScope screen(screenWidth);
     GUI::InitKitResources();
