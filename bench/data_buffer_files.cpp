@@ -15,20 +15,11 @@
 #include "bench/support/bench_support.h"
 #include "engine/core/settings.h"
 #include "kit/data_buffer_files.h"
-#include "model/hosts/panel_hosts.h"
+#include "tests/support/data_file_layout_host.h"
 
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000, kBuffers = 7;
-
-class WriterChoice : public OptionsWindowHost {
- public:
-  bool luminanceAuto() const override { return false; }
-  void applyLuminanceWeights() override {}
-  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
-  bool multithreadCompression() const override { return parallel; }
-  bool parallel = false;
-};
 
 struct Request {
   QTemporaryDir dir;
@@ -57,7 +48,7 @@ void run(benchmark::State &state, bool parallel, bool save) {
   BenchSupport::EnsureEngine(false);
   MP_UI_SetProjectCompression(1);
   MP_UI_SetCompressionLevel(1);
-  static WriterChoice writer;
+  static TestSupport::DataFileLayoutHost writer{false};
   writer.parallel = parallel;
   SetOptionsWindowHost(&writer);
   Request &r = request();

@@ -20,18 +20,9 @@
 #include "kit/data_buffer_set.h"
 #include "kit/exceptions.h"
 #include "model/data_file.h"
-#include "model/hosts/panel_hosts.h"
+#include "tests/support/data_file_layout_host.h"
 
 namespace {
-
-class ParallelSwitch : public OptionsWindowHost {
- public:
-  bool luminanceAuto() const override { return false; }
-  void applyLuminanceWeights() override {}
-  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
-  bool multithreadCompression() const override { return parallel; }
-  bool parallel = true;
-};
 
 class DataBufferFilesTest : public ::testing::Test {
  protected:
@@ -86,7 +77,7 @@ class DataBufferFilesTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  ParallelSwitch options;
+  TestSupport::DataFileLayoutHost options{true};
   int keptCompression = 1;
 };
 

@@ -12,25 +12,17 @@
 #include "engine/core/settings.h"
 #include "kit/data_buffer_set.h"
 #include "kit/exceptions.h"
-#include "model/hosts/panel_hosts.h"
+#include "tests/support/data_file_layout_host.h"
 
 namespace {
-
-// Whole files, one per buffer: the option that splits a file into parts for
-// parallel compression is off, whatever thread count earlier tests left.
-class OneFilePerBuffer : public OptionsWindowHost {
- public:
-  bool luminanceAuto() const override { return false; }
-  void applyLuminanceWeights() override {}
-  bool luminanceSliderWeights(float *, float *, float *) const override { return false; }
-  bool multithreadCompression() const override { return false; }
-};
 
 class DataBufferSetTest : public ::testing::Test {
  protected:
   void SetUp() override { SetOptionsWindowHost(&options); }
   void TearDown() override { SetOptionsWindowHost(nullptr); }
-  OneFilePerBuffer options;
+  // Whole files, one per buffer: the option that splits a file into parts
+  // for parallel compression is off, whatever thread count earlier tests left.
+  TestSupport::DataFileLayoutHost options{false};
   QTemporaryDir dir;
   QString Path(const QString &name) const { return dir.filePath(name); }
   void Add(SDataBufferSet &set, const QString &name, uchar *buffer, int w, int h, int bpp) {
