@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
@@ -119,6 +120,34 @@ TEST_F(CompositeSection, APictureOfAnotherSizeIsScaledByCatmullRomAndKeepsItsOwn
     window->OnUpdate(1);
     EXPECT_EQ(Panel()->CompositeThumbnail()->RenderCount(), renders);
     EXPECT_TRUE(Panel()->CompositeSlider(1)->IsEnabled());
+  });
+}
+
+// A composite mask painted over the sky: after a picture is loaded the
+// preview shows the picture there (orange instead of blue) and the field
+// below, where the mask is empty, as it was.
+TEST_F(CompositeSection, AFreshlyLoadedPictureShowsWhereTheCompositeMaskIsPainted) {
+  QImage orange(90, 60, QImage::Format_RGB888);
+  orange.fill(QColor(230, 130, 30));
+  for (int y = 0; y < 60; y += 10)
+    for (int x = 0; x < 90; ++x) orange.setPixelColor(x, y, QColor(250, 240, 200));
+  chosen = dir.path() + QStringLiteral("/orange.png");
+  ASSERT_TRUE(orange.save(chosen));
+  OpenComposite([&] {
+    TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(Masks()->Selected());
+    std::fill_n(mask.Pixels(), static_cast<size_t>(width) * height / 2, static_cast<unsigned short>(65535));
+    Panel()->CompositeThumbnail()->click();
+    window->OnUpdate(17);
+    QCoreApplication::processEvents();
+    const Helper::CRGB48Buffer &result = window->Painter()->ResultImage();
+    ASSERT_EQ(result.Size(), QSize(width, height));
+    const unsigned short *sky = result.Data() + (static_cast<size_t>(15) * width + 60) * 3;
+    EXPECT_GT(sky[0], sky[2] + 10000) << sky[0] << " " << sky[1] << " " << sky[2];
+    const unsigned short *field = result.Data() + (static_cast<size_t>(70) * width + 60) * 3;
+    const unsigned short *original = current.data() + (static_cast<size_t>(70) * width + 60) * 3;
+    EXPECT_EQ(std::vector<unsigned short>(field, field + 3), std::vector<unsigned short>(original, original + 3));
+    const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+    if (!folder.isEmpty()) EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/painter_composite.png")));
   });
 }
 
