@@ -109,7 +109,8 @@ TEST_F(AssetImages, AJpegStandsUprightByItsOrientationTag) {
     ASSERT_EQ(LoadAssetImageToRGB48(picture, c.width, c.height, target.data(), &dw, &dh), MP_SUCCESS);
     EXPECT_EQ(dw, c.width);
     EXPECT_EQ(dh, c.height);
-    const size_t tl = (static_cast<size_t>(4) * c.width + 4) * 3, tr = (static_cast<size_t>(4) * c.width + c.width - 5) * 3;
+    const size_t row = static_cast<size_t>(4) * c.width;
+    const size_t tl = (row + 4) * 3, tr = (row + c.width - 5) * 3;
     for (int s = 0; s < 3; ++s) {
       EXPECT_NEAR(target[tl + s] >> 8, c.topLeft[s], 24) << s;
       EXPECT_NEAR(target[tr + s] >> 8, c.topRight[s], 24) << s;
