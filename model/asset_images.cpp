@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/core/alloc.h"
 #include "engine/core/types.h"
@@ -43,6 +44,13 @@ int checkRequest(const QString &path, int width, int height, const unsigned shor
   return MP_SUCCESS;
 }
 
+// A JPEG whose EXIF orientation turns it by a quarter (transpose, 90
+// degrees, transverse, 270 degrees), read from its header alone.
+bool jpegTurnedSideways(const QString &path) {
+  TBitmap header(freeImageLoad(FIF_JPEG, path, FIF_LOAD_NOPIXELS));
+  return header && exifOrientation(header.get()) >= 5;
+}
+
 int decodeFlags(int format) {
   if (format == FIF_JPEG) return JPEG_ACCURATE;
   if (format == FIF_RAW) return RAW_DEFAULT;
@@ -74,6 +82,8 @@ FIBITMAP *DecodeAssetImage(const QString &path, QString *refusal) {
   // A header that could not be read beforehand is checked on the result.
   const long long pixels = static_cast<long long>(FreeImage_GetWidth(bitmap.get())) * FreeImage_GetHeight(bitmap.get());
   if (pixels < 1 || pixels > kAssetImageMaxPixels || !FreeImage_HasPixels(bitmap.get())) return nullptr;
+  // A JPEG stands upright as its camera's orientation tag says.
+  if (format == FIF_JPEG) return applyExifOrientation(bitmap.release(), true);
   return bitmap.release();
 }
 
@@ -83,6 +93,7 @@ bool ReadAssetImageSize(const QString &path, int *width, int *height) {
   if (format < 0) return false;
   const SImageHeader header = ReadImageHeader(format, path);
   int w = header.width, h = header.height;
+  if (header.known && format == FIF_JPEG && jpegTurnedSideways(path)) std::swap(w, h);
   if (!header.known) {
     TBitmap bitmap(DecodeAssetImage(path));
     if (!bitmap) return false;

@@ -5,6 +5,9 @@
 // (the aspect ratio is not kept). The caller owns every target buffer: these
 // functions never allocate or free it, and write it only on success.
 //
+// A JPEG is turned upright by its EXIF orientation (its size as it then
+// stands), as a camera shows it; other formats are taken as stored.
+//
 // The header of a file is read before its pixels are decoded: a picture that
 // claims more than kAssetImageMaxPixels is refused without a decode. Unlike
 // the series loading, nothing here touches the engine's float-source flag or

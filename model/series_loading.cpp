@@ -64,12 +64,14 @@ void probeFirstImage(const QString &path, double percent, int *w, int *h, SProbe
   if (logOn()) std::printf("%8.2f ms   SizeLoad: %s\n", MP_GetElapsedMs(stamp), path.toLocal8Bit().constData());
 }
 
-float mapAlignmentFraction(float x) { return x < 0.5f ? 0.2f + 0.6f * x : x; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Rules
+
+float MapAlignmentFraction(float sliderFraction) {
+  return sliderFraction < 0.5f ? 0.2f + 0.6f * sliderFraction : sliderFraction;
+}
 
 QString LoadEventCodeForCount(int n) {
   if (n <= 1) return QStringLiteral("0171_ImageAmount001");
@@ -436,8 +438,8 @@ void CExposureSeries::RunImportSteps(CExposure *exposure) {
     OptionsApplyLuminanceWeights();
   bool aligned = false;
   if (o.AlignmentRequested()) {
-    const float radius = mapAlignmentFraction(o.AlignmentSearchRadiusSlider);
-    const float quality = mapAlignmentFraction(o.AlignmentAccuracySlider);
+    const float radius = MapAlignmentFraction(o.AlignmentSearchRadiusSlider);
+    const float quality = MapAlignmentFraction(o.AlignmentAccuracySlider);
     if (seam)
       seam->align(2, o.AlignmentDisplacementCheckBox, o.AlignmentRotateCheckBox, o.AlignmentZoomCheckBox,
                   o.AlignmentDetailCheckBox, o.AlignmentMicroDetailsCheckBox, radius, quality,

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of a series load that stand on their own (series_loading.cpp):
 // usage event codes, the memory estimate and the answers of the memory
-// question, the thinning of a list, and two test seams (memory figures and
+// question, the thinning of a list, the alignment slider mapping, and two test seams (memory figures and
 // the import steps).
 
 #include <QtCore/QList>
@@ -40,6 +40,11 @@ void LoadMemoryAnswer(int answer, int n, const SLoadMemoryPlan &plan, float *sca
 // Which of n entries take part with skip fraction d: a running sum s += d;
 // at s >= 1 the entry is left out and s -= 1.
 QList<bool> LoadThinning(int n, float d);
+
+// The alignment search radius and quality a slider fraction stands for:
+// fractions below 0.5 are lifted into 0.2 .. 0.5 (v x 0.6 + 0.2), the rest
+// are used as they are.
+float MapAlignmentFraction(float sliderFraction);
 
 // Test seam: memory figures in MB used by the load in place of the
 // machine's (a negative total restores the machine's).

@@ -92,6 +92,10 @@ class ModuleHost {
   // The names of the files that exist but could not be loaded.
   virtual QStringList reloadTextureDatabase() = 0;
   virtual QString selectImageFileToLoad() = 0;
+  // The image open dialog starting in `startFolder`; with useLastPath an
+  // empty folder means the remembered one, and the chosen file's folder is
+  // remembered. Empty when cancelled.
+  virtual QString selectImageFileToLoadFrom(const QString &startFolder, bool useLastPath) = 0;
   virtual int loadTextureWithEdgeMatching(const QString &path, int slot, int *error) = 0;
   // Asks for a file and writes the slot's texture there (results as
   // saveComposingImage, -10 for a slot outside 800..863).

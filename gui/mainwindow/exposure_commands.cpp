@@ -17,16 +17,12 @@
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "model/series_loading.h"
 #include "modules/crop/crop_window.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
 #include "services/progress.h"
-
-// Alignment radius and quality below 0.5 are lifted into 0.2 .. 0.5.
-float HDRMainWindow::alignmentFraction(float sliderFraction) {
-  return sliderFraction < 0.5f ? sliderFraction * 0.6f + 0.2f : sliderFraction;
-}
 
 bool HDRMainWindow::previewModeOn() const { return CGlobalOptions::instance()->previewMode.load(); }
 
@@ -190,7 +186,7 @@ void HDRMainWindow::runSingleAlignment(int stage) {
     }
     // A cancelled alignment left the series as it was: nothing to merge anew.
     if (m_pCurrentSeries->Align(1, stage == 0, stage == 1, stage == 2, stage == 3, stage == 4,
-                                alignmentFraction(radius), alignmentFraction(quality), false, zoomRange, false,
+                                MapAlignmentFraction(radius), MapAlignmentFraction(quality), false, zoomRange, false,
                                 nullptr)) {
       m_pCurrentSeries->HasMergeStateChanged(true);
       m_pCurrentSeries->CreateHDR(true);

@@ -709,8 +709,6 @@ class HDRMainWindow : public QMainWindow {
   static double measureLocalContrast(const unsigned short *image, const unsigned short *weights, int width,
                                      int height, int x0, int x1, int y0, int y1);
   static double meanPlaneValue(const unsigned short *plane, int width, int height);
-  // Alignment radius and quality: fractions below 0.5 become v x 0.6 + 0.2.
-  static float alignmentFraction(float sliderFraction);
   bool previewModeOn() const;
   // Switches preview mode through the view's button; true when the view
   // recomputed the series itself.

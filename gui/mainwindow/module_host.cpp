@@ -82,6 +82,9 @@ class MainWindowModuleHost : public ModuleHost {
   void deleteAllTextureDataFiles() override { m_pWindow->deleteAllTextureDataFiles(); }
   QStringList reloadTextureDatabase() override { return m_pWindow->reloadTextureDatabase(); }
   QString selectImageFileToLoad() override { return m_pWindow->selectImageFileToLoad(); }
+  QString selectImageFileToLoadFrom(const QString &startFolder, bool useLastPath) override {
+    return m_pWindow->selectImageFileToLoadFrom(startFolder, useLastPath);
+  }
   int loadTextureWithEdgeMatching(const QString &path, int slot, int *error) override {
     return m_pWindow->loadTextureWithEdgeMatching(path, slot, error);
   }

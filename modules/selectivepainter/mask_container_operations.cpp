@@ -10,19 +10,6 @@
 #include "model/asset_images.h"
 #include "modules/selectivepainter/mask_container.h"
 
-namespace {
-QString ResultName(int result) {
-  switch (result) {
-    case MP_SUCCESS: return QStringLiteral("MP_SUCCESS");
-    case MP_OUTOFMEMORY: return QStringLiteral("MP_OUTOFMEMORY");
-    case MP_ZEROPOINTER: return QStringLiteral("MP_ZEROPOINTER");
-    case MP_NORESOLUTION: return QStringLiteral("MP_NORESOLUTION");
-    case MP_NOPATH: return QStringLiteral("MP_NOPATH");
-    default: return QStringLiteral("___UNKNOWN___");
-  }
-}
-}  // namespace
-
 TSePa_MaskBuffer *CSePa_MaskContainer::OperableMask() {
   if (!HasSelectedMask()) return nullptr;
   TSePa_MaskBuffer &mask = GetMaskBuffer(m_Selected);
@@ -141,7 +128,7 @@ bool CSePa_MaskContainer::FillFromSource(const char *name,
   GUI::LogLine(prefix + QStringLiteral("Resolution: %1/%2    Result: %3")
                             .arg(s.width())
                             .arg(s.height())
-                            .arg(ResultName(result)));
+                            .arg(SePa_LoadResultName(result)));
   return result == MP_SUCCESS;
 }
 

@@ -132,13 +132,16 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
   CSePa_Thumbnail *CompositeThumbnail() const { return m_pCOM_ImageSelector; }
   enum ECompositeButton { eCOM_TILING, eCOM_AUTO_ASPECT, eCOM_FLIP_X, eCOM_FLIP_Y, eCOM_SAVE, eCOM_DEFAULTS };
   GUI::CPushButton *CompositeButton(int button) const;
-  // The outside services of the composite section: the picture file to load
-  // (start folder; empty when cancelled), remembering its folder, writing a
-  // slot's image (pixels, width, height) and telling the user why a picture
-  // could not be loaded (title, text).
+  // The outside services of the composite section, by default the main
+  // window's through its host: the picture file to load (start folder,
+  // remember-folder switch; empty when cancelled), loading it stretched into
+  // an RGB48 slot (path, width, height, pixels, the file's own width and
+  // height; an engine result code), writing a slot's image (pixels, width,
+  // height) and telling the user why a picture could not be loaded (title,
+  // text).
   struct SCompositeServices {
-    std::function<QString(const QString &)> openImage;
-    std::function<void(const QString &)> rememberFolder;
+    std::function<QString(const QString &, bool)> openImage;
+    std::function<int(const QString &, int, int, unsigned short *, int *, int *)> loadImage;
     std::function<int(const unsigned short *, int, int)> saveImage;
     std::function<void(const QString &, const QString &)> showError;
   };

@@ -6,7 +6,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFileDialog>
 
 #include <exception>
 #include <new>
@@ -19,7 +18,6 @@
 #include "kit/screen_scale.h"
 #include "kit/slider.h"
 #include "modules/module_host.h"
-#include "modules/selectivepainter/composite_image_file.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
@@ -190,13 +188,14 @@ void CSePa_MaskControls::InitCompositeControls(QWidget *page) {
   layout->addLayout(defaultsRow);
   connect(m_pCOM_Defaults, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
 
-  m_CompositeServices.openImage = [this](const QString &folder) {
-    return QFileDialog::getOpenFileName(
-        this, tr("Composingbild laden"), folder,
-        tr("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.webp *.exr *.hdr *.jp2 *.psd)"));
+  m_CompositeServices.openImage = [](const QString &folder, bool useLastPath) {
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->selectImageFileToLoadFrom(folder, useLastPath) : QString();
   };
-  m_CompositeServices.rememberFolder = [](const QString &file) {
-    if (ModuleHost *host = CurrentModuleHost()) host->setLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  m_CompositeServices.loadImage = [](const QString &path, int w, int h, unsigned short *pixels, int *fileWidth,
+                                     int *fileHeight) {
+    ModuleHost *host = CurrentModuleHost();
+    return host != nullptr ? host->loadImageToRGB48(path, w, h, pixels, fileWidth, fileHeight, true) : MP_ZEROPOINTER;
   };
   m_CompositeServices.saveImage = [](const unsigned short *pixels, int w, int h) {
     ModuleHost *host = CurrentModuleHost();
@@ -276,23 +275,24 @@ int CSePa_MaskControls::SelectedCompositeSlot() const {
 bool CSePa_MaskControls::LoadImage(const QString &startFolder, bool rememberFolder) {
   const int slot = SelectedCompositeSlot();
   if (slot < 0) return false;
-  const QString path = m_CompositeServices.openImage ? m_CompositeServices.openImage(startFolder) : QString();
+  const QString path =
+      m_CompositeServices.openImage ? m_CompositeServices.openImage(startFolder, rememberFolder) : QString();
   if (path.isEmpty()) return false;
   TSePa_ImageBuffer &image = m_pSelectivePainter->Images()->GetImageBuffer(slot);
   if (!image.HoldsData()) return false;
   CSePa_MaskContainer *masks = m_pSelectivePainter->Masks();
   SSePa_MaskTypeParam &record = masks->GetTypeParam(masks->Selected());
   int fileWidth = 0, fileHeight = 0;
-  QString reason;
-  const int result = SePa_LoadImageToRGB48(path, image.Size().width(), image.Size().height(), image.Pixels(),
-                                           &fileWidth, &fileHeight, &reason);
-  if (result == 0) {
+  const int result = m_CompositeServices.loadImage
+                         ? m_CompositeServices.loadImage(path, image.Size().width(), image.Size().height(),
+                                                         image.Pixels(), &fileWidth, &fileHeight)
+                         : MP_ZEROPOINTER;
+  if (result == MP_SUCCESS) {
     // The record names only a picture that is really in the slot.
     record.strCOM_ImagePath = path;
     record.iCOM_OriginalWidth = fileWidth;
     record.iCOM_OriginalHeight = fileHeight;
     image.Param().bOccupied = true;
-    if (rememberFolder && m_CompositeServices.rememberFolder) m_CompositeServices.rememberFolder(path);
     GUI::LogLine(QStringLiteral("CSePa_MaskControls::LoadImage() -> Size: %1 / %2   File: %3")
                      .arg(fileWidth)
                      .arg(fileHeight)
@@ -302,8 +302,7 @@ bool CSePa_MaskControls::LoadImage(const QString &startFolder, bool rememberFold
   GUI::LogLine(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + SePa_LoadResultName(result));
   if (m_CompositeServices.showError)
     m_CompositeServices.showError(tr("Composingbild laden"),
-                                  tr("Das Bild \"%1\" konnte nicht geladen werden.").arg(QFileInfo(path).fileName()) +
-                                      QStringLiteral("\n") + reason);
+                                  tr("Das Bild \"%1\" konnte nicht geladen werden.").arg(QFileInfo(path).fileName()));
   return false;
 }
 

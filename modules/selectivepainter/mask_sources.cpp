@@ -43,3 +43,14 @@ SSePa_MaskSources SSePa_MaskSources::Defaults() {
   };
   return sources;
 }
+
+QString SePa_LoadResultName(int result) {
+  switch (result) {
+    case MP_SUCCESS: return QStringLiteral("MP_SUCCESS");
+    case MP_OUTOFMEMORY: return QStringLiteral("MP_OUTOFMEMORY");
+    case MP_ZEROPOINTER: return QStringLiteral("MP_ZEROPOINTER");
+    case MP_NORESOLUTION: return QStringLiteral("MP_NORESOLUTION");
+    case MP_NOPATH: return QStringLiteral("MP_NOPATH");
+    default: return QStringLiteral("___UNKNOWN___");
+  }
+}

@@ -31,3 +31,8 @@ struct SSePa_MaskSources {
 // The gradient picture "GradientNN" of the icon theme at 80 x 80; null when
 // missing or the number lies outside 1..88.
 QImage SePa_ThemeGradientPicture(int gradient);
+
+// The name of a source's result code as the trace writes it ("MP_SUCCESS",
+// "MP_OUTOFMEMORY", "MP_ZEROPOINTER", "MP_NORESOLUTION", "MP_NOPATH", else
+// "___UNKNOWN___").
+QString SePa_LoadResultName(int result);

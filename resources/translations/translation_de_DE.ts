@@ -4290,18 +4290,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Hilfslinien beim Wählen der vertikalen Perspektive</translation>
     </message>
     <message>
-        <source>The file does not exist or is empty.</source>
-        <translation>Die Datei existiert nicht oder ist leer.</translation>
-    </message>
-    <message>
-        <source>The file is not a readable picture.</source>
-        <translation>Die Datei ist kein lesbares Bild.</translation>
-    </message>
-    <message>
-        <source>Not enough memory to scale the picture.</source>
-        <translation>Nicht genug Speicher, um das Bild zu skalieren.</translation>
-    </message>
-    <message>
         <source>Aspect</source>
         <translation>Seitenverhältnis</translation>
     </message>
@@ -4488,10 +4476,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Composingbild laden</source>
         <translation>Composingbild laden</translation>
-    </message>
-    <message>
-        <source>Bilder</source>
-        <translation>Bilder</translation>
     </message>
     <message>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>

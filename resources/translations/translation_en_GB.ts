@@ -4290,18 +4290,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Helper lines while picking the vertical perspective</translation>
     </message>
     <message>
-        <source>The file does not exist or is empty.</source>
-        <translation>The file does not exist or is empty.</translation>
-    </message>
-    <message>
-        <source>The file is not a readable picture.</source>
-        <translation>The file is not a readable picture.</translation>
-    </message>
-    <message>
-        <source>Not enough memory to scale the picture.</source>
-        <translation>Not enough memory to scale the picture.</translation>
-    </message>
-    <message>
         <source>Aspect</source>
         <translation>Aspect ratio</translation>
     </message>
@@ -4488,10 +4476,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Composingbild laden</source>
         <translation>Load composite image</translation>
-    </message>
-    <message>
-        <source>Bilder</source>
-        <translation>Images</translation>
     </message>
     <message>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>

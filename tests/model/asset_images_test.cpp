@@ -16,6 +16,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/types.h"
 #include "tests/model/asset_picture_files.h"
+#include "tests/support/fixtures/series_files.h"
 
 using namespace AssetPictureTest;
 
@@ -82,6 +83,39 @@ TEST_F(AssetImages, APictureIsStretchedToTheRequestedSizeAndItsOwnSizeReported) 
   ASSERT_EQ(LoadAssetImageToRGB48(exact, 3, 2, same.data()), MP_SUCCESS);
   EXPECT_EQ(same, (std::vector<unsigned short>{1, 3, 65535, 1001, 3, 65535, 2001, 3, 65535,  //
                                                1, 2003, 65535, 1001, 2003, 65535, 2001, 2003, 65535}));
+}
+
+// A camera JPEG (quadrants red, green / blue, white as stored) stands as its
+// orientation tag says: its size is read upright and it loads upright at
+// that size, so nothing is stretched.
+TEST_F(AssetImages, AJpegStandsUprightByItsOrientationTag) {
+  const struct {
+    int orientation;
+    int width, height;
+    int topLeft[3], topRight[3];
+  } cases[] = {{1, 64, 48, {255, 0, 0}, {0, 255, 0}},
+               {6, 48, 64, {0, 0, 255}, {255, 0, 0}},
+               {8, 48, 64, {0, 255, 0}, {255, 255, 255}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.orientation);
+    const QString picture = path("camera.jpg");
+    ASSERT_TRUE(TestSupport::WriteOrientedJpeg(picture, 64, 48, c.orientation));
+    int w = -1, h = -1;
+    ASSERT_TRUE(ReadAssetImageSize(picture, &w, &h));
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+    std::vector<unsigned short> target(static_cast<size_t>(c.width) * c.height * 3, 7);
+    int dw = -1, dh = -1;
+    ASSERT_EQ(LoadAssetImageToRGB48(picture, c.width, c.height, target.data(), &dw, &dh), MP_SUCCESS);
+    EXPECT_EQ(dw, c.width);
+    EXPECT_EQ(dh, c.height);
+    const size_t row = static_cast<size_t>(4) * c.width;
+    const size_t tl = (row + 4) * 3, tr = (row + c.width - 5) * 3;
+    for (int s = 0; s < 3; ++s) {
+      EXPECT_NEAR(target[tl + s] >> 8, c.topLeft[s], 24) << s;
+      EXPECT_NEAR(target[tr + s] >> 8, c.topRight[s], 24) << s;
+    }
+  }
 }
 
 TEST_F(AssetImages, AMaskTakesTheMeanOfTheThreeChannelsRoundedDown) {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "services/hdr_statistic.h"
@@ -348,6 +349,11 @@ TEST_F(SeriesLoadingTest, AFirstFileThatFailsLeavesTheReferenceToTheNextImage) {
   // c.png is fitted to b.png, the first image that exists.
   EXPECT_EQ(fileNames(series), (QStringList{"b.png", "c.png"}));
   EXPECT_EQ(series.Width, 1200);
+}
+
+TEST(SeriesLoadingRules, AlignmentFractionsBelowOneHalfAreLifted) {
+  const std::vector<std::pair<float, float>> cases = {{0.0f, 0.2f}, {0.4f, 0.44f}, {0.5f, 0.5f}, {0.9f, 0.9f}};
+  for (const auto &[slider, used] : cases) EXPECT_NEAR(MapAlignmentFraction(slider), used, 1e-6) << slider;
 }
 
 TEST_F(SeriesLoadingTest, RescaledSizeRules) {

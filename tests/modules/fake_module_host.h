@@ -75,6 +75,10 @@ class FakeModuleHost : public ModuleHost {
   void deleteAllTextureDataFiles() override {}
   QStringList reloadTextureDatabase() override { return {}; }
   QString selectImageFileToLoad() override { return chosenImageFile; }
+  QString selectImageFileToLoadFrom(const QString &, bool useLastPath) override {
+    if (useLastPath && !chosenImageFile.isEmpty()) lastDialog = chosenImageFile;
+    return chosenImageFile;
+  }
   int loadTextureWithEdgeMatching(const QString &, int, int *) override { return MP_NOPATH; }
   int saveTexture(int) override { return MP_NOPATH; }
   QString selectTextureDatabaseToLoad() override { return {}; }

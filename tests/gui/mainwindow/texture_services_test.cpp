@@ -30,6 +30,7 @@
 #include "modules/measure/measure_controls.h"
 #include "modules/measure/measure_image.h"
 #include "modules/measure/measure_module.h"
+#include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_sources.h"
@@ -417,6 +418,66 @@ TEST_F(TextureServices, ThePaintersMaskCommandsUseTheWindowsPictureServices) {
   EXPECT_EQ(values()[0], topWhite[0]);
   ASSERT_TRUE(masks->RunCommand(CSePa_MaskContainer::eCmdUndo));
   EXPECT_EQ(values(), topWhite);
+}
+
+// The painter's composite section as the program wires it: the picture is
+// chosen in the window's image dialog (which remembers its folder) and loaded
+// by the window's RGB48 service, stretched to the slot, behind its progress
+// window; a file that is no picture leaves slot and record and is told.
+TEST_F(TextureServices, ThePaintersCompositePictureComesThroughTheWindowsPictureServices) {
+  CSelectivePainter *painter = window->m_pSelectivePainter;
+  painter->Masks()->tCreateMasks(QSize(80, 40));
+  painter->Masks()->InitOverlays();
+  painter->Images()->tCreateImages(QSize(80, 40));
+  const CSePa_MaskDescription composite{CSePa_MaskDescription::eCOMPOSITE, 100};
+  painter->Masks()->OnSelectMask(composite);
+  ASSERT_EQ(painter->Masks()->Selected(), composite);
+  TSePa_ImageBuffer &slot = painter->Images()->GetImageBuffer(composite.SlotIndex());
+  ASSERT_EQ(slot.Size(), QSize(80, 40));
+  const SSePa_MaskTypeParam &record = painter->Masks()->GetTypeParam(composite);
+
+  QString answer = picture;
+  QString caption;
+  SetImageFileDialog([&](QWidget *, const QString &c, const QString &, const QString &, const QString &, bool) {
+    caption = c;
+    SImageFileChoice choice;
+    choice.files << answer;
+    return choice;
+  });
+  window->setLastDialogPath(QString(), QStringLiteral("lastDialogPath"), false);
+  SProgressSeen seen;
+  ProgressSeenWindow::seen = &seen;
+  SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new ProgressSeenWindow(); });
+  ASSERT_TRUE(painter->MaskControls()->LoadImage(QString(), true));
+  QCoreApplication::processEvents();
+  SetProgressWindowFactory(nullptr);
+  ProgressSeenWindow::seen = nullptr;
+  EXPECT_EQ(caption, QStringLiteral("Bild einladen"));
+  EXPECT_TRUE(seen.titles.contains(QStringLiteral("Bild einladen"))) << seen.titles.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), QFileInfo(picture).absolutePath());
+  std::vector<unsigned short> expected(80 * 40 * 3, 0);
+  ASSERT_EQ(window->loadImageToRGB48(picture, 80, 40, expected.data(), nullptr, nullptr, false), MP_SUCCESS);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), slot.Pixels()));
+  EXPECT_TRUE(slot.IsOccupied());
+  EXPECT_EQ(record.strCOM_ImagePath, picture);
+  EXPECT_EQ(record.iCOM_OriginalWidth, 60);
+  EXPECT_EQ(record.iCOM_OriginalHeight, 30);
+
+  const QString broken = scratch(QStringLiteral("broken.jpg"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  answer = broken;
+  bool loaded = true;
+  const auto told = RunRecordingModals([&] { loaded = painter->MaskControls()->LoadImage(QString(), false); });
+  EXPECT_FALSE(loaded);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0].title, QStringLiteral("Composingbild laden"));
+  EXPECT_EQ(told[0].text, QStringLiteral("Das Bild \"broken.jpg\" konnte nicht geladen werden."));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), slot.Pixels()));
+  EXPECT_EQ(record.strCOM_ImagePath, picture);
+  EXPECT_EQ(record.iCOM_OriginalWidth, 60);
 }
 
 // The measure module's reference images come through the window's picture

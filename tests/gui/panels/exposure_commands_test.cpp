@@ -199,11 +199,6 @@ TEST_F(ExposureCommands, ExposureValueChangesOnlyWhenItDiffersAndRenewsSynthetic
   EXPECT_FALSE(ResultMarked(series));
 }
 
-TEST(ExposureCommandsAlone, AlignmentFractionsBelowOneHalfAreLifted) {
-  const std::vector<std::pair<float, float>> cases = {{0.0f, 0.2f}, {0.4f, 0.44f}, {0.5f, 0.5f}, {0.9f, 0.9f}};
-  for (const auto &[slider, used] : cases) EXPECT_NEAR(HDRMainWindow::alignmentFraction(slider), used, 1e-6) << slider;
-}
-
 TEST_F(ExposureCommands, SingleAlignmentStepsRecordAndRerunTheStage) {
   CExposureSeries *series = SceneSeries(3, 64, 48);
   window->alignScrollClicked();

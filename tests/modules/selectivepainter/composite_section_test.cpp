@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
@@ -11,9 +12,10 @@
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
 #include "kit/slider.h"
-#include "modules/selectivepainter/composite_image_file.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_controls.h"
+#include "modules/selectivepainter/mask_sources.h"
+#include "model/asset_images.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
 
 namespace SePaWindowTest {
@@ -51,8 +53,14 @@ class CompositeSection : public PainterWindow {
                                          mask.Param().bOccupied = true;
                                          mask.Param().bActive = true;
                                          CSePa_MaskControls::SCompositeServices services;
-                                         services.openImage = [this](const QString &) { return chosen; };
-                                         services.rememberFolder = [this](const QString &f) { remembered = f; };
+                                         services.openImage = [this](const QString &, bool remember) {
+                                           rememberAsked = remember;
+                                           return chosen;
+                                         };
+                                         services.loadImage = [](const QString &path, int w, int h,
+                                                                 unsigned short *pixels, int *fw, int *fh) {
+                                           return LoadAssetImageToRGB48(path, w, h, pixels, fw, fh);
+                                         };
                                          services.saveImage = [this](const unsigned short *p, int w, int h) {
                                            saved.assign(p, p + static_cast<size_t>(w) * h * 3);
                                            savedSize = QSize(w, h);
@@ -70,7 +78,7 @@ class CompositeSection : public PainterWindow {
   }
 
   QString chosen;
-  QString remembered;
+  bool rememberAsked = false;
   QStringList errors;
   std::vector<unsigned short> saved;
   QSize savedSize;
@@ -90,7 +98,7 @@ TEST_F(CompositeSection, APictureOfAnotherSizeIsScaledByCatmullRomAndKeepsItsOwn
     EXPECT_EQ(Record().strCOM_ImagePath, chosen);
     EXPECT_EQ(Record().iCOM_OriginalWidth, 40);
     EXPECT_EQ(Record().iCOM_OriginalHeight, 30);
-    EXPECT_EQ(remembered, chosen);
+    EXPECT_TRUE(rememberAsked);
     EXPECT_TRUE(Slot(0).IsOccupied());
     ASSERT_EQ(Slot(0).Size(), QSize(120, 80));
     // Flat areas keep their level; a cubic kernel overshoots beside the step,
@@ -112,6 +120,34 @@ TEST_F(CompositeSection, APictureOfAnotherSizeIsScaledByCatmullRomAndKeepsItsOwn
     window->OnUpdate(1);
     EXPECT_EQ(Panel()->CompositeThumbnail()->RenderCount(), renders);
     EXPECT_TRUE(Panel()->CompositeSlider(1)->IsEnabled());
+  });
+}
+
+// A composite mask painted over the sky: after a picture is loaded the
+// preview shows the picture there (orange instead of blue) and the field
+// below, where the mask is empty, as it was.
+TEST_F(CompositeSection, AFreshlyLoadedPictureShowsWhereTheCompositeMaskIsPainted) {
+  QImage orange(90, 60, QImage::Format_RGB888);
+  orange.fill(QColor(230, 130, 30));
+  for (int y = 0; y < 60; y += 10)
+    for (int x = 0; x < 90; ++x) orange.setPixelColor(x, y, QColor(250, 240, 200));
+  chosen = dir.path() + QStringLiteral("/orange.png");
+  ASSERT_TRUE(orange.save(chosen));
+  OpenComposite([&] {
+    TSePa_MaskBuffer &mask = Masks()->GetMaskBuffer(Masks()->Selected());
+    std::fill_n(mask.Pixels(), static_cast<size_t>(width) * height / 2, static_cast<unsigned short>(65535));
+    Panel()->CompositeThumbnail()->click();
+    window->OnUpdate(17);
+    QCoreApplication::processEvents();
+    const Helper::CRGB48Buffer &result = window->Painter()->ResultImage();
+    ASSERT_EQ(result.Size(), QSize(width, height));
+    const unsigned short *sky = result.Data() + (static_cast<size_t>(15) * width + 60) * 3;
+    EXPECT_GT(sky[0], sky[2] + 10000) << sky[0] << " " << sky[1] << " " << sky[2];
+    const unsigned short *field = result.Data() + (static_cast<size_t>(70) * width + 60) * 3;
+    const unsigned short *original = current.data() + (static_cast<size_t>(70) * width + 60) * 3;
+    EXPECT_EQ(std::vector<unsigned short>(field, field + 3), std::vector<unsigned short>(original, original + 3));
+    const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+    if (!folder.isEmpty()) EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/painter_composite.png")));
   });
 }
 
@@ -247,16 +283,8 @@ TEST_F(CompositeSection, TheBlendModeListIsThereWithoutAMainWindow) {
   });
 }
 
-TEST(CompositePictureFile, RefusesWhatItCannotReadAndNamesTheResult) {
-  QTemporaryDir dir;
-  std::vector<unsigned short> target(12 * 3, 7);
-  int w = -1, h = -1;
-  EXPECT_EQ(SePa_LoadImageToRGB48(QString(), 4, 3, target.data(), &w, &h), -8);
-  EXPECT_EQ(SePa_LoadImageToRGB48(dir.path(), 4, 3, target.data(), &w, &h), -8);
-  EXPECT_EQ(SePa_LoadImageToRGB48(QStringLiteral("x.png"), 0, 3, target.data(), &w, &h), -2);
-  EXPECT_EQ(SePa_LoadImageToRGB48(QStringLiteral("x.png"), 4, 3, nullptr, &w, &h), -2);
-  EXPECT_EQ(w, -1);
-  EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](unsigned short v) { return v == 7; }));
+TEST(CompositePictureFile, TheTraceNamesEveryLoadResult) {
+  EXPECT_EQ(SePa_LoadResultName(0), QStringLiteral("MP_SUCCESS"));
   EXPECT_EQ(SePa_LoadResultName(-8), QStringLiteral("MP_NOPATH"));
   EXPECT_EQ(SePa_LoadResultName(-7), QStringLiteral("MP_NORESOLUTION"));
   EXPECT_EQ(SePa_LoadResultName(-2), QStringLiteral("MP_ZEROPOINTER"));
