@@ -86,11 +86,13 @@ TEST_F(PainterHostServices, TheCompositeSectionUsesTheWindowsDialogsAndSave) {
     saved = RunRecordingModals([&] { panel->COM_OnImageSave(); }, ClickButton(QStringLiteral("Abbrechen")));
   });
 
-  // The broken file: the file dialog, then the reason on screen.
+  // The broken file: the file dialog first, and at the end the reason on
+  // screen (the painter itself comes up again between them).
   EXPECT_FALSE(loaded);
-  ASSERT_EQ(failed.size(), 2);
-  EXPECT_EQ(failed[1].title, QStringLiteral("Composingbild laden"));
-  EXPECT_TRUE(failed[1].text.contains(QStringLiteral("broken.jpg"))) << failed[1].text.toStdString();
+  ASSERT_GE(failed.size(), 2);
+  EXPECT_EQ(failed.front().title, QStringLiteral("Bild einladen"));
+  EXPECT_EQ(failed.back().title, QStringLiteral("Composingbild laden"));
+  EXPECT_TRUE(failed.back().text.contains(QStringLiteral("broken.jpg"))) << failed.back().text.toStdString();
   // The good one is loaded and its folder remembered by the window.
   EXPECT_TRUE(loadedGood);
   EXPECT_EQ(window->getLastDialogPath(QStringLiteral("lastDialogPath")), scratch(QStringLiteral("pictures")));
