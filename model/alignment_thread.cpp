@@ -9,7 +9,6 @@
 
 #include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
-#include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
@@ -91,7 +90,6 @@ AlignmentTaskHook GetAlignmentTaskHook(int task) { return validTask(task) ? s_Ho
 void SetAlignmentRunObserver(AlignmentRunObserver observer) { s_Observer.store(observer); }
 
 bool WriteRGB48AsJpeg(const unsigned short *image, int width, int height, const QString &path, int quality) {
-  MP_ClearBuffer();
   if (!path.toLower().endsWith(QStringLiteral(".jpg")) || image == nullptr || width <= 0 || height <= 0) return false;
   FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
   if (bitmap == nullptr) return false;

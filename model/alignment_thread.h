@@ -91,7 +91,7 @@ void SetAlignmentRunObserver(AlignmentRunObserver observer);
 
 // The snapshot of task 34 (eAT_WRITE_JPEG): an RGB48 picture (top row first)
 // as a 24-bit JPEG of the quality given, written only to a path ending in
-// ".jpg" (any letter case); releases the engine's scratch buffer first. False
+// ".jpg" (any letter case). False
 // when nothing was written (another ending, an empty picture, no memory, a
 // file that could not be written).
 inline constexpr int kSnapshotJpegQuality = 90;

@@ -4,10 +4,12 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
+#include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
 
@@ -113,5 +115,9 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent *event) {
 
 void HDRMainWindow::saveRgb48AsJpeg(const QString &path, const unsigned short *image, int quality, int width,
                                     int height) {
+  // The engine's scratch buffer is released first, but only on the GUI
+  // thread: the snapshot task runs on an alignment worker, and freeing the
+  // one shared buffer there could pull it from under a filter that holds it.
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) MP_ClearBuffer();
   WriteRGB48AsJpeg(image, width, height, path, quality);
 }

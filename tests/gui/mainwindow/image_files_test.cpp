@@ -16,6 +16,7 @@
 #include <QtWidgets/QFileDialog>
 
 #include "services/helper_services.h"
+#include "engine/core/state.h"
 #include "model/alignment_thread.h"
 #include "model/image_io.h"
 #include "model/loading_options.h"
@@ -202,6 +203,8 @@ TEST_F(ImageFilesTest, JpegSnapshotIsWrittenTopRowFirstAndOnlyAsJpg) {
   for (int x = 0; x < w; ++x) image[static_cast<size_t>(x) * 3] = 0xFFFF;  // top row red
   const QString png = scratch(QStringLiteral("snap.png"));
   const QString jpg = scratch(QStringLiteral("snap.JPG"));
+  // A filter's scratch memory stays while the task writes on a worker.
+  ASSERT_NE(MP_UI_GetScratchBuffer(1000), nullptr);
   CAlignmentThreadGroup group;
   for (const QString &path : {png, jpg}) {
     CAlignmentThread *task = group.AddTask(eAT_WRITE_JPEG);
@@ -211,6 +214,7 @@ TEST_F(ImageFilesTest, JpegSnapshotIsWrittenTopRowFirstAndOnlyAsJpg) {
     task->m_sImagePath = path;
   }
   group.RunAll();
+  EXPECT_EQ(MP_UI_GetScratchBufferSize(), 1000u);
   EXPECT_FALSE(QFile::exists(png));
   ASSERT_EQ(HDRMainWindow::freeImageGetFileType(jpg), FIF_JPEG);
   FIBITMAP *bitmap = HDRMainWindow::freeImageLoad(FIF_JPEG, jpg, 0);
@@ -222,6 +226,10 @@ TEST_F(ImageFilesTest, JpegSnapshotIsWrittenTopRowFirstAndOnlyAsJpg) {
   EXPECT_GT(top.rgbRed, 150);
   EXPECT_LT(bottom.rgbRed, 100);
   FreeImage_Unload(bitmap);
+
+  // On the GUI thread the writer releases it first.
+  HDRMainWindow::saveRgb48AsJpeg(jpg, image.data(), 90, w, h);
+  EXPECT_EQ(MP_UI_GetScratchBufferSize(), 0u);
 }
 
 }  // namespace
