@@ -285,7 +285,11 @@ FIBITMAP *freeImageLoad(int format, const QString &path, int flags, QString *ref
   if (format < 0 || format >= FreeImage_GetFIFCount()) return nullptr;
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
   if (!FreeImage_FIFSupportsReading(fif) || !readableRegularFile(path)) return nullptr;
-  return LoadCheckedImage(format, path, flags, refusal);
+  FIBITMAP *bitmap = LoadCheckedImage(format, path, flags, refusal);
+  // A Portable Floatmap stores its rows from the bottom up; FreeImage's
+  // reader takes the first row of the file for the top.
+  if (bitmap != nullptr && fif == FIF_PFM && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);
+  return bitmap;
 }
 
 int freeImageReadableFormat(const QString &path) {
@@ -380,8 +384,13 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   FreeImageIO io{readProc, writeProc, seekProc, tellProc};
   SaveTarget target;
   target.file = &file;
+  // A Portable Floatmap stores its rows from the bottom up, and FreeImage's
+  // writer begins with the top row: the picture is turned for the write
+  // and back again after it, so the caller's bitmap stays as it was.
+  const bool bottomUp = fif == FIF_PFM && FreeImage_FlipVertical(bitmap);
   const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&target), flags) &&
                      target.writeError.isEmpty() && !file.failed();
+  if (bottomUp) FreeImage_FlipVertical(bitmap);
   if (target.behind) target.behind->finish();
   if (!saved) {
     const QString cause = saveFailure(target.writeError, file, messages);

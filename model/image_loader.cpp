@@ -68,7 +68,7 @@ void CLoadThread::run() {
       cause = QT_TRANSLATE_NOOP("CLoadThread", "Dateiname nicht lesbar (kein gültiges UTF-8)");
     else if (!QFileInfo::exists(FilePath))
       cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden");
-    FailureText = QCoreApplication::translate("CLoadThread", cause) + QStringLiteral(": ") + GetFileNameFromPath(FilePath);
+    FailureText = GetFileNameFromPath(FilePath) + QStringLiteral(": ") + QCoreApplication::translate("CLoadThread", cause);
     Result = nullptr;
     return;
   }

@@ -94,9 +94,11 @@ float CExposureSeries::GetSimilarity(CExposure *candidate) const {
       hi = std::max(hi, e->CaptureTime);
     }
     // Twenty minutes before or after the series bring the factor to 0. A
-    // series without any capture time has no time range to compare with.
+    // series without any capture time has no range to compare with: a dated
+    // frame joins one or two such frames freely, but never a series of three
+    // or more undated frames.
     if (lo > hi)
-      h = 1.0;
+      h = n < 3 ? 1.0 : 0.0;
     else if (t < lo)
       h = 1.0 - (static_cast<double>(lo) - t) / 1200.0;
     else if (t > hi)

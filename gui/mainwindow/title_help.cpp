@@ -3,7 +3,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QLocale>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QDesktopServices>
@@ -16,6 +15,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "kit/dialogs.h"
 #include "lmv_version.h"
+#include "services/global_options.h"
 #include "services/hdr_statistic.h"
 
 namespace {
@@ -61,9 +61,8 @@ QString HDRMainWindow::helpFilePath(const QString &programFolder, const QString 
 }
 
 void HDRMainWindow::help() {
-  // The locale of the language choice; the system's until the options record
-  // carries it.
-  const QString path = helpFilePath(QDir::currentPath(), QLocale::system().name());
+  // The manual of the language the program speaks, not the system's.
+  const QString path = helpFilePath(QDir::currentPath(), CGlobalOptions::instance()->locale);
   if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iHelpOpened"), 1);
   if (MP_UI_GetLogOutput()) std::cout << "Öffne: " << path.toStdString() << std::endl;
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -215,9 +215,9 @@ TEST_F(ImageIoTest, CheckOnlyModeMarksReadableImagesWithoutDecoding) {
   EXPECT_EQ(loader.PreviewLuminances, (QList<float>{-1.0f, -1.0f, -1.0f}));
   const QStringList m = messages();
   EXPECT_TRUE(m.contains(QStringLiteral("1|0|Prüfe Datei: a.png"))) << m.join('\n').toStdString();
-  EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: notes.txt"))) << m.join('\n').toStdString();
+  EXPECT_TRUE(m.contains(QStringLiteral("1|2|notes.txt: Datei ist kein Bild"))) << m.join('\n').toStdString();
   // A file that is gone is named as such, not as a file of the wrong kind.
-  EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei nicht gefunden: missing.png"))) << m.join('\n').toStdString();
+  EXPECT_TRUE(m.contains(QStringLiteral("1|2|missing.png: Datei nicht gefunden"))) << m.join('\n').toStdString();
 }
 
 // A file whose name is not valid UTF-8 ("bild\xff.png" from Latin-1 days)
@@ -236,8 +236,9 @@ TEST_F(ImageIoTest, ANameThatIsNotUtf8IsCalledUnreadableNotMissing) {
   ASSERT_EQ(loader.Results.size(), 1);
   EXPECT_EQ(loader.Results[0], nullptr);
   const QStringList m = messages();
-  EXPECT_EQ(m.filter(QStringLiteral("1|2|Dateiname nicht lesbar (kein gültiges UTF-8): bild")).size(), 1)
-      << m.join('\n').toStdString();
+  const QStringList unreadable = m.filter(QStringLiteral(": Dateiname nicht lesbar (kein gültiges UTF-8)"));
+  ASSERT_EQ(unreadable.size(), 1) << m.join('\n').toStdString();
+  EXPECT_TRUE(unreadable.first().startsWith(QStringLiteral("1|2|bild"))) << unreadable.first().toStdString();
   EXPECT_TRUE(m.filter(QStringLiteral("nicht gefunden")).isEmpty()) << m.join('\n').toStdString();
   // Qt's folder listing passes over such a name: the test removes it itself.
   EXPECT_EQ(::unlink(raw.constData()), 0);

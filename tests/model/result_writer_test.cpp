@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "engine/core/settings.h"
 #include "model/crop_data.h"
 #include "model/exposure.h"
+#include "model/image_io.h"
 #include "model/result_writer.h"
 #include "model/series_float_fusion.h"
 #include "tests/support/fixtures/engine_fixture.h"
@@ -811,4 +813,69 @@ TEST_F(ResultWriterTest, ADiskThatFillsUpDuringTheWriteNamesTheCause) {
       disk.release();
     }
   }
+}
+
+namespace {
+
+// The rows of a Portable Floatmap as the format defines them, read without
+// FreeImage: "PF", width and height, the scale (negative: little-endian),
+// then the rows from the bottom of the picture to its top.
+struct FloatmapRows {
+  int width = 0, height = 0;
+  std::vector<std::vector<float>> rowsBottomUp;
+};
+
+bool ParseFloatmap(const QString &path, FloatmapRows &out) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = f.readAll();
+  QList<QByteArray> fields;
+  qsizetype at = 0;
+  while (fields.size() < 4 && at < bytes.size()) {
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+    const qsizetype start = at;
+    while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+    fields << bytes.mid(start, at - start);
+  }
+  ++at;  // the one white-space character before the data
+  if (fields.size() != 4 || fields[0] != "PF" || fields[3].toDouble() >= 0.0) return false;
+  out.width = fields[1].toInt();
+  out.height = fields[2].toInt();
+  const qsizetype rowBytes = static_cast<qsizetype>(out.width) * 3 * 4;
+  if (bytes.size() - at != rowBytes * out.height) return false;
+  for (int r = 0; r < out.height; ++r) {
+    std::vector<float> row(static_cast<size_t>(out.width) * 3);
+    std::memcpy(row.data(), bytes.constData() + at + r * rowBytes, static_cast<size_t>(rowBytes));
+    out.rowsBottomUp.push_back(std::move(row));
+  }
+  return true;
+}
+
+}  // namespace
+
+// Other programs read the saved floatmap with the picture's top row at the
+// top: the file holds the bottom row first. The program reads it back the
+// same way up.
+TEST_F(ResultWriterTest, AFloatmapStoresItsRowsFromTheBottomUp) {
+  const int w = 48, h = 32;
+  const auto image = fixture(w, h);  // green grows from the top row down
+  const QString path = file(QStringLiteral("upright.pfm"));
+  ASSERT_TRUE(write(path, image, w, h));
+  FloatmapRows rows;
+  ASSERT_TRUE(ParseFloatmap(path, rows));
+  ASSERT_EQ(rows.width, w);
+  ASSERT_EQ(rows.height, h);
+  // The first row of the file is the picture's bottom row, the last its top.
+  for (int r = 1; r < h; ++r) EXPECT_LT(rows.rowsBottomUp[r][1], rows.rowsBottomUp[r - 1][1]) << "file row " << r;
+  // Red grows from left to right in every row: no row is mirrored.
+  EXPECT_LT(rows.rowsBottomUp[0][0], rows.rowsBottomUp[0][(w - 1) * 3]);
+
+  // Read back through the program's loader, the top stays at the top.
+  FIBITMAP *loaded = freeImageLoad(FIF_PFM, path, 0);
+  ASSERT_NE(loaded, nullptr);
+  const auto *top = reinterpret_cast<const float *>(FreeImage_GetScanLine(loaded, h - 1));
+  const auto *bottom = reinterpret_cast<const float *>(FreeImage_GetScanLine(loaded, 0));
+  EXPECT_EQ(top[1], rows.rowsBottomUp[h - 1][1]);
+  EXPECT_EQ(bottom[1], rows.rowsBottomUp[0][1]);
+  FreeImage_Unload(loaded);
 }

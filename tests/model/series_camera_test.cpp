@@ -135,10 +135,11 @@ TEST_F(SimilarityTest, TimeFactor) {
       // taken at any time, so frames years apart made one series).
       {{1000, 1200}, 9000, 0.0},
       {{1000}, 1300, 0.75},
-      // A time against a series without any: nothing to compare it with
-      // (it scored 0, so a dated frame never joined frames whose EXIF was
-      // stripped).
-      {{-1, -1, -1}, 1000, 1.0},
+      // A time against a series without any: one or two undated frames
+      // take it freely, three or more never.
+      {{-1, -1}, 1000, 1.0},
+      {{-1, -1, -1}, 1000, 0.0},
+      {{-1, -1, -1, -1, -1}, 1000, 0.0},
       {{-1, -1, -1, 5000}, 1000, 0.0},   // one dated member gives the range
       {{1000, 1100, 1200}, -1, 1.0},
   };

@@ -280,14 +280,14 @@ TEST_F(SeriesLoadingTest, FilesThatCannotBeLoadedAreReportedAndTheRestLoads) {
   EXPECT_FALSE(names.contains(QStringLiteral("notes.txt")));
   const QStringList m = messages();
   for (const char *name : {"notes.txt", "empty.jpg", "folder.tif"}) {
-    EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: %1").arg(QLatin1String(name))))
+    EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: Datei ist kein Bild").arg(QLatin1String(name))))
         << name << "\n" << m.join('\n').toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: Datei konnte nicht geladen werden.").arg(QLatin1String(name))));
   }
   EXPECT_TRUE(m.contains(QStringLiteral("1|2|deep.tif: Datei konnte nicht geladen werden.")));
   if (::geteuid() != 0) {
     // Root reads any file; everybody else is refused this one.
-    EXPECT_TRUE(m.contains(QStringLiteral("1|2|Datei ist kein Bild: locked.png")));
+    EXPECT_TRUE(m.contains(QStringLiteral("1|2|locked.png: Datei ist kein Bild")));
     EXPECT_FALSE(names.contains(QStringLiteral("locked.png")));
   }
 }

@@ -19,6 +19,7 @@
 #include <QtWidgets/QTextBrowser>
 
 #include "gui/panels/presets/presets_dock.h"
+#include "services/global_options.h"
 #include "modules/viewers/benchmark_window.h"
 #include "modules/viewers/panorama_view.h"
 #include "modules/viewers/statistic_window.h"
@@ -170,6 +171,26 @@ TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
   QFile page(folder + QStringLiteral("rawformat.html"));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   EXPECT_TRUE(page.readAll().contains("Canon (176)"));
+}
+
+// The manual opened is the one of the language the program speaks, whatever
+// the system's language is.
+TEST_F(MenuWindows, HelpOpensTheManualOfTheChosenLanguage) {
+  CGlobalOptions *options = CGlobalOptions::instance();
+  const QString before = options->locale;
+  OpenRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  for (const char *locale : {"de_DE", "en_GB"}) {
+    options->locale = QString::fromLatin1(locale);
+    window->help();
+  }
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  options->locale = before;
+  ASSERT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened[0],
+            QUrl::fromLocalFile(QDir::currentPath() + QStringLiteral("/help/help2_de_DE.pdf")));
+  EXPECT_EQ(recorder.opened[1],
+            QUrl::fromLocalFile(QDir::currentPath() + QStringLiteral("/help/help2_en_GB.pdf")));
 }
 
 TEST_F(MenuWindows, BenchmarkWindowShowsTheSystemItRunsOn) {

@@ -663,7 +663,7 @@ TEST_F(PhotographerRoad, BadInputLeavesTheProgramUsable) {
     QString warning;  // a text one warning must hold (none: no check)
   };
   for (const Case &c : {Case{"a missing file", {files[0], missing, files[1], files[2]},
-                             QStringLiteral("Datei nicht gefunden: gone.jpg"), QString()},
+                             QStringLiteral("gone.jpg: Datei nicht gefunden"), QString()},
                         Case{"another size", {files[0], other[1], files[2]}, QString(),
                              QStringLiteral("exposure1.jpg: Bildgröße 600 x 400 weicht von der Reihe ab (800 x 600)")},
                         Case{"a series of one", {files[1]}, QString(), QString()}}) {
