@@ -1,7 +1,9 @@
 // The photographer's road through a shown main window, stage by stage: open
 // a bracket through the series dialog with the loading options confirmed
-// (load, align, merge and show), tone-map with a built-in preset, then save
-// the finished picture as 16-bit TIFF and as JPEG through the save dialog.
+// (load, align, merge and show), tone-map with a built-in preset, save the
+// finished picture as 16-bit TIFF, JPEG, OpenEXR and 16-bit PNG through the
+// save dialog, open Local Adjustments (the time until its window stands, and
+// until it is closed again), then save the project and open it again.
 // One run; each stage's wall time is a counter (ms), beside the peak
 // resident memory. Compare with lumivane-series-bench on the same files.
 //
@@ -61,6 +63,7 @@
 #include "engine/core/settings.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/project_queries.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/presets/preset_group_box.h"
@@ -68,13 +71,19 @@
 #include "kit/push_buttons.h"
 #include "model/exposure_series.h"
 #include "modules/crop/crop_window.h"
+#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "modules/raw/raw_development_window.h"
+#include "modules/selectivepainter/selective_painter.h"
 #include "services/global_options.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
 
 HDRMainWindow *s_Window = nullptr;
+// When the painter window first stands as the modal dialog: the time of the
+// road's clock then, and the window is closed unchanged.
+QElapsedTimer *s_PainterClock = nullptr;
+double s_PainterShownMs = -1;
 
 // Answers every modal dialog while `call` runs.
 void AnsweringDialogs(const std::function<void()> &call) {
@@ -86,6 +95,11 @@ void AnsweringDialogs(const std::function<void()> &call) {
     HDRRAWDevelopmentWindow *options = s_Window->m_pRAWDevelopmentWindow;
     if (modal == options) {
       options->m_pContinueButton->click();
+      return;
+    }
+    if (auto *painter = qobject_cast<CSelectivePainter *>(modal)) {
+      if (s_PainterClock != nullptr && s_PainterShownMs < 0) s_PainterShownMs = s_PainterClock->elapsed();
+      painter->OnClose();
       return;
     }
     // The crop window a save opens first: taken as it stands, uncropped.
@@ -169,7 +183,12 @@ void BM_PhotographerRoad(benchmark::State &state) {
   SetResultFileDialog([&target](QWidget *, const QString &, const QString &, const QString &, const QString &) {
     return target;
   });
-  double open = 0, tonemap = 0, tiff = 0, jpeg = 0;
+  QString projectTarget;
+  SetProjectFileDialog([&projectTarget](QWidget *, bool, const QString &, const QString &, const QString &) {
+    return projectTarget;
+  });
+  double open = 0, tonemap = 0, tiff = 0, jpeg = 0, exr = 0, png = 0, painter = 0, painterClosed = 0;
+  double projectSave = 0, projectOpen = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
@@ -198,14 +217,46 @@ void BM_PhotographerRoad(benchmark::State &state) {
       state.SkipWithError(qPrintable(QStringLiteral("nothing was written to ") + target));
       return false;
     };
-    if (!save(QStringLiteral("result.tiff"), &tiff) || !save(QStringLiteral("result.jpg"), &jpeg)) break;
+    if (!save(QStringLiteral("result.tiff"), &tiff) || !save(QStringLiteral("result.jpg"), &jpeg) ||
+        !save(QStringLiteral("result.exr"), &exr) || !save(QStringLiteral("result.png"), &png))
+      break;
+
+    // Local Adjustments: from the click until the painter window stands
+    // ready, and until it is closed again and the view is back.
+    s_PainterShownMs = -1;
+    s_PainterClock = &clock;
+    clock.restart();
+    AnsweringDialogs([] { s_Window->m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click(); });
+    painterClosed = clock.elapsed();
+    painter = s_PainterShownMs;
+    s_PainterClock = nullptr;
+
+    // The project saved through the Save As dialog, then opened again.
+    projectTarget = QDir(output).filePath(QStringLiteral("road.lmvProject"));
+    clock.restart();
+    AnsweringDialogs([] { s_Window->saveProjectAs(); });
+    projectSave = clock.elapsed();
+    clock.restart();
+    AnsweringDialogs([&projectTarget] { s_Window->openProject(projectTarget); });
+    projectOpen = clock.elapsed();
+    if (s_Window->m_pCurrentSeries == nullptr) {
+      state.SkipWithError("the project did not open again");
+      break;
+    }
   }
+  SetProjectFileDialog(nullptr);
   SetImageFileDialog(nullptr);
   SetResultFileDialog(nullptr);
   state.counters["open_ms"] = open;
   state.counters["tonemap_ms"] = tonemap;
   state.counters["save_tiff_ms"] = tiff;
   state.counters["save_jpeg_ms"] = jpeg;
+  state.counters["save_exr_ms"] = exr;
+  state.counters["save_png16_ms"] = png;
+  state.counters["painter_open_ms"] = painter;
+  state.counters["painter_round_ms"] = painterClosed;
+  state.counters["project_save_ms"] = projectSave;
+  state.counters["project_open_ms"] = projectOpen;
   state.counters["exposures"] = files.size();
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
