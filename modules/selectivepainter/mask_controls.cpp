@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
@@ -175,9 +176,9 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window)
   innerLayout->addWidget(m_pBox);
   InitTypeButtons(m_pBox);
   static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
-  InitMaskRow(m_pBox);
-  InitIntensityRow(m_pBox);
-  InitCommandButtons(m_pBox);
+  CreateMaskHeader(m_pBox);
+  CreateIntensityControls(m_pBox);
+  CreateToolPanel(m_pBox);
   static_cast<QVBoxLayout *>(m_pBox->layout())->addSpacing(10);
   InitTypeControlStack(m_pBox);
   setWidget(inner);
@@ -237,13 +238,13 @@ void CSePa_MaskControls::InitTypeButtons(QGroupBox *box) {
   row->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 }
 
-void CSePa_MaskControls::InitMaskRow(QGroupBox *box) {
+void CSePa_MaskControls::CreateMaskHeader(QGroupBox *box) {
   auto *row = new QHBoxLayout();
   m_pActivate = new GUI::CPushButton(box);
   m_pActivate->setCheckable(true);
   m_pActivate->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
   m_pActivate->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Activate Mask")));
-  row->addWidget(m_pActivate);
+  row->addWidget(m_pActivate, 0, Qt::AlignLeft);
   connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
   m_pSubTypeSelector = new GUI::CComboBox(box);
   m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -253,7 +254,7 @@ void CSePa_MaskControls::InitMaskRow(QGroupBox *box) {
   m_pRemove->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
   m_pRemove->setIcon(SePa_Icon("SP_RemoveMask", "\u2715"));
   m_pRemove->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Remove Mask")));
-  row->addWidget(m_pRemove);
+  row->addWidget(m_pRemove, 0, Qt::AlignRight);
   connect(m_pRemove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
   static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
   connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
@@ -560,41 +561,63 @@ void CSePa_MaskControls::SetShortcuts(ShortcutSettings *settings) {
 // ---------------------------------------------------------------------------
 // Settings of the selected mask and the commands
 
-void CSePa_MaskControls::InitIntensityRow(QGroupBox *box) {
-  auto *row = new QHBoxLayout();
+void CSePa_MaskControls::CreateIntensityControls(QGroupBox *box) {
+  auto *column = new QVBoxLayout();
   m_pIntensity = new GUI::CSlider(box, tr("Intensity"), tr("-"), tr("+"));
   m_pIntensity->SetGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
   m_pIntensity->SetDefaultValueRel(SSePa_MaskBufferParam::kIntensityDefault);
   // No live tracking: a drag recomputes the picture once, when it ends.
   m_pIntensity->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Mask Intensity")));
-  row->addWidget(m_pIntensity, 1);
+  m_pIntensity->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+  column->addWidget(m_pIntensity);
+  // The blend method sits below the slider, as wide as the panel.
   m_pLayerFX = new GUI::CComboBox(box);
+  m_pLayerFX->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+  m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_pLayerFX->setToolTip(SePa_Tooltip(tr("tooltip Selective Painter Window Layer FX Selector")));
   FillBlendModeChoices(m_pLayerFX);
   m_pLayerFX->setMaxVisibleItems(50);
-  row->addWidget(m_pLayerFX);
-  static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+  column->addWidget(m_pLayerFX);
+  static_cast<QVBoxLayout *>(box->layout())->addLayout(column);
   connect(m_pIntensity, &GUI::CSlider::SigValueChanged, this, &CSePa_MaskControls::OnIntensity);
   connect(m_pLayerFX, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnLayerFXSelected);
 }
 
-void CSePa_MaskControls::InitCommandButtons(QGroupBox *box) {
+void CSePa_MaskControls::CreateToolPanel(QGroupBox *box) {
   static_cast<QVBoxLayout *>(box->layout())->addSpacing(10);
-  const int rows[][2] = {{eBTN_UNDO, eBTN_CLEAR}, {eBTN_OPERATION_0, eBTN_OPERATION_5}, {eBTN_COPY, eBTN_LOAD}};
-  for (const auto &range : rows) {
+  // Each row lists its buttons; a stretch entry is a growing 1 x 1 gap, a
+  // half-button gap parts the plain paste from the paste modes.
+  constexpr int kStretch = -1, kHalfGap = -2;
+  const std::vector<int> rows[] = {
+      {eBTN_UNDO, eBTN_REDO, kStretch, eBTN_SMOOTH_LIGHT, eBTN_SMOOTH_STRONG, eBTN_SMOOTH_VERY_STRONG, kStretch,
+       eBTN_INVERT, eBTN_CLEAR},
+      {eBTN_OPERATION_0, eBTN_OPERATION_0 + 1, kStretch, eBTN_OPERATION_0 + 2, eBTN_OPERATION_0 + 3, kStretch,
+       eBTN_OPERATION_0 + 4, eBTN_OPERATION_5},
+      {eBTN_COPY, eBTN_PASTE, kHalfGap, eBTN_PASTE_MAX, eBTN_PASTE_MIN, eBTN_PASTE_MAX_SUB_MIN, kStretch,
+       eBTN_GRADIENT, kStretch, eBTN_SAVE, eBTN_LOAD}};
+  const int side = ScaleToScreen(26);
+  auto *column = new QVBoxLayout();
+  for (const std::vector<int> &entries : rows) {
     auto *row = new QHBoxLayout();
-    for (int b = range[0]; b <= range[1]; ++b) {
+    for (int b : entries) {
+      if (b == kStretch) {
+        row->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
+        continue;
+      }
+      if (b == kHalfGap) {
+        row->addSpacing(side / 2);
+        continue;
+      }
       auto *button = new GUI::CPushButton(box);
-      button->setFixedSize(ScaleToScreen(26), ScaleToScreen(26));
-      const QIcon normal = SePa_Icon(kCommands[b].icon, kCommands[b].sign);
-      button->setIcon(normal);
+      button->setFixedSize(side, side);
+      button->setIcon(SePa_Icon(kCommands[b].icon, kCommands[b].sign));
       button->setToolTip(SePa_Tooltip(tr(kCommands[b].tooltip)));
       m_Commands[static_cast<size_t>(b)] = button;
       row->addWidget(button);
     }
-    row->addStretch();
-    static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
+    column->addLayout(row);
   }
+  static_cast<QVBoxLayout *>(box->layout())->addLayout(column);
   auto on = [this](int b, void (CSePa_MaskControls::*slot)()) {
     connect(m_Commands[static_cast<size_t>(b)], &QPushButton::clicked, this, slot);
   };

@@ -239,10 +239,13 @@ class CSePa_MaskControls : public CSePa_ScrollArea {
 
  private:
   void InitTypeButtons(QGroupBox *box);
-  void InitMaskRow(QGroupBox *box);
+  void CreateMaskHeader(QGroupBox *box);
   void InitTypeControlStack(QGroupBox *box);
-  void InitIntensityRow(QGroupBox *box);
-  void InitCommandButtons(QGroupBox *box);
+  // The intensity slider with the layer blend selector below it.
+  void CreateIntensityControls(QGroupBox *box);
+  // Three rows: undo/redo, smoothing, invert/clear; erode, dilate, intensity
+  // steps; copy, the paste modes, gradient, save/load.
+  void CreateToolPanel(QGroupBox *box);
   void InitStandardControls(QWidget *page);
   void InitTextureControls(QWidget *page);
   void InitCompositeControls(QWidget *page);

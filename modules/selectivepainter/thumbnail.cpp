@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "engine/core/slots.h"
+#include "engine/display/display_conversion.h"
+#include "engine/display/letterbox_views.h"
+#include "engine/primitives/resample.h"
 #include "kit/color_image_helpers.h"
 #include "kit/geometry_helpers.h"
 #include "kit/screen_scale.h"
@@ -18,36 +21,16 @@ namespace {
 constexpr int kMinimumSide = 20;
 constexpr int kMinimumIcon = 10;
 
-// 8-bit RGB of an RGB48 picture, sampled at the target's pixel centres.
-QImage SampledImage(const quint16 *pixels, QSize from, QSize to) {
-  QImage image(to, QImage::Format_RGB888);
-  for (int y = 0; y < to.height(); ++y) {
-    const int sy = std::min(from.height() - 1, static_cast<int>((y + 0.5) * from.height() / to.height()));
-    uchar *line = image.scanLine(y);
-    for (int x = 0; x < to.width(); ++x) {
-      const int sx = std::min(from.width() - 1, static_cast<int>((x + 0.5) * from.width() / to.width()));
-      const quint16 *p = pixels + (static_cast<size_t>(sy) * from.width() + sx) * 3;
-      for (int c = 0; c < 3; ++c) line[x * 3 + c] = static_cast<uchar>(p[c] >> 8);
-    }
-  }
-  return image;
+// The icon builds of every thumbnail share two grow-only scratch buffers; a
+// destroyed thumbnail releases them and the next build grows them again.
+Helper::CRGB48Buffer &IconRGBBuffer() {
+  static auto *buffer = new Helper::CRGB48Buffer();
+  return *buffer;
 }
 
-// The engine's texture slot as a picture; null when the slot holds none in
-// a layout we know (8-bit grey, RGB or RGBA, 16-bit RGB).
-QImage TextureImage(int slot) {
-  const auto *data = static_cast<const uchar *>(MP_UI_GetTextureData(slot));
-  const int w = MP_UI_GetTextureWidth(slot), h = MP_UI_GetTextureHeight(slot);
-  const int bpp = MP_UI_GetTextureBytesPerPixel(slot);
-  if (data == nullptr || w < 1 || h < 1) return QImage();
-  const qsizetype stride = static_cast<qsizetype>(w) * bpp;
-  switch (bpp) {
-    case 1: return QImage(data, w, h, stride, QImage::Format_Grayscale8).copy();
-    case 3: return QImage(data, w, h, stride, QImage::Format_RGB888).copy();
-    case 4: return QImage(data, w, h, stride, QImage::Format_RGBA8888).convertToFormat(QImage::Format_RGB888);
-    case 6: return QImage(data, w, h, stride, QImage::Format_RGBX64).convertToFormat(QImage::Format_RGB888);
-    default: return QImage();
-  }
+Helper::CARGB32Buffer &IconARGBBuffer() {
+  static auto *buffer = new Helper::CARGB32Buffer();
+  return *buffer;
 }
 
 }  // namespace
@@ -66,6 +49,11 @@ void SePa_DrawSelectionFrame(QImage *image, const QColor &colour) {
 CSePa_Thumbnail::CSePa_Thumbnail(bool placeholderWhenEmpty, QWidget *parent)
     : GUI::COpacityPushButton(parent), m_bPlaceholderWhenEmpty(placeholderWhenEmpty) {
   SetThumbnailSize(QSize(kMinimumSide, kMinimumSide));
+}
+
+CSePa_Thumbnail::~CSePa_Thumbnail() {
+  IconRGBBuffer().Destroy();
+  IconARGBBuffer().Destroy();
 }
 
 void CSePa_Thumbnail::SetThumbnailSize(const QSize &wanted) {
@@ -132,37 +120,68 @@ void CSePa_Thumbnail::RenderPlaceholderIcon() {
 void CSePa_Thumbnail::RenderImageIcon() {
   const QSize size = iconSize();
   if (size.width() < kMinimumIcon || size.height() < kMinimumIcon || !m_Content.m_Image.IsValid()) return;
-  const QSize fitted = Helper::FitSizeToAspect(size, m_Content.m_Image.size, 0);
+  const QSize source = m_Content.m_Image.size;
+  const QSize fitted = Helper::FitSizeToAspect(size, source, 0);
+  // A picture far thinner than the icon fits to no pixel; the icon stays.
   if (fitted.width() <= 0 || fitted.height() <= 0) return;
-  setIcon(QIcon(QPixmap::fromImage(SampledImage(m_Content.m_Image.pixels, m_Content.m_Image.size, fitted))));
+  Helper::CRGB48Buffer &rgb = IconRGBBuffer();
+  Helper::CARGB32Buffer &argb = IconARGBBuffer();
+  rgb.Create(fitted, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  argb.Create(fitted, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  // Area reduction: a fine pattern becomes its average, not a pick of
+  // single source pixels.
+  MP_MT_ResampleRGB48(static_cast<float>(fitted.width()), static_cast<float>(fitted.height()),
+                      static_cast<float>(fitted.width()), static_cast<float>(source.width()),
+                      static_cast<float>(source.height()), 0.0f, 0.0f, static_cast<float>(source.width()),
+                      static_cast<float>(source.height()), m_Content.m_Image.pixels, rgb.HandleClearPolicy());
+  MP_UI_ConvertRGB48ToARGB(fitted.width(), fitted.height(), rgb.HandleClearPolicy(), argb.HandleClearPolicy());
+  const QImage image(reinterpret_cast<const uchar *>(argb.HandleClearPolicy()), fitted.width(), fitted.height(),
+                     4 * fitted.width(), QImage::Format_ARGB32);
+  setIcon(QIcon(QPixmap::fromImage(image)));
   ++m_iRenderCount;
 }
 
 void CSePa_Thumbnail::RenderTextureIcon() {
   const QSize size = iconSize();
   if (size.width() < kMinimumIcon || size.height() < kMinimumIcon || m_Content.m_iTextureIdx < 0) return;
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(QColor(0x58, 0x58, 0x58));
-  QPainter painter(&picture);
-  const QImage texture = m_Content.m_iTextureIdx < MP_TEXTURE_SLOTS ? TextureImage(m_Content.m_iTextureIdx) : QImage();
-  if (!texture.isNull()) {
-    painter.drawImage(QRect(QPoint(0, 0), size), texture);
-  } else if (m_Content.m_bHasTextureFile) {
-    // The slot's file exists but could not be loaded.
-    painter.setPen(QColor(0xA8, 0xA8, 0xA8));
-    QFont font = painter.font();
-    font.setPixelSize(std::max(8, size.width() / 8));
-    painter.setFont(font);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, tr("nicht verfügbar"));
-  } else if (m_bPlaceholderWhenEmpty) {
-    // A slot without a picture says which slot it is.
-    painter.setPen(QColor(0xA8, 0xA8, 0xA8));
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::number(m_Content.m_iTextureIdx));
-  }
-  painter.end();
+  Helper::CARGB32Buffer &argb = IconARGBBuffer();
+  argb.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+  // The engine draws the slot by its tag (grey, colour with magenta as the
+  // transparent checkerboard, lightened, red-green grey); it reads 8-bit or
+  // 16-bit RGB only.
+  const int slot = m_Content.m_iTextureIdx;
+  const int bytesPerPixel = MP_UI_GetTextureBytesPerPixel(slot);
+  QImage picture;
+  if ((bytesPerPixel == 3 || bytesPerPixel == 6) &&
+      MP_UI_DrawTextureSlot(size.width(), size.height(), argb.HandleClearPolicy(), slot) == 1)
+    picture = QImage(reinterpret_cast<const uchar *>(argb.HandleClearPolicy()), size.width(), size.height(),
+                     4 * size.width(), QImage::Format_ARGB32)
+                  .copy();
+  else
+    picture = MissingTexturePicture(size);
   bool ok = false;
   const QColor frame = m_Content.m_bSelected ? GUI::StyleColor(QStringLiteral("STYLE_SELECTCOLOR"), &ok) : QColor();
   if (ok) SePa_DrawSelectionFrame(&picture, frame);
   setIcon(QIcon(QPixmap::fromImage(picture)));
   ++m_iRenderCount;
+}
+
+// The slot holds no picture the engine can draw: a slot whose file exists
+// says it is not available, an empty slot of a mask page shows its number,
+// and an empty slot of the selector stays plain, so that a texture deleted
+// from the slot does not stay on its button.
+QImage CSePa_Thumbnail::MissingTexturePicture(const QSize &size) const {
+  QImage picture(size, QImage::Format_ARGB32);
+  picture.fill(QColor(0x58, 0x58, 0x58));
+  QPainter painter(&picture);
+  painter.setPen(QColor(0xA8, 0xA8, 0xA8));
+  if (m_Content.m_bHasTextureFile) {
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, size.width() / 8));
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, tr("nicht verfügbar"));
+  } else if (m_bPlaceholderWhenEmpty) {
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::number(m_Content.m_iTextureIdx));
+  }
+  return picture;
 }

@@ -4,7 +4,8 @@
 // icon keeping its aspect) or a texture slot of the engine (with a frame in
 // the style's selection colour when it is the chosen one). The icon is 10
 // pixels smaller than the button in both directions; nothing is drawn for
-// an icon below 10 x 10.
+// an icon below 10 x 10. Pictures are area-reduced from RGB48 to the icon;
+// texture slots are drawn by the engine's slot painter by their tag.
 //
 // Display states: 0 nothing rendered yet, 1 empty (no icon), 2 placeholder,
 // 3 image, 4 texture. A state is rendered only when it differs from the
@@ -35,6 +36,8 @@ class CSePa_Thumbnail : public GUI::COpacityPushButton {
   enum EState { eSTATE_NONE = 0, eSTATE_EMPTY = 1, eSTATE_PLACEHOLDER = 2, eSTATE_IMAGE = 3, eSTATE_TEXTURE = 4 };
 
   explicit CSePa_Thumbnail(bool placeholderWhenEmpty, QWidget *parent = nullptr);
+  // Releases the icon scratch buffers that all thumbnails share.
+  ~CSePa_Thumbnail() override;
 
   // Raised to at least 20 x 20; nothing for a side of 0 or less or when the
   // button already has that size.
@@ -58,6 +61,7 @@ class CSePa_Thumbnail : public GUI::COpacityPushButton {
   void RenderPlaceholderIcon();
   void RenderImageIcon();
   void RenderTextureIcon();
+  QImage MissingTexturePicture(const QSize &size) const;
 
   bool m_bPlaceholderWhenEmpty;
   SSePa_ThumbnailContent m_Content;

@@ -5,6 +5,7 @@
 
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
+#include "kit/screen_scale.h"
 #include "kit/opacity_widgets.h"
 #include "kit/slider.h"
 #include "modules/selectivepainter/central_controls.h"
@@ -523,6 +524,94 @@ TEST_F(MaskPanel, CompositeMasksActInTheListedOrder) {
   EXPECT_EQ(record->CompositeActive[0], 1);
   EXPECT_EQ(record->CompositeMask[0], Masks()->GetMaskBuffer(D(D::eCOMPOSITE, 103)).Pixels());
   EXPECT_EQ(record->CompositeActive[3], 0);
+}
+
+// The rows of the tool panel: undo and redo on the left, the smoothing
+// buttons centred between two equal stretches, invert and clear on the right;
+// erode, dilate and the intensity steps spread over the row; copy and paste,
+// a half-button gap before the paste modes, the gradient centred in what is
+// left and save and load on the right. The blend method sits below the
+// intensity slider in the same column.
+void CheckToolPanelLayout(const CSePa_MaskControls *panel) {
+  using B = CSePa_MaskControls;
+  const QWidget *box = panel->CommandButton(B::eBTN_UNDO)->parentWidget();
+  const auto place = [box](const QWidget *w) { return QRect(w->mapTo(box, QPoint(0, 0)), w->size()); };
+  const auto at = [&](int b) { return place(panel->CommandButton(b)); };
+  const auto gap = [&](int left, int right) { return at(right).left() - at(left).right() - 1; };
+  const int spacing = gap(B::eBTN_UNDO, B::eBTN_REDO);
+  ASSERT_GE(spacing, 0);
+  // Three rows, one below the other, flush left and flush right.
+  EXPECT_EQ(at(B::eBTN_CLEAR).top(), at(B::eBTN_UNDO).top());
+  EXPECT_GT(at(B::eBTN_OPERATION_0).top(), at(B::eBTN_UNDO).bottom());
+  EXPECT_GT(at(B::eBTN_COPY).top(), at(B::eBTN_OPERATION_0).bottom());
+  EXPECT_EQ(at(B::eBTN_LOAD).top(), at(B::eBTN_COPY).top());
+  for (int first : {B::eBTN_OPERATION_0, B::eBTN_COPY}) EXPECT_EQ(at(first).left(), at(B::eBTN_UNDO).left());
+  for (int last : {B::eBTN_OPERATION_5, B::eBTN_LOAD}) EXPECT_EQ(at(last).right(), at(B::eBTN_CLEAR).right());
+  // Stretches: wider than the plain spacing and equal on both sides.
+  const struct {
+    const char *name;
+    int a1, a2, b1, b2;
+  } stretches[] = {
+      {"smoothing", B::eBTN_REDO, B::eBTN_SMOOTH_LIGHT, B::eBTN_SMOOTH_VERY_STRONG, B::eBTN_INVERT},
+      {"operations", B::eBTN_OPERATION_0 + 1, B::eBTN_OPERATION_0 + 2, B::eBTN_OPERATION_0 + 3,
+       B::eBTN_OPERATION_0 + 4},
+      {"gradient", B::eBTN_PASTE_MAX_SUB_MIN, B::eBTN_GRADIENT, B::eBTN_GRADIENT, B::eBTN_SAVE},
+  };
+  for (const auto &st : stretches) {
+    SCOPED_TRACE(st.name);
+    EXPECT_GT(gap(st.a1, st.a2), spacing);
+    EXPECT_NEAR(gap(st.a1, st.a2), gap(st.b1, st.b2), 1);
+  }
+  // Buttons of one group stand at the plain spacing; the paste modes half a
+  // button further from the plain paste (a layout puts no spacing of its own
+  // beside a fixed gap, only on one side of it).
+  for (auto [l, r] : {std::pair{B::eBTN_SMOOTH_LIGHT, B::eBTN_SMOOTH_STRONG}, std::pair{B::eBTN_INVERT, B::eBTN_CLEAR},
+                      std::pair{B::eBTN_COPY, B::eBTN_PASTE}, std::pair{B::eBTN_PASTE_MAX, B::eBTN_PASTE_MIN},
+                      std::pair{B::eBTN_SAVE, B::eBTN_LOAD}})
+    EXPECT_EQ(gap(l, r), spacing);
+  EXPECT_EQ(gap(B::eBTN_PASTE, B::eBTN_PASTE_MAX), spacing + ScaleToScreen(26) / 2);
+  // The blend method (shown for composite masks) below the slider, above the
+  // tools, as wide as the rows.
+  const QRect slider = place(panel->IntensitySlider());
+  const QRect blend = place(panel->LayerFXSelector());
+  ASSERT_TRUE(panel->LayerFXSelector()->isVisible());
+  EXPECT_GT(blend.top(), slider.bottom());
+  EXPECT_LT(blend.bottom(), at(B::eBTN_UNDO).top());
+  EXPECT_EQ(blend.left(), slider.left());
+  EXPECT_EQ(blend.right(), slider.right());
+  EXPECT_EQ(blend.left(), at(B::eBTN_UNDO).left());
+  EXPECT_EQ(blend.right(), at(B::eBTN_CLEAR).right());
+}
+
+// At an ordinary and a very large screen, on a composite mask; with
+// LMV_RENDER_DIR set the window is saved there as a picture.
+TEST(MaskPanelLayout, ToolRowsAndTheBlendSelectorSitWhereTheyBelong) {
+  for (int screenWidth : {1920, 3840}) {
+    SCOPED_TRACE(screenWidth);
+    ScreenWidthScope screen(screenWidth, screenWidth * 9 / 16);
+    std::vector<unsigned short> pixels = SkyAndField(120, 80);
+    const auto picture = [&] { return SSePa_PainterImage{pixels.data(), 120, 80}; };
+    CSelectivePainter::SetImageProviders(picture, picture);
+    {
+      CSelectivePainter window(nullptr);
+      bool shown = false;
+      MainWindowTest::RunRecordingModals([&] { shown = window.Show(-1, D(D::eCOMPOSITE, 100)); },
+                                         [&](QWidget *dialog) {
+                                           if (dialog != &window || !dialog->isVisible()) return;
+                                           QCoreApplication::processEvents();
+                                           CheckToolPanelLayout(window.MaskControls());
+                                           const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+                                           const QString png =
+                                               folder + QStringLiteral("/painter_mask_panel_%1.png").arg(screenWidth);
+                                           if (!folder.isEmpty()) {
+                                             EXPECT_TRUE(window.grab().save(png));
+                                           }
+                                           window.OnClose();
+                                         });
+      EXPECT_TRUE(shown);
+    }
+    CSelectivePainter::SetImageProviders(nullptr, nullptr);
+  }
 }
 
 }  // namespace
