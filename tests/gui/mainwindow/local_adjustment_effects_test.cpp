@@ -409,22 +409,23 @@ class LocalAdjustmentEffects : public ProjectTest::ProjectFixture {
     return path;
   }
 
-  // Opens Local Adjustments from its button, chooses the effect by the name
-  // the selector shows, loads the mask picture through the Load button and
+  // Opens Local Adjustments from its button, chooses the mask type with its
+  // button (other than standard) and the effect by the name the selector
+  // shows, loads the mask picture through the Load button and
   // the window's file dialog, sets Smart Mode and the intensity, and closes
   // the painter. Returns the mask the photographer painted (invalid when the
   // name was not offered); `loading` gets the dialogs of the loading.
   CSePa_MaskDescription PaintWith(const QString &label, bool smart, float intensity, const QString &maskFile,
-                                  QList<ModalRecord> *loading = nullptr, QStringList *offered = nullptr) {
+                                  QList<ModalRecord> *loading = nullptr,
+                                  int type = CSePa_MaskDescription::eSTANDARD) {
     CSePa_MaskDescription painted;
     bool opened = false;
     MainWindowTest::AnswerNextModal([&](QWidget *modal) {
       if (modal != Painter()) return;
       opened = true;
       CSePa_MaskControls *panel = Painter()->MaskControls();
+      if (type != CSePa_MaskDescription::eSTANDARD) panel->TypeButton(type)->click();
       GUI::CComboBox *selector = panel->SubTypeSelector();
-      if (offered != nullptr)
-        for (int i = 0; i < selector->count(); ++i) *offered << selector->itemText(i);
       const int row = selector->findText(label);
       if (row < 0) {
         Painter()->OnClose();
@@ -718,6 +719,74 @@ TEST_F(LocalAdjustmentEffects, WithoutTheSeriesPictureThePaintingIsLeftOutAndSai
   InstallWindowHosts(window.get());
   EXPECT_EQ(RunMain(), painted);
   EXPECT_TRUE(window->m_pImagePreview->statusNote().isEmpty());
+}
+
+// The colour filter of a hue over a pixel, by its formula: channel weights
+// from the six-sector table, the pixel's brightness through the filter
+// against its mean.
+void ColourFiltered(float hue, float width, float t, const unsigned short *px, unsigned short out[3]) {
+  const float table[3][6] = {{1, 1, 0.1f, 0.1f, 0.1f, 1}, {0.1f, 1, 1, 1, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f, 1, 1, 1}};
+  const float sector = hue / 360.0f * 6.0f;
+  const int j = static_cast<int>(sector) % 6, next = (j + 1) % 6;
+  const float f = sector - std::floor(sector);
+  float q[3];
+  for (int c = 0; c < 3; ++c) q[c] = ((1 - f) * table[c][j] + f * table[c][next]) * 4 * width + (1 - 4 * width) * 0.5f;
+  const float r = px[0], g = px[1], b = px[2];
+  float filtered = r * q[0] + g * q[1] + b * q[2];
+  if (q[0] + q[1] + q[2] > 0) filtered /= q[0] + q[1] + q[2];
+  const float mean = (r + g + b) * 0.33333f;
+  const float a = std::max(1 - t + std::min(filtered, 65535.0f) * t / std::max(mean, 0.001f), 0.0f);
+  for (int c = 0; c < 3; ++c) out[c] = static_cast<unsigned short>(std::min(a * px[c], 65535.0f));
+}
+
+// A colour filter chosen by its name lightens the colours of its hue and
+// darkens the opposite ones on the painted half only, as its hue and width
+// say.
+TEST_F(LocalAdjustmentEffects, AColourFilterChosenByItsNameFiltersItsOwnHue) {
+  ASSERT_TRUE(english);
+  const struct {
+    const char *label;
+    float hue;
+    float width;
+    int lighterBand;  // a band of about the filter's hue
+    int darkerBand;   // a band of about the opposite hue
+  } filters[] = {{"Red", 0.0f, 0.45f, 2, 1}, {"Blue", 240.0f, 0.45f, 1, 2}};
+  Start();
+  const Image plain = UnpaintedPicture();
+  ASSERT_FALSE(plain.empty());
+  const QString maskFile = HalfMask(kWidth, kHeight);
+  for (const auto &filter : filters) {
+    SCOPED_TRACE(filter.label);
+    Painter()->Clear();
+    const CSePa_MaskDescription painted =
+        PaintWith(QLatin1String(filter.label), false, 0.5f, maskFile, nullptr, CSePa_MaskDescription::eCOLORFILTER);
+    ASSERT_TRUE(painted.IsValid());
+    EXPECT_EQ(painted.m_eType, CSePa_MaskDescription::eCOLORFILTER);
+    TSePa_MaskBuffer &mask = Painter()->Masks()->GetMaskBuffer(painted);
+    ASSERT_TRUE(mask.HoldsData());
+    Image expected(plain.size());
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const int m = MaskAt(mask, x, y);
+        const float t = static_cast<float>((static_cast<int64_t>(0.5f * 16384.0f) * m) >> 14) * kInv;
+        if (m == 0) {
+          std::copy_n(&plain[At(x, y)], 3, &expected[At(x, y)]);
+        } else {
+          ColourFiltered(filter.hue, filter.width, t, &plain[At(x, y)], &expected[At(x, y)]);
+        }
+      }
+    const Image result = Result();
+    ASSERT_EQ(result.size(), plain.size());
+    const std::vector<char> all(static_cast<size_t>(kWidth) * kHeight, 1);
+    EXPECT_EQ(Mismatches(result, expected, all, 2, "main picture"), 0);
+    auto sum = [](const Image &image, int band) {
+      const unsigned short *px = &image[At(20, band * kBandRows + kBandRows / 2)];
+      return px[0] + px[1] + px[2];
+    };
+    EXPECT_GT(sum(result, filter.lighterBand), sum(plain, filter.lighterBand));
+    EXPECT_LT(sum(result, filter.darkerBand), sum(plain, filter.darkerBand));
+    Render(QStringLiteral("local_adjustments_colour_filter_%1").arg(QString::fromLatin1(filter.label).toLower()));
+  }
 }
 
 // In every language the painter speaks, each pair of opposite effects is
