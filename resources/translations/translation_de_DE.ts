@@ -3775,11 +3775,11 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation>Aufhellen</translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation>Abdunkeln</translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
@@ -3791,7 +3791,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation>Farbton verschieben</translation>
+        <translation>Originalfarbe</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>

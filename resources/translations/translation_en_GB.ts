@@ -3775,11 +3775,11 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation>Brighten</translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation>Darken</translation>
+        <translation>Brighten</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
@@ -3791,7 +3791,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation>Shift hue</translation>
+        <translation>Original colour</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>
