@@ -374,7 +374,10 @@ void HDRMainWindow::properties() {
       updateExposureDisplay(true, true, false);
       updateDockWidgets(2);
     } else {
-      forcedPostProcessingRerun();
+      // The options apply to the picture on screen at once, also without
+      // real-time mode: the refresh button goes dark, so a picture left
+      // from the old options could not be brought up to date.
+      rerunCurrentStackNow();
       if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
     }
   }
