@@ -1,10 +1,11 @@
 // The picture of the tone-mapping view follows every change that reaches the
 // current stack from outside it: options applied in the options window, the
-// refresh button after a change that waited for it, and a new HDR style after
-// the style reset. Each is driven through the window's own action or button
-// on a bracket opened from files; the picture on screen must change, must be
-// what a fresh computation of the same settings gives, and must be what a
-// save writes. Pictures go to LMV_RENDER_DIR (a temporary folder otherwise):
+// reset of the calculation settings, the refresh button after a change that
+// waited for it, and a new HDR style after the style reset. Each is driven
+// through the window's own action or button on a bracket opened from files;
+// the picture on screen must change, must be what a fresh computation of the
+// same settings gives, and must be what a save writes. Pictures go to
+// LMV_RENDER_DIR (a temporary folder otherwise):
 //
 //   LMV_RENDER_DIR=/tmp/lmv-recompute QT_QPA_PLATFORM=offscreen
 //   build/release/tests/gui_tests --gtest_filter='ToneMappingRecompute.*'
@@ -207,6 +208,31 @@ TEST_F(ToneMappingRecompute, AppliedOptionsRecomputeThePicture) {
                            optionsWindow->m_pOkButton->click();
                          });
     });
+    EXPECT_FALSE(window->m_pImagePreview->isRefreshEnabled());
+  }
+}
+
+TEST_F(ToneMappingRecompute, TheCalculationResetRecomputesThePicture) {
+  // A calculation setting away from its default, applied.
+  HDROptionsWindow *optionsWindow = window->m_pOptionsWindow;
+  RunRecordingModals([&] { window->propertiesAct->trigger(); },
+                     [&](QWidget *dialog) {
+                       if (dialog != optionsWindow) return;
+                       optionsWindow->m_pQualitySlider->setValue(30);
+                       optionsWindow->m_pOkButton->click();
+                     });
+  ASSERT_TRUE(window->postProcessingAct->isChecked());
+  for (const bool realtime : {true, false}) {
+    SCOPED_TRACE(realtime ? "real-time mode" : "refresh mode");
+    options()->realtimeMode = realtime;
+    if (!realtime) {
+      optionsWindow->m_pQualitySlider->setValue(30);
+      optionsWindow->applyClicked();
+      window->rerunCurrentStackNow();
+    }
+    ExpectRecomputed(realtime ? "calculation_reset_realtime" : "calculation_reset_refresh_mode",
+                     [&] { window->resetGfxCalcSettingsAct->trigger(); });
+    EXPECT_EQ(optionsWindow->m_pQualitySlider->value(), 100);
     EXPECT_FALSE(window->m_pImagePreview->isRefreshEnabled());
   }
 }
