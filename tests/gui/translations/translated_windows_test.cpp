@@ -222,6 +222,31 @@ TEST_P(TranslatedWindowsTest, TheFirstWindowsShowOnlyTheLanguageOfTheSystem) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
+TEST_P(TranslatedWindowsTest, TheBoxAfterTheStyleChoiceShowsOnlyTheLanguageOfTheSystem) {
+  Build();
+  window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+  window->show();
+  window->removeTMStyleModeFile();
+  QStringList texts;
+  MainWindowTest::AnswerNextModal([&](QWidget *) {
+    MainWindowTest::AnswerNextModal([&](QWidget *box) {
+      texts = shownTexts(box);
+      const QByteArray folder = qgetenv("LMV_TRANSLATION_PNG_DIR");
+      if (!folder.isEmpty())
+        box->grab().save(QString::fromLocal8Bit(folder) +
+                         QStringLiteral("/%1_style_information.png").arg(QLatin1String(GetParam())));
+    });
+    window->m_pTMStyleWindow->styleButton(0)->click();
+  });
+  window->showInitialTonemappingStyleModeWindowFromMenu();
+  window->removeTMStyleModeFile();
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "Info")));
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "Ok")));
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext")));
+  for (const QString &text : texts) EXPECT_FALSE(forbidden.contains(text)) << text.toStdString();
+  EXPECT_TRUE(recorder.missing.isEmpty());
+}
+
 TEST_P(TranslatedWindowsTest, TheSequencePlayerAndTheTextureChooserShowOnlyTheLanguageOfTheSystem) {
   Build();
   CSequencePlayer player(window.get());
