@@ -114,7 +114,13 @@ void HDRMainWindow::showTonemappingStyleModeWindow(bool initial) {
       saveTMStyleMode();
       loadTMStyleMode();
       if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updateStyleModeButtons();
-      // The chooser itself explains the choice: no box follows it.
+      if (m_pOptionsWindow != nullptr && m_pOptionsWindow->m_pAutoInfoBoxCheckBox->isChecked()) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr("TMStyle Infobox Messagetext"), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(GUI::OneButtonBoxSheet());
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.exec();
+      }
     }
   }
   setDefaultTonemappingStyleMode();
@@ -131,7 +137,9 @@ void HDRMainWindow::resetTMSTyleSettings() {
   removeTMStyleModeFile();
   showTonemappingStyleModeWindow(false);
   if (working) {
-    forcedPostProcessingRerun();
+    // The new style shows at once, also without real-time mode: the
+    // refresh button goes dark below.
+    rerunCurrentStackNow();
     m_pPresetsDockWidget->restartPreviews(true);
     if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
   }

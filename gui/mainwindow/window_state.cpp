@@ -343,6 +343,19 @@ void HDRMainWindow::resetGfxCalcSettings() {
   if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizerTrends();
   if (m_pOptionsWindow != nullptr) m_pOptionsWindow->setDefaultOptionsAndApply(false, false, true, false, false);
   if (postProcessingMode) {
+    // The default settings reach the picture on screen at once: the merge and
+    // the current stack run again with them (the previews alone would leave
+    // the old picture up while a save computes the new one).
+    if (m_pCurrentSeries != nullptr) {
+      {
+        HDRProgressThread progress(1, getProgressDelay());
+        m_pCurrentSeries->HasMergeStateChanged(true);
+        m_pCurrentSeries->CreateHDR(false);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));
+      }
+      rerunCurrentStackNow();
+      if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+    }
     if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->restartPreviews(true);
     return;
   }
@@ -374,7 +387,10 @@ void HDRMainWindow::properties() {
       updateExposureDisplay(true, true, false);
       updateDockWidgets(2);
     } else {
-      forcedPostProcessingRerun();
+      // The options apply to the picture on screen at once, also without
+      // real-time mode: the refresh button goes dark, so a picture left
+      // from the old options could not be brought up to date.
+      rerunCurrentStackNow();
       if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
     }
   }

@@ -1,6 +1,5 @@
 #include "modules/viewers/tm_style_window.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -23,7 +22,7 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent) : HDRInfoDialog(parent) {
                                    : QStringLiteral("QLabel { font: bold 16px; }"));
   column->addWidget(m_pQuestion);
   // What the choice does is said before it is made.
-  m_pExplanation = new QLabel(QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext"), this);
+  m_pExplanation = new QLabel(tr("TMStyle Window Explanation"), this);
   m_pExplanation->setObjectName(QStringLiteral("tmstyle_explanation"));
   m_pExplanation->setAlignment(Qt::AlignCenter);
   m_pExplanation->setWordWrap(true);

@@ -7609,7 +7609,7 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
     <message>
         <source>TMStyle Infobox Messagetext</source>
-        <translation>Wählen Sie den HDR-Stil, den Sie bevorzugen. Er bestimmt das Tonemapping neuer Bilder; Sie können ihn jederzeit in den Einstellungen ändern.</translation>
+        <translation>Ihr HDR-Stil ist eingestellt: Neue Bilder erhalten das Tonemapping dieses Stils. Sie können ihn jederzeit mit den Schaltflächen unter „Foto-Stile“ ändern oder über Extras &gt; Zurücksetzen &gt; HDR-Stil neu wählen.</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
@@ -16007,6 +16007,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>TMStyle Window Explanation</source>
+        <translation>Wählen Sie den HDR-Stil, den Sie bevorzugen. Er bestimmt das Tonemapping neuer Bilder; Sie können ihn jederzeit unter „Foto-Stile“ ändern.</translation>
     </message>
     <message>
         <source>TMStyle 1 Name</source>

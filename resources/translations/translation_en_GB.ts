@@ -7609,7 +7609,7 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
     <message>
         <source>TMStyle Infobox Messagetext</source>
-        <translation>Choose the HDR style you prefer. It sets the tone mapping for new images; you can change it at any time under Settings.</translation>
+        <translation>Your HDR style is set: new images are tone-mapped in this style. You can change it at any time with the buttons under “Photo styles”, or choose again with Tools &gt; Reset &gt; HDR style.</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
@@ -16007,6 +16007,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Which HDR style do you prefer?</translation>
+    </message>
+    <message>
+        <source>TMStyle Window Explanation</source>
+        <translation>Choose the HDR style you prefer. It sets the tone mapping of new images; you can change it at any time under “Photo styles”.</translation>
     </message>
     <message>
         <source>TMStyle 1 Name</source>

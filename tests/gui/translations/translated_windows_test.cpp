@@ -222,6 +222,31 @@ TEST_P(TranslatedWindowsTest, TheFirstWindowsShowOnlyTheLanguageOfTheSystem) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
+TEST_P(TranslatedWindowsTest, TheBoxAfterTheStyleChoiceShowsOnlyTheLanguageOfTheSystem) {
+  Build();
+  window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+  window->show();
+  window->removeTMStyleModeFile();
+  QStringList texts;
+  MainWindowTest::AnswerNextModal([&](QWidget *) {
+    MainWindowTest::AnswerNextModal([&](QWidget *box) {
+      texts = shownTexts(box);
+      const QByteArray folder = qgetenv("LMV_TRANSLATION_PNG_DIR");
+      if (!folder.isEmpty())
+        box->grab().save(QString::fromLocal8Bit(folder) +
+                         QStringLiteral("/%1_style_information.png").arg(QLatin1String(GetParam())));
+    });
+    window->m_pTMStyleWindow->styleButton(0)->click();
+  });
+  window->showInitialTonemappingStyleModeWindowFromMenu();
+  window->removeTMStyleModeFile();
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "Info")));
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "Ok")));
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("HDRMainWindow", "TMStyle Infobox Messagetext")));
+  for (const QString &text : texts) EXPECT_FALSE(forbidden.contains(text)) << text.toStdString();
+  EXPECT_TRUE(recorder.missing.isEmpty());
+}
+
 TEST_P(TranslatedWindowsTest, TheSequencePlayerAndTheTextureChooserShowOnlyTheLanguageOfTheSystem) {
   Build();
   CSequencePlayer player(window.get());
@@ -285,6 +310,17 @@ TEST_P(TranslatedWindowsTest, TextsOfTheRoadReadRightInTheLanguage) {
       {"HDRPresetsDockWidget", "Favouriten", "Favoriten", "Favourites"},
       {"HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren",
        "Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren", "An error occurred: view the log or continue"},
+      // The style question explains the choice; the box after it confirms it.
+      {"HDRTMStyleWindow", "TMStyle Window Explanation",
+       "Wählen Sie den HDR-Stil, den Sie bevorzugen. Er bestimmt das Tonemapping neuer Bilder; Sie können ihn "
+       "jederzeit unter „Foto-Stile“ ändern.",
+       "Choose the HDR style you prefer. It sets the tone mapping of new images; you can change it at any time "
+       "under “Photo styles”."},
+      {"HDRMainWindow", "TMStyle Infobox Messagetext",
+       "Ihr HDR-Stil ist eingestellt: Neue Bilder erhalten das Tonemapping dieses Stils. Sie können ihn jederzeit "
+       "mit den Schaltflächen unter „Foto-Stile“ ändern oder über Extras > Zurücksetzen > HDR-Stil neu wählen.",
+       "Your HDR style is set: new images are tone-mapped in this style. You can change it at any time with the "
+       "buttons under “Photo styles”, or choose again with Tools > Reset > HDR style."},
       // Ticked (the default), the option saves at full size without the
       // question; its key names the opposite.
       {"HDROptionsWindow", "Beim Speichern PreviewMode Frage stellen",
