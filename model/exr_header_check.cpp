@@ -3,7 +3,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -409,18 +412,33 @@ struct Walk {
   }
 
   // The blocks the offset tables (at the reader's position) point at: each
-  // head and its data inside the file, its data no larger than its pixels.
+  // head inside the file; the heads of the blocks whose data could reach
+  // past the file's end are read, and their data must lie inside it, no
+  // larger than their pixels. A block further from the end holds data up
+  // to its pixels' size inside the file by its position alone, and OpenEXR
+  // refuses a larger size ("Unexpected data block length") as well as
+  // coordinates that do not fit; reading only these few heads keeps the
+  // walk at a few system calls on a file of thousands of blocks.
   bool blocks(const BlockRead &read) {
     const qint64 table = in.pos();
     const qint64 fileSize = in.size();
     std::int64_t entry = 0;
     for (std::size_t p = 0; p < parts.size(); ++p) {
       const Part &part = parts[p];
+      const qint64 head = blockHead(part);
+      const double largest = double(part.pixelBytes) * (part.tiled ? double(part.tileWidth) * double(part.tileHeight)
+                                                                   : double(part.width) * kLinesPerBlock[part.compressionKind]);
       for (std::int64_t i = 0; i < part.chunks; ++i, ++entry) {
-        const std::uint64_t offset = in.u64(table + entry * 8);
-        if (!block(part, static_cast<std::int32_t>(p), i, qint64(offset), fileSize, read)) {
+        const qint64 offset = qint64(in.u64(table + entry * 8));
+        bool sound = true;
+        if (offset > fileSize - head) {
+          sound = incomplete(exrText("ein Datenblock reicht über das Dateiende hinaus"));
+        } else if (part.deep || double(offset + head) + largest >= double(fileSize)) {
+          sound = block(part, static_cast<std::int32_t>(p), i, offset, fileSize, read);
+        }
+        if (!sound) {
           in.skip(entry * 8);
-          result.end = qint64(offset);
+          result.end = offset;
           return false;
         }
       }
@@ -428,13 +446,17 @@ struct Walk {
     return true;
   }
 
+  // The bytes of a block's head: [part] y | tx ty lx ly, then the data size
+  // (a deep block: its offset table's and its samples' packed sizes and
+  // the unpacked size).
+  qint64 blockHead(const Part &part) const {
+    return (multiPart ? 4 : 0) + 4 * (part.tiled ? 4 : 1) + (part.deep ? 24 : 4);
+  }
+
   bool block(const Part &part, std::int32_t index, std::int64_t chunk, qint64 at, qint64 fileSize,
              const BlockRead &read) {
-    // The head: [part] y | tx ty lx ly, then the data size (a deep block:
-    // its offset table's and its samples' packed sizes and the unpacked
-    // size).
     const int coordinates = part.tiled ? 4 : 1;
-    const int head = (multiPart ? 4 : 0) + 4 * coordinates + (part.deep ? 24 : 4);
+    const qint64 head = blockHead(part);
     unsigned char bytes[48];
     const auto outside = [&] {
       return incomplete(exrText("ein Datenblock reicht über das Dateiende hinaus"));
@@ -490,10 +512,10 @@ struct Walk {
     const std::uint32_t flags = version & ~0xFFu;
     if ((version & 0xFF) != 2) return fail(exrText("die OpenEXR-Version %1 wird nicht unterstützt").arg(version & 0xFF));
     if ((flags & ~kKnownFlags) != 0)
-      return fail(exrText("die Datei setzt ein unbekanntes OpenEXR-Merkmal (0x%1)")
+      return fail(exrText("die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x%1)")
                       .arg(flags & ~kKnownFlags, 8, 16, QLatin1Char('0')));
     if ((flags & kTiledFlag) && (flags & (kMultiPartFlag | kDeepFlag)))
-      return fail(exrText("die OpenEXR-Merkmale der Datei widersprechen sich (0x%1)").arg(flags, 8, 16, QLatin1Char('0')));
+      return fail(exrText("die OpenEXR-Versionsmerkmale der Datei widersprechen sich (0x%1)").arg(flags, 8, 16, QLatin1Char('0')));
     in.skip(8);
     if (flags & kLongNamesFlag) longest = 255;
     multiPart = (flags & kMultiPartFlag) != 0;
@@ -547,12 +569,20 @@ SExrHeaderWalk WalkExrHeader(const unsigned char *data, qint64 size) {
 }
 
 SExrHeaderWalk WalkExrFileHeader(const QString &path) {
-  // Unbuffered: the blocks' heads are read one by one, a few bytes each.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return SExrHeaderWalk();
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.handle() < 0) return SExrHeaderWalk();
   const qint64 size = std::max<qint64>(file.size(), 0);
+  // The heads are read by position, one system call each.
+  const int handle = file.handle();
   const BlockRead read = [&](qint64 at, qint64 count, unsigned char *out) {
-    return file.seek(at) && file.read(reinterpret_cast<char *>(out), count) == count;
+    qint64 done = 0;
+    while (done < count) {
+      const ssize_t got = ::pread(handle, out + done, static_cast<size_t>(count - done), static_cast<off_t>(at + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      done += got;
+    }
+    return true;
   };
   // The head of the file is read, more of it only while the walk asks for
   // it (a large attribute, a long offset table); of the pixels only the

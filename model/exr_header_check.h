@@ -29,11 +29,14 @@
 // - the offset tables after the headers: as many entries as the data
 //   window, the compression and the tiling make, inside the file, each
 //   pointing at a place after the tables and inside the file;
-// - every block the tables point at: its head (part number, line or tile
-//   coordinates, data size) and its stated data lie inside the file (a
-//   file cut inside a block is incomplete), the data is no larger than the
+// - every block the tables point at: its head lies inside the file; a
+//   block whose data could reach past the file's end (one closer to the
+//   end than its pixels' size) has its head read (part number, line or
+//   tile coordinates, data size) and its stated data must lie inside the
+//   file (a file cut inside a block is incomplete), be no larger than the
 //   block's pixels (OpenEXR stores a block uncompressed when packing does
-//   not make it smaller) and, uncompressed, exactly as large.
+//   not make it smaller) and, uncompressed, exactly as large. Blocks
+//   further from the end cannot reach past it with a size OpenEXR accepts.
 // It also sums what OpenEXR's reader allocates from these values before it
 // reads a pixel (line or tile buffers and their decompression buffers, the
 // tiled reader's cache of a row of tiles, the tables per line and per

@@ -325,8 +325,8 @@ TEST_F(ExrHeaderCheckTest, FieldsThatDoNotAddUpAreNamed) {
       {"magic", [](QByteArray &b) { b[0] = 'x'; }, "die Datei ist keine OpenEXR-Datei"},
       {"version 3", [](QByteArray &b) { b[4] = 3; }, "die OpenEXR-Version 3 wird nicht unterstützt"},
       {"unknown flag", [](QByteArray &b) { b[6] = static_cast<char>(b[6] | 0x20); },
-       "die Datei setzt ein unbekanntes OpenEXR-Merkmal (0x00200000)"},
-      {"tiled and multi-part", [](QByteArray &b) { b[5] = 0x12; }, "OpenEXR-Merkmale der Datei widersprechen sich"},
+       "die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x00200000)"},
+      {"tiled and multi-part", [](QByteArray &b) { b[5] = 0x12; }, "OpenEXR-Versionsmerkmale der Datei widersprechen sich"},
       // OpenEXR reads a channel list up to its terminating entry and the
       // bytes after it as the next attribute.
       {"channel list longer than its entries", [&](QByteArray &b) { put32(b, channels - 4, 100); },
@@ -487,8 +487,9 @@ TEST_F(ExrHeaderCheckTest, ACutInsideTheLastBlockIsIncomplete) {
 TEST_F(ExrHeaderCheckTest, BlocksAndValuesThatDoNotAddUpAreNamed) {
   const QByteArray scanLines = handMade({16, 12, 0, false});
   const QByteArray tiles = handMade({16, 12, 8, false});
-  const qint64 firstLine = walk(scanLines).end;  // the first block's head
-  const qint64 firstTile = walk(tiles).end;
+  // The last blocks, whose data could reach past the file's end.
+  const qint64 lastLine = offsetAt(scanLines, walk(scanLines).end - 8);
+  const qint64 lastTile = offsetAt(tiles, walk(tiles).end - 8);
   // An extra attribute before the header's end.
   const auto withAttribute = [](QByteArray bytes, const char *type, const QByteArray &value) {
     QByteArray extra;
@@ -516,22 +517,22 @@ TEST_F(ExrHeaderCheckTest, BlocksAndValuesThatDoNotAddUpAreNamed) {
       {"int of eight bytes", withAttribute(scanLines, "int", QByteArray(8, '\0')), "das Attribut \"extra\" ist beschädigt"},
   };
   QByteArray b = scanLines;
-  put32(b, firstLine, 5);  // the first block claims line 5
+  put32(b, lastLine, 5);  // the last block claims line 5
   cases.push_back({"block of another line", b, "ein Datenblock passt nicht zu seinem Bild"});
   b = scanLines;
-  put32(b, firstLine + 4, 16 * 12 - 4);  // uncompressed, shorter than its line
+  put32(b, lastLine + 4, 16 * 12 - 4);  // uncompressed, shorter than its line
   cases.push_back({"uncompressed block shorter than its line", b, "ein Datenblock passt nicht zu seinem Bild"});
   b = scanLines;
-  put32(b, firstLine + 4, 0xFFFFFFF0u);
+  put32(b, lastLine + 4, 0xFFFFFFF0u);
   cases.push_back({"negative data size", b, "ein Datenblock passt nicht zu seinem Bild"});
   b = tiles;
-  put32(b, firstTile, 2);  // tile x 2 of a picture two tiles wide
+  put32(b, lastTile, 2);  // tile x 2 of a picture two tiles wide
   cases.push_back({"tile outside its level", b, "ein Datenblock passt nicht zu seinem Bild"});
   b = tiles;
-  put32(b, firstTile + 8, 1);  // level 1 of a one-level file
+  put32(b, lastTile + 8, 1);  // level 1 of a one-level file
   cases.push_back({"tile of a level the file lacks", b, "ein Datenblock passt nicht zu seinem Bild"});
   b = tiles;
-  put32(b, firstTile + 16, 0x7FFFFF00u);
+  put32(b, lastTile + 16, 0x7FFFFF00u);
   cases.push_back({"tile data past the end", b, "ein Datenblock reicht über das Dateiende hinaus"});
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
