@@ -200,8 +200,11 @@ double largestCompression(FREE_IMAGE_FORMAT fif, const SImageHeader &h, const QB
     case FIF_HDR: return 1024.0;
     case FIF_J2K:
     case FIF_JP2:
-      // Wavelet coding shrinks an even picture beyond any bound: a sound
-      // file of a few kilobytes can hold hundreds of megapixels.
+    case FIF_JXR:
+    case FIF_WEBP:
+      // Wavelet, transform and lossless predictive coding shrink an even
+      // picture beyond any bound: a sound file of a few kilobytes can hold
+      // hundreds of megapixels. Such a picture is weighed by its memory.
       return 0.0;
     case FIF_PNG: return 2048.0;
     case FIF_JPEG: return 4096.0;
@@ -239,6 +242,19 @@ double memoryAtHandMB() {
     atHand = std::min(atHand, std::max(0.0, static_cast<double>(limit.rlim_cur) / 1048576.0 - mappedMB));
   }
   return atHand;
+}
+
+QString tooManyPixels(const QString &name, const QString &size) {
+  return name + QStringLiteral(": ") +
+         guardText("Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)")
+             .arg(size)
+             .arg(static_cast<double>(kImageMaxPixels) / 1e6, 0, 'f', 0);
+}
+
+// A decode that ended with `cause` (a decoder's words, the memory).
+QString unreadable(const QString &path, const QString &cause) {
+  return GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") +
+         QStringLiteral(" (") + cause + QStringLiteral(")");
 }
 
 QString tooLargeForMemory(const QString &name, const QString &size, double needMB, double atHandMB) {
@@ -353,10 +369,7 @@ class Watched {
 
 }  // namespace
 
-QString OutOfMemoryRefusal(const QString &path) {
-  return GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") +
-         QStringLiteral(" (") + guardText("nicht genug Arbeitsspeicher") + QStringLiteral(")");
-}
+QString OutOfMemoryRefusal(const QString &path) { return unreadable(path, guardText("nicht genug Arbeitsspeicher")); }
 
 void InstallFreeImageMessageHandler() {
   static std::once_flag once;
@@ -397,11 +410,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
   if (fif == FIF_EXR && exr.width > 0) {
     const double pixels = static_cast<double>(exr.width) * static_cast<double>(exr.height);
     const QString size = QStringLiteral("%1 x %2").arg(exr.width).arg(exr.height);
-    if (pixels > static_cast<double>(kImageMaxPixels))
-      return name + QStringLiteral(": ") +
-             guardText("Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)")
-                 .arg(size)
-                 .arg(static_cast<double>(kImageMaxPixels) / 1e6, 0, 'f', 0);
+    if (pixels > static_cast<double>(kImageMaxPixels)) return tooManyPixels(name, size);
     // FreeImage's largest bitmap of an OpenEXR file (four floats a pixel)
     // and the RGB48 copy.
     const double needMB = (exr.readerBytes + pixels * 16.0 + pixels * 6.0) / 1048576.0;
@@ -414,9 +423,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
     h = headerOf(fif, path, &failure);
     said = watch.reason();
   }
-  if (!failure.isEmpty())
-    return name + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") + QStringLiteral(" (") +
-           failure + QStringLiteral(")");
+  if (!failure.isEmpty()) return unreadable(path, failure);
   if (!h.known) {
     // A format whose plug-in reads headers gives no picture without one;
     // the others are left to their decoder.
@@ -424,11 +431,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
     return QString();
   }
   const double pixels = static_cast<double>(h.width) * static_cast<double>(h.height);
-  if (pixels > static_cast<double>(kImageMaxPixels))
-    return name + QStringLiteral(": ") +
-           guardText("Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)")
-               .arg(sizeText(h))
-               .arg(static_cast<double>(kImageMaxPixels) / 1e6, 0, 'f', 0);
+  if (pixels > static_cast<double>(kImageMaxPixels)) return tooManyPixels(name, sizeText(h));
   // The decoded bitmap, its RGB48 copy and what the decoder keeps besides
   // (OpenJPEG decodes into four bytes a sample, four samples a pixel; OpenEXR
   // its line or tile buffers).
@@ -465,9 +468,7 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
   const Watched watch;
   QString failure;
   FIBITMAP *bitmap = loadFile(fif, path, flags, &failure);
-  if (!failure.isEmpty())
-    return refuse(GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") +
-                  QStringLiteral(" (") + failure + QStringLiteral(")"));
+  if (!failure.isEmpty()) return refuse(unreadable(path, failure));
   const DecodeWatch &watched = watch.seen();
   if (bitmap && watched.incomplete) {
     FreeImage_Unload(bitmap);
