@@ -1,8 +1,9 @@
 // What the checks before a decode cost next to the decode itself, on a
-// 24 MP (6000 x 4000) OpenEXR file (half float, ZIP) and a 24 MP JPEG: the
-// walk over the OpenEXR header and its offset table alone, the whole
-// pre-decode check (structure walk, header-only load, size and memory
-// limits, file length), and the checked load with its pixels.
+// 24 MP (6000 x 4000) OpenEXR file (half float, ZIP; and uncompressed) and
+// a 24 MP JPEG: the walk over the OpenEXR header, its offset table and the
+// heads of the blocks near the file's end, the whole pre-decode check
+// (structure walk, header-only load, size and memory limits, file length),
+// and the checked load with its pixels.
 //
 // On 8 processor threads at a load average of about 15 (other builds
 // running): the OpenEXR walk 19 us (the head of the file and its 250-entry
@@ -10,6 +11,15 @@
 // file (of it about 1 ms FreeImage's header-only load) and 73 us for the
 // JPEG (its segments before the scan are read, not the whole file: 56 ms
 // before); the checked loads 1.89 s and 521 ms.
+//
+// Since the walk also reads the blocks' heads (load average about 40, where
+// a system call takes about 3 us): the ZIP walk 158-195 us (19-22 us
+// before; its blocks pack to 8 KB, so the 70 blocks within one block's
+// pixels of the end have their heads read), the uncompressed walk 30-40 us
+// (25-34 us before; 4000 blocks, one head read); the whole check before the
+// decode 1.0-1.25 ms for the OpenEXR file (0.87-0.95 ms before), 65-91 us
+// for the JPEG; the checked loads 3.16 s and 764 ms (2.84 s and 623 ms
+// before, the same code under a varying load).
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +56,8 @@ QString file(FREE_IMAGE_FORMAT format) {
       }
     }
     FreeImage_Save(FIF_EXR, rgbf, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.exr"))).constData(), EXR_ZIP);
+    FreeImage_Save(FIF_EXR, rgbf, QFile::encodeName(g_Folder->filePath(QStringLiteral("none.exr"))).constData(),
+                   EXR_NONE);
     FreeImage_Save(FIF_JPEG, rgb8, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.jpg"))).constData(), 90);
     FreeImage_Unload(rgbf);
     FreeImage_Unload(rgb8);
@@ -53,15 +65,18 @@ QString file(FREE_IMAGE_FORMAT format) {
   return g_Folder->filePath(format == FIF_EXR ? QStringLiteral("p.exr") : QStringLiteral("p.jpg"));
 }
 
+// Arg 0: ZIP (250 blocks of 16 lines); 1: uncompressed (4000 blocks of one
+// line, 288 MB).
 void BM_ExrHeaderWalk(benchmark::State &state) {
-  const QString path = file(FIF_EXR);
+  file(FIF_EXR);
+  const QString path = g_Folder->filePath(state.range(0) == 0 ? QStringLiteral("p.exr") : QStringLiteral("none.exr"));
   for (auto _ : state) {
     const SExrHeaderWalk walk = WalkExrFileHeader(path);
     benchmark::DoNotOptimize(walk.end);
     if (!walk.damage.isEmpty()) state.SkipWithError("the sound file was refused");
   }
 }
-BENCHMARK(BM_ExrHeaderWalk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ExrHeaderWalk)->Arg(0)->Arg(1)->ArgNames({"uncompressed"})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PreDecodeCheck(benchmark::State &state) {
   const FREE_IMAGE_FORMAT format = state.range(0) == 0 ? FIF_EXR : FIF_JPEG;

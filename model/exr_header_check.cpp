@@ -3,9 +3,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -16,17 +21,46 @@ constexpr std::uint32_t kTiledFlag = 0x200;
 constexpr std::uint32_t kLongNamesFlag = 0x400;
 constexpr std::uint32_t kDeepFlag = 0x800;
 constexpr std::uint32_t kMultiPartFlag = 0x1000;
+constexpr std::uint32_t kKnownFlags = kTiledFlag | kLongNamesFlag | kDeepFlag | kMultiPartFlag;
 // Parts a multi-part file may hold here (OpenEXR sets no limit; a sound
 // file has a handful).
 constexpr int kMaxParts = 1024;
 // Tiles or scan-line blocks of one part beyond this are no picture the
 // engine could hold anyway.
 constexpr std::int64_t kMaxChunks = std::int64_t(1) << 31;
+// A tile side may reach the data window's side rounded up to a power of
+// two, and this much on a small picture (writers keep their usual tile
+// size there).
+constexpr std::int64_t kSmallPictureTile = 1024;
+// OpenEXR's reader keeps this many line or tile buffers (twice its thread
+// count, at least one; FreeImage leaves the count at its default), each
+// with a decompression buffer of the same size.
+constexpr double kReaderBuffers = 4.0;
 
 // Scan lines in one block of each compression (NONE, RLE, ZIPS, ZIP, PIZ,
 // PXR24, B44, B44A, DWAA, DWAB).
 constexpr int kLinesPerBlock[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
 constexpr int kCompressions = int(sizeof(kLinesPerBlock) / sizeof(kLinesPerBlock[0]));
+
+// The size OpenEXR reads for a value of a type it knows by a fixed layout;
+// -1 for the types of variable size and for types it does not know (those
+// it reads by the size the file states).
+int fixedSize(const QByteArray &type) {
+  static const struct {
+    const char *type;
+    int size;
+  } kTypes[] = {{"box2i", 16},   {"box2f", 16},    {"chromaticities", 32}, {"compression", 1}, {"deepImageState", 1},
+                {"double", 8},   {"envmap", 1},    {"float", 4},           {"int", 4},         {"keycode", 28},
+                {"lineOrder", 1}, {"m33f", 36},    {"m33d", 72},           {"m44f", 64},       {"m44d", 128},
+                {"rational", 8}, {"tiledesc", 9},  {"timecode", 8},        {"v2i", 8},         {"v2f", 8},
+                {"v2d", 16},     {"v3i", 12},      {"v3f", 12},            {"v3d", 24}};
+  for (const auto &t : kTypes)
+    if (type == t.type) return t.size;
+  return -1;
+}
+
+// Bytes of one sample of a channel's pixel type (UINT, HALF, FLOAT).
+int sampleBytes(std::int32_t pixelType) { return pixelType == 1 ? 2 : 4; }
 
 // The bytes of the file read so far (`available` of them) over a file of
 // `size` bytes. A read past what is at hand but inside the file is no damage:
@@ -47,13 +81,15 @@ class Reader {
     return false;
   }
   void skip(qint64 count) { m_pos += count; }
+  const unsigned char *at(qint64 at) const { return m_data + at; }
   std::uint8_t u8(qint64 at) const { return m_data[at]; }
-  std::uint32_t u32(qint64 at) const {
-    return std::uint32_t(m_data[at]) | std::uint32_t(m_data[at + 1]) << 8 | std::uint32_t(m_data[at + 2]) << 16 |
-           std::uint32_t(m_data[at + 3]) << 24;
-  }
+  std::uint32_t u32(qint64 at) const { return le32(m_data + at); }
   std::int32_t i32(qint64 at) const { return static_cast<std::int32_t>(u32(at)); }
-  std::uint64_t u64(qint64 at) const { return std::uint64_t(u32(at)) | std::uint64_t(u32(at + 4)) << 32; }
+  std::uint64_t u64(qint64 at) const { return le64(m_data + at); }
+  static std::uint32_t le32(const unsigned char *p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  }
+  static std::uint64_t le64(const unsigned char *p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
   // A zero-terminated text of at most `longest` characters at the current
   // position; false when the file ends first or the text is longer.
   // `cut` tells which of the two.
@@ -79,6 +115,10 @@ class Reader {
   bool m_wantsMore = false;
 };
 
+// Reads `count` bytes at `at` of the file into `out`; false when the file
+// does not hold them.
+using BlockRead = std::function<bool(qint64 at, qint64 count, unsigned char *out)>;
+
 // Where an attribute's value lies.
 struct Value {
   QByteArray type;
@@ -91,22 +131,70 @@ struct Part {
   Value channels, compression, dataWindow, displayWindow, lineOrder, pixelAspectRatio, screenWindowCenter,
       screenWindowWidth, tiles, name, type, chunkCount;
   std::int64_t chunks = 0;  // entries of its offset table
+  // What its blocks are checked against.
+  bool tiled = false;
+  bool deep = false;
+  int compressionKind = 0;
+  std::int64_t xMin = 0, yMin = 0, width = 0, height = 0;
+  std::int64_t pixelBytes = 0;  // of all channels, sampling aside
+  bool subsampled = false;
+  std::int64_t tileWidth = 0, tileHeight = 0;
+  int levelMode = 0;  // ONE_LEVEL, MIPMAP_LEVELS, RIPMAP_LEVELS
+  bool roundUp = false;
+  int xLevels = 1, yLevels = 1;
 };
 
 struct Walk {
   Reader &in;
   SExrHeaderWalk result;
   int longest = 31;
+  bool multiPart = false;
+  std::vector<Part> parts;
 
   bool fail(const QString &damage) {
     result.damage = damage;
     result.end = in.pos();
     return false;
   }
+  bool incomplete(const QString &damage) {
+    result.incomplete = true;
+    return fail(damage);
+  }
   // The file ends inside the header: said with the file's length.
-  bool cut() { return fail(exrText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(in.size())); }
+  bool cut() { return incomplete(exrText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(in.size())); }
   bool badAttribute(const QByteArray &name) {
     return fail(exrText("das Attribut \"%1\" ist beschädigt").arg(QString::fromLatin1(name)));
+  }
+
+  // The size OpenEXR reads for a value of a known type must be the size
+  // the file states; otherwise OpenEXR reads a different next attribute
+  // than the walk would.
+  bool valueAsRead(const QByteArray &name, const Value &value) {
+    const int fixed = fixedSize(value.type);
+    if (fixed >= 0) return value.size == fixed || badAttribute(name);
+    if (value.type == "chlist") return channelList(name, value);
+    if (value.type == "floatvector") return value.size % 4 == 0 || badAttribute(name);
+    if (value.type == "idmanifest") return value.size >= 4 || badAttribute(name);
+    if (value.type == "preview") {
+      // Width and height, then four bytes a pixel: OpenEXR allocates the
+      // pixels the two numbers make before it reads them.
+      if (value.size < 8) return badAttribute(name);
+      const std::uint64_t w = in.u32(value.at), h = in.u32(value.at + 4);
+      return w * h * 4 == static_cast<std::uint64_t>(value.size - 8) || badAttribute(name);
+    }
+    if (value.type == "stringvector") {
+      // Texts, each its length and its bytes, up to the value's end.
+      qint64 at = value.at;
+      const qint64 end = value.at + value.size;
+      while (at < end) {
+        if (end - at < 4) return badAttribute(name);
+        const std::int32_t length = in.i32(at);
+        if (length < 0 || length > end - at - 4) return badAttribute(name);
+        at += 4 + length;
+      }
+      return true;
+    }
+    return true;
   }
 
   // One header up to its terminating zero; `empty` is set when the header
@@ -127,6 +215,7 @@ struct Walk {
       if (size < 0) return badAttribute(name);
       if (!in.has(size)) return cut();
       Value value{type, in.pos(), size};
+      if (!valueAsRead(name, value)) return false;
       in.skip(size);
       if (name == "channels") part->channels = value;
       else if (name == "compression") part->compression = value;
@@ -149,30 +238,40 @@ struct Walk {
     return true;
   }
 
-  bool channelList(const Value &value) {
+  // A channel list as OpenEXR reads it: entries up to the one with an
+  // empty name, which must be the value's last byte.
+  bool channelList(const QByteArray &name, const Value &value) {
     const qint64 end = value.at + value.size;
     qint64 at = value.at;
-    int count = 0;
     for (;;) {
-      if (at >= end) return badAttribute("channels");
-      const void *zero = std::memchr(&dataAt(at), 0, static_cast<size_t>(std::min<qint64>(end - at, longest + 1)));
-      if (!zero) return badAttribute("channels");
-      const qint64 length = static_cast<const unsigned char *>(zero) - &dataAt(at);
+      if (at >= end) return badAttribute(name);
+      const void *zero = std::memchr(in.at(at), 0, static_cast<size_t>(std::min<qint64>(end - at, longest + 1)));
+      if (!zero) return badAttribute(name);
+      const qint64 length = static_cast<const unsigned char *>(zero) - in.at(at);
       at += length + 1;
-      if (length == 0) break;
-      if (end - at < 16) return badAttribute("channels");
+      if (length == 0) return at == end || badAttribute(name);
+      if (end - at < 16) return badAttribute(name);
       const std::int32_t pixelType = in.i32(at);
       const std::int32_t xSampling = in.i32(at + 8), ySampling = in.i32(at + 12);
-      if (pixelType < 0 || pixelType > 2 || xSampling < 1 || ySampling < 1) return badAttribute("channels");
+      if (pixelType < 0 || pixelType > 2 || xSampling < 1 || ySampling < 1) return badAttribute(name);
       at += 16;
-      ++count;
     }
-    if (count == 0) return fail(exrText("die Kanalliste ist leer"));
-    return true;
   }
 
-  const unsigned char &dataAt(qint64 at) const { return *(m_data + at); }
-  const unsigned char *m_data;
+  // The channels' bytes a pixel; false for an empty list.
+  bool channelBytes(Part *part) {
+    qint64 at = part->channels.at;
+    for (;;) {
+      const qint64 length = static_cast<qint64>(std::strlen(reinterpret_cast<const char *>(in.at(at))));
+      at += length + 1;
+      if (length == 0) break;
+      part->pixelBytes += sampleBytes(in.i32(at));
+      if (in.i32(at + 8) != 1 || in.i32(at + 12) != 1) part->subsampled = true;
+      at += 16;
+    }
+    if (part->pixelBytes == 0) return fail(exrText("die Kanalliste ist leer"));
+    return true;
+  }
 
   static int roundLog2(std::int64_t x, bool up) {
     int n = 0;
@@ -185,9 +284,16 @@ struct Walk {
     return std::max<std::int64_t>(1, up ? (size + step - 1) / step : size / step);
   }
   static std::int64_t tileCount(std::int64_t size, std::int64_t tile) { return (size + tile - 1) / tile; }
+  // The largest tile side a picture side allows.
+  static std::int64_t tileBound(std::int64_t side) {
+    std::int64_t bound = 1;
+    while (bound < side) bound <<= 1;
+    return std::max(bound, kSmallPictureTile);
+  }
 
-  // The offset-table entries of a part whose attributes are sound.
-  bool countChunks(Part *part, bool tiled, bool multiPart) {
+  // The offset-table entries of a part whose attributes are sound, and
+  // what OpenEXR's reader allocates for it.
+  bool countChunks(Part *part, bool tiled, bool statesChunks) {
     const std::int32_t xMin = in.i32(part->dataWindow.at), yMin = in.i32(part->dataWindow.at + 4);
     const std::int32_t xMax = in.i32(part->dataWindow.at + 8), yMax = in.i32(part->dataWindow.at + 12);
     const std::int64_t width = std::int64_t(xMax) - xMin + 1, height = std::int64_t(yMax) - yMin + 1;
@@ -196,43 +302,72 @@ struct Walk {
     const std::int32_t dxMin = in.i32(part->displayWindow.at), dyMin = in.i32(part->displayWindow.at + 4);
     const std::int32_t dxMax = in.i32(part->displayWindow.at + 8), dyMax = in.i32(part->displayWindow.at + 12);
     if (dxMax < dxMin || dyMax < dyMin) return badAttribute("displayWindow");
-    if (multiPart) {
-      const std::int32_t chunks = in.i32(part->chunkCount.at);
-      if (chunks < 1) return badAttribute("chunkCount");
-      part->chunks = chunks;
-      return true;
+    part->tiled = tiled;
+    part->compressionKind = in.u8(part->compression.at);
+    part->xMin = xMin;
+    part->yMin = yMin;
+    part->width = width;
+    part->height = height;
+    if (width * height > result.width * result.height) {
+      result.width = width;
+      result.height = height;
     }
-    if (!tiled) {
-      const int lines = kLinesPerBlock[in.u8(part->compression.at)];
-      part->chunks = (height + lines - 1) / lines;
-      return true;
-    }
-    const std::int64_t tileWidth = in.u32(part->tiles.at), tileHeight = in.u32(part->tiles.at + 4);
-    const int mode = in.u8(part->tiles.at + 8);
-    const int levels = mode & 0x0F;
-    const bool up = (mode >> 4) == 1;
-    if (tileWidth < 1 || tileHeight < 1 || tileWidth > 0x7FFFFFFF || tileHeight > 0x7FFFFFFF || levels > 2 ||
-        (mode >> 4) > 1)
-      return badAttribute("tiles");
     std::int64_t chunks = 0;
-    if (levels == 0) {
-      chunks = tileCount(width, tileWidth) * tileCount(height, tileHeight);
-    } else if (levels == 1) {
-      const int count = roundLog2(std::max(width, height), up) + 1;
-      for (int l = 0; l < count && chunks <= kMaxChunks; ++l)
-        chunks += tileCount(levelSize(width, l, up), tileWidth) * tileCount(levelSize(height, l, up), tileHeight);
+    if (!tiled) {
+      const int lines = kLinesPerBlock[part->compressionKind];
+      chunks = (height + lines - 1) / lines;
+      // Its line buffers, and a line's size and place in them for every line.
+      result.readerBytes += kReaderBuffers * double(part->pixelBytes) * double(width) * lines + 16.0 * double(height);
     } else {
-      const int xLevels = roundLog2(width, up) + 1, yLevels = roundLog2(height, up) + 1;
-      for (int ly = 0; ly < yLevels && chunks <= kMaxChunks; ++ly)
-        for (int lx = 0; lx < xLevels && chunks <= kMaxChunks; ++lx)
-          chunks += tileCount(levelSize(width, lx, up), tileWidth) * tileCount(levelSize(height, ly, up), tileHeight);
+      const std::int64_t tileWidth = in.u32(part->tiles.at), tileHeight = in.u32(part->tiles.at + 4);
+      const int mode = in.u8(part->tiles.at + 8);
+      const int levels = mode & 0x0F;
+      const bool up = (mode >> 4) == 1;
+      if (tileWidth < 1 || tileHeight < 1 || tileWidth > 0x7FFFFFFF || tileHeight > 0x7FFFFFFF || levels > 2 ||
+          (mode >> 4) > 1)
+        return badAttribute("tiles");
+      if (tileWidth > tileBound(width) || tileHeight > tileBound(height))
+        return fail(exrText("die Kacheln (%1 x %2 Pixel) sind größer als das Bild (%3 x %4 Pixel)")
+                        .arg(tileWidth)
+                        .arg(tileHeight)
+                        .arg(width)
+                        .arg(height));
+      part->tileWidth = tileWidth;
+      part->tileHeight = tileHeight;
+      part->levelMode = levels;
+      part->roundUp = up;
+      if (levels == 0) {
+        chunks = tileCount(width, tileWidth) * tileCount(height, tileHeight);
+      } else if (levels == 1) {
+        const int count = roundLog2(std::max(width, height), up) + 1;
+        part->xLevels = part->yLevels = count;
+        for (int l = 0; l < count && chunks <= kMaxChunks; ++l)
+          chunks += tileCount(levelSize(width, l, up), tileWidth) * tileCount(levelSize(height, l, up), tileHeight);
+      } else {
+        part->xLevels = roundLog2(width, up) + 1;
+        part->yLevels = roundLog2(height, up) + 1;
+        for (int ly = 0; ly < part->yLevels && chunks <= kMaxChunks; ++ly)
+          for (int lx = 0; lx < part->xLevels && chunks <= kMaxChunks; ++lx)
+            chunks += tileCount(levelSize(width, lx, up), tileWidth) * tileCount(levelSize(height, ly, up), tileHeight);
+      }
+      // Its tile buffers, the cache of a row of tiles the scan-line
+      // interface keeps over a tiled file, and a table entry per tile.
+      result.readerBytes += kReaderBuffers * double(part->pixelBytes) * double(tileWidth) * double(tileHeight) +
+                            double(part->pixelBytes) * double(tileHeight) * double(width) + 16.0 * double(chunks);
+    }
+    if (statesChunks) {
+      const std::int32_t stated = in.i32(part->chunkCount.at);
+      if (stated < 1) return badAttribute("chunkCount");
+      // A deep part's blocks are counted as a flat part's.
+      if (!part->deep && stated != chunks) return badAttribute("chunkCount");
+      chunks = stated;
     }
     part->chunks = chunks;
     return true;
   }
 
-  bool partAttributes(Part *part, bool singleTiled, bool multiPart, bool deep) {
-    if (!required(part->channels, "channels", "chlist", -1) || !channelList(part->channels) ||
+  bool partAttributes(Part *part, bool singleTiled, bool deep) {
+    if (!required(part->channels, "channels", "chlist", -1) || !channelBytes(part) ||
         !required(part->compression, "compression", "compression", 1) ||
         !required(part->dataWindow, "dataWindow", "box2i", 16) ||
         !required(part->displayWindow, "displayWindow", "box2i", 16) ||
@@ -244,14 +379,15 @@ struct Walk {
     if (in.u8(part->compression.at) >= kCompressions) return badAttribute("compression");
     if (in.u8(part->lineOrder.at) > 2) return badAttribute("lineOrder");
     bool tiled = singleTiled;
+    part->deep = deep;
     if (multiPart || deep) {
       if (!required(part->name, "name", "string", -1) || !required(part->type, "type", "string", -1) ||
           !required(part->chunkCount, "chunkCount", "int", 4))
         return false;
-      const QByteArray type(reinterpret_cast<const char *>(&dataAt(part->type.at)),
-                            static_cast<qsizetype>(part->type.size));
+      const QByteArray type(reinterpret_cast<const char *>(in.at(part->type.at)), static_cast<qsizetype>(part->type.size));
       if (type == "tiledimage" || type == "deeptile") tiled = true;
       else if (type != "scanlineimage" && type != "deepscanline") return badAttribute("type");
+      part->deep = type.startsWith("deep");
     }
     if (tiled && !required(part->tiles, "tiles", "tiledesc", 9)) return false;
     return countChunks(part, tiled, multiPart || deep);
@@ -261,7 +397,7 @@ struct Walk {
   // each pointing after the tables and inside the file.
   bool offsetTables(std::int64_t chunks) {
     if (chunks > kMaxChunks || chunks * 8 > in.left())
-      return fail(exrText("die Tabelle der Zeilenblöcke passt nicht in die Datei"));
+      return incomplete(exrText("die Tabelle der Zeilenblöcke passt nicht in die Datei"));
     if (!in.has(chunks * 8)) return false;  // more of the file is read
     const qint64 fileSize = in.pos() + in.left();
     const qint64 dataStart = in.pos() + chunks * 8;
@@ -269,55 +405,154 @@ struct Walk {
       const std::uint64_t offset = in.u64(in.pos() + i * 8);
       if (offset < static_cast<std::uint64_t>(dataStart) || offset >= static_cast<std::uint64_t>(fileSize)) {
         in.skip(i * 8);
-        return fail(exrText("ein Zeilenblock liegt außerhalb der Datei (Datei unvollständig?)"));
+        return incomplete(exrText("ein Zeilenblock liegt außerhalb der Datei (Datei unvollständig?)"));
       }
     }
-    in.skip(chunks * 8);
     return true;
   }
 
-  bool run() {
+  // The blocks the offset tables (at the reader's position) point at: each
+  // head inside the file; the heads of the blocks whose data could reach
+  // past the file's end are read, and their data must lie inside it, no
+  // larger than their pixels. A block further from the end holds data up
+  // to its pixels' size inside the file by its position alone, and OpenEXR
+  // refuses a larger size ("Unexpected data block length") as well as
+  // coordinates that do not fit; reading only these few heads keeps the
+  // walk at a few system calls on a file of thousands of blocks.
+  bool blocks(const BlockRead &read) {
+    const qint64 table = in.pos();
+    const qint64 fileSize = in.size();
+    std::int64_t entry = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      const Part &part = parts[p];
+      const qint64 head = blockHead(part);
+      const double largest = double(part.pixelBytes) * (part.tiled ? double(part.tileWidth) * double(part.tileHeight)
+                                                                   : double(part.width) * kLinesPerBlock[part.compressionKind]);
+      for (std::int64_t i = 0; i < part.chunks; ++i, ++entry) {
+        const qint64 offset = qint64(in.u64(table + entry * 8));
+        bool sound = true;
+        if (offset > fileSize - head) {
+          sound = incomplete(exrText("ein Datenblock reicht über das Dateiende hinaus"));
+        } else if (part.deep || double(offset + head) + largest >= double(fileSize)) {
+          sound = block(part, static_cast<std::int32_t>(p), i, offset, fileSize, read);
+        }
+        if (!sound) {
+          in.skip(entry * 8);
+          result.end = offset;
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // The bytes of a block's head: [part] y | tx ty lx ly, then the data size
+  // (a deep block: its offset table's and its samples' packed sizes and
+  // the unpacked size).
+  qint64 blockHead(const Part &part) const {
+    return (multiPart ? 4 : 0) + 4 * (part.tiled ? 4 : 1) + (part.deep ? 24 : 4);
+  }
+
+  bool block(const Part &part, std::int32_t index, std::int64_t chunk, qint64 at, qint64 fileSize,
+             const BlockRead &read) {
+    const int coordinates = part.tiled ? 4 : 1;
+    const qint64 head = blockHead(part);
+    unsigned char bytes[48];
+    const auto outside = [&] {
+      return incomplete(exrText("ein Datenblock reicht über das Dateiende hinaus"));
+    };
+    const auto wrong = [&] { return fail(exrText("ein Datenblock passt nicht zu seinem Bild")); };
+    if (at > fileSize - head || !read(at, head, bytes)) return outside();
+    const unsigned char *p = bytes;
+    if (multiPart) {
+      if (static_cast<std::int32_t>(Reader::le32(p)) != index) return wrong();
+      p += 4;
+    }
+    std::int32_t c[4] = {0, 0, 0, 0};
+    for (int k = 0; k < coordinates; ++k, p += 4) c[k] = static_cast<std::int32_t>(Reader::le32(p));
+    if (part.deep) {
+      const std::uint64_t table = Reader::le64(p), samples = Reader::le64(p + 8);
+      const std::uint64_t room = static_cast<std::uint64_t>(fileSize - at - head);
+      if (table > room || samples > room - table) return outside();
+      return true;
+    }
+    const std::int32_t size = static_cast<std::int32_t>(Reader::le32(p));
+    if (size < 0) return wrong();
+    if (qint64(size) > fileSize - at - head) return outside();
+    // The block's pixels: its lines or its tile at its level.
+    std::int64_t pixels = 0;
+    if (!part.tiled) {
+      const int lines = kLinesPerBlock[part.compressionKind];
+      const std::int64_t first = part.yMin + chunk * lines;
+      if (c[0] != first) return wrong();
+      pixels = part.width * std::min<std::int64_t>(lines, part.yMin + part.height - first);
+    } else {
+      const std::int32_t tx = c[0], ty = c[1], lx = c[2], ly = c[3];
+      const bool levelsFit = part.levelMode == 2 ? lx >= 0 && lx < part.xLevels && ly >= 0 && ly < part.yLevels
+                                                 : lx >= 0 && lx == ly && lx < part.xLevels;
+      if (!levelsFit) return wrong();
+      const std::int64_t levelWidth = levelSize(part.width, lx, part.roundUp);
+      const std::int64_t levelHeight = levelSize(part.height, ly, part.roundUp);
+      if (tx < 0 || ty < 0 || tx >= tileCount(levelWidth, part.tileWidth) || ty >= tileCount(levelHeight, part.tileHeight))
+        return wrong();
+      pixels = std::min(part.tileWidth, levelWidth - tx * part.tileWidth) *
+               std::min(part.tileHeight, levelHeight - ty * part.tileHeight);
+    }
+    const std::int64_t raw = pixels * part.pixelBytes;
+    // Stored uncompressed, a block holds exactly its pixels; packed, never
+    // more (a block that does not shrink is stored as it is).
+    if (size > raw || (part.compressionKind == 0 && !part.subsampled && size != raw)) return wrong();
+    return true;
+  }
+
+  bool run(const BlockRead &read) {
     if (!in.has(8)) return cut();
     if (in.u32(0) != kMagic) return fail(exrText("die Datei ist keine OpenEXR-Datei"));
     const std::uint32_t version = in.u32(4);
     const std::uint32_t flags = version & ~0xFFu;
-    if ((version & 0xFF) != 2 || (flags & ~(kTiledFlag | kLongNamesFlag | kDeepFlag | kMultiPartFlag)) != 0 ||
-        ((flags & kTiledFlag) && (flags & (kMultiPartFlag | kDeepFlag))))
-      return fail(exrText("die OpenEXR-Version %1 wird nicht unterstützt").arg(version & 0xFF));
+    if ((version & 0xFF) != 2) return fail(exrText("die OpenEXR-Version %1 wird nicht unterstützt").arg(version & 0xFF));
+    if ((flags & ~kKnownFlags) != 0)
+      return fail(exrText("die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x%1)")
+                      .arg(flags & ~kKnownFlags, 8, 16, QLatin1Char('0')));
+    if ((flags & kTiledFlag) && (flags & (kMultiPartFlag | kDeepFlag)))
+      return fail(exrText("die OpenEXR-Versionsmerkmale der Datei widersprechen sich (0x%1)").arg(flags, 8, 16, QLatin1Char('0')));
     in.skip(8);
     if (flags & kLongNamesFlag) longest = 255;
-    const bool multiPart = (flags & kMultiPartFlag) != 0;
+    multiPart = (flags & kMultiPartFlag) != 0;
     const bool deep = (flags & kDeepFlag) != 0;
-    int count = 0;
     std::int64_t chunks = 0;
     for (;;) {
       Part part;
       bool empty = true;
       if (!header(&part, &empty)) return false;
       if (multiPart && empty) {
-        if (count == 0) return fail(exrText("die Datei enthält kein Bild"));
+        if (parts.empty()) return fail(exrText("die Datei enthält kein Bild"));
         break;
       }
-      if (!partAttributes(&part, (flags & kTiledFlag) != 0, multiPart, deep)) return false;
+      if (!partAttributes(&part, (flags & kTiledFlag) != 0, deep)) return false;
       chunks += part.chunks;
-      if (chunks > kMaxChunks) return fail(exrText("die Tabelle der Zeilenblöcke passt nicht in die Datei"));
-      ++count;
+      if (chunks > kMaxChunks) return incomplete(exrText("die Tabelle der Zeilenblöcke passt nicht in die Datei"));
+      parts.push_back(part);
       if (!multiPart) break;
-      if (count > kMaxParts) return fail(exrText("die Datei hat zu viele Teile"));
+      if (static_cast<int>(parts.size()) > kMaxParts) return fail(exrText("die Datei hat zu viele Teile"));
     }
     if (!offsetTables(chunks)) return false;
+    if (!blocks(read)) return false;
+    in.skip(chunks * 8);
     result.end = in.pos();
     return true;
   }
 };
 
 // The walk over the first `available` bytes of a file of `size` bytes;
-// `more` is set when it needs more of the file to decide.
-SExrHeaderWalk walkHead(const unsigned char *data, qint64 available, qint64 size, bool *more) {
+// `more` is set when it needs more of the file to decide. The blocks are
+// read through `read` once the headers and tables are whole.
+SExrHeaderWalk walkHead(const unsigned char *data, qint64 available, qint64 size, bool *more, const BlockRead &read) {
   Reader in(data, std::max<qint64>(available, 0), std::max<qint64>(size, 0));
-  Walk walk{in, SExrHeaderWalk(), 31, data};
-  walk.run();
+  Walk walk{in, SExrHeaderWalk(), 31, false, {}};
+  walk.run(read);
   *more = in.wantsMore();
+  if (!walk.result.damage.isEmpty()) walk.result.readerBytes = 0.0;
   return walk.result;
 }
 
@@ -325,15 +560,33 @@ SExrHeaderWalk walkHead(const unsigned char *data, qint64 available, qint64 size
 
 SExrHeaderWalk WalkExrHeader(const unsigned char *data, qint64 size) {
   bool more = false;
-  return walkHead(data, size, size, &more);
+  const BlockRead read = [&](qint64 at, qint64 count, unsigned char *out) {
+    if (at < 0 || count < 0 || at > size - count) return false;
+    std::memcpy(out, data + at, static_cast<size_t>(count));
+    return true;
+  };
+  return walkHead(data, size, size, &more, read);
 }
 
 SExrHeaderWalk WalkExrFileHeader(const QString &path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return SExrHeaderWalk();
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.handle() < 0) return SExrHeaderWalk();
   const qint64 size = std::max<qint64>(file.size(), 0);
+  // The heads are read by position, one system call each.
+  const int handle = file.handle();
+  const BlockRead read = [&](qint64 at, qint64 count, unsigned char *out) {
+    qint64 done = 0;
+    while (done < count) {
+      const ssize_t got = ::pread(handle, out + done, static_cast<size_t>(count - done), static_cast<off_t>(at + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      done += got;
+    }
+    return true;
+  };
   // The head of the file is read, more of it only while the walk asks for
-  // it (a large attribute, a long offset table): the pixels are never read.
+  // it (a large attribute, a long offset table); of the pixels only the
+  // blocks' heads.
   qint64 want = std::min<qint64>(size, qint64(64) << 10);
   for (;;) {
     if (!file.seek(0)) return SExrHeaderWalk();
@@ -342,7 +595,7 @@ SExrHeaderWalk WalkExrFileHeader(const QString &path) {
     // A file that shrank while it was read is walked as what was read.
     if (head.size() < want) return WalkExrHeader(bytes, head.size());
     bool more = false;
-    const SExrHeaderWalk walk = walkHead(bytes, head.size(), size, &more);
+    const SExrHeaderWalk walk = walkHead(bytes, head.size(), size, &more, read);
     if (!more || want >= size) return walk;
     want = std::min(size, want * 4);
   }

@@ -8,10 +8,15 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <mutex>
 
 #include "model/exr_header_check.h"
@@ -193,6 +198,14 @@ double largestCompression(FREE_IMAGE_FORMAT fif, const SImageHeader &h, const QB
       }
       return 0.0;
     case FIF_HDR: return 1024.0;
+    case FIF_J2K:
+    case FIF_JP2:
+    case FIF_JXR:
+    case FIF_WEBP:
+      // Wavelet, transform and lossless predictive coding shrink an even
+      // picture beyond any bound: a sound file of a few kilobytes can hold
+      // hundreds of megapixels. Such a picture is weighed by its memory.
+      return 0.0;
     case FIF_PNG: return 2048.0;
     case FIF_JPEG: return 4096.0;
     default:
@@ -209,18 +222,74 @@ double bitmapBytes(const SImageHeader &h) {
 
 QString sizeText(const SImageHeader &h) { return QStringLiteral("%1 x %2").arg(h.width).arg(h.height); }
 
+// The memory a decode may take in MB: what the system has free (never
+// less than 1024 MB counts, as for the engine), but no more than the
+// process may still map under its address-space limit (ulimit -v), where
+// an allocation fails whatever the system has free.
+double memoryAtHandMB() {
+  float totalMB = 0.0f, availableMB = 0.0f;
+  LoadMemoryStatus(&totalMB, &availableMB);
+  double atHand = std::max(static_cast<double>(availableMB), 1024.0);
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    double mappedMB = 0.0;
+    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+      unsigned long long pages = 0;
+      if (std::fscanf(statm, "%llu", &pages) == 1)
+        mappedMB = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+      std::fclose(statm);
+    }
+    atHand = std::min(atHand, std::max(0.0, static_cast<double>(limit.rlim_cur) / 1048576.0 - mappedMB));
+  }
+  return atHand;
+}
+
+QString tooManyPixels(const QString &name, const QString &size) {
+  return name + QStringLiteral(": ") +
+         guardText("Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)")
+             .arg(size)
+             .arg(static_cast<double>(kImageMaxPixels) / 1e6, 0, 'f', 0);
+}
+
+// A decode that ended with `cause` (a decoder's words, the memory).
+QString unreadable(const QString &path, const QString &cause) {
+  return GetFileNameFromPath(path) + QStringLiteral(": ") + guardText("Datei konnte nicht gelesen werden") +
+         QStringLiteral(" (") + cause + QStringLiteral(")");
+}
+
+QString tooLargeForMemory(const QString &name, const QString &size, double needMB, double atHandMB) {
+  return name + QStringLiteral(": ") +
+         guardText("Bild mit %1 Pixeln ist zu groß für den Speicher: es braucht %2 MB, verfügbar sind %3 MB")
+             .arg(size)
+             .arg(needMB, 0, 'f', 0)
+             .arg(atHandMB, 0, 'f', 0);
+}
+
 // Why FreeImage may not see the file at all: a JPEG whose metadata blocks
 // do not fit their segments (FreeImage's readers follow their offsets
 // unchecked), an OpenEXR file whose header is cut or does not add up
-// (OpenEXR's reader can loop forever on it). Empty otherwise.
-QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path) {
+// (OpenEXR's reader can loop forever on it or allocate what a damaged
+// header claims), one cut inside its pixel blocks, or one whose reader
+// alone would take more memory than there is (OpenEXR allocates its line
+// or tile buffers when it opens the file, before any pixel). Empty
+// otherwise; `exr` receives the OpenEXR walk.
+QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderWalk *exr = nullptr) {
   QString damage, what;
   if (fif == FIF_JPEG) {
     damage = JpegFileMetadataDamage(path);
     what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
   } else if (fif == FIF_EXR) {
-    damage = WalkExrFileHeader(path).damage;
-    what = guardText("OpenEXR-Dateikopf ist beschädigt");
+    const SExrHeaderWalk walk = WalkExrFileHeader(path);
+    if (exr) *exr = walk;
+    damage = walk.damage;
+    what = walk.incomplete ? guardText("OpenEXR-Datei ist unvollständig") : guardText("OpenEXR-Dateikopf ist beschädigt");
+    if (damage.isEmpty()) {
+      const double needMB = walk.readerBytes / 1048576.0;
+      const double atHandMB = memoryAtHandMB();
+      if (needMB > atHandMB)
+        return tooLargeForMemory(GetFileNameFromPath(path), QStringLiteral("%1 x %2").arg(walk.width).arg(walk.height),
+                                 needMB, atHandMB);
+    }
   }
   if (damage.isEmpty()) return QString();
   return GetFileNameFromPath(path) + QStringLiteral(": ") + what + QStringLiteral(" (") + damage +
@@ -242,20 +311,32 @@ int DLL_CALLCONV stdioSeek(fi_handle handle, long offset, int origin) {
 }
 long DLL_CALLCONV stdioTell(fi_handle handle) { return std::ftell(static_cast<std::FILE *>(handle)); }
 
-FIBITMAP *loadFile(FREE_IMAGE_FORMAT fif, const QString &path, int flags) {
+// Decodes through FreeImage. An allocation that fails inside a decoder
+// (OpenEXR and libraw throw, and FreeImage lets it pass) ends that decode
+// only: null, with the cause in `failure`.
+FIBITMAP *loadFile(FREE_IMAGE_FORMAT fif, const QString &path, int flags, QString *failure = nullptr) {
   std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
   if (!file) return nullptr;
   FreeImageIO io{zeroFilledRead, noWrite, stdioSeek, stdioTell};
-  FIBITMAP *bitmap = FreeImage_LoadFromHandle(fif, &io, static_cast<fi_handle>(file), flags);
+  FIBITMAP *bitmap = nullptr;
+  try {
+    bitmap = FreeImage_LoadFromHandle(fif, &io, static_cast<fi_handle>(file), flags);
+  } catch (const std::bad_alloc &) {
+    bitmap = nullptr;
+    if (failure) *failure = guardText("nicht genug Arbeitsspeicher");
+  } catch (const std::exception &error) {
+    bitmap = nullptr;
+    if (failure) *failure = QString::fromLocal8Bit(error.what());
+  }
   std::fclose(file);
   return bitmap;
 }
 
 // The size the header claims, read without pixels where the plug-in can,
 // without the structure check.
-SImageHeader headerOf(FREE_IMAGE_FORMAT fif, const QString &path) {
+SImageHeader headerOf(FREE_IMAGE_FORMAT fif, const QString &path, QString *failure = nullptr) {
   if (FreeImage_FIFSupportsNoPixels(fif)) {
-    FIBITMAP *header = loadFile(fif, path, FIF_LOAD_NOPIXELS);
+    FIBITMAP *header = loadFile(fif, path, FIF_LOAD_NOPIXELS, failure);
     if (!header) return SImageHeader();
     SImageHeader h = sized(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
                            static_cast<int>(FreeImage_GetBPP(header)));
@@ -288,6 +369,8 @@ class Watched {
 
 }  // namespace
 
+QString OutOfMemoryRefusal(const QString &path) { return unreadable(path, guardText("nicht genug Arbeitsspeicher")); }
+
 void InstallFreeImageMessageHandler() {
   static std::once_flag once;
   std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
@@ -318,15 +401,29 @@ QString ImageHeaderRefusal(int format, const QString &path) {
   const QString name = GetFileNameFromPath(path);
   if (format < 0 || format >= FreeImage_GetFIFCount()) return QString();
   const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
-  const QString damaged = structureRefusal(fif, path);
+  SExrHeaderWalk exr;
+  const QString damaged = structureRefusal(fif, path, &exr);
   if (!damaged.isEmpty()) return damaged;
+  const double atHandMB = memoryAtHandMB();
+  // OpenEXR's reader allocates its buffers when FreeImage opens the file
+  // for the header: the whole load is weighed before that.
+  if (fif == FIF_EXR && exr.width > 0) {
+    const double pixels = static_cast<double>(exr.width) * static_cast<double>(exr.height);
+    const QString size = QStringLiteral("%1 x %2").arg(exr.width).arg(exr.height);
+    if (pixels > static_cast<double>(kImageMaxPixels)) return tooManyPixels(name, size);
+    // FreeImage's largest bitmap of an OpenEXR file (four floats a pixel)
+    // and the RGB48 copy.
+    const double needMB = (exr.readerBytes + pixels * 16.0 + pixels * 6.0) / 1048576.0;
+    if (needMB > atHandMB) return tooLargeForMemory(name, size, needMB, atHandMB);
+  }
   SImageHeader h;
-  QString said;
+  QString said, failure;
   {
     const Watched watch;
-    h = headerOf(fif, path);
+    h = headerOf(fif, path, &failure);
     said = watch.reason();
   }
+  if (!failure.isEmpty()) return unreadable(path, failure);
   if (!h.known) {
     // A format whose plug-in reads headers gives no picture without one;
     // the others are left to their decoder.
@@ -334,22 +431,14 @@ QString ImageHeaderRefusal(int format, const QString &path) {
     return QString();
   }
   const double pixels = static_cast<double>(h.width) * static_cast<double>(h.height);
-  if (pixels > static_cast<double>(kImageMaxPixels))
-    return name + QStringLiteral(": ") +
-           guardText("Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)")
-               .arg(sizeText(h))
-               .arg(static_cast<double>(kImageMaxPixels) / 1e6, 0, 'f', 0);
-  float totalMB = 0.0f, availableMB = 0.0f;
-  LoadMemoryStatus(&totalMB, &availableMB);
-  // As the engine's memory query: never less than 1024 MB counts as free.
-  availableMB = std::max(availableMB, 1024.0f);
-  const double needMB = (bitmapBytes(h) + pixels * 6.0) / 1048576.0;
-  if (needMB > static_cast<double>(availableMB))
-    return name + QStringLiteral(": ") +
-           guardText("Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB")
-               .arg(sizeText(h))
-               .arg(needMB, 0, 'f', 0)
-               .arg(static_cast<double>(availableMB), 0, 'f', 0);
+  if (pixels > static_cast<double>(kImageMaxPixels)) return tooManyPixels(name, sizeText(h));
+  // The decoded bitmap, its RGB48 copy and what the decoder keeps besides
+  // (OpenJPEG decodes into four bytes a sample, four samples a pixel; OpenEXR
+  // its line or tile buffers).
+  double decoderBytes = fif == FIF_J2K || fif == FIF_JP2 ? pixels * 16.0 : 0.0;
+  if (fif == FIF_EXR) decoderBytes = exr.readerBytes;
+  const double needMB = (bitmapBytes(h) + pixels * 6.0 + decoderBytes) / 1048576.0;
+  if (needMB > atHandMB) return tooLargeForMemory(name, sizeText(h), needMB, atHandMB);
   QFile file(path);
   const qint64 fileBytes = file.size();
   QByteArray head;
@@ -377,7 +466,9 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
       (flags & FIF_LOAD_NOPIXELS) != 0 ? structureRefusal(fif, path) : ImageHeaderRefusal(format, path);
   if (!refused.isEmpty()) return refuse(refused);
   const Watched watch;
-  FIBITMAP *bitmap = loadFile(fif, path, flags);
+  QString failure;
+  FIBITMAP *bitmap = loadFile(fif, path, flags, &failure);
+  if (!failure.isEmpty()) return refuse(unreadable(path, failure));
   const DecodeWatch &watched = watch.seen();
   if (bitmap && watched.incomplete) {
     FreeImage_Unload(bitmap);

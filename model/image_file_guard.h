@@ -17,6 +17,12 @@
 // - FreeImage reads the file through stdio, with a read that the file
 //   cannot fill leaving zeros in the plug-in's buffer, never what the
 //   buffer held before.
+// - the memory a decode takes (the bitmap, its RGB48 copy, what the
+//   decoder keeps besides) is weighed against the memory at hand, which is
+//   also bounded by the process's address-space limit; a picture beyond
+//   it is called too large;
+// - an allocation that fails inside a decoder ends that decode with a
+//   refusal instead of leaving the decoder as an exception.
 // Refusals are user-visible texts naming the file and the claimed size.
 
 #include <QtCore/QString>
@@ -46,6 +52,10 @@ QString ImageHeaderRefusal(int format, const QString &path);
 // regular file. Header-only loads (FIF_LOAD_NOPIXELS) get the structure
 // check only.
 FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *refusal = nullptr);
+
+// The refusal of a file whose decoding ran out of memory (for a loader
+// thread that catches the allocation failure around its whole work).
+QString OutOfMemoryRefusal(const QString &path);
 
 // Installs the process-wide FreeImage message handler that prints the
 // decoders' messages and lets LoadCheckedImage notice an incomplete decode

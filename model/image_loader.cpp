@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "services/progress.h"
 #include "engine/core/alloc.h"
 #include "engine/measure/luminance_stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "model/image_file_guard.h"
 #include "model/image_io.h"
 #include "model/rgb48_conversion.h"
 #include "model/text_utils.h"
@@ -55,6 +57,17 @@ CLoadThread::CLoadThread(const QString &path, bool loadImage, bool matchRawPrevi
 CLoadThread::~CLoadThread() { wait(); }
 
 void CLoadThread::run() {
+  // An allocation that fails here (the decode itself, the EXIF rotation,
+  // the preview measurement) costs this file only, never the program.
+  try {
+    load();
+  } catch (const std::bad_alloc &) {
+    Result = nullptr;
+    FailureText = OutOfMemoryRefusal(FilePath);
+  }
+}
+
+void CLoadThread::load() {
   const QByteArray name = FilePath.toLocal8Bit();
   const double stamp = MP_GetTimeStamp();
   // An empty file, a folder or anything else that is no readable regular

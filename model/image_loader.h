@@ -47,6 +47,8 @@ class CLoadThread : public QThread {
   void run() override;
 
  private:
+  void load();
+
   bool m_bMatchRawPreview;
   bool m_bAutoRotate;
 };

@@ -4,6 +4,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <new>
+
 #include "model/image_file_guard.h"
 #include "model/image_io.h"
 
@@ -21,6 +23,16 @@ FIBITMAP *HDRBatchLoadThread::takeBitmap() {
 }
 
 void HDRBatchLoadThread::run() {
+  // An allocation that fails while the file is read costs this file only.
+  try {
+    load();
+  } catch (const std::bad_alloc &) {
+    m_pBitmap = nullptr;
+    refusal = OutOfMemoryRefusal(sourcePath);
+  }
+}
+
+void HDRBatchLoadThread::load() {
   int format = freeImageGetFileType(sourcePath);
   if (format < 0) format = freeImageGetFileTypeFromName(sourcePath);
   if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) return;

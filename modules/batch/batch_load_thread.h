@@ -36,5 +36,7 @@ class HDRBatchLoadThread : public QThread {
   void run() override;
 
  private:
+  void load();
+
   FIBITMAP *m_pBitmap = nullptr;
 };

@@ -1391,10 +1391,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Bild mit %1 Pixeln ist zu groß (höchstens %2 Megapixel)</translation>
     </message>
     <message>
-        <source>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</source>
-        <translation>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</translation>
-    </message>
-    <message>
         <source>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</source>
         <translation>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</translation>
     </message>
@@ -1469,6 +1465,38 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>die Kacheln (%1 x %2 Pixel) sind größer als das Bild (%3 x %4 Pixel)</source>
+        <translation>die Kacheln (%1 x %2 Pixel) sind größer als das Bild (%3 x %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>ein Datenblock reicht über das Dateiende hinaus</source>
+        <translation>ein Datenblock reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>ein Datenblock passt nicht zu seinem Bild</source>
+        <translation>ein Datenblock passt nicht zu seinem Bild</translation>
+    </message>
+    <message>
+        <source>die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x%1)</source>
+        <translation>die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x%1)</translation>
+    </message>
+    <message>
+        <source>die OpenEXR-Versionsmerkmale der Datei widersprechen sich (0x%1)</source>
+        <translation>die OpenEXR-Versionsmerkmale der Datei widersprechen sich (0x%1)</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß für den Speicher: es braucht %2 MB, verfügbar sind %3 MB</source>
+        <translation>Bild mit %1 Pixeln ist zu groß für den Speicher: es braucht %2 MB, verfügbar sind %3 MB</translation>
+    </message>
+    <message>
+        <source>OpenEXR-Datei ist unvollständig</source>
+        <translation>OpenEXR-Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
     </message>
 </context>
 <context>

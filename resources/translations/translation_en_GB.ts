@@ -1391,10 +1391,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Image with %1 pixels is too large (at most %2 megapixels)</translation>
     </message>
     <message>
-        <source>Bild mit %1 Pixeln braucht %2 MB Speicher, verfügbar sind %3 MB</source>
-        <translation>Image with %1 pixels needs %2 MB of memory, %3 MB are available</translation>
-    </message>
-    <message>
         <source>Datei ist unvollständig: %1 Bytes für ein Bild mit %2 Pixeln</source>
         <translation>File is incomplete: %1 bytes for an image with %2 pixels</translation>
     </message>
@@ -1469,6 +1465,38 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>File could not be read</translation>
+    </message>
+    <message>
+        <source>die Kacheln (%1 x %2 Pixel) sind größer als das Bild (%3 x %4 Pixel)</source>
+        <translation>the tiles (%1 x %2 pixels) are larger than the image (%3 x %4 pixels)</translation>
+    </message>
+    <message>
+        <source>ein Datenblock reicht über das Dateiende hinaus</source>
+        <translation>a data block reaches past the end of the file</translation>
+    </message>
+    <message>
+        <source>ein Datenblock passt nicht zu seinem Bild</source>
+        <translation>a data block does not match its image</translation>
+    </message>
+    <message>
+        <source>die Datei setzt ein unbekanntes OpenEXR-Versionsmerkmal (0x%1)</source>
+        <translation>the file sets an unknown OpenEXR version flag (0x%1)</translation>
+    </message>
+    <message>
+        <source>die OpenEXR-Versionsmerkmale der Datei widersprechen sich (0x%1)</source>
+        <translation>the file's OpenEXR version flags contradict each other (0x%1)</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß für den Speicher: es braucht %2 MB, verfügbar sind %3 MB</source>
+        <translation>Image with %1 pixels is too large for the memory: it needs %2 MB, %3 MB are available</translation>
+    </message>
+    <message>
+        <source>OpenEXR-Datei ist unvollständig</source>
+        <translation>OpenEXR file is incomplete</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>
