@@ -82,7 +82,9 @@ TEST_P(DecoderMessages, TheLoaderRefusesADamagedFileInTheLanguage) {
   EXPECT_TRUE(refusal.contains(german() ? QStringLiteral("JPEG-Datei endet vorzeitig")
                                         : QStringLiteral("Premature end of JPEG file")))
       << refusal.toStdString();
-  if (german()) EXPECT_FALSE(refusal.contains(QStringLiteral("Premature"))) << refusal.toStdString();
+  if (german()) {
+    EXPECT_FALSE(refusal.contains(QStringLiteral("Premature"))) << refusal.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DecoderMessages, ::testing::Values("de_DE", "en_GB"));

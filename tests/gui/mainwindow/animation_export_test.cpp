@@ -175,7 +175,9 @@ TEST_F(AnimationExportTest, AnotherMovieTypeTypedIsReplacedByTheMoviesAndSaid) {
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(scratch(QString::fromUtf8(row.written))));
     const QString doubled = QString::fromUtf8(row.typed) + QStringLiteral(".mov");
-    if (doubled != QString::fromUtf8(row.written)) EXPECT_FALSE(QFileInfo::exists(scratch(doubled)));
+    if (doubled != QString::fromUtf8(row.written)) {
+      EXPECT_FALSE(QFileInfo::exists(scratch(doubled)));
+    }
     EXPECT_EQ(window->m_pImagePreview->statusMessage(), QString::fromUtf8(row.told));
   }
   EXPECT_EQ(recorder.opened.size(), 4);

@@ -110,7 +110,9 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   EXPECT_TRUE(batch->m_SkippedFiles[0].contains(german ? QStringLiteral("JPEG-Datei endet vorzeitig")
                                                        : QStringLiteral("Premature end of JPEG file")))
       << batch->m_SkippedFiles[0].toStdString();
-  if (german) EXPECT_FALSE(batch->m_SkippedFiles[0].contains(QStringLiteral("Premature")));
+  if (german) {
+    EXPECT_FALSE(batch->m_SkippedFiles[0].contains(QStringLiteral("Premature")));
+  }
   const QString skippedPath = folder + QStringLiteral("/batch_window_skipped_%1.png").arg(locale);
   EXPECT_TRUE(batch->grab().save(skippedPath)) << skippedPath.toStdString();
   batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));

@@ -29,7 +29,7 @@ namespace {
 // The folder name of the report that found the fault, with a second line.
 const QString kHostileFolder = QStringLiteral("<h1>OUT <img width=1400 height=700>\nzweite Zeile");
 // A picture name with markup and a line break.
-const QString kHostileFile = QStringLiteral("<b>kaputt\n&amp;</b>.jpg");
+const QString kHostileFile = QStringLiteral("<b>kaputt\n&amp; <i>.jpg");
 
 QString Shown(QString name) { return name.replace(QLatin1Char('\n'), QChar(0x23CE)); }
 
@@ -71,7 +71,7 @@ TEST_F(NamesShownPlain, TheBatchSummaryAndItsStatusShowHostileNamesAsWritten) {
   batch->show();
 
   QTemporaryDir source(QDir::home().filePath(QStringLiteral("names-source-XXXXXX")));
-  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("a.png")), 300, 200, 90));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("a.png")), 600, 500, 90));
   QFile damaged(source.filePath(kHostileFile));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("\xFF\xD8\xFF\xE0 not a picture");
@@ -86,7 +86,7 @@ TEST_F(NamesShownPlain, TheBatchSummaryAndItsStatusShowHostileNamesAsWritten) {
   timer.start();
   while (timer.elapsed() < 120000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_EQ(batch->m_SkippedFiles.size(), 1);
+  ASSERT_EQ(batch->m_SkippedFiles.size(), 1) << batch->m_SkippedFiles.join(QLatin1Char('|')).toStdString();
   // The status line's tool tip names the skipped file as written.
   QLabel tip;
   tip.setText(batch->m_pStatusLabel->toolTip());
