@@ -266,7 +266,11 @@ int main(int argc, char **argv) {
     HDRMainWindow *window = mainWindow.get();
     GUI::RunWhenShown(window, [window, dataFolder] {
       std::cout << "Data folder warning shown" << std::endl;
-      QMessageBox::warning(window, Startup::DataFolderWarningTitle(), Startup::DataFolderWarningText(dataFolder));
+      // The folder's name as written, whatever it holds.
+      QMessageBox box(QMessageBox::Warning, Startup::DataFolderWarningTitle(), Startup::DataFolderWarningText(dataFolder),
+                      QMessageBox::Ok, window);
+      box.setTextFormat(Qt::PlainText);
+      box.exec();
     });
   }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "kit/kit_host.h"
@@ -109,6 +110,14 @@ QString StyledBoxSheet(int minButtonWidth, int minButtonHeight) {
       .arg(minButtonHeight);
 }
 
+void SetBoxTextFormat(QMessageBox *box, Qt::TextFormat format) {
+  if (box == nullptr) return;
+  box->setTextFormat(format);
+  // The informative text's label exists once the text was set; Qt names it.
+  if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+    informative->setTextFormat(format);
+}
+
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask, bool suppressible) {
   if (!ask) return true;
@@ -159,6 +168,7 @@ HDRMessageBox::HDRMessageBox(QWidget *parent, QMessageBox::Icon icon, const QStr
   setWindowFlags(kBoxFlags);
   setIcon(icon);
   setWindowTitle(title);
+  setTextFormat(Qt::PlainText);
   setText(text);
   setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
   if (!yesText.isEmpty()) m_pYesButton = addButton(yesText, QMessageBox::YesRole);
@@ -172,6 +182,12 @@ void HDRMessageBox::setYesButtonDefault() {
 
 bool HDRMessageBox::isYesClicked() const {
   return m_pYesButton != nullptr && clickedButton() == m_pYesButton;
+}
+
+void HDRMessageBox::showEvent(QShowEvent *event) {
+  // Before the box takes its size: the informative text as the main text.
+  GUI::SetBoxTextFormat(this, textFormat());
+  QMessageBox::showEvent(event);
 }
 
 HDRInputDialog::HDRInputDialog(QWidget *parent, const QString &title, const QString &label, const QString &text,

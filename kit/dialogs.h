@@ -4,6 +4,12 @@
 // the options window's "Sicherheitsabfragen immer anzeigen" or
 // "Informationsdialoge immer anzeigen" is unchecked (the kit asks its host,
 // kit/kit_host.h); a skipped confirmation counts as yes.
+//
+// The application's boxes show their texts as plain text: a file or
+// folder name in a message ("<h1>OUT" as a folder name) is shown as
+// written, never taken for markup. A box whose text is rich on purpose
+// says so with setTextFormat(Qt::RichText) and escapes the names it holds
+// (GUI::RichName, kit/text_helpers.h).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
@@ -57,6 +63,11 @@ QString TextQuerySheet();
 // the given size; its "STYLE_" placeholders are still to be resolved.
 QString StyledBoxSheet(int minButtonWidth, int minButtonHeight);
 
+// Shows the box's main and informative text in `format` (Qt's own
+// setTextFormat reaches only the main text). For the boxes built as plain
+// QMessageBox; HDRMessageBox applies its text format to both itself.
+void SetBoxTextFormat(QMessageBox *box, Qt::TextFormat format);
+
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask = true, bool suppressible = true);
 void Information(QWidget *parent, const QString &title, const QString &text, const QString &buttonText,
@@ -71,6 +82,8 @@ QString TextQuery(QWidget *parent, const QString &title, const QString &label, c
 }  // namespace GUI
 
 // A message box with at most a positive ("yes") and a negative ("no") button.
+// Its main and informative text are plain text unless setTextFormat asks
+// for another format before the box is shown.
 class HDRMessageBox : public QMessageBox {
  public:
   HDRMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
@@ -79,6 +92,9 @@ class HDRMessageBox : public QMessageBox {
   void setYesButtonDefault();
   // The box was closed with the yes button.
   bool isYesClicked() const;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   QPushButton *m_pYesButton = nullptr;

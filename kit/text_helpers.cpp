@@ -4,6 +4,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QTextDocument>
 
 #include "kit/numeric_helpers.h"
 
@@ -67,5 +68,26 @@ QString Translate(const QString &context, const QString &key) {
 QString TranslateComposite(const QString &context, const QString &text, const QString &separator,
                            const QString &joiner) {
   return Helper::TranslateList(context, text, separator, joiner);
+}
+
+QString ShownName(const QString &name) {
+  QString shown = name;
+  for (QChar &c : shown) {
+    const QChar::Category category = c.category();
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph)
+      c = QChar(0x23CE);
+    else if (category == QChar::Other_Control)
+      c = QChar(QChar::ReplacementCharacter);
+  }
+  return shown;
+}
+
+QString RichName(const QString &name) { return ShownName(name).toHtmlEscaped(); }
+
+QString PlainToolTip(const QString &text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  // Kept as written: spaces and line breaks too.
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 }  // namespace GUI

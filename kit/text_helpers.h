@@ -1,5 +1,6 @@
 #pragma once
-// Text eliding, translation and size formatting.
+// Text eliding, translation and size formatting, and names of files and
+// folders made safe to show.
 
 #include <QtCore/QString>
 
@@ -36,4 +37,19 @@ QString Translate(const QString &context, const QString &key);
 // empty unless context, text and separator are all non-empty.
 QString TranslateComposite(const QString &context, const QString &text, const QString &separator,
                            const QString &joiner);
+
+// A file or folder name (or a line that holds one) as it may stand in a
+// text shown to the photographer: every character as it is, except that a
+// line break (LF, CR, U+2028, U+2029) is shown as "⏎" (U+23CE) and any
+// other control character as U+FFFD, so a name never starts a new line or hides
+// part of itself. For plain text; markup in the name stays visible only
+// where the label or box shows plain text (HDRMessageBox does).
+QString ShownName(const QString &name);
+// The same escaped for a text that is rich on purpose ("<b>%1</b>").
+QString RichName(const QString &name);
+// A tool tip that Qt shows as written: Qt takes a tool tip for rich text
+// whenever Qt::mightBeRichText says so (a name like "<h1>OUT" is enough),
+// so such a text comes back escaped, its line breaks kept; any other text
+// comes back unchanged.
+QString PlainToolTip(const QString &text);
 }  // namespace GUI

@@ -19,6 +19,7 @@
 #include <new>
 #include <mutex>
 
+#include "model/decoder_messages.h"
 #include "model/exr_header_check.h"
 #include "model/jpeg_metadata_check.h"
 #include "model/series_loading.h"
@@ -64,13 +65,14 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
   std::printf("%s\n", message ? message : "");
   std::printf(" ***\n");
   std::fflush(stdout);
+  // Kept in the photographer's language: the refusals quote them.
   if (t_Capture.active && message != nullptr && *message != '\0')
-    t_Capture.messages << QString::fromLocal8Bit(message).trimmed();
+    t_Capture.messages << DecoderMessageText(QString::fromLocal8Bit(message));
   if (t_Watch.active && message != nullptr && *message != '\0')
-    t_Watch.said << QString::fromLocal8Bit(message).trimmed();
+    t_Watch.said << DecoderMessageText(QString::fromLocal8Bit(message));
   if (t_Watch.active && reportsMissingData(message)) {
     t_Watch.incomplete = true;
-    if (t_Watch.message.isEmpty()) t_Watch.message = QString::fromLatin1(message).trimmed();
+    if (t_Watch.message.isEmpty()) t_Watch.message = DecoderMessageText(QString::fromLatin1(message));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "model/jpeg_metadata_check.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace {
+
+// The damage found, in the photographer's language: it is the reason a
+// picture is refused.
+QString checkText(const char *key) { return QCoreApplication::translate("CImageLoader", key); }
 
 // The metadata segments lie before the first scan; more than this is not
 // read from a file.
@@ -78,15 +83,15 @@ struct Walk {
   // Checks the IFD at `at` of `block`; values outside the entries lie at
   // `base` + their offset. Sub-IFDs are checked too when `follow`.
   bool ifd(const Block &block, std::uint64_t at, std::uint64_t base, bool follow, bool chain) {
-    if (seen.contains(base + at)) return fail(QStringLiteral("an IFD is reached twice"));
+    if (seen.contains(base + at)) return fail(checkText("ein IFD wird zweimal erreicht"));
     seen.insert(base + at);
-    if (++ifds > kMaxIfds) return fail(QStringLiteral("too many IFDs"));
-    if (at < 2 || !block.has(at, 2)) return fail(QStringLiteral("an IFD offset lies outside the block"));
+    if (++ifds > kMaxIfds) return fail(checkText("zu viele IFDs"));
+    if (at < 2 || !block.has(at, 2)) return fail(checkText("ein IFD-Versatz liegt außerhalb des Blocks"));
     const unsigned count = block.u16(at);
     entries += static_cast<int>(count);
-    if (entries > kMaxEntries) return fail(QStringLiteral("too many IFD entries"));
+    if (entries > kMaxEntries) return fail(checkText("zu viele IFD-Einträge"));
     if (!block.has(at + 2, std::uint64_t(count) * 12 + 4))
-      return fail(QStringLiteral("an IFD's %1 entries run past the block").arg(count));
+      return fail(checkText("die %1 Einträge eines IFD reichen über den Block hinaus").arg(count));
     for (unsigned i = 0; i < count; ++i) {
       const std::uint64_t e = at + 2 + std::uint64_t(i) * 12;
       const unsigned tag = block.u16(e), type = block.u16(e + 2);
@@ -96,7 +101,7 @@ struct Walk {
       if (bytes > 4) {
         valueAt = base + block.u32(e + 8);
         if (!tiff.has(valueAt, bytes))
-          return fail(QStringLiteral("the value of tag 0x%1 (%2 bytes) lies outside the block")
+          return fail(checkText("der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks")
                           .arg(tag, 4, 16, QLatin1Char('0'))
                           .arg(bytes));
       } else {
@@ -111,7 +116,7 @@ struct Walk {
         make = QString::fromLatin1(reinterpret_cast<const char *>(tiff.data() + valueAt),
                                    static_cast<int>(qMin<std::uint64_t>(bytes, 64)));
       if ((tag == kExifIfdTag || tag == kGpsIfdTag || tag == kInteropIfdTag) && n >= 1) {
-        if (type != 4 && type != 13) return fail(QStringLiteral("a sub-IFD pointer of type %1").arg(type));
+        if (type != 4 && type != 13) return fail(checkText("ein Verweis auf ein Unter-IFD vom Typ %1").arg(type));
         if (!ifd(tiff, block.u32(e + 8), 0, true, false)) return false;
       }
       if (tag == kMakerNoteTag && bytes > 4) {
@@ -143,13 +148,13 @@ struct Walk {
     const auto inTiff = [&](std::uint64_t at) { return ifd(tiff, noteAt + at, 0, false, false); };
     // Nikon type 3: a TIFF header of its own at 10.
     if (starts("Nikon\0\x02")) {
-      if (noteSize < 18) return fail(QStringLiteral("a Nikon maker note too short for its header"));
+      if (noteSize < 18) return fail(checkText("eine Nikon-Herstellernotiz, zu kurz für ihren Kopf"));
       const bool little = note.data()[10] == 'I';
       const Block inner(tiff.data() + noteAt + 10, noteSize - 10, little);
       const std::uint32_t first = inner.u32(4);
       Walk nested{.tiff = inner};
       if (!nested.ifd(inner, first, 0, false, false))
-        return fail(QStringLiteral("the Nikon maker note: ") + nested.damage);
+        return fail(checkText("die Nikon-Herstellernotiz: %1").arg(nested.damage));
       return true;
     }
     if (starts("Nikon")) return inTiff(8);
@@ -161,7 +166,7 @@ struct Walk {
     if (starts("KYOCERA")) return inTiff(22);
     if (starts("AOC\0") || starts("QVC\0")) return inTiff(6);
     if (starts("FUJIFILM")) {
-      if (noteSize < 12) return fail(QStringLiteral("a FUJIFILM maker note too short for its header"));
+      if (noteSize < 12) return fail(checkText("eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf"));
       return inNote(note.u32(8), true, noteAt);
     }
     if (make.startsWith(QLatin1String("Canon")) || make.startsWith(QLatin1String("CASIO")) ||
@@ -176,19 +181,19 @@ struct Walk {
 QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth);
 
 QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
-  if (size < 8) return QStringLiteral("the EXIF block is shorter than its header");
+  if (size < 8) return checkText("der EXIF-Block ist kürzer als sein Kopf");
   const bool little = data[0] == 'I' && data[1] == 'I';
-  if (!little && !(data[0] == 'M' && data[1] == 'M')) return QStringLiteral("the EXIF block has no byte order");
+  if (!little && !(data[0] == 'M' && data[1] == 'M')) return checkText("der EXIF-Block nennt keine Byte-Reihenfolge");
   const Block tiff(data, size, little);
-  if (tiff.u16(2) != 42) return QStringLiteral("the EXIF block has no TIFF mark");
+  if (tiff.u16(2) != 42) return checkText("dem EXIF-Block fehlt die TIFF-Kennung");
   Walk walk{.tiff = tiff, .depth = depth};
   if (!walk.ifd(tiff, tiff.u32(4), 0, true, true) || !walk.makerNote()) return walk.damage;
   // The thumbnail is a JPEG of its own that FreeImage decodes too.
   if (walk.thumbnailSize > 0) {
-    if (!tiff.has(walk.thumbnailAt, walk.thumbnailSize)) return QStringLiteral("the thumbnail lies outside the block");
-    if (depth >= 2) return QStringLiteral("thumbnails nested too deep");
+    if (!tiff.has(walk.thumbnailAt, walk.thumbnailSize)) return checkText("das Vorschaubild liegt außerhalb des Blocks");
+    if (depth >= 2) return checkText("Vorschaubilder zu tief verschachtelt");
     const QString inner = jpegDamage(data + walk.thumbnailAt, walk.thumbnailSize, depth + 1);
-    if (!inner.isEmpty()) return QStringLiteral("the thumbnail: ") + inner;
+    if (!inner.isEmpty()) return checkText("das Vorschaubild: %1").arg(inner);
   }
   return QString();
 }
@@ -198,32 +203,32 @@ QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
 QString photoshopDamage(const unsigned char *data, std::uint64_t size) {
   std::uint64_t at = 0;
   while (at + 4 <= size && std::memcmp(data + at, "8BIM", 4) == 0) {
-    if (at + 7 > size) return QStringLiteral("an image resource runs past the segment");
+    if (at + 7 > size) return checkText("eine Bildressource reicht über das Segment hinaus");
     const unsigned id = (unsigned(data[at + 4]) << 8) | data[at + 5];
     std::uint64_t name = 1 + std::uint64_t(data[at + 6]);
     name += name & 1;
     std::uint64_t p = at + 6 + name;
-    if (p + 4 > size) return QStringLiteral("an image resource runs past the segment");
+    if (p + 4 > size) return checkText("eine Bildressource reicht über das Segment hinaus");
     const std::uint64_t length = (std::uint64_t(data[p]) << 24) | (std::uint64_t(data[p + 1]) << 16) |
                                  (std::uint64_t(data[p + 2]) << 8) | data[p + 3];
     p += 4;
-    if (length > size - p) return QStringLiteral("an image resource's %1 bytes run past the segment").arg(length);
+    if (length > size - p) return checkText("die %1 Bytes einer Bildressource reichen über das Segment hinaus").arg(length);
     if (id == 0x0404) {
       std::uint64_t d = p;
       const std::uint64_t end = p + length;
       while (d < end) {
         if (data[d] != 0x1C) break;  // FreeImage stops at anything else
-        if (d + 5 > end) return QStringLiteral("an IPTC dataset runs past its resource");
+        if (d + 5 > end) return checkText("ein IPTC-Datensatz reicht über seine Ressource hinaus");
         std::uint64_t bytes = (std::uint64_t(data[d + 3]) << 8) | data[d + 4];
         d += 5;
         if (bytes & 0x8000) {
           const std::uint64_t sizeBytes = bytes & 0x7FFF;
-          if (sizeBytes > 4 || d + sizeBytes > end) return QStringLiteral("an IPTC dataset's size runs past its resource");
+          if (sizeBytes > 4 || d + sizeBytes > end) return checkText("die Größe eines IPTC-Datensatzes reicht über seine Ressource hinaus");
           bytes = 0;
           for (std::uint64_t k = 0; k < sizeBytes; ++k) bytes = (bytes << 8) | data[d + k];
           d += sizeBytes;
         }
-        if (bytes > end - d) return QStringLiteral("an IPTC dataset's %1 bytes run past its resource").arg(bytes);
+        if (bytes > end - d) return checkText("die %1 Bytes eines IPTC-Datensatzes reichen über seine Ressource hinaus").arg(bytes);
         d += bytes;
       }
     }
@@ -252,7 +257,7 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
     }
     if (marker == 0xDA || marker == 0xD9) return QString();  // the scan: no metadata after it is read
     const std::uint64_t length = (std::uint64_t(b[at + 2]) << 8) | b[at + 3];
-    if (length < 2) return QStringLiteral("a segment with a length below 2");
+    if (length < 2) return checkText("ein Segment mit einer Länge unter 2");
     const std::uint64_t start = at + 4, bytes = length - 2;
     if (start + bytes > size) return QString();  // cut short: the decoder says so
     const unsigned char *segment = b + start;

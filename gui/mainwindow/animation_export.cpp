@@ -21,7 +21,9 @@
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/preview/image_preview.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "lmv_version.h"
 #include "model/animation_frames.h"
 #include "model/crop_data.h"
@@ -119,8 +121,14 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   const QDateTime now = QDateTime::currentDateTime();
   const QString defaultName = programName() + QLatin1Char('_') + now.toString(QStringLiteral("yyyyMMdd")) +
                               QLatin1Char('_') + now.time().toString(Qt::TextDate).remove(QLatin1Char(':'));
-  const QString chosen = RunResultFileDialog(this, tr("Video speichern"), exportStartFolder() + QLatin1Char('/') + defaultName,
-                                             QStringLiteral(";;Quicktime (*.mov)"), QString());
+  // The dialog shows the one type the movie is written as. A name typed with
+  // another movie or picture type's extension gets the movie's in its place
+  // (as every save dialog does), and the photographer is told the name
+  // written.
+  const QString movieType = QStringLiteral("Quicktime (*.mov)");
+  QString adjustedName;
+  const QString chosen = AskResultSavePath(this, tr("Video speichern"), exportStartFolder() + QLatin1Char('/') + defaultName,
+                                           movieType, movieType, true, &adjustedName);
   if (chosen.isEmpty()) return;
   const QString moviePath = QuickTimeMoviePath(chosen);
   countUse("m_iVideoCreated", nullptr);
@@ -155,6 +163,9 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   for (const QString &frame : written) print(QStringLiteral("Removed: %1 - %2").arg(QFile::remove(frame) ? 1 : 0).arg(frame));
   ProgressPost(14, QString(), 0, 1.0f);
   ProgressFinish(&progress);
+  if (ok && !adjustedName.isEmpty() && m_pImagePreview != nullptr)
+    m_pImagePreview->showStatusMessage(
+        tr("Gespeichert als %1: der im Dialog gewählte Dateityp.").arg(GUI::ShownName(adjustedName)));
   if (ok) QDesktopServices::openUrl(QUrl::fromLocalFile(moviePath));
 }
 

@@ -38,13 +38,17 @@ QString RunResultFileDialog(QWidget *parent, const QString &caption, const QStri
 // extension of the entry or in another result format's extension gets the
 // entry's first extension in its place ("hdr.tif" with "TIFF 32-Bit (*.tif32
 // *.tif)" becomes "hdr.tif32", written as 32-bit "hdr.tif"), as does one in
-// ".jpeg", ".jpe", ".bmp" or ".gif"; any other name gets it appended. An empty or unreadable filter leaves the path alone.
+// ".jpeg", ".jpe", ".bmp" or ".gif" or in a movie type of the video dialogs
+// ("clip.avi" saved as "Quicktime (*.mov)" becomes "clip.mov"); any other
+// name gets it appended. An empty or unreadable filter leaves the path alone.
 QString ResultPathForFilter(const QString &path, const QString &filter);
 
 // Every save dialog of a picture follows the main save's rule: the dialog
 // runs with `preselected` chosen, and the type the photographer leaves
 // chosen decides format and extension (ResultPathForFilter), so a name
-// typed without an extension gets the type's. With `confirmReplace`, when
+// typed without an extension gets the type's; a dialog of one type (no
+// ";;" in `filters`) writes that type also when the installed dialog does
+// not tell the type chosen. With `confirmReplace`, when
 // that changed the name typed and a file of the new name exists, the
 // photographer is asked before it is replaced (the dialog asked about the
 // name typed); a series, which writes numbered names of its own, asks

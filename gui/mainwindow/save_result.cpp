@@ -23,6 +23,7 @@
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
 #include "kit/save_dialog.h"
+#include "kit/text_helpers.h"
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
@@ -61,7 +62,7 @@ QString saveFormatFile() { return Helper::UserDataFolder() + QStringLiteral("las
 
 bool confirmReplaceFile(QWidget *parent, const QString &path) {
   HDRMessageBox box(parent, QMessageBox::Question, HDRMainWindow::tr("Warnung"),
-                    HDRMainWindow::tr("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(path)),
+                    HDRMainWindow::tr("%1 existiert bereits. Ersetzen?").arg(GUI::ShownName(QDir::toNativeSeparators(path))),
                     HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
   box.setStyleSheet(GUI::TwoButtonBoxSheet());
   box.exec();
@@ -72,12 +73,12 @@ bool confirmReplaceFile(QWidget *parent, const QString &path) {
 QString ResultSaveProblem(const QString &path, bool checkFormat) {
   if (checkFormat && ResultFormatForPath(path) == EResultFormat::eNONE)
     return QCoreApplication::translate("HDRMainWindow", "Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') +
-           QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+           GUI::ShownName(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
            HDRMainWindow::tr("Bitte wählen Sie einen Dateityp. Es wurde nichts gespeichert.");
   // The folder is tried with a file of its own, which also tells a
   // read-only disk.
   const QString folder = QFileInfo(ResultPathOnDisk(path)).absolutePath();
-  const QString shown = QDir::toNativeSeparators(folder);
+  const QString shown = GUI::ShownName(QDir::toNativeSeparators(folder));
   const QFileInfo info(folder);
   if (!info.exists())
     return HDRMainWindow::tr("Der Ordner %1 existiert nicht. Es wurde nichts gespeichert.").arg(shown);
@@ -101,6 +102,8 @@ QString AskResultSavePath(QWidget *parent, const QString &caption, const QString
                           const QString &preselected, bool confirmReplace, QString *adjustedName) {
   QString filter = preselected;
   const QString typed = RunResultFileDialog(parent, caption, start, filters, &filter);
+  // A dialog of one type leaves no other choice, whatever it says.
+  if (filter.isEmpty() && !filters.contains(QLatin1String(";;"))) filter = filters;
   // The type chosen is the type written, whatever extension was typed.
   const QString path = ResultPathForFilter(typed, filter);
   if (path.isEmpty()) return path;
@@ -147,11 +150,17 @@ QString RunResultFileDialog(QWidget *parent, const QString &caption, const QStri
 
 QString ResultPathForFilter(const QString &path, const QString &filter) {
   // Picture extensions the writer has no row for, which would otherwise give
-  // "name.jpeg.jpg".
-  static const QStringList kOtherPictures = {QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".bmp"),
-                                             QStringLiteral(".gif"), QStringLiteral(".")};
+  // "name.jpeg.jpg", and the movie types of the video dialogs, which would
+  // give "clip.avi.mov".
+  static const QStringList kOtherTypes = {
+      QStringLiteral(".jpeg"), QStringLiteral(".jpe"),  QStringLiteral(".bmp"),  QStringLiteral(".gif"),
+      QStringLiteral("."),     QStringLiteral(".mov"),  QStringLiteral(".mpg"),  QStringLiteral(".mpeg"),
+      QStringLiteral(".mp4"),  QStringLiteral(".mp2"),  QStringLiteral(".mpe"),  QStringLiteral(".mts"),
+      QStringLiteral(".m4v"),  QStringLiteral(".wmv"),  QStringLiteral(".asf"),  QStringLiteral(".webm"),
+      QStringLiteral(".avi"),  QStringLiteral(".flv"),  QStringLiteral(".divx"), QStringLiteral(".mkv"),
+      QStringLiteral(".mxf")};
   return GUI::PathForFilter(path, filter, [](const QString &typed) {
-    return kOtherPictures.contains(typed) || ResultFormatForPath(typed) != EResultFormat::eNONE;
+    return kOtherTypes.contains(typed) || ResultFormatForPath(typed) != EResultFormat::eNONE;
   });
 }
 
@@ -303,7 +312,8 @@ bool HDRMainWindow::saveResultImage(QString path, bool sendTo) {
   // The optimizer learns the shifts of results that were really written.
   if (written && m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SaveOptimizerTrends();
   if (written && !adjustedName.isEmpty() && m_pImagePreview != nullptr)
-    m_pImagePreview->showStatusMessage(tr("Gespeichert als %1: der im Dialog gewählte Dateityp.").arg(adjustedName));
+    m_pImagePreview->showStatusMessage(
+        tr("Gespeichert als %1: der im Dialog gewählte Dateityp.").arg(GUI::ShownName(adjustedName)));
   if (leftPreview) switchPreviewModeForSave(true);
   if (poiOff) m_pPostProcessingDockWidget->switchPointOfInterestOn(true);
   restartPreviews();

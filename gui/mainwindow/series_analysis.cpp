@@ -22,6 +22,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/exposure_panel.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "model/exposure_series.h"
 #include "services/global_options.h"
 #include "services/progress.h"
@@ -110,7 +111,7 @@ QString ExposureAnalysisReport(const std::vector<SExposureFinding> &findings, SA
       if (!HasClass(f)) continue;
       if (l < 5 || l >= found - 5) {
         text += QStringLiteral("<br/><b>") + Tr("Belichtungsreihenanalyse: BildNr") +
-                QStringLiteral(": %1 - ").arg(f.index + 1) + f.fileName + QStringLiteral("</b><br/>-> ") +
+                QStringLiteral(": %1 - ").arg(f.index + 1) + GUI::RichName(f.fileName) + QStringLiteral("</b><br/>-> ") +
                 LuminanceText(f.luminanceClass);
         if (f.luminanceClass != 0 && f.sharpnessClass != 0) text += QStringLiteral(", ");
         text += SharpnessText(f.sharpnessClass) + QStringLiteral("<br/>");
@@ -352,7 +353,9 @@ int HDRMainWindow::askAnalysisChoice(const QString &report, SAnalysisCounts coun
   QMessageBox box;
   box.setIcon(QMessageBox::Information);
   box.setText(TrSeries("Belichtungsreihenanalyse: Window Caption"));
+  // The report is rich text on purpose; the names in it are escaped.
   box.setInformativeText(report);
+  GUI::SetBoxTextFormat(&box, Qt::RichText);
   QPushButton *blurred = nullptr, *exposure = nullptr, *both = nullptr;
   if (counts.sharpness >= 1)
     blurred = box.addButton(TrSeries("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"), QMessageBox::ActionRole);

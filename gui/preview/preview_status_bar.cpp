@@ -12,6 +12,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_host.h"
 #include "kit/screen_scale.h"
+#include "kit/text_helpers.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "services/global_options.h"
@@ -43,6 +44,8 @@ void HDRImagePreview::buildStatusBar() {
   const auto text = [this](const char *name, Qt::Alignment alignment, int minimumWidth) {
     auto *label = new QLabel(m_pStatusBar);
     label->setObjectName(QString::fromLatin1(name));
+    // File names and messages naming files: shown as written.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setMinimumWidth(minimumWidth);
     return label;
@@ -101,7 +104,7 @@ void HDRImagePreview::updateStatusBar(QPoint position, QRgb colour) {
   if (iso >= 0 || !model.isEmpty()) {
     QString name = shortenedSource(source);
     if (series->Exposures.size() > 1) name += QStringLiteral(" (+%1)").arg(series->Exposures.size() - 1);
-    m_pStatusNameLabel->setText(name + QStringLiteral(" - ") + size);
+    m_pStatusNameLabel->setText(GUI::ShownName(name) + QStringLiteral(" - ") + size);
     QString camera;
     if (iso >= 0) camera += QStringLiteral(" - ") + tr("ISO") + QStringLiteral(" %1").arg(iso);
     if (!model.isEmpty()) camera += QStringLiteral(" - ") + model;
@@ -144,7 +147,7 @@ void HDRImagePreview::clearStatusBar() {
 
 void HDRImagePreview::showStatusMessage(const QString &text) {
   clearStatusBar();
-  if (m_pStatusNameLabel != nullptr) m_pStatusNameLabel->setText(text);
+  if (m_pStatusNameLabel != nullptr) m_pStatusNameLabel->setText(GUI::ShownName(text));
 }
 
 QString HDRImagePreview::statusMessage() const {
@@ -153,8 +156,8 @@ QString HDRImagePreview::statusMessage() const {
 
 void HDRImagePreview::showStatusNote(const QString &text) {
   if (m_pStatusNoteLabel == nullptr) return;
-  m_pStatusNoteLabel->setText(text.isEmpty() ? QString() : QStringLiteral("  ") + text);
-  m_pStatusNoteLabel->setToolTip(text);
+  m_pStatusNoteLabel->setText(text.isEmpty() ? QString() : QStringLiteral("  ") + GUI::ShownName(text));
+  m_pStatusNoteLabel->setToolTip(GUI::PlainToolTip(text));
 }
 
 QString HDRImagePreview::statusNote() const {

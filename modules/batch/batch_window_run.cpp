@@ -15,6 +15,7 @@
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "kit/line_edit.h"
+#include "kit/text_helpers.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_process_thread.h"
 #include "modules/batch/batch_run_report.h"
@@ -64,7 +65,7 @@ void HDRBatchWindow::refuseTargetFolder(const QString &path) {
   HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                     tr("In den Zielordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen Zielordner."),
                     QString(), tr("Ok"));
-  box.setInformativeText(QDir::toNativeSeparators(path));
+  box.setInformativeText(GUI::ShownName(QDir::toNativeSeparators(path)));
   box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
 }
@@ -79,7 +80,9 @@ void HDRBatchWindow::previewsThreadFinished() {
   if (!m_SkippedFiles.isEmpty())
     status += QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
   m_pStatusLabel->setText(status);
-  m_pStatusLabel->setToolTip(m_SkippedFiles.join(QLatin1Char('\n')));
+  QStringList skipped;
+  for (const QString &line : m_SkippedFiles) skipped << GUI::ShownName(line);
+  m_pStatusLabel->setToolTip(GUI::PlainToolTip(skipped.join(QLatin1Char('\n'))));
   QMutexLocker lock(&m_Mutex);
   m_bPreviewsFinished = true;
   if (m_bStartRequested && m_pProcessThread == nullptr) beginBatchRun();

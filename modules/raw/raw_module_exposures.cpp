@@ -141,7 +141,7 @@ void CRawModuleExposure::UpdateTitle() {
   if (exposure == nullptr) return;
   const QString name = exposure->GetFileName();
   setTitle(Helper::ElideMiddleToWidth(name, QStringLiteral("..."), font(), width()));
-  setToolTip(QStringLiteral("<H4><p>") + name + QStringLiteral("</p></H4><p></p>"));
+  setToolTip(QStringLiteral("<H4><p>") + GUI::RichName(name) + QStringLiteral("</p></H4><p></p>"));
 }
 
 void CRawModuleExposure::mousePressEvent(QMouseEvent *event) {

@@ -41,6 +41,8 @@ class StackQuestion {
     m_box.setIcon(QMessageBox::Question);
     m_box.setText(text);
     if (!informative.isEmpty()) m_box.setInformativeText(informative);
+    // The report's path is shown as written.
+    GUI::SetBoxTextFormat(&m_box, Qt::PlainText);
     m_box.setStyleSheet(GUI::ResolveStyle(GUI::StyledBoxSheet(buttonWidth, 30)));
   }
   QPushButton *add(const QString &text) { return m_box.addButton(text, QMessageBox::ActionRole); }

@@ -1498,6 +1498,242 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>nicht genug Arbeitsspeicher</source>
         <translation>nicht genug Arbeitsspeicher</translation>
     </message>
+    <message>
+        <source>ein IFD wird zweimal erreicht</source>
+        <translation>ein IFD wird zweimal erreicht</translation>
+    </message>
+    <message>
+        <source>zu viele IFDs</source>
+        <translation>zu viele IFDs</translation>
+    </message>
+    <message>
+        <source>ein IFD-Versatz liegt außerhalb des Blocks</source>
+        <translation>ein IFD-Versatz liegt außerhalb des Blocks</translation>
+    </message>
+    <message>
+        <source>zu viele IFD-Einträge</source>
+        <translation>zu viele IFD-Einträge</translation>
+    </message>
+    <message>
+        <source>die %1 Einträge eines IFD reichen über den Block hinaus</source>
+        <translation>die %1 Einträge eines IFD reichen über den Block hinaus</translation>
+    </message>
+    <message>
+        <source>der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks</source>
+        <translation>der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks</translation>
+    </message>
+    <message>
+        <source>ein Verweis auf ein Unter-IFD vom Typ %1</source>
+        <translation>ein Verweis auf ein Unter-IFD vom Typ %1</translation>
+    </message>
+    <message>
+        <source>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</source>
+        <translation>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</translation>
+    </message>
+    <message>
+        <source>die Nikon-Herstellernotiz: %1</source>
+        <translation>die Nikon-Herstellernotiz: %1</translation>
+    </message>
+    <message>
+        <source>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</source>
+        <translation>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block ist kürzer als sein Kopf</source>
+        <translation>der EXIF-Block ist kürzer als sein Kopf</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block nennt keine Byte-Reihenfolge</source>
+        <translation>der EXIF-Block nennt keine Byte-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>dem EXIF-Block fehlt die TIFF-Kennung</source>
+        <translation>dem EXIF-Block fehlt die TIFF-Kennung</translation>
+    </message>
+    <message>
+        <source>das Vorschaubild liegt außerhalb des Blocks</source>
+        <translation>das Vorschaubild liegt außerhalb des Blocks</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder zu tief verschachtelt</source>
+        <translation>Vorschaubilder zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>das Vorschaubild: %1</source>
+        <translation>das Vorschaubild: %1</translation>
+    </message>
+    <message>
+        <source>eine Bildressource reicht über das Segment hinaus</source>
+        <translation>eine Bildressource reicht über das Segment hinaus</translation>
+    </message>
+    <message>
+        <source>die %1 Bytes einer Bildressource reichen über das Segment hinaus</source>
+        <translation>die %1 Bytes einer Bildressource reichen über das Segment hinaus</translation>
+    </message>
+    <message>
+        <source>ein IPTC-Datensatz reicht über seine Ressource hinaus</source>
+        <translation>ein IPTC-Datensatz reicht über seine Ressource hinaus</translation>
+    </message>
+    <message>
+        <source>die Größe eines IPTC-Datensatzes reicht über seine Ressource hinaus</source>
+        <translation>die Größe eines IPTC-Datensatzes reicht über seine Ressource hinaus</translation>
+    </message>
+    <message>
+        <source>die %1 Bytes eines IPTC-Datensatzes reichen über seine Ressource hinaus</source>
+        <translation>die %1 Bytes eines IPTC-Datensatzes reichen über seine Ressource hinaus</translation>
+    </message>
+    <message>
+        <source>ein Segment mit einer Länge unter 2</source>
+        <translation>ein Segment mit einer Länge unter 2</translation>
+    </message>
+    <message>
+        <source>JPEG-Datei endet vorzeitig</source>
+        <translation>JPEG-Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>JPEG-Datenstrom enthält kein Bild</source>
+        <translation>JPEG-Datenstrom enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>Keine JPEG-Datei: beginnt mit %1 %2</source>
+        <translation>Keine JPEG-Datei: beginnt mit %1 %2</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: %1 überzählige Bytes vor dem Marker %2</source>
+        <translation>Beschädigte JPEG-Daten: %1 überzählige Bytes vor dem Marker %2</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: Datensegment endet vorzeitig</source>
+        <translation>Beschädigte JPEG-Daten: Datensegment endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: ungültiger Huffman-Code</source>
+        <translation>Beschädigte JPEG-Daten: ungültiger Huffman-Code</translation>
+    </message>
+    <message>
+        <source>Ungültige Markerlänge</source>
+        <translation>Ungültige Markerlänge</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Markertyp %1</source>
+        <translation>Nicht unterstützter Markertyp %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: zwei SOI-Marker</source>
+        <translation>Ungültiger Aufbau der JPEG-Datei: zwei SOI-Marker</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: SOS vor SOF</source>
+        <translation>Ungültiger Aufbau der JPEG-Datei: SOS vor SOF</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: der SOS-Marker fehlt</source>
+        <translation>Ungültiger Aufbau der JPEG-Datei: der SOS-Marker fehlt</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>Die größte unterstützte Bildseite ist %1 Pixel lang</source>
+        <translation>Die größte unterstützte Bildseite ist %1 Pixel lang</translation>
+    </message>
+    <message>
+        <source>Die Huffman-Tabelle %1 ist nicht definiert</source>
+        <translation>Die Huffman-Tabelle %1 ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>Die Quantisierungstabelle %1 ist nicht definiert</source>
+        <translation>Die Quantisierungstabelle %1 ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>Ungültige Definition einer Huffman-Tabelle</source>
+        <translation>Ungültige Definition einer Huffman-Tabelle</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Genauigkeit der JPEG-Daten: %1</source>
+        <translation>Nicht unterstützte Genauigkeit der JPEG-Daten: %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler: ungültige oder beschädigte PNG-Datei</source>
+        <translation>Lesefehler: ungültige oder beschädigte PNG-Datei</translation>
+    </message>
+    <message>
+        <source>%1: Prüfsummenfehler</source>
+        <translation>%1: Prüfsummenfehler</translation>
+    </message>
+    <message>
+        <source>Zu wenig Bilddaten</source>
+        <translation>Zu wenig Bilddaten</translation>
+    </message>
+    <message>
+        <source>Zu viele Bilddaten</source>
+        <translation>Zu viele Bilddaten</translation>
+    </message>
+    <message>
+        <source>Überzählige komprimierte Daten</source>
+        <translation>Überzählige komprimierte Daten</translation>
+    </message>
+    <message>
+        <source>Ungültige IHDR-Daten</source>
+        <translation>Ungültige IHDR-Daten</translation>
+    </message>
+    <message>
+        <source>IHDR fehlt vor IDAT</source>
+        <translation>IHDR fehlt vor IDAT</translation>
+    </message>
+    <message>
+        <source>PNG-Datei durch eine Umwandlung als Text beschädigt</source>
+        <translation>PNG-Datei durch eine Umwandlung als Text beschädigt</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der TIFF-Datei: die Daten sind ungültig</source>
+        <translation>Fehler beim Öffnen der TIFF-Datei: die Daten sind ungültig</translation>
+    </message>
+    <message>
+        <source>Keine TIFF-Datei, falsche Versionsnummer %1 (%2)</source>
+        <translation>Keine TIFF-Datei, falsche Versionsnummer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Der TIFF-Dateikopf kann nicht gelesen werden</source>
+        <translation>Der TIFF-Dateikopf kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Speicher konnte nicht reserviert werden</source>
+        <translation>Speicher konnte nicht reserviert werden</translation>
+    </message>
+    <message>
+        <source>Bildspeicher konnte nicht reserviert werden: ungültige Bildgröße oder zu wenig Arbeitsspeicher</source>
+        <translation>Bildspeicher konnte nicht reserviert werden: ungültige Bildgröße oder zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Ungültige Dateikennung</source>
+        <translation>Ungültige Dateikennung</translation>
+    </message>
+    <message>
+        <source>Nicht unterstütztes Format</source>
+        <translation>Nicht unterstütztes Format</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Bildtyp</source>
+        <translation>Nicht unterstützter Bildtyp</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei kann nicht gelesen werden: %1</source>
+        <translation>Die Bilddatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Kanalliste im Dateikopf fehlt oder ist leer</source>
+        <translation>Die Kanalliste im Dateikopf fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vorzeitig</source>
+        <translation>Die Datei endet vorzeitig</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

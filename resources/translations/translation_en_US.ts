@@ -1498,6 +1498,242 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>nicht genug Arbeitsspeicher</source>
         <translation>not enough memory</translation>
     </message>
+    <message>
+        <source>ein IFD wird zweimal erreicht</source>
+        <translation>an IFD is reached twice</translation>
+    </message>
+    <message>
+        <source>zu viele IFDs</source>
+        <translation>too many IFDs</translation>
+    </message>
+    <message>
+        <source>ein IFD-Versatz liegt außerhalb des Blocks</source>
+        <translation>an IFD offset lies outside the block</translation>
+    </message>
+    <message>
+        <source>zu viele IFD-Einträge</source>
+        <translation>too many IFD entries</translation>
+    </message>
+    <message>
+        <source>die %1 Einträge eines IFD reichen über den Block hinaus</source>
+        <translation>an IFD&apos;s %1 entries run past the block</translation>
+    </message>
+    <message>
+        <source>der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks</source>
+        <translation>the value of tag 0x%1 (%2 bytes) lies outside the block</translation>
+    </message>
+    <message>
+        <source>ein Verweis auf ein Unter-IFD vom Typ %1</source>
+        <translation>a sub-IFD pointer of type %1</translation>
+    </message>
+    <message>
+        <source>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</source>
+        <translation>a Nikon maker note too short for its header</translation>
+    </message>
+    <message>
+        <source>die Nikon-Herstellernotiz: %1</source>
+        <translation>the Nikon maker note: %1</translation>
+    </message>
+    <message>
+        <source>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</source>
+        <translation>a FUJIFILM maker note too short for its header</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block ist kürzer als sein Kopf</source>
+        <translation>the EXIF block is shorter than its header</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block nennt keine Byte-Reihenfolge</source>
+        <translation>the EXIF block has no byte order</translation>
+    </message>
+    <message>
+        <source>dem EXIF-Block fehlt die TIFF-Kennung</source>
+        <translation>the EXIF block has no TIFF mark</translation>
+    </message>
+    <message>
+        <source>das Vorschaubild liegt außerhalb des Blocks</source>
+        <translation>the thumbnail lies outside the block</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder zu tief verschachtelt</source>
+        <translation>thumbnails nested too deep</translation>
+    </message>
+    <message>
+        <source>das Vorschaubild: %1</source>
+        <translation>the thumbnail: %1</translation>
+    </message>
+    <message>
+        <source>eine Bildressource reicht über das Segment hinaus</source>
+        <translation>an image resource runs past the segment</translation>
+    </message>
+    <message>
+        <source>die %1 Bytes einer Bildressource reichen über das Segment hinaus</source>
+        <translation>an image resource&apos;s %1 bytes run past the segment</translation>
+    </message>
+    <message>
+        <source>ein IPTC-Datensatz reicht über seine Ressource hinaus</source>
+        <translation>an IPTC dataset runs past its resource</translation>
+    </message>
+    <message>
+        <source>die Größe eines IPTC-Datensatzes reicht über seine Ressource hinaus</source>
+        <translation>an IPTC dataset&apos;s size runs past its resource</translation>
+    </message>
+    <message>
+        <source>die %1 Bytes eines IPTC-Datensatzes reichen über seine Ressource hinaus</source>
+        <translation>an IPTC dataset&apos;s %1 bytes run past its resource</translation>
+    </message>
+    <message>
+        <source>ein Segment mit einer Länge unter 2</source>
+        <translation>a segment with a length below 2</translation>
+    </message>
+    <message>
+        <source>JPEG-Datei endet vorzeitig</source>
+        <translation>Premature end of JPEG file</translation>
+    </message>
+    <message>
+        <source>JPEG-Datenstrom enthält kein Bild</source>
+        <translation>JPEG datastream contains no image</translation>
+    </message>
+    <message>
+        <source>Keine JPEG-Datei: beginnt mit %1 %2</source>
+        <translation>Not a JPEG file: starts with %1 %2</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: %1 überzählige Bytes vor dem Marker %2</source>
+        <translation>Corrupt JPEG data: %1 extraneous bytes before marker %2</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: Datensegment endet vorzeitig</source>
+        <translation>Corrupt JPEG data: premature end of data segment</translation>
+    </message>
+    <message>
+        <source>Beschädigte JPEG-Daten: ungültiger Huffman-Code</source>
+        <translation>Corrupt JPEG data: bad Huffman code</translation>
+    </message>
+    <message>
+        <source>Ungültige Markerlänge</source>
+        <translation>Bogus marker length</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Markertyp %1</source>
+        <translation>Unsupported marker type %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: zwei SOI-Marker</source>
+        <translation>Invalid JPEG file structure: two SOI markers</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: SOS vor SOF</source>
+        <translation>Invalid JPEG file structure: SOS before SOF</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufbau der JPEG-Datei: der SOS-Marker fehlt</source>
+        <translation>Invalid JPEG file structure: missing SOS marker</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer</source>
+        <translation>Empty input file</translation>
+    </message>
+    <message>
+        <source>Die größte unterstützte Bildseite ist %1 Pixel lang</source>
+        <translation>Maximum supported image dimension is %1 pixels</translation>
+    </message>
+    <message>
+        <source>Die Huffman-Tabelle %1 ist nicht definiert</source>
+        <translation>Huffman table %1 was not defined</translation>
+    </message>
+    <message>
+        <source>Die Quantisierungstabelle %1 ist nicht definiert</source>
+        <translation>Quantization table %1 was not defined</translation>
+    </message>
+    <message>
+        <source>Ungültige Definition einer Huffman-Tabelle</source>
+        <translation>Bogus Huffman table definition</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Genauigkeit der JPEG-Daten: %1</source>
+        <translation>Unsupported JPEG data precision %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler: ungültige oder beschädigte PNG-Datei</source>
+        <translation>Read error: invalid or corrupted PNG file</translation>
+    </message>
+    <message>
+        <source>%1: Prüfsummenfehler</source>
+        <translation>%1: CRC error</translation>
+    </message>
+    <message>
+        <source>Zu wenig Bilddaten</source>
+        <translation>Not enough image data</translation>
+    </message>
+    <message>
+        <source>Zu viele Bilddaten</source>
+        <translation>Too much image data</translation>
+    </message>
+    <message>
+        <source>Überzählige komprimierte Daten</source>
+        <translation>Extra compressed data</translation>
+    </message>
+    <message>
+        <source>Ungültige IHDR-Daten</source>
+        <translation>Invalid IHDR data</translation>
+    </message>
+    <message>
+        <source>IHDR fehlt vor IDAT</source>
+        <translation>Missing IHDR before IDAT</translation>
+    </message>
+    <message>
+        <source>PNG-Datei durch eine Umwandlung als Text beschädigt</source>
+        <translation>PNG file corrupted by ASCII conversion</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der TIFF-Datei: die Daten sind ungültig</source>
+        <translation>Error while opening TIFF: data is invalid</translation>
+    </message>
+    <message>
+        <source>Keine TIFF-Datei, falsche Versionsnummer %1 (%2)</source>
+        <translation>Not a TIFF file, bad version number %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Der TIFF-Dateikopf kann nicht gelesen werden</source>
+        <translation>Cannot read TIFF header</translation>
+    </message>
+    <message>
+        <source>Speicher konnte nicht reserviert werden</source>
+        <translation>Memory allocation failed</translation>
+    </message>
+    <message>
+        <source>Bildspeicher konnte nicht reserviert werden: ungültige Bildgröße oder zu wenig Arbeitsspeicher</source>
+        <translation>DIB allocation failed: invalid image size or not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden</source>
+        <translation>Parsing error</translation>
+    </message>
+    <message>
+        <source>Ungültige Dateikennung</source>
+        <translation>Invalid magic number</translation>
+    </message>
+    <message>
+        <source>Nicht unterstütztes Format</source>
+        <translation>Unsupported format</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Bildtyp</source>
+        <translation>Unsupported image type</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei kann nicht gelesen werden: %1</source>
+        <translation>Cannot read the image file: %1</translation>
+    </message>
+    <message>
+        <source>Die Kanalliste im Dateikopf fehlt oder ist leer</source>
+        <translation>Missing or empty channel list in header</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vorzeitig</source>
+        <translation>Unexpected end of file</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

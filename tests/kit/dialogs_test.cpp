@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 
@@ -114,6 +115,48 @@ TEST_F(DialogTest, MessageBoxButtonsAndYesClick) {
     box.exec();
     EXPECT_TRUE(box.isYesClicked());
   }
+}
+
+// A name full of markup in the main and the informative text is shown as
+// written, and the box keeps the size of its words; a box that is rich on
+// purpose says so and stays rich in both texts.
+TEST_F(DialogTest, BoxTextsArePlainUnlessTheBoxAsksForRichText) {
+  const QString name = QStringLiteral("<h1>OUT <img width=1400 height=700>");
+  const struct {
+    bool rich;
+    Qt::TextFormat expected;
+  } rows[] = {{false, Qt::PlainText}, {true, Qt::RichText}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.rich ? "rich" : "plain");
+    HDRMessageBox box(nullptr, QMessageBox::Warning, "T", name, QString(), "Ok");
+    if (row.rich) box.setTextFormat(Qt::RichText);
+    box.setInformativeText(QStringLiteral("Ordner: ") + name);
+    QLabel *main = nullptr, *informative = nullptr;
+    ModalHandler handler([&](QWidget *w) {
+      main = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      informative = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+      if (main != nullptr && informative != nullptr) {
+        EXPECT_EQ(main->textFormat(), row.expected);
+        EXPECT_EQ(informative->textFormat(), row.expected);
+      }
+      if (!row.rich) {
+        EXPECT_LT(w->height(), 400);
+        EXPECT_LT(w->width(), 1000);
+      }
+      Click("Ok")(w);
+    });
+    box.exec();
+    EXPECT_TRUE(handler.seen());
+    EXPECT_NE(main, nullptr);
+    EXPECT_NE(informative, nullptr);
+  }
+  // A box built as a plain QMessageBox: the kit's call reaches both texts.
+  QMessageBox plain;
+  plain.setText(name);
+  plain.setInformativeText(name);
+  GUI::SetBoxTextFormat(&plain, Qt::PlainText);
+  EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))->textFormat(), Qt::PlainText);
+  EXPECT_EQ(plain.textFormat(), Qt::PlainText);
 }
 
 TEST_F(DialogTest, SecurityQueryAsksUnlessSuppressed) {

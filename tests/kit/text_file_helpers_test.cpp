@@ -1,4 +1,5 @@
-// Eliding to a pixel width, file tests and mouse-button tests.
+// Eliding to a pixel width, names made safe to show, file tests and
+// mouse-button tests.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QTextDocument>
 
 #include "kit/file_input_helpers.h"
 #include "kit/text_helpers.h"
@@ -34,6 +36,44 @@ TEST(TextHelpers, ElideMiddleToWidthKeepsTheLongestFittingText) {
 
   // No room left after the reserve: empty.
   EXPECT_EQ(Helper::ElideMiddleToWidth(text, "...", font, reserve), QString());
+}
+
+// Names as they stand in plain text, in rich text and in a tool tip: the
+// characters the photographer gave, a line break made visible, markup never
+// read as markup.
+TEST(TextHelpers, NamesAreShownAsWritten) {
+  const QChar ret(0x23CE), bad(QChar::ReplacementCharacter);
+  const struct {
+    QString name, shown;
+  } rows[] = {
+      {QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0001.jpg")},
+      {QStringLiteral("<h1>OUT <img width=1400 height=700>"), QStringLiteral("<h1>OUT <img width=1400 height=700>")},
+      {QStringLiteral("a\nb"), QStringLiteral("a") + ret + QStringLiteral("b")},
+      {QStringLiteral("a\r\nb"), QStringLiteral("a") + ret + ret + QStringLiteral("b")},
+      {QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b"), QStringLiteral("a") + ret + QStringLiteral("b")},
+      {QStringLiteral("a\tb") + QChar(0x7F) + QChar(0x85), QStringLiteral("a") + bad + QStringLiteral("b") + bad + bad},
+      {QStringLiteral("Dünen & Meer %1.tif"), QStringLiteral("Dünen & Meer %1.tif")},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(GUI::ShownName(row.name), row.shown);
+    // Rich text shows the same characters.
+    QTextDocument rich;
+    rich.setHtml(QStringLiteral("<b>") + GUI::RichName(row.name) + QStringLiteral("</b>"));
+    EXPECT_EQ(rich.toPlainText(), row.shown);
+    // A tool tip shows what it was given, as Qt's tool tip label reads it.
+    const QString tip = QStringLiteral("Übersprungen: ") + row.name + QStringLiteral("\nzweite Zeile");
+    const QString given = GUI::PlainToolTip(tip);
+    QString displayed = given;
+    if (Qt::mightBeRichText(given)) {
+      QTextDocument document;
+      document.setHtml(given);
+      displayed = document.toPlainText();
+    }
+    EXPECT_EQ(displayed, tip);
+  }
+  // A tip that Qt reads as plain text anyway is left alone.
+  EXPECT_EQ(GUI::PlainToolTip(QStringLiteral("a < b\nc")), QStringLiteral("a < b\nc"));
 }
 
 TEST(FileHelpers, ExistenceContentAndRemoval) {

@@ -19,6 +19,7 @@
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "lmv_version.h"
 #include "model/main_window_hooks.h"
 #include "model/text_utils.h"
@@ -199,7 +200,7 @@ QString HDRPresetsDockWidget::importPresetFiles(const QStringList &paths) {
         section = kFaulty;
       }
     }
-    sections[section].text += QStringLiteral("<br/> - ") + fileName.toHtmlEscaped();
+    sections[section].text += QStringLiteral("<br/> - ") + GUI::RichName(fileName);
     ++sections[section].entries;
   }
   FillFilterTagComboBoxFromPresets();

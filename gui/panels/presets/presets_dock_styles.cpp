@@ -23,6 +23,7 @@
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/panels/presets/presets_host.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "lmv_version.h"
@@ -426,7 +427,7 @@ void HDRPresetsDockWidget::styleModeExportButtonClicked() {
                                                     QStringLiteral("ini (*.ini)"));
   if (path.isEmpty()) return;
   if (!writeStyleFile(path))
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path.toHtmlEscaped()),
+    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(GUI::ShownName(path)),
                   tr("Ok"), true);
 }
 
@@ -451,7 +452,7 @@ void HDRPresetsDockWidget::styleModeImportButtonClicked() {
       m_pStyleModeResetButton->setEnabled(true);
       updateStyleModeIcons();
       takeStyleValuesAsDefaults();
-      showStyleImportMessage(tr("Der HDR-Stil<br/>- %1<br/>wurde erfolgreich importiert.").arg(path.toHtmlEscaped()));
+      showStyleImportMessage(tr("Der HDR-Stil<br/>- %1<br/>wurde erfolgreich importiert.").arg(GUI::RichName(path)));
       break;
     }
     case -1:

@@ -8,6 +8,7 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -20,6 +21,7 @@
 #include <QtGui/QDesktopServices>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLayout>
 
@@ -28,6 +30,7 @@
 #include "engine/core/settings.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "gui/preview/image_preview.h"
 #include "kit/line_edit.h"
 #include "kit/push_buttons.h"
 #include "model/crop_data.h"
@@ -107,7 +110,8 @@ TEST_F(AnimationExportTest, AMovieOfThreeExposuresHasEightFramesAndIsOpened) {
   const auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
-  EXPECT_EQ(dialogFilters, QStringLiteral(";;Quicktime (*.mov)"));
+  // The dialog shows the type the movie is written as.
+  EXPECT_EQ(dialogFilters, QStringLiteral("Quicktime (*.mov)"));
   const QString program = QRegularExpression::escape(QCoreApplication::translate("Program", "VERSION_NAME_RUVAZOD"));
   EXPECT_TRUE(QRegularExpression(QLatin1Char('/') + program + QStringLiteral("_\\d{8}_\\d{6}$")).match(dialogStart).hasMatch())
       << dialogStart.toStdString();
@@ -148,6 +152,52 @@ TEST_F(AnimationExportTest, TheMovieNameKeepsItsOwnEndingAndAFailedMovieIsReport
   boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+// A name typed with another movie type's extension is written as the
+// movie's type in its place, and the photographer is told the name written;
+// a name replacing a file of that name asks first.
+TEST_F(AnimationExportTest, AnotherMovieTypeTypedIsReplacedByTheMoviesAndSaid) {
+  AddSeries(2, 120, 80);
+  const struct {
+    const char *typed, *written, *told;
+  } rows[] = {
+      {"clip.avi", "clip.mov", "Gespeichert als clip.mov: der im Dialog gewählte Dateityp."},
+      {"film.mp4", "film.mov", "Gespeichert als film.mov: der im Dialog gewählte Dateityp."},
+      {"take.2024", "take.2024.mov", "Gespeichert als take.2024.mov: der im Dialog gewählte Dateityp."},
+      {"plain", "plain.mov", "Gespeichert als plain.mov: der im Dialog gewählte Dateityp."},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.typed);
+    window->m_pImagePreview->showStatusMessage(QString());
+    answerSaveDialog(scratch(QString::fromUtf8(row.typed)));
+    const auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(scratch(QString::fromUtf8(row.written))));
+    const QString doubled = QString::fromUtf8(row.typed) + QStringLiteral(".mov");
+    if (doubled != QString::fromUtf8(row.written)) {
+      EXPECT_FALSE(QFileInfo::exists(scratch(doubled)));
+    }
+    EXPECT_EQ(window->m_pImagePreview->statusMessage(), QString::fromUtf8(row.told));
+  }
+  EXPECT_EQ(recorder.opened.size(), 4);
+
+  // "clip.mov" exists now: typing "clip.avi" asks before it is replaced, and
+  // a "no" writes nothing.
+  const QDateTime before = QFileInfo(scratch(QStringLiteral("clip.mov"))).lastModified();
+  answerSaveDialog(scratch(QStringLiteral("clip.avi")));
+  MainWindowTest::AnswerNextModal([](QWidget *box) {
+    auto *message = qobject_cast<QMessageBox *>(box);
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().endsWith(QStringLiteral("clip.mov existiert bereits. Ersetzen?")))
+        << message->text().toStdString();
+    for (QAbstractButton *button : message->buttons())
+      if (message->buttonRole(button) == QMessageBox::NoRole) button->click();
+  });
+  window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString());
+  EXPECT_EQ(QFileInfo(scratch(QStringLiteral("clip.mov"))).lastModified(), before);
+  EXPECT_EQ(recorder.opened.size(), 4);
+  EXPECT_FALSE(QFileInfo::exists(scratch(QStringLiteral("clip.avi"))));
 }
 
 TEST_F(AnimationExportTest, WithoutASeriesBothExportsRefuse) {
@@ -287,7 +337,8 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
   auto boxes = RunRecordingModals([&] { entry->trigger(); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
-  EXPECT_EQ(dialogFilters, QStringLiteral(";;Quicktime (*.mov)"));
+  // The dialog shows the type the movie is written as.
+  EXPECT_EQ(dialogFilters, QStringLiteral("Quicktime (*.mov)"));
   const QString movie = scratch(QStringLiteral("dunes.mov"));
   ASSERT_TRUE(QFileInfo::exists(movie));
   EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(movie)});

@@ -105,6 +105,14 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 1")
                                                             : QStringLiteral(" - Skipped files: 1")))
       << batch->m_pStatusLabel->text().toStdString();
+  // The decoder's reason for the skipped file stands in the language too.
+  ASSERT_EQ(batch->m_SkippedFiles.size(), 1);
+  EXPECT_TRUE(batch->m_SkippedFiles[0].contains(german ? QStringLiteral("JPEG-Datei endet vorzeitig")
+                                                       : QStringLiteral("Premature end of JPEG file")))
+      << batch->m_SkippedFiles[0].toStdString();
+  if (german) {
+    EXPECT_FALSE(batch->m_SkippedFiles[0].contains(QStringLiteral("Premature")));
+  }
   const QString skippedPath = folder + QStringLiteral("/batch_window_skipped_%1.png").arg(locale);
   EXPECT_TRUE(batch->grab().save(skippedPath)) << skippedPath.toStdString();
   batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));
