@@ -389,7 +389,14 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   if (log)
     std::cout << " Ghost residue preview " << startResidue << " -> " << endResidue << ", full size " << startFullResidue
               << " -> " << endFullResidue << std::endl;
-  if (ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue)) {
+  // Another method must show that it leaves less: the residue weighs the
+  // copies' light only where the master is well exposed, and a method that
+  // finds less of a light object on a light road can measure about the same.
+  const bool otherMethod =
+      m_pDeGhostLocalComboBox->currentIndex() != startMethod || m_pDeGhostLocalCheckBox->isChecked() != startLocal;
+  const bool provedBetter = startFullResidue > 0.0 && endFullResidue >= 0.0 && endFullResidue < 0.9 * startFullResidue;
+  if (ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue) ||
+      (otherMethod && !provedBetter)) {
     if (log) std::cout << " More of a moving object stays than with the starting setting: setting kept" << std::endl;
     {
       const QSignalBlocker method(m_pDeGhostLocalComboBox);
