@@ -277,7 +277,8 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
       // brightness all the same: a pixel that lost a sixtieth of an exposure
       // or more is pulled fully.
       const int pushed = pushedOut(i);
-      const float a = std::min(1.0f, static_cast<float>(std::max(static_cast<int>(mask[i]), kFullPull * pushed)) / 16383.0f);
+      const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+      const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
       const long long y = i / width;
       const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
       const float l = (1.0f - a) + (static_cast<float>(refSum) * g / static_cast<float>(sum)) * a;

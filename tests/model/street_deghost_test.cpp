@@ -158,16 +158,6 @@ void Render(const unsigned short *rgb, int width, int height, const std::string 
   EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png")));
 }
 
-std::string Join(const std::vector<double> &values) {
-  std::string text;
-  char buffer[32];
-  for (double v : values) {
-    std::snprintf(buffer, sizeof(buffer), " %.1f %%", 100.0 * v);
-    text += buffer;
-  }
-  return text;
-}
-
 StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, const char *kernel,
                                      float previewMegapixels, const std::string &tag) {
   StreetFigures f;
@@ -193,12 +183,13 @@ StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, 
     return [read](int x, int y) { return read(x, y) / 257.0; };
   };
   f.halo = scene.roadAroundMasterDifference(level(merged(deghosted)), level(merged(ghosted)), request.width / 5);
+  using TestSupport::PercentFigures;
   std::printf("%s at %d x %d, preview %d x %d: copies in the 16-bit merge%s (without deghosting%s), in the 32-bit "
               "radiance%s (without%s); fusion share of each shot on its copy%s; road around the master %.2f "
               "levels off\n",
-              kernel, request.width, request.height, deghosted.WidthPrev, deghosted.HeightPrev, Join(f.merge).c_str(),
-              Join(f.mergeOff).c_str(), Join(f.light).c_str(), Join(f.lightOff).c_str(), Join(f.shares).c_str(),
-              f.halo);
+              kernel, request.width, request.height, deghosted.WidthPrev, deghosted.HeightPrev,
+              PercentFigures(f.merge).c_str(), PercentFigures(f.mergeOff).c_str(), PercentFigures(f.light).c_str(),
+              PercentFigures(f.lightOff).c_str(), PercentFigures(f.shares).c_str(), f.halo);
   const int w = request.width, h = request.height;
   Render(ghosted.Image, w, h, "street_ghosted_" + tag);
   Render(deghosted.Image, w, h, "street_deghosted_" + tag);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/support/interior_bracket.h"
 
@@ -122,6 +123,16 @@ SyntheticExposure StreetScene::render(int shot) const {
   const uint64_t noiseSeed = (static_cast<uint64_t>(m_request.seed) << 8) + 131u * static_cast<uint64_t>(shot + 1);
   return RenderCameraShot(m_request.width, m_request.height, ev(shot), m_request.noise, noiseSeed, 16,
                           [&](int x, int y) { return radiance(x, y, shot); });
+}
+
+std::string PercentFigures(const std::vector<double> &values) {
+  std::string text;
+  char buffer[32];
+  for (double v : values) {
+    std::snprintf(buffer, sizeof(buffer), " %.1f %%", 100.0 * v);
+    text += buffer;
+  }
+  return text;
 }
 
 }  // namespace TestSupport

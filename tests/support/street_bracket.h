@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/support/synthetic_series.h"
@@ -79,5 +80,8 @@ class StreetScene {
  private:
   StreetRequest m_request;
 };
+
+// Residues as a line of per cent figures (" 1.1 % 14.2 % ..."), for messages.
+std::string PercentFigures(const std::vector<double> &values);
 
 }  // namespace TestSupport

@@ -176,16 +176,6 @@ class StreetRoad : public ProjectTest::ProjectFixture {
   float keptPreviewSize = 1.0f;
 };
 
-std::string Percent(const std::vector<double> &values) {
-  std::string text;
-  char buffer[32];
-  for (double v : values) {
-    std::snprintf(buffer, sizeof(buffer), " %.1f %%", 100.0 * v);
-    text += buffer;
-  }
-  return text;
-}
-
 TEST_F(StreetRoad, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
   const TestSupport::StreetScene scene{TestSupport::StreetRequest{}};
   // The street alone and with the car, both deghosted at the panel's
@@ -211,10 +201,11 @@ TEST_F(StreetRoad, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
   for (const Case &c : cases) {
     const std::vector<double> with = scene.copyResidues(c.on->reader(), c.clean->reader());
     const std::vector<double> without = scene.copyResidues(c.off->reader(), c.clean->reader());
-    std::printf("%s: copies%s with deghosting,%s without\n", c.output, Percent(with).c_str(),
-                Percent(without).c_str());
-    SCOPED_TRACE(testing::Message() << c.output << ": copies" << Percent(with) << " (without deghosting"
-                                    << Percent(without) << ")");
+    using TestSupport::PercentFigures;
+    std::printf("%s: copies%s with deghosting,%s without\n", c.output, PercentFigures(with).c_str(),
+                PercentFigures(without).c_str());
+    SCOPED_TRACE(testing::Message() << c.output << ": copies" << PercentFigures(with) << " (without deghosting"
+                                    << PercentFigures(without) << ")");
     for (int k = 0; k < Shots; ++k)
       if (k != scene.middleShot()) {
         EXPECT_LT(std::fabs(with[k]), 0.05) << "shot " << k;
@@ -248,7 +239,8 @@ TEST_F(StreetRoad, OptimiseAutomaticallyNeverEndsWithMoreOfTheCarThanItStartedWi
 
   // Run as the photographer does, with the preview mode it recommends; the
   // saved picture is the full-size one again.
-  RunRecordingModals([&] { panel->m_pDeGhostOptimizeButton->click(); }, MainWindowTest::ClickButton(QStringLiteral("Ja")));
+  RunRecordingModals([&] { panel->m_pDeGhostOptimizeButton->click(); },
+                     MainWindowTest::ClickButton(QStringLiteral("Ja")));
   EXPECT_FALSE(window->previewModeOn());
   window->operatorUpdatedForced();
   save(scratch(QStringLiteral("optimised.tif")));
@@ -257,7 +249,7 @@ TEST_F(StreetRoad, OptimiseAutomaticallyNeverEndsWithMoreOfTheCarThanItStartedWi
   const std::vector<double> after = scene.copyResidues(optimised.reader(), clean.reader());
   std::printf("Optimise automatically ended on method %d at %.0f %%: copies in the full-size merge%s (started%s)\n",
               panel->m_pDeGhostLocalComboBox->currentIndex(), 200.0 * panel->m_pDeGhostBlendSlider->valueRel(),
-              Percent(after).c_str(), Percent(before).c_str());
+              TestSupport::PercentFigures(after).c_str(), TestSupport::PercentFigures(before).c_str());
   for (int k = 0; k < Shots; ++k)
     if (k != scene.middleShot()) {
       EXPECT_LE(std::fabs(after[k]), std::max(0.05, std::fabs(before[k]) + 0.01)) << "shot " << k;
