@@ -389,9 +389,11 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   if (log)
     std::cout << " Ghost residue preview " << startResidue << " -> " << endResidue << ", full size " << startFullResidue
               << " -> " << endFullResidue << std::endl;
-  // Another method must show that it leaves less: the residue weighs the
-  // copies' light only where the master is well exposed, and a method that
-  // finds less of a light object on a light road can measure about the same.
+  // Another method than the one the photographer had (or the local
+  // detection instead of the global one) must show that it leaves less: the
+  // residue weighs the copies' light only where the master is well exposed,
+  // and a method that finds less of a light object on a light road can
+  // measure about the same.
   const bool otherMethod =
       m_pDeGhostLocalComboBox->currentIndex() != startMethod || m_pDeGhostLocalCheckBox->isChecked() != startLocal;
   const bool provedBetter = startFullResidue > 0.0 && endFullResidue >= 0.0 && endFullResidue < 0.9 * startFullResidue;
