@@ -182,38 +182,64 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
   return MP_MergeLinearRadiance(&input, firstRow, stride);
 }
 
-double SeriesGhostResidue(const CExposureSeries &series) {
+double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
   const CExposure *master = series.MasterExposure;
-  const int w = series.WidthPrev, h = series.HeightPrev;
-  if (master == nullptr || master->ImagePrev == nullptr || w < 1 || h < 1 || master->WidthPrev != w ||
-      master->HeightPrev != h)
+  const int wp = series.WidthPrev, hp = series.HeightPrev;
+  if (master == nullptr || master->ImagePrev == nullptr || wp < 1 || hp < 1 || master->WidthPrev != wp ||
+      master->HeightPrev != hp)
     return -1.0;
+  const int w = fullSize ? series.Width : wp, h = fullSize ? series.Height : hp;
+  if (fullSize && (master->Image == nullptr || w < 1 || h < 1 || master->Width != w || master->Height != h))
+    return -1.0;
+  const unsigned short *masterImage = fullSize ? master->Image : master->ImagePrev;
   const short *curve = MP_GetSignedCurveTable();
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w) * h / 250000.0)));
+  const int previewStep = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(wp) * hp / 250000.0)));
   std::vector<float> linear(65536);
   for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
   constexpr unsigned short kLow = static_cast<unsigned short>(0.05 * 65535), kHigh = static_cast<unsigned short>(0.95 * 65535);
+  // Two exposures of a still scene differ by a few per cent (noise, the
+  // camera's curve); a moving object by far more.
+  constexpr double kMoved = 0.25;
   double residue = 0.0;
   long samples = 0;
   for (const CExposure *e : series.Exposures) {
     if (e == master || !e->Active || e->ImagePrev == nullptr || e->WeightMapPrev == nullptr ||
-        e->WidthPrev != w || e->HeightPrev != h)
+        e->WidthPrev != wp || e->HeightPrev != hp)
       continue;
-    const float ratio = MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, w, h, 2.2f, step, MP_RADIANCE_SRGB);
+    const unsigned short *image = fullSize ? e->Image : e->ImagePrev;
+    const short *ghost = fullSize ? e->ManualWeightMap : e->ManualWeightMapPrev;
+    if (image == nullptr || (fullSize && (e->Width != w || e->Height != h))) continue;
+    const float ratio =
+        MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, wp, hp, 2.2f, previewStep, MP_RADIANCE_SRGB);
     if (!(ratio > 0.0f)) continue;
     for (int y = 0; y < h; y += step)
       for (int x = 0; x < w; x += step) {
         const size_t i = static_cast<size_t>(y) * w + x;
-        const unsigned short *a = master->ImagePrev + i * 3, *b = e->ImagePrev + i * 3;
-        const unsigned short ta = std::max(a[0], std::max(a[1], a[2])), tb = std::max(b[0], std::max(b[1], b[2]));
-        if (ta < kLow || ta > kHigh || tb < kLow || tb > kHigh) continue;
-        int weight = e->WeightMapPrev[i];
-        if (e->ManualWeightMapPrev != nullptr) weight += 2 * curve[e->ManualWeightMapPrev[i] + 32768];
-        double difference = 0.0;
-        for (int c = 0; c < 3; ++c)
-          difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
-        residue += std::max(32, weight) / 65536.0 * difference / 3.0;
+        const unsigned short *a = masterImage + i * 3, *b = image + i * 3;
+        const unsigned short ta = std::max(a[0], std::max(a[1], a[2]));
+        if (ta < kLow || ta > kHigh) continue;
         ++samples;
+        // A channel the exposure clipped (or lost in its black) differs from
+        // the master only where the master's light would not have clipped
+        // there (or gone black) too.
+        double difference = 0.0;
+        for (int c = 0; c < 3; ++c) {
+          const float expected = linear[a[c]] * ratio;
+          if (b[c] >= kHigh && expected >= 0.9f * linear[kHigh]) continue;
+          if (b[c] <= kLow && expected <= 1.1f * linear[kLow]) continue;
+          difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
+        }
+        difference /= 3.0;
+        if (difference < kMoved) continue;
+        // The merge weight of the last merge: the preview's, read at the
+        // same place of the picture for a full-size sample.
+        const size_t p = fullSize ? static_cast<size_t>(static_cast<long long>(y) * hp / h) * wp +
+                                        static_cast<size_t>(static_cast<long long>(x) * wp / w)
+                                  : i;
+        int weight = e->WeightMapPrev[p];
+        if (ghost != nullptr) weight += 2 * curve[ghost[i] + 32768];
+        residue += std::max(32, weight) / 65536.0 * difference;
       }
   }
   return samples > 0 ? residue / static_cast<double>(samples) : -1.0;

@@ -44,10 +44,16 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
                                    QString *refusal = nullptr);
 
-// How much of what the merge takes from the other exposures disagrees with
-// the master at preview size: the merge weight of every other active
-// exposure (its ghost weight applied through the signed curve of the last
-// merge) times its relative difference from the master's light where both
-// are well exposed, averaged over samples. A moving object's copies raise
-// it; fewer copies, less. -1 without a master or previews.
-double SeriesGhostResidue(const CExposureSeries &series);
+// How much of a moving object's copies the merge takes from the other
+// exposures: over samples where the master is well exposed, the merge
+// weight of every other active exposure (its ghost weight applied through
+// the signed curve of the last merge) times its relative difference from
+// the master's light, counted where that difference is a moved object's
+// (a quarter of the light and more; a still scene's exposures differ by a
+// few per cent) and where the exposure did not merely clip what the master
+// would have clipped there too; averaged over the samples. Fewer copies,
+// less. At preview size, or with `fullSize` on the full-size pictures and
+// ghost weights (the merge weights then read from the preview at the same
+// place), as the saved result is made. -1 without a master, previews or,
+// for the full size, full-size pictures.
+double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);

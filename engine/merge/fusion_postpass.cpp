@@ -46,7 +46,174 @@ void SumRows(TaskFuncParams p) {
   }
 }
 
+// The fused picture has a tone of its own against the reference exposure:
+// the fusion lifts the shadows and tames the lights, so the result is
+// brighter or darker than the reference by a gain that changes with the
+// brightness and across the picture. A pushed-out area is pulled toward the
+// reference times that gain, measured on the pixels around it that no
+// exposure was pushed out of and that the reference shows about as bright;
+// pulled toward the reference's own brightness it would stand out from its
+// surroundings, and the wide blur of the mask would carry that change far
+// into the untouched picture around it (a dark or bright halo as wide as the
+// blur). Untouched pixels thus keep their brightness, and a picture pushed
+// out everywhere is pulled to the reference's own brightness (gain 1).
+//
+// The gain is measured on a coarse grid of cells and in brightness bands of
+// the reference (half a stop each): per cell and band the channel sums of
+// the result and of the reference over its untouched pixels (weighted by how
+// little was pushed out), spread over the reach of the mask's blur; where
+// that finds too little, over four times the reach, then over the whole
+// picture. A pixel reads the quotient between the cell centres and between
+// the two bands nearest to its reference brightness.
+class LocalGain {
+ public:
+  ~LocalGain() { HeapFree(m_gain); }
+
+  // `mask` holds the unblurred pushed-out amounts. False without memory.
+  bool measure(const unsigned short *result, const unsigned short *reference, const short *mask, int width,
+               int height, float reach) {
+    m_cell = std::max(1, (std::max(width, height) + kCells - 1) / kCells);
+    m_cols = (width + m_cell - 1) / m_cell;
+    m_rows = (height + m_cell - 1) / m_cell;
+    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
+    const size_t planes = cells * kPlanes;
+    // Per band the sums of the result and of the reference, two spread
+    // copies of each and a scratch plane.
+    auto *sums = static_cast<double *>(HeapAlloc((planes * 6 + cells) * sizeof(double)));
+    m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
+    if (!sums || !m_gain) {
+      HeapFree(sums);
+      return false;
+    }
+    double *own = sums, *ref = sums + planes;
+    double *ownNear = sums + 2 * planes, *refNear = sums + 3 * planes;
+    double *ownFar = sums + 4 * planes, *refFar = sums + 5 * planes;
+    double *scratch = sums + 6 * planes;
+    std::fill(own, own + 2 * planes, 0.0);
+    // Every band of cell rows adds up its own pixel rows.
+    RunThreadPass(m_rows, [&](int first, int end) {
+      for (int cy = first; cy < end; ++cy)
+        for (int y = cy * m_cell; y < std::min(height, (cy + 1) * m_cell); ++y)
+          for (int x = 0; x < width; ++x) {
+            const long long i = static_cast<long long>(y) * width + x;
+            const float u = 1.0f - std::min(1.0f, static_cast<float>(mask[i]) / kUntouched);
+            if (u <= 0.0f) continue;
+            const unsigned short *r = result + 3 * i, *q = reference + 3 * i;
+            const int refSum = q[0] + q[1] + q[2];
+            const size_t c = planeOf(q) * cells + static_cast<size_t>(cy) * m_cols + x / m_cell;
+            own[c] += u * (r[0] + r[1] + r[2]);
+            ref[c] += u * refSum;
+          }
+    });
+    double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
+    for (int b = 0; b < kPlanes; ++b)
+      for (size_t c = 0; c < cells; ++c) {
+        allOwn[b] += own[b * cells + c], allRef[b] += ref[b * cells + c];
+        everyOwn += own[b * cells + c], everyRef += ref[b * cells + c];
+      }
+    const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
+    std::copy(own, own + 2 * planes, ownNear);
+    std::copy(own, own + 2 * planes, ownFar);
+    for (int b = 0; b < kPlanes; ++b)
+      for (double *plane : {ownNear, refNear, ownFar, refFar}) {
+        const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
+        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
+        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
+      }
+    // Enough light to tell: the means over the reach hold at least a
+    // thousandth of a cell of untouched pixels at the band's brightness (a
+    // thin lane mark counts; a lone pixel among thousands does not).
+    const double cellPixels = static_cast<double>(m_cell) * m_cell;
+    for (int b = 0; b < kPlanes; ++b) {
+      const double least = 0.001 * cellPixels * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
+      const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
+      for (size_t c = 0; c < cells; ++c) {
+        const size_t k = b * cells + c;
+        // Each reach counts by how much it found (fully from ten times the
+        // least), the rest from the wider one: no step where one runs dry.
+        const double far = refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
+        const double farShare = std::clamp(refFar[k] / (10.0 * least), 0.0, 1.0);
+        const double wide = farShare * far + (1.0 - farShare) * whole;
+        const double near = refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
+        const double nearShare = std::clamp(refNear[k] / (10.0 * least), 0.0, 1.0);
+        m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+      }
+    }
+    HeapFree(sums);
+    return true;
+  }
+
+  // The gain at a pixel whose reference pixel is `q`.
+  float at(int x, int y, const unsigned short *q) const {
+    const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+    const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
+    const float tx = fx - x0, ty = fy - y0;
+    // Between the centres of the two nearest bands.
+    const bool clipped = planeOf(q) == kClipped;
+    const float position =
+        clipped ? 0.0f : std::clamp(bandPosition(q[0] + q[1] + q[2]) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
+    const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
+    const float tb = position - static_cast<float>(static_cast<int>(position));
+    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
+    auto spatial = [&](int b) {
+      const float *g = m_gain + b * cells;
+      const float top = g[y0 * m_cols + x0] * (1 - tx) + g[y0 * m_cols + x1] * tx;
+      const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
+      return top * (1 - ty) + bottom * ty;
+    };
+    return b0 == b1 ? spatial(b0) : spatial(b0) * (1 - tb) + spatial(b1) * tb;
+  }
+
+ private:
+  static constexpr int kCells = 192;            // cells along the longer side at most
+  static constexpr int kBands = 20;             // half stops below the reference's white
+  // A reference pixel with a clipped channel tells nothing of its light: its
+  // own plane, beside the bands.
+  static constexpr int kClipped = kBands, kPlanes = kBands + 1;
+  static constexpr float kUntouched = 256.0f;  // a mask from here up counts as pushed out
+
+  // The band of a reference channel sum, counted from the darkest, and the
+  // smallest channel sum of a band.
+  static float bandPosition(int refSum) {
+    const float stops = std::log2(196605.0f / static_cast<float>(std::max(refSum, 1)));
+    return std::clamp(static_cast<float>(kBands) - 2.0f * stops, 0.0f, static_cast<float>(kBands) - 0.001f);
+  }
+  static size_t planeOf(const unsigned short *q) {
+    if (std::max(q[0], std::max(q[1], q[2])) >= kClip) return kClipped;
+    return static_cast<size_t>(bandPosition(q[0] + q[1] + q[2]));
+  }
+  static constexpr unsigned short kClip = 65000;
+  static double bandFloor(int band) { return 196605.0 * std::exp2(-(kBands - band) * 0.5); }
+
+  // A box mean of radius r along the rows, then along the columns, cut at
+  // the borders (each mean over the cells that exist).
+  static void BoxBlur(double *plane, double *scratch, int cols, int rows, int r) {
+    auto pass = [r](const double *in, double *out, int n, size_t stride) {
+      double sum = 0;
+      int count = 0;
+      for (int i = 0; i < std::min(n, r + 1); ++i) sum += in[i * stride], ++count;
+      for (int i = 0; i < n; ++i) {
+        out[i * stride] = sum / count;
+        if (i + r + 1 < n) sum += in[(i + r + 1) * stride], ++count;
+        if (i - r >= 0) sum -= in[(i - r) * stride], --count;
+      }
+    };
+    for (int y = 0; y < rows; ++y)
+      pass(plane + static_cast<size_t>(y) * cols, scratch + static_cast<size_t>(y) * cols, cols, 1);
+    for (int x = 0; x < cols; ++x) pass(scratch + x, plane + x, rows, static_cast<size_t>(cols));
+  }
+
+  int m_cell = 1, m_cols = 0, m_rows = 0;
+  float *m_gain = nullptr;
+};
+
 }  // namespace
+
+// A pushed-out amount pulls this many times as strongly as the mask.
+constexpr int kFullPull = 64;
 
 // ---------------------------------------------------------------------------
 int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height) {
@@ -56,26 +223,39 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
   auto *mask = static_cast<short *>(HeapAlloc(pixels * sizeof(short)));
   if (!mask) return -1;
   const short *V = MP_GetSignedCurveTable();
+  unsigned short *result = context->result;
+  const unsigned short *reference = context->reference;
   const short *manual[MP_FUSION_MAX_IMAGES];
   int n = 0;
   for (short *m : context->manualWeightMaps)
     if (m) manual[n++] = m;
 
-  RunPixelPass(height, [&](int first, int end) {
-    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-      int N = 0, P = 0;
-      for (int k = 0; k < n; ++k) {
-        const int c = V[manual[k][i] + 32768];
-        if (c < 0)
-          N += (-c) >> 1;
-        else
-          P = std::max(P, c);
-      }
-      mask[i] = static_cast<short>(std::max(0, std::min(N, 32767) - P));
+  // How far exposures were pushed down at a pixel, less the most any was
+  // raised.
+  const auto pushedOut = [&](long long i) {
+    int N = 0, P = 0;
+    for (int k = 0; k < n; ++k) {
+      const int c = V[manual[k][i] + 32768];
+      if (c < 0)
+        N += (-c) >> 1;
+      else
+        P = std::max(P, c);
     }
+    return std::max(0, std::min(N, 32767) - P);
+  };
+  RunPixelPass(height, [&](int first, int end) {
+    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i)
+      mask[i] = static_cast<short>(pushedOut(i));
   });
 
   const float rho = static_cast<float>(std::max(width, height)) / 10.0f;
+  // The gain of the result over the reference where nothing was pushed out,
+  // taken before the mask is blurred (see LocalGain).
+  LocalGain gain;
+  if (!gain.measure(result, reference, mask, width, height, rho)) {
+    HeapFree(mask);
+    return -1;
+  }
   if (MP_UI_GetPaintPanoramaMode() == 1) {
     auto params = std::make_unique<MP_Params>();
     params->p[0][0] = rho;
@@ -85,8 +265,6 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
     MP_MT_BlurShortBuffer(static_cast<int>(rho), 1, width, height, mask, mask, 2, 2);
   }
 
-  unsigned short *result = context->result;
-  const unsigned short *reference = context->reference;
   RunPixelPass(height, [&](int first, int end) {
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
       unsigned short *px = result + 3 * i;
@@ -94,8 +272,16 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
       if (sum <= 0) continue;
       const unsigned short *rp = reference + 3 * i;
       const int refSum = rp[0] + rp[1] + rp[2];
-      const float a = std::min(1.0f, static_cast<float>(mask[i]) / 16383.0f);
-      const float l = (1.0f - a) + (static_cast<float>(refSum) / static_cast<float>(sum)) * a;
+      // The blur spreads the pull around a pushed-out area and thins it
+      // inside one and at its soft edge, where the weights moved the
+      // brightness all the same: a pixel that lost a sixtieth of an exposure
+      // or more is pulled fully.
+      const int pushed = pushedOut(i);
+      const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+      const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
+      const long long y = i / width;
+      const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
+      const float l = (1.0f - a) + (static_cast<float>(refSum) * g / static_cast<float>(sum)) * a;
       for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * l));
     }
   });

@@ -5,10 +5,14 @@
 
 // Pulls the brightness of `result` toward `reference` where exposures were
 // pushed out by negative manual weights: a mask from the signed curve table,
-// blurred by a tenth of the picture, blends each pixel toward the reference
-// pixel's channel sum. 0, or -1 (result unchanged) when memory is missing,
-// `reference` or `result` is null, or the size does not fit the context.
-// Runs its bands on the task pool; one call at a time.
+// blurred by a tenth of the picture (and at least as strong as the pushed-out
+// amount itself at the pixel), blends each pixel toward the reference
+// pixel's channel sum times the gain the result holds over the reference on
+// the untouched pixels around it at that brightness (1 where nothing is
+// untouched), so that a pushed-out area takes the tone of its surroundings
+// and the untouched picture keeps its own. 0, or -1 (result unchanged) when
+// memory is missing, `reference` or `result` is null, or the size does not
+// fit the context. Runs its bands on the task pool; one call at a time.
 int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height);
 
 // Per-pixel mean of `count` RGB48 images into `destination`; a count below 2

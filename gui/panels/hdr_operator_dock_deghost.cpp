@@ -47,11 +47,15 @@ void Force() {
   if (g_pMainWindow != nullptr) g_pMainWindow->forceOperatorUpdate();
 }
 
-// The current series' ghost residue, -1 without one.
-double GhostResidue() {
+// The current series' ghost residue (preview or full size), -1 without one.
+double GhostResidue(bool fullSize = false) {
   if (g_pMainWindow == nullptr || g_pMainWindow->m_pCurrentSeries == nullptr) return -1.0;
-  return SeriesGhostResidue(*g_pMainWindow->m_pCurrentSeries);
+  return SeriesGhostResidue(*g_pMainWindow->m_pCurrentSeries, fullSize);
 }
+
+// A residue clearly above another: a still scene measures about the same
+// either way, up to the noise of two merges.
+bool ClearlyAbove(double residue, double start) { return start >= 0.0 && residue > start * 1.1 + 1e-6; }
 
 bool SafetyQuestionsOn() {
   return g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
@@ -315,7 +319,10 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   const float startBlend = m_pDeGhostBlendSlider->valueRel();
   const int startMethod = m_pDeGhostLocalComboBox->currentIndex();
   const bool startLocal = m_pDeGhostLocalCheckBox->isChecked();
+  // Measured at preview size and on the full-size pictures and ghost
+  // weights the saved result is made from.
   const double startResidue = GhostResidue();
+  const double startFullResidue = GhostResidue(true);
   MP_UI_SetDeGhostOptimizeRunning(1);
   // The preview's message says the search runs before the first merge.
   if (preview != nullptr) preview->repaint();
@@ -371,11 +378,28 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
     if (log) std::cout << " Intensity kept at " << startBlend << " instead of " << b << std::endl;
     measureAt(startBlend);
   }
-  // A static scene measures the same residue either way, up to the noise of
-  // the merges: only a clear rise puts the setting back.
+  // The detections of the search painted the preview maps only (when it
+  // merged at preview size); the full-size maps follow the chosen method
+  // once, so that its full-size residue can be measured.
+  MP_UI_SetDeGhostOptimizeRunning(0);
+  const bool previewSearch = g_pMainWindow != nullptr && g_pMainWindow->previewModeOn();
+  if (previewSearch) g_pMainWindow->applyDeGhost(false);
   const double endResidue = GhostResidue();
-  if (startResidue >= 0.0 && endResidue > startResidue * 1.1 + 1e-6) {
-    if (log) std::cout << " Ghost residue " << endResidue << " above " << startResidue << ": setting kept" << std::endl;
+  const double endFullResidue = GhostResidue(true);
+  if (log)
+    std::cout << " Ghost residue preview " << startResidue << " -> " << endResidue << ", full size " << startFullResidue
+              << " -> " << endFullResidue << std::endl;
+  // Another method than the one the photographer had (or the local
+  // detection instead of the global one) must show that it leaves less: the
+  // residue weighs the copies' light only where the master is well exposed,
+  // and a method that finds less of a light object on a light road can
+  // measure about the same.
+  const bool otherMethod =
+      m_pDeGhostLocalComboBox->currentIndex() != startMethod || m_pDeGhostLocalCheckBox->isChecked() != startLocal;
+  const bool provedBetter = startFullResidue > 0.0 && endFullResidue >= 0.0 && endFullResidue < 0.9 * startFullResidue;
+  if (ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue) ||
+      (otherMethod && !provedBetter)) {
+    if (log) std::cout << " More of a moving object stays than with the starting setting: setting kept" << std::endl;
     {
       const QSignalBlocker method(m_pDeGhostLocalComboBox);
       const QSignalBlocker local(m_pDeGhostLocalCheckBox);
@@ -385,15 +409,10 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
     updateDeGhostLocalEnabled();
     m_pDeGhostBlendSlider->setValueRel(startBlend);
     copyDeGhostToDialog();
-    // The detection runs again with the kept method: below in preview mode,
-    // here otherwise.
-    if (g_pMainWindow != nullptr && !g_pMainWindow->previewModeOn()) g_pMainWindow->applyDeGhost(false);
+    // The detection runs again with the kept method, both sizes.
+    if (g_pMainWindow != nullptr) g_pMainWindow->applyDeGhost(false);
   }
 
-  MP_UI_SetDeGhostOptimizeRunning(0);
-  // The detections of the search painted the preview maps only (when it
-  // merged at preview size); the full-size maps follow the chosen method once.
-  if (g_pMainWindow != nullptr && g_pMainWindow->previewModeOn()) g_pMainWindow->applyDeGhost(false);
   QToolTip::hideText();
   m_pDeGhostOptimizeButton->setToolTip(tip);
   if (switchedPreview)

@@ -9,9 +9,6 @@
 
 namespace TestSupport {
 
-namespace {
-
-// A fixed pseudo-random value in [0, 1) of an integer position and a seed.
 double Hash01(long long x, long long y, uint64_t seed) {
   uint64_t h = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
                (seed + 0x165667B19E3779F9ull);
@@ -27,6 +24,8 @@ double Gauss(long long x, long long y, uint64_t seed) {
   const double v = Hash01(x, y, seed ^ 0xA5A5A5A5DEADBEEFull);
   return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * std::numbers::pi * v);
 }
+
+namespace {
 
 constexpr double kWall = 0.18;
 
@@ -89,23 +88,29 @@ double SrgbEncode(double linear) {
 }
 
 SyntheticExposure InteriorScene::render(int shot, int bitsPerChannel) const {
+  const uint64_t noiseSeed = (static_cast<uint64_t>(m_request.seed) << 8) + 101u * static_cast<uint64_t>(shot + 1);
+  return RenderCameraShot(m_request.width, m_request.height, ev(shot), m_request.noise, noiseSeed, bitsPerChannel,
+                          [&](int x, int y) { return radiance(x, y, shot); });
+}
+
+SyntheticExposure RenderCameraShot(int width, int height, double ev, double noise, uint64_t noiseSeed,
+                                   int bitsPerChannel, const std::function<Rgb(int, int)> &light) {
   SyntheticExposure e;
-  e.setup.ev = ev(shot);
-  e.width = m_request.width;
-  e.height = m_request.height;
+  e.setup.ev = ev;
+  e.width = width;
+  e.height = height;
   e.bitsPerChannel = bitsPerChannel == 8 ? 8 : 16;
   const size_t n = static_cast<size_t>(e.width) * e.height * 3;
   e.rgb48.resize(n);
   if (e.bitsPerChannel == 8) e.rgb8.resize(n);
   const double gain = std::exp2(e.setup.ev);
-  const uint64_t noiseSeed = (static_cast<uint64_t>(m_request.seed) << 8) + 101u * static_cast<uint64_t>(shot + 1);
   for (int y = 0; y < e.height; ++y)
     for (int x = 0; x < e.width; ++x) {
-      const Rgb light = radiance(x, y, shot);
-      const double channel[3] = {light.r, light.g, light.b};
+      const Rgb l = light(x, y);
+      const double channel[3] = {l.r, l.g, l.b};
       const size_t o = (static_cast<size_t>(y) * e.width + x) * 3;
       for (int k = 0; k < 3; ++k) {
-        const double grain = m_request.noise * Gauss(static_cast<long long>(x) * 3 + k, y, noiseSeed);
+        const double grain = noise * Gauss(static_cast<long long>(x) * 3 + k, y, noiseSeed);
         const double v = std::clamp(SrgbEncode(channel[k] * gain) + grain, 0.0, 1.0);
         if (e.bitsPerChannel == 8) {
           const auto q = static_cast<uint8_t>(std::lround(v * 255.0));

@@ -7,6 +7,7 @@
 // as 16-bit TIFF. Everything is deterministic from the seed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ class InteriorScene {
 
 // The sRGB curve of cameras and converters (linear light 0..1 to 0..1).
 double SrgbEncode(double linear);
+
+// A fixed pseudo-random value in [0, 1) of an integer position and a seed,
+// and a standard normal value of one.
+double Hash01(long long x, long long y, uint64_t seed);
+double Gauss(long long x, long long y, uint64_t seed);
+
+// One shot of width x height at `ev` as a camera writes it: the linear
+// `light` of each pixel (1.0 the full scale at 0 EV) times 2^ev through the
+// sRGB curve, plus a noise of standard deviation `noise` on the encoded
+// value drawn from `noiseSeed`; 8 or 16 bits.
+SyntheticExposure RenderCameraShot(int width, int height, double ev, double noise, uint64_t noiseSeed,
+                                   int bitsPerChannel, const std::function<Rgb(int, int)> &light);
 
 // The raw EXIF block ("Exif\0\0", little-endian TIFF header, IFD0 pointing
 // to an EXIF IFD) of a shot at `ev`: exposure time 1/60 s at 0 EV, f/8.

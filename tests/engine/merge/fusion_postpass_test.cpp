@@ -24,35 +24,57 @@ class FusionPostPass : public EngineFixture {
   }
 };
 
-TEST_F(FusionPostPass, LuminanceCorrectionPullsPushedOutPixelsToTheReference) {
-  // Column 0..3 of every row pushed out hard, the rest neutral; the blur
-  // radius is max(w, h) / 10 = 1 (MP_MT_BlurShortBuffer keeps a plane of one
-  // level at that level away from its edge).
+TEST_F(FusionPostPass, LuminanceCorrectionPullsAPicturePushedOutEverywhereToTheReference) {
+  // Every pixel pushed out hard: nothing untouched tells the fusion's own
+  // tone, so the channel sum becomes the reference's (15000 of 60000).
   const int width = 16, height = 10;
   Series s(width, height, 2);
   for (size_t p = 0; p < s.result.size() / 3; ++p) {
     s.result[3 * p] = 10000, s.result[3 * p + 1] = 20000, s.result[3 * p + 2] = 30000;
     s.reference[3 * p] = 5000, s.reference[3 * p + 1] = 5000, s.reference[3 * p + 2] = 5000;
+    s.manual[0][p] = s.manual[1][p] = -32767;  // mask = min(2 * 16383, 32767) >= 16383
   }
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      if (x < 6) s.manual[0][p] = s.manual[1][p] = -32767;  // mask = min(2 * 16383, 32767) >= 16383
-    }
   const size_t black = 2 * width + 1;
   s.result[3 * black] = s.result[3 * black + 1] = s.result[3 * black + 2] = 0;
   ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
-  // Full mask: the channel sum becomes the reference's sum (15000 of 60000).
-  const size_t inside = 4 * width + 2;
-  EXPECT_EQ(s.result[3 * inside], 2500);
-  EXPECT_EQ(s.result[3 * inside + 1], 5000);
-  EXPECT_EQ(s.result[3 * inside + 2], 7500);
-  // Mask 0 far from the pushed-out columns: unchanged. Black stays black.
-  const size_t outside = 4 * width + 14;
-  EXPECT_EQ(s.result[3 * outside], 10000);
-  EXPECT_EQ(s.result[3 * outside + 2], 30000);
+  for (const size_t p : {size_t{4 * width + 2}, size_t{9 * width + 15}}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(s.result[3 * p], 2500);
+    EXPECT_EQ(s.result[3 * p + 1], 5000);
+    EXPECT_EQ(s.result[3 * p + 2], 7500);
+  }
   EXPECT_EQ(s.result[3 * black], 0);
   EXPECT_EQ(s.result[3 * black + 2], 0);
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutArea) {
+  // The fusion renders the scene four times as bright as the reference
+  // (60000 against 15000). Columns 0..5 were pushed out, and the weights
+  // moved them to 72000; the correction brings them back to the tone of
+  // their untouched surroundings, the reference times four (60000), up to
+  // the edge of the pushed-out area, and leaves the untouched pixels alone
+  // however far the blurred mask reaches (radius max(w, h) / 10 = 1). Pulled
+  // to the reference's own 15000 they would stand out as a dark hole with a
+  // dark halo around it.
+  const int width = 16, height = 10;
+  Series s(width, height, 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      const uint16_t scale = x < 6 ? 12 : 10;
+      s.result[3 * p] = 1000 * scale, s.result[3 * p + 1] = 2000 * scale, s.result[3 * p + 2] = 3000 * scale;
+      s.reference[3 * p] = s.reference[3 * p + 1] = s.reference[3 * p + 2] = 5000;
+      if (x < 6) s.manual[0][p] = -32767;  // mask 16383
+    }
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      EXPECT_NEAR(s.result[3 * p], 10000, 1);
+      EXPECT_NEAR(s.result[3 * p + 1], 20000, 1);
+      EXPECT_NEAR(s.result[3 * p + 2], 30000, 1);
+    }
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionRefusesMissingInputAndMemory) {

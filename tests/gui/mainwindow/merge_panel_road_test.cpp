@@ -230,6 +230,8 @@ TEST_F(MergePanelRoad, DeghostOptimisationAsksForPreviewModeAndSwitchesItBack) {
   AddSeries(3, 160, 120);
   options()->previewMode = false;
   window->previewModeToggled(false);
+  const bool startLocal = panel->m_pDeGhostLocalCheckBox->isChecked();
+  const int startMethod = panel->m_pDeGhostLocalComboBox->currentIndex();
   QStringList codes;
   HDRMainWindow::eventCodeObserver() = [&](const QString &code) { codes << code; };
   const auto boxes = MainWindowTest::RunRecordingModals([&] { panel->m_pDeGhostOptimizeButton->click(); },
@@ -240,7 +242,11 @@ TEST_F(MergePanelRoad, DeghostOptimisationAsksForPreviewModeAndSwitchesItBack) {
   EXPECT_TRUE(codes.contains(QStringLiteral("0307_DeghostAutomatic")));
   EXPECT_FALSE(options()->previewMode.load());
   EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
-  EXPECT_TRUE(panel->m_pDeGhostLocalCheckBox->isChecked());
+  // The search goes local; a still series cannot show that another
+  // detection leaves less of a moving object, so the one it started with
+  // stays.
+  EXPECT_EQ(panel->m_pDeGhostLocalCheckBox->isChecked(), startLocal);
+  EXPECT_EQ(panel->m_pDeGhostLocalComboBox->currentIndex(), startMethod);
 }
 
 // A walker crossing a five-frame bracket (-2 .. +2 EV) in the window: it

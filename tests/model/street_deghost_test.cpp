@@ -1,0 +1,245 @@
+// A car driving across a sunlit street in a bracket of five shots: with
+// deghosting at its defaults, every output of the series keeps the master's
+// car only. The copies are measured in the 16-bit merge and in the 32-bit
+// radiance, each against the same output of the street without the car, and
+// the road around the master's car stays as bright as without deghosting.
+// The merge's own weights show what the detection leaves of each copy: on
+// this street, nothing (a fusion share of a fraction of a per cent), so
+// every output must take the copies out too.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtGui/QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "engine/framework/tone_tables.h"
+#include "model/loading_options.h"
+#include "model/series_float_fusion.h"
+#include "tests/model/merge_test_support.h"
+#include "tests/support/street_bracket.h"
+
+using namespace MergeSupport;
+
+namespace {
+
+// What one street run measured; residues per shot (the master's is 1).
+struct StreetFigures {
+  std::vector<double> merge, mergeOff, light, lightOff, shares;
+  double halo = 0;  // levels of 255 on the road around the master's car
+};
+
+class StreetDeGhostTest : public MergeFixture {
+ protected:
+  void SetUp() override {
+    MergeFixture::SetUp();
+    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
+    scope = std::make_unique<LoadingOptionsScope>(ModelTest::AllStepsOff());
+    savedPreviewSize = MP_UI_GetPreviewSize();
+    // A full-size merge makes the preview result first, then the full one.
+    CGlobalOptions::instance()->previewMode = false;
+  }
+  void TearDown() override {
+    scope.reset();
+    MP_UI_SetPreviewSize(savedPreviewSize);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    MergeFixture::TearDown();
+  }
+
+  // The street (`request`, with the car or without) as a series; the
+  // preview holds `previewMegapixels` as the loading makes it (1, the
+  // program's setting, keeps a picture of up to a megapixel whole: its
+  // windows and brushes then meet the car as they meet one at 24 MP).
+  void fill(CExposureSeries &series, TestSupport::StreetRequest request, bool car, const char *kernel,
+            float previewMegapixels) {
+    request.car = car;
+    const TestSupport::StreetScene scene(request);
+    const int w = request.width, h = request.height;
+    SetSize(series, w, h);
+    for (int k = 0; k < request.count; ++k) series.Exposures << ExposureFrom(scene.render(k).rgb48, w, h);
+    series.SetMaster(series.Exposures[scene.middleShot()]);
+    series.MergeKernel = QString::fromLatin1(kernel);
+    MP_UI_SetPreviewSize(previewMegapixels);
+    series.UpdatePreviewSizes();
+    MP_UI_SetPreviewScalingFactor(static_cast<float>(series.WidthPrev) / w);
+  }
+
+  static void deghost(CExposureSeries &series) {
+    const LoadingOptions o = CurrentLoadingOptions();
+    series.DeGhost(o.DeGhostSlider, o.DeGhostGradientSlider, o.DeGhostGradientMinimumSlider, 0);
+  }
+
+  // The 16-bit merge's brightness at a pixel (mean of the channels).
+  static std::function<double(int, int)> merged(const CExposureSeries &series) {
+    const unsigned short *image = series.Image;
+    const int width = series.Width;
+    return [image, width](int x, int y) {
+      const unsigned short *p = image + (static_cast<size_t>(y) * width + x) * 3;
+      return (p[0] + p[1] + p[2]) / 3.0;
+    };
+  }
+
+  // The series' 32-bit radiance at full size.
+  struct Radiance {
+    explicit Radiance(const CExposureSeries &series)
+        : bitmap(FreeImage_AllocateT(FIT_RGBF, series.Width, series.Height)), height(series.Height) {
+      EXPECT_TRUE(bitmap != nullptr && SeriesRadianceIntoFloatBitmap(series, false, bitmap));
+    }
+    ~Radiance() { FreeImage_Unload(bitmap); }
+    Radiance(const Radiance &) = delete;
+    Radiance &operator=(const Radiance &) = delete;
+    std::function<double(int, int)> reader() const {
+      FIBITMAP *b = bitmap;
+      const int h = height;
+      return [b, h](int x, int y) {
+        const auto *p = reinterpret_cast<const float *>(FreeImage_GetScanLine(b, h - 1 - y)) + 3 * x;
+        return (p[0] + p[1] + p[2]) / 3.0;
+      };
+    }
+    FIBITMAP *bitmap;
+    int height;
+  };
+
+  // The share of the fusion that exposure k holds on shot k's car body
+  // outside the master's car, as the merge's weights give it: its weight
+  // max(32, w + 2 V[m]) over the sum of all, averaged there.
+  static double fusionShare(const CExposureSeries &series, const TestSupport::StreetScene &scene, int k) {
+    const short *V = MP_GetSignedCurveTable();
+    const TestSupport::StreetBox own = scene.car(k), master = scene.car(scene.middleShot());
+    const int width = series.Width;
+    double share = 0;
+    long count = 0;
+    for (int y = own.top; y < own.bottom; ++y)
+      for (int x = std::max(0, own.left); x < std::min(width, own.right); ++x) {
+        if (!scene.onBody(k, x, y) || master.contains(x, y)) continue;
+        const size_t i = static_cast<size_t>(y) * width + x;
+        double sum = 0, mine = 0;
+        for (int j = 0; j < static_cast<int>(series.Exposures.size()); ++j) {
+          const CExposure *e = series.Exposures[j];
+          const double w = std::max(32, e->WeightMap[i] + 2 * V[e->ManualWeightMap[i] + 32768]);
+          sum += w;
+          if (j == k) mine = w;
+        }
+        share += mine / sum;
+        ++count;
+      }
+    return count > 0 ? share / count : 0;
+  }
+
+  // The street merged without the car, with it and with it deghosted;
+  // `tag` names the pictures written to LMV_RENDER_DIR.
+  StreetFigures run(const TestSupport::StreetRequest &request, const char *kernel, float previewMegapixels,
+                    const std::string &tag);
+
+  std::unique_ptr<LoadingOptionsScope> scope;
+  float savedPreviewSize = 0;
+};
+
+// With LMV_RENDER_DIR set, a 16-bit picture goes there as an 8-bit PNG (at
+// most 1200 pixels wide).
+void Render(const unsigned short *rgb, int width, int height, const std::string &name) {
+  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+  if (folder.isEmpty()) return;
+  const int step = std::max(1, (width + 1199) / 1200);
+  QImage image(width / step, height / step, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const unsigned short *p = rgb + (static_cast<size_t>(y) * step * width + static_cast<size_t>(x) * step) * 3;
+      image.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
+    }
+  EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png")));
+}
+
+StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, const char *kernel,
+                                     float previewMegapixels, const std::string &tag) {
+  StreetFigures f;
+  CExposureSeries clean, ghosted, deghosted;
+  fill(clean, request, false, kernel, previewMegapixels);
+  fill(ghosted, request, true, kernel, previewMegapixels);
+  fill(deghosted, request, true, kernel, previewMegapixels);
+  deghost(clean);
+  deghost(deghosted);
+  for (CExposureSeries *s : {&clean, &ghosted, &deghosted}) EXPECT_TRUE(s->CreateHDR(true));
+  const TestSupport::StreetScene scene(request);
+  f.merge = scene.copyResidues(merged(deghosted), merged(clean));
+  f.mergeOff = scene.copyResidues(merged(ghosted), merged(clean));
+  for (int k = 0; k < request.count; ++k) f.shares.push_back(fusionShare(deghosted, scene, k));
+  {
+    const Radiance cleanLight(clean), ghostedLight(ghosted), deghostedLight(deghosted);
+    f.light = scene.copyResidues(deghostedLight.reader(), cleanLight.reader());
+    f.lightOff = scene.copyResidues(ghostedLight.reader(), cleanLight.reader());
+  }
+  // The road around the master's car, in levels of 255, within a fifth of
+  // the picture's width.
+  auto level = [](const std::function<double(int, int)> &read) {
+    return [read](int x, int y) { return read(x, y) / 257.0; };
+  };
+  f.halo = scene.roadAroundMasterDifference(level(merged(deghosted)), level(merged(ghosted)), request.width / 5);
+  using TestSupport::PercentFigures;
+  std::printf("%s at %d x %d, preview %d x %d: copies in the 16-bit merge%s (without deghosting%s), in the 32-bit "
+              "radiance%s (without%s); fusion share of each shot on its copy%s; road around the master %.2f "
+              "levels off\n",
+              kernel, request.width, request.height, deghosted.WidthPrev, deghosted.HeightPrev,
+              PercentFigures(f.merge).c_str(), PercentFigures(f.mergeOff).c_str(), PercentFigures(f.light).c_str(),
+              PercentFigures(f.lightOff).c_str(), PercentFigures(f.shares).c_str(), f.halo);
+  const int w = request.width, h = request.height;
+  Render(ghosted.Image, w, h, "street_ghosted_" + tag);
+  Render(deghosted.Image, w, h, "street_deghosted_" + tag);
+  // The difference from the merge without deghosting, 8 times as strong
+  // around a middle grey.
+  std::vector<unsigned short> difference(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < difference.size(); ++i)
+    difference[i] = static_cast<unsigned short>(
+        std::clamp(32768.0 + 8.0 * (static_cast<double>(deghosted.Image[i]) - ghosted.Image[i]), 0.0, 65535.0));
+  Render(difference.data(), w, h, "street_difference_" + tag);
+  return f;
+}
+
+TEST_F(StreetDeGhostTest, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
+  const TestSupport::StreetRequest request;  // 1200 x 800, the car 160 pixels long, 80 further in each shot
+  const TestSupport::StreetScene scene(request);
+  // The program's preview (the whole picture) and one of half its size.
+  for (const float previewMegapixels : {1.0f, 0.24f})
+    for (const char *kernel : {"MP_calcPixelHDRaverage", "MP_calcPixelHDRlumentropy"}) {
+      SCOPED_TRACE(testing::Message() << kernel << ", preview of " << previewMegapixels << " MP");
+      const StreetFigures f = run(request, kernel, previewMegapixels,
+                                  std::string(kernel) + (previewMegapixels < 1.0f ? "_half" : "_whole"));
+      for (int k = 0; k < request.count; ++k) {
+        if (k == scene.middleShot()) continue;
+        SCOPED_TRACE(testing::Message() << "shot " << k);
+        EXPECT_LT(f.shares[k], 0.01);
+        EXPECT_LT(std::fabs(f.merge[k]), 0.05);
+        EXPECT_LT(std::fabs(f.light[k]), 0.05);
+      }
+      // The plain average (the merge the window starts with) keeps the road
+      // within 2 levels of 255; the local-entropy operator weighs texture
+      // and edges by itself, so the fusion's tone within a pushed-out area
+      // follows its surroundings less closely: a few levels remain there
+      // (without the tone of the surroundings 20 to 40).
+      EXPECT_LE(f.halo, std::string(kernel) == "MP_calcPixelHDRaverage" ? 2.0 : 8.0);
+    }
+}
+
+// The same street at 24 megapixels (6000 x 4000, the car 800 pixels long
+// and 400 further in each shot), for a run by hand: it needs about 6 GB and
+// a minute.
+TEST_F(StreetDeGhostTest, DISABLED_AtTwentyFourMegapixels) {
+  TestSupport::StreetRequest request;
+  request.width = 6000;
+  request.height = 4000;
+  request.carLength = 800;
+  request.carHeight = 350;
+  request.carStep = 400;
+  const StreetFigures f = run(request, "MP_calcPixelHDRaverage", 1.0f, "24mp");
+  EXPECT_GT(f.merge.size(), 0u);
+}
+
+}  // namespace
