@@ -23,6 +23,7 @@
 #include "model/exr_header_check.h"
 #include "model/image_file_guard.h"
 #include "model/image_io.h"
+#include "model/series_loading.h"
 
 namespace {
 
@@ -86,6 +87,24 @@ void BM_CheckedLoad(benchmark::State &state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_CheckedLoad)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The weigh of a single picture's automatic series before anything of it is
+// decoded: the header, the need of five exposures and the verdict against
+// the free memory and the data folder's disk.
+void BM_AutomaticSeriesWeigh(benchmark::State &state) {
+  const QString path = file(FIF_JPEG);
+  float total = 0.0f, available = 0.0f;
+  LoadMemoryStatus(&total, &available);
+  for (auto _ : state) {
+    const SImageHeader header = ReadImageHeader(FIF_JPEG, path);
+    const SAutomaticSeriesNeed need = AutomaticSeriesNeed(header.width, header.height, header.bitsPerPixel, 5, 100.0);
+    const EAutomaticSeriesVerdict verdict =
+        WeighAutomaticSeries(need, 5, available, LoadDiskFreeMB(QDir::tempPath()));
+    benchmark::DoNotOptimize(verdict);
+    if (!header.known) state.SkipWithError("the sound file has no size");
+  }
+}
+BENCHMARK(BM_AutomaticSeriesWeigh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
