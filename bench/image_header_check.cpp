@@ -10,6 +10,11 @@
 // file (of it about 1 ms FreeImage's header-only load) and 73 us for the
 // JPEG (its segments before the scan are read, not the whole file: 56 ms
 // before); the checked loads 1.89 s and 521 ms.
+//
+// The weigh of a single picture's automatic series (header, need, verdict
+// against memory and disk) on the 24 MP JPEG: 60 us next to its checked
+// load of 595 ms (load average about 34); before it, the picture was
+// decoded and its exposures written before any question.
 
 #include <benchmark/benchmark.h>
 
