@@ -173,8 +173,10 @@ bool HDRMainWindow::weighAutomaticSeries(const QString &path, int count, int *an
   const SImageHeader header = format >= 0 ? ReadImageHeader(format, path) : SImageHeader();
   // Without a size there is nothing to weigh: the decoding checks the file.
   if (!header.known) return true;
-  const SAutomaticSeriesNeed need = AutomaticSeriesNeed(header.width, header.height, header.bitsPerPixel, count,
-                                                        CurrentLoadingOptions().ScaleSpinBox);
+  // As the load scales it: not at all as a filter plug-in.
+  const double percent = isFilterPluginMode() ? 100.0 : CurrentLoadingOptions().ScaleSpinBox;
+  const SAutomaticSeriesNeed need =
+      AutomaticSeriesNeed(header.width, header.height, header.bitsPerPixel, count, percent);
   float total = 0.0f, available = 0.0f;
   LoadMemoryStatus(&total, &available);
   const double diskFree = LoadDiskFreeMB(m_sDataFolder);
