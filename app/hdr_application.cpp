@@ -37,14 +37,16 @@ HDRApplication::HDRApplication(int &argc, char **argv, const QString &key) : QAp
   }
 
   // Off Windows there is no version code; the platform names itself.
-  QString name = Startup::WindowsVersionName(-1);
-  if (name.isEmpty()) name = Startup::OperatingSystemName();
-  m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + name;
+  m_sOperatingSystemName = Startup::WindowsVersionName(-1);
+  if (m_sOperatingSystemName.isEmpty()) m_sOperatingSystemName = Startup::OperatingSystemName();
 }
 
 HDRApplication::~HDRApplication() {
-  m_sOperatingSystem.clear();
   m_SharedMemory.reset();
+}
+
+QString HDRApplication::operatingSystem() const {
+  return tr("Betriebssystem") + QStringLiteral(": ") + m_sOperatingSystemName;
 }
 
 bool HDRApplication::postMessageToRunningInstance(const QString &text) {
@@ -125,7 +127,7 @@ void HDRApplication::handleFatalError(const QString &errorSentence, const QStrin
       saved = false;
     }
   }
-  box.setText(composeFatalMessage(m_sOperatingSystem, errorSentence, saved, detail));
+  box.setText(composeFatalMessage(operatingSystem(), errorSentence, saved, detail));
   box.exec();
   QCoreApplication::exit(kFatalExitCode);
   m_bHandlingFatal = false;

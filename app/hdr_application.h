@@ -32,8 +32,10 @@ class HDRApplication : public QApplication {
   // was found at construction or it did not take an earlier message in time.
   bool postMessageToRunningInstance(const QString &text);
 
-  // The operating-system line of the fatal-error message.
-  QString operatingSystem() const { return m_sOperatingSystem; }
+  // The operating-system line of the fatal-error message, in the language
+  // of the translation installed when it is asked for (the application is
+  // made before the translation is loaded).
+  QString operatingSystem() const;
   // Path of the last file-open event of the platform.
   QString openFileRequest() const { return m_sOpenFileRequest; }
 
@@ -65,6 +67,6 @@ class HDRApplication : public QApplication {
   QString m_sOpenFileRequest;
   bool m_bAlreadyRunning = false;
   std::unique_ptr<SingleInstance::Channel> m_SharedMemory;
-  QString m_sOperatingSystem;
+  QString m_sOperatingSystemName;
   bool m_bHandlingFatal = false;
 };

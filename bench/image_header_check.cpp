@@ -20,6 +20,11 @@
 // decode 1.0-1.25 ms for the OpenEXR file (0.87-0.95 ms before), 65-91 us
 // for the JPEG; the checked loads 3.16 s and 764 ms (2.84 s and 623 ms
 // before, the same code under a varying load).
+//
+// The weigh of a single picture's automatic series (header, need, verdict
+// against memory and disk) on the 24 MP JPEG: 60 us next to its checked
+// load of 595 ms (load average about 34); before it, the picture was
+// decoded and its exposures written before any question.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +38,7 @@
 #include "model/exr_header_check.h"
 #include "model/image_file_guard.h"
 #include "model/image_io.h"
+#include "model/series_loading.h"
 
 namespace {
 
@@ -101,6 +107,24 @@ void BM_CheckedLoad(benchmark::State &state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 BENCHMARK(BM_CheckedLoad)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The weigh of a single picture's automatic series before anything of it is
+// decoded: the header, the need of five exposures and the verdict against
+// the free memory and the data folder's disk.
+void BM_AutomaticSeriesWeigh(benchmark::State &state) {
+  const QString path = file(FIF_JPEG);
+  float total = 0.0f, available = 0.0f;
+  LoadMemoryStatus(&total, &available);
+  for (auto _ : state) {
+    const SImageHeader header = ReadImageHeader(FIF_JPEG, path);
+    const SAutomaticSeriesNeed need = AutomaticSeriesNeed(header.width, header.height, header.bitsPerPixel, 5, 100.0);
+    const EAutomaticSeriesVerdict verdict =
+        WeighAutomaticSeries(need, 5, available, LoadDiskFreeMB(QDir::tempPath()));
+    benchmark::DoNotOptimize(verdict);
+    if (!header.known) state.SkipWithError("the sound file has no size");
+  }
+}
+BENCHMARK(BM_AutomaticSeriesWeigh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

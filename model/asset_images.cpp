@@ -59,22 +59,35 @@ int decodeFlags(int format) {
 
 }  // namespace
 
+namespace {
+
+// The size check of an asset's header; empty when it passes.
+QString assetSizeRefusal(int format, const QString &path) {
+  if (format < 0) return QCoreApplication::translate("AssetImages", "%1 ist keine lesbare Bilddatei.").arg(path);
+  const SImageHeader header = ReadImageHeader(format, path);
+  if (header.known && (header.width < 1 || header.height < 1 ||
+                       static_cast<long long>(header.width) * header.height > kAssetImageMaxPixels))
+    return QCoreApplication::translate("AssetImages", "%1 ist mit %2 x %3 Pixeln zu groß.")
+        .arg(path)
+        .arg(header.width)
+        .arg(header.height);
+  return QString();
+}
+
+}  // namespace
+
+QString AssetImageRefusal(const QString &path) {
+  const int format = freeImageReadableFormat(path);
+  const QString size = assetSizeRefusal(format, path);
+  return size.isEmpty() ? ImageHeaderRefusal(format, path) : size;
+}
+
 FIBITMAP *DecodeAssetImage(const QString &path, QString *refusal) {
   if (refusal != nullptr) refusal->clear();
   const int format = freeImageReadableFormat(path);
-  if (format < 0) {
-    if (refusal != nullptr)
-      *refusal = QCoreApplication::translate("AssetImages", "%1 ist keine lesbare Bilddatei.").arg(path);
-    return nullptr;
-  }
-  const SImageHeader header = ReadImageHeader(format, path);
-  if (header.known && (header.width < 1 || header.height < 1 ||
-                       static_cast<long long>(header.width) * header.height > kAssetImageMaxPixels)) {
-    if (refusal != nullptr)
-      *refusal = QCoreApplication::translate("AssetImages", "%1 ist mit %2 x %3 Pixeln zu groß.")
-                     .arg(path)
-                     .arg(header.width)
-                     .arg(header.height);
+  const QString size = assetSizeRefusal(format, path);
+  if (!size.isEmpty()) {
+    if (refusal != nullptr) *refusal = size;
     return nullptr;
   }
   TBitmap bitmap(freeImageLoad(format, path, decodeFlags(format), refusal));

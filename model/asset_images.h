@@ -35,6 +35,12 @@ constexpr int kGradientPictureCount = 88;
 // converted); may be empty.
 using AssetProgress = std::function<void(float)>;
 
+// Why the file may not be decoded as an asset, from its header alone (no
+// pixel is decoded): no readable picture, more than kAssetImageMaxPixels, or
+// what the picture check refuses (a damaged header, too little memory for
+// the decoded bitmap, a file too short for its size). Empty when it may be.
+QString AssetImageRefusal(const QString &path);
+
 // The decoded bitmap (the caller frees it with FreeImage_Unload); null when
 // the file is no readable picture, its header claims no size or more than
 // kAssetImageMaxPixels, or the decoding fails. `refusal` (when given)

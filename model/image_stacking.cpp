@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "model/alignment_thread.h"
 #include "model/image_io.h"
 #include "model/rgb48_conversion.h"
+#include "model/series_loading.h"
 #include "services/progress.h"
 
 namespace {
@@ -73,8 +75,11 @@ void loadBatch(const QStringList &files, int first, int end, std::vector<FrameSl
   }
 }
 
-// The memory plan: prints the figures and returns the batch size.
-int planBatches(const QString &firstFile, int frames) {
+// The memory plan: prints the figures and returns the batch size. Weighed
+// from the first file's header before any frame is decoded: when the sums
+// and one frame (its bitmap and its RGB48 copy) do not fit into the free
+// memory, 0 with the reason in `refusal`.
+int planBatches(const QString &firstFile, int frames, QString *refusal) {
   int threads = MP_ClampStackThreads(MP_UI_GetThreadCount());
   int format = freeImageGetFileType(firstFile, 0);
   if (format < 0) format = freeImageGetFileTypeFromName(firstFile);
@@ -84,7 +89,7 @@ int planBatches(const QString &firstFile, int frames) {
   const int width = static_cast<int>(FreeImage_GetWidth(header));
   const int height = static_cast<int>(FreeImage_GetHeight(header));
   float totalMB = 0.0f, availableMB = 0.0f;
-  MP_UI_GetMemoryStatus(&totalMB, &availableMB);
+  LoadMemoryStatus(&totalMB, &availableMB);
   const SStackMemoryPlan plan = MP_PlanStackMemory(width, height, threads, frames, availableMB);
   std::printf("%s", kDashes);
   std::printf("Threads: %d \r\n", threads);
@@ -104,7 +109,22 @@ int planBatches(const QString &firstFile, int frames) {
     std::printf("Free HD:   %8.2f GB \r\n", freeGB);
   }
   std::printf("%s", kDashes);
+  const int bits = std::max(static_cast<int>(FreeImage_GetBPP(header)), 24);
   FreeImage_Unload(header);
+  // The sums hold three 32-bit values a pixel; as the picture check counts
+  // it, never less than 1 GB counts as free.
+  const double pixels = static_cast<double>(width) * static_cast<double>(height);
+  const double oneFrameMB = pixels * (12.0 + 6.0 + bits / 8.0) / 1048576.0;
+  const double freeMB = std::max(static_cast<double>(availableMB), 1024.0);
+  if (oneFrameMB > freeMB) {
+    *refusal = QFileInfo(firstFile).fileName() + QStringLiteral(": ") +
+               mainText("Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB")
+                   .arg(width)
+                   .arg(height)
+                   .arg(oneFrameMB, 0, 'f', 0)
+                   .arg(freeMB, 0, 'f', 0);
+    return 0;
+  }
   return plan.threads;
 }
 
@@ -143,7 +163,15 @@ std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind
   const int n = std::min<int>(kStackMaxFiles, static_cast<int>(files.size()));
   if (n <= 0) return nullptr;
   const bool light = IsLightFrameKind(kind);
-  const int threads = planBatches(files[0], n);
+  QString refusal;
+  const int threads = planBatches(files[0], n, &refusal);
+  if (threads < 1) {
+    HDRProgressThread progress(1, progressDelayMs);
+    ProgressBeginStep(kStep, false);
+    ProgressSetTitle(windowTitle("Bildsequenz Stapeln"));
+    ProgressText(kStep, refusal, 2);
+    return nullptr;
+  }
   StackTimes times;
   SLightFrameReference reference;
   std::unique_ptr<uint32_t[], SStackFree> sums;

@@ -1,5 +1,6 @@
 #include "model/main_window_hooks.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -15,6 +16,8 @@ std::mutex &hooksMutex() {
   static std::mutex mutex;
   return mutex;
 }
+
+std::atomic<int> s_GivenAnswer{-1};
 
 Hooks &hooks() {
   static Hooks h;
@@ -56,6 +59,8 @@ HDRStatistic *SeriesStatisticStore() { return copyOf(&Hooks::statistic); }
 void SetSeriesStatisticStore(HDRStatistic *store_) { store(&Hooks::statistic, store_); }
 
 int AskLoadMemoryQuestion() {
+  const int given = s_GivenAnswer.load();
+  if (given >= 0) return given;
   const auto question = copyOf(&Hooks::memoryQuestion);
   if (!question) return eLOAD_ANYWAY;
   const int answer = question();
@@ -63,3 +68,9 @@ int AskLoadMemoryQuestion() {
 }
 
 void SetLoadMemoryQuestion(std::function<int()> question) { store(&Hooks::memoryQuestion, std::move(question)); }
+
+GivenLoadMemoryAnswer::GivenLoadMemoryAnswer(int answer) {
+  s_GivenAnswer = answer == eLOAD_SHRINK || answer == eLOAD_THIN_OUT ? answer : eLOAD_ANYWAY;
+}
+
+GivenLoadMemoryAnswer::~GivenLoadMemoryAnswer() { s_GivenAnswer = -1; }

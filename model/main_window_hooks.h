@@ -37,3 +37,15 @@ enum ELoadMemoryAnswer {
 // Asks the user (a modal box of the main window); eLOAD_ANYWAY without one.
 int AskLoadMemoryQuestion();
 void SetLoadMemoryQuestion(std::function<int()> question);
+
+// While it lives, the memory question is not asked again: the answer the
+// photographer gave before the load began (an automatic series is weighed
+// and asked about before its exposures are made) stands for it. Objects may
+// not nest.
+class GivenLoadMemoryAnswer {
+ public:
+  explicit GivenLoadMemoryAnswer(int answer);
+  ~GivenLoadMemoryAnswer();
+  GivenLoadMemoryAnswer(const GivenLoadMemoryAnswer &) = delete;
+  GivenLoadMemoryAnswer &operator=(const GivenLoadMemoryAnswer &) = delete;
+};

@@ -7,14 +7,17 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "services/hdr_statistic.h"
 #include "services/progress.h"
+#include "engine/core/platform.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -30,6 +33,7 @@ namespace {
 
 std::atomic<float> s_TotalOverride{-1.0f};
 std::atomic<float> s_AvailableOverride{-1.0f};
+std::atomic<double> s_DiskFreeOverride{-1.0};
 std::atomic<ImportStepsSeam *> s_ImportSeam{nullptr};
 
 QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
@@ -128,6 +132,34 @@ float LoadSinglePictureNeedMB(int width, int height, int bits, int w, int h, boo
   return static_cast<float>(decoded) + LoadMemoryNeedMB(firstLoad ? 3 : 1, w, h);
 }
 
+SAutomaticSeriesNeed AutomaticSeriesNeed(int width, int height, int bits, int count, double percent) {
+  SAutomaticSeriesNeed need;
+  if (width < 1 || height < 1 || count < 1) return need;
+  const double mb = 1048576.0;
+  const double pixels = static_cast<double>(width) * static_cast<double>(height);
+  const double decoded = pixels * std::max(bits, 24) / 8.0 / mb;
+  const double rgb48 = pixels * 6.0 / mb;
+  // The bitmap goes once both working buffers are had; each file is then
+  // encoded from a 16-bit bitmap of its own.
+  need.makeMB = std::max(decoded + 2.0 * rgb48, 3.0 * rgb48);
+  // A TIFF's header, tags and strip table are a few kilobytes.
+  need.diskMB = static_cast<double>(count) * (rgb48 + 1.0);
+  int w = 0, h = 0;
+  LoadProbeSize(width, height, percent, &w, &h);
+  need.loadMB = w >= 1 && h >= 1 ? LoadMemoryNeedMB(count, w, h) : 0.0f;
+  return need;
+}
+
+EAutomaticSeriesVerdict WeighAutomaticSeries(const SAutomaticSeriesNeed &need, int count, float availableMB,
+                                             double diskFreeMB) {
+  if (need.makeMB > static_cast<double>(std::max(availableMB, 1024.0f)))
+    return EAutomaticSeriesVerdict::eTooLargeForMemory;
+  if (diskFreeMB >= 0.0 && need.diskMB > diskFreeMB) return EAutomaticSeriesVerdict::eTooLargeForDisk;
+  if (count >= 2 && LoadMemorySkip(count, need.loadMB, availableMB).skip >= 1)
+    return EAutomaticSeriesVerdict::eAskAboutLoad;
+  return EAutomaticSeriesVerdict::eFits;
+}
+
 SLoadMemoryPlan LoadMemorySkip(int n, float need, float available) {
   SLoadMemoryPlan plan;
   if (need > available && need > 0.0f) {
@@ -180,6 +212,16 @@ void LoadMemoryStatus(float *totalMB, float *availableMB) {
   }
   MP_UI_GetMemoryStatus(totalMB, availableMB);
 }
+
+double LoadDiskFreeMB(const QString &path) {
+  const double override = s_DiskFreeOverride.load();
+  if (override >= 0.0) return override;
+  if (path.isEmpty()) return -1.0;
+  const Platform::DiskInfo disk = Platform::QueryDisk(std::string(QFile::encodeName(path).constData()));
+  return disk.valid ? static_cast<double>(disk.freeBytes) / 1048576.0 : -1.0;
+}
+
+void SetLoadDiskFreeOverride(double freeMB) { s_DiskFreeOverride = freeMB; }
 
 void SetImportStepsSeam(ImportStepsSeam *seam) { s_ImportSeam = seam; }
 

@@ -27,6 +27,34 @@ float LoadMemoryNeedMB(int n, int w, int h);
 // and the merge. 0 when a size is unknown.
 float LoadSinglePictureNeedMB(int width, int height, int bits, int w, int h, bool firstLoad);
 
+// What making an automatic series of `count` exposures from one picture of
+// width x height pixels (decoded to `bits` per pixel) takes, weighed from its
+// header before anything is decoded or written: memory while the exposures
+// are made (the decoded bitmap beside the picture and one exposure as RGB48,
+// then the 16-bit bitmap each file is encoded from), disk for the files (16-bit
+// TIFFs, uncompressed at worst), and the memory question's figure for loading
+// the series made at the loading scale `percent` (as LoadMemoryNeedMB). All
+// zero when a size is unknown.
+struct SAutomaticSeriesNeed {
+  double makeMB = 0.0;
+  double diskMB = 0.0;
+  float loadMB = 0.0f;
+};
+SAutomaticSeriesNeed AutomaticSeriesNeed(int width, int height, int bits, int count, double percent);
+
+enum class EAutomaticSeriesVerdict {
+  eFits,
+  eTooLargeForMemory,  // the exposures cannot even be made
+  eTooLargeForDisk,    // their files do not fit beside the free space
+  eAskAboutLoad,       // they can be made, but loading them asks the memory question
+};
+// The verdict on a need with `availableMB` of free memory (never counted
+// below 1024 MB, as the picture check counts it) and `diskFreeMB` on the data
+// folder's disk (negative: unknown, not weighed). Memory comes first, then the
+// disk, then the load.
+EAutomaticSeriesVerdict WeighAutomaticSeries(const SAutomaticSeriesNeed &need, int count, float availableMB,
+                                             double diskFreeMB);
+
 struct SLoadMemoryPlan {
   int skip = 0;              // a: images to leave out
   float skipFraction = 0.0f; // f: its fractional form
@@ -50,6 +78,12 @@ float MapAlignmentFraction(float sliderFraction);
 // machine's (a negative total restores the machine's).
 void SetLoadMemoryStatusOverride(float totalMB, float availableMB);
 void LoadMemoryStatus(float *totalMB, float *availableMB);
+// Free space in MB on the disk that holds `path` (it need not exist yet);
+// negative when it cannot be had.
+double LoadDiskFreeMB(const QString &path);
+// Test seam: free disk space in MB answered by LoadDiskFreeMB for every path
+// (a negative value restores the disk's own).
+void SetLoadDiskFreeOverride(double freeMB);
 
 // Test seam: while installed, RunImportSteps hands its calls to it instead
 // of running them on the series.

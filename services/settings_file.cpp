@@ -1,5 +1,6 @@
 #include "services/settings_file.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
@@ -130,20 +131,35 @@ bool safeVariant(const QString &element) {
 
 }  // namespace
 
-bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error) {
+  const auto fail = [error](const QString &reason) {
+    if (error != nullptr) *error = reason;
+    return false;
+  };
+  if (error != nullptr) error->clear();
+  if (path.isEmpty()) return fail(QCoreApplication::translate("SettingsFiles", "kein Dateiname"));
+  if (QFileInfo(path).isDir())
+    return fail(QCoreApplication::translate("SettingsFiles", "ein Ordner dieses Namens ist im Weg"));
+  // The settings are composed in the system's temporary folder first: a
+  // failure there is named as such, not by the scratch file's name.
   QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
+  const QString temporary = QCoreApplication::translate("SettingsFiles", "temporärer Ordner") + QStringLiteral(": ");
+  if (!scratch.isValid()) return fail(temporary + scratch.errorString());
   const QString staged = scratch.filePath(QStringLiteral("settings.ini"));
   {
     QSettings settings(staged, QSettings::IniFormat);
     fill(settings);
-    if (!SyncSettingsChecked(settings)) return false;
+    if (!SyncSettingsChecked(settings))
+      return fail(temporary +
+                  QCoreApplication::translate("SettingsFiles", "die Einstellungen konnten nicht geschrieben werden"));
   }
   QFile in(staged);
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  if (!in.open(QIODevice::ReadOnly)) return fail(temporary + in.errorString());
   const QByteArray bytes = in.readAll();
-  return in.error() == QFileDevice::NoError && WriteFileAtomically(path, bytes);
+  if (in.error() != QFileDevice::NoError) return fail(temporary + in.errorString());
+  QString reason;
+  if (!WriteFileAtomically(path, bytes, &reason)) return fail(reason);
+  return true;
 }
 
 bool IsReadableSettingsFile(const QString &path) {

@@ -15,8 +15,10 @@ constexpr qint64 kMaxSettingsFileBytes = 1 << 20;
 
 // Fills a settings object and writes it to `path` through a temporary file
 // that replaces the file only when complete (normal permissions). False,
-// with the file as it was, when anything failed.
-bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill);
+// with the file as it was, when anything failed; `error` (when given) then
+// receives the cause in words (the system's reason where it gave one).
+bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill,
+                       QString *error = nullptr);
 
 // Whether the file can be read as settings: it exists, is a regular file no
 // larger than kMaxSettingsFileBytes, passes CheckSettingsFile and parses.

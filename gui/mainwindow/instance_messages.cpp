@@ -184,16 +184,21 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool fromStart) {
 }
 
 void HDRMainWindow::reportUnopenedArguments(const QStringList &paths) {
-  QStringList names;
+  // A name the system handed over in bytes that are no UTF-8 cannot be
+  // looked up at all: it is named apart, not as missing.
+  QStringList missing, unreadable;
   for (const QString &path : paths)
-    names << QDir::toNativeSeparators(path) +
-                 (FileNameUnreadable(path) ? QStringLiteral(" (") + tr("Dateiname nicht lesbar, kein gültiges UTF-8") +
-                                                 QStringLiteral(")")
-                                           : QString());
+    (FileNameUnreadable(path) ? unreadable : missing) << QDir::toNativeSeparators(path);
+  QStringList parts;
+  if (!missing.isEmpty())
+    parts << tr("Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:") +
+                 QStringLiteral("\n\n") + missing.join(QLatin1Char('\n'));
+  if (!unreadable.isEmpty())
+    parts << tr("Diese Dateinamen sind kein gültiges UTF-8; das Programm kann sie nicht lesen und die Dateien "
+                "nicht öffnen. Bitte benennen Sie die Dateien um:") +
+                 QStringLiteral("\n\n") + unreadable.join(QLatin1Char('\n'));
   HDRMessageBox box(this, QMessageBox::Warning, tr("Datei kann nicht geöffnet werden"),
-                    tr("Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder Übergabedateien:") +
-                        QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
-                    QString(), tr("Ok"));
+                    parts.join(QStringLiteral("\n\n")), QString(), tr("Ok"));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -626,6 +626,13 @@ class HDRMainWindow : public QMainWindow {
   // Services the opening of a file or a hand-over needs: synthetic exposures
   // of a single image, the system textures, add-on packages, image stacks.
   QStringList createAutomaticExposures(const QString &path, int count, int range, int method);
+  // Weighs the automatic series of `count` exposures of the picture from its
+  // header before anything is decoded or written: false (and the photographer
+  // told why) when its exposures do not fit into the memory or their files
+  // not onto the data folder's disk; when loading them would not fit, the
+  // memory question is asked now and its answer put into `answer` (-1: not
+  // asked).
+  bool weighAutomaticSeries(const QString &path, int count, int *answer);
   // Loaded once per run, while m_bSystemTexturesLoaded is clear.
   void loadSystemTextures();
   void installAddonPackage(const QString &path);

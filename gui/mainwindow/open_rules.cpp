@@ -96,7 +96,9 @@ const QStringList &MessageImageEndings() {
       QStringLiteral(".raw"),  QStringLiteral(".rwl"),  QStringLiteral(".pef"),  QStringLiteral(".srw"),
       QStringLiteral(".sr2"),  QStringLiteral(".srf"),  QStringLiteral(".arw"),  QStringLiteral(".pcd"),
       QStringLiteral(".koa"),  QStringLiteral(".iff"),  QStringLiteral(".lbm"),  QStringLiteral(".pict"),
-      QStringLiteral(".pct"),  QStringLiteral(".pic"),  QStringLiteral(".sgi"),
+      QStringLiteral(".pct"),  QStringLiteral(".pic"),  QStringLiteral(".sgi"),  QStringLiteral(".jp2"),
+      QStringLiteral(".jxr"),  QStringLiteral(".hdp"),  QStringLiteral(".wdp"),  QStringLiteral(".iiq"),
+      QStringLiteral(".x3f"),
   };
   return endings;
 }

@@ -2,6 +2,8 @@
 // 19, the automatic series from one image, the image test and the load into
 // the series model, then the window set-up for the loaded series.
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
@@ -10,7 +12,9 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QToolBar>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -25,7 +29,13 @@
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "model/exposure_series.h"
+#include "model/image_file_guard.h"
+#include "model/image_io.h"
 #include "model/image_loader.h"
+#include "model/loading_options.h"
+#include "model/main_window_hooks.h"
+#include "model/series_loading.h"
+#include "model/text_utils.h"
 #include "modules/raw/raw_development_window.h"
 #include "modules/viewers/sequence_player.h"
 #include "services/hdr_statistic.h"
@@ -46,6 +56,17 @@ void setEnabledIf(QAction *action, bool enabled) {
   if (action != nullptr) action->setEnabled(enabled);
 }
 bool isCheckedAction(const QAction *action) { return action != nullptr && action->isChecked(); }
+
+QString megabytes(double mb) { return QString::number(mb, 'f', 0); }
+
+// Tells why a picture was not loaded (its name as plain text).
+void refuseLoad(QWidget *parent, const QString &text) {
+  HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Bild nicht geladen"),
+                    text, QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+  box.setTextFormat(Qt::PlainText);
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
+  box.exec();
+}
 
 }  // namespace
 
@@ -116,10 +137,16 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     FilePaths = FilePaths.mid(0, OpenRules::kMaxSeriesImages);
   }
 
+  // The answer to the memory question when it was asked before the
+  // automatic series was made; the load takes it instead of asking again.
+  std::optional<GivenLoadMemoryAnswer> givenAnswer;
   if (FilePaths.size() == 1 && m_pOptionsWindow != nullptr &&
       isChecked(m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox)) {
     int count = 0, range = 0;
     OpenRules::AutomaticSeriesSize(indexOf(m_pOptionsWindow->m_phdrsingleCreateSeriesComboBox), &count, &range);
+    int answer = -1;
+    if (!weighAutomaticSeries(FilePaths.first(), count, &answer)) return;
+    if (answer >= 0) givenAnswer.emplace(answer);
     QStringList automatic = createAutomaticExposures(FilePaths.first(), count, range, 1);
     if (!automatic.isEmpty()) {
       automatic[automatic.size() / 2] = FilePaths.first();
@@ -138,6 +165,46 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     ProgressFinish(&progress);
   }
   if (!vSExp.isEmpty()) loadExposureLatitudeVecSExp(vSExp, bForceNewProject);
+}
+
+bool HDRMainWindow::weighAutomaticSeries(const QString &path, int count, int *answer) {
+  *answer = -1;
+  const int format = freeImageReadableFormat(path);
+  const SImageHeader header = format >= 0 ? ReadImageHeader(format, path) : SImageHeader();
+  // Without a size there is nothing to weigh: the decoding checks the file.
+  if (!header.known) return true;
+  // As the load scales it: not at all as a filter plug-in.
+  const double percent = isFilterPluginMode() ? 100.0 : CurrentLoadingOptions().ScaleSpinBox;
+  const SAutomaticSeriesNeed need =
+      AutomaticSeriesNeed(header.width, header.height, header.bitsPerPixel, count, percent);
+  float total = 0.0f, available = 0.0f;
+  LoadMemoryStatus(&total, &available);
+  const double diskFree = LoadDiskFreeMB(m_sDataFolder);
+  const QString name = GetFileNameFromPath(path);
+  const QString pixels = QStringLiteral("%1 x %2").arg(header.width).arg(header.height);
+  switch (WeighAutomaticSeries(need, count, available, diskFree)) {
+    case EAutomaticSeriesVerdict::eFits: return true;
+    case EAutomaticSeriesVerdict::eTooLargeForMemory:
+      refuseLoad(this, name + QStringLiteral(": ") +
+                           tr("Bild mit %1 Pixeln ist zu groß für eine automatische Belichtungsreihe: sie braucht "
+                              "%2 MB Arbeitsspeicher, verfügbar sind %3 MB. Es wurde nichts geladen.")
+                               .arg(pixels, megabytes(need.makeMB),
+                                    megabytes(static_cast<double>(std::max(available, 1024.0f)))));
+      return false;
+    case EAutomaticSeriesVerdict::eTooLargeForDisk:
+      refuseLoad(this, name + QStringLiteral(": ") +
+                           tr("Die automatische Belichtungsreihe aus %1 Bildern mit %2 Pixeln braucht %3 MB auf dem "
+                              "Datenträger von %4, frei sind %5 MB. Es wurde nichts geladen.")
+                               .arg(QString::number(count), pixels, megabytes(need.diskMB),
+                                    QDir::toNativeSeparators(m_sDataFolder), megabytes(diskFree)));
+      return false;
+    case EAutomaticSeriesVerdict::eAskAboutLoad:
+      // Asked before any exposure is made: the answer is the same the
+      // load would have asked for afterwards.
+      *answer = AskLoadMemoryQuestion();
+      return true;
+  }
+  return true;
 }
 
 void HDRMainWindow::updatePreviewModeButton() {

@@ -3,7 +3,6 @@
 // stacking an image sequence. All end in the series road of open_series.cpp
 // or, for the replacement, write into the current series.
 
-#include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -20,8 +19,9 @@
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "kit/dialogs.h"
+#include "model/asset_images.h"
 #include "model/exposure_series.h"
-#include "model/image_io.h"
+#include "model/text_utils.h"
 #include "modules/batch/batch_window.h"
 #include "services/global_options.h"
 #include "services/hdr_statistic.h"
@@ -33,19 +33,14 @@ bool HDRMainWindow::s_bBatchInfoBox = true;
 
 namespace {
 
-// Width and height of an image file without decoding its pixels; 0 x 0 when
-// it cannot be read.
-void imageFileSize(const QString &path, int *width, int *height) {
-  *width = *height = 0;
-  int format = freeImageGetFileType(path, 0);
-  if (format < 0) format = freeImageGetFileTypeFromName(path);
-  if (format < 0) return;
-  const bool headerOnly = FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(format)) != 0;
-  FIBITMAP *bitmap = freeImageLoad(format, path, headerOnly ? FIF_LOAD_NOPIXELS : 0);
-  if (bitmap == nullptr) return;
-  *width = static_cast<int>(FreeImage_GetWidth(bitmap));
-  *height = static_cast<int>(FreeImage_GetHeight(bitmap));
-  FreeImage_Unload(bitmap);
+// Tells why the replacement picture was not taken (its name as plain text).
+void refuseReplacement(QWidget *parent, const QString &text) {
+  HDRMessageBox box(parent, QMessageBox::Warning,
+                    QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen"), text, QString(),
+                    QCoreApplication::translate("HDRMainWindow", "Ok"));
+  box.setTextFormat(Qt::PlainText);
+  box.setStyleSheet(GUI::OneButtonBoxSheet());
+  box.exec();
 }
 
 }  // namespace
@@ -120,6 +115,13 @@ void HDRMainWindow::loadReplaceImageFromAction() {
   if (choice.files.isEmpty()) return;
   const QString path = choice.files.first();
   if (singleFolder.isEmpty()) setLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+  // Weighed from its header before anything is decoded or the series is
+  // touched.
+  const QString refusal = AssetImageRefusal(path);
+  if (!refusal.isEmpty()) {
+    refuseReplacement(this, refusal);
+    return;
+  }
 
   saveUndoSnapshot();
   cleanupUndoStorage(true);
@@ -140,18 +142,23 @@ void HDRMainWindow::loadReplaceImageFromAction() {
   {
     HDRProgressThread progress(1, 0);
     ProgressBeginStep(0);
-    imageFileSize(path, &fileWidth, &fileHeight);
+    ReadAssetImageSize(path, &fileWidth, &fileHeight);
     ProgressValue(0, 0.7f);
     ProgressFinish(&progress);
   }
+  bool replaced = false;
   if (fileWidth > 0 && fileHeight > 0 && target != nullptr && width > 0 && height > 0) {
     if (loadImageToRGB48(path, width, height, target, nullptr, nullptr, true) == MP_SUCCESS) {
       // The new picture is read as it is, without the loading's balance.
       master->ResetRecordedLevels();
       series->RebuildExposurePreviews();
+      replaced = true;
     }
   }
   if (previewWasOn) options->previewMode = true;
+  if (!replaced && target != nullptr)
+    refuseReplacement(this, GetFileNameFromPath(path) + QStringLiteral(": ") +
+                                tr("Das Bild konnte nicht gelesen werden; das aktuelle Bild bleibt unverändert."));
   geometryClicked();
 }
 

@@ -309,6 +309,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, BatchHost *host) : HDRInfoDialog
 
   column->addSpacing(4);
   m_pStatusLabel = new QLabel(this);
+  // Its texts carry file names and the reasons files were skipped.
+  m_pStatusLabel->setTextFormat(Qt::PlainText);
   column->addWidget(m_pStatusLabel);
   m_pProgressBar = new QProgressBar(this);
   m_pProgressBar->setTextVisible(true);

@@ -217,7 +217,17 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
   if (m_bLoading || m_pProcessThread != nullptr) return;
   m_bPreviewRecalcHDR = recomputeHdr;
   if (m_SeriesWidgets.isEmpty()) {
-    m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+    // Pictures that were found but could not be used are no empty folder:
+    // the photographer is told that they were skipped, and why.
+    if (m_SkippedFiles.isEmpty()) {
+      m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+    } else {
+      QString status = tr("Alle %1 Bilddateien wurden übersprungen.").arg(m_SkippedFiles.size()) +
+                       QLatin1Char(' ') + m_SkippedFiles.first();
+      if (m_SkippedFiles.size() > 1) status += QLatin1Char(' ') + tr("(alle Gründe im Tooltip)");
+      m_pStatusLabel->setText(status);
+      m_pStatusLabel->setToolTip(m_SkippedFiles.join(QLatin1Char('\n')));
+    }
     m_pProgressBar->setValue(0);
     m_bPreviewsFinished = true;
     m_pStartButton->setText(tr("Starten"));

@@ -254,12 +254,15 @@ void CColorControls::tLoad(QSettings &settings) {
     if (AddLayer()) m_Layers.last()->LoadSettings(settings);
 }
 
-bool CColorControls::SaveLayerSet(const QString &path) const {
-  return SettingsFiles::WriteSettingsFile(path, [this](QSettings &settings) {
-    settings.setValue(QStringLiteral("VersionMajor"), 1);
-    settings.setValue(QStringLiteral("VersionMinor"), 0);
-    tSave(settings);
-  });
+bool CColorControls::SaveLayerSet(const QString &path, QString *error) const {
+  return SettingsFiles::WriteSettingsFile(
+      path,
+      [this](QSettings &settings) {
+        settings.setValue(QStringLiteral("VersionMajor"), 1);
+        settings.setValue(QStringLiteral("VersionMinor"), 0);
+        tSave(settings);
+      },
+      error);
 }
 
 bool CColorControls::LoadLayerSet(const QString &path) {
@@ -278,9 +281,11 @@ void CColorControls::OnSaveLayerSettings() {
                                        QStringLiteral("*.%1").arg(QStringLiteral("cml")));
     if (path.isEmpty()) return;
     rememberFolder(path);
-    if (!SaveLayerSet(path))
+    QString reason;
+    if (!SaveLayerSet(path, &reason))
       GUI::Critical(this, tr("Layer speichern"),
-                    tr("Die Layer-Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)),
+                    tr("Die Layer-Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)) +
+                        QStringLiteral("\n") + reason,
                     tr("Ok"), true);
   } catch (const std::exception &e) {
     ShowCriticalError(e);

@@ -95,7 +95,7 @@ class CColorControls : public CControlBase<CScrollArea> {
 
   // Writes the layer set to the file atomically; false (the file as it
   // was) when it could not be written.
-  bool SaveLayerSet(const QString &path) const;
+  bool SaveLayerSet(const QString &path, QString *error = nullptr) const;
   // Reads a layer set: only a file with "VersionMajor" 1 replaces the layers
   // (true); anything else leaves them as they are.
   bool LoadLayerSet(const QString &path);

@@ -15,6 +15,7 @@
 #include "engine/pipeline/stage_hooks.h"
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
+#include "model/project_save.h"
 #include "modules/colormodule/color_controls.h"
 #include "modules/colormodule/color_image.h"
 #include "modules/colormodule/color_layer.h"
@@ -310,36 +311,50 @@ bool CColorModule::CalcImage(const SColorModuleData &data) {
 // ---------------------------------------------------------------------------
 // Project
 
-bool CColorModule::WriteModuleFile(const QString &dataFolder) {
+bool CColorModule::WriteModuleFile(const QString &dataFolder, QString *error) {
   const QString folder = dataFolder + QStringLiteral("/") + kFolder;
   const QFileInfo info(folder);
+  const auto fail = [error](const QString &reason) {
+    if (error != nullptr) *error = reason;
+    return false;
+  };
   // A link in place of the folder is replaced by a folder of our own; what
   // it pointed to stays untouched.
-  if (info.isSymLink() && !QFile::remove(folder)) return false;
-  if (!info.isSymLink() && info.exists() && !info.isDir()) return false;
-  if (!QDir().mkpath(folder)) return false;
-  return SettingsFiles::WriteSettingsFile(folder + QStringLiteral("/") + kFile, [this](QSettings &settings) {
-    settings.setValue(QStringLiteral("VersionMajor"), 1);
-    settings.setValue(QStringLiteral("VersionMinor"), 0);
-    GUI::LogLine(QStringLiteral("CColorModule::SaveProject() -> Saving data version  V1.0"));
-    m_pDisplayControls->Save(settings);
-    m_pColorControls->tSave(settings);
-  });
+  if (info.isSymLink() && !QFile::remove(folder))
+    return fail(tr("Die Verknüpfung an der Stelle des Ordners konnte nicht entfernt werden"));
+  if (!info.isSymLink() && info.exists() && !info.isDir())
+    return fail(tr("Eine Datei steht an der Stelle des Ordners"));
+  if (!QDir().mkpath(folder)) return fail(tr("Der Ordner konnte nicht angelegt werden"));
+  return SettingsFiles::WriteSettingsFile(
+      folder + QStringLiteral("/") + kFile,
+      [this](QSettings &settings) {
+        settings.setValue(QStringLiteral("VersionMajor"), 1);
+        settings.setValue(QStringLiteral("VersionMinor"), 0);
+        GUI::LogLine(QStringLiteral("CColorModule::SaveProject() -> Saving data version  V1.0"));
+        m_pDisplayControls->Save(settings);
+        m_pColorControls->tSave(settings);
+      },
+      error);
 }
 
 void CColorModule::SaveProject(QSettings &, const QString &folder) {
   GUI::LogLine(QStringLiteral("CColorModule::SaveProject() -> ") + folder);
   m_bLastSaveOk = false;
+  QString reason;
   try {
-    m_bLastSaveOk = WriteModuleFile(folder);
+    m_bLastSaveOk = WriteModuleFile(folder, &reason);
   } catch (const std::exception &e) {
     ShowCriticalError(e);
     return;
   }
+  // The file is named where the project keeps it, not in the folder the
+  // save is staged in, with the system's reason.
   if (!m_bLastSaveOk)
     GUI::Critical(this, tr("Projekt speichern"),
                   tr("Die Einstellungen des Farbmoduls konnten nicht gespeichert werden:\n%1")
-                      .arg(QDir::toNativeSeparators(folder + QStringLiteral("/") + kFolder)),
+                      .arg(QDir::toNativeSeparators(ProjectPathAsSaved(folder + QStringLiteral("/") + kFolder +
+                                                                       QStringLiteral("/") + kFile)) +
+                           QStringLiteral(": ") + reason),
                   tr("Ok"), true);
 }
 

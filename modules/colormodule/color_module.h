@@ -111,7 +111,7 @@ class CColorModule : public GUI::CDialog, public IProject {
   void FillLayers(SColorModuleData &data, int layerIndex) const;
   // The record the post-processing run takes, kept for other threads.
   void PublishExternalData();
-  bool WriteModuleFile(const QString &folder);
+  bool WriteModuleFile(const QString &folder, QString *error = nullptr);
 
   ColorModule::CImageControls *m_pImageControls = nullptr;
   ColorModule::CRadarControls *m_pRadarControls = nullptr;

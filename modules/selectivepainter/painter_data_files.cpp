@@ -54,7 +54,8 @@ bool SePa_IsOwnFileName(const QString &fileName) {
   return fileName == QStringLiteral("SelectivePainter.ini") || kOwn.match(fileName).hasMatch();
 }
 
-bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFileWriter &writer, QString *error) {
+bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFileWriter &writer, QString *error,
+                         QString *reason) {
   SDataBufferSet set;
   QList<const SSePa_DataFile *> listed;
   for (const SSePa_DataFile &f : files) {
@@ -72,10 +73,18 @@ bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFil
     written = false;
   }
   for (const SSePa_DataFile *f : listed) ToFileOrder(f->data, ByteCount(*f));
-  if (!written && error != nullptr) {
-    // The first failing file in list order.
-    for (qsizetype i = 0; i < listed.size() && error->isEmpty(); ++i)
-      if (!errors.value(i).isEmpty()) *error = QFileInfo(listed.at(i)->path).fileName();
+  if (!written) {
+    // The first failing file in list order; its cause reads "part: reason".
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+      const QString cause = errors.value(i);
+      if (cause.isEmpty()) continue;
+      if (error != nullptr) *error = QFileInfo(listed.at(i)->path).fileName();
+      if (reason != nullptr) {
+        const qsizetype colon = cause.lastIndexOf(QStringLiteral(": "));
+        *reason = colon < 0 ? cause : cause.mid(colon + 2);
+      }
+      break;
+    }
   }
   return written;
 }

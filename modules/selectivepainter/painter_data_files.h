@@ -34,9 +34,11 @@ bool SePa_IsOwnFileName(const QString &fileName);
 
 // Writes every file; the writer, when set, replaces WriteDataFile (it gets
 // the bytes, their count and the path and answers 0 on success). False with
-// the first failing file named in `error`.
+// the first failing file named in `error` (its name) and why in `reason`
+// (the system's words where it gave them).
 using TSePa_DataFileWriter = TDataFileWriter;
-bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFileWriter &writer, QString *error);
+bool SePa_WriteDataFiles(const QList<SSePa_DataFile> &files, const TSePa_DataFileWriter &writer, QString *error,
+                         QString *reason = nullptr);
 // Reads every file into its target, never past its buffer; a file that is
 // missing, short, too long or damaged leaves the rest of its buffer as it
 // was (zero for a fresh buffer). One line per failed file.

@@ -19,6 +19,7 @@
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
 #include "model/image_file_guard.h"
+#include "model/project_save.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/mask_controls.h"
@@ -150,36 +151,55 @@ QString CSelectivePainter::SettingsFile(const QString &folder) {
 void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
   GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
   m_bLastProjectSaveOk = false;
-  QString failedFile;
+  // What failed is named where the project keeps it (not in the folders the
+  // save is staged in), with the system's reason.
+  const QString painterFolder = PainterFolder(dataFolder);
+  QString failedFile, reason;
+  const auto fail = [&](const QString &name, const QString &why) {
+    failedFile = name.isEmpty() ? painterFolder : painterFolder + QStringLiteral("/") + name;
+    reason = why;
+    throw Helper::CExceptionIOFailure();
+  };
   try {
-    if (!QFileInfo(dataFolder).isDir()) throw Helper::CExceptionIOFailure();
+    if (!QFileInfo(dataFolder).isDir()) fail(QString(), tr("Der Datenordner des Projekts fehlt"));
     RemoveLeftovers(dataFolder);
     SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"));
-    if (!fresh.isValid()) throw Helper::CExceptionIOFailure();
+    if (!fresh.isValid()) fail(QString(), tr("Der Ordner konnte nicht angelegt werden"));
     QList<SSePa_DataFile> files;
-    const bool written = SettingsFiles::WriteSettingsFile(SettingsFile(fresh.path()), [&](QSettings &settings) {
-      settings.setValue(QStringLiteral("VersionMajor"), 2);
-      settings.setValue(QStringLiteral("VersionMinor"), 1);
-      GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V2.1"));
-      m_pMasks->tSave(&settings, fresh.path(), &files);
-      m_pImages->tSave(&settings, fresh.path(), &files);
-      GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
-      m_pPaintControls->Brushes().SaveToProject(&settings);
-      m_pMaskControls->tSave(&settings);
-      m_pMaskDisplayControls->tSave(&settings);
-    });
-    if (!written) throw Helper::CExceptionIOFailure();
-    if (!SePa_WriteDataFiles(files, m_DataFileWriter, &failedFile)) throw Helper::CExceptionIOFailure();
-    if (!SwapInFolder(fresh.path(), PainterFolder(dataFolder))) throw Helper::CExceptionIOFailure();
+    QString why;
+    const bool written = SettingsFiles::WriteSettingsFile(
+        SettingsFile(fresh.path()),
+        [&](QSettings &settings) {
+          settings.setValue(QStringLiteral("VersionMajor"), 2);
+          settings.setValue(QStringLiteral("VersionMinor"), 1);
+          GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V2.1"));
+          m_pMasks->tSave(&settings, fresh.path(), &files);
+          m_pImages->tSave(&settings, fresh.path(), &files);
+          GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
+          m_pPaintControls->Brushes().SaveToProject(&settings);
+          m_pMaskControls->tSave(&settings);
+          m_pMaskDisplayControls->tSave(&settings);
+        },
+        &why);
+    if (!written) fail(QFileInfo(SettingsFile(fresh.path())).fileName(), why);
+    QString name;
+    if (!SePa_WriteDataFiles(files, m_DataFileWriter, &name, &why)) fail(name, why);
+    if (!SwapInFolder(fresh.path(), painterFolder))
+      fail(QString(), tr("Der neue Ordner konnte nicht an seine Stelle gebracht werden"));
     fresh.setAutoRemove(false);
     m_bLastProjectSaveOk = true;
   } catch (const std::exception &e) {
-    GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> failed: %1 %2").arg(e.what(), failedFile));
+    GUI::LogLine(
+        QStringLiteral("CSelectivePainter::SaveProject() -> failed: %1 %2 %3").arg(e.what(), failedFile, reason));
+    const QString where = failedFile.isEmpty()
+                              ? QString()
+                              : QStringLiteral("\n") + QDir::toNativeSeparators(ProjectPathAsSaved(failedFile)) +
+                                    (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     if (m_StorageMessage)
       m_StorageMessage(tr("Selective Painter"),
                        tr("Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten "
                           "Daten bleiben erhalten.") +
-                           (failedFile.isEmpty() ? QString() : QStringLiteral("\n") + failedFile));
+                           where);
   }
 }
 

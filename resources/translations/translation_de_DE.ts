@@ -71,6 +71,18 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Die Verknüpfung an der Stelle des Ordners konnte nicht entfernt werden</source>
+        <translation>Die Verknüpfung an der Stelle des Ordners konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Eine Datei steht an der Stelle des Ordners</source>
+        <translation>Eine Datei steht an der Stelle des Ordners</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden</source>
+        <translation>Der Ordner konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -5146,6 +5158,18 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Der Datenordner des Projekts fehlt</source>
+        <translation>Der Datenordner des Projekts fehlt</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden</source>
+        <translation>Der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Der neue Ordner konnte nicht an seine Stelle gebracht werden</source>
+        <translation>Der neue Ordner konnte nicht an seine Stelle gebracht werden</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -6769,6 +6793,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
         <translation>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Alle %1 Bilddateien wurden übersprungen.</source>
+        <translation>Alle %1 Bilddateien wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>(alle Gründe im Tooltip)</source>
+        <translation>(alle Gründe im Tooltip)</translation>
     </message>
 </context>
 <context>
@@ -8808,16 +8840,36 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Im Ordner %1 konnte kein Ordner für die Bilder des Videos angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
-        <translation>Dateiname nicht lesbar, kein gültiges UTF-8</translation>
-    </message>
-    <message>
         <source>Als Video speichern...</source>
         <translation>Als Video speichern...</translation>
     </message>
     <message>
         <source>RAW-Anpassungen...</source>
         <translation>RAW-Anpassungen...</translation>
+    </message>
+    <message>
+        <source>Diese Dateinamen sind kein gültiges UTF-8; das Programm kann sie nicht lesen und die Dateien nicht öffnen. Bitte benennen Sie die Dateien um:</source>
+        <translation>Diese Dateinamen sind kein gültiges UTF-8; das Programm kann sie nicht lesen und die Dateien nicht öffnen. Bitte benennen Sie die Dateien um:</translation>
+    </message>
+    <message>
+        <source>Bild nicht geladen</source>
+        <translation>Bild nicht geladen</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß für eine automatische Belichtungsreihe: sie braucht %2 MB Arbeitsspeicher, verfügbar sind %3 MB. Es wurde nichts geladen.</source>
+        <translation>Bild mit %1 Pixeln ist zu groß für eine automatische Belichtungsreihe: sie braucht %2 MB Arbeitsspeicher, verfügbar sind %3 MB. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungsreihe aus %1 Bildern mit %2 Pixeln braucht %3 MB auf dem Datenträger von %4, frei sind %5 MB. Es wurde nichts geladen.</source>
+        <translation>Die automatische Belichtungsreihe aus %1 Bildern mit %2 Pixeln braucht %3 MB auf dem Datenträger von %4, frei sind %5 MB. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden; das aktuelle Bild bleibt unverändert.</source>
+        <translation>Das Bild konnte nicht gelesen werden; das aktuelle Bild bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</source>
+        <translation>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</translation>
     </message>
 </context>
 <context>
@@ -25036,6 +25088,25 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>kein Dateiname</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Namens ist im Weg</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <source>temporärer Ordner</source>
+        <translation>temporärer Ordner</translation>
+    </message>
+    <message>
+        <source>die Einstellungen konnten nicht geschrieben werden</source>
+        <translation>die Einstellungen konnten nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,18 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Die Verknüpfung an der Stelle des Ordners konnte nicht entfernt werden</source>
+        <translation>The link in place of the folder could not be removed</translation>
+    </message>
+    <message>
+        <source>Eine Datei steht an der Stelle des Ordners</source>
+        <translation>A file stands in place of the folder</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden</source>
+        <translation>The folder could not be created</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -5146,6 +5158,18 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Der Datenordner des Projekts fehlt</source>
+        <translation>The project's data folder is missing</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden</source>
+        <translation>The folder could not be created</translation>
+    </message>
+    <message>
+        <source>Der neue Ordner konnte nicht an seine Stelle gebracht werden</source>
+        <translation>The new folder could not be moved into place</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -6769,6 +6793,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht: %1 Einträge</source>
         <translation>Searching the source folder for files: %1 entries</translation>
+    </message>
+    <message>
+        <source>Alle %1 Bilddateien wurden übersprungen.</source>
+        <translation>All %1 image files were skipped.</translation>
+    </message>
+    <message>
+        <source>(alle Gründe im Tooltip)</source>
+        <translation>(every reason in the tooltip)</translation>
     </message>
 </context>
 <context>
@@ -8808,16 +8840,36 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>No folder for the video’s frames could be created in %1: %2</translation>
     </message>
     <message>
-        <source>Dateiname nicht lesbar, kein gültiges UTF-8</source>
-        <translation>file name not readable, not valid UTF-8</translation>
-    </message>
-    <message>
         <source>Als Video speichern...</source>
         <translation>Save as video...</translation>
     </message>
     <message>
         <source>RAW-Anpassungen...</source>
         <translation>RAW adjustments...</translation>
+    </message>
+    <message>
+        <source>Diese Dateinamen sind kein gültiges UTF-8; das Programm kann sie nicht lesen und die Dateien nicht öffnen. Bitte benennen Sie die Dateien um:</source>
+        <translation>These file names are not valid UTF-8; the program cannot read them and cannot open the files. Please rename the files:</translation>
+    </message>
+    <message>
+        <source>Bild nicht geladen</source>
+        <translation>Image not loaded</translation>
+    </message>
+    <message>
+        <source>Bild mit %1 Pixeln ist zu groß für eine automatische Belichtungsreihe: sie braucht %2 MB Arbeitsspeicher, verfügbar sind %3 MB. Es wurde nichts geladen.</source>
+        <translation>Image of %1 pixels is too large for an automatic exposure series: it needs %2 MB of memory, %3 MB are available. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungsreihe aus %1 Bildern mit %2 Pixeln braucht %3 MB auf dem Datenträger von %4, frei sind %5 MB. Es wurde nichts geladen.</source>
+        <translation>The automatic exposure series of %1 images of %2 pixels needs %3 MB on the disk of %4, %5 MB are free. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden; das aktuelle Bild bleibt unverändert.</source>
+        <translation>The image could not be read; the current image stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</source>
+        <translation>Images of %1 x %2 pixels need %3 MB of memory for stacking, %4 MB are available</translation>
     </message>
 </context>
 <context>
@@ -25036,6 +25088,25 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>kein Dateiname</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Namens ist im Weg</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>temporärer Ordner</source>
+        <translation>temporary folder</translation>
+    </message>
+    <message>
+        <source>die Einstellungen konnten nicht geschrieben werden</source>
+        <translation>the settings could not be written</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
@@ -132,6 +133,19 @@ TEST(HDRApplicationFatal, AnAllocationFailureEndsTheLoopWithTheComposedMessage) 
   // Without a main window there is no recovery project and no notice.
   EXPECT_FALSE(run.text.contains(QStringLiteral("Projektdatei wurde gespeichert")));
   EXPECT_FALSE(QFileInfo::exists(Helper::UserDataFolder() + QStringLiteral("Recover.lmvProject")));
+}
+
+TEST(HDRApplicationFatal, TheMessageSpeaksTheLanguageLoadedAfterTheApplicationWasMade) {
+  // The program loads its translation after the application object exists.
+  QTranslator english;
+  ASSERT_TRUE(english.load(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../translations/translation_en_GB.qm")));
+  QCoreApplication::installTranslator(&english);
+  const FatalRun run = runThrowingSlot([] { throw std::bad_alloc(); });
+  QCoreApplication::removeTranslator(&english);
+  EXPECT_TRUE(run.text.contains(QStringLiteral("\r\nOperating system: "))) << run.text.toStdString();
+  EXPECT_TRUE(run.text.contains(QStringLiteral("A serious memory error occurred"))) << run.text.toStdString();
+  EXPECT_FALSE(run.text.contains(QStringLiteral("Betriebssystem"))) << run.text.toStdString();
 }
 
 TEST(HDRApplicationFatal, OtherExceptionsHaveNoDetailLineAndAWindowThatCannotSaveWritesNothing) {

@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "engine/framework/framework_alloc.h"
 #include "model/image_stacking.h"
 #include "model/loading_options.h"
+#include "model/series_loading.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/fixtures/series_files.h"
 
@@ -133,6 +135,23 @@ TEST_F(ImageStackingTest, TheSizeCountsAfterTheExifOrientation) {
 TEST_F(ImageStackingTest, WithoutAnyFrameThereIsNoResult) {
   EXPECT_FALSE(stack({}, 1));
   EXPECT_FALSE(stack({path(QStringLiteral("gone.tif")), dir.path()}, 4));
+}
+
+TEST_F(ImageStackingTest, FramesTooLargeForTheMemoryAreRefusedBeforeOneIsDecoded) {
+  // Two 1.5 MB PNGs claiming 529 megapixels each, 4 GB free: the sums and
+  // one frame would take 10 GB.
+  QStringList files;
+  for (const char *name : {"a.png", "b.png"}) {
+    files << path(QLatin1String(name));
+    ASSERT_TRUE(TestSupport::WriteBlackPng(files.last(), 23000, 23000));
+  }
+  SetLoadMemoryStatusOverride(16384.0f, 4096.0f);
+  EXPECT_FALSE(stack(files, 1));
+  SetLoadMemoryStatusOverride(-1.0f, -1.0f);
+  const QStringList said = stackMessages();
+  ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(said.first(), QStringLiteral("1|2|a.png: Bilder mit 23000 x 23000 Pixeln brauchen zum Stapeln 10594 MB "
+                                         "Speicher, verfügbar sind 4096 MB"));
 }
 
 TEST_F(ImageStackingTest, MissingMemoryIsReportedAndTheRunGoesOn) {

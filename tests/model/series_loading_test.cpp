@@ -6,7 +6,6 @@
 
 #include <FreeImage.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -35,32 +34,6 @@ QList<SLoadEntry> entriesOf(const QStringList &paths) {
   QList<SLoadEntry> entries;
   for (const QString &p : paths) entries.append(SLoadEntry{p, nullptr, -1.0f});
   return entries;
-}
-
-// A valid all-black grey PNG of side x side pixels, deflated row by row as
-// it is made: a few hundred kilobytes for hundreds of megapixels.
-QByteArray pngBomb(int side) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit(&z, Z_BEST_COMPRESSION), Z_OK);
-  const std::vector<unsigned char> row(static_cast<size_t>(side) + 1, 0);  // filter byte and pixels
-  std::vector<unsigned char> out(1 << 16);
-  QByteArray stream;
-  for (int y = 0; y <= side; ++y) {
-    const bool last = y == side;
-    z.next_in = const_cast<Bytef *>(row.data());
-    z.avail_in = last ? 0 : static_cast<uInt>(row.size());
-    do {
-      z.next_out = out.data();
-      z.avail_out = static_cast<uInt>(out.size());
-      deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-      stream.append(reinterpret_cast<const char *>(out.data()), static_cast<qsizetype>(out.size() - z.avail_out));
-    } while (z.avail_out == 0);
-  }
-  deflateEnd(&z);
-  const QByteArray ihdr = BigEndian32(static_cast<quint32>(side)) + BigEndian32(static_cast<quint32>(side)) +
-                          QByteArray("\x08\x00\x00\x00\x00", 5);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", stream) +
-         PngChunk("IEND", QByteArray());
 }
 
 long peakResidentKb() {
@@ -692,7 +665,7 @@ TEST_F(SeriesLoadingTest, APngBombIsRefusedBeforeItIsDecoded) {
     {
       QFile out(path);
       ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-      out.write(pngBomb(side));
+      out.write(TestSupport::BlackPng(side, side));
     }
     EXPECT_LT(QFileInfo(path).size(), 2 << 20);
     posted.clear();
@@ -718,4 +691,82 @@ TEST_F(SeriesLoadingTest, ASinglePictureIsWeighedWithItsSyntheticExposures) {
   EXPECT_NEAR(LoadSinglePictureNeedMB(6000, 4000, 24, 3000, 2000, true), bitmap + LoadMemoryNeedMB(3, 3000, 2000),
               0.5f);
   EXPECT_EQ(LoadSinglePictureNeedMB(0, 0, 0, 0, 0, true), 0.0f);
+}
+
+TEST_F(SeriesLoadingTest, AnAutomaticSeriesIsWeighedForMemoryDiskAndLoadBeforeItIsMade) {
+  // 23000 x 23000 decoded to 24 bits: 1513.5 MB; as RGB48 3027.0 MB. The
+  // bitmap beside two working buffers weighs less than the two buffers and
+  // the 16-bit bitmap a file is encoded from.
+  const SAutomaticSeriesNeed bomb = AutomaticSeriesNeed(23000, 23000, 24, 5, 100.0);
+  const double rgb48 = 23000.0 * 23000.0 * 6.0 / 1048576.0;
+  EXPECT_NEAR(bomb.makeMB, 3.0 * rgb48, 1.0);
+  EXPECT_NEAR(bomb.diskMB, 5.0 * rgb48, 10.0);
+  EXPECT_NEAR(bomb.loadMB, LoadMemoryNeedMB(5, 23000, 23000), 1.0f);
+  // A 96-bit float picture: its decoded bitmap beside two buffers weighs most.
+  const SAutomaticSeriesNeed deep = AutomaticSeriesNeed(1000, 1000, 96, 3, 100.0);
+  EXPECT_NEAR(deep.makeMB, 4.0 * 1000.0 * 1000.0 * 6.0 / 1048576.0, 0.1);
+  // The loading scale shrinks the load, never what is made and written.
+  const SAutomaticSeriesNeed quarter = AutomaticSeriesNeed(23000, 23000, 24, 5, 25.0);
+  EXPECT_NEAR(quarter.makeMB, bomb.makeMB, 0.01);
+  EXPECT_NEAR(quarter.loadMB, LoadMemoryNeedMB(5, 11500, 11500), 1.0f);
+  EXPECT_EQ(AutomaticSeriesNeed(0, 23000, 24, 5, 100.0).makeMB, 0.0);
+
+  // 24 MP, seven exposures.
+  const SAutomaticSeriesNeed photo = AutomaticSeriesNeed(6000, 4000, 24, 7, 100.0);
+  struct Case {
+    const char *name;
+    SAutomaticSeriesNeed need;
+    int count;
+    float available;
+    double diskFree;
+    EAutomaticSeriesVerdict verdict;
+  };
+  const Case cases[] = {
+      {"529 MP, 8 GB free: cannot be made", bomb, 5, 8000.0f, 1.0e6, EAutomaticSeriesVerdict::eTooLargeForMemory},
+      {"529 MP, 16 GB free, 10 GB disk", bomb, 5, 16000.0f, 10000.0, EAutomaticSeriesVerdict::eTooLargeForDisk},
+      {"529 MP, 16 GB free, room on disk: asked", bomb, 5, 16000.0f, 1.0e6, EAutomaticSeriesVerdict::eAskAboutLoad},
+      {"529 MP, 64 GB free", bomb, 5, 64000.0f, 1.0e6, EAutomaticSeriesVerdict::eFits},
+      {"24 MP, 16 GB free", photo, 7, 16000.0f, 1.0e6, EAutomaticSeriesVerdict::eFits},
+      {"24 MP, disk unknown", photo, 7, 16000.0f, -1.0, EAutomaticSeriesVerdict::eFits},
+      {"24 MP, 100 MB disk", photo, 7, 16000.0f, 100.0, EAutomaticSeriesVerdict::eTooLargeForDisk},
+      // Never less than 1 GB counts as free, as for a single picture.
+      {"24 MP, memory figure 0", photo, 7, 0.0f, 1.0e6, EAutomaticSeriesVerdict::eAskAboutLoad},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WeighAutomaticSeries(c.need, c.count, c.available, c.diskFree), c.verdict);
+  }
+}
+
+TEST_F(SeriesLoadingTest, ASoundNineteenFrameSeriesOfTwentyFourMegapixelsAsksNothingWithEnoughMemory) {
+  const float need = LoadMemoryNeedMB(19, 6000, 4000);
+  EXPECT_LT(need, 8000.0f);
+  EXPECT_EQ(LoadMemorySkip(19, need, 16000.0f).skip, 0);
+  EXPECT_GE(LoadMemorySkip(19, need, need / 2.0f).skip, 1);
+}
+
+TEST_F(SeriesLoadingTest, TheDiskFigureComesFromTheDiskUnlessATestGivesIt) {
+  const double own = LoadDiskFreeMB(QDir::homePath() + QStringLiteral("/not/yet/there"));
+  EXPECT_GT(own, 0.0);
+  SetLoadDiskFreeOverride(123.0);
+  EXPECT_EQ(LoadDiskFreeMB(QDir::homePath()), 123.0);
+  SetLoadDiskFreeOverride(-1.0);
+  EXPECT_EQ(LoadDiskFreeMB(QString()), -1.0);
+}
+
+TEST_F(SeriesLoadingTest, AnAnswerGivenBeforeTheLoadStandsForTheQuestion) {
+  int asked = 0;
+  SetLoadMemoryQuestion([&asked] {
+    ++asked;
+    return static_cast<int>(eLOAD_SHRINK);
+  });
+  {
+    const GivenLoadMemoryAnswer given(eLOAD_THIN_OUT);
+    EXPECT_EQ(AskLoadMemoryQuestion(), eLOAD_THIN_OUT);
+    EXPECT_EQ(AskLoadMemoryQuestion(), eLOAD_THIN_OUT);
+  }
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(AskLoadMemoryQuestion(), eLOAD_SHRINK);
+  EXPECT_EQ(asked, 1);
+  SetLoadMemoryQuestion(nullptr);
 }

@@ -26,9 +26,16 @@ TEST(SettingsFile, AFullDiskKeepsThePreviousFile) {
   const QByteArray previous = before.readAll();
   before.close();
   disk.fill();
-  EXPECT_FALSE(SettingsFiles::WriteSettingsFile(disk.path(QStringLiteral("layers.ini")), [](QSettings &s) {
-    for (int i = 0; i < 500; ++i) s.setValue(QStringLiteral("Layer%1/Name").arg(i), QStringLiteral("Ebene %1").arg(i));
-  }));
+  QString reason = QStringLiteral("not set");
+  EXPECT_FALSE(SettingsFiles::WriteSettingsFile(
+      disk.path(QStringLiteral("layers.ini")),
+      [](QSettings &s) {
+        for (int i = 0; i < 500; ++i)
+          s.setValue(QStringLiteral("Layer%1/Name").arg(i), QStringLiteral("Ebene %1").arg(i));
+      },
+      &reason));
+  // The system's reason, without the name of a temporary file.
+  EXPECT_EQ(reason, QStringLiteral("No space left on device"));
   QFile after(disk.path(QStringLiteral("layers.ini")));
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), previous);

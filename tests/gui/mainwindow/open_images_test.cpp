@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+#include <sys/resource.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QDropEvent>
@@ -17,11 +21,14 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "engine/core/settings.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/info_dock.h"
+#include "gui/mainwindow/open_rules.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/exposure_panel.h"
 #include "gui/panels/hdr_operator_dock.h"
@@ -31,6 +38,7 @@
 #include "kit/line_edit.h"
 #include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
+#include "model/series_loading.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_window.h"
 #include "modules/raw/raw_development_window.h"
@@ -111,6 +119,12 @@ class OpenImagesTest : public ProjectTest::ProjectFixture {
   QStringList dialogCaptions;
   QList<bool> dialogMultiple;
 };
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 }  // namespace
 
@@ -193,6 +207,72 @@ TEST_F(OpenImagesTest, OneFileBecomesAnAutomaticSeriesWithItselfInTheMiddle) {
   window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(false);
   window->loadExposureLatitude(one);
   EXPECT_EQ(loadedPaths(), one);
+}
+
+TEST_F(OpenImagesTest, APictureBombIsRefusedFromItsHeaderBeforeItsAutomaticSeriesIsMade) {
+  // 1.5 MB of PNG claiming 23000 x 23000 pixels: made into five exposures it
+  // would take 10 GB of memory and 15 GB of disk.
+  const QString bomb = scratch(QStringLiteral("bomb.png"));
+  ASSERT_TRUE(TestSupport::WriteBlackPng(bomb, 23000, 23000));
+  EXPECT_LT(QFileInfo(bomb).size(), 2 << 20);
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(true);
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesComboBox->setCurrentIndex(1);
+  const QString data = window->dataFolderPath();
+  struct Case {
+    const char *name;
+    float available;
+    double diskFree;
+    const char *says;
+  };
+  const Case cases[] = {
+      {"8 GB of memory", 8000.0f, 1.0e6,
+       "Bild mit 23000 x 23000 Pixeln ist zu groß für eine automatische Belichtungsreihe: sie braucht 9081 MB "
+       "Arbeitsspeicher, verfügbar sind 8000 MB."},
+      {"10 GB of disk", 64000.0f, 10000.0, "Die automatische Belichtungsreihe aus 5 Bildern mit 23000 x 23000 Pixeln "
+                                           "braucht 15140 MB auf dem Datenträger von "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLoadMemoryStatusOverride(128000.0f, c.available);
+    SetLoadDiskFreeOverride(c.diskFree);
+    const long before = peakResidentKb();
+    const QList<ModalRecord> boxes = RunRecordingModals([&] { window->loadImage(bomb); });
+    SetLoadMemoryStatusOverride(-1.0f, -1.0f);
+    SetLoadDiskFreeOverride(-1.0);
+    EXPECT_LT(peakResidentKb() - before, 300 * 1024) << "nothing of the picture may be decoded";
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("bomb.png: ") + QString::fromUtf8(c.says)))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("Es wurde nichts geladen."))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    EXPECT_TRUE(QDir(data).entryList({QStringLiteral("Automatic exposure*")}, QDir::Files).isEmpty());
+  }
+}
+
+TEST_F(OpenImagesTest, AnAutomaticSeriesTooLargeToLoadAsksOnceBeforeItsFilesAreWritten) {
+  const QStringList one = pictures(1, QStringLiteral("single"));
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(true);
+  window->m_pOptionsWindow->m_phdrsingleCreateSeriesComboBox->setCurrentIndex(1);
+  const QDir data(window->dataFolderPath());
+  // Five 500 x 500 exposures need some 70 MB to load.
+  SetLoadMemoryStatusOverride(32000.0f, 10.0f);
+  SetLoadDiskFreeOverride(1.0e6);
+  QStringList writtenWhenAsked{QStringLiteral("not asked")};
+  const QList<ModalRecord> boxes = RunRecordingModals([&] { window->loadImage(one.first()); }, [&](QWidget *modal) {
+    writtenWhenAsked = data.entryList({QStringLiteral("Automatic exposure*")}, QDir::Files);
+    MainWindowTest::ClickButton(QStringLiteral("Reduzieren (empfohlen)"))(modal);
+  });
+  SetLoadMemoryStatusOverride(-1.0f, -1.0f);
+  SetLoadDiskFreeOverride(-1.0);
+  ASSERT_EQ(boxes.size(), 1) << "the load takes the answer given before";
+  EXPECT_EQ(boxes[0].buttons,
+            (QStringList{"Bilder verkleinern?", "Reduzieren (empfohlen)", "Trotzdem laden?"}));
+  EXPECT_TRUE(writtenWhenAsked.isEmpty()) << writtenWhenAsked.join(QLatin1Char(',')).toStdString();
+  // The series was made and thinned out as answered.
+  EXPECT_EQ(data.entryList({QStringLiteral("Automatic exposure*")}, QDir::Files).size(), 5);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  EXPECT_LT(imageCount(), 5);
 }
 
 TEST_F(OpenImagesTest, FirstDisplayInPostProcessingShowsThePostProcessingPanels) {
@@ -299,21 +379,36 @@ TEST_F(OpenImagesTest, ReplacementIsRefusedWithoutASeriesAndWarnsUntilAccepted) 
     EXPECT_EQ(master->RecordedHigh[c], 1.0f);
   }
 
-  // Accepted once: no warning any more; an unreadable file writes nothing.
+  // Accepted once: no warning any more; an unreadable file or a picture
+  // bomb writes nothing and says why, weighed from its header alone.
   const QString broken = scratch(QStringLiteral("broken.png"));
   QFile f(broken);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("no picture");
   f.close();
-  nextChoice = {broken};
-  master->Image[0] = 1234;
-  ASSERT_TRUE(master->SetRecordedLevels(low, high));
-  CGlobalOptions::instance()->previewMode = true;
-  EXPECT_TRUE(RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); })
-                  .isEmpty());
-  EXPECT_EQ(master->Image[0], 1234);
-  EXPECT_EQ(master->RecordedLow[1], 0.05f);
-  EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  const QString bomb = scratch(QStringLiteral("bomb.png"));
+  ASSERT_TRUE(TestSupport::WriteBlackPng(bomb, 23000, 23000));
+  const struct {
+    QString path;
+    QString says;
+  } refused[] = {{broken, QStringLiteral("broken.png: Datei ist kein Bild")},
+                 {bomb, bomb + QStringLiteral(" ist mit 23000 x 23000 Pixeln zu groß.")}};
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.says.toStdString());
+    nextChoice = {c.path};
+    master->Image[0] = 1234;
+    ASSERT_TRUE(master->SetRecordedLevels(low, high));
+    CGlobalOptions::instance()->previewMode = true;
+    const long before = peakResidentKb();
+    boxes = RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadReplaceImageFromAction"); });
+    EXPECT_LT(peakResidentKb() - before, 300 * 1024);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, c.says);
+    EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
+    EXPECT_EQ(master->Image[0], 1234);
+    EXPECT_EQ(master->RecordedLow[1], 0.05f);
+    EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  }
   HDRMainWindow::s_bReplaceWarning = true;
 }
 
@@ -735,6 +830,62 @@ TEST_F(OpenImagesTest, StartArgumentsThatCannotBeOpenedAreNamedAndTheRestLoads) 
     QTest::qWait(100);
   });
   EXPECT_EQ(unopenedBoxes(alone).size(), 1);
+  EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+}
+
+TEST_F(OpenImagesTest, AJpeg2000FileOpensFromTheCommandLineAsFromTheDialog) {
+  // Whatever the open dialog offers, the command line opens.
+  static const QRegularExpression pattern(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+  int endings = 0;
+  for (const QRegularExpressionMatch &m : pattern.globalMatch(window->m_sImageFilter)) {
+    SCOPED_TRACE(m.captured(1).toStdString());
+    EXPECT_EQ(OpenRules::MessageImageEnding(QStringLiteral("a") + m.captured(1)), m.captured(1).toLower());
+    ++endings;
+  }
+  EXPECT_GE(endings, 50);
+
+  const QString jp2 = scratch(QStringLiteral("K\u00fcste.jp2"));
+  FIBITMAP *bitmap = FreeImage_Allocate(600, 400, 24);
+  ASSERT_NE(bitmap, nullptr);
+  for (unsigned y = 0; y < 400; ++y) std::memset(FreeImage_GetScanLine(bitmap, static_cast<int>(y)), 90, 1800);
+  const bool saved = FreeImage_Save(FIF_JP2, bitmap, QFile::encodeName(jp2).constData(), 0) != 0;
+  FreeImage_Unload(bitmap);
+  ASSERT_TRUE(saved);
+  window->InterpretReceivedMessage(SingleInstance::encodeArguments({jp2}), true);
+  const QList<ModalRecord> boxes = RunRecordingModals([&] {
+    window->show();
+    QTest::qWait(100);
+  });
+  for (const ModalRecord &box : boxes) EXPECT_NE(box.title, QStringLiteral("Datei kann nicht geöffnet werden"));
+  EXPECT_EQ(loadedPaths(), QStringList{jp2});
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OpenImagesTest, ANameThatIsNoUtf8IsNamedAsSuchNotAsMissing) {
+  const QString missing = scratch(QStringLiteral("gone.tif"));
+  // The bytes "Bild\xff.jpg" as the system hands them over.
+  const QString unreadable = scratch(QStringLiteral("Bild\ufffd.jpg"));
+  std::FILE *raw = std::fopen((QFile::encodeName(dir.path()) + "/Bild\xff.jpg").constData(), "wb");
+  ASSERT_NE(raw, nullptr);
+  std::fclose(raw);
+  window->InterpretReceivedMessage(SingleInstance::encodeArguments({missing, unreadable}), true);
+  const QList<ModalRecord> boxes = RunRecordingModals([&] {
+    window->show();
+    QTest::qWait(100);
+  });
+  QList<ModalRecord> named;
+  for (const ModalRecord &box : boxes)
+    if (box.title == QStringLiteral("Datei kann nicht geöffnet werden")) named << box;
+  ASSERT_EQ(named.size(), 1);
+  const QString text = named[0].text;
+  const QString missingPart = QStringLiteral("Diese Dateien gibt es nicht, oder sie sind keine Bilder, Projekte oder "
+                                             "Übergabedateien:\n\n") + missing + QStringLiteral("\n\n");
+  EXPECT_TRUE(text.startsWith(missingPart)) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("Diese Dateinamen sind kein gültiges UTF-8; das Programm kann sie nicht "
+                                           "lesen und die Dateien nicht öffnen. Bitte benennen Sie die Dateien um:\n\n") +
+                            unreadable))
+      << text.toStdString();
+  EXPECT_EQ(named[0].textFormat, Qt::PlainText);
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
 }
 

@@ -103,11 +103,13 @@ TEST(OpenRules, MessageTextsSplitAtImageEndingsThatCloseAWord) {
 }
 
 TEST(OpenRules, ImageEndingsOfPathsAndPluginImages) {
-  EXPECT_EQ(MessageImageEndings().size(), 47);
+  // Every ending of the open dialog's filters, ".jp2" of its JPEG filter too.
+  EXPECT_EQ(MessageImageEndings().size(), 53);
   EXPECT_EQ(MessageImageEnding(QStringLiteral("a.TIF32")), QStringLiteral(".tif32"));
   EXPECT_EQ(MessageImageEnding(QStringLiteral("a.jpeg")), QStringLiteral(".jpeg"));
   EXPECT_EQ(MessageImageEnding(QStringLiteral("a.lmvProject")), QString());
-  EXPECT_EQ(MessageImageEnding(QStringLiteral("a.jp2")), QString());
+  EXPECT_EQ(MessageImageEnding(QStringLiteral("a.JP2")), QStringLiteral(".jp2"));
+  EXPECT_EQ(MessageImageEnding(QStringLiteral("a.j2k")), QString());
   EXPECT_TRUE(IsPluginImageEnding(QStringLiteral(".pfm")));
   EXPECT_TRUE(IsPluginImageEnding(QStringLiteral(".ppm")));
   EXPECT_FALSE(IsPluginImageEnding(QStringLiteral(".png")));

@@ -313,6 +313,27 @@ TEST_F(BatchWindowRunTest, FiltersAndInvalidFolders) {
   EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
 }
 
+TEST_F(BatchWindowRunTest, AFolderWhosePicturesWereAllSkippedSaysSoAndWhy) {
+  for (const char *name : {"a_damaged.jpg", "b_damaged.jpg"}) {
+    QFile damaged(source.path() + QLatin1Char('/') + QLatin1String(name));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8\xFF\xE0 not a picture");
+  }
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(waitForList());
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  const QString status = window->m_pStatusLabel->text();
+  // The first reason in the text (whichever file came first), every one in the tooltip.
+  EXPECT_TRUE(status.startsWith(QStringLiteral("Alle 2 Bilddateien wurden übersprungen. Übersprungen, Datei nicht "
+                                               "lesbar: ")))
+      << status.toStdString();
+  EXPECT_TRUE(status.contains(QStringLiteral("_damaged.jpg: Datei ist kein Bild"))) << status.toStdString();
+  EXPECT_TRUE(status.endsWith(QStringLiteral("(alle Gründe im Tooltip)"))) << status.toStdString();
+  EXPECT_TRUE(window->m_pStatusLabel->toolTip().contains(QStringLiteral("a_damaged.jpg")));
+  EXPECT_TRUE(window->m_pStatusLabel->toolTip().contains(QStringLiteral("b_damaged.jpg")));
+  EXPECT_EQ(window->m_pStatusLabel->textFormat(), Qt::PlainText);
+}
+
 TEST_F(BatchWindowRunTest, AStartDuringTheScanWaitsAndTheRunWritesEveryActiveSeries) {
   writeFolder(source.path());
   selectMatchMode(0);

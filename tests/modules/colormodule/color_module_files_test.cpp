@@ -9,6 +9,7 @@
 #include "modules/settings_dialogs.h"
 #include "modules/viewers/shortcut_settings.h"
 #include "tests/modules/colormodule/color_module_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace ColorModuleTest {
 namespace {
@@ -190,6 +191,25 @@ TEST_F(ColorModuleFiles, AModuleFolderThatCannotBeMadeIsReported) {
   QFile::remove(blocker.fileName());
   Save();
   EXPECT_TRUE(window->LastProjectSaveOk());
+}
+
+TEST_F(ColorModuleFiles, AFullDiskNamesTheProjectsFileAndTheSystemsReason) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  // A project save writes its data folder into a staging folder beside it.
+  const QString staged = disk.folder() + QStringLiteral("/Trip.data.lmvSaving");
+  ASSERT_TRUE(QDir().mkpath(staged + QStringLiteral("/ColorModule")));
+  disk.fill();
+  TwoLayers();
+  QSettings project(dir.filePath(QStringLiteral("project.ini")), QSettings::IniFormat);
+  const auto records = RunRecordingModals([&] { window->SaveProject(project, staged); });
+  EXPECT_FALSE(window->LastProjectSaveOk());
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_TRUE(records.first().text.endsWith(QStringLiteral("\n") + disk.folder() +
+                                            QStringLiteral("/Trip.data/ColorModule/ColorModule.ini: No space left on "
+                                                           "device")))
+      << records.first().text.toStdString();
+  EXPECT_FALSE(records.first().text.contains(QStringLiteral("lmvSaving")));
 }
 
 TEST_F(ColorModuleFiles, LayerSetsRoundTripAndOtherVersionsChangeNothing) {

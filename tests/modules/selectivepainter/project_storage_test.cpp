@@ -15,6 +15,7 @@
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace SePaWindowTest {
 namespace {
@@ -238,6 +239,26 @@ TEST_F(PainterProject, SavingKeepsOtherFilesNeverFollowsALinkAndKeepsTheOldDataO
   EXPECT_FALSE(window->LastProjectSaveOk());
   EXPECT_EQ(messages.size(), 1);
   EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/missing")));
+}
+
+TEST_F(PainterProject, AFullDiskNamesTheProjectsFileAndTheSystemsReason) {
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  Paint();
+  // A project save writes its data folder into a staging folder beside it;
+  // the painter stages its own folder inside that.
+  const QString staged = disk.folder() + QStringLiteral("/Trip.data.lmvSaving");
+  ASSERT_TRUE(QDir().mkpath(staged));
+  disk.fill();
+  Save(staged);
+  EXPECT_FALSE(window->LastProjectSaveOk());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.first().endsWith(QStringLiteral("\n") + disk.folder() +
+                                        QStringLiteral("/Trip.data/SelectivePainter/SelectivePainter.ini: No space left "
+                                                       "on device")))
+      << messages.first().toStdString();
+  EXPECT_FALSE(messages.first().contains(QStringLiteral(".saving-")));
+  EXPECT_FALSE(messages.first().contains(QStringLiteral("lmvSaving")));
 }
 
 TEST_F(PainterProject, StoredValuesAndSizesAreChecked) {
