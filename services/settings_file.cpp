@@ -3,7 +3,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QStringList>
 
@@ -132,18 +131,7 @@ bool safeVariant(const QString &element) {
 
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill) {
   if (path.isEmpty() || QFileInfo(path).isDir()) return false;
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
-  const QString staged = scratch.filePath(QStringLiteral("settings.ini"));
-  {
-    QSettings settings(staged, QSettings::IniFormat);
-    fill(settings);
-    if (!SyncSettingsChecked(settings)) return false;
-  }
-  QFile in(staged);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  return in.error() == QFileDevice::NoError && WriteFileAtomically(path, bytes);
+  return WriteSettingsAtomically(path, fill);
 }
 
 bool IsReadableSettingsFile(const QString &path) {
