@@ -10,7 +10,9 @@
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/staging_mark.h"
 #include "model/addons.h"
@@ -182,21 +184,28 @@ bool CProjectSave::Begin() {
   RecoverProjectSave(m_Project, m_Data);
   // A folder of the staging or commit folder's name that this program did
   // not mark is the user's: the save refuses rather than replace it.
-  if (exists(m_Staging) && !(isSaveFolder(m_Staging, m_Data) && removeFolder(m_Staging))) return false;
+  const auto refuse = [this](int error) {
+    m_Error = QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
+    return false;
+  };
+  if (exists(m_Staging) && !(isSaveFolder(m_Staging, m_Data) && removeFolder(m_Staging))) return refuse(EEXIST);
   const QString commit = ProjectCommitFolder(m_Data);
-  if (exists(commit) && !(isSaveFolder(commit, m_Data) && removeFolder(commit))) return false;
+  if (exists(commit) && !(isSaveFolder(commit, m_Data) && removeFolder(commit))) return refuse(EEXIST);
   const SStagingRecord record{kProjectKind, absolutePath(m_Data), absolutePath(m_Staging)};
   // Announced first, then made, then marked: whatever of it a kill leaves
   // is known at the next start.
   m_Entry = MP_RegisterStaging({kProjectKind, absolutePath(m_Project), record.staged});
+  errno = 0;
   if (!QDir().mkdir(m_Staging)) {
+    const int error = errno;
     MP_UnregisterStaging(m_Entry);
-    return false;
+    return refuse(error);
   }
   if (!MP_WriteStagingMark(m_Staging, record)) {
+    const int error = errno;
     QDir().rmdir(m_Staging);
     MP_UnregisterStaging(m_Entry);
-    return false;
+    return refuse(error);
   }
   m_bStarted = true;
   return true;

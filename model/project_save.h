@@ -61,8 +61,10 @@ class CProjectSave {
   CProjectSave &operator=(const CProjectSave &) = delete;
 
   // Finishes an earlier interrupted save, then creates an empty staging
-  // folder. False when the folder cannot be created.
+  // folder. False when the folder cannot be created (the system's reason in
+  // ErrorString()).
   bool Begin();
+  QString ErrorString() const { return m_Error; }
   // Where the writers put the new data files and the new project file.
   QString StagingFolder() const { return m_Staging; }
   QString StagedProjectFile() const;
@@ -85,6 +87,7 @@ class CProjectSave {
   QString m_Data;
   QString m_Staging;
   QString m_Entry;  // the save's entry in the staging register
+  QString m_Error;
   bool m_bStarted = false;
   bool m_bCommitted = false;
 };
