@@ -196,10 +196,10 @@ int main(int argc, char **argv) {
   if (!dataFolderWritable)
     std::cout << "Data folder not writable: " << QDir::toNativeSeparators(dataFolder).toStdString() << std::endl;
   // Saves cut short at the last run (a crash, a kill, a power cut) left
-  // temporary files and staging folders: only this instance runs, so none
-  // of them is being written now.
+  // temporary files and staging folders, each announced in the staging
+  // register: only this instance runs, so none of them is being written now.
   if (dataFolderWritable) {
-    const int cleaned = RemoveInterruptedSaves(dataFolder);
+    const int cleaned = RemoveInterruptedSaves();
     if (cleaned > 0) std::cout << "Interrupted saves cleaned up: " << cleaned << std::endl;
   }
   QDir::setCurrent(programFolder);

@@ -4,7 +4,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 
 #include <algorithm>
@@ -12,6 +11,9 @@
 #include <vector>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/staging_mark.h"
+
+const char *const kAddonImportKind = "addon-import";
 
 namespace {
 
@@ -106,8 +108,10 @@ bool removeInside(const QString &addonFolder, const QString &relative) {
   return QFile::remove(info.absoluteFilePath());
 }
 
-// The name of the import's staging folders in the add-on folder.
+// The name of the import's staging folders in the add-on folder, and the
+// kind their mark names (engine/core/staging_mark.h).
 const QString kStagingPattern = QStringLiteral(".import-*");
+const QString kImportKind = QLatin1String(kAddonImportKind);
 
 // An import cut short (the program killed, the machine off) leaves its
 // staging folder behind, maybe halfway through putting its files in place.
@@ -122,6 +126,9 @@ void recoverInterruptedImports(const QString &addonFolder, const AddonLog &log) 
   for (const QString &name : stages) {
     const QString stage = addonFolder + name + QLatin1Char('/');
     if (!inside(root, canonicalFolder(stage))) continue;
+    // Only an import's own folder, proven by its mark: a folder of that
+    // look without it is not ours to read or remove.
+    if (!MP_IsStagedFolder(stage, kImportKind, QFileInfo(root).fileName())) continue;
     const Manifest staged = readManifest(stage + QStringLiteral("manifest"));
     for (int i = staged.amount - 1; i >= 0; --i) {
       const QString relative = staged.names[i];
@@ -133,7 +140,7 @@ void recoverInterruptedImports(const QString &addonFolder, const AddonLog &log) 
         QFile::rename(backup, addonFolder + relative);
     }
     log(QStringLiteral(" Removing: ") + stage);
-    QDir(stage).removeRecursively();
+    MP_RemoveTree(stage);
   }
 }
 
@@ -529,7 +536,8 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
     if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
       return failed(result, addonFolder + sub, QStringLiteral("cannot create the folder"));
   }
-  QTemporaryDir staging(root + QLatin1Char('/') + QString(kStagingPattern).replace(QLatin1Char('*'), QStringLiteral("XXXXXX")));
+  CStagingFolder staging(root + QLatin1Char('/') + QString(kStagingPattern).replace(QLatin1Char('*'), QStringLiteral("XXXXXX")),
+                         kImportKind, root);
   if (!staging.isValid()) return failed(result, addonFolder, staging.errorString());
   const QString stage = staging.path() + QLatin1Char('/');
   for (size_t i = 0; i < copies.size(); ++i) {

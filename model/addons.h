@@ -89,8 +89,14 @@ QString AddonManifestRelativePath(const QString &stored);
 
 using AddonLog = std::function<void(const QString &line)>;
 
+// The kind an import's staging folder is marked and registered with
+// (engine/core/staging_mark.h): the start leaves such a folder to
+// RemoveUnusedAddonFiles, which puts back what the import moved aside.
+extern const char *const kAddonImportKind;
+
 // Puts the add-on folder back as it was before an import that was cut
-// short and removes that import's staging folder (".import-..."); then
+// short and removes that import's staging folder (".import-...", only one
+// its mark proves the import's); then
 // deletes files of "textures/" and "settings/" that no manifest names
 // (a named ".dat" keeps its ".jpg" and ".tif"), then removes the empty
 // sub-folders and an empty add-on folder, logging each step.

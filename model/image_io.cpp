@@ -171,7 +171,7 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
     save.position = target;
     return 0;
   }
-  QSaveFile *file = &checked->file();
+  QFile *file = &checked->file();
   qint64 target = offset;
   if (origin == SEEK_CUR) target += file->pos();
   else if (origin == SEEK_END) target += file->size();

@@ -10,7 +10,12 @@
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/core/staging_mark.h"
+#include "model/addons.h"
 
 const char *const kStagedProjectFile = ".lmvProjectFile";
 
@@ -32,14 +37,7 @@ bool renamePath(const QString &from, const QString &to) {
   return std::rename(a.constData(), b.constData()) == 0;
 }
 
-// Removes a folder with everything in it; links inside are removed, never
-// followed. A link in place of the folder is removed as a link.
-bool removeFolder(const QString &path) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || (info.exists() && !info.isDir())) return QFile::remove(path);
-  if (!info.exists()) return true;
-  return QDir(path).removeRecursively();
-}
+bool removeFolder(const QString &path) { return MP_RemoveTree(path); }
 
 bool syncPath(const QString &path, bool folder) {
   const QByteArray name = QFile::encodeName(path);
@@ -94,6 +92,23 @@ QString parentOf(const QString &path) {
   return slash > 0 ? path.left(slash) : (slash == 0 ? QStringLiteral("/") : QStringLiteral("."));
 }
 
+QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+const QString kProjectKind = QStringLiteral("project");
+const QString kPreviousKind = QStringLiteral("previous");
+
+// Whether `folder` is one of this save's folders of the data folder
+// `dataFolder`: its mark says so. Only such folders are removed, finished
+// or swapped; a folder of the same name without the mark is the user's.
+bool isSaveFolder(const QString &folder, const QString &dataFolder) {
+  return MP_IsStagedFolder(folder, kProjectKind, nameOf(dataFolder));
+}
+bool isSetAside(const QString &folder, const QString &dataFolder) {
+  return MP_IsStagedFolder(folder, kPreviousKind, nameOf(dataFolder));
+}
+
+QString absolutePath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
 }  // namespace
 
 QString ProjectStagingFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvSaving"); }
@@ -112,68 +127,50 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
   const QString previous = ProjectPreviousFolder(dataFolder);
   bool ok = true;
   // A save that never reached its commit is thrown away.
-  if (exists(staging)) ok = removeFolder(staging) && ok;
-  if (isRealFolder(commit)) {
-    // Committed: the old data folder goes aside, the new one takes its name.
+  if (isSaveFolder(staging, dataFolder)) ok = removeFolder(staging) && ok;
+  if (isSaveFolder(commit, dataFolder)) {
+    // Committed: the old data folder goes aside, marked as set aside by
+    // this save, and the new one takes its name.
     if (exists(dataFolder)) {
-      if (exists(previous) && !removeFolder(previous)) return false;
+      if (exists(previous) && !(isSetAside(previous, dataFolder) && removeFolder(previous))) return false;
+      if (isRealFolder(dataFolder) && !isSetAside(dataFolder, dataFolder) &&
+          !MP_WriteStagingMark(dataFolder, {kPreviousKind, absolutePath(dataFolder), absolutePath(previous)}))
+        return false;
       if (!renamePath(dataFolder, previous)) return false;
     }
     if (!renamePath(commit, dataFolder)) return false;
     syncPath(parentOf(dataFolder), true);
   }
+  // The data folder still holds the save's mark until the swap is complete.
+  if (!isSaveFolder(dataFolder, dataFolder)) return ok;
   // The new project file still waits inside the new data folder.
   const QString staged = dataFolder + QLatin1Char('/') + QLatin1String(kStagedProjectFile);
   const QFileInfo stagedInfo(staged);
-  if (stagedInfo.isFile() && !stagedInfo.isSymLink() && isRealFolder(dataFolder)) {
+  if (stagedInfo.isFile() && !stagedInfo.isSymLink()) {
     if (!renamePath(staged, projectPath)) return false;
     syncPath(parentOf(projectPath), true);
   }
-  if (exists(previous)) ok = removeFolder(previous) && ok;
-  return ok;
+  if (isSetAside(previous, dataFolder) && !removeFolder(previous)) return false;
+  // The mark goes last: from here on the data folder is the user's project.
+  return MP_RemoveStagingMark(dataFolder) && ok;
 }
 
-int RemoveInterruptedSaves(const QString &folder) {
-  if (folder.isEmpty() || !isRealFolder(folder)) return 0;
-  static const QRegularExpression atomicWrite(QStringLiteral("^.+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
-  static const QRegularExpression seriesStaging(QStringLiteral("^\\.saving-[A-Za-z0-9]{6}$"));
-  static const QRegularExpression projectHelper(QStringLiteral("^(.+\\.data)\\.lmv(Saving|Commit|Previous)$"));
-  // The entries are gathered first: removing while walking would pull the
-  // tree from under the walk.
-  QStringList files, stagings, dataFolders;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QFileInfo info = it.fileInfo();
-    if (info.isSymLink()) continue;
-    const QString name = info.fileName();
-    if (info.isDir()) {
-      if (seriesStaging.match(name).hasMatch()) stagings << path;
-      const QRegularExpressionMatch helper = projectHelper.match(name);
-      if (helper.hasMatch()) dataFolders << info.absolutePath() + QLatin1Char('/') + helper.captured(1);
-    } else if (info.isFile() && atomicWrite.match(name).hasMatch()) {
-      // The file it was to replace lies beside it; for a first write, the
-      // random part tells it from a name's own extension (which is not
-      // mixed case or digits of exactly six).
-      const QString target = path.chopped(7);
-      const QString random = name.right(6);
-      if (QFileInfo(target).isFile() || random != random.toLower() ||
-          std::any_of(random.begin(), random.end(), [](QChar c) { return c.isDigit(); }))
-        files << path;
-    }
-  }
-  int removed = 0;
-  dataFolders.removeDuplicates();
-  for (const QString &data : dataFolders) {
-    const QString project = data.chopped(5) + QStringLiteral(".lmvProject");
-    if (RecoverProjectSave(project, data)) ++removed;
-  }
-  for (const QString &path : stagings)
-    if (exists(path) && removeFolder(path)) ++removed;
-  for (const QString &path : files)
-    if (QFileInfo(path).isFile() && QFile::remove(path)) ++removed;
-  return removed;
+int RemoveInterruptedSaves() {
+  return MP_RemoveAbandonedStaging([](const SStagingRecord &record) -> std::optional<int> {
+    // An add-on import is put back by the add-on folder's own recovery,
+    // which needs what it moved aside: its entry waits until then.
+    if (record.kind == QLatin1String(kAddonImportKind)) return exists(record.staged) ? -1 : 0;
+    if (record.kind != kProjectKind) return std::nullopt;
+    // The entry names the project file and the staging folder beside its
+    // data folder; what of them is left is finished or thrown away.
+    const QString suffix = nameOf(ProjectStagingFolder(QString()));
+    if (!record.staged.endsWith(suffix)) return 0;
+    const QString data = record.staged.chopped(suffix.size());
+    const bool left = isSaveFolder(record.staged, data) || isSaveFolder(ProjectCommitFolder(data), data) ||
+                      isSaveFolder(data, data);
+    if (!RecoverProjectSave(record.target, data)) return -1;
+    return left ? 1 : 0;
+  });
 }
 
 CProjectSave::CProjectSave(const QString &projectPath, const QString &dataFolder)
@@ -185,8 +182,31 @@ CProjectSave::~CProjectSave() {
 
 bool CProjectSave::Begin() {
   RecoverProjectSave(m_Project, m_Data);
-  if (exists(m_Staging) && !removeFolder(m_Staging)) return false;
-  if (!QDir().mkdir(m_Staging)) return false;
+  // A folder of the staging or commit folder's name that this program did
+  // not mark is the user's: the save refuses rather than replace it.
+  const auto refuse = [this](int error) {
+    m_Error = QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
+    return false;
+  };
+  if (exists(m_Staging) && !(isSaveFolder(m_Staging, m_Data) && removeFolder(m_Staging))) return refuse(EEXIST);
+  const QString commit = ProjectCommitFolder(m_Data);
+  if (exists(commit) && !(isSaveFolder(commit, m_Data) && removeFolder(commit))) return refuse(EEXIST);
+  const SStagingRecord record{kProjectKind, absolutePath(m_Data), absolutePath(m_Staging)};
+  // Announced first, then made, then marked: whatever of it a kill leaves
+  // is known at the next start.
+  m_Entry = MP_RegisterStaging({kProjectKind, absolutePath(m_Project), record.staged});
+  errno = 0;
+  if (!QDir().mkdir(m_Staging)) {
+    const int error = errno;
+    MP_UnregisterStaging(m_Entry);
+    return refuse(error);
+  }
+  if (!MP_WriteStagingMark(m_Staging, record)) {
+    const int error = errno;
+    QDir().rmdir(m_Staging);
+    MP_UnregisterStaging(m_Entry);
+    return refuse(error);
+  }
   m_bStarted = true;
   return true;
 }
@@ -214,17 +234,20 @@ bool CProjectSave::Commit() {
     return false;
   }
   const QString commit = ProjectCommitFolder(m_Data);
-  if ((exists(commit) && !removeFolder(commit)) || !renamePath(m_Staging, commit)) {
+  if (exists(commit) || !renamePath(m_Staging, commit)) {
     Discard();
     return false;
   }
   syncPath(parentOf(m_Data), true);
   m_bCommitted = true;
-  return RecoverProjectSave(m_Project, m_Data);
+  // Should the swap fail, the entry stays: the next start finishes it.
+  if (!RecoverProjectSave(m_Project, m_Data)) return false;
+  MP_UnregisterStaging(m_Entry);
+  return true;
 }
 
 void CProjectSave::Discard() {
   if (!m_bStarted || m_bCommitted) return;
-  removeFolder(m_Staging);
+  if (removeFolder(m_Staging)) MP_UnregisterStaging(m_Entry);
   m_bStarted = false;
 }

@@ -13,9 +13,14 @@
 //   rename <data>/kStagedProjectFile to the project file
 //   remove <data>.lmvPrevious
 //
-// RecoverProjectSave finishes a swap that was cut short after the commit and
-// throws away a staging folder that never reached it; every save and every
-// open calls it first. Paths use "/" as separator.
+// The staging folder holds the save's mark (engine/core/staging_mark.h),
+// written into it first; it travels with it to "<data>.lmvCommit" and to
+// "<data>", where it is removed last; the old data folder is marked as set
+// aside before it is renamed. RecoverProjectSave finishes a swap that was
+// cut short after the commit and throws away a staging folder that never
+// reached it, each only where the mark proves it the program's: a folder of
+// those names without it is the user's and stays as it is. Every save and
+// every open calls it first. Paths use "/" as separator.
 
 #include <QtCore/QString>
 
@@ -39,15 +44,12 @@ QString ProjectPathAsSaved(const QString &path);
 // got).
 bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder);
 
-// Removes what saves cut short left below `folder` (the program's own data
-// folder, at start): a project save's helper folders (finished or thrown
-// away as RecoverProjectSave does, for the project "<name>.lmvProject" of a
-// data folder "<name>.data"), the series' staging folders ".saving-XXXXXX",
-// and the temporary files of an atomic file write ("<name>.<ext>.XXXXXX",
-// six letters or digits, beside the file it was to replace or with a digit
-// or capital letter among the six). Links are neither followed nor removed. The
-// number of entries removed or finished.
-int RemoveInterruptedSaves(const QString &folder);
+// Handles at start what writes cut short at the last run left, as the
+// staging register lists it (engine/core/staging_mark.h): a project save is
+// finished or thrown away as RecoverProjectSave does, every other staged
+// file or folder proven the program's is removed. Nothing is taken by its
+// name alone. The number of items removed or finished.
+int RemoveInterruptedSaves();
 
 class CProjectSave {
  public:
@@ -59,8 +61,10 @@ class CProjectSave {
   CProjectSave &operator=(const CProjectSave &) = delete;
 
   // Finishes an earlier interrupted save, then creates an empty staging
-  // folder. False when the folder cannot be created.
+  // folder. False when the folder cannot be created (the system's reason in
+  // ErrorString()).
   bool Begin();
+  QString ErrorString() const { return m_Error; }
   // Where the writers put the new data files and the new project file.
   QString StagingFolder() const { return m_Staging; }
   QString StagedProjectFile() const;
@@ -82,6 +86,8 @@ class CProjectSave {
   QString m_Project;
   QString m_Data;
   QString m_Staging;
+  QString m_Entry;  // the save's entry in the staging register
+  QString m_Error;
   bool m_bStarted = false;
   bool m_bCommitted = false;
 };

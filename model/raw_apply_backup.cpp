@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/staging_mark.h"
+
 namespace {
 
 // Writes and reads in pieces the file functions take on every platform.
@@ -11,14 +13,19 @@ constexpr qint64 kPiece = qint64(64) << 20;
 
 }  // namespace
 
+CRawApplyBackup::CRawApplyBackup() = default;
+CRawApplyBackup::~CRawApplyBackup() { m_File.close(); }
+
 bool CRawApplyBackup::keep(void *buffer, size_t bytes) {
   if (buffer == nullptr || bytes == 0 || bytes > static_cast<size_t>(INT64_MAX / 2)) return false;
   if (!m_bOpened) {
     // No temporary folder (it is named but does not exist): no file.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty()) return false;
-    m_File.setFileTemplate(folder + QStringLiteral("/lumivane-raw-XXXXXX"));
-    if (!m_File.open()) return false;
+    if (QDir::tempPath().isEmpty()) return false;
+    auto scratch = std::make_unique<CScratchFolder>();
+    if (!scratch->isValid()) return false;
+    m_File.setFileName(scratch->filePath(QStringLiteral("pictures")));
+    if (!m_File.open(QIODevice::ReadWrite | QIODevice::NewOnly)) return false;
+    m_Scratch = std::move(scratch);
     m_bOpened = true;
   }
   if (!m_File.seek(m_iEnd)) return false;

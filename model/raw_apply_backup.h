@@ -2,16 +2,21 @@
 // The pictures "Anwenden" develops in place, kept aside in a temporary file
 // until the whole series is developed: a cancel puts every one of them back
 // byte for byte, and seven camera pictures do not sit in memory twice. The
-// file goes with the object.
+// file lies in a scratch folder of the system's temporary folder and goes
+// with the object (after a kill, with the next start).
 
-#include <QtCore/QTemporaryFile>
+#include <QtCore/QFile>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+class CScratchFolder;
 
 class CRawApplyBackup {
  public:
-  CRawApplyBackup() = default;
+  CRawApplyBackup();
+  ~CRawApplyBackup();
   CRawApplyBackup(const CRawApplyBackup &) = delete;
   CRawApplyBackup &operator=(const CRawApplyBackup &) = delete;
 
@@ -29,7 +34,8 @@ class CRawApplyBackup {
     size_t bytes;
     qint64 offset;
   };
-  QTemporaryFile m_File;
+  std::unique_ptr<CScratchFolder> m_Scratch;  // declared first: goes after the file
+  QFile m_File;
   bool m_bOpened = false;
   qint64 m_iEnd = 0;
   std::vector<SBlock> m_Blocks;

@@ -10,7 +10,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +23,7 @@
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
+#include "engine/core/staging_mark.h"
 #include "engine/core/state.h"
 #include "engine/core/types.h"
 #include "model/alignment_thread.h"
@@ -149,6 +149,7 @@ bool commitStagedFiles(const QString &stagingPath, const QString &folder, QStrin
   QSet<QString> written;
   bool ok = true;
   for (const QString &name : staged) {
+    if (name == QLatin1String(kStagingMarkName)) continue;  // the folder's own, not a data file
     const QByteArray from = QFile::encodeName(staging.filePath(name));
     const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + name);
     if (std::rename(from.constData(), to.constData()) != 0) {
@@ -331,7 +332,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) {
 
   // The data files are written into a staging folder inside the data folder
   // and replace the previous ones only when every one of them was written.
-  QTemporaryDir staging(folder + QStringLiteral("/.saving-XXXXXX"));
+  CStagingFolder staging(folder + QStringLiteral("/.saving-XXXXXX"), QStringLiteral("series"), folder);
   const bool staged = staging.isValid();
   CAlignmentThreadGroup group(jobs);
   for (int i = 0; i < count && i < kMaxExposures; ++i) {

@@ -4,7 +4,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QStringList>
 
@@ -140,25 +139,10 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
   if (path.isEmpty()) return fail(QCoreApplication::translate("SettingsFiles", "kein Dateiname"));
   if (QFileInfo(path).isDir())
     return fail(QCoreApplication::translate("SettingsFiles", "ein Ordner dieses Namens ist im Weg"));
-  // The settings are composed in the system's temporary folder first: a
-  // failure there is named as such, not by the scratch file's name.
-  QTemporaryDir scratch;
-  const QString temporary = QCoreApplication::translate("SettingsFiles", "temporärer Ordner") + QStringLiteral(": ");
-  if (!scratch.isValid()) return fail(temporary + scratch.errorString());
-  const QString staged = scratch.filePath(QStringLiteral("settings.ini"));
-  {
-    QSettings settings(staged, QSettings::IniFormat);
-    fill(settings);
-    if (!SyncSettingsChecked(settings))
-      return fail(temporary +
-                  QCoreApplication::translate("SettingsFiles", "die Einstellungen konnten nicht geschrieben werden"));
-  }
-  QFile in(staged);
-  if (!in.open(QIODevice::ReadOnly)) return fail(temporary + in.errorString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return fail(temporary + in.errorString());
+  // The settings are composed in a scratch folder the next start removes
+  // should the program be killed meanwhile, then written over the file.
   QString reason;
-  if (!WriteFileAtomically(path, bytes, &reason)) return fail(reason);
+  if (!WriteSettingsAtomically(path, fill, &reason)) return fail(reason);
   return true;
 }
 

@@ -7,11 +7,12 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
-#include <QtCore/QTemporaryFile>
 
 #include <fstream>
 #include <iostream>
 #include <memory>
+
+#include "engine/core/staging_mark.h"
 
 namespace Startup {
 
@@ -134,8 +135,12 @@ bool RedirectStartupLog(const QString &dataFolder) {
 }
 
 bool FolderTakesFiles(const QString &folder) {
-  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_check_XXXXXX")));
-  return probe.open() && probe.write("1", 1) == 1 && probe.flush();
+  // A folder of the program's own, registered and marked (a kill leaves
+  // nothing the next start cannot prove its own), with a byte in a file.
+  const CStagingFolder probe(QDir(folder).filePath(QStringLiteral(".write_check_XXXXXX")), QStringLiteral("probe"));
+  if (!probe.isValid()) return false;
+  QFile file(probe.filePath(QStringLiteral("probe")));
+  return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write("1", 1) == 1 && file.flush();
 }
 
 bool DataFolderWritable(const QString &dataFolder) {

@@ -1,13 +1,18 @@
 #include "engine/core/checked_save_file.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "engine/core/staging_mark.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -59,22 +64,57 @@ QString systemReason(QFileDevice &file, const char *fallback) {
 
 }  // namespace
 
-CheckedSaveFile::CheckedSaveFile(const QString &path) : m_file(path) {}
+CheckedSaveFile::CheckedSaveFile(const QString &path) : m_target(path) {}
 
 CheckedSaveFile::~CheckedSaveFile() {
-  if (!m_done && m_file.isOpen()) m_file.cancelWriting();
+  if (!m_done) drop();
+}
+
+void CheckedSaveFile::drop() {
+  if (m_file.isOpen()) {
+    m_file.close();
+    QFile::remove(m_file.fileName());
+  }
+  MP_UnregisterStaging(m_entry);
+  m_entry.clear();
 }
 
 bool CheckedSaveFile::open(QIODevice::OpenMode extra) {
-  if (m_file.open(QIODevice::WriteOnly | extra)) return true;
-  m_done = true;
-  m_error = systemReason(m_file, "the file cannot be created");
-  return false;
+  const auto refuse = [this](const QString &reason) {
+    m_done = true;
+    m_error = reason;
+    return false;
+  };
+  if (m_done || m_file.isOpen()) return refuse(QStringLiteral("the file is already open"));
+  if (m_target.isEmpty()) return refuse(QStringLiteral("no file name"));
+  QFileInfo target(m_target);
+  // A link is written through: the file it points to is replaced.
+  if (target.isSymLink()) {
+    m_target = target.symLinkTarget();
+    target = QFileInfo(m_target);
+  }
+  m_target = QDir::cleanPath(target.absoluteFilePath());
+  if (target.isDir()) return refuse(QStringLiteral("the name belongs to a folder"));
+  if (target.exists() && !target.isWritable()) return refuse(QStringLiteral("the file is not writable"));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString staged = MP_RandomStagingName(m_target + QStringLiteral(".XXXXXX"));
+    m_entry = MP_RegisterStaging({QStringLiteral("file"), m_target, staged});
+    m_file.setFileName(staged);
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | extra)) {
+      if (target.exists()) m_file.setPermissions(target.permissions());
+      return true;
+    }
+    const bool taken = QFileInfo(staged).exists() || QFileInfo(staged).isSymLink();
+    MP_UnregisterStaging(m_entry);
+    m_entry.clear();
+    if (!taken) break;
+  }
+  return refuse(systemReason(m_file, "the file cannot be created"));
 }
 
 bool CheckedSaveFile::fail(const QString &reason) {
   if (m_error.isEmpty()) m_error = reason.isEmpty() ? QStringLiteral("write failed") : reason;
-  if (!m_done && m_file.isOpen()) m_file.cancelWriting();
+  if (!m_done) drop();
   m_done = true;
   return false;
 }
@@ -102,22 +142,32 @@ bool CheckedSaveFile::flush() {
 bool CheckedSaveFile::commit() {
   if (!flush()) return false;
 #if defined(__unix__) || defined(__APPLE__)
-  // Qt syncs too but ignores the answer; a file system that only now finds
-  // no room for the data says so here.
+  // A file system that only now finds no room for the data says so here.
   const int fd = m_file.handle();
   if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
     return fail(QString::fromLocal8Bit(std::strerror(errno)));
 #endif
-  m_done = true;
-  if (!m_file.commit()) {
-    m_error = systemReason(m_file, "the file cannot be replaced");
-    return false;
+  const QString staged = m_file.fileName();
+  m_file.close();
+  if (m_file.error() != QFileDevice::NoError) {
+    QFile::remove(staged);
+    return fail(systemReason(m_file, "the file cannot be closed"));
   }
+  const QByteArray from = QFile::encodeName(staged);
+  const QByteArray to = QFile::encodeName(m_target);
+  if (std::rename(from.constData(), to.constData()) != 0) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(staged);
+    return fail(reason);
+  }
+  m_done = true;
+  MP_UnregisterStaging(m_entry);
+  m_entry.clear();
   return true;
 }
 
 void CheckedSaveFile::cancel() {
-  if (!m_done && m_file.isOpen()) m_file.cancelWriting();
+  if (!m_done) drop();
   m_done = true;
 }
 
@@ -154,4 +204,25 @@ bool SyncSettingsChecked(QSettings &settings) {
     }
   }
   return true;
+}
+
+bool WriteSettingsAtomically(const QString &path, const std::function<void(QSettings &)> &fill, QString *error,
+                             const std::function<QByteArray(const QByteArray &)> &arrange) {
+  const auto refuse = [error](const QString &reason) {
+    if (error != nullptr) *error = reason;
+    return false;
+  };
+  const CScratchFolder scratch;
+  if (!scratch.isValid()) return refuse(scratch.errorString());
+  const QString built = scratch.filePath(QStringLiteral("settings.ini"));
+  {
+    QSettings settings(built, QSettings::IniFormat);
+    fill(settings);
+    if (!SyncSettingsChecked(settings)) return refuse(QStringLiteral("the settings could not be written"));
+  }
+  QFile text(built);
+  if (!text.open(QIODevice::ReadOnly)) return refuse(text.errorString());
+  const QByteArray bytes = text.readAll();
+  if (text.error() != QFileDevice::NoError) return refuse(text.errorString());
+  return WriteFileAtomically(path, arrange ? arrange(bytes) : bytes, error);
 }

@@ -1,19 +1,26 @@
 #pragma once
-// Every file the program writes goes through CheckedSaveFile: a QSaveFile
-// whose writes are all checked. The first short or refused write, a failed
+// Every file the program writes goes through CheckedSaveFile: a temporary
+// file beside the target, renamed over it at the end, whose writes are all
+// checked. The first short or refused write, a failed
 // flush of the buffer or a failed sync cancels the whole write, so the file
 // named keeps its previous content byte for byte and no temporary file is
 // left beside it.
 //
-// QSaveFile alone is not enough: its commit() flushes the buffer while
+// QSaveFile is not used: its commit() flushes the buffer while
 // closing, ignores a failure of that flush and renames the short temporary
 // file over the target (Qt 6.4: 10,000 bytes onto a full disk over a
 // 5,000-byte file leave 0 bytes, commit() true).
+//
+// The temporary file ("<target>.XXXXXX") is announced in the staging
+// register before it is created (engine/core/staging_mark.h), so that a
+// start after a kill removes it, and nothing else of that look.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
-#include <QtCore/QSaveFile>
+#include <QtCore/QFile>
 #include <QtCore/QString>
+
+#include <functional>
 
 class CheckedSaveFile {
  public:
@@ -48,14 +55,18 @@ class CheckedSaveFile {
   // The reason of the first failure (the system's text where it gave one).
   QString errorString() const;
 
-  // The underlying file for position, seek and handle queries; writes go
+  // The temporary file for position, seek and handle queries; writes go
   // through write() so that they are checked.
-  QSaveFile &file() { return m_file; }
+  QFile &file() { return m_file; }
 
  private:
   bool fail(const QString &reason);
+  // Closes and removes the temporary file and its register entry.
+  void drop();
 
-  QSaveFile m_file;
+  QString m_target;  // the file replaced at the commit (a link's target for a link)
+  QFile m_file;
+  QString m_entry;
   QString m_error;
   bool m_done = false;
 };
@@ -71,3 +82,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // plain value (QSettings writes through a QSaveFile and meets the same
 // ignored flush on a full disk).
 bool SyncSettingsChecked(QSettings &settings);
+
+// Builds a settings file through QSettings in a scratch folder
+// (CScratchFolder: the next start removes it should the program be killed
+// meanwhile), checks it as SyncSettingsChecked does, and writes its text to
+// `path` through a CheckedSaveFile. `fill` sets the values; `arrange`, when
+// given, may reorder the finished text. False, with the file as it was and
+// the reason in `error`, on any failure.
+bool WriteSettingsAtomically(const QString &path, const std::function<void(QSettings &)> &fill,
+                             QString *error = nullptr,
+                             const std::function<QByteArray(const QByteArray &)> &arrange = {});

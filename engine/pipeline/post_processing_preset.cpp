@@ -11,7 +11,8 @@
 // count; such values do not survive a save and a load.
 //
 // A file is read from a private snapshot copy and written through a temporary
-// file that replaces the target in one step, so a failed save leaves the old
+// file that replaces the target in one step (both staged where the next start
+// finds them after a kill, engine/core/staging_mark.h), so a failed save leaves the old
 // file as it was and a failed load leaves the stack in memory as it was.
 
 #include <QtCore/QCoreApplication>
@@ -21,7 +22,6 @@
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
-#include <QtCore/QTemporaryFile>
 #include <QtCore/QVariant>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include <limits>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/staging_mark.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
 #include "lmv_version.h"
@@ -139,7 +140,7 @@ class CaseInsensitiveKeys {
 
 // Copies the preset file into `snapshot` so that the settings reader sees
 // one fixed state of it and never the file itself.
-SPresetResult TakeSnapshot(const QString &path, QTemporaryFile &snapshot) {
+SPresetResult TakeSnapshot(const QString &path, const QString &snapshotPath) {
   if (path.isEmpty()) return {EPresetStatus::FileMissing};
   const QFileInfo info(path);
   if (!info.exists()) return {EPresetStatus::FileMissing};
@@ -153,7 +154,9 @@ SPresetResult TakeSnapshot(const QString &path, QTemporaryFile &snapshot) {
   // Settings text never holds a NUL byte; such a file is binary (or UTF-16).
   if (data.contains('\0')) return {EPresetStatus::FileUnreadable};
 
-  if (!snapshot.open() || snapshot.write(data) != data.size() || !snapshot.flush())
+  QFile snapshot(snapshotPath);
+  if (!snapshot.open(QIODevice::WriteOnly | QIODevice::NewOnly) || snapshot.write(data) != data.size() ||
+      !snapshot.flush())
     return {EPresetStatus::FileUnreadable};
   snapshot.close();
   return {};
@@ -168,7 +171,11 @@ QString CPostProcessing::parameterGroupName(int slot) {
 
 SPresetResult CPostProcessing::LoadPreset() {
   const QString path = m_sFilePath;
-  QTemporaryFile snapshot;
+  // The snapshot lies in a scratch folder the next start removes should
+  // the program be killed while it reads.
+  const CScratchFolder scratch;
+  if (!scratch.isValid()) return {EPresetStatus::FileUnreadable};
+  const QString snapshot = scratch.filePath(QStringLiteral("preset.ini"));
   SPresetResult result = TakeSnapshot(path, snapshot);
   if (!result) {
     PrintLine(path + (result.eStatus == EPresetStatus::FileMissing ? QStringLiteral(" - Preset file missing")
@@ -176,7 +183,7 @@ SPresetResult CPostProcessing::LoadPreset() {
     return result;
   }
 
-  const QSettings settings(snapshot.fileName(), QSettings::IniFormat);
+  const QSettings settings(snapshot, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) {
     PrintLine(path + QStringLiteral(" - Preset file unreadable"));
     return {EPresetStatus::FileUnreadable};
@@ -318,13 +325,9 @@ SPresetResult CPostProcessing::SavePresetAs(const QString &path, bool asUserPres
 SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPreset) const {
   if (path.isEmpty()) return {EPresetStatus::WriteFailed};
 
-  // The settings are built in a private temporary file first; the finished
-  // text then replaces the target in one step.
-  QTemporaryFile built;
-  if (!built.open()) return {EPresetStatus::WriteFailed};
-  built.close();
-  {
-    QSettings settings(built.fileName(), QSettings::IniFormat);
+  // The settings are built in a scratch folder first; the finished text
+  // then replaces the target in one step.
+  const bool built = WriteSettingsAtomically(path, [this, asUserPreset](QSettings &settings) {
     const bool newStamp = asUserPreset && m_sCategory != kUserCategory;
     // The current UTC time as whole seconds since 1970, unsigned 32 bits.
     const quint32 stamp = newStamp ? static_cast<quint32>(QDateTime::currentSecsSinceEpoch())
@@ -367,14 +370,7 @@ SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPrese
       }
       settings.endGroup();
     }
-    if (!SyncSettingsChecked(settings)) return {EPresetStatus::WriteFailed};
-  }
-
-  QFile builtFile(built.fileName());
-  if (!builtFile.open(QIODevice::ReadOnly)) return {EPresetStatus::WriteFailed};
-  const QByteArray text = builtFile.readAll();
-  if (builtFile.error() != QFileDevice::NoError) return {EPresetStatus::WriteFailed};
-
-  if (!WriteFileAtomically(path, text)) return {EPresetStatus::WriteFailed};
+  });
+  if (!built) return {EPresetStatus::WriteFailed};
   return {};
 }

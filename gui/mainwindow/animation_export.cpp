@@ -8,13 +8,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QFileDialog>
 
 #include <iostream>
 
+#include "engine/core/staging_mark.h"
 #include "engine/core/state.h"
 #include "engine/primitives/resample.h"
 #include "gui/mainwindow/main_window.h"
@@ -147,7 +147,7 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   // The frames are made in a folder of their own inside the user's data
   // folder and go with it.
   QDir().mkpath(Helper::UserDataFolder());
-  QTemporaryDir frames(Helper::UserDataFolder() + QStringLiteral("video-frames-XXXXXX"));
+  CStagingFolder frames(Helper::UserDataFolder() + QStringLiteral("video-frames-XXXXXX"), QStringLiteral("frames"));
   QStringList written;
   bool ok = frames.isValid();
   if (!ok)

@@ -247,7 +247,11 @@ bool HDRMainWindow::writeProjectFile() {
   }
   CProjectSave save(path, dataFolder);
   if (!save.Begin()) {
-    fileError(folder);
+    // Said once with the system's reason (a full disk refuses the first file).
+    ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + dataFolder + QStringLiteral(" ") +
+                                tr("konnte nicht erstellt werden") + QStringLiteral(" (") + save.ErrorString() +
+                                QStringLiteral(")"),
+                 2);
     ProgressFinish(&progress);
     return false;
   }

@@ -9,13 +9,13 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 
 #include <cstdio>
 #include <iostream>
 
 #include "engine/core/settings.h"
+#include "engine/core/staging_mark.h"
 #include "engine/core/state.h"
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/main_window.h"
@@ -193,7 +193,8 @@ bool HDRMainWindow::writeExportFile(const QString &target) {
   // target's place is replaced, never followed.
   const QString onDisk = ResultPathOnDisk(target);
   const QFileInfo targetInfo(onDisk);
-  QTemporaryDir staging(targetInfo.absolutePath() + QStringLiteral("/.lumivane-export-XXXXXX"));
+  CStagingFolder staging(targetInfo.absolutePath() + QStringLiteral("/.lumivane-export-XXXXXX"), QStringLiteral("export"),
+                         onDisk);
   if (!staging.isValid()) return false;
   const QString staged = staging.filePath(QFileInfo(target).fileName());
   if (!saveResultImage(staged, true)) return false;

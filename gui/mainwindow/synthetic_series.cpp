@@ -7,7 +7,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -23,6 +22,7 @@
 
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/staging_mark.h"
 #include "engine/framework/framework_alloc.h"
 #include "engine/opencl/opencl_manager.h"
 #include "gui/mainwindow/main_window.h"
@@ -109,7 +109,7 @@ class SeriesStaging {
  public:
   explicit SeriesStaging(const QString &path)
       : m_Folder(QFileInfo(ResultPathOnDisk(path)).absolutePath()),
-        m_Staging(m_Folder + QStringLiteral("/.lumivane-series-XXXXXX")) {}
+        m_Staging(m_Folder + QStringLiteral("/.lumivane-series-XXXXXX"), QStringLiteral("series"), m_Folder) {}
   bool isValid() const { return m_Staging.isValid(); }
   // Where the picture of `path` is written for now.
   QString stagedPath(const QString &path) {
@@ -129,7 +129,7 @@ class SeriesStaging {
 
  private:
   QString m_Folder;
-  QTemporaryDir m_Staging;
+  CStagingFolder m_Staging;
   QList<QPair<QString, QString>> m_Moves;
 };
 
@@ -169,6 +169,11 @@ QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int cou
   QDir().mkpath(m_sDataFolder);
   const SeriesEditRules::SRange bounds = SeriesEditRules::AutomaticRange(range);
   const QString base = m_sDataFolder + tr("Automatic exposure") + QLatin1Char(' ') + automaticSeriesTag(path);
+  // Written into a staging folder of the data folder and moved into place
+  // when all are written: a series cut short (a full disk, a kill) leaves
+  // no part of it behind, and what a kill leaves is removed at the next start.
+  SeriesStaging staging(base);
+  QStringList placed;
   const size_t values = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
   for (int i = 0; i < count; ++i) {
     QString name;
@@ -186,15 +191,16 @@ QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int cou
       runExposureKernel(work.get(), work.get(), width, height, exposure, 82, 1.0f);
       name = base + QString::asprintf(" %3.1f EV", ev) + QStringLiteral(".tiff");
     }
-    if (!writeResultImage(name, work.get(), 100, false, nullptr, width, height, QString(), nullptr)) {
-      // A series with a gap would load as a shorter one: nothing of it is used.
-      for (const QString &written : names) QFile::remove(written);
-      names.clear();
+    // A series with a gap would load as a shorter one: nothing of it is used.
+    if (!staging.isValid() ||
+        !writeResultImage(staging.stagedPath(name), work.get(), 100, false, nullptr, width, height, QString(), nullptr)) {
+      placed.clear();
       break;
     }
-    names << QDir::fromNativeSeparators(name);
+    placed << QDir::fromNativeSeparators(name);
     ProgressValue(kSeriesProgressStep, 0.1f + 0.9f * static_cast<float>(i + 1) / static_cast<float>(count));
   }
+  if (placed.size() == count && staging.moveIntoPlace().isEmpty()) names = placed;
   ProgressValue(kSeriesProgressStep, 1.0f);
   ProgressFinish(&progress);
   return names;

@@ -15,6 +15,7 @@
 
 #include <exception>
 
+#include "engine/core/staging_mark.h"
 #include "kit/dialogs.h"
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
@@ -34,6 +35,16 @@ const QString kFolder = QStringLiteral("SelectivePainter");
 constexpr int kMaxSide = 65535;
 
 QString PainterFolder(const QString &dataFolder) { return dataFolder + QStringLiteral("/") + kFolder; }
+
+// The marks that prove a fresh folder and a set-aside folder the painter's
+// own (engine/core/staging_mark.h): a folder of those names without one is
+// left as it is.
+const QString kFreshKind = QStringLiteral("painter");
+const QString kPreviousKind = QStringLiteral("painter-previous");
+
+bool MarkFolder(const QString &path, const QString &kind, const QString &folder) {
+  return MP_WriteStagingMark(path, {kind, QFileInfo(folder).absoluteFilePath(), QFileInfo(path).absoluteFilePath()});
+}
 
 // A stored working size the painter may allocate: both sides 1..65535 and
 // the picture within the engine's limit.
@@ -58,16 +69,23 @@ bool SwapInFolder(const QString &fresh, const QString &folder) {
           folder + QStringLiteral(".previous-") + QString::number(QRandomGenerator::global()->generate(), 36);
       if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) old = candidate;
     }
-    if (old.isEmpty() || !QDir().rename(folder, old)) return false;
+    if (old.isEmpty() || !MarkFolder(folder, kPreviousKind, folder)) return false;
+    if (!QDir().rename(folder, old)) {
+      MP_RemoveStagingMark(folder);
+      return false;
+    }
   }
   if (!QDir().rename(fresh, folder)) {
-    if (!old.isEmpty()) QDir().rename(old, folder);
+    if (!old.isEmpty() && QDir().rename(old, folder)) MP_RemoveStagingMark(folder);
     return false;
   }
+  // In place: from here on it is the painter's folder, not a fresh one.
+  MP_RemoveStagingMark(folder);
   if (old.isEmpty()) return true;
   QDir previous(old);
   bool moved = true;
   for (const QFileInfo &entry : previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (entry.fileName() == QLatin1String(kStagingMarkName)) continue;  // goes with the folder
     if (SePa_IsOwnFileName(entry.fileName()) && entry.isFile() && !entry.isSymLink()) {
       QFile::remove(entry.filePath());
       continue;
@@ -75,15 +93,22 @@ bool SwapInFolder(const QString &fresh, const QString &folder) {
     moved = QDir().rename(entry.filePath(), folder + QStringLiteral("/") + entry.fileName()) && moved;
   }
   // Whatever could not be moved stays in the previous folder.
-  if (moved) previous.rmdir(old);
+  if (moved && MP_RemoveStagingMark(old)) previous.rmdir(old);
   return true;
 }
 
-// What a save that was cut short left beside the painter's folder: a fresh
-// folder not yet swapped in is thrown away; a previous folder is put back
-// when the cut came between the two renames (no painter folder), else its
-// files of others move over (the painter's own are outdated) and it goes
-// once empty. Links are removed, never followed.
+bool isEmptyButMark(const QString &path) {
+  const QStringList left =
+      QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  return left.isEmpty() || left == QStringList{QLatin1String(kStagingMarkName)};
+}
+
+// What a save that was cut short left beside the painter's folder, each
+// only where its mark proves it the painter's: a fresh folder not yet
+// swapped in is thrown away; a previous folder is put back when the cut
+// came between the two renames (no painter folder), else its files of
+// others move over (the painter's own are outdated) and it goes once
+// empty. Links are never followed nor removed.
 void RemoveLeftovers(const QString &dataFolder) {
   const QString folder = PainterFolder(dataFolder);
   const QDir data(dataFolder);
@@ -91,23 +116,24 @@ void RemoveLeftovers(const QString &dataFolder) {
                                                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                    QDir::Name);
   for (const QFileInfo &entry : entries) {
-    if (entry.isSymLink() || !entry.isDir()) {
-      if (entry.isSymLink()) QFile::remove(entry.filePath());
-      continue;
-    }
+    // Only what the painter's mark proves its own: anything else of those
+    // names (a link among them) stays as it is.
+    if (entry.isSymLink() || !entry.isDir()) continue;
     if (entry.fileName().startsWith(kFolder + QStringLiteral(".saving-"))) {
-      QDir(entry.filePath()).removeRecursively();
+      if (MP_IsStagedFolder(entry.filePath(), kFreshKind, kFolder)) MP_RemoveTree(entry.filePath());
       continue;
     }
+    if (!MP_IsStagedFolder(entry.filePath(), kPreviousKind, kFolder)) continue;
     const QFileInfo current(folder);
     if (!current.exists() && !current.isSymLink()) {
-      QDir().rename(entry.filePath(), folder);
+      if (QDir().rename(entry.filePath(), folder)) MP_RemoveStagingMark(folder);
       continue;
     }
     if (!current.isDir() || current.isSymLink()) continue;
     QDir previous(entry.filePath());
     for (const QFileInfo &file :
          previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (file.fileName() == QLatin1String(kStagingMarkName)) continue;
       if (SePa_IsOwnFileName(file.fileName()) && file.isFile() && !file.isSymLink()) {
         QFile::remove(file.filePath());
         continue;
@@ -115,7 +141,7 @@ void RemoveLeftovers(const QString &dataFolder) {
       const QString target = folder + QStringLiteral("/") + file.fileName();
       if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) QDir().rename(file.filePath(), target);
     }
-    previous.rmdir(entry.filePath());
+    if (isEmptyButMark(entry.filePath()) && MP_RemoveStagingMark(entry.filePath())) previous.rmdir(entry.filePath());
   }
 }
 
@@ -123,11 +149,14 @@ void RemoveLeftovers(const QString &dataFolder) {
 // folder the user creates (unlike a temporary folder, which only its owner
 // may read); removed again unless kept.
 struct SFreshFolder {
-  explicit SFreshFolder(const QString &stem) {
+  SFreshFolder(const QString &stem, const QString &folder) {
     for (int attempt = 0; attempt < 100 && m_Path.isEmpty(); ++attempt) {
       const QString candidate = stem + QString::number(QRandomGenerator::global()->generate(), 36);
-      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() && QDir().mkdir(candidate))
-        m_Path = candidate;
+      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() && QDir().mkdir(candidate)) {
+        // Marked before anything goes in; without the mark it is given up.
+        if (MarkFolder(candidate, kFreshKind, folder)) m_Path = candidate;
+        else QDir().rmdir(candidate);
+      }
     }
   }
   ~SFreshFolder() {
@@ -163,7 +192,7 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
   try {
     if (!QFileInfo(dataFolder).isDir()) fail(QString(), tr("Der Datenordner des Projekts fehlt"));
     RemoveLeftovers(dataFolder);
-    SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"));
+    SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"), painterFolder);
     if (!fresh.isValid()) fail(QString(), tr("Der Ordner konnte nicht angelegt werden"));
     QList<SSePa_DataFile> files;
     QString why;

@@ -5,13 +5,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 
+#include "engine/core/checked_save_file.h"
 #include "modules/stencil/stencil_list.h"
 #include "services/settings_file.h"
 
@@ -69,39 +68,26 @@ QString WriteError(const QString &path, const QString &reason) {
 }  // namespace
 
 bool Export(const CStencilList &list, const QString &path, QString *error) {
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) {
-    if (error) *error = WriteError(path, scratch.errorString());
-    return false;
-  }
-  const QString draft = scratch.filePath(QStringLiteral("stencils.") + Extension());
-  {
-    QSettings settings(draft, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
-    settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QLatin1String(kCapacity), static_cast<int>(eMAX_STENCILS));
-    for (unsigned i = 0; i < eMAX_STENCILS; ++i) list.Slot(i).ExportToSettings(settings, i);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-      if (error) *error = WriteError(path, QCoreApplication::translate("StencilFile", "Schreibfehler"));
-      return false;
-    }
-  }
-  QFile written(draft);
-  if (!written.open(QIODevice::ReadOnly)) {
-    if (error) *error = WriteError(path, written.errorString());
-    return false;
-  }
-  const QByteArray bytes = InWrittenOrder(written.readAll());
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
-      !out.commit()) {
-    if (error) *error = WriteError(path, out.errorString());
-    return false;
-  }
-  return true;
+  bool settingsWritten = true;
+  QString reason;
+  const bool ok = WriteSettingsAtomically(
+      path,
+      [&list, &settingsWritten](QSettings &settings) {
+        settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+        settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+        settings.beginGroup(QLatin1String(kGroup));
+        settings.setValue(QLatin1String(kCapacity), static_cast<int>(eMAX_STENCILS));
+        for (unsigned i = 0; i < eMAX_STENCILS; ++i) list.Slot(i).ExportToSettings(settings, i);
+        settings.endGroup();
+        settings.sync();
+        settingsWritten = settings.status() == QSettings::NoError;
+      },
+      &reason, [](const QByteArray &text) { return InWrittenOrder(text); });
+  if (!ok && error != nullptr)
+    *error = WriteError(path, settingsWritten && !reason.isEmpty()
+                                  ? reason
+                                  : QCoreApplication::translate("StencilFile", "Schreibfehler"));
+  return ok;
 }
 
 EImport Import(CStencilList &list, const QString &path) {

@@ -16,8 +16,12 @@
 
 #include "services/single_instance.h"
 #include "app/hdr_application.h"
+#include "engine/core/checked_save_file.h"
+#include "engine/core/staging_mark.h"
+#include "model/project_save.h"
 #include "modules/viewers/history_entry.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/support/fixtures/staging_home.h"
 
 namespace {
 
@@ -421,4 +425,89 @@ TEST(ProgramRun, ARelativeFileNameBeyondAsciiOpensFromTheFolderItWasTypedIn) {
       << readLog(home.path()).toStdString();
   killHard(process);
   removeStaleChannel(home.path());
+}
+
+// What killed writes of the program left (a project save before and after
+// its commit, a settings file built in the temporary folder, a file write
+// beside its target) goes at the next start of the real program; the names
+// a start once took by their look stay byte for byte, in the data folder
+// and below it.
+TEST(ProgramRun, AStartRemovesWhatKilledWritesLeftAndNothingOfTheUsers) {
+  TestSupport::StagingHome staging;
+  ASSERT_TRUE(staging.isValid());
+  const QDir data(staging.data());
+  const QStringList planted = {
+      ".saving-Ab12Cd/CMap0000.dat", "Trip.data.lmvSaving/CMap0000.dat", "Holiday.data.lmvPrevious/CMap0000.dat",
+      "Photo.jpg.Backup",            "report.pdf.v2copy",                "notes.txt",
+      "notes.txt.backup",            "Presets/Evening.look.Backup",      "Album.lmvProject",
+      "Album.data/CMap0000.dat",     "Album.data.lmvCommit/CMap0000.dat", "Album.data.lmvCommit/.lmvProjectFile",
+  };
+  const auto put = [](const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+  const auto text = [](const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  };
+  for (const QString &name : planted) ASSERT_TRUE(put(data.filePath(name), "mine: " + name.toUtf8()));
+
+  const auto saveKilled = [&](const QString &name, bool committed) {
+    const QString project = data.filePath(name + QStringLiteral(".lmvProject"));
+    const QString folder = data.filePath(name + QStringLiteral(".data"));
+    return put(project, "project old") && put(folder + QStringLiteral("/CMap0000.dat"), "data old") &&
+           TestSupport::RunKilled([&] {
+             CProjectSave save(project, folder);
+             if (!save.Begin()) return;
+             put(save.StagedProjectFile(), "project new");
+             put(save.StagingFolder() + QStringLiteral("/CMap0000.dat"), "data new");
+             if (committed) QDir().rename(save.StagingFolder(), ProjectCommitFolder(folder));
+             ::raise(SIGKILL);
+           });
+  };
+  ASSERT_TRUE(saveKilled(QStringLiteral("Evening"), true));
+  ASSERT_TRUE(saveKilled(QStringLiteral("Undo"), false));
+  // A preset save killed while its settings were being built, and a file
+  // write killed before its rename.
+  ASSERT_TRUE(TestSupport::RunKilled([&] {
+    WriteSettingsAtomically(data.filePath(QStringLiteral("Presets/Night.look")), [](QSettings &settings) {
+      settings.setValue(QStringLiteral("DisplayName"), QStringLiteral("Night"));
+      settings.sync();
+      ::raise(SIGKILL);
+    });
+  }));
+  ASSERT_TRUE(TestSupport::RunKilled([&] {
+    CheckedSaveFile file(data.filePath(QStringLiteral("notes.txt")));
+    if (file.open()) file.write(QByteArray("half"));
+    file.flush();
+    ::raise(SIGKILL);
+  }));
+  const QStringList leftInTemp = TestSupport::TreeOf(staging.temp());
+  ASSERT_FALSE(leftInTemp.isEmpty());
+  ASSERT_EQ(MP_StagingEntries().size(), 4);
+
+  QProcess program;
+  ASSERT_TRUE(startRunning(program, staging.home(), {})) << readLog(staging.home()).toStdString();
+  killHard(program);
+  removeStaleChannel(staging.home());
+  EXPECT_TRUE(readLog(staging.home()).contains(QStringLiteral("Interrupted saves cleaned up: 4\n")))
+      << readLog(staging.home()).toStdString();
+
+  for (const QString &name : planted)
+    EXPECT_EQ(text(data.filePath(name)), "mine: " + name.toUtf8()) << name.toStdString();
+  EXPECT_EQ(text(data.filePath(QStringLiteral("Evening.lmvProject"))), "project new");
+  EXPECT_EQ(text(data.filePath(QStringLiteral("Evening.data/CMap0000.dat"))), "data new");
+  EXPECT_EQ(text(data.filePath(QStringLiteral("Undo.lmvProject"))), "project old");
+  EXPECT_EQ(text(data.filePath(QStringLiteral("Undo.data/CMap0000.dat"))), "data old");
+  for (const QString &name : {QStringLiteral("Evening.data"), QStringLiteral("Undo.data")})
+    for (const QString &helper : {ProjectStagingFolder(name), ProjectCommitFolder(name), ProjectPreviousFolder(name)})
+      EXPECT_FALSE(QFileInfo::exists(data.filePath(helper))) << helper.toStdString();
+  // Nothing the killed writers left is in the temporary folder any more.
+  const QStringList inTemp = TestSupport::TreeOf(staging.temp());
+  for (const QString &entry : leftInTemp) EXPECT_FALSE(inTemp.contains(entry)) << entry.toStdString();
+  const QStringList names = data.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString &name : names)
+    EXPECT_FALSE(name.startsWith(QStringLiteral("notes.txt.")) && name != QStringLiteral("notes.txt.backup"))
+        << name.toStdString();
 }

@@ -13,6 +13,7 @@
 
 #include <map>
 
+#include "engine/core/staging_mark.h"
 #include "model/addons.h"
 
 namespace {
@@ -553,12 +554,19 @@ TEST_F(AddonFolderTest, RemovalLeavesPresetsAndTexturesToTheNextCleanUp) {
   EXPECT_TRUE(log.contains(addons));
 }
 
-// An import cut short leaves its staging folder: the next start puts the
-// add-on folder back as it was before that import and removes the folder,
-// so that an empty add-on folder can go too.
+// An import cut short leaves its staging folder, marked as the import's:
+// the next start puts the add-on folder back as it was before that import
+// and removes the folder, so that an empty add-on folder can go too. A
+// folder of that look without the mark is not the import's and stays.
 TEST_F(AddonFolderTest, AnInterruptedImportIsUndoneAtTheNextStart) {
-  // An empty staging folder is all that is left: the add-on folder goes.
+  const auto markAsImport = [this](const QString &stage) {
+    const QString root = QFileInfo(addons).canonicalFilePath();
+    return MP_WriteStagingMark(stage, {QLatin1String(kAddonImportKind), root, stage});
+  };
+  // A staging folder with nothing but its mark is all that is left: the
+  // add-on folder goes.
   QDir().mkpath(addons + QStringLiteral(".import-a1B2c3"));
+  ASSERT_TRUE(markAsImport(addons + QStringLiteral(".import-a1B2c3")));
   QStringList log = CleanUp();
   EXPECT_FALSE(QFileInfo::exists(addons));
   EXPECT_TRUE(log.contains(QStringLiteral(" Removing: ") + addons + QStringLiteral(".import-a1B2c3/")));
@@ -572,6 +580,7 @@ TEST_F(AddonFolderTest, AnInterruptedImportIsUndoneAtTheNextStart) {
   const QByteArray manifest = ReadAll(addons + QStringLiteral("iv.ini"));
   const QString stage = addons + QStringLiteral(".import-XyZ123/");
   QDir().mkpath(stage);
+  ASSERT_TRUE(markAsImport(stage));
   for (int i : {0, 1, 2, 3, 5, 6}) ASSERT_TRUE(WriteText(stage + QString::number(i), "staged"));
   ASSERT_TRUE(WriteText(stage + QStringLiteral("manifest"), manifest));
   ASSERT_TRUE(QFile::rename(addons + QStringLiteral("textures/iv_0.dat"), stage + QStringLiteral("old4")));
@@ -590,9 +599,21 @@ TEST_F(AddonFolderTest, AnInterruptedImportIsUndoneAtTheNextStart) {
   // Cut short after the manifest went into place: the import was complete,
   // and what it moved aside is dropped with the folder.
   QDir().mkpath(stage);
+  ASSERT_TRUE(markAsImport(stage));
   ASSERT_TRUE(WriteText(stage + QStringLiteral("old4"), "older"));
   CleanUp();
   EXPECT_EQ(Tree(addons), installed);
+
+  // The same folder without the mark, with a manifest that names an
+  // installed file: nothing is read from it, nothing removed.
+  QDir().mkpath(stage);
+  ASSERT_TRUE(WriteText(stage + QStringLiteral("manifest"), manifest));
+  ASSERT_TRUE(WriteText(stage + QStringLiteral("old4"), "mine"));
+  const QStringList withForeign = Tree(addons);
+  CleanUp();
+  EXPECT_EQ(Tree(addons), withForeign);
+  EXPECT_EQ(ReadAll(stage + QStringLiteral("old4")), QByteArray("mine"));
+  ASSERT_TRUE(QDir(stage).removeRecursively());
   EXPECT_EQ(QDir(addons).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{"settings", "textures", "xml"}));
 }

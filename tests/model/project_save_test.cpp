@@ -9,9 +9,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 
+#include "engine/core/staging_mark.h"
 #include "model/project_save.h"
+#include "tests/support/fixtures/staging_home.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ QByteArray text(const QString &path) {
 class ProjectSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(home.isValid());
     ASSERT_TRUE(dir.isValid());
     project = dir.filePath("p.lmvProject");
     data = dir.filePath("p.data");
@@ -50,6 +54,15 @@ class ProjectSaveTest : public ::testing::Test {
   QStringList entries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
+  // Marks `folder` as this save's (the way CProjectSave marks its staging
+  // folder) or as the old data folder it set aside.
+  void markAsSave(const QString &folder) {
+    ASSERT_TRUE(MP_WriteStagingMark(folder, {QStringLiteral("project"), data, ProjectStagingFolder(data)}));
+  }
+  void markAsSetAside(const QString &folder) {
+    ASSERT_TRUE(MP_WriteStagingMark(folder, {QStringLiteral("previous"), data, ProjectPreviousFolder(data)}));
+  }
+  TestSupport::StagingHome home;
   QTemporaryDir dir;
   QString project, data;
 };
@@ -65,25 +78,60 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
     const char *expected;
   };
   const Case cases[] = {
-      {"staging half written", [&] { put(staging + "/CMap0000.dat", "data ne"); }, "old"},
-      {"staging complete, not committed", [&] { writeProject(staging + "/" + stagedName, staging, "new"); }, "old"},
-      {"committed, nothing swapped", [&] { writeProject(commit + "/" + stagedName, commit, "new"); }, "new"},
+      {"staging made, not yet marked", [&] { QDir().mkdir(staging); }, "old"},
+      {"staging half written",
+       [&] {
+         put(staging + "/CMap0000.dat", "data ne");
+         markAsSave(staging);
+       },
+       "old"},
+      {"staging complete, not committed",
+       [&] {
+         writeProject(staging + "/" + stagedName, staging, "new");
+         markAsSave(staging);
+       },
+       "old"},
+      {"committed, nothing swapped",
+       [&] {
+         writeProject(commit + "/" + stagedName, commit, "new");
+         markAsSave(commit);
+       },
+       "new"},
+      {"old data folder marked, not yet set aside",
+       [&] {
+         writeProject(commit + "/" + stagedName, commit, "new");
+         markAsSave(commit);
+         markAsSetAside(data);
+       },
+       "new"},
       {"old data folder set aside",
        [&] {
          writeProject(commit + "/" + stagedName, commit, "new");
+         markAsSave(commit);
+         markAsSetAside(data);
          QDir().rename(data, previous);
        },
        "new"},
       {"new data folder in place, file still inside",
        [&] {
+         markAsSetAside(data);
          QDir().rename(data, previous);
          writeProject(data + "/" + stagedName, data, "new");
+         markAsSave(data);
        },
        "new"},
       {"new file in place, old data not yet removed",
        [&] {
+         markAsSetAside(data);
          QDir().rename(data, previous);
          writeProject(project, data, "new");
+         markAsSave(data);
+       },
+       "new"},
+      {"everything in place but the mark",
+       [&] {
+         writeProject(project, data, "new");
+         markAsSave(data);
        },
        "new"},
   };
@@ -97,8 +145,15 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
     c.make();
     EXPECT_TRUE(RecoverProjectSave(project, data));
     EXPECT_EQ(held(), c.expected);
-    EXPECT_EQ(entries(), (QStringList{"p.data", "p.lmvProject"}));
+    QStringList left = entries();
+    // A folder made but never marked proves nothing: it stays, empty.
+    if (left.contains(QFileInfo(staging).fileName())) {
+      EXPECT_TRUE(QDir(staging).isEmpty());
+      left.removeAll(QFileInfo(staging).fileName());
+    }
+    EXPECT_EQ(left, (QStringList{"p.data", "p.lmvProject"}));
     EXPECT_FALSE(QFileInfo::exists(data + "/" + stagedName));
+    EXPECT_FALSE(QFileInfo::exists(data + "/" + QLatin1String(kStagingMarkName)));
     // A second recovery finds nothing to do.
     EXPECT_TRUE(RecoverProjectSave(project, data));
     EXPECT_EQ(held(), c.expected);
@@ -106,10 +161,47 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
 
   // The first save of a project, committed but not swapped in.
   QDir(data).removeRecursively();
+  QDir(staging).removeRecursively();
   QFile::remove(project);
   writeProject(commit + "/" + stagedName, commit, "new");
+  markAsSave(commit);
   EXPECT_TRUE(RecoverProjectSave(project, data));
   EXPECT_EQ(held(), "new");
+}
+
+// The same states without the program's marks are folders of the user's
+// that only bear the names: none of them is removed, finished or swapped,
+// and a save refuses to replace them.
+TEST_F(ProjectSaveTest, FoldersOfTheSameNamesWithoutTheMarkStayAsTheyAre) {
+  const QString staging = ProjectStagingFolder(data);
+  const QString commit = ProjectCommitFolder(data);
+  const QString previous = ProjectPreviousFolder(data);
+  const QString stagedName = QLatin1String(kStagedProjectFile);
+  writeProject(project, data, "old");
+  put(data + "/" + stagedName, "a file of the user's");
+  put(staging + "/CMap0000.dat", "user 1");
+  writeProject(commit + "/" + stagedName, commit, "user 2");
+  put(previous + "/CMap0000.dat", "user 3");
+  // A mark of another kind or another data folder proves nothing either.
+  put(commit + "/" + QLatin1String(kStagingMarkName),
+      MP_StagingText({QStringLiteral("project"), dir.filePath("q.data"), staging}));
+  put(staging + "/" + QLatin1String(kStagingMarkName),
+      MP_StagingText({QStringLiteral("series"), data, staging}));
+  const QStringList before = TestSupport::TreeOf(dir.path());
+
+  EXPECT_TRUE(RecoverProjectSave(project, data));
+  EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+  EXPECT_EQ(held(), "old");
+  EXPECT_EQ(text(data + "/" + stagedName), "a file of the user's");
+  {
+    CProjectSave save(project, data);
+    EXPECT_FALSE(save.Begin());
+  }
+  EXPECT_EQ(RemoveInterruptedSaves(), 0);
+  EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+  EXPECT_EQ(text(staging + "/CMap0000.dat"), "user 1");
+  EXPECT_EQ(text(commit + "/CMap0000.dat"), "data user 2");
+  EXPECT_EQ(text(previous + "/CMap0000.dat"), "user 3");
 }
 
 TEST_F(ProjectSaveTest, ASaveReplacesTheProjectOnlyWhenCommitted) {
@@ -150,50 +242,77 @@ TEST_F(ProjectSaveTest, ASaveReplacesTheProjectOnlyWhenCommitted) {
   EXPECT_EQ(text(data + "/temp0/undo.lmvProject"), "undo level 0, new");
   EXPECT_FALSE(QFileInfo::exists(data + "/loose.bin"));
   EXPECT_EQ(entries(), (QStringList{"p.data", "p.lmvProject"}));
+  // Nothing of the save is left: no mark in the data folder, no entry.
+  EXPECT_FALSE(QFileInfo::exists(data + "/" + QLatin1String(kStagingMarkName)));
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
 }
 
 }  // namespace
 
-TEST_F(ProjectSaveTest, AStartRemovesWhatInterruptedSavesLeftInTheDataFolder) {
-  const QDir root(dir.path());
-  // What the program's own files look like after a save cut short.
-  put(root.filePath("settings.ini"), "kept");
-  put(root.filePath("settings.ini.Xk3pQa"), "temporary of a rewrite");
-  put(root.filePath("presets/new.lmvPreset.q8Rt2Z"), "temporary of a first write");
-  put(root.filePath("undo/0/undo.data/CMap0000.dat"), "old undo data");
-  put(root.filePath("undo/0/undo.data/.saving-AbC123/CMap0000.dat"), "staged series file");
-  put(root.filePath("undo/1/undo.lmvProject"), "project old");
-  put(root.filePath("undo/1/undo.data/CMap0000.dat"), "data old");
-  put(root.filePath("undo/1/undo.data.lmvSaving/CMap0000.dat"), "never committed");
-  put(root.filePath("undo/2/undo.lmvProject"), "project old");
-  put(root.filePath("undo/2/undo.data/CMap0000.dat"), "data old");
-  put(root.filePath("undo/2/undo.data.lmvCommit/CMap0000.dat"), "data new");
-  put(root.filePath("undo/2/undo.data.lmvCommit/") + QLatin1String(kStagedProjectFile), "project new");
-  // Names that only look alike stay.
-  const QStringList kept = {"photo.jpg", "notes.txt", "archive.tar.backup", "x.ini.Backup7", "plain.AbC123",
-                            "README"};
-  for (const QString &name : kept) put(root.filePath("keep/" + name), "mine");
-  // Nothing is followed through a link.
-  QTemporaryDir outside;
-  ASSERT_TRUE(outside.isValid());
-  put(QDir(outside.path()).filePath("other.ini.Zz9Yy8"), "not ours");
-  ASSERT_TRUE(QFile::link(outside.path(), root.filePath("link")));
+// The names a start once took by their look, each with content, in the
+// data folder and below it, beside what killed saves of the program left.
+TEST_F(ProjectSaveTest, AStartFinishesKilledSavesAndLeavesEveryLookAlikeByteForByte) {
+  const QDir root(home.data());
+  const QStringList planted = {
+      ".saving-Ab12Cd/CMap0000.dat",
+      "Trip.data.lmvSaving/CMap0000.dat",
+      "Trip.lmvProject",
+      "Holiday.data.lmvPrevious/CMap0000.dat",
+      "Holiday.data/CMap0000.dat",
+      "Holiday.lmvProject",
+      "Photo.jpg.Backup",
+      "report.pdf.v2copy",
+      "notes.txt",
+      "notes.txt.backup",
+      "Presets/Evening.look",
+      "Presets/Evening.look.Backup",
+      "Album.lmvProject",
+      "Album.data/CMap0000.dat",
+      "Album.data.lmvCommit/CMap0000.dat",
+      "Album.data.lmvCommit/.lmvProjectFile",
+      "settings.ini",
+      "settings.ini.Xk3pQa",
+      "undo/0/undo.data/.saving-AbC123/CMap0000.dat",
+  };
+  for (const QString &name : planted) put(root.filePath(name), "mine: " + name.toUtf8());
+  const QStringList before = TestSupport::TreeOf(root.path());
 
-  EXPECT_EQ(RemoveInterruptedSaves(dir.path()), 5);
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("settings.ini.Xk3pQa")));
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("presets/new.lmvPreset.q8Rt2Z")));
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/0/undo.data/.saving-AbC123")));
-  EXPECT_EQ(text(root.filePath("undo/0/undo.data/CMap0000.dat")), "old undo data");
+  // Two saves of the program killed: one before its commit, one committed.
+  const QString undoProject = root.filePath("undo/1/undo.lmvProject");
+  const QString undoData = root.filePath("undo/1/undo.data");
+  const QString recovery = root.filePath("Recover.lmvProject");
+  const QString recoveryData = root.filePath("Recover.data");
+  writeProject(undoProject, undoData, "old");
+  writeProject(recovery, recoveryData, "old");
+  const auto saveKilled = [this](const QString &projectPath, const QString &dataFolder, bool committed) {
+    return TestSupport::RunKilled([&] {
+      CProjectSave save(projectPath, dataFolder);
+      if (!save.Begin()) return;
+      writeProject(save.StagedProjectFile(), save.StagingFolder(), "new");
+      // The commit's first step, the rename that makes the save count.
+      if (committed) QDir().rename(save.StagingFolder(), ProjectCommitFolder(dataFolder));
+      std::raise(SIGKILL);
+    });
+  };
+  ASSERT_TRUE(saveKilled(undoProject, undoData, false));
+  ASSERT_TRUE(saveKilled(recovery, recoveryData, true));
+  ASSERT_TRUE(QFileInfo(ProjectStagingFolder(undoData)).isDir());
+  ASSERT_TRUE(QFileInfo(ProjectCommitFolder(recoveryData)).isDir());
+
+  EXPECT_EQ(RemoveInterruptedSaves(), 2);
   // Not committed: thrown away; committed: finished.
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/1/undo.data.lmvSaving")));
-  EXPECT_EQ(text(root.filePath("undo/1/undo.data/CMap0000.dat")), "data old");
-  EXPECT_EQ(text(root.filePath("undo/2/undo.data/CMap0000.dat")), "data new");
-  EXPECT_EQ(text(root.filePath("undo/2/undo.lmvProject")), "project new");
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/2/undo.data.lmvCommit")));
-  EXPECT_FALSE(QFileInfo::exists(root.filePath("undo/2/undo.data.lmvPrevious")));
-  EXPECT_EQ(text(root.filePath("settings.ini")), "kept");
-  for (const QString &name : kept) EXPECT_EQ(text(root.filePath("keep/" + name)), "mine") << name.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(QDir(outside.path()).filePath("other.ini.Zz9Yy8")));
+  EXPECT_EQ(text(undoProject), "project old");
+  EXPECT_EQ(text(undoData + "/CMap0000.dat"), "data old");
+  EXPECT_EQ(text(recovery), "project new");
+  EXPECT_EQ(text(recoveryData + "/CMap0000.dat"), "data new");
+  QStringList expected = before;
+  expected << ".lmvStaging/" << "Recover.data/" << "Recover.data/CMap0000.dat" << "Recover.lmvProject" << "undo/1/"
+           << "undo/1/undo.data/" << "undo/1/undo.data/CMap0000.dat" << "undo/1/undo.lmvProject";
+  expected.sort();
+  EXPECT_EQ(TestSupport::TreeOf(root.path()), expected);
+  for (const QString &name : planted) EXPECT_EQ(text(root.filePath(name)), "mine: " + name.toUtf8()) << name.toStdString();
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
   // A second start finds nothing left.
-  EXPECT_EQ(RemoveInterruptedSaves(dir.path()), 0);
+  EXPECT_EQ(RemoveInterruptedSaves(), 0);
+  EXPECT_EQ(TestSupport::TreeOf(root.path()), expected);
 }

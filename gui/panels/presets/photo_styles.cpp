@@ -2,7 +2,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -97,23 +96,14 @@ QString userStylePath(int mode) {
 bool userStyleExists(int mode) { return QFileInfo::exists(userStylePath(mode)); }
 
 bool writeStyleFile(const QString &path, const Fractions &values) {
-  // Built in a private file first; the finished text replaces the target.
-  QTemporaryFile built;
-  if (!built.open()) return false;
-  built.close();
-  {
-    QSettings settings(built.fileName(), QSettings::IniFormat);
+  // Built in a scratch folder first; the finished text replaces the target.
+  return WriteSettingsAtomically(path, [&values](QSettings &settings) {
     settings.setValue(QStringLiteral("VersionMajor"), LMV_VERSION_MAJOR);
     settings.setValue(QStringLiteral("VersionMinor"), LMV_VERSION_MINOR);
     settings.setValue(QStringLiteral("VersionBuild"), LMV_VERSION_BUILD);
     settings.setValue(QStringLiteral("VersionFamily"), 0);
     for (int i = 0; i < kValues; ++i) settings.setValue(valueKeys().at(i), values[i]);
-    if (!SyncSettingsChecked(settings)) return false;
-  }
-  QFile text(built.fileName());
-  if (!text.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = text.readAll();
-  return text.error() == QFileDevice::NoError && WriteFileAtomically(path, data);
+  });
 }
 
 bool readStyleFile(const QString &path, Fractions *values) {

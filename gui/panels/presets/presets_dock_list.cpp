@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 
+#include "engine/core/staging_mark.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
@@ -91,7 +92,10 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString Dis
   if (!m_PresetBoxes.contains(box)) return;
   QDir().mkpath(userPresetFolder());
   const QString path = createNewPresetFilePath();
-  const QString temporary = userPresetFolder() + QStringLiteral("temp.ini");
+  // Staged in a folder of its own beside the presets, which the next start
+  // removes should the program be killed before the rename.
+  CStagingFolder staging(userPresetFolder() + QStringLiteral(".copy-XXXXXX"), QStringLiteral("preset"), path);
+  const QString temporary = staging.filePath(QStringLiteral("preset.ini"));
 
   // The stack as it is in memory, unsaved changes included, under its new
   // name and category, goes to the temporary file and then to its own name.
@@ -101,12 +105,11 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString Dis
   const QString category = stack->m_sCategory;
   stack->setDisplayName(DisplayName);
   stack->setCategory(QStringLiteral("user"));
-  const bool written = static_cast<bool>(stack->SavePresetAs(temporary, false));
+  const bool written = staging.isValid() && static_cast<bool>(stack->SavePresetAs(temporary, false));
   stack->setDisplayName(name);
   stack->setCategory(category);
   // A rename never replaces an existing file: a failure leaves the target alone.
   if (!written || !QFile::rename(temporary, path)) {
-    QFile::remove(temporary);
     GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path), tr("Ok"), true);
     return;
   }

@@ -4,16 +4,21 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileDevice>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "engine/core/staging_mark.h"
 #include "engine/pipeline/post_processing.h"
 #include "tests/engine/pipeline/pipeline_test_support.h"
 #include "tests/support/fixtures/full_disk.h"
+#include "tests/support/fixtures/staging_home.h"
 
 namespace {
 
@@ -611,4 +616,42 @@ TEST_F(PresetFile, AFullDiskKeepsTheSavedPreset) {
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), previous);
   EXPECT_EQ(disk.files(), QStringList{QStringLiteral("mine.ini")});
+}
+
+// The preset writer killed at 25 moments of its saves (the program killed
+// while it saves and loads presets over and over): the next start removes
+// every file it left in the temporary folder and beside the preset, and
+// the preset is always a whole one.
+TEST_F(PresetFile, TheNextStartLeavesNothingOfKilledSaves) {
+  TestSupport::StagingHome home;
+  ASSERT_TRUE(home.isValid());
+  const QString preset = home.data() + QStringLiteral("/Presets/Evening.ini");
+  QDir().mkpath(QFileInfo(preset).absolutePath());
+  CPostProcessing stack = SampleStack();
+  stack.setFilePath(preset);
+  ASSERT_TRUE(stack.SavePreset(false));
+  const QByteArray saved = read(preset);
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        stack.SavePreset(false);
+        CPostProcessing loaded;
+        loaded.setFilePath(preset);
+        loaded.LoadPreset();
+      }
+    }
+    // Killed somewhere in its work, a little later each round.
+    ::usleep(static_cast<useconds_t>(2000 + 700 * round));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  MP_RemoveAbandonedStaging();
+  EXPECT_EQ(TestSupport::TreeOf(home.temp()), QStringList());
+  EXPECT_EQ(TestSupport::TreeOf(QFileInfo(preset).absolutePath()), QStringList{QStringLiteral("Evening.ini")});
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
+  EXPECT_EQ(read(preset), saved);
 }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/settings.h"
+#include "engine/core/staging_mark.h"
 #include "model/data_file.h"
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_controls.h"
@@ -362,9 +364,10 @@ TEST_F(PainterProject, AProjectWithoutPainterDataAndAVersionOneProject) {
 }
 
 // A save cut short leaves "SelectivePainter.saving-*" and
-// "SelectivePainter.previous-*" beside the folder: the next save or open
-// removes them, keeps files of others and puts a previous folder back when
-// the cut came between the two renames.
+// "SelectivePainter.previous-*" beside the folder, each marked as the
+// painter's: the next save or open removes them, keeps files of others and
+// puts a previous folder back when the cut came between the two renames.
+// Folders of those names without the mark are the user's and stay.
 TEST_F(PainterProject, LeftoversOfACutSaveAreRemovedByTheNextSaveOrOpen) {
   Paint();
   const QString a = Data("a");
@@ -374,9 +377,15 @@ TEST_F(PainterProject, LeftoversOfACutSaveAreRemovedByTheNextSaveOrOpen) {
   const auto leftovers = [&a] {
     return QDir(a).entryList({QStringLiteral("SelectivePainter.*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
   };
+  // The marks the painter's save writes into its fresh and its set-aside folder.
+  const auto mark = [this, &a](const QString &folder, const char *kind) {
+    ASSERT_TRUE(MP_WriteStagingMark(folder, {QLatin1String(kind), Folder(a), folder}));
+  };
   const auto cut = [&] {
     QDir().mkpath(Folder(a) + QStringLiteral(".saving-x1"));
     QDir().mkpath(Folder(a) + QStringLiteral(".previous-y2"));
+    mark(Folder(a) + QStringLiteral(".saving-x1"), "painter");
+    mark(Folder(a) + QStringLiteral(".previous-y2"), "painter-previous");
     WriteAll(Folder(a) + QStringLiteral(".saving-x1/StandardMask03.dat"), "half");
     WriteAll(Folder(a) + QStringLiteral(".previous-y2/StandardMask03.dat"), "old");
     WriteAll(Folder(a) + QStringLiteral(".previous-y2/notes.txt"), "mine");
@@ -392,14 +401,33 @@ TEST_F(PainterProject, LeftoversOfACutSaveAreRemovedByTheNextSaveOrOpen) {
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/notes.txt")), QByteArray("mine"));
     EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
+    EXPECT_FALSE(QFileInfo::exists(Folder(a) + QStringLiteral("/") + QLatin1String(kStagingMarkName)));
   }
   // Cut between the renames: the painter folder is gone, the previous one
   // holds the last save and comes back.
+  mark(Folder(a), "painter-previous");
   ASSERT_TRUE(QDir().rename(Folder(a), Folder(a) + QStringLiteral(".previous-z3")));
   Load(a);
   EXPECT_TRUE(leftovers().isEmpty());
   EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
+  EXPECT_FALSE(QFileInfo::exists(Folder(a) + QStringLiteral("/") + QLatin1String(kStagingMarkName)));
   EXPECT_TRUE(Masks()->GetMaskBuffer(Slot(D::eSTANDARD, 3)).Param().bOccupied);
+
+  // Without the marks: nothing is removed, merged or put back.
+  QDir().mkpath(Folder(a) + QStringLiteral(".saving-x1"));
+  WriteAll(Folder(a) + QStringLiteral(".saving-x1/StandardMask03.dat"), "mine 1");
+  QDir().mkpath(Folder(a) + QStringLiteral(".previous-y2"));
+  WriteAll(Folder(a) + QStringLiteral(".previous-y2/StandardMask03.dat"), "mine 2");
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open, unmarked" : "save, unmarked");
+    if (open)
+      Load(a);
+    else
+      Save(a);
+    EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral(".saving-x1/StandardMask03.dat")), QByteArray("mine 1"));
+    EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral(".previous-y2/StandardMask03.dat")), QByteArray("mine 2"));
+    EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// Proof of what the program staged itself. Whatever a writer puts aside
+// before it replaces its target (a temporary file beside the target, a
+// staging folder, a scratch folder in the system's temporary folder) is
+// announced before it is created, so that after a kill the next start can
+// tell it from the photographer's own files, whatever their names:
+//
+//  - the register: before the item is created, an entry naming the
+//    program, the kind of writer, the target and the item's path goes into
+//    the folder ".lmvStaging" of the user data folder; it goes when the
+//    item is gone (moved over its target or thrown away). The start reads
+//    only the register, never walks folders by name.
+//  - the mark: a staged folder holds the file ".lmvStaged" with the same
+//    text, written into it before anything else and removed last. It
+//    travels with the folder through renames (a project save's staging
+//    folder becomes its commit folder and then the data folder), so that a
+//    save cut short is recognised where it lies even without the register.
+//
+// A single file cannot hold a mark; its register entry, written before the
+// file is created (exclusively, under a random name), is its proof.
+// Without a user data folder nothing is registered; the writes work all
+// the same, only what a kill leaves then stays where it is.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+struct SStagingRecord {
+  QString kind;    // which writer: "file", "project", "series", "scratch", ...
+  QString target;  // the file or folder the item stands for (absolute)
+  QString staged;  // the staged item itself (absolute)
+};
+
+// Name of the mark inside a staged folder.
+extern const char *const kStagingMarkName;
+
+// The text of a mark or register entry, and its reading: nullopt unless it
+// names this program and holds a kind, a target and a staged path.
+QByteArray MP_StagingText(const SStagingRecord &record);
+std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text);
+
+// The register folder ("<user data folder>/.lmvStaging"), empty when the
+// user data folder does not exist.
+QString MP_StagingRegisterFolder();
+
+// Adds an entry for `record` to the register; the entry's path, empty when
+// there is no register or it cannot be written (the write goes on
+// unregistered). Removing an empty path does nothing.
+QString MP_RegisterStaging(const SStagingRecord &record);
+void MP_UnregisterStaging(const QString &entry);
+
+// The register's entries with their paths, as read now (unreadable ones
+// are left out and left alone).
+struct SStagingEntry {
+  QString path;
+  SStagingRecord record;
+};
+QList<SStagingEntry> MP_StagingEntries();
+
+// Writes the mark of `record` into the folder `record.staged`. False when
+// it cannot be written.
+bool MP_WriteStagingMark(const QString &folder, const SStagingRecord &record);
+// The mark of a real folder (not a link), nullopt without a valid one.
+std::optional<SStagingRecord> MP_ReadStagingMark(const QString &folder);
+// Whether `folder` is a real folder whose mark names `kind` and a target
+// of the name `targetName` (a folder renamed with its mark keeps it).
+bool MP_IsStagedFolder(const QString &folder, const QString &kind, const QString &targetName);
+bool MP_RemoveStagingMark(const QString &folder);
+
+// Removes a folder with everything in it; links inside are removed, never
+// followed; a link in its place is removed as a link.
+bool MP_RemoveTree(const QString &path);
+
+// Handles the register at start: each entry's item is removed when it is
+// proven the program's (a folder by its mark, a file by the entry itself;
+// an empty folder the entry names may go, it holds nothing), then the
+// entry. `finish` is asked first, for the kinds whose items are finished
+// rather than thrown away (a project save): nullopt leaves the entry to the
+// plain handling; a count of items finished (0 for none) ends the entry; a
+// negative answer keeps it for later (the finish failed, or another part
+// of the program recovers the item). Returns the number of items removed
+// or finished.
+using StagingFinish = std::function<std::optional<int>(const SStagingRecord &)>;
+int MP_RemoveAbandonedStaging(const StagingFinish &finish = {});
+
+// A staged folder: registered, created and marked, in this order. The
+// folder with everything in it and then its entry go with the object (a
+// writer moves what it staged out of it first).
+class CStagingFolder {
+ public:
+  // `pattern` is the folder's path; "XXXXXX" at its end becomes six random
+  // letters and digits. An empty `target` stands for the folder itself (a
+  // scratch folder).
+  CStagingFolder(const QString &pattern, const QString &kind, const QString &target = QString());
+  ~CStagingFolder();
+  CStagingFolder(const CStagingFolder &) = delete;
+  CStagingFolder &operator=(const CStagingFolder &) = delete;
+
+  bool isValid() const { return !m_path.isEmpty(); }
+  QString path() const { return m_path; }
+  QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+  // The system's reason when the folder could not be made.
+  QString errorString() const { return m_error; }
+  // Removes the folder now (with its contents) and then its entry.
+  void remove();
+
+ private:
+  QString m_path;
+  QString m_entry;
+  QString m_error;
+};
+
+// A scratch folder in the system's temporary folder, for writers that
+// build a file through a library that only writes to files (QSettings).
+// Registered and marked like every staged folder.
+class CScratchFolder : public CStagingFolder {
+ public:
+  CScratchFolder();
+};
+
+// A path with "XXXXXX" at its end turned into six random letters and digits
+// (any other path as it is).
+QString MP_RandomStagingName(const QString &pattern);
