@@ -147,7 +147,9 @@ TEST_F(CompositeSection, AFreshlyLoadedPictureShowsWhereTheCompositeMaskIsPainte
     const unsigned short *original = current.data() + (static_cast<size_t>(70) * width + 60) * 3;
     EXPECT_EQ(std::vector<unsigned short>(field, field + 3), std::vector<unsigned short>(original, original + 3));
     const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
-    if (!folder.isEmpty()) EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/painter_composite.png")));
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/painter_composite.png")));
+    }
   });
 }
 

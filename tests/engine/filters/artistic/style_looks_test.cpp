@@ -852,7 +852,9 @@ TEST_F(StyleLooks, ACancelInsideAChainedKernelLeavesThePictureAsItWas) {
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(result, MP_SUCCESS);
         EXPECT_EQ(src, picture);
-        if (!inPlace) EXPECT_EQ(dst, Picture(picture.size(), 7));
+        if (!inPlace) {
+          EXPECT_EQ(dst, Picture(picture.size(), 7));
+        }
       }
     }
   }

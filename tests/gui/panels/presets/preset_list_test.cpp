@@ -10,6 +10,7 @@
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 
 using MainWindowTest::ClickButton;
@@ -100,20 +101,27 @@ TEST_F(PresetListTest, ACopyIsANewUserPresetWithTheUnsavedEditsSelectedAndApplie
 }
 
 TEST_F(PresetListTest, ACopyThatCannotBeWrittenIsReportedAndLeavesNoFileAndNoBox) {
+  // The user presets live on a disk that is full.
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const QString folder = QDir::cleanPath(HDRPresetsDockWidget::userPresetFolder());
+  QDir(folder).removeRecursively();
+  ASSERT_TRUE(QFile::link(disk.folder(), folder));
   WritePreset(system("pp_v2_1.ini"), "Natur", "natural");
   WritePreset(user("pp_vu_000000.ini"), "Meins", "user");
   build();
-  QDir().mkpath(user("temp.ini"));  // the temporary file's place is taken by a folder
+  disk.fill();
   const int boxes = dock->m_PresetBoxes.size();
   const auto shown = RunRecordingModals([&] { dock->copyPresetClicked(dock->m_PresetBoxes.at(0), "Kopie"); });
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(shown[0].title, QStringLiteral("Fehler"));
   EXPECT_TRUE(shown[0].text.contains(user("pp_vu_000001.ini")));
   EXPECT_EQ(dock->m_PresetBoxes.size(), boxes);
-  EXPECT_EQ(userFiles(), QStringList{"pp_vu_000000.ini"});
+  EXPECT_EQ(disk.files(), QStringList{"pp_vu_000000.ini"});
   EXPECT_EQ(QSettings(user("pp_vu_000000.ini"), QSettings::IniFormat).value("DisplayName").toString(),
             QStringLiteral("Meins"));
-  QDir(user("temp.ini")).removeRecursively();
+  disk.release();
+  QFile::remove(folder);
 }
 
 TEST_F(PresetListTest, DeletingFollowsTheShownCategoryAndTheSelection) {
