@@ -101,31 +101,32 @@ const SMenuText kMenu[] = {
 
 struct SCommand {
   const char *icon;
+  const char *disabledIcon;
   const char *sign;
   const char *tooltip;
 };
 const SCommand kCommands[CSePa_MaskControls::eBTN_COUNT] = {
-    {"SP_Undo", "\u21B6", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo")},
-    {"SP_Redo", "\u21B7", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Redo")},
-    {"SP_SmoothLight", "s", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Light")},
-    {"SP_SmoothStrong", "S", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Strong")},
-    {"SP_SmoothVeryStrong", "S+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Very Strong")},
-    {"SP_MaskInvert", "\u25D1", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask")},
-    {"SP_MaskClear", "\u2715", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask")},
-    {"SP_ErodeSmall", "e", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Light")},
-    {"SP_ErodeLarge", "E", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Strong")},
-    {"SP_DilateSmall", "d", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Light")},
-    {"SP_DilateLarge", "D", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Strong")},
-    {"SP_IntensityDecrease", "\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Decrease")},
-    {"SP_IntensityIncrease", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Increase")},
-    {"SP_MaskCopy", "C", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask")},
-    {"SP_MaskPaste", "P", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask")},
-    {"SP_MaskPaste_Max", "P\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Max")},
-    {"SP_MaskPaste_Min", "P\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Min")},
-    {"SP_MaskPaste_MaxSubMin", "P\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask MaxSubMin")},
-    {"SP_AddGradient", "G", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Add Gradient")},
-    {"SP_save_mask", "\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask")},
-    {"SP_load_mask", "\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask")},
+    {"SP_Undo", "SP_Undo_disabled", "\u21B6", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo")},
+    {"SP_Redo", "SP_Redo_disabled", "\u21B7", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Redo")},
+    {"SP_SmoothLight", "SP_SmoothLight_disabled", "s", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Light")},
+    {"SP_SmoothStrong", "SP_SmoothStrong_disabled", "S", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Strong")},
+    {"SP_SmoothVeryStrong", "SP_SmoothVeryStrong_disabled", "S+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Very Strong")},
+    {"SP_MaskInvert", "SP_MaskInvert_disabled", "\u25D1", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask")},
+    {"SP_MaskClear", "SP_MaskClear_disabled", "\u2715", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask")},
+    {"SP_ErodeSmall", "SP_ErodeSmall_disabled", "e", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Light")},
+    {"SP_ErodeLarge", "SP_ErodeLarge_disabled", "E", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Strong")},
+    {"SP_DilateSmall", "SP_DilateSmall_disabled", "d", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Light")},
+    {"SP_DilateLarge", "SP_DilateLarge_disabled", "D", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Strong")},
+    {"SP_IntensityDecrease", "SP_IntensityDecrease_disabled", "\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Decrease")},
+    {"SP_IntensityIncrease", "SP_IntensityIncrease_disabled", "+", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Increase")},
+    {"SP_MaskCopy", "SP_MaskCopy_disabled", "C", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask")},
+    {"SP_MaskPaste", "SP_MaskPaste_disabled", "P", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask")},
+    {"SP_MaskPaste_Max", "SP_MaskPaste_Max_disabled", "P\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Max")},
+    {"SP_MaskPaste_Min", "SP_MaskPaste_Min_disabled", "P\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask Min")},
+    {"SP_MaskPaste_MaxSubMin", "SP_MaskPaste_MaxSubMin_disabled", "P\u2212", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask MaxSubMin")},
+    {"SP_AddGradient", "SP_AddGradient_disabled", "G", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Add Gradient")},
+    {"SP_save_mask", "SP_save_mask_disabled", "\u2193", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask")},
+    {"SP_load_mask", "SP_load_mask_disabled", "\u2191", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask")},
 };
 
 QIcon MarkerIcon(const QColor &colour) {
@@ -610,7 +611,8 @@ void CSePa_MaskControls::CreateToolPanel(QGroupBox *box) {
       }
       auto *button = new GUI::CPushButton(box);
       button->setFixedSize(side, side);
-      button->setIcon(SePa_Icon(kCommands[b].icon, kCommands[b].sign));
+      button->SetIcons(SePa_Icon(kCommands[b].icon, kCommands[b].sign),
+                       SePa_Icon(kCommands[b].disabledIcon, kCommands[b].sign));
       button->setToolTip(SePa_Tooltip(tr(kCommands[b].tooltip)));
       m_Commands[static_cast<size_t>(b)] = button;
       row->addWidget(button);

@@ -6,9 +6,42 @@ icon theme "silk" and lists them in resources/kit_resources.qrc (needs
 rsvg-convert, Debian package librsvg2-bin). Run from the repository root."""
 from make_action_icons import (ACCENT, BLUE, DIM, GREEN, LINE, RED, arrow_down, arrow_up, circle, disk, dot, filled,
                                folder, minus, picture, plus, reset_arrow, series, stroke, text)
+import re
+
 from theme_pictures import render
 
 GREY_OFF = "#6a6f7a"
+
+# The mask controls' tool buttons; each has a greyed picture for its disabled
+# state ("<name>_disabled").
+MASK_COMMANDS = ("SP_Undo", "SP_Redo", "SP_SmoothLight", "SP_SmoothStrong", "SP_SmoothVeryStrong", "SP_MaskInvert",
+                 "SP_MaskClear", "SP_ErodeSmall", "SP_ErodeLarge", "SP_DilateSmall", "SP_DilateLarge",
+                 "SP_IntensityDecrease", "SP_IntensityIncrease", "SP_MaskCopy", "SP_MaskPaste", "SP_MaskPaste_Max",
+                 "SP_MaskPaste_Min", "SP_MaskPaste_MaxSubMin", "SP_AddGradient", "SP_save_mask", "SP_load_mask")
+
+
+def _luminance(r, g, b):
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+def greyed(body):
+    """The same drawing switched off: every colour becomes the grey of the
+    other disabled buttons, darkened by its own brightness (the light strokes
+    come out as GREY_OFF itself, the accents a little darker), so the picture
+    stays readable but recedes; transparencies are kept."""
+    grey = [int(GREY_OFF[k:k + 2], 16) for k in (1, 3, 5)]
+    full = _luminance(0xdc, 0xdf, 0xe6)  # LINE
+
+    def grey_of(match):
+        code = match.group(1)
+        if len(code) in (3, 4):
+            code = "".join(c * 2 for c in code)
+        r, g, b = (int(code[k:k + 2], 16) for k in (0, 2, 4))
+        scale = min(1.0, _luminance(r, g, b) / full)
+        alpha = code[6:8]
+        return "#" + "".join(f"{round(c * scale):02x}" for c in grey) + alpha
+
+    return re.sub(r"#([0-9a-fA-F]{8}|[0-9a-fA-F]{6}|[0-9a-fA-F]{3,4})\b", grey_of, body)
 
 
 def mask(colour=LINE, fill="#ffffff30"):
@@ -174,6 +207,8 @@ def painter_icons():
     i["SP_texture_Load"] = arrow_down(12, 3, 19, LINE) + stroke("M5 21h14", DIM)
     i["SP_texture_Save"] = arrow_up(12, 19, 4, LINE) + stroke("M5 21h14", DIM)
     i["SP_texture_Delete"] = stroke("M5 12h14", LINE, 2.4)
+    for name in MASK_COMMANDS:
+        i[f"{name}_disabled"] = greyed(i[name])
     return i
 
 

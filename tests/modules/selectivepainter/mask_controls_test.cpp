@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QSettings>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
+
+#include <iterator>
 
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
@@ -271,6 +274,76 @@ TEST_F(MaskPanel, CommandsAreEnabledByTheSelectedMasksState) {
     Masks()->StoreUndo(true);
     window->OnUpdate(0);
     EXPECT_TRUE(Panel()->CommandButton(B::eBTN_UNDO)->isEnabled());
+  });
+}
+
+// Each tool button shows its own picture of the icon theme while it can be
+// used and a greyed one of the same drawing ("<name>_disabled") while not;
+// with LMV_RENDER_DIR set an enabled and a disabled button are saved there.
+TEST_F(MaskPanel, ToolButtonsShowTheThemesPictureForEnabledAndDisabled) {
+  using B = CSePa_MaskControls;
+  const struct {
+    int button;
+    const char *icon;
+  } buttons[] = {{B::eBTN_UNDO, "SP_Undo"},
+                 {B::eBTN_REDO, "SP_Redo"},
+                 {B::eBTN_SMOOTH_LIGHT, "SP_SmoothLight"},
+                 {B::eBTN_SMOOTH_STRONG, "SP_SmoothStrong"},
+                 {B::eBTN_SMOOTH_VERY_STRONG, "SP_SmoothVeryStrong"},
+                 {B::eBTN_INVERT, "SP_MaskInvert"},
+                 {B::eBTN_CLEAR, "SP_MaskClear"},
+                 {B::eBTN_OPERATION_0, "SP_ErodeSmall"},
+                 {B::eBTN_OPERATION_0 + 1, "SP_ErodeLarge"},
+                 {B::eBTN_OPERATION_0 + 2, "SP_DilateSmall"},
+                 {B::eBTN_OPERATION_0 + 3, "SP_DilateLarge"},
+                 {B::eBTN_OPERATION_0 + 4, "SP_IntensityDecrease"},
+                 {B::eBTN_OPERATION_5, "SP_IntensityIncrease"},
+                 {B::eBTN_COPY, "SP_MaskCopy"},
+                 {B::eBTN_PASTE, "SP_MaskPaste"},
+                 {B::eBTN_PASTE_MAX, "SP_MaskPaste_Max"},
+                 {B::eBTN_PASTE_MIN, "SP_MaskPaste_Min"},
+                 {B::eBTN_PASTE_MAX_SUB_MIN, "SP_MaskPaste_MaxSubMin"},
+                 {B::eBTN_GRADIENT, "SP_AddGradient"},
+                 {B::eBTN_SAVE, "SP_save_mask"},
+                 {B::eBTN_LOAD, "SP_load_mask"}};
+  static_assert(std::size(buttons) == B::eBTN_COUNT);
+  const auto themePicture = [](const QString &name) {
+    const QImage file(QStringLiteral(":/icons/silk/24x24/%1.png").arg(name));
+    return file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  };
+  const auto shown = [](const GUI::CPushButton *button) {
+    return button->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  };
+  Open(-1, [&] {
+    for (const auto &entry : buttons) {
+      SCOPED_TRACE(entry.icon);
+      GUI::CPushButton *button = Panel()->CommandButton(entry.button);
+      const bool wasEnabled = button->isEnabled();
+      const QImage enabledPicture = themePicture(QLatin1String(entry.icon));
+      const QImage disabledPicture = themePicture(QLatin1String(entry.icon) + QLatin1String("_disabled"));
+      ASSERT_FALSE(enabledPicture.isNull());
+      ASSERT_FALSE(disabledPicture.isNull());
+      EXPECT_NE(enabledPicture, disabledPicture);
+      button->setEnabled(true);
+      const QImage enabled = shown(button);
+      button->setEnabled(false);
+      const QImage disabled = shown(button);
+      EXPECT_EQ(enabled, enabledPicture);
+      EXPECT_EQ(disabled, disabledPicture);
+      EXPECT_NE(enabled, disabled);
+      // Back to its own state; the picture follows.
+      button->setEnabled(wasEnabled);
+      EXPECT_EQ(shown(button), wasEnabled ? enabledPicture : disabledPicture);
+    }
+    const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
+    if (!folder.isEmpty()) {
+      GUI::CPushButton *undo = Panel()->CommandButton(B::eBTN_UNDO);
+      GUI::CPushButton *load = Panel()->CommandButton(B::eBTN_LOAD);
+      ASSERT_FALSE(undo->isEnabled());
+      ASSERT_TRUE(load->isEnabled());
+      EXPECT_TRUE(undo->grab().scaled(undo->size() * 4).save(folder + QStringLiteral("/mask_undo_disabled.png")));
+      EXPECT_TRUE(load->grab().scaled(load->size() * 4).save(folder + QStringLiteral("/mask_load_enabled.png")));
+    }
   });
 }
 
