@@ -393,12 +393,14 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   // detection instead of the global one) must show that it leaves less: the
   // residue weighs the copies' light only where the master is well exposed,
   // and a method that finds less of a light object on a light road can
-  // measure about the same.
+  // measure about the same. Without a series to measure, the search's
+  // choice stands.
   const bool otherMethod =
       m_pDeGhostLocalComboBox->currentIndex() != startMethod || m_pDeGhostLocalCheckBox->isChecked() != startLocal;
-  const bool provedBetter = startFullResidue > 0.0 && endFullResidue >= 0.0 && endFullResidue < 0.9 * startFullResidue;
+  const bool measured = startFullResidue >= 0.0 && endFullResidue >= 0.0;
+  const bool provedBetter = startFullResidue > 0.0 && measured && endFullResidue < 0.9 * startFullResidue;
   if (ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue) ||
-      (otherMethod && !provedBetter)) {
+      (otherMethod && measured && !provedBetter)) {
     if (log) std::cout << " More of a moving object stays than with the starting setting: setting kept" << std::endl;
     {
       const QSignalBlocker method(m_pDeGhostLocalComboBox);

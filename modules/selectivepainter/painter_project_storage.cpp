@@ -13,6 +13,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/staging_mark.h"
@@ -152,10 +154,21 @@ struct SFreshFolder {
   SFreshFolder(const QString &stem, const QString &folder) {
     for (int attempt = 0; attempt < 100 && m_Path.isEmpty(); ++attempt) {
       const QString candidate = stem + QString::number(QRandomGenerator::global()->generate(), 36);
-      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() && QDir().mkdir(candidate)) {
-        // Marked before anything goes in; without the mark it is given up.
-        if (MarkFolder(candidate, kFreshKind, folder)) m_Path = candidate;
-        else QDir().rmdir(candidate);
+      if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) continue;
+      errno = 0;
+      if (!QDir().mkdir(candidate)) {
+        if (errno == EEXIST) continue;  // taken meanwhile
+        m_Error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        break;
+      }
+      // Marked before anything goes in; without the mark it is given up.
+      errno = 0;
+      if (MarkFolder(candidate, kFreshKind, folder)) {
+        m_Path = candidate;
+      } else {
+        m_Error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        QDir().rmdir(candidate);
+        break;
       }
     }
   }
@@ -164,10 +177,13 @@ struct SFreshFolder {
   }
   bool isValid() const { return !m_Path.isEmpty(); }
   QString path() const { return m_Path; }
+  // The system's reason when the folder could not be made or marked.
+  QString errorString() const { return m_Error; }
   void setAutoRemove(bool on) { m_bAutoRemove = on; }
 
  private:
   QString m_Path;
+  QString m_Error;
   bool m_bAutoRemove = true;
 };
 
@@ -193,7 +209,8 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
     if (!QFileInfo(dataFolder).isDir()) fail(QString(), tr("Der Datenordner des Projekts fehlt"));
     RemoveLeftovers(dataFolder);
     SFreshFolder fresh(dataFolder + QStringLiteral("/") + kFolder + QStringLiteral(".saving-"), painterFolder);
-    if (!fresh.isValid()) fail(QString(), tr("Der Ordner konnte nicht angelegt werden"));
+    if (!fresh.isValid())
+      fail(QString(), fresh.errorString().isEmpty() ? tr("Der Ordner konnte nicht angelegt werden") : fresh.errorString());
     QList<SSePa_DataFile> files;
     QString why;
     const bool written = SettingsFiles::WriteSettingsFile(

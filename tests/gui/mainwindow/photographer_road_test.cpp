@@ -322,7 +322,11 @@ FIBITMAP *Load(const QString &path) {
   const QByteArray name = QFile::encodeName(path);
   const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
   if (format == FIF_UNKNOWN) return nullptr;
-  return FreeImage_Load(format, name.constData(), 0);
+  FIBITMAP *bitmap = FreeImage_Load(format, name.constData(), 0);
+  // FreeImage takes a floatmap's first row for the top; the format stores
+  // the bottom row first.
+  if (bitmap != nullptr && format == FIF_PFM) FreeImage_FlipVertical(bitmap);
+  return bitmap;
 }
 
 // The camera's record in a file's EXIF: key -> value as text, for the tags

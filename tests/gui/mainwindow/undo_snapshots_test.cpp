@@ -12,6 +12,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 
+#include "engine/core/staging_mark.h"
 #include "engine/engine.h"
 #include "gui/panels/exposure_labels.h"
 #include "gui/panels/main_window_docks.h"
@@ -253,6 +254,10 @@ TEST_F(ProjectFixture, AnUndoPointWhoseWritingWasCutShortIsFinishedBeforeItIsLoa
   const QString folder = window->undoFolderPath(0);
   const QString data = folder + QStringLiteral("undo.data");
   ASSERT_TRUE(QDir().rename(data, ProjectCommitFolder(data)));
+  // The save's mark, which its writer put into the folder when it made it.
+  const QString absoluteData = QDir::cleanPath(QFileInfo(data).absoluteFilePath());
+  ASSERT_TRUE(MP_WriteStagingMark(ProjectCommitFolder(data),
+                                  {QStringLiteral("project"), absoluteData, ProjectStagingFolder(absoluteData)}));
   ASSERT_TRUE(QFile::rename(folder + QStringLiteral("undo.lmvProject"),
                             ProjectCommitFolder(data) + QStringLiteral("/") + QLatin1String(kStagedProjectFile)));
   window->m_pTimelineDock->m_bKeepEntries = true;

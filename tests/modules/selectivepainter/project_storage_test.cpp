@@ -255,9 +255,10 @@ TEST_F(PainterProject, AFullDiskNamesTheProjectsFileAndTheSystemsReason) {
   Save(staged);
   EXPECT_FALSE(window->LastProjectSaveOk());
   ASSERT_EQ(messages.size(), 1);
+  // The painter's folder cannot even be made (its mark takes the last
+  // room): named where the project keeps it, with the system's reason.
   EXPECT_TRUE(messages.first().endsWith(QStringLiteral("\n") + disk.folder() +
-                                        QStringLiteral("/Trip.data/SelectivePainter/SelectivePainter.ini: No space left "
-                                                       "on device")))
+                                        QStringLiteral("/Trip.data/SelectivePainter: No space left on device")))
       << messages.first().toStdString();
   EXPECT_FALSE(messages.first().contains(QStringLiteral(".saving-")));
   EXPECT_FALSE(messages.first().contains(QStringLiteral("lmvSaving")));
