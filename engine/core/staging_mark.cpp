@@ -178,7 +178,22 @@ bool MP_RemoveTree(const QString &path) {
   const QFileInfo info(path);
   if (info.isSymLink() || (info.exists() && !info.isDir())) return QFile::remove(path);
   if (!info.exists()) return true;
-  return QDir(path).removeRecursively();
+  // A staged folder's mark goes last: a removal cut short by a kill leaves
+  // a folder that still proves whose it is, and the next start finishes it.
+  bool ok = true;
+  const QFileInfoList entries =
+      QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo &entry : entries) {
+    if (entry.fileName() == QLatin1String(kStagingMarkName)) continue;
+    if (entry.isDir() && !entry.isSymLink())
+      ok = QDir(entry.filePath()).removeRecursively() && ok;
+    else
+      ok = QFile::remove(entry.filePath()) && ok;
+  }
+  if (!ok) return false;
+  const QString mark = path + QLatin1Char('/') + QLatin1String(kStagingMarkName);
+  if ((QFileInfo::exists(mark) || QFileInfo(mark).isSymLink()) && !QFile::remove(mark)) return false;
+  return QDir().rmdir(path);
 }
 
 int MP_RemoveAbandonedStaging(const StagingFinish &finish) {
