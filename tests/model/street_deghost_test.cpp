@@ -5,7 +5,9 @@
 // the road around the master's car stays as bright as without deghosting.
 // The merge's own weights show what the detection leaves of each copy: on
 // this street, nothing (a fusion share of a fraction of a per cent), so
-// every output must take the copies out too.
+// every output must take the copies out too. At 24 megapixels the detection
+// meets the car on a preview five times smaller than the picture and leaves
+// more (see the test at that size, run by hand).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,10 @@ namespace {
 // What one street run measured; residues per shot (the master's is 1).
 struct StreetFigures {
   std::vector<double> merge, mergeOff, light, lightOff, shares;
+  // The fusion share of every shot but the master whose car stands on the
+  // pixel, on each copy (the copies overlap: half of a copy lies on its
+  // outer neighbour's car).
+  std::vector<double> cars;
   double halo = 0;  // levels of 255 on the road around the master's car
 };
 
@@ -108,25 +115,27 @@ class StreetDeGhostTest : public MergeFixture {
     int height;
   };
 
-  // The share of the fusion that exposure k holds on shot k's car body
-  // outside the master's car, as the merge's weights give it: its weight
-  // max(32, w + 2 V[m]) over the sum of all, averaged there.
-  static double fusionShare(const CExposureSeries &series, const TestSupport::StreetScene &scene, int k) {
+  // The share of the fusion that the exposures `counts` picks at a pixel
+  // (counts(j, x, y)) hold on shot `copy`'s car body outside the master's
+  // car, as the merge's weights give it: their weights max(32, w + 2 V[m])
+  // over the sum of all, averaged there.
+  static double fusionShare(const CExposureSeries &series, const TestSupport::StreetScene &scene, int copy,
+                            const std::function<bool(int, int, int)> &counts) {
     const short *V = MP_GetSignedCurveTable();
-    const TestSupport::StreetBox own = scene.car(k), master = scene.car(scene.middleShot());
+    const TestSupport::StreetBox own = scene.car(copy), master = scene.car(scene.middleShot());
     const int width = series.Width;
     double share = 0;
     long count = 0;
     for (int y = own.top; y < own.bottom; ++y)
       for (int x = std::max(0, own.left); x < std::min(width, own.right); ++x) {
-        if (!scene.onBody(k, x, y) || master.contains(x, y)) continue;
+        if (!scene.onBody(copy, x, y) || master.contains(x, y)) continue;
         const size_t i = static_cast<size_t>(y) * width + x;
         double sum = 0, mine = 0;
         for (int j = 0; j < static_cast<int>(series.Exposures.size()); ++j) {
           const CExposure *e = series.Exposures[j];
           const double w = std::max(32, e->WeightMap[i] + 2 * V[e->ManualWeightMap[i] + 32768]);
           sum += w;
-          if (j == k) mine = w;
+          if (counts(j, x, y)) mine += w;
         }
         share += mine / sum;
         ++count;
@@ -142,6 +151,19 @@ class StreetDeGhostTest : public MergeFixture {
   std::unique_ptr<LoadingOptionsScope> scope;
   float savedPreviewSize = 0;
 };
+
+// The street of the default request (1200 x 800) at another width, in the
+// same proportions: the car two fifteenths of the width long and one
+// fifteenth further in every shot.
+TestSupport::StreetRequest StreetAtWidth(int width) {
+  TestSupport::StreetRequest request;
+  request.width = width;
+  request.height = width * 2 / 3;
+  request.carLength = width * 2 / 15;
+  request.carHeight = width * 7 / 120;
+  request.carStep = width / 15;
+  return request;
+}
 
 // With LMV_RENDER_DIR set, a 16-bit picture goes there as an 8-bit PNG (at
 // most 1200 pixels wide).
@@ -171,7 +193,12 @@ StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, 
   const TestSupport::StreetScene scene(request);
   f.merge = scene.copyResidues(merged(deghosted), merged(clean));
   f.mergeOff = scene.copyResidues(merged(ghosted), merged(clean));
-  for (int k = 0; k < request.count; ++k) f.shares.push_back(fusionShare(deghosted, scene, k));
+  for (int copy = 0; copy < request.count; ++copy) {
+    f.shares.push_back(fusionShare(deghosted, scene, copy, [copy](int j, int, int) { return j == copy; }));
+    f.cars.push_back(fusionShare(deghosted, scene, copy, [&scene](int j, int x, int y) {
+      return j != scene.middleShot() && scene.onBody(j, x, y);
+    }));
+  }
   {
     const Radiance cleanLight(clean), ghostedLight(ghosted), deghostedLight(deghosted);
     f.light = scene.copyResidues(deghostedLight.reader(), cleanLight.reader());
@@ -185,11 +212,12 @@ StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, 
   f.halo = scene.roadAroundMasterDifference(level(merged(deghosted)), level(merged(ghosted)), request.width / 5);
   using TestSupport::PercentFigures;
   std::printf("%s at %d x %d, preview %d x %d: copies in the 16-bit merge%s (without deghosting%s), in the 32-bit "
-              "radiance%s (without%s); fusion share of each shot on its copy%s; road around the master %.2f "
-              "levels off\n",
+              "radiance%s (without%s); fusion share of each shot on its copy%s (of every car but the "
+              "master's%s); road around the master %.2f levels off\n",
               kernel, request.width, request.height, deghosted.WidthPrev, deghosted.HeightPrev,
               PercentFigures(f.merge).c_str(), PercentFigures(f.mergeOff).c_str(), PercentFigures(f.light).c_str(),
-              PercentFigures(f.lightOff).c_str(), PercentFigures(f.shares).c_str(), f.halo);
+              PercentFigures(f.lightOff).c_str(), PercentFigures(f.shares).c_str(), PercentFigures(f.cars).c_str(),
+              f.halo);
   const int w = request.width, h = request.height;
   Render(ghosted.Image, w, h, "street_ghosted_" + tag);
   Render(deghosted.Image, w, h, "street_deghosted_" + tag);
@@ -216,6 +244,7 @@ TEST_F(StreetDeGhostTest, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
         if (k == scene.middleShot()) continue;
         SCOPED_TRACE(testing::Message() << "shot " << k);
         EXPECT_LT(f.shares[k], 0.01);
+        EXPECT_LT(f.cars[k], 0.01);
         EXPECT_LT(std::fabs(f.merge[k]), 0.05);
         EXPECT_LT(std::fabs(f.light[k]), 0.05);
       }
@@ -228,18 +257,74 @@ TEST_F(StreetDeGhostTest, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
     }
 }
 
+// The ghosts are found on the preview and painted into both maps, into the
+// full-size map at positions and radii divided by the preview scaling
+// factor, and both maps are softened by the same share of their size: the
+// full-size map is the preview's scaled up. With the preview at a fifth of
+// the picture's width (the share of a 24-megapixel picture's one-megapixel
+// preview), each preview pixel's weight is found again at the full-size
+// pixel its position scales to.
+TEST_F(StreetDeGhostTest, TheFullSizeGhostMapIsThePreviewMapScaledUp) {
+  // The smallest preview the program makes holds a tenth of a megapixel.
+  const TestSupport::StreetRequest request = StreetAtWidth(1950);
+  const TestSupport::StreetScene scene(request);
+  CExposureSeries series;
+  fill(series, request, true, "MP_calcPixelHDRaverage", 0.1f);
+  const int wp = series.WidthPrev, hp = series.HeightPrev, w = request.width;
+  ASSERT_NEAR(static_cast<double>(w) / wp, 5.0, 0.05);
+  deghost(series);
+  const double scale = static_cast<double>(wp) / w;
+  for (int k = 0; k < request.count; ++k) {
+    if (k == scene.middleShot()) continue;
+    SCOPED_TRACE(testing::Message() << "shot " << k);
+    const CExposure *e = series.Exposures[k];
+    int deepest = 0, largestDifference = 0;
+    double differenceSum = 0;
+    for (int py = 0; py < hp; ++py)
+      for (int px = 0; px < wp; ++px) {
+        const int fx = std::min(w - 1, static_cast<int>(std::lround(px / scale)));
+        const int fy = std::min(request.height - 1, static_cast<int>(std::lround(py / scale)));
+        const int preview = e->ManualWeightMapPrev[static_cast<size_t>(py) * wp + px];
+        const int full = e->ManualWeightMap[static_cast<size_t>(fy) * w + fx];
+        deepest = std::min(deepest, preview);
+        largestDifference = std::max(largestDifference, std::abs(full - preview));
+        differenceSum += std::abs(full - preview);
+      }
+    // Both softened maps differ by what the whole-pixel radii of strokes
+    // and blurs round away: a few per cent of the deepest weight.
+    EXPECT_LT(deepest, -20000);
+    EXPECT_LT(largestDifference, 1500);
+    EXPECT_LT(differenceSum / (static_cast<double>(wp) * hp), 200.0);
+  }
+}
+
 // The same street at 24 megapixels (6000 x 4000, the car 800 pixels long
 // and 400 further in each shot), for a run by hand: it needs about 6 GB and
-// a minute.
+// two minutes. The ghosts are looked for on the one-megapixel preview, an
+// area average of five by five pixels, in which the car's light body has
+// lost its grain: the local classes exclude it (it lies between its
+// neighbourhood's quantiles), so the blocks inside a copy are no ghosts and
+// only the strokes of the blocks along its edges reach into it. The weights
+// then leave shot 0 a sixth of the fusion on its copy (and shots 3 and 4 a
+// sixth and a fifteenth of theirs, where their body is clipped). The 16-bit
+// merge still takes every copy out (its luminance correction follows the
+// reference wherever a shot was pushed out at all); the 32-bit radiance,
+// which weighs the samples as the fusion does, is held to that only where
+// the weights push every car but the master's out of a copy.
 TEST_F(StreetDeGhostTest, DISABLED_AtTwentyFourMegapixels) {
-  TestSupport::StreetRequest request;
-  request.width = 6000;
-  request.height = 4000;
-  request.carLength = 800;
-  request.carHeight = 350;
-  request.carStep = 400;
+  const TestSupport::StreetRequest request = StreetAtWidth(6000);
+  const TestSupport::StreetScene scene(request);
   const StreetFigures f = run(request, "MP_calcPixelHDRaverage", 1.0f, "24mp");
-  EXPECT_GT(f.merge.size(), 0u);
+  ASSERT_EQ(f.merge.size(), static_cast<size_t>(request.count));
+  for (int k = 0; k < request.count; ++k) {
+    if (k == scene.middleShot()) continue;
+    SCOPED_TRACE(testing::Message() << "shot " << k);
+    EXPECT_LT(std::fabs(f.merge[k]), 0.05);
+    if (f.cars[k] < 0.01) {
+      EXPECT_LT(std::fabs(f.light[k]), 0.05);
+    }
+  }
+  EXPECT_LE(f.halo, 2.0);
 }
 
 }  // namespace
