@@ -55,6 +55,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -84,6 +86,16 @@ HDRMainWindow *s_Window = nullptr;
 // road's clock then, and the window is closed unchanged.
 QElapsedTimer *s_PainterClock = nullptr;
 double s_PainterShownMs = -1;
+double s_PainterShownCpuMs = -1;
+
+// Processor time of the whole process (every thread, user and system) in
+// ms: on a loaded machine it swings far less than the wall time.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // Answers every modal dialog while `call` runs.
 void AnsweringDialogs(const std::function<void()> &call) {
@@ -98,7 +110,10 @@ void AnsweringDialogs(const std::function<void()> &call) {
       return;
     }
     if (auto *painter = qobject_cast<CSelectivePainter *>(modal)) {
-      if (s_PainterClock != nullptr && s_PainterShownMs < 0) s_PainterShownMs = s_PainterClock->elapsed();
+      if (s_PainterClock != nullptr && s_PainterShownMs < 0) {
+        s_PainterShownMs = s_PainterClock->elapsed();
+        s_PainterShownCpuMs = ProcessCpuMs();
+      }
       painter->OnClose();
       return;
     }
@@ -188,6 +203,7 @@ void BM_PhotographerRoad(benchmark::State &state) {
     return projectTarget;
   });
   double open = 0, tonemap = 0, tiff = 0, jpeg = 0, exr = 0, png = 0, painter = 0, painterClosed = 0;
+  double painterCpu = 0, painterClosedCpu = 0;
   double projectSave = 0, projectOpen = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
@@ -224,11 +240,15 @@ void BM_PhotographerRoad(benchmark::State &state) {
     // Local Adjustments: from the click until the painter window stands
     // ready, and until it is closed again and the view is back.
     s_PainterShownMs = -1;
+    s_PainterShownCpuMs = -1;
     s_PainterClock = &clock;
+    const double painterCpuStart = ProcessCpuMs();
     clock.restart();
     AnsweringDialogs([] { s_Window->m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click(); });
     painterClosed = clock.elapsed();
+    painterClosedCpu = ProcessCpuMs() - painterCpuStart;
     painter = s_PainterShownMs;
+    painterCpu = s_PainterShownCpuMs >= 0 ? s_PainterShownCpuMs - painterCpuStart : -1;
     s_PainterClock = nullptr;
 
     // The project saved through the Save As dialog, then opened again.
@@ -255,6 +275,8 @@ void BM_PhotographerRoad(benchmark::State &state) {
   state.counters["save_png16_ms"] = png;
   state.counters["painter_open_ms"] = painter;
   state.counters["painter_round_ms"] = painterClosed;
+  state.counters["painter_open_cpu_ms"] = painterCpu;
+  state.counters["painter_round_cpu_ms"] = painterClosedCpu;
   state.counters["project_save_ms"] = projectSave;
   state.counters["project_open_ms"] = projectOpen;
   state.counters["exposures"] = files.size();

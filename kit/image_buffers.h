@@ -3,13 +3,22 @@
 // a number of elements and reused while later requests fit; it is zeroed at
 // allocation, lazily at its first use, or never, by its clear policy. Every
 // allocation and release is logged to standard output.
+//
+// Storage comes zeroed from calloc: large blocks are fresh pages of the
+// system, which read as zero and cost nothing until they are written, so a
+// painter that holds fifty full-size masks does not touch gigabytes of
+// memory when it opens. A clear is only written where the storage may hold
+// old contents (storage that was handed out before).
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
@@ -31,6 +40,9 @@ class CGrowingBufferBase {
 
 template <typename T>
 class CGrowingBuffer : public CGrowingBufferBase {
+  // Zeroed bytes must be a valid element and the storage needs no constructor.
+  static_assert(std::is_trivial_v<T>, "growing buffers hold plain pixel values");
+
  public:
   CGrowingBuffer() = default;
   ~CGrowingBuffer() { CGrowingBuffer::Destroy(); }
@@ -39,17 +51,19 @@ class CGrowingBuffer : public CGrowingBufferBase {
 
   // Reuses the allocation when count fits (result false), otherwise releases
   // it and allocates count elements under the given policy (result true).
+  // Throws std::bad_alloc without memory (the buffer is then empty).
   bool tCreate(quint32 count, EClearPolicy policy) {
     if (m_pData != nullptr && count <= m_uCapacity) return false;
     Destroy();
-    m_pData = new T[count];
+    // At least one element: an empty request still holds an allocation,
+    // which the next empty request reuses.
+    void *storage = std::calloc(count > 0 ? count : 1u, sizeof(T));
+    if (storage == nullptr) throw std::bad_alloc();
+    m_pData = static_cast<T *>(storage);
     m_uCapacity = count;
-    m_bCleared = false;
+    m_bZero = true;
     m_eClearPolicy = policy;
-    if (policy == eCP_ON_CREATE && count > 0) {
-      std::memset(static_cast<void *>(m_pData), 0, ByteSize(count));
-      m_bCleared = true;
-    }
+    m_bCleared = policy == eCP_ON_CREATE && count > 0;
     GUI::LogLine(QStringLiteral("CGrowingBuffer::tCreate() -> Size: %1 - Clear policy: %2")
                      .arg(ByteSize(count))
                      .arg(ClearPolicyName(policy)));
@@ -61,21 +75,24 @@ class CGrowingBuffer : public CGrowingBufferBase {
     GUI::LogLine(QStringLiteral("CGrowingBuffer::Destroy() -> Size: %1").arg(ByteSize(m_uCapacity)));
     m_eClearPolicy = eCP_ON_CREATE;
     m_bCleared = false;
+    m_bZero = false;
     m_uCapacity = 0;
-    delete[] m_pData;
+    std::free(m_pData);
     m_pData = nullptr;
   }
 
   // The access path to the elements: zeroes a first-use buffer once, then
-  // returns the data (null when nothing is allocated).
+  // returns the data (null when nothing is allocated). Storage never handed
+  // out is still zero from its allocation and is not written again.
   T *HandleClearPolicy() {
     if (!m_bCleared && m_eClearPolicy == eCP_ON_FIRST_USE) {
       GUI::LogLine(QStringLiteral("CGrowingBuffer::HandleClearPolicy() -> Not cleard yet -> Clearing..."));
       if (m_pData != nullptr && m_uCapacity > 0) {
-        std::memset(static_cast<void *>(m_pData), 0, ByteSize(m_uCapacity));
+        if (!m_bZero) std::memset(static_cast<void *>(m_pData), 0, ByteSize(m_uCapacity));
         m_bCleared = true;
       }
     }
+    m_bZero = false;  // the caller may write through the pointer
     return (m_pData != nullptr && m_uCapacity > 0) ? m_pData : nullptr;
   }
 
@@ -87,11 +104,16 @@ class CGrowingBuffer : public CGrowingBufferBase {
 
  protected:
   static quint64 ByteSize(quint32 count) { return static_cast<quint64>(count) * sizeof(T); }
-  T *RawData() { return m_pData; }
+  T *RawData() {
+    m_bZero = false;
+    return m_pData;
+  }
 
  private:
   EClearPolicy m_eClearPolicy = eCP_ON_CREATE;
   bool m_bCleared = false;
+  // The storage reads as zero: fresh from calloc and never handed out.
+  bool m_bZero = false;
   quint32 m_uCapacity = 0;
   T *m_pData = nullptr;
 };

@@ -16,6 +16,9 @@ bool CCancelSnapshot::add(void **slot, size_t bytes) {
     if (bytes > MP_MAX_ALLOCATION) return false;
     block.copy = std::malloc(bytes);
     if (block.copy == nullptr) return false;
+    // A full-size result and its weight maps are copied before every merge:
+    // fresh memory written whole, where huge pages save most of the time.
+    MP_AdviseWholeWrite(block.copy, bytes);
     std::memcpy(block.copy, block.buffer, bytes);
   }
   m_Blocks.push_back(block);

@@ -30,7 +30,11 @@ QPixmap CPostProcessing::CreateResultPixmap(bool computeBorder, bool presetPrevi
     // The border follows the picture as it is shown: the 32-bit display
     // image the renderer made (bytes B, G, R, A), read from the pixmap so
     // that no other drawing into the shared scratch buffer can come between.
-    const QImage display = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    // The opaque display image already has that layout: it is read as it is
+    // (a converted full-size copy costs more than the rest of the showing).
+    QImage display = pixmap.toImage();
+    if (display.format() != QImage::Format_RGB32 && display.format() != QImage::Format_ARGB32)
+      display = display.convertToFormat(QImage::Format_ARGB32);
     unsigned char r = 0x2E, g = 0x2E, b = 0x2E;
     if (!display.isNull() && display.bytesPerLine() == display.width() * 4)
       MP_UI_CalcBorderColor(display.width(), display.height(), display.constBits(), &r, &g, &b);

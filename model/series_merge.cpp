@@ -53,7 +53,11 @@ MergeBufferAllocator s_Allocator = nullptr;
 void *allocBuffer(int width, int height) {
   size_t bytes = 0;
   if (!MP_PixelBytes(width, height, 6, &bytes) || bytes > MP_MAX_ALLOCATION) return nullptr;
-  return s_Allocator ? s_Allocator(bytes) : std::malloc(bytes);
+  if (s_Allocator) return s_Allocator(bytes);
+  // Every merge buffer is written whole (a result, a variant's copy).
+  void *buffer = std::malloc(bytes);
+  MP_AdviseWholeWrite(buffer, bytes);
+  return buffer;
 }
 
 QString text(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }

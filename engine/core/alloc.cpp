@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <sys/mman.h>
+
 bool MP_PixelBytes(int width, int height, int bytesPerPixel, size_t *bytes) {
   if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return false;
   size_t pixels = 0, total = 0;
@@ -21,6 +23,21 @@ void *MP_AllocPixels(int width, int height, int bytesPerPixel) {
   size_t bytes = 0;
   if (!MP_PixelBytes(width, height, bytesPerPixel, &bytes)) return nullptr;
   return MP_AllocBytes(bytes);
+}
+
+void MP_AdviseWholeWrite(void *block, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+  if (block == nullptr || bytes < 2 * kHuge) return;
+  // Only the whole huge pages inside the block: the advice works on page
+  // boundaries and must not reach memory outside it.
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHuge - 1);
+  if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);  // advice only
+#else
+  (void)block;
+  (void)bytes;
+#endif
 }
 
 void *MP_AllocArray(uint64_t count, size_t size) {

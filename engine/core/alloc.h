@@ -21,3 +21,12 @@ void *MP_AllocBytes(uint64_t bytes);
 void *MP_AllocPixels(int width, int height, int bytesPerPixel);
 // malloc of count x size bytes, or null for 0 or an overflowing product.
 void *MP_AllocArray(uint64_t count, size_t size);
+
+// For a large fresh block that is about to be written whole (a copy, a
+// result): lets the system back it with huge pages, so that its first write
+// faults in 2 MiB at a time instead of 4 KiB (a full-size picture copy into
+// fresh memory then takes a fraction of the time). Contents are untouched;
+// nothing happens for a null or small block or where the system has no huge
+// pages. Not for blocks that are only partly written, which would then hold
+// whole huge pages.
+void MP_AdviseWholeWrite(void *block, size_t bytes);

@@ -45,16 +45,31 @@ void CSePa_ImageContainer::tCreateImages(const QSize &size) {
     }
     Count(image);
   }
-  CreateCheckerboard(size);
-  Count(m_Checkerboard);
+  // The checkerboard stands in for an empty slot only where a composite
+  // mask shows one: it is drawn at the first request, not at every opening.
+  DropCheckerboard();
   SetCreated(size);
 }
 
-void CSePa_ImageContainer::CreateCheckerboard(const QSize &size) {
+void CSePa_ImageContainer::DropCheckerboard() {
   m_Checkerboard.Destroy();
-  m_Checkerboard.Create(size, Helper::CGrowingBufferBase::eCP_NO_CLEAR);
   m_Checkerboard.Param().Reset();
-  m_Checkerboard.SetCheckerboard();
+}
+
+bool CSePa_ImageContainer::CreateCheckerboard(const QSize &size) {
+  DropCheckerboard();
+  try {
+    m_Checkerboard.Create(size, Helper::CGrowingBufferBase::eCP_NO_CLEAR);
+  } catch (const std::exception &) {
+    DropCheckerboard();
+    GUI::LogLine(QStringLiteral("CSePa_ImageContainer::CreateCheckerboard() -> No memory for %1/%2.")
+                     .arg(size.width())
+                     .arg(size.height()));
+    return false;
+  }
+  if (m_Checkerboard.SetCheckerboard()) return true;
+  DropCheckerboard();
+  return false;
 }
 
 void CSePa_ImageContainer::tDestroyImages() {
@@ -72,7 +87,8 @@ TSePa_ImageBuffer &CSePa_ImageContainer::GetImageBuffer(int slot) {
 }
 
 TSePa_ImageBuffer &CSePa_ImageContainer::GetCheckerboardImage() {
-  if (m_bCreated) return m_Checkerboard;
+  const bool drawn = m_Checkerboard.HoldsData() && m_Checkerboard.Size() == m_Size;
+  if (m_bCreated && (drawn || CreateCheckerboard(m_Size))) return m_Checkerboard;
   m_Scratch.Empty();
   return m_Scratch;
 }
@@ -88,10 +104,8 @@ void CSePa_ImageContainer::PerformTask(int task, int selector, const QRect &rect
   const bool all = selector < 0 || selector >= kImageCount;
   for (int i = 0; i < kImageCount; ++i)
     if (SlotEnabled(i) && (all || i == selector)) tPerformTask(task, rect, work, m_Images[static_cast<size_t>(i)]);
-  if (m_Checkerboard.HoldsData()) {
-    m_Checkerboard.tResize(work.Size());
-    m_Checkerboard.SetCheckerboard();
-  }
+  // Drawn again at the new size when it is next asked for.
+  DropCheckerboard();
 }
 
 void CSePa_ImageContainer::tPerformCrop(int selector, const QRect &rect, TSePa_ImageBuffer &work) {

@@ -34,7 +34,9 @@ class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_
   // The composite image of slot 0..7 when created, else the scratch image
   // emptied.
   TSePa_ImageBuffer &GetImageBuffer(int slot);
-  // The checkerboard when created, else the scratch image emptied.
+  // The grey checkerboard at the images' size, drawn at the first request
+  // after a creation or a change of size; the scratch image emptied when the
+  // images are not created or there is no memory for it.
   TSePa_ImageBuffer &GetCheckerboardImage();
   // Clears the ready flag; throws CSePa_ExceptionImagesNotAvailable when not
   // created and Helper::CExceptionInvalidParameter for an empty size; else
@@ -59,7 +61,9 @@ class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<TSePa_
 
  private:
   void PerformTask(int task, int selector, const QRect &rect, TSePa_ImageBuffer &work);
-  void CreateCheckerboard(const QSize &size);
+  // Draws the checkerboard at the size; false (and none held) without memory.
+  bool CreateCheckerboard(const QSize &size);
+  void DropCheckerboard();
 
   std::array<TSePa_ImageBuffer, kImageCount> m_Images;
   TSePa_ImageBuffer m_Checkerboard;

@@ -122,11 +122,13 @@ void CSePa_MaskContainer::ResetSelection() {
 void CSePa_MaskContainer::InitOverlays() {
   ResetSelection();
   if (!m_bCreated) throw CSePa_ExceptionMasksNotAvailable();
-  m_OverlayBuffer.Create(m_Size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
-  m_PickOverlayBuffer.Create(m_Size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
-  std::memset(m_OverlayBuffer.HandleClearPolicy(), 0, static_cast<size_t>(m_Size.width()) * m_Size.height() * 4);
-  std::memset(m_PickOverlayBuffer.HandleClearPolicy(), 0,
-              static_cast<size_t>(m_Size.width()) * m_Size.height() * 4);
+  // New storage reads as zero; a reused one still holds the last overlay.
+  const size_t bytes = static_cast<size_t>(m_Size.width()) * m_Size.height() * 4;
+  if (!m_OverlayBuffer.Create(m_Size, Helper::CGrowingBufferBase::eCP_ON_CREATE))
+    std::memset(m_OverlayBuffer.HandleClearPolicy(), 0, bytes);
+  if (!m_PickOverlayBuffer.Create(m_Size, Helper::CGrowingBufferBase::eCP_ON_CREATE))
+    std::memset(m_PickOverlayBuffer.HandleClearPolicy(), 0, bytes);
+  m_bOverlayBlank = true;
   m_OverlayImage = ImageOf(m_OverlayBuffer);
   m_PickOverlayImage = ImageOf(m_PickOverlayBuffer);
   m_bInitialised = true;
@@ -138,6 +140,7 @@ void CSePa_MaskContainer::ReleaseOverlays() {
   m_OverlayBuffer.Destroy();
   m_PickOverlayBuffer.Destroy();
   m_bOverlayValid = false;
+  m_bOverlayBlank = false;
   m_bPickOverlayValid = false;
   m_bInitialised = false;
 }
@@ -200,10 +203,15 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_BrushArea &brushArea) {
   if (m_OverlayBuffer.Data() == nullptr || s.width() <= 0 || s.height() <= 0) return;
   TSePa_MaskBuffer &mask = GetMaskBuffer(m_Selected);
   if (!IsSelectedMaskActive() || mask.Size() != s) {
-    std::memset(m_OverlayBuffer.HandleClearPolicy(), 0, static_cast<size_t>(s.width()) * s.height() * 4);
+    // Cleared once: a selection among inactive masks does not wipe a blank
+    // full-size overlay again.
+    if (!m_bOverlayBlank)
+      std::memset(m_OverlayBuffer.HandleClearPolicy(), 0, static_cast<size_t>(s.width()) * s.height() * 4);
+    m_bOverlayBlank = true;
     m_OverlayImage = ImageOf(m_OverlayBuffer);
     return;
   }
+  m_bOverlayBlank = false;
   if (m_bOverlayValid && brushArea.IsValid()) {
     const int half = Helper::RoundToInt(static_cast<float>(brushArea.iSize) / 2.0f);
     const QRect square(brushArea.imagePos.x() - half, brushArea.imagePos.y() - half, brushArea.iSize,

@@ -199,6 +199,9 @@ class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<TSePa_M
   Helper::CARGB32Buffer m_OverlayBuffer;
   Helper::CARGB32Buffer m_PickOverlayBuffer;
   QImage m_OverlayImage;
+  // The overlay buffer holds only zeros (new or cleared, nothing rendered
+  // into it since).
+  bool m_bOverlayBlank = false;
   QImage m_PickOverlayImage;
   QColor m_OverlayColor{255, 0, 0};
   SSePa_MaskSources m_Sources = SSePa_MaskSources::Defaults();

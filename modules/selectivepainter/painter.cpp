@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/alloc.h"
 #include "engine/core/types.h"
 #include "engine/selectivepainter/brush_footprint.h"
 #include "engine/selectivepainter/effect_stack.h"
@@ -106,8 +107,10 @@ void CSePa_Painter::Init(int typeFlags) {
   if (!series.IsValid() || !current.IsValid() || series.width != current.width || series.height != current.height)
     throw Helper::CExceptionInvalidImageMetric();
   m_ResultImage.Create(QSize(current.width, current.height), Helper::CGrowingBufferBase::eCP_ON_CREATE);
-  std::memcpy(m_ResultImage.HandleClearPolicy(), current.pixels,
-              static_cast<size_t>(current.width) * static_cast<size_t>(current.height) * 6);
+  const size_t bytes = static_cast<size_t>(current.width) * static_cast<size_t>(current.height) * 6;
+  quint16 *result = m_ResultImage.HandleClearPolicy();
+  MP_AdviseWholeWrite(result, bytes);  // written whole right now
+  std::memcpy(result, current.pixels, bytes);
 }
 
 void CSePa_Painter::PrepareData(bool internalUse) {

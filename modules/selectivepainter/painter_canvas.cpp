@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/alloc.h"
 #include "engine/display/display_conversion.h"
 #include "kit/cursors.h"
 #include "kit/geometry_helpers.h"
@@ -305,6 +306,7 @@ void CSePa_Image::UpdateDisplayImage() {
   const QSize size(source.width, source.height);
   m_DisplayBuffer.Create(size, Helper::CGrowingBufferBase::eCP_ON_CREATE);
   quint32 *pixels = m_DisplayBuffer.HandleClearPolicy();
+  MP_AdviseWholeWrite(pixels, static_cast<size_t>(source.width) * static_cast<size_t>(source.height) * 4);
   MP_UI_ConvertRGB48ToARGB(source.width, source.height, source.pixels, pixels);
   m_DisplayImage = QImage(reinterpret_cast<const uchar *>(pixels), source.width, source.height, source.width * 4,
                           QImage::Format_RGB32);

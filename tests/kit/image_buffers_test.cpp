@@ -9,6 +9,7 @@
 
 #include "kit/exceptions.h"
 #include "kit/image_buffers.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -65,6 +66,57 @@ TEST(GrowingBuffer, FirstUseClearsOnceAfterEachAllocation) {
   buffer.tCreate(8, CGrowingBufferBase::eCP_ON_FIRST_USE);
   buffer.HandleClearPolicy();
   EXPECT_EQ(data[3], 99u);
+}
+
+TEST(GrowingBuffer, NewStorageReadsAsZeroUnderEveryPolicy) {
+  for (const auto policy : {CGrowingBufferBase::eCP_NO_CLEAR, CGrowingBufferBase::eCP_ON_CREATE,
+                            CGrowingBufferBase::eCP_ON_FIRST_USE}) {
+    SCOPED_TRACE(CGrowingBufferBase::ClearPolicyName(policy).toStdString());
+    Helper::CGrowingBuffer<quint32> buffer;
+    // A freed block of the same size first, so that the allocator may hand
+    // out memory that held other values.
+    {
+      Helper::CGrowingBuffer<quint32> before;
+      before.tCreate(5000, CGrowingBufferBase::eCP_NO_CLEAR);
+      std::memset(before.HandleClearPolicy(), 0xAB, 5000 * sizeof(quint32));
+    }
+    buffer.tCreate(5000, policy);
+    EXPECT_EQ(buffer.IsCleared(), policy == CGrowingBufferBase::eCP_ON_CREATE);
+    const quint32 *data = buffer.HandleClearPolicy();
+    ASSERT_NE(data, nullptr);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(data[i], 0u) << i;
+  }
+}
+
+// A painter opening holds fifty full-size buffers; cleared storage must not
+// cost the time and memory of writing them all before they are used.
+TEST(GrowingBuffer, ClearedStorageIsNotWrittenBeforeItIsUsed) {
+  constexpr quint32 kCount = 64u << 20;  // 256 MB of quint32
+  const long long before = TestSupport::ResidentBytes();
+  ASSERT_GT(before, 0);
+  Helper::CGrowingBuffer<quint32> created, firstUse;
+  created.tCreate(kCount, CGrowingBufferBase::eCP_ON_CREATE);
+  firstUse.tCreate(kCount, CGrowingBufferBase::eCP_ON_FIRST_USE);
+  quint32 *a = created.HandleClearPolicy();
+  quint32 *b = firstUse.HandleClearPolicy();
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(created.IsCleared());
+  EXPECT_TRUE(firstUse.IsCleared());
+  EXPECT_LT(TestSupport::ResidentBytes() - before, 64ll << 20);  // of 512 MB asked for
+  EXPECT_EQ(a[0], 0u);
+  EXPECT_EQ(a[kCount - 1], 0u);
+  EXPECT_EQ(b[kCount / 2], 0u);
+}
+
+TEST(GrowingBuffer, StorageWrittenBeforeItsFirstUseIsStillCleared) {
+  // The checkerboard writes through the raw storage before the first use.
+  Helper::CRGB48Buffer rgb;
+  rgb.Create(QSize(40, 20), CGrowingBufferBase::eCP_ON_FIRST_USE);
+  ASSERT_TRUE(rgb.SetCheckerboard());
+  EXPECT_NE(rgb.Data()[0], 0);
+  const quint16 *p = rgb.HandleClearPolicy();
+  for (int i = 0; i < 40 * 20 * 3; ++i) ASSERT_EQ(p[i], 0) << i;
 }
 
 TEST(GrowingBuffer, EmptyAllocationAndDestroy) {

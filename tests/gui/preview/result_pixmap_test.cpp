@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/measure/luminance_stats.h"
 #include "engine/pipeline/post_processing.h"
 #include "model/exposure.h"
 
@@ -55,6 +56,29 @@ TEST(ResultPixmap, RendersTheSlotAndSetsTheBorder) {
   const QImage shown = measured.toImage();
   EXPECT_NEAR(qRed(shown.pixel(10, 10)), 60000 * 255 / 65535, 2);
   EXPECT_NEAR(qGreen(shown.pixel(10, 10)), 5000 * 255 / 65535, 2);
+
+  // A picture whose border differs from its inside and between its sides:
+  // the colour is the one measured on the shown picture converted to ARGB32
+  // (the shown picture is read as it is, without that copy).
+  std::vector<unsigned short> framed = flat(200, 150, 20000, 30000, 40000);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      unsigned short *p = &framed[(static_cast<size_t>(y) * 200 + x) * 3];
+      if (y < 6) p[0] = 65535;
+      if (x >= 194) p[1] = 1000;
+      if (y >= 144 && x < 100) p[2] = 9000;
+    }
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(framed.data(), 200, 150, 0, 0, false));
+  setBorder(1, 2, 3);
+  const QPixmap framedShown = CPostProcessing::CreateResultPixmap(true, false);
+  const QImage argb = framedShown.toImage().convertToFormat(QImage::Format_ARGB32);
+  unsigned char r = 0, g = 0, b = 0;
+  MP_UI_CalcBorderColor(argb.width(), argb.height(), argb.constBits(), &r, &g, &b);
+  EXPECT_EQ(border().r, r);
+  EXPECT_EQ(border().g, g);
+  EXPECT_EQ(border().b, b);
+  EXPECT_NE(border().r, 0x2E);
+  ASSERT_TRUE(CPostProcessing::SetSourceImage(red.data(), 120, 90, 0, 0, false));
 
   // The preset-preview slot renders its own image.
   const std::vector<unsigned short> blue = flat(80, 60, 0, 0, 50000);

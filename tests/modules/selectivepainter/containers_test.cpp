@@ -9,6 +9,7 @@
 #include "modules/selectivepainter/image_container.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter_exceptions.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -223,6 +224,64 @@ TEST(SePaMaskContainer, OverlaysShowTheSelectedAndThePickMask) {
   EXPECT_THROW(none.InitOverlays(), CSePa_ExceptionMasksNotAvailable);
 }
 
+TEST(SePaMaskContainer, AnOverlayClearsEachTimeItsMaskStopsShowing) {
+  CSePa_MaskContainer masks;
+  masks.tCreateMasks(QSize(6, 4));
+  masks.InitOverlays();
+  TSePa_MaskBuffer &mask = masks.GetMaskBuffer(D(0, 0));
+  SetAll(mask, 0xFFFF);
+  mask.Param().bOccupied = true;
+  mask.Param().bActive = true;
+  masks.OnSelectMask(D(0, 0));
+  // The image shares the overlay buffer: it shows what the buffer holds.
+  const QImage view = masks.GetOverlayImage();
+  ASSERT_FALSE(view.isNull());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    mask.Param().bActive = true;
+    masks.OnSelectMask(D(0, 0));
+    EXPECT_EQ(qAlpha(view.pixel(3, 2)), 255);
+    mask.Param().bActive = false;
+    masks.UpdateOverlay();
+    EXPECT_EQ(qAlpha(view.pixel(3, 2)), 0);
+    masks.OnSelectMask(D(0, D::sSubTypeAt(0, 1)));  // another mask without content
+    EXPECT_EQ(qAlpha(view.pixel(3, 2)), 0);
+  }
+}
+
+// The painter opens with some fifty masks of the picture's size: they read as
+// zero, but opening must not write them all (at 24 MP that was 2.3 GB).
+TEST(SePaMaskContainer, OpeningReadsAsEmptyWithoutWritingEveryMask) {
+  const QSize size(1200, 1000);  // 2.4 MB per mask
+  CSePa_MaskContainer masks;
+  const long long before = TestSupport::ResidentBytes();
+  ASSERT_GT(before, 0);
+  masks.tCreateMasks(size);
+  masks.InitOverlays();
+  const long long grown = TestSupport::ResidentBytes() - before;
+  int count = 0;
+  for (int type = 0; type < D::TypeCount; ++type)
+    for (int slot = 0; slot < D::sNumSubTypes(type); ++slot) {
+      const D d(type, D::sSubTypeAt(type, slot));
+      if (!d.IsValid() || !D::sIsEnabled(d.m_eType, d.m_iSubType)) continue;
+      TSePa_MaskBuffer &mask = masks.GetMaskBuffer(d);
+      ASSERT_EQ(mask.Size(), size);
+      ++count;
+    }
+  ASSERT_GT(count, 20);
+  const long long asked = static_cast<long long>(count) * size.width() * size.height() * 2;
+  EXPECT_LT(grown, asked / 4) << "grown " << grown << " of " << asked;
+  // Every mask, the pick mask and the overlays still read as zero.
+  for (int type = 0; type < D::TypeCount; ++type)
+    for (int slot = 0; slot < D::sNumSubTypes(type); ++slot) {
+      const D d(type, D::sSubTypeAt(type, slot));
+      if (!d.IsValid() || !D::sIsEnabled(d.m_eType, d.m_iSubType)) continue;
+      ASSERT_TRUE(AllZero(masks.GetMaskBuffer(d)));
+    }
+  EXPECT_TRUE(AllZero(masks.GetPickMask()));
+  masks.tDestroyMasks();
+}
+
 TEST(SePaMaskContainer, DestroyingFreesEveryMaskAndResetsEveryRecord) {
   CSePa_MaskContainer masks;
   masks.tCreateMasks(QSize(10, 10));
@@ -346,6 +405,39 @@ TEST(SePaImageContainer, ImagesFollowGeometryAndSurviveASizeChange) {
 
   images.tDestroyImages();
   EXPECT_FALSE(images.IsCreated());
+  EXPECT_FALSE(images.GetCheckerboardImage().HoldsData());
+}
+
+// The checkerboard that stands in for an empty composite slot is drawn when
+// it is first asked for, at the images' size as it is then.
+TEST(SePaImageContainer, TheCheckerboardIsDrawnWhenAskedForAtThePresentSize) {
+  const auto expected = [](const QSize &size) {
+    Helper::CRGB48Buffer board;
+    board.Create(size, Policy::eCP_NO_CLEAR);
+    board.SetCheckerboard();
+    return std::vector<quint16>(board.Data(), board.Data() + 3 * size.width() * size.height());
+  };
+  const auto shown = [](CSePa_ImageContainer &images) {
+    TSePa_ImageBuffer &board = images.GetCheckerboardImage();
+    if (!board.HoldsData()) return std::vector<quint16>();
+    const quint16 *p = board.Pixels();
+    return std::vector<quint16>(p, p + board.ElementCount());
+  };
+  CSePa_ImageContainer images;
+  EXPECT_FALSE(images.GetCheckerboardImage().HoldsData());  // not created
+  const std::string log = StdoutOf([&] { images.tCreateImages(QSize(90, 60)); });
+  EXPECT_EQ(log.find("SetCheckerboard"), std::string::npos);  // nothing drawn yet
+  EXPECT_EQ(shown(images), expected(QSize(90, 60)));
+  EXPECT_EQ(&images.GetCheckerboardImage(), &images.GetCheckerboardImage());
+
+  images.RotateLeft(-1);
+  EXPECT_EQ(images.GetCheckerboardImage().Size(), QSize(60, 90));
+  EXPECT_EQ(shown(images), expected(QSize(60, 90)));
+  images.Crop(-1, 10, 20, 50, 50);
+  EXPECT_EQ(shown(images), expected(QSize(40, 30)));
+  images.tCreateImages(QSize(30, 20));
+  EXPECT_EQ(shown(images), expected(QSize(30, 20)));
+  images.tDestroyImages();
   EXPECT_FALSE(images.GetCheckerboardImage().HoldsData());
 }
 
