@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "services/progress.h"
 #include "engine/align/image_packing.h"
@@ -299,9 +300,16 @@ int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
     }
     if (packed && mode == MP_STORAGE_BYTEPLANES) {
       // The byte planes go to their places in the image as they are read:
-      // neither the packed form nor a scratch copy is held.
+      // neither the packed form nor a scratch copy is held. The parts are
+      // inflated side by side, but their pieces are put in one at a time:
+      // pieces of different planes write bytes of the same pixels, and
+      // threads writing next to each other would contend for every cache
+      // line of the image.
       unsigned short *image = exposure->Image;
-      const auto scatter = [image, pixels](std::uint64_t offset, const unsigned char *bytes, std::uint64_t count) {
+      std::mutex placing;
+      const auto scatter = [image, pixels, &placing](std::uint64_t offset, const unsigned char *bytes,
+                                                     std::uint64_t count) {
+        const std::lock_guard<std::mutex> hold(placing);
         MP_ScatterBytePlanes(bytes, offset, count, image, pixels);
       };
       if (ReadDataFileTo(scatter, pixels * 6, imagePath, &reason) != 0) return fail(imagePath, reason);
