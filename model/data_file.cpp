@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/core/checked_save_file.h"
 #include "engine/core/settings.h"
@@ -159,70 +161,192 @@ int WriteDataFile(const void *buffer, std::uint64_t byteCount, const QString &pa
   return WriteDataFileWith(buffer, byteCount, path, OptionsMultithreadCompression(), error);
 }
 
-int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {
-  if (!buffer && byteCount > 0) {
-    failure(error, path, "no buffer to read into");
-    return 1;
+namespace {
+
+// Bytes read from a file at a time; the inflated bytes of a part that goes
+// to a sink come in pieces of the same size.
+constexpr std::uint64_t kReadChunk = std::uint64_t(1) << 20;
+
+// One part of a data file as its header tells it: where its bytes go in the
+// logical file and how many there are.
+struct SReadPart {
+  QString name;
+  std::uint64_t offset = 0;
+  std::uint64_t length = 0;
+  std::uint64_t streamBytes = 0;  // compressed: the zlib stream after the header
+  QString error;                  // why its data could not be read
+};
+
+// Reads the part's bytes: into `out` + offset when there is a buffer, else
+// piece by piece into the sink. A compressed part is inflated as it is read,
+// so no copy of its stream is held.
+bool readPartData(SReadPart &part, bool compressed, unsigned char *out, const TDataFileSink &sink) {
+  QFile file(part.name);
+  const auto fail = [&part](const char *reason) {
+    failure(&part.error, part.name, reason);
+    return false;
+  };
+  if (!file.open(QIODevice::ReadOnly) || (compressed && !file.seek(4))) return fail("the part cannot be read completely");
+  std::vector<unsigned char> chunk;
+  if (compressed || !out) chunk.resize(static_cast<size_t>(std::min(kReadChunk, compressed ? part.streamBytes : part.length)));
+  if (!compressed) {
+    if (out) {
+      if (!readAll(file, out + part.offset, part.length)) return fail("the part cannot be read completely");
+      return true;
+    }
+    for (std::uint64_t done = 0; done < part.length;) {
+      const std::uint64_t n = std::min<std::uint64_t>(part.length - done, chunk.size());
+      if (!readAll(file, chunk.data(), n)) return fail("the part cannot be read completely");
+      sink(part.offset + done, chunk.data(), n);
+      done += n;
+    }
+    return true;
   }
+  // Inflated straight into the buffer, or into a piece of memory that goes
+  // to the sink whenever it is full.
+  std::vector<unsigned char> piece(out ? 0 : static_cast<size_t>(std::min(kReadChunk, part.length)));
+  z_stream zs;
+  std::memset(&zs, 0, sizeof zs);
+  if (inflateInit(&zs) != Z_OK) return fail("the compressed data is damaged or does not match its length header");
+  std::uint64_t left = part.streamBytes;  // stream bytes not yet read from the file
+  std::uint64_t delivered = 0;            // bytes handed to the sink
+  const auto nextOutput = [&] {
+    if (out) {
+      zs.next_out = out + part.offset + zs.total_out;
+      zs.avail_out = static_cast<uInt>(part.length - zs.total_out);
+    } else {
+      zs.next_out = piece.data();
+      zs.avail_out = static_cast<uInt>(std::min<std::uint64_t>(piece.size(), part.length - zs.total_out));
+    }
+  };
+  const auto flush = [&] {
+    if (out || zs.total_out == delivered) return;
+    sink(part.offset + delivered, piece.data(), zs.total_out - delivered);
+    delivered = zs.total_out;
+  };
+  nextOutput();
+  bool readFailed = false;
+  int rc = Z_OK;
+  for (;;) {
+    if (zs.avail_in == 0) {
+      if (left == 0) break;  // the stream ends before its end mark
+      const std::uint64_t n = std::min<std::uint64_t>(left, chunk.size());
+      if (!readAll(file, chunk.data(), n)) {
+        readFailed = true;
+        break;
+      }
+      left -= n;
+      zs.next_in = chunk.data();
+      zs.avail_in = static_cast<uInt>(n);
+    }
+    rc = inflate(&zs, Z_NO_FLUSH);
+    if (!out && (zs.avail_out == 0 || rc == Z_STREAM_END)) {
+      flush();
+      nextOutput();
+    }
+    if (rc == Z_STREAM_END || (rc != Z_OK && rc != Z_BUF_ERROR)) break;
+    // No room left and the stream goes on: it holds more than its header says.
+    if (rc == Z_BUF_ERROR && zs.avail_in > 0) break;
+  }
+  const bool ok = !readFailed && rc == Z_STREAM_END && zs.total_out == part.length;
+  inflateEnd(&zs);
+  if (readFailed) return fail("the part cannot be read completely");
+  if (!ok) return fail("the compressed data is damaged or does not match its length header");
+  return true;
+}
+
+// The reader of ReadDataFile and ReadDataFileTo: the parts' headers are
+// checked in order first, then their data is read, the parts side by side
+// when there are several and parallel file work is on. The first failure in
+// part order is reported, as a reader going part by part would meet it.
+int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t byteCount, const QString &path,
+                 QString *error) {
   const bool compressed = MP_UI_GetProjectCompression() != 0;
-  unsigned char *out = static_cast<unsigned char *>(buffer);
+  std::vector<SReadPart> parts;
+  QString headerError;
   std::uint64_t remaining = byteCount;
   for (int part = 0; remaining > 0; ++part) {
     const QString name = DataFilePartPath(path, part);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-      failure(error, name, part == 0 ? "the data file is missing or unreadable"
-                                     : "a part of the data file is missing; the data ends early");
-      return 1;
+      failure(&headerError, name, part == 0 ? "the data file is missing or unreadable"
+                                            : "a part of the data file is missing; the data ends early");
+      break;
     }
     const qint64 size = file.size();
     if (size <= 0) {
-      failure(error, name, "the part is empty");
-      return 1;
+      failure(&headerError, name, "the part is empty");
+      break;
     }
-    std::uint64_t length = 0;
+    SReadPart read;
+    read.name = name;
+    read.offset = byteCount - remaining;
     if (!compressed) {
-      length = static_cast<std::uint64_t>(size);
-      if (length > remaining) {
-        failure(error, name, "the part holds more bytes than the picture");
-        return 1;
-      }
-      if (!readAll(file, out, length)) {
-        failure(error, name, "the part cannot be read completely");
-        return 1;
+      read.length = static_cast<std::uint64_t>(size);
+      if (read.length > remaining) {
+        failure(&headerError, name, "the part holds more bytes than the picture");
+        break;
       }
     } else {
       unsigned char header[4];
       if (size < 4 || !readAll(file, header, 4)) {
-        failure(error, name, "the part is too short for its length header");
-        return 1;
+        failure(&headerError, name, "the part is too short for its length header");
+        break;
       }
-      length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
-               (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
-      if (length == 0 || length > remaining) {
-        failure(error, name, "the length header does not fit the picture");
-        return 1;
+      read.length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
+                    (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
+      if (read.length == 0 || read.length > remaining) {
+        failure(&headerError, name, "the length header does not fit the picture");
+        break;
       }
-      const std::uint64_t streamBytes = static_cast<std::uint64_t>(size) - 4;
-      if (streamBytes == 0 || streamBytes > compressedBound(length)) {
-        failure(error, name, "the compressed part does not fit its length header");
-        return 1;
-      }
-      QByteArray stream;
-      stream.resize(static_cast<qsizetype>(streamBytes));
-      if (!readAll(file, reinterpret_cast<unsigned char *>(stream.data()), streamBytes)) {
-        failure(error, name, "the part cannot be read completely");
-        return 1;
-      }
-      if (!InflateExactly(reinterpret_cast<const unsigned char *>(stream.constData()), streamBytes, out, length)) {
-        failure(error, name, "the compressed data is damaged or does not match its length header");
-        return 1;
+      read.streamBytes = static_cast<std::uint64_t>(size) - 4;
+      if (read.streamBytes == 0 || read.streamBytes > compressedBound(read.length)) {
+        failure(&headerError, name, "the compressed part does not fit its length header");
+        break;
       }
     }
-    out += length;
-    remaining -= length;
+    parts.push_back(read);
+    remaining -= read.length;
+  }
+
+  if (parts.size() > 1 && OptionsMultithreadCompression()) {
+    std::vector<std::thread> threads;
+    threads.reserve(parts.size());
+    for (SReadPart &part : parts)
+      threads.emplace_back([&part, compressed, out, &sink] { readPartData(part, compressed, out, sink); });
+    for (std::thread &thread : threads) thread.join();
+  } else {
+    for (SReadPart &part : parts)
+      if (!readPartData(part, compressed, out, sink)) break;
+  }
+  for (const SReadPart &part : parts) {
+    if (part.error.isEmpty()) continue;
+    if (error) *error = part.error;
+    return 1;
+  }
+  if (!headerError.isEmpty()) {
+    if (error) *error = headerError;
+    return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {
+  if (!buffer && byteCount > 0) {
+    failure(error, path, "no buffer to read into");
+    return 1;
+  }
+  return readDataFile(static_cast<unsigned char *>(buffer), TDataFileSink(), byteCount, path, error);
+}
+
+int ReadDataFileTo(const TDataFileSink &sink, std::uint64_t byteCount, const QString &path, QString *error) {
+  if (!sink && byteCount > 0) {
+    failure(error, path, "no buffer to read into");
+    return 1;
+  }
+  return readDataFile(nullptr, sink, byteCount, path, error);
 }
 
 bool DataFileHolds(std::uint64_t byteCount, const QString &path, QString *error) {

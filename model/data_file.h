@@ -81,7 +81,21 @@ bool InflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsi
 // header or zlib stream does not match; the buffer is never written beyond
 // byteCount bytes. 0 when all bytes were read. `error`, when given, receives
 // a short English reason (with the part's file name) on failure.
+// The parts' length headers are checked first; their data is then read (a
+// compressed part inflated as it is read, without a copy of its stream),
+// the parts side by side when there are several and the options'
+// "all processor cores" switch is on. The failure reported is the first in
+// part order.
 int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error = nullptr);
+
+// Where ReadDataFileTo puts the bytes it reads: each piece of the logical
+// file with its offset, every byte once. Pieces of different parts may come
+// from several threads at once.
+using TDataFileSink = std::function<void(std::uint64_t offset, const unsigned char *bytes, std::uint64_t count)>;
+// ReadDataFile for a reader that places the bytes itself (a packed image
+// unpacked as it is read); results and failures as ReadDataFile. Pieces
+// already handed over stay where the sink put them when a later part fails.
+int ReadDataFileTo(const TDataFileSink &sink, std::uint64_t byteCount, const QString &path, QString *error = nullptr);
 
 // Whether the part files of `path` hold exactly the first byteCount bytes as
 // ReadDataFile would read them, judged by the parts' lengths alone (their

@@ -330,11 +330,16 @@ bool CExposureSeries::CreateHDR(bool force) {
   const float savedDynamicRange = DynamicRange;
   const size_t fullPixels = static_cast<size_t>(Width) * static_cast<size_t>(Height);
   const size_t previewPixels = static_cast<size_t>(std::max(0, WidthPrev)) * static_cast<size_t>(std::max(0, HeightPrev));
-  snapshot.add(Image, fullPixels * 6);
+  // A merge at preview size alone writes none of the full-size buffers:
+  // copying them (the weight maps of a 24 MP series are hundreds of
+  // megabytes) would only cost time.
+  const bool fullSizePass = passes > 1;
+  if (fullSizePass) snapshot.add(Image, fullPixels * 6);
   snapshot.add(ImagePrev, previewPixels * 6);
   for (CExposure *e : Exposures) {
     if (!e->Active) continue;
-    if (e->WeightMap != nullptr) snapshot.add(e->WeightMap, static_cast<size_t>(e->Width) * e->Height * 2);
+    if (fullSizePass && e->WeightMap != nullptr)
+      snapshot.add(e->WeightMap, static_cast<size_t>(e->Width) * e->Height * 2);
     if (e->WeightMapPrev != nullptr)
       snapshot.add(e->WeightMapPrev, static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 2);
   }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "services/progress.h"
 #include "engine/align/image_packing.h"
@@ -291,12 +292,33 @@ int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
   };
   QString reason;
   if (!exposure->Synthetic) {
-    if (ReadDataFile(exposure->Image, pixels * 6, imagePath, &reason) != 0) return fail(imagePath, reason);
-    if (MP_UI_GetProjectCompression() != 0) {
-      const int mode = ProjectSaveMode();
-      int check = MP_CheckStoredImage(pixels * 6, exposure->Width, exposure->Height, mode);
-      if (check == MP_SUCCESS) check = MP_UnpackImageFromStorage(exposure->Image, exposure->Width, exposure->Height, mode);
+    const bool packed = MP_UI_GetProjectCompression() != 0;
+    const int mode = ProjectSaveMode();
+    if (packed) {
+      const int check = MP_CheckStoredImage(pixels * 6, exposure->Width, exposure->Height, mode);
       if (check != MP_SUCCESS) return fail(imagePath, QString::fromLatin1(MP_StoredImageErrorText(check)));
+    }
+    if (packed && mode == MP_STORAGE_BYTEPLANES) {
+      // The byte planes go to their places in the image as they are read:
+      // neither the packed form nor a scratch copy is held. The parts are
+      // inflated side by side, but their pieces are put in one at a time:
+      // pieces of different planes write bytes of the same pixels, and
+      // threads writing next to each other would contend for every cache
+      // line of the image.
+      unsigned short *image = exposure->Image;
+      std::mutex placing;
+      const auto scatter = [image, pixels, &placing](std::uint64_t offset, const unsigned char *bytes,
+                                                     std::uint64_t count) {
+        const std::lock_guard<std::mutex> hold(placing);
+        MP_ScatterBytePlanes(bytes, offset, count, image, pixels);
+      };
+      if (ReadDataFileTo(scatter, pixels * 6, imagePath, &reason) != 0) return fail(imagePath, reason);
+    } else {
+      if (ReadDataFile(exposure->Image, pixels * 6, imagePath, &reason) != 0) return fail(imagePath, reason);
+      if (packed) {
+        const int check = MP_UnpackImageFromStorage(exposure->Image, exposure->Width, exposure->Height, mode);
+        if (check != MP_SUCCESS) return fail(imagePath, QString::fromLatin1(MP_StoredImageErrorText(check)));
+      }
     }
   }
   if (ReadDataFile(exposure->ManualWeightMap, pixels * 2, weightPath, &reason) != 0) return fail(weightPath, reason);

@@ -2,7 +2,9 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -281,6 +283,42 @@ void MP_InverseDCT8x8(const unsigned short *source, unsigned short *destination,
   });
 }
 
+void MP_GatherBytePlanes(const unsigned short *image, uint64_t pixels, uint64_t offset, uint64_t count,
+                         unsigned char *out) {
+  while (count > 0) {
+    const uint64_t plane = offset / pixels;
+    const uint64_t first = offset % pixels;
+    const uint64_t n = std::min<uint64_t>(count, pixels - first);
+    const unsigned short *__restrict source = image + first * 3 + plane % 3;
+    unsigned char *__restrict target = out;
+    const int shift = plane >= 3 ? 8 : 0;
+    for (uint64_t i = 0; i < n; ++i) target[i] = static_cast<unsigned char>(source[i * 3] >> shift);
+    out += n;
+    offset += n;
+    count -= n;
+  }
+}
+
+void MP_ScatterBytePlanes(const unsigned char *bytes, uint64_t offset, uint64_t count, unsigned short *image,
+                          uint64_t pixels) {
+  // Byte writes: the other byte of each value may be written by another
+  // thread at the same time.
+  constexpr int kLowByte = std::endian::native == std::endian::little ? 0 : 1;
+  auto *target8 = reinterpret_cast<unsigned char *>(image);
+  while (count > 0) {
+    const uint64_t plane = offset / pixels;
+    const uint64_t first = offset % pixels;
+    const uint64_t n = std::min<uint64_t>(count, pixels - first);
+    const int byte = plane >= 3 ? 1 - kLowByte : kLowByte;
+    const unsigned char *__restrict source = bytes;
+    unsigned char *__restrict target = target8 + (first * 3 + plane % 3) * 2 + byte;
+    for (uint64_t i = 0; i < n; ++i) target[i * 6] = source[i];
+    bytes += n;
+    offset += n;
+    count -= n;
+  }
+}
+
 int MP_CheckStoredImage(uint64_t byteCount, int width, int height, int mode) {
   if (!usableMode(mode)) return MP_STORAGE_BADMODE;
   size_t bytes = 0;
@@ -327,6 +365,12 @@ int MP_PackImageCopyForStorage(const unsigned short *image, int width, int heigh
   size_t bytes = 0;
   if (!shapeBytes(width, height, &bytes)) return MP_STORAGE_BADSHAPE;
   if (packed == image) return MP_STORAGE_BADSHAPE;  // the copy must never be the image
+  if (mode == MP_STORAGE_BYTEPLANES) {
+    // The planes straight from the image: no scratch image, no copies.
+    MP_GatherBytePlanes(image, static_cast<uint64_t>(width) * static_cast<uint64_t>(height), 0, bytes,
+                        reinterpret_cast<unsigned char *>(packed));
+    return MP_SUCCESS;
+  }
   std::memcpy(packed, image, bytes);
   return MP_PackImageForStorage(packed, width, height, mode);
 }

@@ -46,13 +46,30 @@ int MP_PackImageForStorage(unsigned short *image, int width, int height, int mod
 
 // Packs a copy of the image into `packed` (width * height * 6 bytes, not the
 // image itself); the image is only read. Results as above; on failure
-// `packed` holds nothing usable.
+// `packed` holds nothing usable. Mode 1 is gathered straight into `packed`
+// and needs no scratch image.
 int MP_PackImageCopyForStorage(const unsigned short *image, int width, int height, int mode,
                                unsigned short *packed);
 
 // Restores the image in place from its packed form. Results as for packing;
 // on failure the buffer is unchanged.
 int MP_UnpackImageFromStorage(unsigned short *image, int width, int height, int mode);
+
+// The byte-plane layout (mode 1) by ranges, for writers and readers that
+// stream a packed image in pieces. Byte k of the layout of an image of
+// `pixels` pixels is plane k / pixels (planes 0-2 the low bytes of R, G, B,
+// 3-5 the high bytes) at pixel k % pixels.
+// Gather writes `count` bytes of the layout, from byte `offset` on, into
+// `out`; the image is only read. Scatter puts `count` bytes of the layout,
+// from byte `offset` on, into their places in the image: only those bytes
+// of the image are written (byte by byte), so ranges that do not overlap may
+// be scattered by several threads at once. A range must lie within
+// pixels * 6 bytes. Gathering the whole image gives what mode 1 packs;
+// scattering all of it restores the image.
+void MP_GatherBytePlanes(const unsigned short *image, uint64_t pixels, uint64_t offset, uint64_t count,
+                         unsigned char *out);
+void MP_ScatterBytePlanes(const unsigned char *bytes, uint64_t offset, uint64_t count, unsigned short *image,
+                          uint64_t pixels);
 
 // The check a project reader makes before it unpacks a buffer read from a
 // file: the mode holds only the bits 1, 2, 4, 8, the size is usable and the

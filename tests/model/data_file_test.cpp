@@ -11,6 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -301,3 +303,53 @@ TEST_F(DataFileTest, BufferTasksWriteAndReadThroughTheThreads) {
 }
 
 }  // namespace
+
+// The reader that hands its bytes to a sink (a packed image unpacked as it
+// is read): every byte arrives once at its offset, whichever writer cut the
+// file and whether it is compressed; pieces stay within the bytes asked for.
+// With two damaged parts the failure named is the first in part order, also
+// when the parts are read side by side.
+TEST_F(DataFileTest, ASinkGetsEveryByteOnceAndTheFirstFailureInPartOrder) {
+  const size_t n = 1000 * 800 * 6;
+  const std::vector<unsigned char> data = patterned(n);
+  for (const bool compressed : {true, false})
+    for (const bool parallel : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "compressed " << compressed << ", parallel " << parallel);
+      for (const QString &f : files()) QFile::remove(path(f));
+      MP_UI_SetProjectCompression(compressed ? 1 : 0);
+      writer.parallel = parallel;
+      ASSERT_EQ(WriteDataFile(data.data(), n, path("CMap0000.dat")), 0);
+      std::vector<unsigned char> back(n, 0);
+      std::vector<unsigned char> times(n, 0);
+      std::atomic<bool> outside{false};
+      const auto sink = [&](std::uint64_t offset, const unsigned char *bytes, std::uint64_t count) {
+        if (offset + count > n) {
+          outside = true;
+          return;
+        }
+        std::memcpy(back.data() + offset, bytes, count);
+        for (std::uint64_t i = offset; i < offset + count; ++i) ++times[i];
+      };
+      ASSERT_EQ(ReadDataFileTo(sink, n, path("CMap0000.dat")), 0);
+      EXPECT_FALSE(outside);
+      EXPECT_TRUE(back == data);
+      EXPECT_EQ(std::count(times.begin(), times.end(), 1), static_cast<std::ptrdiff_t>(n));
+    }
+
+  MP_UI_SetProjectCompression(1);
+  writer.parallel = true;
+  for (const QString &f : files()) QFile::remove(path(f));
+  const QString base = path("MWMap0001.dat");
+  ASSERT_EQ(WriteDataFile(data.data(), n, base), 0);
+  QByteArray corrupt = fileBytes(base + "2");
+  for (qsizetype i = 6; i < corrupt.size(); ++i) corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+  writeBytes(base + "2", corrupt);
+  QFile::remove(base + "5");
+  std::vector<unsigned char> back(n, 0);
+  QString error;
+  EXPECT_EQ(ReadDataFile(back.data(), n, base, &error), 1);
+  EXPECT_TRUE(error.startsWith("MWMap0001.dat2: ")) << error.toStdString();
+  error.clear();
+  EXPECT_EQ(ReadDataFileTo([](std::uint64_t, const unsigned char *, std::uint64_t) {}, n, base, &error), 1);
+  EXPECT_TRUE(error.startsWith("MWMap0001.dat2: ")) << error.toStdString();
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/align/image_packing.h"
@@ -310,3 +311,54 @@ TEST_F(ImagePacking, ReaderRefusesWrongSizesAndUnknownModesBeforeUnpacking) {
 }
 
 }  // namespace
+
+// The byte planes by ranges, as a streamed project writer and reader use
+// them: a 2-pixel picture by hand, then ranges cut across plane ends,
+// scattered out of order, give exactly what mode 1 packs and the picture
+// back, and a scatter writes none of the bytes outside its range.
+TEST_F(ImagePacking, BytePlaneRangesGiveTheWholePackingAndThePictureBack) {
+  const Image two = {0x0102, 0x0304, 0x0506, 0x0708, 0x090A, 0x0B0C};
+  unsigned char gathered[12] = {};
+  MP_GatherBytePlanes(two.data(), 2, 0, 12, gathered);
+  const unsigned char expected[12] = {0x02, 0x08, 0x04, 0x0A, 0x06, 0x0C, 0x01, 0x07, 0x03, 0x09, 0x05, 0x0B};
+  EXPECT_TRUE(std::equal(gathered, gathered + 12, expected));
+  unsigned char middle[5] = {};
+  MP_GatherBytePlanes(two.data(), 2, 5, 5, middle);
+  EXPECT_TRUE(std::equal(middle, middle + 5, expected + 5));
+
+  const int w = 37, h = 11;
+  const uint64_t pixels = static_cast<uint64_t>(w) * h;
+  const Image original = randomImage(w, h, 21);
+  Image packed = original;
+  ASSERT_EQ(MP_PackImageForStorage(packed.data(), w, h, MP_STORAGE_BYTEPLANES), MP_SUCCESS);
+  const auto *layout = reinterpret_cast<const unsigned char *>(packed.data());
+  Image copy(original.size(), 7);
+  ASSERT_EQ(MP_PackImageCopyForStorage(original.data(), w, h, MP_STORAGE_BYTEPLANES, copy.data()), MP_SUCCESS);
+  EXPECT_EQ(copy, packed);
+
+  for (const uint64_t step : {uint64_t(1), uint64_t(100), pixels - 1, pixels + 3, pixels * 6}) {
+    SCOPED_TRACE(step);
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    for (uint64_t offset = 0; offset < pixels * 6; offset += step)
+      ranges.emplace_back(offset, std::min(step, pixels * 6 - offset));
+    std::mt19937 rng(static_cast<unsigned>(step));
+    std::shuffle(ranges.begin(), ranges.end(), rng);
+    std::vector<unsigned char> bytes(pixels * 6, 0);
+    Image back(original.size(), 0);
+    for (const auto &[offset, count] : ranges) {
+      MP_GatherBytePlanes(original.data(), pixels, offset, count, bytes.data() + offset);
+      MP_ScatterBytePlanes(layout + offset, offset, count, back.data(), pixels);
+    }
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), layout));
+    EXPECT_EQ(back, original);
+  }
+
+  // One range: the high bytes of green in the first three pixels only.
+  Image marked(original.size(), 0xABCD);
+  const unsigned char high[3] = {0x11, 0x22, 0x33};
+  MP_ScatterBytePlanes(high, 4 * pixels, 3, marked.data(), pixels);
+  for (size_t i = 0; i < marked.size(); ++i) {
+    const unsigned short want = i == 1 ? 0x11CD : i == 4 ? 0x22CD : i == 7 ? 0x33CD : 0xABCD;
+    ASSERT_EQ(marked[i], want) << i;
+  }
+}

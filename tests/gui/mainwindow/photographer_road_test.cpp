@@ -579,6 +579,61 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   EXPECT_EQ(window->m_pCurrentSeries->MergeKernel, averageKernel);
 }
 
+// The road's reopen: the project is opened again over the series still on
+// screen, integral fusion chosen and "HDR-Algorithmen zurücksetzen" on. The
+// exposures come back bit for bit (read part by part and unpacked as they
+// are read), and the merge is the one saved.
+TEST_F(PhotographerRoad, AProjectReopensOverTheOpenSeriesExactlyAsSaved) {
+  window->m_pOptionsWindow->setDefaultOptions(true, true, true, true, true);
+  ASSERT_TRUE(window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->isChecked());
+  const QStringList files = WriteBracket(scratch(QStringLiteral("bracket")));
+  ASSERT_EQ(files.size(), 5);
+  CGlobalOptions::instance()->realtimeMode = true;
+  OpenSeries(files);
+  ASSERT_NE(window->m_pCurrentSeries, nullptr);
+  window->m_pHDROperatorDock->m_pHDRMode2Button->click();
+  QTest::qWait(50);
+  ASSERT_EQ(window->m_pHDROperatorDock->m_pFusionComboBox->currentIndex(), 1);
+  window->postProcessing();
+  QTest::mouseClick(window->m_pPresetsDockWidget->presetBoxAt(0)->m_pPreviewLabel, Qt::LeftButton);
+  QTest::qWait(50);
+
+  std::vector<std::vector<unsigned short>> exposures;
+  for (const CExposure *e : window->m_pCurrentSeries->Exposures)
+    exposures.emplace_back(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
+  int mergedWidth = 0, mergedHeight = 0;
+  const unsigned short *mergedImage = window->getSeriesImage(mergedWidth, mergedHeight);
+  ASSERT_NE(mergedImage, nullptr);
+  const std::vector<unsigned short> merged(mergedImage,
+                                           mergedImage + static_cast<size_t>(mergedWidth) * mergedHeight * 3);
+
+  const QString project = scratch(QStringLiteral("road.lmvProject"));
+  AnswerFileDialog(project);
+  window->saveProjectAs();
+  ASSERT_TRUE(QFileInfo(project).isFile());
+  ASSERT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+
+  RunRecordingModals([&] { window->openProject(project); });
+  QTest::qWait(50);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  CExposureSeries *series = window->m_pCurrentSeries;
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->Exposures.size(), static_cast<qsizetype>(exposures.size()));
+  for (size_t i = 0; i < exposures.size(); ++i) {
+    const CExposure *e = series->Exposures[static_cast<qsizetype>(i)];
+    ASSERT_EQ(static_cast<size_t>(e->Width) * e->Height * 3, exposures[i].size());
+    EXPECT_TRUE(std::equal(exposures[i].begin(), exposures[i].end(), e->Image)) << "exposure " << i;
+  }
+  int width = 0, height = 0;
+  const unsigned short *again = window->getSeriesImage(width, height);
+  ASSERT_NE(again, nullptr);
+  ASSERT_EQ(width, mergedWidth);
+  ASSERT_EQ(height, mergedHeight);
+  EXPECT_TRUE(std::equal(merged.begin(), merged.end(), again)) << "merged result";
+  EXPECT_FALSE(ResultImage().empty());
+  Render(QStringLiteral("road_reopened.png"));
+}
+
 // Esc while a merge runs cancels it: the picture, the merged result and
 // the exposures' weights stay as the last finished merge left them, no half
 // result is shown, and the next merge runs normally.
