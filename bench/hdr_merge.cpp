@@ -214,17 +214,23 @@ void BM_LuminanceCorrection(benchmark::State &state) {
   RunMerge(s, n, 0.0f);
   const std::vector<uint16_t> fused = s.result;
   MP_calcSignedCurveTable(0.5f);
+  double cpuMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     s.result = fused;
     s.context.result = s.result.data();
+    const double before = BenchSupport::ProcessCpuMs();
     state.ResumeTiming();
     if (MP_FusionLuminanceCorrection(&s.context, s.width, s.height) != 0) {
       state.SkipWithError("the correction found no memory");
       return;
     }
     benchmark::DoNotOptimize(s.result.data());
+    cpuMs += BenchSupport::ProcessCpuMs() - before;
   }
+  // The processor time of every thread: steadier than the wall time on a
+  // machine that runs other work.
+  state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   Report(state, s);
 }
 BENCHMARK(BM_LuminanceCorrection)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -55,8 +55,6 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -91,15 +89,6 @@ QElapsedTimer *s_PainterClock = nullptr;
 double s_PainterShownMs = -1;
 double s_PainterShownCpuMs = -1;
 
-// Processor time of the whole process (every thread, user and system) in
-// ms: on a loaded machine it swings far less than the wall time.
-double ProcessCpuMs() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 // Each stage's processor time, and its start and end on the monotonic
 // clock on standard error ("stage <name> <begin ns> <end ns>"), so that a
 // profile recorded with that clock (perf record -k CLOCK_MONOTONIC) can be
@@ -107,11 +96,11 @@ double ProcessCpuMs() {
 class StageMeter {
  public:
   void begin() {
-    m_cpu = ProcessCpuMs();
+    m_cpu = BenchSupport::ProcessCpuMs();
     m_start = now();
   }
   void end(const char *name) {
-    m_ms[name] = ProcessCpuMs() - m_cpu;
+    m_ms[name] = BenchSupport::ProcessCpuMs() - m_cpu;
     std::fprintf(stderr, "stage %s %lld %lld\n", name, m_start, now());
   }
   const std::map<std::string, double> &cpuMs() const { return m_ms; }
@@ -142,7 +131,7 @@ void AnsweringDialogs(const std::function<void()> &call) {
     if (auto *painter = qobject_cast<CSelectivePainter *>(modal)) {
       if (s_PainterClock != nullptr && s_PainterShownMs < 0) {
         s_PainterShownMs = s_PainterClock->elapsed();
-        s_PainterShownCpuMs = ProcessCpuMs();
+        s_PainterShownCpuMs = BenchSupport::ProcessCpuMs();
       }
       painter->OnClose();
       return;
@@ -282,7 +271,7 @@ void BM_PhotographerRoad(benchmark::State &state) {
     s_PainterShownCpuMs = -1;
     s_PainterClock = &clock;
     meter.begin();
-    const double painterCpuStart = ProcessCpuMs();
+    const double painterCpuStart = BenchSupport::ProcessCpuMs();
     clock.restart();
     AnsweringDialogs([] { s_Window->m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click(); });
     painterClosed = clock.elapsed();
