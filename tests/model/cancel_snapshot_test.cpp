@@ -21,49 +21,60 @@ void Fill(unsigned char *buffer, size_t bytes, uint32_t seed) {
   }
 }
 
+// A buffer with its pattern, and the pattern kept aside to compare with.
+struct Patterned {
+  explicit Patterned(size_t n, uint32_t seed)
+      : bytes(n),
+        buffer(static_cast<unsigned char *>(std::malloc(n))),
+        expected(static_cast<unsigned char *>(std::malloc(n))) {
+    if (buffer == nullptr || expected == nullptr) return;
+    Fill(buffer, bytes, seed);
+    std::memcpy(expected, buffer, bytes);
+  }
+  ~Patterned() {
+    std::free(buffer);
+    std::free(expected);
+  }
+  Patterned(const Patterned &) = delete;
+  Patterned &operator=(const Patterned &) = delete;
+  bool valid() const { return buffer != nullptr && expected != nullptr; }
+  bool intact() const { return std::memcmp(buffer, expected, bytes) == 0; }
+  size_t bytes;
+  unsigned char *buffer;
+  unsigned char *expected;
+};
+
 }  // namespace
 
 TEST(CancelSnapshot, RestoresEveryByteOfSmallAndLargeBuffers) {
   // Below one part, a few parts with an odd rest, and many parts.
   for (const size_t bytes : {size_t(1), size_t(4097), (size_t(32) << 20) * 2 + 13, (size_t(32) << 20) * 5 + 1}) {
     SCOPED_TRACE(bytes);
-    auto *buffer = static_cast<unsigned char *>(std::malloc(bytes));
-    auto *expected = static_cast<unsigned char *>(std::malloc(bytes));
-    ASSERT_NE(buffer, nullptr);
-    ASSERT_NE(expected, nullptr);
-    Fill(buffer, bytes, 7);
-    std::memcpy(expected, buffer, bytes);
+    Patterned p(bytes, 7);
+    ASSERT_TRUE(p.valid());
     {
       CCancelSnapshot snapshot;
-      ASSERT_TRUE(snapshot.add(buffer, bytes));
-      std::memset(buffer, 0xA5, bytes);
+      ASSERT_TRUE(snapshot.add(p.buffer, bytes));
+      std::memset(p.buffer, 0xA5, bytes);
       snapshot.restore();
     }
-    EXPECT_EQ(std::memcmp(buffer, expected, bytes), 0);
-    std::free(buffer);
-    std::free(expected);
+    EXPECT_TRUE(p.intact());
   }
 }
 
 TEST(CancelSnapshot, IsWholeWhileTheCancelFlagIsUp) {
   const size_t bytes = (size_t(32) << 20) * 3 + 5;
-  auto *buffer = static_cast<unsigned char *>(std::malloc(bytes));
-  auto *expected = static_cast<unsigned char *>(std::malloc(bytes));
-  ASSERT_NE(buffer, nullptr);
-  ASSERT_NE(expected, nullptr);
-  Fill(buffer, bytes, 11);
-  std::memcpy(expected, buffer, bytes);
+  Patterned p(bytes, 11);
+  ASSERT_TRUE(p.valid());
   MP_UI_SetAbort(1);
   {
     CCancelSnapshot snapshot;
-    ASSERT_TRUE(snapshot.add(buffer, bytes));
-    std::memset(buffer, 0, bytes);
+    ASSERT_TRUE(snapshot.add(p.buffer, bytes));
+    std::memset(p.buffer, 0, bytes);
     snapshot.restore();
   }
   EXPECT_TRUE(TakeKernelCancel());
-  EXPECT_EQ(std::memcmp(buffer, expected, bytes), 0);
-  std::free(buffer);
-  std::free(expected);
+  EXPECT_TRUE(p.intact());
 }
 
 TEST(CancelSnapshot, ReleasesWhatTheRunMadeWhereThereWasNothing) {
