@@ -11,6 +11,8 @@
 //     rolling 400 px per shot): ghost 0 as the merge was before it read the
 //     ghost weights and the recorded levels, ghost 1 with both (the ball's
 //     copies painted out of four shots).
+//   BM_LuminanceCorrection: the luminance correction after a deghosted
+//     fusion of five 24 MP shots with three pushed-out discs.
 //   BM_Hdr32Batch: the 32-bit batch (EXR) of two brackets of five 24 MP
 //     JPEGs of that interior, loaded with the default steps (alignment off)
 //     and deghosting (people and animals, strength 100 %).
@@ -192,6 +194,46 @@ void BM_MergeSynthetic(benchmark::State &state) {
   Report(state, s);
 }
 BENCHMARK(BM_MergeSynthetic)->ArgName("integral")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The luminance correction after a fusion whose deghosting pushed exposures
+// out (five 24 MP shots, three of them pushed out over a 900 px disc each,
+// the picture merged once before): the correction alone, with the fused
+// result put back before each run outside the timing.
+void BM_LuminanceCorrection(benchmark::State &state) {
+  BenchSupport::EnsureEngine(false);
+  const int n = 5;
+  SeriesData s;
+  s.allocate(6000, 4000, n);
+  s.fillGradient(n);
+  for (int k : {0, 1, 3}) {
+    const double cx = 1200.0 + 1500.0 * k, cy = 2000.0, r = 450.0;
+    for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+      for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) s.manual[k][static_cast<size_t>(y) * s.width + x] = -32767;
+  }
+  RunMerge(s, n, 0.0f);
+  const std::vector<uint16_t> fused = s.result;
+  MP_calcSignedCurveTable(0.5f);
+  double cpuMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.result = fused;
+    s.context.result = s.result.data();
+    const double before = BenchSupport::ProcessCpuMs();
+    state.ResumeTiming();
+    if (MP_FusionLuminanceCorrection(&s.context, s.width, s.height) != 0) {
+      state.SkipWithError("the correction found no memory");
+      return;
+    }
+    benchmark::DoNotOptimize(s.result.data());
+    cpuMs += BenchSupport::ProcessCpuMs() - before;
+  }
+  // The processor time of every thread: steadier than the wall time on a
+  // machine that runs other work.
+  state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+  Report(state, s);
+}
+BENCHMARK(BM_LuminanceCorrection)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 TestSupport::InteriorRequest InteriorAt24MP() {
   TestSupport::InteriorRequest request;

@@ -55,9 +55,10 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
@@ -88,14 +89,32 @@ QElapsedTimer *s_PainterClock = nullptr;
 double s_PainterShownMs = -1;
 double s_PainterShownCpuMs = -1;
 
-// Processor time of the whole process (every thread, user and system) in
-// ms: on a loaded machine it swings far less than the wall time.
-double ProcessCpuMs() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+// Each stage's processor time, and its start and end on the monotonic
+// clock on standard error ("stage <name> <begin ns> <end ns>"), so that a
+// profile recorded with that clock (perf record -k CLOCK_MONOTONIC) can be
+// cut into the stages.
+class StageMeter {
+ public:
+  void begin() {
+    m_cpu = BenchSupport::ProcessCpuMs();
+    m_start = now();
+  }
+  void end(const char *name) {
+    m_ms[name] = BenchSupport::ProcessCpuMs() - m_cpu;
+    std::fprintf(stderr, "stage %s %lld %lld\n", name, m_start, now());
+  }
+  const std::map<std::string, double> &cpuMs() const { return m_ms; }
+
+ private:
+  static long long now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+  }
+  double m_cpu = 0;
+  long long m_start = 0;
+  std::map<std::string, double> m_ms;
+};
 
 // Answers every modal dialog while `call` runs.
 void AnsweringDialogs(const std::function<void()> &call) {
@@ -112,7 +131,7 @@ void AnsweringDialogs(const std::function<void()> &call) {
     if (auto *painter = qobject_cast<CSelectivePainter *>(modal)) {
       if (s_PainterClock != nullptr && s_PainterShownMs < 0) {
         s_PainterShownMs = s_PainterClock->elapsed();
-        s_PainterShownCpuMs = ProcessCpuMs();
+        s_PainterShownCpuMs = BenchSupport::ProcessCpuMs();
       }
       painter->OnClose();
       return;
@@ -203,38 +222,47 @@ void BM_PhotographerRoad(benchmark::State &state) {
     return projectTarget;
   });
   double open = 0, tonemap = 0, tiff = 0, jpeg = 0, exr = 0, png = 0, painter = 0, painterClosed = 0;
-  double painterCpu = 0, painterClosedCpu = 0;
+  double painterCpu = 0;
   double projectSave = 0, projectOpen = 0;
+  StageMeter meter;
   for (auto _ : state) {
     QElapsedTimer clock;
+    meter.begin();
     clock.start();
     AnsweringDialogs([] { s_Window->loadExposureLatitudeFromAction(); });
     open = clock.elapsed();
+    meter.end("open");
     if (s_Window->m_pCurrentSeries == nullptr) {
       state.SkipWithError("the series did not open");
       break;
     }
 
+    meter.begin();
     clock.restart();
     AnsweringDialogs([] {
       s_Window->postProcessing();
       QTest::mouseClick(s_Window->m_pPresetsDockWidget->presetBoxAt(0)->m_pPreviewLabel, Qt::LeftButton);
     });
     tonemap = clock.elapsed();
+    meter.end("tonemap");
 
     // A save that wrote nothing is no figure.
-    const auto save = [&](const QString &name, double *ms) {
+    const auto save = [&](const QString &name, double *ms, const char *stage) {
       target = QDir(output).filePath(name);
       QFile::remove(target);
+      meter.begin();
       clock.restart();
       AnsweringDialogs([] { s_Window->saveResultImage(); });
       *ms = clock.elapsed();
+      meter.end(stage);
       if (QFileInfo(target).size() > 0) return true;
       state.SkipWithError(qPrintable(QStringLiteral("nothing was written to ") + target));
       return false;
     };
-    if (!save(QStringLiteral("result.tiff"), &tiff) || !save(QStringLiteral("result.jpg"), &jpeg) ||
-        !save(QStringLiteral("result.exr"), &exr) || !save(QStringLiteral("result.png"), &png))
+    if (!save(QStringLiteral("result.tiff"), &tiff, "save_tiff") ||
+        !save(QStringLiteral("result.jpg"), &jpeg, "save_jpeg") ||
+        !save(QStringLiteral("result.exr"), &exr, "save_exr") ||
+        !save(QStringLiteral("result.png"), &png, "save_png16"))
       break;
 
     // Local Adjustments: from the click until the painter window stands
@@ -242,23 +270,28 @@ void BM_PhotographerRoad(benchmark::State &state) {
     s_PainterShownMs = -1;
     s_PainterShownCpuMs = -1;
     s_PainterClock = &clock;
-    const double painterCpuStart = ProcessCpuMs();
+    meter.begin();
+    const double painterCpuStart = BenchSupport::ProcessCpuMs();
     clock.restart();
     AnsweringDialogs([] { s_Window->m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click(); });
     painterClosed = clock.elapsed();
-    painterClosedCpu = ProcessCpuMs() - painterCpuStart;
+    meter.end("painter_round");
     painter = s_PainterShownMs;
     painterCpu = s_PainterShownCpuMs >= 0 ? s_PainterShownCpuMs - painterCpuStart : -1;
     s_PainterClock = nullptr;
 
     // The project saved through the Save As dialog, then opened again.
     projectTarget = QDir(output).filePath(QStringLiteral("road.lmvProject"));
+    meter.begin();
     clock.restart();
     AnsweringDialogs([] { s_Window->saveProjectAs(); });
     projectSave = clock.elapsed();
+    meter.end("project_save");
+    meter.begin();
     clock.restart();
     AnsweringDialogs([&projectTarget] { s_Window->openProject(projectTarget); });
     projectOpen = clock.elapsed();
+    meter.end("project_open");
     if (s_Window->m_pCurrentSeries == nullptr) {
       state.SkipWithError("the project did not open again");
       break;
@@ -276,9 +309,9 @@ void BM_PhotographerRoad(benchmark::State &state) {
   state.counters["painter_open_ms"] = painter;
   state.counters["painter_round_ms"] = painterClosed;
   state.counters["painter_open_cpu_ms"] = painterCpu;
-  state.counters["painter_round_cpu_ms"] = painterClosedCpu;
   state.counters["project_save_ms"] = projectSave;
   state.counters["project_open_ms"] = projectOpen;
+  for (const auto &[stage, ms] : meter.cpuMs()) state.counters[stage + "_cpu_ms"] = ms;
   state.counters["exposures"] = files.size();
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }

@@ -188,6 +188,9 @@ long DLL_CALLCONV tellProc(fi_handle handle) {
 // bitmap's IPTC tags (IIM datasets of record 2) and put in place of the cut
 // one.
 constexpr WORD kTiffIptcTag = 33723;
+// The IPTC block and the EXIF directories put behind a TIFF take far less
+// than this (an EXIF block holds at most 64 KB).
+constexpr qsizetype kMetadataRoom = qsizetype(1) << 20;
 
 void appendDataset(QByteArray &block, WORD id, const QByteArray &value) {
   if (value.size() > 0x7FFF) return;
@@ -366,7 +369,11 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
     bool ok = memory && FreeImage_SaveToMemory(fif, bitmap, memory, flags) &&
               FreeImage_AcquireMemory(memory, &data, &size);
     if (ok) {
-      QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+      // Room for the metadata put in behind the picture, so that adding it
+      // does not copy the whole file again (a 24-megapixel TIFF: 144 MB).
+      QByteArray bytes;
+      bytes.reserve(static_cast<qsizetype>(size) + (tiffMetadata ? kMetadataRoom : 0));
+      bytes.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
       if (tiffMetadata && iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
       if (tiffMetadata && exif) AddExifToTiff(bytes, bitmap);
       if (encoded) encoded(context);

@@ -325,20 +325,21 @@ bool CExposureSeries::CreateHDR(bool force) {
   const bool focusKernel = MP_kernelFocusStackKind(kernelName.constData()) != 0;
 
   // What the merge writes in place (the results, the exposures' weight maps,
-  // the dynamic range) comes back as it was when the run is cancelled.
+  // the dynamic range) comes back as it was when the run is cancelled. A
+  // run in preview mode has only the preview pass and leaves the full-size
+  // result and weight maps alone: copying them (a 24-megapixel series: the
+  // result and five weight maps, 380 MB) would cost a second or so of every
+  // preview merge for nothing.
   CCancelSnapshot snapshot;
   const float savedDynamicRange = DynamicRange;
+  const bool fullPass = passes > 1;
   const size_t fullPixels = static_cast<size_t>(Width) * static_cast<size_t>(Height);
   const size_t previewPixels = static_cast<size_t>(std::max(0, WidthPrev)) * static_cast<size_t>(std::max(0, HeightPrev));
-  // A merge at preview size alone writes none of the full-size buffers:
-  // copying them (the weight maps of a 24 MP series are hundreds of
-  // megabytes) would only cost time.
-  const bool fullSizePass = passes > 1;
-  if (fullSizePass) snapshot.add(Image, fullPixels * 6);
+  if (fullPass) snapshot.add(Image, fullPixels * 6);
   snapshot.add(ImagePrev, previewPixels * 6);
   for (CExposure *e : Exposures) {
     if (!e->Active) continue;
-    if (fullSizePass && e->WeightMap != nullptr)
+    if (fullPass && e->WeightMap != nullptr)
       snapshot.add(e->WeightMap, static_cast<size_t>(e->Width) * e->Height * 2);
     if (e->WeightMapPrev != nullptr)
       snapshot.add(e->WeightMapPrev, static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 2);

@@ -20,6 +20,13 @@ double PeakMemoryKiB() {
   return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
 }
 
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_stime.tv_sec)) * 1e3 +
+         (static_cast<double>(usage.ru_utime.tv_usec) + static_cast<double>(usage.ru_stime.tv_usec)) / 1e3;
+}
+
 namespace {
 
 // A "Name:   1234 kB" line of /proc/self/status, in KiB; 0 when missing.

@@ -14,6 +14,11 @@ double PeakMemoryKiB();
 // The same in MiB.
 inline double PeakMemoryMiB() { return PeakMemoryKiB() / 1024.0; }
 
+// The processor time of the whole process so far (every thread, user and
+// system), in ms: what a piece of work costs, far less swayed by other
+// programs' load than its wall time.
+double ProcessCpuMs();
+
 // Resident set of the process now, in MiB (VmRSS; 0 where it cannot be read).
 double ResidentMemoryMiB();
 // Sets the high-water mark of the resident set back to the resident set now

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -177,15 +178,26 @@ class LocalGain {
 
   // The band of a reference channel sum, counted from the darkest, and the
   // smallest channel sum of a band.
-  static float bandPosition(int refSum) {
+  static float bandPositionOf(int refSum) {
     const float stops = std::log2(196605.0f / static_cast<float>(std::max(refSum, 1)));
     return std::clamp(static_cast<float>(kBands) - 2.0f * stops, 0.0f, static_cast<float>(kBands) - 0.001f);
+  }
+  // The same from a table of every channel sum: a logarithm per pixel and
+  // pass would cost more than the rest of the correction.
+  static float bandPosition(int refSum) {
+    static const std::vector<float> table = [] {
+      std::vector<float> t(kSumCount);
+      for (int v = 0; v < kSumCount; ++v) t[static_cast<size_t>(v)] = bandPositionOf(v);
+      return t;
+    }();
+    return table[static_cast<size_t>(std::clamp(refSum, 0, kSumCount - 1))];
   }
   static size_t planeOf(const unsigned short *q) {
     if (std::max(q[0], std::max(q[1], q[2])) >= kClip) return kClipped;
     return static_cast<size_t>(bandPosition(q[0] + q[1] + q[2]));
   }
   static constexpr unsigned short kClip = 65000;
+  static constexpr int kSumCount = 3 * 65535 + 1;  // channel sums 0 .. 196605
   static double bandFloor(int band) { return 196605.0 * std::exp2(-(kBands - band) * 0.5); }
 
   // A box mean of radius r along the rows, then along the columns, cut at
@@ -278,6 +290,8 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
       // or more is pulled fully.
       const int pushed = pushedOut(i);
       const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+      // Nothing pulls here: the pixel stays as the fusion made it.
+      if (strength <= 0) continue;
       const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
       const long long y = i / width;
       const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
