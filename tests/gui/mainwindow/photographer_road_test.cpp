@@ -87,6 +87,19 @@ QStringList WriteBracket(const QString &folder, const TestSupport::SeriesRequest
 
 class PhotographerRoad : public ProjectTest::ProjectFixture {
  protected:
+  // Saves the project through the window's "save as" as road.lmvProject:
+  // its path, or empty (with a failure) when no file came or an error showed.
+  QString SaveRoadProject() {
+    const QString project = scratch(QStringLiteral("road.lmvProject"));
+    AnswerFileDialog(project);
+    window->saveProjectAs();
+    if (!QFileInfo(project).isFile() || !errors().isEmpty()) {
+      ADD_FAILURE() << "project not saved: " << errors().join(QLatin1Char('\n')).toStdString();
+      return {};
+    }
+    return project;
+  }
+
   void SetUp() override {
     ProjectFixture::SetUp();
     folder = qEnvironmentVariable("LMV_RENDER_DIR");
@@ -478,6 +491,15 @@ std::vector<unsigned short> ResultImage() {
   return std::vector<unsigned short>(buffer, buffer + static_cast<size_t>(size.width()) * size.height() * 3);
 }
 
+// A copy of the window's merged picture and its size (empty when there is
+// none).
+std::vector<unsigned short> MergedImage(HDRMainWindow *window, int &width, int &height) {
+  width = height = 0;
+  const unsigned short *image = window->getSeriesImage(width, height);
+  if (image == nullptr || width <= 0 || height <= 0) return {};
+  return std::vector<unsigned short>(image, image + static_cast<size_t>(width) * height * 3);
+}
+
 // The stack list's entries, top to bottom.
 QStringList StackTexts(HDRPostProcessingDockPanel *panel) {
   QStringList texts;
@@ -526,18 +548,13 @@ TEST_F(PhotographerRoad, SaveResetReopenAndStepBack) {
   const std::vector<unsigned short> finished = ResultImage();
   ASSERT_FALSE(finished.empty());
   int mergedWidth = 0, mergedHeight = 0;
-  const unsigned short *mergedImage = window->getSeriesImage(mergedWidth, mergedHeight);
-  ASSERT_NE(mergedImage, nullptr);
-  const std::vector<unsigned short> merged(mergedImage,
-                                           mergedImage + static_cast<size_t>(mergedWidth) * mergedHeight * 3);
+  const std::vector<unsigned short> merged = MergedImage(window.get(), mergedWidth, mergedHeight);
+  ASSERT_FALSE(merged.empty());
 
   // Saved, reset, opened again: the same exposures, merge operator, stack
   // and picture.
-  const QString project = scratch(QStringLiteral("road.lmvProject"));
-  AnswerFileDialog(project);
-  window->saveProjectAs();
-  ASSERT_TRUE(QFileInfo(project).isFile());
-  EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  const QString project = SaveRoadProject();
+  ASSERT_FALSE(project.isEmpty());
   MP_UI_SetAskForSave(0);
   ASSERT_TRUE(window->resetProject());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
@@ -602,16 +619,11 @@ TEST_F(PhotographerRoad, AProjectReopensOverTheOpenSeriesExactlyAsSaved) {
   for (const CExposure *e : window->m_pCurrentSeries->Exposures)
     exposures.emplace_back(e->Image, e->Image + static_cast<size_t>(e->Width) * e->Height * 3);
   int mergedWidth = 0, mergedHeight = 0;
-  const unsigned short *mergedImage = window->getSeriesImage(mergedWidth, mergedHeight);
-  ASSERT_NE(mergedImage, nullptr);
-  const std::vector<unsigned short> merged(mergedImage,
-                                           mergedImage + static_cast<size_t>(mergedWidth) * mergedHeight * 3);
+  const std::vector<unsigned short> merged = MergedImage(window.get(), mergedWidth, mergedHeight);
+  ASSERT_FALSE(merged.empty());
 
-  const QString project = scratch(QStringLiteral("road.lmvProject"));
-  AnswerFileDialog(project);
-  window->saveProjectAs();
-  ASSERT_TRUE(QFileInfo(project).isFile());
-  ASSERT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+  const QString project = SaveRoadProject();
+  ASSERT_FALSE(project.isEmpty());
 
   RunRecordingModals([&] { window->openProject(project); });
   QTest::qWait(50);
