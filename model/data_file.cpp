@@ -8,8 +8,10 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -310,10 +312,22 @@ int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t by
   }
 
   if (parts.size() > 1 && OptionsMultithreadCompression()) {
+    // A few readers take the parts in turn: a file may have any number of
+    // parts, and a thread each would ask the system for as many.
+    std::atomic<size_t> next{0};
+    const auto reader = [&] {
+      for (size_t k = next++; k < parts.size(); k = next++) readPartData(parts[k], compressed, out, sink);
+    };
+    const size_t wanted = std::min<size_t>(parts.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
-    threads.reserve(parts.size());
-    for (SReadPart &part : parts)
-      threads.emplace_back([&part, compressed, out, &sink] { readPartData(part, compressed, out, sink); });
+    for (size_t k = 1; k < wanted; ++k) {
+      try {
+        threads.emplace_back(reader);
+      } catch (const std::system_error &) {
+        break;  // no more threads to be had: the others and this one read the rest
+      }
+    }
+    reader();
     for (std::thread &thread : threads) thread.join();
   } else {
     for (SReadPart &part : parts)

@@ -353,3 +353,20 @@ TEST_F(DataFileTest, ASinkGetsEveryByteOnceAndTheFirstFailureInPartOrder) {
   EXPECT_EQ(ReadDataFileTo([](std::uint64_t, const unsigned char *, std::uint64_t) {}, n, base, &error), 1);
   EXPECT_TRUE(error.startsWith("MWMap0001.dat2: ")) << error.toStdString();
 }
+
+// A file cut into many more parts than there are processor cores (a project
+// written by hand, or a hostile one) is read whole by the few readers.
+TEST_F(DataFileTest, ManyMorePartsThanCoresReadBackWhole) {
+  MP_UI_SetProjectCompression(0);
+  writer.parallel = true;
+  const int partCount = 600, partBytes = 10;
+  const std::vector<unsigned char> data = patterned(static_cast<size_t>(partCount) * partBytes);
+  const QString base = path("CMap0007.dat");
+  for (int k = 0; k < partCount; ++k)
+    writeBytes(DataFilePartPath(base, k),
+               QByteArray(reinterpret_cast<const char *>(data.data()) + k * partBytes, partBytes));
+  std::vector<unsigned char> back(data.size(), 0);
+  QString error;
+  ASSERT_EQ(ReadDataFile(back.data(), back.size(), base, &error), 0) << error.toStdString();
+  EXPECT_TRUE(back == data);
+}
