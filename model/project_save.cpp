@@ -109,7 +109,22 @@ bool isSetAside(const QString &folder, const QString &dataFolder) {
 
 QString absolutePath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
+// The texts a mark of `kind` for the helper folder `folder` of `dataFolder`
+// holds: as this program registers its paths, and with the paths only made
+// absolute, as earlier versions wrote them.
+QList<QByteArray> markTexts(const QString &kind, const QString &dataFolder, const QString &folder) {
+  return {MP_StagingText({kind, MP_StagingPath(dataFolder), MP_StagingPath(folder)}),
+          MP_StagingText({kind, absolutePath(dataFolder), absolutePath(folder)})};
+}
+
 }  // namespace
+
+QString ProjectDataFolder(const QString &projectPath) {
+  const qsizetype slash = projectPath.lastIndexOf(QLatin1Char('/'));
+  const QString fileName = projectPath.mid(slash + 1);
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  return projectPath.left(slash + 1) + (dot >= 0 ? fileName.left(dot) : fileName) + QStringLiteral(".data");
+}
 
 QString ProjectStagingFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvSaving"); }
 
@@ -126,16 +141,26 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
   const QString commit = ProjectCommitFolder(dataFolder);
   const QString previous = ProjectPreviousFolder(dataFolder);
   bool ok = true;
-  // A save that never reached its commit is thrown away.
-  if (isSaveFolder(staging, dataFolder)) ok = removeFolder(staging) && ok;
+  // A save that never reached its commit is thrown away; so is the folder
+  // of a save killed before its mark was whole.
+  if (isSaveFolder(staging, dataFolder))
+    ok = removeFolder(staging) && ok;
+  else
+    MP_RemoveUnmarkedStagingFolder(staging, markTexts(kProjectKind, dataFolder, staging));
   if (isSaveFolder(commit, dataFolder)) {
     // Committed: the old data folder goes aside, marked as set aside by
     // this save, and the new one takes its name.
     if (exists(dataFolder)) {
       if (exists(previous) && !(isSetAside(previous, dataFolder) && removeFolder(previous))) return false;
-      if (isRealFolder(dataFolder) && !isSetAside(dataFolder, dataFolder) &&
-          !MP_WriteStagingMark(dataFolder, {kPreviousKind, absolutePath(dataFolder), absolutePath(previous)}))
-        return false;
+      if (isRealFolder(dataFolder) && !isSetAside(dataFolder, dataFolder)) {
+        // A kill while this mark was written left it cut short: it is
+        // written anew.
+        if (MP_MarkBeginsOneOf(dataFolder, markTexts(kPreviousKind, dataFolder, previous)) &&
+            !MP_RemoveStagingMark(dataFolder))
+          return false;
+        if (!MP_WriteStagingMark(dataFolder, {kPreviousKind, MP_StagingPath(dataFolder), MP_StagingPath(previous)}))
+          return false;
+      }
       if (!renamePath(dataFolder, previous)) return false;
     }
     if (!renamePath(commit, dataFolder)) return false;
@@ -162,14 +187,14 @@ int RemoveInterruptedSaves() {
     if (record.kind == QLatin1String(kAddonImportKind)) return exists(record.staged) ? -1 : 0;
     if (record.kind != kProjectKind) return std::nullopt;
     // The entry names the project file and the staging folder beside its
-    // data folder; what of them is left is finished or thrown away.
-    const QString suffix = nameOf(ProjectStagingFolder(QString()));
-    if (!record.staged.endsWith(suffix)) return 0;
-    const QString data = record.staged.chopped(suffix.size());
-    const bool left = isSaveFolder(record.staged, data) || isSaveFolder(ProjectCommitFolder(data), data) ||
-                      isSaveFolder(data, data);
+    // data folder, just as a save names them; what of them is left is
+    // finished or thrown away. Any other entry of that kind proves nothing.
+    const QString data = ProjectDataFolder(record.target);
+    if (record.staged != ProjectStagingFolder(data)) return 0;
+    const bool staged = exists(record.staged);
+    const bool left = isSaveFolder(ProjectCommitFolder(data), data) || isSaveFolder(data, data);
     if (!RecoverProjectSave(record.target, data)) return -1;
-    return left ? 1 : 0;
+    return left || (staged && !exists(record.staged)) ? 1 : 0;
   });
 }
 
@@ -191,10 +216,11 @@ bool CProjectSave::Begin() {
   if (exists(m_Staging) && !(isSaveFolder(m_Staging, m_Data) && removeFolder(m_Staging))) return refuse(EEXIST);
   const QString commit = ProjectCommitFolder(m_Data);
   if (exists(commit) && !(isSaveFolder(commit, m_Data) && removeFolder(commit))) return refuse(EEXIST);
-  const SStagingRecord record{kProjectKind, absolutePath(m_Data), absolutePath(m_Staging)};
+  const SStagingRecord record{kProjectKind, MP_StagingPath(m_Data), MP_StagingPath(m_Staging)};
   // Announced first, then made, then marked: whatever of it a kill leaves
-  // is known at the next start.
-  m_Entry = MP_RegisterStaging({kProjectKind, absolutePath(m_Project), record.staged});
+  // is known at the next start and by the next save or open of the
+  // project (an empty folder, or one with the start of the mark, included).
+  m_Entry = MP_RegisterStaging({kProjectKind, MP_StagingPath(m_Project), record.staged});
   errno = 0;
   if (!QDir().mkdir(m_Staging)) {
     const int error = errno;

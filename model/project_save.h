@@ -19,14 +19,19 @@
 // aside before it is renamed. RecoverProjectSave finishes a swap that was
 // cut short after the commit and throws away a staging folder that never
 // reached it, each only where the mark proves it the program's: a folder of
-// those names without it is the user's and stays as it is. Every save and
-// every open calls it first. Paths use "/" as separator.
+// those names without it is the user's and stays as it is. A staging folder
+// that holds nothing, or nothing but the start of the save's mark, is what
+// a save killed while it made the folder left: it goes as well. Every save
+// and every open calls it first. Paths use "/" as separator.
 
 #include <QtCore/QString>
 
 // Name of the new project file inside the staging folder.
 extern const char *const kStagedProjectFile;
 
+// The data folder of a project file: its path without the last extension,
+// plus ".data" ("a/b/c.lmvProject" and "a/b/c" give "a/b/c.data").
+QString ProjectDataFolder(const QString &projectPath);
 // The names of the three helper folders of a data folder.
 QString ProjectStagingFolder(const QString &dataFolder);
 QString ProjectCommitFolder(const QString &dataFolder);

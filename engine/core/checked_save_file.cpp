@@ -98,7 +98,7 @@ bool CheckedSaveFile::open(QIODevice::OpenMode extra) {
   if (target.exists() && !target.isWritable()) return refuse(QStringLiteral("the file is not writable"));
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString staged = MP_RandomStagingName(m_target + QStringLiteral(".XXXXXX"));
-    m_entry = MP_RegisterStaging({QStringLiteral("file"), m_target, staged});
+    m_entry = MP_RegisterStaging({QStringLiteral("file"), MP_StagingPath(m_target), MP_StagingPath(staged)});
     m_file.setFileName(staged);
     if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | extra)) {
       if (target.exists()) m_file.setPermissions(target.permissions());

@@ -1,14 +1,18 @@
 #include "engine/core/staging_mark.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/user_folder.h"
 
@@ -20,19 +24,33 @@ constexpr char kHeader[] = "Lumivane 10 staging";
 // A mark or entry is a few lines; anything longer is not one.
 constexpr qint64 kMaxStagingText = 64 * 1024;
 constexpr int kNameAttempts = 100;
+constexpr int kRandomLength = 6;
 
-QString absolute(const QString &path) {
-  return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
+// Reads a plain file of at most kMaxStagingText bytes; a link, a FIFO, a
+// device or a folder in its place is never opened for reading, and never
+// waited for.
 std::optional<QByteArray> readSmall(const QString &path) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || !info.isFile() || info.size() > kMaxStagingText) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.read(kMaxStagingText + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStagingText) return std::nullopt;
-  return bytes;
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat state {};
+  std::optional<QByteArray> result;
+  if (::fstat(fd, &state) == 0 && S_ISREG(state.st_mode) && state.st_size <= kMaxStagingText) {
+    QByteArray bytes(static_cast<qsizetype>(state.st_size) + 1, '\0');
+    qsizetype got = 0;
+    bool ok = true;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      got += n;
+    }
+    // Grown meanwhile beyond what its size said: not a finished text.
+    if (ok && got <= state.st_size) result = bytes.left(got);
+  }
+  ::close(fd);
+  return result;
 }
 
 // Creates `path` anew (never over an existing file) holding `bytes`.
@@ -48,37 +66,115 @@ bool writeNew(const QString &path, const QByteArray &bytes) {
   return true;
 }
 
-bool samePath(const QString &a, const QString &b) { return !a.isEmpty() && absolute(a) == absolute(b); }
-
-bool isEmptyFolder(const QString &path) {
-  return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+bool lstatOf(const QString &path, struct stat *state) {
+  const QByteArray name = QFile::encodeName(path);
+  return ::lstat(name.constData(), state) == 0;
 }
 
-// The plain handling of an entry: true when the entry may go (its item is
-// gone, was removed, or is not the program's), `removed` counts a removal.
-bool settleEntry(const SStagingRecord &record, int *removed) {
-  const QFileInfo info(record.staged);
-  if (!info.exists() && !info.isSymLink()) return true;
-  if (info.isSymLink()) return true;  // never the program's: it stages no links
-  if (info.isDir()) {
-    const std::optional<SStagingRecord> mark = MP_ReadStagingMark(record.staged);
-    const bool proven = mark && mark->kind == record.kind && samePath(mark->staged, record.staged);
-    if (proven) {
-      if (!MP_RemoveTree(record.staged)) return false;
-      ++*removed;
-      return true;
-    }
-    // Created, but the writer was stopped before its mark went in: an
-    // empty folder holds nothing to lose.
-    if (isEmptyFolder(record.staged) && QDir().rmdir(record.staged)) ++*removed;
-    return true;
+bool isRealFolder(const QString &path) {
+  struct stat state {};
+  return lstatOf(path, &state) && S_ISDIR(state.st_mode);
+}
+
+QString markPath(const QString &folder) { return folder + QLatin1Char('/') + QLatin1String(kStagingMarkName); }
+
+// Absolute, with no ".", ".." or empty part, no trailing "/", not the root.
+bool isCleanAbsolute(const QString &path) {
+  return path.size() > 1 && path.startsWith(QLatin1Char('/')) && !path.contains(QChar(0)) &&
+         QDir::cleanPath(path) == path;
+}
+
+QString folderOf(const QString &path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString realFolder(const QString &path) { return QFileInfo(QDir::cleanPath(path)).canonicalFilePath(); }
+
+// `prefix` and the six letters or digits MP_RandomStagingName puts after it.
+bool isRandomName(const QString &name, const QString &prefix) {
+  if (prefix.isEmpty() || name.size() != prefix.size() + kRandomLength || !name.startsWith(prefix)) return false;
+  for (qsizetype k = prefix.size(); k < name.size(); ++k) {
+    const char16_t c = name.at(k).unicode();
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
   }
-  // A single file is proven by its entry: it was created after the entry,
-  // exclusively, under the entry's random name.
-  if (info.isFile() && record.kind == QLatin1String("file")) {
+  return true;
+}
+
+// Where each writer puts what it stages, and under what name.
+enum class EPlace {
+  BesideTarget,  // in the target's folder
+  InTarget,      // in the target folder itself
+  DataFolder,    // in the user data folder, its own target
+  TempFolder,    // in the system's temporary folder, its own target
+  AnyFolder,     // wherever it is made, its own target
+};
+struct SStagingShape {
+  const char *kind;
+  EPlace place;
+  const char *prefix;  // null: the target's name and a dot
+};
+const SStagingShape kShapes[] = {
+    {"file", EPlace::BesideTarget, nullptr},
+    {"series", EPlace::InTarget, ".saving-"},
+    {"series", EPlace::InTarget, ".lumivane-series-"},
+    {"addon-import", EPlace::InTarget, ".import-"},
+    {"export", EPlace::BesideTarget, ".lumivane-export-"},
+    {"preset", EPlace::BesideTarget, ".copy-"},
+    {"frames", EPlace::DataFolder, "video-frames-"},
+    {"scratch", EPlace::TempFolder, "lumivane-"},
+    {"probe", EPlace::AnyFolder, ".write_check_"},
+};
+
+bool fits(const SStagingShape &shape, const SStagingRecord &record, const QString &folder) {
+  const QString name = nameOf(record.staged);
+  const QString prefix =
+      shape.prefix != nullptr ? QLatin1String(shape.prefix) : nameOf(record.target) + QLatin1Char('.');
+  if (!isRandomName(name, prefix)) return false;
+  switch (shape.place) {
+    case EPlace::BesideTarget:
+      return record.staged != record.target && folder == folderOf(record.target);
+    case EPlace::InTarget:
+      return folder == record.target;
+    case EPlace::DataFolder:
+      return record.staged == record.target && folder == realFolder(MP_UserDataFolder());
+    case EPlace::TempFolder:
+      return record.staged == record.target && folder == realFolder(QDir::tempPath());
+    case EPlace::AnyFolder:
+      return record.staged == record.target;
+  }
+  return false;
+}
+
+// The plain handling of an entry of the program's shape: true when the
+// entry may go (its item is gone, was removed, or is not the program's),
+// `removed` counts a removal.
+bool settleEntry(const SStagingRecord &record, int *removed) {
+  // A kind no writer of the plain handling makes: nothing of it is taken.
+  const bool listed = std::any_of(std::begin(kShapes), std::end(kShapes),
+                                  [&record](const SStagingShape &shape) { return record.kind == QLatin1String(shape.kind); });
+  struct stat state {};
+  if (!listed || !lstatOf(record.staged, &state)) return true;
+  if (record.kind == QLatin1String("file")) {
+    // A single file is proven by its entry: it was created after the
+    // entry, exclusively, under the entry's random name. A link, or a file
+    // with another name besides, is not what the writer made.
+    if (!S_ISREG(state.st_mode) || state.st_nlink != 1) return true;
     if (!QFile::remove(record.staged)) return false;
     ++*removed;
+    return true;
   }
+  if (!S_ISDIR(state.st_mode)) return true;
+  const std::optional<SStagingRecord> mark = MP_ReadStagingMark(record.staged);
+  if (mark && mark->kind == record.kind && mark->target == record.target && mark->staged == record.staged) {
+    if (!MP_RemoveTree(record.staged)) return false;
+    ++*removed;
+    return true;
+  }
+  // Made, but the writer was stopped before its mark was whole.
+  if (MP_RemoveUnmarkedStagingFolder(record.staged, {MP_StagingText(record)})) ++*removed;
   return true;
 }
 
@@ -105,6 +201,30 @@ std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text) {
   const std::optional<QString> kind = value(1, "kind"), target = value(2, "target"), staged = value(3, "staged");
   if (!kind || !target || !staged || kind->isEmpty() || staged->isEmpty()) return std::nullopt;
   return SStagingRecord{*kind, *target, *staged};
+}
+
+QString MP_StagingPath(const QString &path) {
+  if (path.isEmpty()) return path;
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+  if (slash <= 0) return clean;
+  const QString folder = realFolder(clean.left(slash));
+  if (folder.isEmpty()) return clean;
+  return (folder == QLatin1String("/") ? QString() : folder) + clean.mid(slash);
+}
+
+bool MP_IsStagingShape(const SStagingRecord &record) {
+  if (!isCleanAbsolute(record.staged) || !isCleanAbsolute(record.target)) return false;
+  // No link on the way to the item: its folder is its own real path.
+  const QString folder = folderOf(record.staged);
+  if (realFolder(folder) != folder) return false;
+  bool listed = false;
+  for (const SStagingShape &shape : kShapes) {
+    if (record.kind != QLatin1String(shape.kind)) continue;
+    if (fits(shape, record, folder)) return true;
+    listed = true;
+  }
+  return !listed;
 }
 
 QString MP_StagingRegisterFolder() {
@@ -140,9 +260,9 @@ QList<SStagingEntry> MP_StagingEntries() {
   QList<SStagingEntry> entries;
   const QString folder = MP_StagingRegisterFolder();
   if (folder.isEmpty() || QFileInfo(folder).isSymLink()) return entries;
-  const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.entry")}, QDir::Files | QDir::Hidden, QDir::Name);
+  const QFileInfoList files =
+      QDir(folder).entryInfoList({QStringLiteral("*.entry")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo &file : files) {
-    if (file.isSymLink()) continue;
     const std::optional<QByteArray> text = readSmall(file.filePath());
     if (!text) continue;
     if (const std::optional<SStagingRecord> record = MP_ParseStagingText(*text))
@@ -156,9 +276,8 @@ bool MP_WriteStagingMark(const QString &folder, const SStagingRecord &record) {
 }
 
 std::optional<SStagingRecord> MP_ReadStagingMark(const QString &folder) {
-  const QFileInfo info(folder);
-  if (info.isSymLink() || !info.isDir()) return std::nullopt;
-  const std::optional<QByteArray> text = readSmall(folder + QLatin1Char('/') + QLatin1String(kStagingMarkName));
+  if (!isRealFolder(folder)) return std::nullopt;
+  const std::optional<QByteArray> text = readSmall(markPath(folder));
   if (!text) return std::nullopt;
   return MP_ParseStagingText(*text);
 }
@@ -169,9 +288,30 @@ bool MP_IsStagedFolder(const QString &folder, const QString &kind, const QString
 }
 
 bool MP_RemoveStagingMark(const QString &folder) {
-  const QString mark = folder + QLatin1Char('/') + QLatin1String(kStagingMarkName);
+  const QString mark = markPath(folder);
   const QFileInfo info(mark);
   return (!info.exists() && !info.isSymLink()) || QFile::remove(mark);
+}
+
+bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts) {
+  if (!isRealFolder(folder)) return false;
+  const std::optional<QByteArray> bytes = readSmall(markPath(folder));
+  if (!bytes) return false;
+  for (const QByteArray &text : texts)
+    if (text.startsWith(*bytes)) return true;
+  return false;
+}
+
+bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts) {
+  if (!isRealFolder(folder)) return false;
+  const QStringList names =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (names.size() > 1) return false;
+  if (names.size() == 1 &&
+      (names.first() != QLatin1String(kStagingMarkName) || !MP_MarkBeginsOneOf(folder, texts) ||
+       !MP_RemoveStagingMark(folder)))
+    return false;
+  return QDir().rmdir(folder);
 }
 
 bool MP_RemoveTree(const QString &path) {
@@ -199,6 +339,11 @@ bool MP_RemoveTree(const QString &path) {
 int MP_RemoveAbandonedStaging(const StagingFinish &finish) {
   int removed = 0;
   for (const SStagingEntry &entry : MP_StagingEntries()) {
+    // Not what a writer of the program makes: nothing is touched.
+    if (!MP_IsStagingShape(entry.record)) {
+      MP_UnregisterStaging(entry.path);
+      continue;
+    }
     if (finish) {
       if (const std::optional<int> finished = finish(entry.record)) {
         if (*finished < 0) continue;
@@ -225,7 +370,7 @@ QString MP_RandomStagingName(const QString &pattern) {
 CStagingFolder::CStagingFolder(const QString &pattern, const QString &kind, const QString &target) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const QString path = MP_RandomStagingName(pattern);
-    const SStagingRecord record{kind, absolute(target.isEmpty() ? path : target), absolute(path)};
+    const SStagingRecord record{kind, MP_StagingPath(target.isEmpty() ? path : target), MP_StagingPath(path)};
     // Announced before it exists; an entry whose folder never came is
     // simply dropped at the next start.
     const QString entry = MP_RegisterStaging(record);

@@ -20,6 +20,11 @@
 // file is created (exclusively, under a random name), is its proof.
 // Without a user data folder nothing is registered; the writes work all
 // the same, only what a kill leaves then stays where it is.
+//
+// An entry is no proof by itself (a damaged or planted one may name any
+// file): the start removes an item only where it has exactly the shape its
+// writer gives it (MP_IsStagingShape). Paths are registered with their
+// folder resolved (MP_StagingPath), so that no link lies on the way.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -41,6 +46,25 @@ extern const char *const kStagingMarkName;
 // names this program and holds a kind, a target and a staged path.
 QByteArray MP_StagingText(const SStagingRecord &record);
 std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text);
+
+// `path` made absolute and clean, with its folder resolved to the real one
+// (no link on the way); as it is cleaned when that folder does not exist.
+QString MP_StagingPath(const QString &path);
+
+// Whether `record` is one the program's writers make: its paths absolute
+// and clean, no link on the way to the item, and the item named and placed
+// as its kind's writer makes it from the target:
+//   file          "<target>.XXXXXX" beside the target
+//   series        ".saving-XXXXXX" or ".lumivane-series-XXXXXX" in the target folder
+//   addon-import  ".import-XXXXXX" in the target folder
+//   export        ".lumivane-export-XXXXXX" beside the target
+//   preset        ".copy-XXXXXX" beside the target
+//   frames        "video-frames-XXXXXX" in the user data folder (its own target)
+//   scratch       "lumivane-XXXXXX" in the system's temporary folder (its own target)
+//   probe         ".write_check_XXXXXX" anywhere (its own target)
+// (XXXXXX: six letters or digits). Kinds not listed (a project save) pass
+// on the clean paths alone; their own handling checks the rest.
+bool MP_IsStagingShape(const SStagingRecord &record);
 
 // The register folder ("<user data folder>/.lmvStaging"), empty when the
 // user data folder does not exist.
@@ -69,15 +93,27 @@ std::optional<SStagingRecord> MP_ReadStagingMark(const QString &folder);
 // of the name `targetName` (a folder renamed with its mark keeps it).
 bool MP_IsStagedFolder(const QString &folder, const QString &kind, const QString &targetName);
 bool MP_RemoveStagingMark(const QString &folder);
+// Whether the mark in the real folder `folder` is a plain file whose bytes
+// are the start (or all) of one of `texts`: a mark written by the program
+// that a kill may have cut short.
+bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts);
+// Removes the real folder `folder` when it holds nothing, or nothing but a
+// mark that begins one of `texts`: what a writer killed between making the
+// folder and the last byte of its mark leaves. True when it was removed.
+bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts);
 
 // Removes a folder with everything in it; links inside are removed, never
 // followed; a link in its place is removed as a link.
 bool MP_RemoveTree(const QString &path);
 
-// Handles the register at start: each entry's item is removed when it is
-// proven the program's (a folder by its mark, a file by the entry itself;
-// an empty folder the entry names may go, it holds nothing), then the
-// entry. `finish` is asked first, for the kinds whose items are finished
+// Handles the register at start: an entry of another shape
+// (MP_IsStagingShape) is dropped and nothing else touched; otherwise its
+// item is removed when it is proven the program's (a folder by its mark
+// naming the same kind, target and item; a file by the entry itself, a
+// plain file with no other link to it; a folder the writer was stopped in
+// before its mark was whole holds nothing to lose), then the entry.
+// Entries are read with a size cap; unreadable ones are left alone.
+// `finish` is asked first, for the kinds whose items are finished
 // rather than thrown away (a project save): nullopt leaves the entry to the
 // plain handling; a count of items finished (0 for none) ends the entry; a
 // negative answer keeps it for later (the finish failed, or another part

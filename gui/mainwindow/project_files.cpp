@@ -73,14 +73,7 @@ QString withForwardSlashes(const QString &path) { return QDir::fromNativeSeparat
 // Paths, version and key order
 
 QString HDRMainWindow::projectDataFolder(const QString &projectPath) {
-  const QString path = withForwardSlashes(projectPath);
-  const int slash = path.lastIndexOf(QLatin1Char('/'));
-  const QString folder = slash >= 0 ? path.left(slash) : QString();
-  const QString fileName = path.mid(slash + 1);
-  const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-  const QString baseName = dot >= 0 ? fileName.left(dot) : fileName;
-  return (folder.isEmpty() && slash < 0 ? QString() : folder + QStringLiteral("/")) + baseName +
-         QStringLiteral(".data");
+  return ProjectDataFolder(withForwardSlashes(projectPath));
 }
 
 QString HDRMainWindow::dataFolderMarkerName() { return QStringLiteral(".lmvProjectData"); }

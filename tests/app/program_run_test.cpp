@@ -511,3 +511,89 @@ TEST(ProgramRun, AStartRemovesWhatKilledWritesLeftAndNothingOfTheUsers) {
     EXPECT_FALSE(name.startsWith(QStringLiteral("notes.txt.")) && name != QStringLiteral("notes.txt.backup"))
         << name.toStdString();
 }
+
+// Entries a start once believed: a photographer's file outside the data
+// folder, a path with "..", a relative name (the program started in the
+// folder that holds it), a file reached through a linked folder inside the
+// data folder, an empty folder, a folder with a photo and a copied mark, and
+// a real entry whose staged path a flipped bit turned into its target. One
+// start of the program keeps every one of them and still removes what a
+// killed write of its own left.
+TEST(ProgramRun, AStartKeepsWhatForgedOrDamagedRegisterEntriesName) {
+  TestSupport::StagingHome staging;
+  ASSERT_TRUE(staging.isValid());
+  const QString h = staging.home();
+  const QString data = staging.data();
+  const QString reg = data + QStringLiteral("/.lmvStaging");
+  const auto put = [](const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+  const auto text = [](const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  };
+  const auto entry = [&](const char *name, const QString &kind, const QString &target, const QString &staged) {
+    return put(reg + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".entry"),
+               MP_StagingText({kind, target, staged}));
+  };
+  const QStringList files = {"Documents/thesis.txt", "Documents/dotdot.txt", "Documents/rel.txt",
+                             "Elsewhere/inner.txt", "Pictures/forged/c.jpg", "Pictures/a.jpg"};
+  for (const QString &name : files) ASSERT_TRUE(put(h + QLatin1Char('/') + name, "mine: " + name.toUtf8()));
+  ASSERT_TRUE(QDir().mkpath(h + QStringLiteral("/Pictures/emptydir")));
+  ASSERT_TRUE(QFile::link(h + QStringLiteral("/Elsewhere"), data + QStringLiteral("/linkdir")));
+  const QString forged = h + QStringLiteral("/Pictures/forged");
+  ASSERT_TRUE(MP_WriteStagingMark(forged, {QStringLiteral("series"), forged, forged}));
+  ASSERT_TRUE(entry("e1", "file", h + "/Documents/thesis.txt", h + "/Documents/thesis.txt"));
+  ASSERT_TRUE(entry("e2", "file", "x", data + "/../Documents/dotdot.txt"));
+  ASSERT_TRUE(entry("e3", "file", "x", "rel.txt"));
+  ASSERT_TRUE(entry("e4", "file", "x", data + "/linkdir/inner.txt"));
+  ASSERT_TRUE(entry("e5", "series", "x", h + "/Pictures/emptydir"));
+  ASSERT_TRUE(entry("e6", "series", forged, forged));
+
+  const auto killedWrite = [](const QString &path) {
+    return TestSupport::RunKilled([&] {
+      CheckedSaveFile file(path);
+      if (file.open()) file.write(QByteArray("half"));
+      file.flush();
+      ::raise(SIGKILL);
+    });
+  };
+  const QString picture = h + QStringLiteral("/Pictures/a.jpg");
+  ASSERT_TRUE(killedWrite(picture));
+  for (const SStagingEntry &e : MP_StagingEntries()) {
+    if (e.record.target != picture) continue;
+    ASSERT_TRUE(QFile::remove(e.path));
+    ASSERT_TRUE(put(e.path, MP_StagingText({e.record.kind, e.record.target, e.record.target})));
+  }
+  // What the start must still take: a write of the program's own, killed.
+  const QString notes = data + QStringLiteral("/notes.txt");
+  ASSERT_TRUE(put(notes, "old"));
+  ASSERT_TRUE(killedWrite(notes));
+  ASSERT_EQ(MP_StagingEntries().size(), 8);
+  const QStringList before = TestSupport::TreeOf(h);
+
+  QProcess program;
+  program.setWorkingDirectory(h + QStringLiteral("/Documents"));
+  ASSERT_TRUE(startRunning(program, h, {})) << readLog(h).toStdString();
+  killHard(program);
+  removeStaleChannel(h);
+  EXPECT_TRUE(readLog(h).contains(QStringLiteral("Interrupted saves cleaned up: 1\n"))) << readLog(h).toStdString();
+
+  for (const QString &name : files) EXPECT_EQ(text(h + QLatin1Char('/') + name), "mine: " + name.toUtf8()) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(h + QStringLiteral("/Pictures/emptydir")).isDir());
+  EXPECT_EQ(text(notes), "old");
+  // Everything stays but the entries and what the killed write of notes.txt
+  // left; the start's own files come along.
+  const QStringList after = TestSupport::TreeOf(h);
+  for (const QString &name : before) {
+    const bool entryOrLeftover = (name.startsWith(QStringLiteral("Lumivane 10/.lmvStaging/")) &&
+                                  name != QStringLiteral("Lumivane 10/.lmvStaging/")) ||
+                                 name.startsWith(QStringLiteral("Lumivane 10/notes.txt."));
+    if (entryOrLeftover)
+      EXPECT_FALSE(after.contains(name)) << name.toStdString();
+    else
+      EXPECT_TRUE(after.contains(name)) << name.toStdString();
+  }
+}

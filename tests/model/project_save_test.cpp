@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/staging_mark.h"
 #include "model/project_save.h"
@@ -97,6 +99,21 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
          markAsSave(commit);
        },
        "new"},
+      {"old data folder's set-aside mark cut short",
+       [&] {
+         writeProject(commit + "/" + stagedName, commit, "new");
+         markAsSave(commit);
+         put(data + "/" + QLatin1String(kStagingMarkName),
+             MP_StagingText({QStringLiteral("previous"), data, previous}).left(40));
+       },
+       "new"},
+      {"old data folder's set-aside mark begun, no byte in it",
+       [&] {
+         writeProject(commit + "/" + stagedName, commit, "new");
+         markAsSave(commit);
+         put(data + "/" + QLatin1String(kStagingMarkName), "");
+       },
+       "new"},
       {"old data folder marked, not yet set aside",
        [&] {
          writeProject(commit + "/" + stagedName, commit, "new");
@@ -145,13 +162,7 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
     c.make();
     EXPECT_TRUE(RecoverProjectSave(project, data));
     EXPECT_EQ(held(), c.expected);
-    QStringList left = entries();
-    // A folder made but never marked proves nothing: it stays, empty.
-    if (left.contains(QFileInfo(staging).fileName())) {
-      EXPECT_TRUE(QDir(staging).isEmpty());
-      left.removeAll(QFileInfo(staging).fileName());
-    }
-    EXPECT_EQ(left, (QStringList{"p.data", "p.lmvProject"}));
+    EXPECT_EQ(entries(), (QStringList{"p.data", "p.lmvProject"}));
     EXPECT_FALSE(QFileInfo::exists(data + "/" + stagedName));
     EXPECT_FALSE(QFileInfo::exists(data + "/" + QLatin1String(kStagingMarkName)));
     // A second recovery finds nothing to do.
@@ -315,4 +326,82 @@ TEST_F(ProjectSaveTest, AStartFinishesKilledSavesAndLeavesEveryLookAlikeByteForB
   // A second start finds nothing left.
   EXPECT_EQ(RemoveInterruptedSaves(), 0);
   EXPECT_EQ(TestSupport::TreeOf(root.path()), expected);
+}
+
+// A save killed between making its staging folder and the last byte of the
+// folder's mark leaves the folder empty or with the start of the mark: the
+// next save, the next open and the next start each take it for the save's
+// own and go on. A folder of that name holding anything else is not
+// provably the save's: it stays as it is and the save refuses it.
+TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSave) {
+  const QString staging = ProjectStagingFolder(data);
+  const QByteArray mark =
+      MP_StagingText({QStringLiteral("project"), MP_StagingPath(data), MP_StagingPath(staging)});
+  const qsizetype inTarget = mark.indexOf("target=") + 12;
+  const QByteArray other =
+      MP_StagingText({QStringLiteral("project"), dir.filePath("q.data"), dir.filePath("q.data.lmvSaving")});
+  struct Case {
+    std::string state;
+    std::optional<QByteArray> mark;  // none: no mark file
+    const char *other;               // another file in the folder
+    bool settled;
+  };
+  const Case cases[] = {
+      {"empty", std::nullopt, nullptr, true},
+      {"mark begun, no byte in it", QByteArray(), nullptr, true},
+      {"mark cut after its first byte", mark.left(1), nullptr, true},
+      {"mark cut in its header", mark.left(12), nullptr, true},
+      {"mark cut in its target", mark.left(inTarget), nullptr, true},
+      {"mark cut before its last line break", mark.chopped(1), nullptr, true},
+      {"whole mark", mark, nullptr, true},
+      {"whole mark and the save's first data file", mark, "CMap0000.dat", true},
+      {"cut mark and a file", mark.left(inTarget), "photo.jpg", false},
+      {"empty mark and a file", QByteArray(), "photo.jpg", false},
+      {"a file alone", std::nullopt, "photo.jpg", false},
+      {"the start of a mark of another kind",
+       MP_StagingText({QStringLiteral("series"), MP_StagingPath(data), MP_StagingPath(staging)}).left(inTarget),
+       nullptr, false},
+      {"the start of another project's mark", other.left(other.indexOf("q.data") + 1), nullptr, false},
+      {"a mark longer than the save's", mark + "x", nullptr, false},
+  };
+  const char *const ways[] = {"save", "open", "start"};
+  for (const Case &c : cases) {
+    for (const char *way : ways) {
+      SCOPED_TRACE(c.state + " / " + way);
+      for (const QString &name : entries()) {
+        QFileInfo(dir.filePath(name)).isDir() ? (void)QDir(dir.filePath(name)).removeRecursively()
+                                              : (void)QFile::remove(dir.filePath(name));
+      }
+      writeProject(project, data, "old");
+      ASSERT_TRUE(QDir().mkdir(staging));
+      if (c.mark) put(staging + "/" + QLatin1String(kStagingMarkName), *c.mark);
+      if (c.other != nullptr) put(staging + "/" + QLatin1String(c.other), "mine");
+      const QStringList before = TestSupport::TreeOf(dir.path());
+      if (std::string(way) == "save") {
+        CProjectSave save(project, data);
+        ASSERT_EQ(save.Begin(), c.settled) << save.ErrorString().toStdString();
+        if (c.settled) {
+          writeProject(save.StagedProjectFile(), save.StagingFolder(), "new");
+          EXPECT_TRUE(save.Commit());
+        }
+      } else if (std::string(way) == "open") {
+        RecoverProjectSave(project, data);
+      } else {
+        ASSERT_FALSE(
+            MP_RegisterStaging({QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)}).isEmpty());
+        EXPECT_EQ(RemoveInterruptedSaves(), c.settled ? 1 : 0);
+        EXPECT_TRUE(MP_StagingEntries().isEmpty());
+      }
+      if (c.settled) {
+        EXPECT_EQ(entries(), (QStringList{"p.data", "p.lmvProject"}));
+        EXPECT_EQ(held(), std::string(way) == "save" ? "new" : "old");
+      } else {
+        EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+        EXPECT_EQ(held(), "old");
+        CProjectSave save(project, data);
+        EXPECT_FALSE(save.Begin());
+        EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+      }
+    }
+  }
 }

@@ -16,8 +16,10 @@
 #include <QtWidgets/QCheckBox>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 
+#include "engine/core/staging_mark.h"
 #include "engine/engine.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
@@ -153,4 +155,69 @@ TEST_F(ProjectFixture, AKilledSaveLeavesTheLastOrTheNewProjectBitForBit) {
   EXPECT_GT(interrupted, 0);
   std::printf("%d of %d kills interrupted a save (%lld ms)\n", interrupted, kRounds,
               static_cast<long long>(clock.elapsed()));
+}
+
+// A save killed between making its staging folder and the last byte of the
+// folder's mark leaves the folder empty or with the start of the mark. The
+// next save of the project through the window writes it all the same, and
+// opening the project settles the folder; a folder of that name with
+// anything else in it is not the save's: the save refuses it and it stays.
+TEST_F(ProjectFixture, AStagingFolderLeftWithoutAWholeMarkIsSettledByTheNextSaveOrOpen) {
+  const QString project = scratch(QStringLiteral("cut/work.lmvProject"));
+  const QString data = scratch(QStringLiteral("cut/work.data"));
+  const QString staging = ProjectStagingFolder(data);
+  window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  MP_UI_SetProjectCompression(0);
+  // Opening after a refused save gives up the series without a question.
+  MP_UI_SetAskForSave(0);
+  AddSeries(3, 64, 48);
+  window->setProjectPath(project);
+  ASSERT_TRUE(window->writeProjectFile());
+  const QByteArray mark =
+      MP_StagingText({QStringLiteral("project"), MP_StagingPath(data), MP_StagingPath(staging)});
+  struct Case {
+    const char *state;
+    std::optional<QByteArray> mark;
+    bool other;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"empty", std::nullopt, false, true},
+      {"mark begun, no byte in it", QByteArray(), false, true},
+      {"mark cut in its middle", mark.left(mark.size() / 2), false, true},
+      {"cut mark and a photo", mark.left(mark.size() / 2), true, false},
+  };
+  for (const Case &c : cases) {
+    for (const bool save : {true, false}) {
+      SCOPED_TRACE(std::string(c.state) + (save ? " / save" : " / open"));
+      ASSERT_TRUE(QDir().mkdir(staging));
+      if (c.mark) {
+        QFile file(staging + QStringLiteral("/") + QLatin1String(kStagingMarkName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*c.mark);
+      }
+      if (c.other) {
+        QFile file(staging + QStringLiteral("/photo.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+      }
+      posted.clear();
+      if (save) {
+        EXPECT_EQ(window->writeProjectFile(), c.settled);
+        EXPECT_EQ(errors().isEmpty(), c.settled) << errors().join(u'|').toStdString();
+      } else {
+        window->openProject(project);
+        ASSERT_EQ(window->projectPath(), project) << "the project did not open";
+      }
+      const QStringList left =
+          QDir(scratch(QStringLiteral("cut"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+      if (c.settled) {
+        EXPECT_EQ(left, (QStringList{"work.data", "work.lmvProject"}));
+      } else {
+        EXPECT_EQ(QDir(staging).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QLatin1String(kStagingMarkName), QStringLiteral("photo.jpg")}));
+        ASSERT_TRUE(QDir(staging).removeRecursively());
+      }
+    }
+  }
 }
