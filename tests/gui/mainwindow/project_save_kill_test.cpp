@@ -5,10 +5,12 @@
 // finished or the one it was writing, bit for bit.
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
@@ -25,6 +27,8 @@
 #include "model/exposure_series.h"
 #include "model/project_save.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/fixtures/series_files.h"
+#include "tests/support/fixtures/staging_home.h"
 
 using namespace ProjectTest;
 
@@ -170,7 +174,7 @@ TEST_F(ProjectFixture, AStagingFolderLeftWithoutAWholeMarkIsSettledByTheNextSave
   MP_UI_SetProjectCompression(0);
   // Opening after a refused save gives up the series without a question.
   MP_UI_SetAskForSave(0);
-  AddSeries(3, 64, 48);
+  AddSeries(kExposures, kSide, kSide);
   window->setProjectPath(project);
   ASSERT_TRUE(window->writeProjectFile());
   const QByteArray mark =
@@ -219,5 +223,90 @@ TEST_F(ProjectFixture, AStagingFolderLeftWithoutAWholeMarkIsSettledByTheNextSave
         ASSERT_TRUE(QDir(staging).removeRecursively());
       }
     }
+  }
+}
+
+namespace {
+
+const char *const kWriterVariable = "LMV_KILLED_WRITER";
+const char *const kWriterHomeVariable = "LMV_KILLED_WRITER_HOME";
+const char *const kWriterTempVariable = "LMV_KILLED_WRITER_TEMP";
+// Files may grow to this size in the child: register entries, marks and
+// small settings files fit, a picture or a data part does not.
+constexpr rlim_t kChildFileLimit = 32 * 1024;
+
+}  // namespace
+
+// The child of the killed-writer test: runs one writer of the program in
+// the home it is given, with files limited in size, so that the system kills
+// it (SIGXFSZ) in the middle of its first picture or data part: a kill at a
+// moment of the writer's own, without any timing.
+TEST_F(ProjectFixture, KilledWriterChild) {
+  const QString writer = QString::fromLocal8Bit(qgetenv(kWriterVariable));
+  if (writer.isEmpty()) GTEST_SKIP() << "runs only as the child process of the killed-writer test";
+  const QString home = QString::fromLocal8Bit(qgetenv(kWriterHomeVariable));
+  qputenv("HOME", home.toUtf8());
+  qputenv("TMPDIR", qgetenv(kWriterTempVariable));
+  window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  MP_UI_SetProjectCompression(0);
+  // The picture a synthetic series is made from lies there already.
+  const QString source = home + QStringLiteral("/Pictures/mine.png");
+  if (writer != QLatin1String("synthetic series")) AddSeries(3, 300, 200);
+  const rlimit limit{kChildFileLimit, kChildFileLimit};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  if (writer == QLatin1String("project")) {
+    window->setProjectPath(home + QStringLiteral("/Pictures/Trip.lmvProject"));
+    window->writeProjectFile();
+  } else if (writer == QLatin1String("synthetic series")) {
+    window->createAutomaticExposures(source, 3, 1, 1);
+  }
+  say("FINISHED", 0);
+}
+
+// Each writer of the program that stages its work, killed in the middle of
+// it: what it left is announced in the register, and the next start's
+// clean-up removes all of it and nothing else.
+TEST_F(ProjectFixture, AKilledWriterLeavesNothingTheNextStartDoesNotRemove) {
+  // The child's own home for its start goes with this run's, not with the
+  // home the writer works in.
+  const QString outerTemp = QDir::tempPath();
+  for (const char *writer : {"project", "synthetic series"}) {
+    SCOPED_TRACE(writer);
+    TestSupport::StagingHome staging;
+    ASSERT_TRUE(staging.isValid());
+    const QString home = staging.home();
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Pictures")));
+    ASSERT_TRUE(TestSupport::WriteGreyPng(home + QStringLiteral("/Pictures/mine.png"), 300, 200, 80));
+    ASSERT_TRUE(TestSupport::WriteGreyPng(home + QStringLiteral("/Lumivane 10/mine.png"), 32, 32, 90));
+    const auto everything = [&] {
+      return TestSupport::TreeOf(home) + TestSupport::TreeOf(staging.temp());
+    };
+    const QStringList before = everything();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kWriterVariable), QString::fromLatin1(writer));
+    environment.insert(QString::fromLatin1(kWriterHomeVariable), home);
+    environment.insert(QString::fromLatin1(kWriterTempVariable), staging.temp());
+    environment.insert(QStringLiteral("TMPDIR"), outerTemp);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProjectFixture.KilledWriterChild")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QByteArray said = child.readAllStandardError();
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << said.toStdString();
+    ASSERT_FALSE(said.contains("FINISHED")) << said.toStdString();
+
+    // The kill left something, and announced it.
+    EXPECT_NE(everything(), before);
+    EXPECT_FALSE(MP_StagingEntries().isEmpty());
+    EXPECT_GE(RemoveInterruptedSaves(), 1);
+    EXPECT_TRUE(MP_StagingEntries().isEmpty());
+    QStringList expected = before;
+    expected << QStringLiteral("Lumivane 10/.lmvStaging/");
+    expected.sort();
+    EXPECT_EQ(everything().join(u' ').toStdString(), expected.join(u' ').toStdString());
   }
 }
