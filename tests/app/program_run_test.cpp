@@ -104,6 +104,18 @@ void expectInOrder(const QString &text, const QStringList &lines) {
   }
 }
 
+// Writes a file with its folders; false when it could not be written.
+bool put(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray text(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 // Removes the channel segment a killed program left behind.
 void removeStaleChannel(const QString &home) {
   SingleInstance::Channel channel(SingleInstance::key(home));
@@ -442,15 +454,6 @@ TEST(ProgramRun, AStartRemovesWhatKilledWritesLeftAndNothingOfTheUsers) {
       "notes.txt.backup",            "Presets/Evening.look.Backup",      "Album.lmvProject",
       "Album.data/CMap0000.dat",     "Album.data.lmvCommit/CMap0000.dat", "Album.data.lmvCommit/.lmvProjectFile",
   };
-  const auto put = [](const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-  };
-  const auto text = [](const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  };
   for (const QString &name : planted) ASSERT_TRUE(put(data.filePath(name), "mine: " + name.toUtf8()));
 
   const auto saveKilled = [&](const QString &name, bool committed) {
@@ -525,15 +528,6 @@ TEST(ProgramRun, AStartKeepsWhatForgedOrDamagedRegisterEntriesName) {
   const QString h = staging.home();
   const QString data = staging.data();
   const QString reg = data + QStringLiteral("/.lmvStaging");
-  const auto put = [](const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-  };
-  const auto text = [](const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  };
   const auto entry = [&](const char *name, const QString &kind, const QString &target, const QString &staged) {
     return put(reg + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".entry"),
                MP_StagingText({kind, target, staged}));
