@@ -542,22 +542,19 @@ TEST(ProgramRun, AProjectWithAFifoPartIsRefusedAtOnceInsteadOfHoldingTheStart) {
   process.setProcessEnvironment(env);
   process.start(kProgram, {project});
   ASSERT_TRUE(process.waitForStarted());
-  QByteArray output;
+  // Until its window is up the program writes its log into the start log.
   QDeadlineTimer deadline(90000);
-  while (!deadline.hasExpired() && !output.contains("Project data incomplete: ") &&
-         process.state() != QProcess::NotRunning) {
+  while (!deadline.hasExpired() && !readLog(home.path()).contains(QStringLiteral("Project data incomplete: ")) &&
+         process.state() != QProcess::NotRunning)
     process.waitForReadyRead(100);
-    output += process.readAllStandardOutput();
-  }
   // The box is modal; the program is still there behind it.
   QThread::msleep(500);
-  output += process.readAllStandardOutput();
   const bool running = process.state() == QProcess::Running;
   killHard(process);
   removeStaleChannel(home.path());
   EXPECT_TRUE(running);
-  expectInOrder(QString::fromUtf8(output),
-                {QStringLiteral("OpenProject: ") + project, QStringLiteral("Project data incomplete: "),
-                 QStringLiteral("CMap0000.dat: not a file but a FIFO (named pipe)")});
+  expectInOrder(readLog(home.path()),
+                {QStringLiteral("OpenProject: ") + project,
+                 QStringLiteral("Project data incomplete: CMap0000.dat: not a file but a FIFO (named pipe)")});
   EXPECT_EQ(MP_FileKind(part), EFileKind::eFifo);
 }

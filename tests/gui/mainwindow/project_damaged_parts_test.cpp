@@ -9,7 +9,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTextEdit>
 
 #include <functional>
@@ -197,7 +199,19 @@ TEST_F(ProjectFixture, ADamagedPartIsRefusedWithItsNameAndCauseAndNothingWaits) 
     window->saveProjectAct->setEnabled(false);
     posted.clear();
     QString shown;
-    if (c.shown == Shown::kBox) ClickInNextBox(QStringLiteral("Cancel"), &shown);
+    if (c.shown == Shown::kBox) {
+      // The box as the photographer sees it, for a look at its layout.
+      const QString png = qEnvironmentVariableIsSet("LMV_RENDER_DIR")
+                              ? qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/project_refused_%1.png").arg(index)
+                              : QString();
+      MainWindowTest::AnswerNextModal([&shown, png](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box == nullptr) return;
+        if (!png.isEmpty()) box->grab().save(png);
+        shown = box->text();
+        box->button(QMessageBox::Cancel)->click();
+      });
+    }
     window->openProject(project);
     if (c.shown == Shown::kBox) {
       EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig.\n\n") + c.said);
