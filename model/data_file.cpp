@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/alignment_thread.h"
@@ -51,8 +53,27 @@ bool readAll(QFile &file, unsigned char *out, std::uint64_t count) {
 // stores blocks of at most 64 KiB with 5 bytes each), with room to spare.
 std::uint64_t compressedBound(std::uint64_t plain) { return plain + plain / 256 + 1024; }
 
-void failure(QString *error, const QString &part, const char *reason) {
-  if (error) *error = QFileInfo(part).fileName() + QStringLiteral(": ") + QString::fromLatin1(reason);
+// The reasons are the photographer's words: they reach the boxes that tell
+// why a project was not opened.
+QString reasonText(const char *reason) { return QCoreApplication::translate("CDataFile", reason); }
+
+void failureText(QString *error, const QString &part, const QString &reason) {
+  if (error) *error = QFileInfo(part).fileName() + QStringLiteral(": ") + reason;
+}
+
+void failure(QString *error, const QString &part, const char *reason) { failureText(error, part, reasonText(reason)); }
+
+// Opens part k of a data file for reading, only when it is a regular file:
+// a FIFO in its place would hold the reader in open() for good. False with
+// the reason in `error`.
+bool openPart(QFile &file, const QString &name, int part, QString *error) {
+  QString cause;
+  if (MP_OpenRegularFile(file, name, &cause)) return true;
+  if (part > 0 && MP_FileKind(name) == EFileKind::eMissing)
+    failure(error, name, "ein Teil der Datei fehlt; die Daten enden vorzeitig");
+  else
+    failureText(error, name, cause);
+  return false;
 }
 
 }  // namespace
@@ -183,22 +204,28 @@ struct SReadPart {
 // piece by piece into the sink. A compressed part is inflated as it is read,
 // so no copy of its stream is held.
 bool readPartData(SReadPart &part, bool compressed, unsigned char *out, const TDataFileSink &sink) {
-  QFile file(part.name);
   const auto fail = [&part](const char *reason) {
     failure(&part.error, part.name, reason);
     return false;
   };
-  if (!file.open(QIODevice::ReadOnly) || (compressed && !file.seek(4))) return fail("the part cannot be read completely");
+  // Opened anew by the reader: what stands there now is looked at again.
+  QFile file;
+  QString cause;
+  if (!MP_OpenRegularFile(file, part.name, &cause)) {
+    failureText(&part.error, part.name, cause);
+    return false;
+  }
+  if (compressed && !file.seek(4)) return fail("der Teil kann nicht vollständig gelesen werden");
   std::vector<unsigned char> chunk;
   if (compressed || !out) chunk.resize(static_cast<size_t>(std::min(kReadChunk, compressed ? part.streamBytes : part.length)));
   if (!compressed) {
     if (out) {
-      if (!readAll(file, out + part.offset, part.length)) return fail("the part cannot be read completely");
+      if (!readAll(file, out + part.offset, part.length)) return fail("der Teil kann nicht vollständig gelesen werden");
       return true;
     }
     for (std::uint64_t done = 0; done < part.length;) {
       const std::uint64_t n = std::min<std::uint64_t>(part.length - done, chunk.size());
-      if (!readAll(file, chunk.data(), n)) return fail("the part cannot be read completely");
+      if (!readAll(file, chunk.data(), n)) return fail("der Teil kann nicht vollständig gelesen werden");
       sink(part.offset + done, chunk.data(), n);
       done += n;
     }
@@ -209,7 +236,7 @@ bool readPartData(SReadPart &part, bool compressed, unsigned char *out, const TD
   std::vector<unsigned char> piece(out ? 0 : static_cast<size_t>(std::min(kReadChunk, part.length)));
   z_stream zs;
   std::memset(&zs, 0, sizeof zs);
-  if (inflateInit(&zs) != Z_OK) return fail("the compressed data is damaged or does not match its length header");
+  if (inflateInit(&zs) != Z_OK) return fail("die komprimierten Daten sind beschädigt oder passen nicht zu ihrer Längenangabe");
   std::uint64_t left = part.streamBytes;  // stream bytes not yet read from the file
   std::uint64_t delivered = 0;            // bytes handed to the sink
   const auto nextOutput = [&] {
@@ -252,8 +279,8 @@ bool readPartData(SReadPart &part, bool compressed, unsigned char *out, const TD
   }
   const bool ok = !readFailed && rc == Z_STREAM_END && zs.total_out == part.length;
   inflateEnd(&zs);
-  if (readFailed) return fail("the part cannot be read completely");
-  if (!ok) return fail("the compressed data is damaged or does not match its length header");
+  if (readFailed) return fail("der Teil kann nicht vollständig gelesen werden");
+  if (!ok) return fail("die komprimierten Daten sind beschädigt oder passen nicht zu ihrer Längenangabe");
   return true;
 }
 
@@ -269,15 +296,11 @@ int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t by
   std::uint64_t remaining = byteCount;
   for (int part = 0; remaining > 0; ++part) {
     const QString name = DataFilePartPath(path, part);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-      failure(&headerError, name, part == 0 ? "the data file is missing or unreadable"
-                                            : "a part of the data file is missing; the data ends early");
-      break;
-    }
+    QFile file;
+    if (!openPart(file, name, part, &headerError)) break;
     const qint64 size = file.size();
     if (size <= 0) {
-      failure(&headerError, name, "the part is empty");
+      failure(&headerError, name, "der Teil ist leer");
       break;
     }
     SReadPart read;
@@ -286,24 +309,24 @@ int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t by
     if (!compressed) {
       read.length = static_cast<std::uint64_t>(size);
       if (read.length > remaining) {
-        failure(&headerError, name, "the part holds more bytes than the picture");
+        failure(&headerError, name, "der Teil enthält mehr Bytes als das Bild");
         break;
       }
     } else {
       unsigned char header[4];
       if (size < 4 || !readAll(file, header, 4)) {
-        failure(&headerError, name, "the part is too short for its length header");
+        failure(&headerError, name, "der Teil ist zu kurz für seine Längenangabe");
         break;
       }
       read.length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
                     (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
       if (read.length == 0 || read.length > remaining) {
-        failure(&headerError, name, "the length header does not fit the picture");
+        failure(&headerError, name, "die Längenangabe passt nicht zum Bild");
         break;
       }
       read.streamBytes = static_cast<std::uint64_t>(size) - 4;
       if (read.streamBytes == 0 || read.streamBytes > compressedBound(read.length)) {
-        failure(&headerError, name, "the compressed part does not fit its length header");
+        failure(&headerError, name, "der komprimierte Teil passt nicht zu seiner Längenangabe");
         break;
       }
     }
@@ -349,7 +372,7 @@ int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t by
 
 int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QString *error) {
   if (!buffer && byteCount > 0) {
-    failure(error, path, "no buffer to read into");
+    failure(error, path, "kein Speicher zum Einlesen");
     return 1;
   }
   return readDataFile(static_cast<unsigned char *>(buffer), TDataFileSink(), byteCount, path, error);
@@ -357,7 +380,7 @@ int ReadDataFile(void *buffer, std::uint64_t byteCount, const QString &path, QSt
 
 int ReadDataFileTo(const TDataFileSink &sink, std::uint64_t byteCount, const QString &path, QString *error) {
   if (!sink && byteCount > 0) {
-    failure(error, path, "no buffer to read into");
+    failure(error, path, "kein Speicher zum Einlesen");
     return 1;
   }
   return readDataFile(nullptr, sink, byteCount, path, error);
@@ -368,18 +391,14 @@ bool DataFileHolds(std::uint64_t byteCount, const QString &path, QString *error)
   std::uint64_t remaining = byteCount;
   for (int part = 0; remaining > 0; ++part) {
     const QString name = DataFilePartPath(path, part);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-      failure(error, name, part == 0 ? "the data file is missing or unreadable"
-                                     : "a part of the data file is missing; the data ends early");
-      return false;
-    }
+    QFile file;
+    if (!openPart(file, name, part, error)) return false;
     const qint64 size = file.size();
     std::uint64_t length = size > 0 ? static_cast<std::uint64_t>(size) : 0;
     if (compressed) {
       unsigned char header[4];
       if (size <= 4 || !readAll(file, header, 4)) {
-        failure(error, name, "the part is too short for its length header");
+        failure(error, name, "der Teil ist zu kurz für seine Längenangabe");
         return false;
       }
       length = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
@@ -387,12 +406,12 @@ bool DataFileHolds(std::uint64_t byteCount, const QString &path, QString *error)
       // zlib packs at most 1032 bytes into one.
       const std::uint64_t streamBytes = static_cast<std::uint64_t>(size) - 4;
       if (streamBytes > compressedBound(length) || streamBytes * 1032 + 64 < length) {
-        failure(error, name, "the compressed part does not fit its length header");
+        failure(error, name, "der komprimierte Teil passt nicht zu seiner Längenangabe");
         return false;
       }
     }
     if (length == 0 || length > remaining) {
-      failure(error, name, "the part does not fit the picture size of the project");
+      failure(error, name, "der Teil passt nicht zur Bildgröße des Projekts");
       return false;
     }
     remaining -= length;

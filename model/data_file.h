@@ -80,7 +80,10 @@ bool InflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsi
 // holds more bytes than remain to be filled, or (compressed) whose length
 // header or zlib stream does not match; the buffer is never written beyond
 // byteCount bytes. 0 when all bytes were read. `error`, when given, receives
-// a short English reason (with the part's file name) on failure.
+// a short reason in the photographer's words (translated, context
+// "CDataFile"), after the part's file name, on failure. A part that is no
+// regular file (a FIFO, a device, a socket, a folder, or a link to one) is
+// refused without being opened or waited on (MP_OpenRegularFile).
 // The parts' length headers are checked first; their data is then read (a
 // compressed part inflated as it is read, without a copy of its stream),
 // the parts side by side when there are several and the options'

@@ -169,6 +169,15 @@ bool commitStagedFiles(const QString &stagingPath, const QString &folder, QStrin
   return true;
 }
 
+// What is wrong with a data file: its name first, then the part's name
+// when the fault lies in a later part, and the reason ("CMap0000.dat: ...",
+// "CMap0000.dat: CMap0000.dat3: ...").
+QString dataFileCause(const QString &path, const QString &partReason) {
+  const QString name = GetFileNameFromPath(path);
+  if (partReason.startsWith(name + QStringLiteral(": "))) return partReason;
+  return name + QStringLiteral(": ") + partReason;
+}
+
 // The series' counts and sizes of a project, checked in 64 bits.
 struct ProjectSizes {
   qint64 claimed = 0;  // the stored count; at most kMaxExposures of them are read
@@ -184,7 +193,7 @@ bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char
                        readInteger(settings, QStringLiteral("ExposureSeries/WidthPrev"), &sizes->widthPrev) &&
                        readInteger(settings, QStringLiteral("ExposureSeries/HeightPrev"), &sizes->heightPrev);
   if (!countOk || count < 0) {
-    *reason = "the number of exposures is not usable";
+    *reason = QT_TRANSLATE_NOOP("CExposureSeries", "die Anzahl der Belichtungen ist nicht verwendbar");
     return false;
   }
   sizes->claimed = count;
@@ -194,13 +203,13 @@ bool readProjectSizes(const QSettings &settings, ProjectSizes *sizes, const char
       (!sizesOk || !side(sizes->width, kMinProjectSide) || !side(sizes->height, kMinProjectSide) ||
        sizes->width * sizes->height > kMaxProjectPixels || !side(sizes->widthPrev, 1) ||
        !side(sizes->heightPrev, 1) || sizes->widthPrev * sizes->heightPrev > kMaxProjectPixels)) {
-    *reason = "the picture sizes are not usable";
+    *reason = QT_TRANSLATE_NOOP("CExposureSeries", "die Bildgrößen sind nicht verwendbar");
     return false;
   }
   // A preview is never larger than its picture: larger preview sizes would
   // allocate far beyond what the pictures need.
   if (sizes->count > 0 && (sizes->widthPrev > sizes->width || sizes->heightPrev > sizes->height)) {
-    *reason = "the preview sizes are larger than the picture";
+    *reason = QT_TRANSLATE_NOOP("CExposureSeries", "die Vorschaugrößen sind größer als das Bild");
     return false;
   }
   return true;
@@ -218,16 +227,14 @@ bool SeriesProjectDataComplete(const QSettings &settings, const QString &folder,
   ProjectSizes sizes;
   const char *why = nullptr;
   if (!readProjectSizes(settings, &sizes, &why)) {
-    if (reason) *reason = QString::fromLatin1(why);
+    if (reason) *reason = seriesText(why);
     return false;
   }
   const std::uint64_t pixels = static_cast<std::uint64_t>(sizes.width) * static_cast<std::uint64_t>(sizes.height);
-  // The reason names the logical file first, then the part, as a failed
-  // read does.
   const auto holds = [reason](std::uint64_t bytes, const QString &path) {
     QString why;
     if (DataFileHolds(bytes, path, &why)) return true;
-    if (reason) *reason = GetFileNameFromPath(path) + QStringLiteral(": ") + why;
+    if (reason) *reason = dataFileCause(path, why);
     return false;
   };
   for (int i = 0; i < sizes.count; ++i) {
@@ -282,12 +289,11 @@ int LoadExposureDataFiles(CExposure *exposure, const QString &imagePath, const Q
                           QString *error) {
   const std::uint64_t pixels = pixelCount(exposure);
   if (pixels == 0 || !exposure->ManualWeightMap || (!exposure->Synthetic && !exposure->Image)) {
-    if (error) *error = GetFileNameFromPath(imagePath) + QStringLiteral(": the exposure has no buffers");
+    if (error) *error = GetFileNameFromPath(imagePath) + QStringLiteral(": ") + seriesText("die Belichtung hat keinen Speicher");
     return 1;
   }
-  // The error names the logical file first, then the part and the reason.
   const auto fail = [error](const QString &path, const QString &reason) {
-    if (error) *error = GetFileNameFromPath(path) + QStringLiteral(": ") + reason;
+    if (error) *error = dataFileCause(path, reason);
     return 1;
   };
   QString reason;
@@ -413,10 +419,20 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   m_bLastProjectLoadOk = false;
   ProgressBeginStep(kLoadStep);
   ProgressText(kLoadStep, seriesText("Lade Projektdatei."), 0);
-  const auto refuse = [](const char *reason) {
-    std::printf("Project not loaded: %s\n", reason);
+  // The refusal says why below its first line.
+  const auto refuse = [](const QString &cause) {
+    std::printf("Project not loaded: %s\n", cause.toLocal8Bit().constData());
     std::fflush(stdout);
-    ProgressText(kLoadStep, seriesText("Das Projekt konnte nicht geladen werden"), 2);
+    ProgressText(kLoadStep, seriesText("Das Projekt konnte nicht geladen werden") + QLatin1Char('\n') + cause, 2);
+  };
+  // A data file that could not be read: its name and the file error, and
+  // below them the part and what is wrong with it.
+  const auto fileRefused = [](const QString &name, const QString &cause) {
+    std::printf("%s\n", qPrintable(cause));
+    ProgressText(kLoadStep,
+                 name + QStringLiteral(": ") + fileError("Eine Datei konnte nicht gelesen werden") +
+                     QLatin1Char('\n') + cause,
+                 2);
   };
 
   float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
@@ -430,7 +446,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   ProjectSizes sizes;
   const char *why = nullptr;
   if (!readProjectSizes(settings, &sizes, &why)) {
-    refuse(why);
+    refuse(seriesText(why));
     return;
   }
   const int n = sizes.count;
@@ -438,19 +454,20 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
   const qint64 width = sizes.width, height = sizes.height, widthPrev = sizes.widthPrev, heightPrev = sizes.heightPrev;
   QString mismatch;
   if (!SeriesProjectDataComplete(settings, folder, &mismatch)) {
-    std::printf("%s\n", qPrintable(mismatch));
-    ProgressText(kLoadStep,
-                 mismatch.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") +
-                     fileError("Eine Datei konnte nicht gelesen werden"),
-                 2);
-    refuse("the data files do not fit the picture sizes");
+    // The sizes passed above: the reason is about a data file and starts
+    // with its name.
+    fileRefused(mismatch.section(QStringLiteral(": "), 0, 0), mismatch);
+    refuse(seriesText("die Datendateien passen nicht zu den Bildgrößen des Projekts"));
     return;
   }
   if (n > 0) {
     float totalMB = 0.0f, availableMB = 0.0f;
     LoadMemoryStatus(&totalMB, &availableMB);
-    if (LoadMemoryNeedMB(n, static_cast<int>(width), static_cast<int>(height)) > std::max(availableMB, 1024.0f)) {
-      refuse("not enough memory for the exposures");
+    const float needMB = LoadMemoryNeedMB(n, static_cast<int>(width), static_cast<int>(height));
+    if (needMB > std::max(availableMB, 1024.0f)) {
+      refuse(seriesText("zu wenig Arbeitsspeicher: die Belichtungen brauchen %1 MB, verfügbar sind %2 MB")
+                 .arg(static_cast<qint64>(std::ceil(needMB)))
+                 .arg(static_cast<qint64>(std::max(availableMB, 0.0f))));
       return;
     }
   }
@@ -484,7 +501,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
     e->HeightPrev = static_cast<int>(heightPrev);
     if (!e->Allocate()) {
       discard();
-      refuse("not enough memory for the exposures");
+      refuse(seriesText("zu wenig Arbeitsspeicher: die Bilder der Belichtungen können nicht angelegt werden"));
       return;
     }
     e->ClearWeights();
@@ -509,16 +526,12 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder) {
     for (const CAlignmentThread *t : group.m_Threads) {
       if (t->m_iResult == 0) continue;
       readOk = false;
-      std::printf("%s\n", qPrintable(t->m_sError));
-      ProgressText(kLoadStep,
-                   t->m_sError.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") +
-                       fileError("Eine Datei konnte nicht gelesen werden"),
-                   2);
+      fileRefused(t->m_sError.section(QStringLiteral(": "), 0, 0), t->m_sError);
     }
   }
   if (!readOk) {
     discard();
-    refuse("a data file is missing or damaged");
+    refuse(seriesText("eine Datendatei fehlt oder ist beschädigt"));
     return;
   }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/regular_file.h"
 
 namespace SettingsFiles {
 
@@ -154,11 +155,10 @@ bool IsReadableSettingsFile(const QString &path) {
 
 ESettingsFileCheck CheckSettingsFile(const QString &path, qint64 maxFileBytes, qint64 maxLineBytes, QString *subject) {
   if (subject != nullptr) subject->clear();
-  const QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) return ESettingsFileCheck::eUnreadable;
-  if (info.size() > maxFileBytes) return ESettingsFileCheck::eFileTooLarge;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ESettingsFileCheck::eUnreadable;
+  // A FIFO or device in the file's place is refused, never waited on.
+  QFile file;
+  if (!MP_OpenRegularFile(file, path)) return ESettingsFileCheck::eUnreadable;
+  if (file.size() > maxFileBytes) return ESettingsFileCheck::eFileTooLarge;
   QByteArray line;
   const auto refuse = [&](ESettingsFileCheck reason) {
     if (subject != nullptr) {

@@ -29,6 +29,7 @@
 #include <limits>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/staging_mark.h"
 #include "engine/pipeline/kernel_catalogue.h"
 #include "engine/pipeline/post_processing.h"
@@ -144,10 +145,9 @@ SPresetResult TakeSnapshot(const QString &path, const QString &snapshotPath) {
   if (path.isEmpty()) return {EPresetStatus::FileMissing};
   const QFileInfo info(path);
   if (!info.exists()) return {EPresetStatus::FileMissing};
-  if (!info.isFile()) return {EPresetStatus::FileUnreadable};
-
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {EPresetStatus::FileUnreadable};
+  // A FIFO or device in the file's place is refused, never waited on.
+  QFile file;
+  if (!MP_OpenRegularFile(file, path)) return {EPresetStatus::FileUnreadable};
   const QByteArray data = file.read(CPostProcessing::kMaxPresetFileBytes + 1);
   if (file.error() != QFileDevice::NoError || data.size() > CPostProcessing::kMaxPresetFileBytes)
     return {EPresetStatus::FileUnreadable};

@@ -371,6 +371,10 @@ class HDRMainWindow : public QMainWindow {
   bool writeProjectFile();
   // Reads the project named by the project path; false when it was refused.
   bool readProjectFile();
+  // Why the project file and data folder cannot be read, in the
+  // photographer's words with the file or folder they are about (empty for
+  // no path); a null text when nothing stands in the way.
+  static QString incompleteProjectCause(const QString &path, const QString &dataFolder);
   // Restores the undo history a project's data folder carries ("timeline.ini"
   // and its "temp<n>" folders) into the per-user undo folders and the
   // timeline; part of readProjectFile.

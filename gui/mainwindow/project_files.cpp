@@ -17,6 +17,7 @@
 #include <iostream>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/regular_file.h"
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/project_queries.h"
@@ -24,6 +25,7 @@
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "lmv_version.h"
 #include "model/exposure_series.h"
 #include "model/hosts/project_frame_host.h"
@@ -67,6 +69,34 @@ bool isRealFolder(const QString &path) {
 }
 
 QString withForwardSlashes(const QString &path) { return QDir::fromNativeSeparators(path); }
+
+// Copies a regular file to a new file `target` with its permissions; a FIFO
+// or device in the source's place is not copied (nor waited on).
+bool copyRegularFile(const QString &source, const QString &target) {
+  QFile in;
+  if (!MP_OpenRegularFile(in, source)) return false;
+  QFile out(target);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  QByteArray chunk(4 << 20, Qt::Uninitialized);
+  bool ok = true;
+  for (;;) {
+    const qint64 got = in.read(chunk.data(), chunk.size());
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    if (out.write(chunk.constData(), got) != got) {
+      ok = false;
+      break;
+    }
+  }
+  ok = out.flush() && ok;
+  out.close();
+  if (!ok || out.error() != QFileDevice::NoError) {
+    QFile::remove(target);
+    return false;
+  }
+  out.setPermissions(QFile::permissions(source));
+  return true;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -162,7 +192,7 @@ bool HDRMainWindow::copyDir(const QString &source, const QString &destination, b
     if (info.isSymLink() || info.isDir()) continue;
     const QString target = destination + QStringLiteral("/") + info.fileName();
     if (overwrite && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) QFile::remove(target);
-    if (!QFile::copy(info.filePath(), target)) ok = false;
+    if (!copyRegularFile(info.filePath(), target)) ok = false;
   }
   return ok;
 }
@@ -369,6 +399,26 @@ void HDRMainWindow::showProjectMessage(QMessageBox::Icon icon, const QString &ti
   box.exec();
 }
 
+// Why a project cannot be read (a null text when nothing is in the way): a
+// missing or unusable project file, data folder or data file, named with
+// what is wrong with it.
+QString HDRMainWindow::incompleteProjectCause(const QString &path, const QString &dataFolder) {
+  if (path.isEmpty()) return QStringLiteral("");
+  QString why;
+  if (!MP_IsRegularFile(path, &why)) return QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+  const QFileInfo folder(dataFolder);
+  const QString folderName = QDir::toNativeSeparators(dataFolder) + QStringLiteral(": ");
+  if (folder.isSymLink())
+    return folderName + tr("der Datenordner ist eine Verknüpfung; ein Projekt liest nur einen echten Ordner");
+  if (!folder.exists()) return folderName + tr("der Datenordner fehlt");
+  if (!folder.isDir()) return folderName + tr("der Datenordner ist kein Ordner");
+  const QSettings project(path, QSettings::IniFormat);
+  if (!SeriesProjectHoldsExposures(project))
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + tr("die Projektdatei nennt keine Belichtungen");
+  if (!SeriesProjectDataComplete(project, dataFolder, &why)) return why;
+  return QString();
+}
+
 bool HDRMainWindow::readProjectFile() {
   m_bLastProjectLoadOk = false;
   // 1 - 2
@@ -413,17 +463,21 @@ bool HDRMainWindow::readProjectFile() {
       return false;
     }
   }
-  // The series' data files must hold what the project file claims, checked
-  // before anything is allocated for it.
-  const auto dataComplete = [&path, &dataFolder] {
-    QString reason = QStringLiteral("the file names no exposures");
-    const QSettings project(path, QSettings::IniFormat);
-    if (SeriesProjectHoldsExposures(project) && SeriesProjectDataComplete(project, dataFolder, &reason)) return true;
-    std::cout << "Project data incomplete: " << reason.toLatin1().constData() << std::endl;
-    return false;
-  };
-  if (path.isEmpty() || !fileInfo.isFile() || !isRealFolder(dataFolder) || !dataComplete()) {
-    QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
+  // The project file, its data folder and the series' data files must be
+  // there and hold what the project file claims, checked before anything is
+  // allocated for it; a FIFO or device in a file's place is refused unopened.
+  const QString cause = incompleteProjectCause(path, dataFolder);
+  if (!cause.isNull()) {
+    std::cout << "Project data incomplete: " << cause.toLocal8Bit().constData() << std::endl;
+    // The cause below the usual line, as plain text: a name never turns into
+    // markup or a line break.
+    QMessageBox box(QMessageBox::Warning, tr("Warnung"),
+                    cause.isEmpty() ? tr("Projektdateien unvollständig.")
+                                    : tr("Projektdateien unvollständig.") + QStringLiteral("\n\n") +
+                                          GUI::ShownName(cause),
+                    QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     m_sProjectPath.clear();
     refreshWindowTitle();
     return false;
@@ -531,10 +585,19 @@ bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
   // The stored level only counts the folders that are really there, one
   // after the other, and no more points than the options keep (the newest
   // ones are taken).
-  QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-  bool ok = false;
-  qint64 stored = timeline.value(QStringLiteral("undolevel"), -1).toLongLong(&ok);
-  if (!ok) stored = -1;
+  // A timeline file that is no regular file restores nothing, and says why.
+  const QString timelinePath = dataFolder + QStringLiteral("/timeline.ini");
+  QString refusal;
+  qint64 stored = -1;
+  if (MP_IsRegularFile(timelinePath, &refusal)) {
+    QSettings timeline(timelinePath, QSettings::IniFormat);
+    bool ok = false;
+    stored = timeline.value(QStringLiteral("undolevel"), -1).toLongLong(&ok);
+    if (!ok) stored = -1;
+  } else {
+    refusal = tr("Der Rückgängig-Verlauf des Projekts wurde nicht wiederhergestellt") + QLatin1Char('\n') +
+              GUI::ShownName(QDir::toNativeSeparators(timelinePath) + QStringLiteral(": ") + refusal);
+  }
   int present = 0;
   while (present < kMaxUndoFolders && isRealFolder(dataFolder + QStringLiteral("/temp%1").arg(present))) ++present;
   const int limit = m_pOptionsWindow != nullptr ? m_pOptionsWindow->undoMaxAmount() : kMaxUndoFolders;
@@ -552,6 +615,7 @@ bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
   ProgressBeginStep(kUndoRecoveryStep);
   ProgressSetTitle(tr("Undo recovery"));
   ProgressValue(kUndoRecoveryStep, 0.0f);
+  if (!refusal.isEmpty()) ProgressText(kUndoRecoveryStep, refusal, 2);
   for (int i = 0; i <= level; ++i) {
     const QString source = dataFolder + QStringLiteral("/temp%1").arg(offset + i);
     const QString target = undoFolderPath(i).chopped(1);
@@ -565,8 +629,9 @@ bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
   for (int i = 0; i <= level; ++i) {
     const QString source = dataFolder + QStringLiteral("/temp%1").arg(offset + i);
     QByteArray thumbnail;
-    QFile dat(source + QStringLiteral("/undo.dat"));
-    if (!QFileInfo(dat.fileName()).isSymLink() && dat.size() == kUndoThumbBytes && dat.open(QIODevice::ReadOnly))
+    const QString datPath = source + QStringLiteral("/undo.dat");
+    QFile dat;
+    if (!QFileInfo(datPath).isSymLink() && MP_OpenRegularFile(dat, datPath) && dat.size() == kUndoThumbBytes)
       thumbnail = dat.read(kUndoThumbBytes);
     if (thumbnail.size() != kUndoThumbBytes) {
       // A missing or damaged thumbnail shows the style background instead.
@@ -581,7 +646,7 @@ bool HDRMainWindow::restoreUndoHistory(const QString &dataFolder) {
     }
     QString text;
     const QString iniPath = source + QStringLiteral("/datetime.ini");
-    if (QFileInfo(iniPath).isFile())
+    if (MP_IsRegularFile(iniPath))
       text = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->addEntry(thumbnail.constData(), i, text, i == level);
     ProgressValue(kUndoRecoveryStep, 0.8f + 0.2f * static_cast<float>(i + 1) / static_cast<float>(level + 1));

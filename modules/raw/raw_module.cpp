@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/regular_file.h"
 #include "kit/combo_box.h"
 #include "kit/kit_log.h"
 #include "kit/push_buttons.h"
+#include "kit/text_helpers.h"
 #include "kit/screen_scale.h"
 #include "model/exposure_series.h"
 #include "modules/raw/raw_controls.h"
@@ -215,6 +217,16 @@ void CRawModule::LoadProject(QSettings &, const QString &folder) {
   try {
     const QString path = folder + QStringLiteral("/RawModule/RawModule.ini");
     if (!QFileInfo::exists(path)) return;
+    // A FIFO or device in the file's place would hold the settings reader
+    // for good: the module keeps its defaults and says why.
+    QString cause;
+    if (!MP_IsRegularFile(path, &cause)) {
+      GUI::Critical(this, tr("Projekt laden"),
+                    tr("Die Einstellungen des RAW-Moduls konnten nicht gelesen werden:\n%1")
+                        .arg(GUI::ShownName(QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause)),
+                    tr("Ok"), true);
+      return;
+    }
     QSettings ini(path, QSettings::IniFormat);
     const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
     const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/core/regular_file.h"
 #include "kit/data_buffer_set.h"
 #include "kit/exceptions.h"
 #include "kit/kit_log.h"
@@ -102,10 +103,8 @@ QStringList SePa_ReadDataFiles(const QList<SSePa_DataFile> &files) {
     const SSePa_DataFile &f = files.at(i);
     reasons.append(QString());
     if (ByteCount(f) == 0) continue;
-    if (!QFileInfo(f.path).isFile()) {
-      reasons[i] = QStringLiteral("missing");
-      continue;
-    }
+    // Missing, or a FIFO, device or folder in its place (never opened).
+    if (!MP_IsRegularFile(f.path, &reasons[i])) continue;
     quint16 *data = f.target ? f.target() : f.data;
     if (data == nullptr) {
       reasons[i] = QStringLiteral("no buffer to read into");

@@ -516,6 +516,49 @@
     </message>
 </context>
 <context>
+    <name>CDataFile</name>
+    <message>
+        <source>ein Teil der Datei fehlt; die Daten enden vorzeitig</source>
+        <translation>ein Teil der Datei fehlt; die Daten enden vorzeitig</translation>
+    </message>
+    <message>
+        <source>der Teil ist leer</source>
+        <translation>der Teil ist leer</translation>
+    </message>
+    <message>
+        <source>der Teil enthält mehr Bytes als das Bild</source>
+        <translation>der Teil enthält mehr Bytes als das Bild</translation>
+    </message>
+    <message>
+        <source>der Teil ist zu kurz für seine Längenangabe</source>
+        <translation>der Teil ist zu kurz für seine Längenangabe</translation>
+    </message>
+    <message>
+        <source>die Längenangabe passt nicht zum Bild</source>
+        <translation>die Längenangabe passt nicht zum Bild</translation>
+    </message>
+    <message>
+        <source>der komprimierte Teil passt nicht zu seiner Längenangabe</source>
+        <translation>der komprimierte Teil passt nicht zu seiner Längenangabe</translation>
+    </message>
+    <message>
+        <source>kein Speicher zum Einlesen</source>
+        <translation>kein Speicher zum Einlesen</translation>
+    </message>
+    <message>
+        <source>der Teil passt nicht zur Bildgröße des Projekts</source>
+        <translation>der Teil passt nicht zur Bildgröße des Projekts</translation>
+    </message>
+    <message>
+        <source>der Teil kann nicht vollständig gelesen werden</source>
+        <translation>der Teil kann nicht vollständig gelesen werden</translation>
+    </message>
+    <message>
+        <source>die komprimierten Daten sind beschädigt oder passen nicht zu ihrer Längenangabe</source>
+        <translation>die komprimierten Daten sind beschädigt oder passen nicht zu ihrer Längenangabe</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Composingbild speichern</source>
@@ -1223,6 +1266,38 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>unbekannte Ursache</source>
         <translation>unbekannte Ursache</translation>
     </message>
+    <message>
+        <source>die Anzahl der Belichtungen ist nicht verwendbar</source>
+        <translation>die Anzahl der Belichtungen ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>die Bildgrößen sind nicht verwendbar</source>
+        <translation>die Bildgrößen sind nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>die Vorschaugrößen sind größer als das Bild</source>
+        <translation>die Vorschaugrößen sind größer als das Bild</translation>
+    </message>
+    <message>
+        <source>die Belichtung hat keinen Speicher</source>
+        <translation>die Belichtung hat keinen Speicher</translation>
+    </message>
+    <message>
+        <source>die Datendateien passen nicht zu den Bildgrößen des Projekts</source>
+        <translation>die Datendateien passen nicht zu den Bildgrößen des Projekts</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher: die Belichtungen brauchen %1 MB, verfügbar sind %2 MB</source>
+        <translation>zu wenig Arbeitsspeicher: die Belichtungen brauchen %1 MB, verfügbar sind %2 MB</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher: die Bilder der Belichtungen können nicht angelegt werden</source>
+        <translation>zu wenig Arbeitsspeicher: die Bilder der Belichtungen können nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>eine Datendatei fehlt oder ist beschädigt</source>
+        <translation>eine Datendatei fehlt oder ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1798,6 +1873,16 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des RAW-Moduls konnten nicht gelesen werden:
+%1</source>
+        <translation>Die Einstellungen des RAW-Moduls konnten nicht gelesen werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -8870,6 +8955,26 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</source>
         <translation>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</translation>
+    </message>
+    <message>
+        <source>der Datenordner ist eine Verknüpfung; ein Projekt liest nur einen echten Ordner</source>
+        <translation>der Datenordner ist eine Verknüpfung; ein Projekt liest nur einen echten Ordner</translation>
+    </message>
+    <message>
+        <source>der Datenordner fehlt</source>
+        <translation>der Datenordner fehlt</translation>
+    </message>
+    <message>
+        <source>der Datenordner ist kein Ordner</source>
+        <translation>der Datenordner ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>die Projektdatei nennt keine Belichtungen</source>
+        <translation>die Projektdatei nennt keine Belichtungen</translation>
+    </message>
+    <message>
+        <source>Der Rückgängig-Verlauf des Projekts wurde nicht wiederhergestellt</source>
+        <translation>Der Rückgängig-Verlauf des Projekts wurde nicht wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -24965,6 +25070,37 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>die Datei kann nicht gelesen werden: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>die Datei fehlt</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Ordner</source>
+        <translation>keine Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern eine FIFO (benannte Pipe)</source>
+        <translation>keine Datei, sondern eine FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Gerät</source>
+        <translation>keine Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Socket</source>
+        <translation>keine Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

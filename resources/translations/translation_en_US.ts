@@ -516,6 +516,49 @@
     </message>
 </context>
 <context>
+    <name>CDataFile</name>
+    <message>
+        <source>ein Teil der Datei fehlt; die Daten enden vorzeitig</source>
+        <translation>a part of the file is missing; the data ends early</translation>
+    </message>
+    <message>
+        <source>der Teil ist leer</source>
+        <translation>the part is empty</translation>
+    </message>
+    <message>
+        <source>der Teil enthält mehr Bytes als das Bild</source>
+        <translation>the part holds more bytes than the picture</translation>
+    </message>
+    <message>
+        <source>der Teil ist zu kurz für seine Längenangabe</source>
+        <translation>the part is too short for its length header</translation>
+    </message>
+    <message>
+        <source>die Längenangabe passt nicht zum Bild</source>
+        <translation>the length header does not fit the picture</translation>
+    </message>
+    <message>
+        <source>der komprimierte Teil passt nicht zu seiner Längenangabe</source>
+        <translation>the compressed part does not fit its length header</translation>
+    </message>
+    <message>
+        <source>kein Speicher zum Einlesen</source>
+        <translation>no buffer to read into</translation>
+    </message>
+    <message>
+        <source>der Teil passt nicht zur Bildgröße des Projekts</source>
+        <translation>the part does not fit the picture size of the project</translation>
+    </message>
+    <message>
+        <source>der Teil kann nicht vollständig gelesen werden</source>
+        <translation>the part cannot be read completely</translation>
+    </message>
+    <message>
+        <source>die komprimierten Daten sind beschädigt oder passen nicht zu ihrer Längenangabe</source>
+        <translation>the compressed data is damaged or does not match its length header</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Composingbild speichern</source>
@@ -1223,6 +1266,38 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>unbekannte Ursache</source>
         <translation>unknown cause</translation>
     </message>
+    <message>
+        <source>die Anzahl der Belichtungen ist nicht verwendbar</source>
+        <translation>the number of exposures is not usable</translation>
+    </message>
+    <message>
+        <source>die Bildgrößen sind nicht verwendbar</source>
+        <translation>the picture sizes are not usable</translation>
+    </message>
+    <message>
+        <source>die Vorschaugrößen sind größer als das Bild</source>
+        <translation>the preview sizes are larger than the picture</translation>
+    </message>
+    <message>
+        <source>die Belichtung hat keinen Speicher</source>
+        <translation>the exposure has no buffers</translation>
+    </message>
+    <message>
+        <source>die Datendateien passen nicht zu den Bildgrößen des Projekts</source>
+        <translation>the data files do not fit the picture sizes of the project</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher: die Belichtungen brauchen %1 MB, verfügbar sind %2 MB</source>
+        <translation>not enough memory: the exposures need %1 MB, %2 MB are available</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher: die Bilder der Belichtungen können nicht angelegt werden</source>
+        <translation>not enough memory: the pictures of the exposures cannot be allocated</translation>
+    </message>
+    <message>
+        <source>eine Datendatei fehlt oder ist beschädigt</source>
+        <translation>a data file is missing or damaged</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1798,6 +1873,16 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des RAW-Moduls konnten nicht gelesen werden:
+%1</source>
+        <translation>The settings of the RAW module could not be read:
+%1</translation>
     </message>
 </context>
 <context>
@@ -8870,6 +8955,26 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Bilder mit %1 x %2 Pixeln brauchen zum Stapeln %3 MB Speicher, verfügbar sind %4 MB</source>
         <translation>Images of %1 x %2 pixels need %3 MB of memory for stacking, %4 MB are available</translation>
+    </message>
+    <message>
+        <source>der Datenordner ist eine Verknüpfung; ein Projekt liest nur einen echten Ordner</source>
+        <translation>the data folder is a link; a project is read only from a real folder</translation>
+    </message>
+    <message>
+        <source>der Datenordner fehlt</source>
+        <translation>the data folder is missing</translation>
+    </message>
+    <message>
+        <source>der Datenordner ist kein Ordner</source>
+        <translation>the data folder is not a folder</translation>
+    </message>
+    <message>
+        <source>die Projektdatei nennt keine Belichtungen</source>
+        <translation>the project file names no exposures</translation>
+    </message>
+    <message>
+        <source>Der Rückgängig-Verlauf des Projekts wurde nicht wiederhergestellt</source>
+        <translation>The project&apos;s undo history was not restored</translation>
     </message>
 </context>
 <context>
@@ -24965,6 +25070,37 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>die Datei kann nicht gelesen werden: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>die Datei fehlt</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Ordner</source>
+        <translation>not a file but a folder</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern eine FIFO (benannte Pipe)</source>
+        <translation>not a file but a FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Gerät</source>
+        <translation>not a file but a device</translation>
+    </message>
+    <message>
+        <source>keine Datei, sondern ein Socket</source>
+        <translation>not a file but a socket</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>

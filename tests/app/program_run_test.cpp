@@ -17,10 +17,12 @@
 #include "services/single_instance.h"
 #include "app/hdr_application.h"
 #include "engine/core/checked_save_file.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/staging_mark.h"
 #include "model/project_save.h"
 #include "modules/viewers/history_entry.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/support/fixtures/special_files.h"
 #include "tests/support/fixtures/staging_home.h"
 
 namespace {
@@ -590,4 +592,49 @@ TEST(ProgramRun, AStartKeepsWhatForgedOrDamagedRegisterEntriesName) {
     else
       EXPECT_TRUE(after.contains(name)) << name.toStdString();
   }
+}
+
+// A project whose first data part is a FIFO (make-fifo-part.sh) held the
+// program in open() for good, before its window ever showed: started with
+// such a project, the program now says within moments which part it refused
+// and why, in the photographer's language, and keeps running with its box
+// up; the FIFO stays as it was.
+TEST(ProgramRun, AProjectWithAFifoPartIsRefusedAtOnceInsteadOfHoldingTheStart) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString folder = home.path() + QStringLiteral("/Documents");
+  const QString project = folder + QStringLiteral("/Trip.lmvProject");
+  const QString data = folder + QStringLiteral("/Trip.data");
+  ASSERT_TRUE(QDir().mkpath(data));
+  {
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nVersion=200\n[ExposureSeries]\nSize=1\nWidth=500\nHeight=500\nWidthPrev=125\n"
+               "HeightPrev=125\n");
+  }
+  const QString part = data + QStringLiteral("/CMap0000.dat");
+  ASSERT_TRUE(TestSupport::MakeSpecialEntry(TestSupport::SpecialEntry::kFifo, part));
+
+  QProcessEnvironment env = environmentFor(home.path());
+  for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"}) env.remove(QLatin1String(name));
+  env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(kProgram, {project});
+  ASSERT_TRUE(process.waitForStarted());
+  // Until its window is up the program writes its log into the start log.
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired() && !readLog(home.path()).contains(QStringLiteral("Project data incomplete: ")) &&
+         process.state() != QProcess::NotRunning)
+    process.waitForReadyRead(100);
+  // The box is modal; the program is still there behind it.
+  QThread::msleep(500);
+  const bool running = process.state() == QProcess::Running;
+  killHard(process);
+  removeStaleChannel(home.path());
+  EXPECT_TRUE(running);
+  expectInOrder(readLog(home.path()),
+                {QStringLiteral("OpenProject: ") + project,
+                 QStringLiteral("Project data incomplete: CMap0000.dat: not a file but a FIFO (named pipe)")});
+  EXPECT_EQ(MP_FileKind(part), EFileKind::eFifo);
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "model/alignment_thread.h"
 #include "model/data_file.h"
 #include "tests/model/model_test_support.h"
+#include "tests/support/fixtures/special_files.h"
 
 using namespace ModelTest;
 
@@ -369,4 +371,48 @@ TEST_F(DataFileTest, ManyMorePartsThanCoresReadBackWhole) {
   QString error;
   ASSERT_EQ(ReadDataFile(back.data(), back.size(), base, &error), 0) << error.toStdString();
   EXPECT_TRUE(back == data);
+}
+
+// A part that is no regular file, first or in the middle, with and without
+// compression: the check and both readers refuse it naming the part and
+// what stands in its place, and never wait on a FIFO.
+TEST_F(DataFileTest, APartThatIsNoRegularFileIsRefusedUnopenedByTheCheckAndTheReaders) {
+  const TestSupport::HangGuard guard(120, "a data file part that is no regular file");
+  const size_t n = 4096;
+  const std::vector<unsigned char> data = patterned(n);
+  const TestSupport::SpecialEntry entries[] = {
+      TestSupport::SpecialEntry::kFifo,     TestSupport::SpecialEntry::kFifoLink, TestSupport::SpecialEntry::kFolder,
+      TestSupport::SpecialEntry::kZeroLink, TestSupport::SpecialEntry::kNullLink, TestSupport::SpecialEntry::kSocket,
+  };
+  for (const TestSupport::SpecialEntry entry : entries)
+    for (const int part : {0, 3})
+      for (const bool compressed : {true, false}) {
+        SCOPED_TRACE(testing::Message() << TestSupport::SpecialEntryName(entry) << " as part " << part
+                                        << ", compressed " << compressed);
+        for (const QFileInfo &f :
+             QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+          if (f.isDir() && !f.isSymLink())
+            QDir(f.filePath()).removeRecursively();
+          else
+            QFile::remove(f.filePath());
+        }
+        MP_UI_SetProjectCompression(compressed ? 1 : 0);
+        writer.parallel = true;
+        const QString base = path("MWMap0001.dat");
+        ASSERT_EQ(WriteDataFile(data.data(), n, base), 0);
+        const QString name = DataFilePartPath(base, part);
+        ASSERT_TRUE(QFile::remove(name));
+        ASSERT_TRUE(TestSupport::MakeSpecialEntry(entry, name));
+        const QString said = QFileInfo(name).fileName() + QStringLiteral(": keine Datei, sondern ");
+        QString error;
+        EXPECT_FALSE(DataFileHolds(n, base, &error));
+        EXPECT_TRUE(error.startsWith(said)) << error.toStdString();
+        std::vector<unsigned char> back(n, 0);
+        error.clear();
+        EXPECT_EQ(ReadDataFile(back.data(), n, base, &error), 1);
+        EXPECT_TRUE(error.startsWith(said)) << error.toStdString();
+        error.clear();
+        EXPECT_EQ(ReadDataFileTo([](std::uint64_t, const unsigned char *, std::uint64_t) {}, n, base, &error), 1);
+        EXPECT_TRUE(error.startsWith(said)) << error.toStdString();
+      }
 }

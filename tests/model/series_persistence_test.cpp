@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 #include <QtCore/QDir>
@@ -593,12 +595,19 @@ TEST_F(SeriesProjectTest, HostileProjectsFailAndKeepTheSeries) {
 
     IProject::LoadAll(damaged, copyFolder);
     EXPECT_FALSE(target.LastProjectLoadOk());
-    EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
+    // The refusal and, below it, why.
+    const QString refusal = messagesOf(10).last();
+    EXPECT_TRUE(refusal.startsWith("10|2|Das Projekt konnte nicht geladen werden\n")) << refusal.toStdString();
+    EXPECT_GT(refusal.section('\n', 1).size(), 10) << refusal.toStdString();
     EXPECT_FALSE(messages().contains("10|0|Projekt geladen"));
     if (c.fileMessage) {
-      EXPECT_TRUE(messages().contains(QStringLiteral("10|2|%1: Dateifehler: Eine Datei konnte nicht gelesen werden")
-                                          .arg(c.fileMessage)))
-          << messages().join("\n").toStdString();
+      // The part and what is wrong with it below the file error.
+      const QString first = QStringLiteral("10|2|%1: Dateifehler: Eine Datei konnte nicht gelesen werden\n%1")
+                                .arg(c.fileMessage);
+      const QStringList all = messages();
+      EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(),
+                              [&first](const QString &m) { return m.startsWith(first) && m.count(':') >= 3; }))
+          << all.join("\n").toStdString();
     }
     EXPECT_EQ(target.Exposures, held);
     EXPECT_TRUE(sameImage(held[0], heldDark.image));
@@ -645,7 +654,8 @@ TEST_F(SeriesProjectTest, AllocationFailureLeavesTheSeriesEmpty) {
   EXPECT_TRUE(series.Exposures.isEmpty());
   EXPECT_EQ(series.MasterExposure, nullptr);
   EXPECT_EQ(IExposure::InstanceCount(), instances + 1);  // the series itself
-  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
+  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden\nzu wenig Arbeitsspeicher: die "
+                                   "Bilder der Belichtungen können nicht angelegt werden");
 }
 
 TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBeforeAllocating) {
@@ -686,7 +696,9 @@ TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBefore
   IProject::LoadAll(*settings, folder);
   EXPECT_FALSE(series.LastProjectLoadOk());
   EXPECT_EQ(made, 0) << "nothing is allocated for a project whose data do not fit";
-  EXPECT_TRUE(messages().contains("10|2|CMap0000.dat: Dateifehler: Eine Datei konnte nicht gelesen werden"));
+  EXPECT_TRUE(messages().contains("10|2|CMap0000.dat: Dateifehler: Eine Datei konnte nicht gelesen werden\n"
+                                  "CMap0000.dat: CMap0000.dat1: ein Teil der Datei fehlt; die Daten enden vorzeitig"))
+      << messages().join("\n").toStdString();
 
   // Data files whose lengths fit, for more exposures than the memory holds.
   claim(3, 8000, 8000);
@@ -701,7 +713,10 @@ TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBefore
   SetLoadMemoryStatusOverride(-1.0f, -1.0f);
   EXPECT_FALSE(series.LastProjectLoadOk());
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden");
+  // Three exposures of 61 megapixels at 16 bytes a pixel and their fixed
+  // share: 2961.2 MB.
+  EXPECT_EQ(messagesOf(10).last(), "10|2|Das Projekt konnte nicht geladen werden\nzu wenig Arbeitsspeicher: die "
+                                   "Belichtungen brauchen 2962 MB, verfügbar sind 1 MB");
   CExposureSeries::SetProjectExposureFactory(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/core/settings.h"
+#include "engine/core/regular_file.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
@@ -30,6 +31,7 @@ void ClampSliderRows(CPostProcessing *stack) {
 
 // The time stamp a preset file carries, 0 when it has none.
 int FileTimeStamp(const QString &path) {
+  if (!MP_IsRegularFile(path)) return 0;
   const QSettings file(path, QSettings::IniFormat);
   return static_cast<int>(file.value(QStringLiteral("TimeStamp"), 0).toLongLong());
 }

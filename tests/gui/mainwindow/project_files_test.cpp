@@ -266,7 +266,10 @@ TEST_F(ProjectFixture, IncompleteProjectIsRefusedAndThePathEmptied) {
   QString shown;
   ClickInNextBox(QStringLiteral("Cancel"), &shown);
   window->openProject(project);
-  EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
+  // The usual line, and below it what is missing.
+  EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig.\n\n") +
+                       QDir::toNativeSeparators(scratch(QStringLiteral("lonely.data"))) +
+                       QStringLiteral(": der Datenordner fehlt"));
   EXPECT_TRUE(window->projectPath().isEmpty());
   EXPECT_EQ(window->m_pCurrentSeries, nullptr);
 
@@ -280,7 +283,7 @@ TEST_F(ProjectFixture, IncompleteProjectIsRefusedAndThePathEmptied) {
   shown.clear();
   ClickInNextBox(QStringLiteral("Cancel"), &shown);
   window->openProject(saved);
-  EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Projektdateien unvollständig.\n\nCMap0000.dat: "))) << shown.toStdString();
   EXPECT_TRUE(window->projectPath().isEmpty());
 }
 
@@ -614,7 +617,8 @@ TEST_F(ProjectFixture, AFileThatIsNoProjectIsReportedNotOpenedEmpty) {
     QString shown;
     ClickInNextBox(QStringLiteral("Cancel"), &shown);
     window->openProject(project);
-    EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig."));
+    EXPECT_EQ(shown, QStringLiteral("Projektdateien unvollständig.\n\n") + QDir::toNativeSeparators(project) +
+                         QStringLiteral(": die Projektdatei nennt keine Belichtungen"));
     EXPECT_TRUE(window->projectPath().isEmpty());
     EXPECT_EQ(window->m_pCurrentSeries, nullptr);
   }
