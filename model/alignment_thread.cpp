@@ -270,17 +270,21 @@ CAlignmentThread *CAlignmentThreadGroup::AddTask(int task) {
 
 void CAlignmentThreadGroup::RunAll() {
   const int limit = qMax(1, m_iLimit);
-  // Waves of at most `limit` threads; a thread that cannot be started (no
-  // memory for its stack) does its task here, on the calling thread, so
-  // every task of the group runs once whatever the system grants.
+  // Waves of at most `limit` threads. Once a thread cannot be started (no
+  // memory for its stack) the tasks left of this run are done here, on the
+  // calling thread, without asking the system again: every task of the
+  // group runs once whatever the system grants.
+  bool startsRefused = false;
   while (m_iRunCount < m_Threads.size()) {
     QList<CAlignmentThread *> wave;
     while (m_iRunCount < m_Threads.size() && wave.size() < limit) {
       CAlignmentThread *t = m_Threads[m_iRunCount++];
-      if (MP_StartQThread(*t))
+      if (!startsRefused && MP_StartQThread(*t)) {
         wave.append(t);
-      else
+      } else {
+        startsRefused = true;
         t->RunObserved();
+      }
     }
     for (CAlignmentThread *t : wave) t->wait();
   }

@@ -153,8 +153,10 @@ void CImageLoader::Run() {
   ProgressBeginStep(1, false);
   ProgressText(1, loaderText("Ladevorgang"), 0);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-  // Waves of at most MaxThreads threads; a file whose thread cannot be
-  // started (no memory for its stack) is loaded here, on the calling thread.
+  // Waves of at most MaxThreads threads. Once a thread cannot be started
+  // (no memory for its stack) the files left are loaded here, on the
+  // calling thread, without asking the system again.
+  bool startsRefused = false;
   qsizetype next = 0;
   while (next < Threads.size()) {
     QList<CLoadThread *> wave;
@@ -163,9 +165,10 @@ void CImageLoader::Run() {
       const char *step = t->LoadImage ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
                                       : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
       ProgressText(1, loaderText(step) + QStringLiteral(": ") + GetFileNameFromPath(t->FilePath), 0);
-      if (MP_StartQThread(*t)) {
+      if (!startsRefused && MP_StartQThread(*t)) {
         wave.append(t);
       } else {
+        startsRefused = true;
         t->LoadHere();
         postFailure(t);
       }

@@ -87,8 +87,8 @@ TEST_F(AlignmentThreadTest, WavesOfSixtyFourThenTheRest) {
 
 TEST_F(AlignmentThreadTest, ATaskWhoseThreadCannotBeStartedRunsOnceOnTheCallingThread) {
   // Two starts granted, then none (no memory for another stack): every
-  // task still runs exactly once, the refused ones on the caller, and
-  // RunAll returns.
+  // task still runs exactly once, the refused one and those after it on the
+  // caller, and RunAll returns.
   MP_ArmThreadStartFailure(2);
   CAlignmentThreadGroup group(0);
   for (int i = 0; i < 6; ++i) group.AddTask(eAT_DIAGNOSTIC)->m_iIndex = i;
