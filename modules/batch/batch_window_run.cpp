@@ -150,8 +150,10 @@ void HDRBatchWindow::progressCancelRequested() {
 
 void HDRBatchWindow::batchProcessFinished() {
   // A finished() queued before the thread was stopped and deleted elsewhere
-  // finds nothing to do.
-  if (m_pProcessThread == nullptr || !m_pProcessThread->isFinished()) return;
+  // finds nothing to do. finished() is sent just before the thread counts
+  // as finished: its end is waited for.
+  if (m_pProcessThread == nullptr || sender() != m_pProcessThread) return;
+  m_pProcessThread->wait();
   // The files the scan left out come first, then what the run did.
   SBatchRunReport report = m_pProcessThread->report();
   report.skippedFiles = m_SkippedFiles + report.skippedFiles;

@@ -222,7 +222,12 @@ void HDRBatchWindow::loadThreadFinished() {
   // before the loads were stopped may name a thread that is gone.
   bool known = false;
   for (HDRBatchLoadThread *candidate : m_LoadThreads)
-    if (candidate == sender()) known = true;
+    if (candidate == sender()) {
+      known = true;
+      // finished() is sent just before the thread counts as finished: a
+      // busy machine delivers it before, so its end is waited for below.
+      candidate->ended = true;
+    }
   // The pictures are placed in the order of the list, whichever load of a
   // wave ends first: the grouping of a folder must not depend on which
   // decoder was quicker (a picture of the next bracket placed early would
@@ -230,7 +235,8 @@ void HDRBatchWindow::loadThreadFinished() {
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
     if (!known) break;
     if (thread->handled) continue;
-    if (!thread->isFinished()) break;
+    if (!thread->ended) break;
+    thread->wait();
     thread->handled = true;
     FIBITMAP *bitmap = thread->takeBitmap();
     placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue, thread->refusal);

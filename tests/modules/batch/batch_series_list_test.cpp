@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -295,31 +292,31 @@ TEST_F(BatchSeriesListTest, NoPreviewsWhileLoadingAndAnEmptyListReenablesStart) 
 }
 
 TEST_F(BatchSeriesListTest, SkippedFileNamesWithLineBreaksStayOnTheirLine) {
-  // Two files that are no pictures, with a line feed and a carriage return
-  // in their names: the status line names the first on one line, the tool
-  // tip has one line per file, the breaks shown as the other boxes show them.
-  QTemporaryDir dir;
-  for (const QString &name : {QStringLiteral("Strand\n01.jpg"), QStringLiteral("Strand\r02.jpg")}) {
-    QFile file(dir.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no picture");
-  }
-  window->m_pRecursiveCheckBox->setChecked(false);
-  window->m_strSourcePath = dir.path();
-  window->scanSourceFolder();
-  QElapsedTimer timer;
-  timer.start();
-  while (window->m_bLoading && timer.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_FALSE(window->m_bLoading);
-  const QString status = window->m_pStatusLabel->text();
-  EXPECT_TRUE(status.startsWith(QStringLiteral("Alle 2 Bilddateien wurden übersprungen."))) << status.toStdString();
-  EXPECT_TRUE(status.contains(QStringLiteral("Strand\u23CE0"))) << status.toStdString();
-  const QString tip = window->m_pStatusLabel->toolTip();
-  EXPECT_EQ(tip.split(QLatin1Char('\n')).size(), 2) << tip.toStdString();
-  EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE01.jpg"))) << tip.toStdString();
-  EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE02.jpg"))) << tip.toStdString();
-  for (const QChar c : status + tip.split(QLatin1Char('\n')).join(QString()))
-    EXPECT_FALSE(c == QLatin1Char('\r') || c == QLatin1Char('\n'));
+  // Two files the scan could not read, with a line feed and a carriage
+  // return in their names: the status line names the first on one line,
+  // the tool tip has one line per file, the breaks shown as the other
+  // boxes show them; with series found and without.
+  window->placeLoadedImage(QStringLiteral("/f/Strand\n01.jpg"), nullptr, -1.0f, QString());
+  window->placeLoadedImage(QStringLiteral("/f/Strand\r02.jpg"), nullptr, -1.0f, QString());
+  const auto checkToolTip = [this] {
+    const QString tip = window->m_pStatusLabel->toolTip();
+    EXPECT_EQ(tip.split(QLatin1Char('\n')).size(), 2) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE01.jpg"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE02.jpg"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QLatin1Char('\r')));
+  };
+  window->startPreviews(-1, -1, true);
+  const QString allSkipped = window->m_pStatusLabel->text();
+  EXPECT_TRUE(allSkipped.startsWith(QStringLiteral("Alle 2 Bilddateien wurden übersprungen."))) << allSkipped.toStdString();
+  EXPECT_TRUE(allSkipped.contains(QStringLiteral("Strand\u23CE01.jpg"))) << allSkipped.toStdString();
+  EXPECT_FALSE(allSkipped.contains(QLatin1Char('\n')) || allSkipped.contains(QLatin1Char('\r')));
+  checkToolTip();
+
+  addRow(1);
+  window->previewsThreadFinished();
+  const QString someSkipped = window->m_pStatusLabel->text();
+  EXPECT_TRUE(someSkipped.endsWith(QStringLiteral("Übersprungene Dateien: 2"))) << someSkipped.toStdString();
+  checkToolTip();
 }
 
 TEST_F(BatchSeriesListTest, PresetChoicesRestartThePreviews) {
