@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
 #include "modules/batch/batch_previews_thread.h"
 #include "modules/batch/batch_series_widget.h"
@@ -317,6 +318,16 @@ TEST_F(BatchSeriesListTest, SkippedFileNamesWithLineBreaksStayOnTheirLine) {
   const QString someSkipped = window->m_pStatusLabel->text();
   EXPECT_TRUE(someSkipped.endsWith(QStringLiteral("Übersprungene Dateien: 2"))) << someSkipped.toStdString();
   checkToolTip();
+}
+
+TEST_F(BatchSeriesListTest, WithoutAThreadForThePreviewsTheStatusLineSaysWhyAndARunCanStart) {
+  addRow(2);
+  MP_ArmThreadStartFailure(0);
+  window->startPreviews(-1, -1, true);
+  MP_ArmThreadStartFailure(-1);
+  EXPECT_EQ(window->m_pPreviewsThread, nullptr);
+  EXPECT_TRUE(window->m_bPreviewsFinished);
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten"));
 }
 
 TEST_F(BatchSeriesListTest, PresetChoicesRestartThePreviews) {
